@@ -12,8 +12,8 @@ namespace {
 using Kind = NPlayerTextKind;
 using R = NConstantsCS::Restriction;
 
-// The guild notice has no length of its own; it is held to a letter's bound.
-constexpr std::uint16_t kLetterMax = 400;
+// The guild notice has no length of its own; both sides hold it to 400 units.
+constexpr std::uint16_t kGuildNoticeMax = 400;
 
 constexpr std::array<NPlayerText::Rule, 7> kRules{{
     {Kind::NickName, R::NICK_NAME_LENGHT_MIN, R::NICK_NAME_LENGHT_MAX, true, false, false},
@@ -21,10 +21,10 @@ constexpr std::array<NPlayerText::Rule, 7> kRules{{
      static_cast<std::uint16_t>(NConstantsCS::GuildSetting::Guild_Name_Length_Max), true, false, false},
     {Kind::GuildIntro, 0, static_cast<std::uint16_t>(NConstantsCS::GuildSetting::Guild_Intro_Length_Max),
      false, true, false},
-    {Kind::GuildNotice, 0, kLetterMax, false, true, false},
+    {Kind::GuildNotice, 0, kGuildNoticeMax, false, true, false},
     {Kind::SelfIntroduction, R::SELF_INTRODUCTION_LENGHT_MIN, R::SELF_INTRODUCTION_LENGHT_MAX, false, true,
      false},
-    {Kind::Letter, 1, kLetterMax, false, true, true},
+    {Kind::Letter, 1, static_cast<std::uint16_t>(R::PostMessageMax), false, true, true},
     {Kind::Chat, 1, NConstantsCS::Chat::MAX_CHAT_LENGTH, false, false, true},
 }};
 

@@ -5,12 +5,14 @@
 #include "testing/gameserver/EventRules.h"
 
 #include "client/model/NCardTroopInven.h"
+#include "client/model/social/NPostInstance.h"
 #include "client/net/login/WebPacketUserLogin.h"
 #include "client/net/packets/heroes/WebPacketCardDetailInfo.h"
 #include "client/net/packets/heroes/WebPacketCardInvenInfo.h"
 #include "client/net/packets/heroes/WebPacketTroopsDetailInfo.h"
 #include "client/net/packets/heroes/WebPacketTroopsInfo.h"
 #include "client/net/session/WebPacketNotifyDisplay.h"
+#include "client/net/session/WebPacketSetSaveData.h"
 #include "client/net/wire/NetPlatformAuthInfo.h"
 #include "client/net/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
@@ -27,6 +29,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 namespace testing_gameserver {
 
@@ -96,24 +99,16 @@ std::string Credential(const NetPlatformAuthInfo& auth) {
     return token.empty() ? std::string() : std::to_string(static_cast<int>(auth.platform_type)) + ":" + token;
 }
 
-// The raw JSON of a member, for the save list that the stand-in keeps as it came.
-std::string RawMember(const std::string& json, const std::string& name) {
-    std::size_t at = json.find("\"" + name + "\":");
-    if (at == std::string::npos) {
-        return std::string();
-    }
-    std::size_t begin = at + name.size() + 3;
-    int depth = 0;
-    for (std::size_t i = begin; i < json.size(); ++i) {
-        if (json[i] == '[' || json[i] == '{') {
-            ++depth;
-        } else if (json[i] == ']' || json[i] == '}') {
-            if (--depth == 0) {
-                return json.substr(begin, i + 1 - begin);
-            }
+// A save list holds each kind of play position at most once (so no more entries than there are kinds), of
+// a kind the client saves.
+bool SaveListFits(const std::vector<NetSaveData>& list) {
+    std::set<NSaveData> kinds;
+    for (const NetSaveData& entry : list) {
+        if (entry.type < NSaveData::All || entry.type >= NSaveData::Max || !kinds.insert(entry.type).second) {
+            return false;
         }
     }
-    return std::string();
+    return true;
 }
 
 // The account's heroes placed in the troop.
@@ -392,6 +387,13 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
     }
     if (m_StartAccount) {
         m_StartAccount->ApplyTo(fresh.userInfo, fresh.platform, fresh.heroes, fresh.modes);
+        for (std::uint32_t n = 1; n <= m_StartAccount->letters; ++n) {
+            NetPostInfo letter;
+            letter.postGroup = static_cast<std::uint8_t>(POST_GROUP::LETTER);
+            letter.senderNickname = "Game Master";
+            letter.message = "Letter " + std::to_string(n);
+            AddPost(fresh, std::move(letter));
+        }
         // The sample rivals, created through here too, are the friends, not the ones befriending.
         const bool rival = std::any_of(m_League.rivals.begin(), m_League.rivals.end(),
                                        [&socialId](const LeagueSettings::Rival& r) { return r.socialId == socialId; });
@@ -743,8 +745,11 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
                list + "]}";
     }
     if (packet == "SetSaveData") {
-        std::string list = RawMember(requestJson, "saveDataList");
-        account->saveData = list.empty() ? "[]" : list;
+        WebPacket::SetSaveDataRecords::Request save;
+        if (!eng::JsonCodec::Decode(requestJson, save) || !SaveListFits(save.saveDataList)) {
+            return Code(C::PacketError);
+        }
+        account->saveData = eng::JsonCodec::Encode(save.saveDataList);
         return Code(C::OK);
     }
     if (packet == "GetSaveData") {

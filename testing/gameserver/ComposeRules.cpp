@@ -115,7 +115,7 @@ std::string ComposeRules::CardCompose(AccountStore& store, Account& account, con
         std::erase_if(account.modes.items, [](const NetItemInfo& item) { return item.item_count == 0; });
     }
     account.userInfo.gold -= gold;
-    account.heroes.push_back(made);
+    RewardGrants::GainHero(store, account, made);
     account.modes.composeResult = made.card_seq;
     account.modes.composeRetryDiamond =
         RetryDiamond(grade == static_cast<int>(NConstantsCS::Restriction::MaxCardGrade));
@@ -142,7 +142,7 @@ std::string ComposeRules::CardComposeRetry(AccountStore& store, Account& account
     const NetCardInfo drawn = DrawHero(store, account, *last, GradeOf(store, *last));
     account.userInfo.diamond -= price;
     std::erase_if(account.heroes, [&](const NetCardInfo& hero) { return hero.card_seq == request.cardSeq; });
-    account.heroes.push_back(drawn);
+    RewardGrants::GainHero(store, account, drawn);
     account.modes.composeResult = drawn.card_seq;
     WebPacket::CardComposeRetryRecords::Response reply;
     reply.result_card_info = drawn;

@@ -44,6 +44,42 @@ std::int32_t& UserAt(EventProgress& progress, int n) {
     return progress.userData[static_cast<std::size_t>(std::clamp(n, 1, 20) - 1)];
 }
 
+// An event's record on the account as it was before a request looked at it. The look settles the day and
+// makes a new board (RecordOf); a request that is refused puts the record back, so that only one that goes
+// ahead saves what its look settled.
+class KeptRecord {
+public:
+    KeptRecord(AccountStore::Account& account, const NetEventInfo& info)
+        : m_Records(account.modes.eventProgress), m_Key(KeyOf(info.eventType, info.eventNum)) {
+        if (const auto found = m_Records.find(m_Key); found != m_Records.end()) {
+            m_Before = found->second;
+        }
+    }
+    KeptRecord(const KeptRecord&) = delete;
+    KeptRecord& operator=(const KeptRecord&) = delete;
+    ~KeptRecord() {
+        if (m_Kept) {
+            return;
+        }
+        if (m_Before) {
+            m_Records[m_Key] = *m_Before;
+        } else {
+            m_Records.erase(m_Key);
+        }
+    }
+    // The request went ahead: what its look settled stays.
+    WebResultCode Keep() {
+        m_Kept = true;
+        return WebResultCode::OK;
+    }
+
+private:
+    std::map<std::pair<std::int32_t, std::uint32_t>, EventProgress>& m_Records;
+    std::pair<std::int32_t, std::uint32_t> m_Key;
+    std::optional<EventProgress> m_Before;
+    bool m_Kept = false;
+};
+
 // The coin pusher's board, as the server keeps count of it beside the counts the client reads (UserData1, 2
 // and 5 to 7): the normal coins in play (dropped or laid free, not yet counted into a star; UserData11) and
 // the prize coins the slot dropped and no sync has scored yet (gold bars, rubies, boxes: UserData12 to 14).
@@ -270,6 +306,7 @@ WebResultCode EventRules::ThrowDice(AccountStore::Account& account, Draws& draws
     if (!row || row->cells < 1) {
         return C::ERROR_EVENT_INFO;
     }
+    KeptRecord kept(account, row->info);
     const NetEventInfo info = RecordOf(*row, account, now);
     if (info.UserData1 < 1) {
         return C::ERROR_EVENT_DICE_COUNT;
@@ -282,7 +319,7 @@ WebResultCode EventRules::ThrowDice(AccountStore::Account& account, Draws& draws
     UserAt(progress, 2) = to;
     UserAt(progress, 3) = to;
     answered = RecordOf(*row, account, now);
-    return C::OK;
+    return kept.Keep();
 }
 
 WebResultCode EventRules::SpinRoulette(AccountStore::Account& account, Draws& draws, const eng::DateTime& now,
@@ -291,6 +328,7 @@ WebResultCode EventRules::SpinRoulette(AccountStore::Account& account, Draws& dr
     if (!row) {
         return C::ERROR_EVENT_INFO;
     }
+    KeptRecord kept(account, row->info);
     const NetEventInfo info = RecordOf(*row, account, now);
     if (info.UserData1 < 1) {
         return C::ERROR_EVENT_ROULETTE_COUMT;
@@ -318,7 +356,7 @@ WebResultCode EventRules::SpinRoulette(AccountStore::Account& account, Draws& dr
     UserAt(progress, 3) = outcome;
     UserAt(progress, 4) = UserAt(progress, 2);
     answered = RecordOf(*row, account, now);
-    return C::OK;
+    return kept.Keep();
 }
 
 std::vector<std::int32_t> EventRules::RouletteRewards(const NetEventInfo& info) const {
@@ -355,6 +393,7 @@ WebResultCode EventRules::Claim(AccountStore::Account& account, Draws& draws,
     }
     // The record as the account sees it now (a new day rolled first); everything below judges a copy and
     // writes the progress only once the claim is paid.
+    KeptRecord kept(account, row->info);
     const NetEventInfo info = RecordOf(*row, account, now);
     EventProgress progress = account.modes.eventProgress[KeyOf(info.eventType, info.eventNum)];
     const std::int32_t step = request.clearStep;
@@ -543,7 +582,7 @@ WebResultCode EventRules::Claim(AccountStore::Account& account, Draws& draws,
         Post(account, draws, rewardId);
     }
     answered = RecordOf(*row, account, now);
-    return C::OK;
+    return kept.Keep();
 }
 
 WebResultCode EventRules::Coindozer(AccountStore::Account& account,
@@ -554,6 +593,7 @@ WebResultCode EventRules::Coindozer(AccountStore::Account& account,
     if (!row) {
         return C::ERROR_EVENT_INFO;
     }
+    KeptRecord kept(account, row->info);
     const NetEventInfo info = RecordOf(*row, account, now);
     EventProgress progress = account.modes.eventProgress[KeyOf(info.eventType, info.eventNum)];
     // The counts are claims: in 64 bits, so that no sum of claimed counts wraps.
@@ -593,7 +633,7 @@ WebResultCode EventRules::Coindozer(AccountStore::Account& account,
     UserAt(progress, dozer::kGoldWon) -= static_cast<std::int32_t>(request.Goldbar_Reward);
     account.modes.eventProgress[KeyOf(info.eventType, info.eventNum)] = progress;
     answered = RecordOf(*row, account, now);
-    return C::OK;
+    return kept.Keep();
 }
 
 WebResultCode EventRules::CoindozerRoulette(AccountStore::Account& account, Draws& draws,
@@ -603,6 +643,7 @@ WebResultCode EventRules::CoindozerRoulette(AccountStore::Account& account, Draw
     if (!row) {
         return C::ERROR_EVENT_INFO;
     }
+    KeptRecord kept(account, row->info);
     const NetEventInfo info = RecordOf(*row, account, now);
     EventProgress& progress = account.modes.eventProgress[KeyOf(info.eventType, info.eventNum)];
     if (UserAt(progress, 2) < 1) {
@@ -641,7 +682,7 @@ WebResultCode EventRules::CoindozerRoulette(AccountStore::Account& account, Draw
             break;
     }
     answered = RecordOf(*row, account, now);
-    return C::OK;
+    return kept.Keep();
 }
 
 }  // namespace testing_gameserver

@@ -665,7 +665,7 @@ std::string CardSpecialRebirth(AccountStore& store, Account& account, const std:
         *counter -= count;
     }
     account.userInfo.gold -= static_cast<decltype(account.userInfo.gold)>(price);
-    account.heroes.push_back(made);
+    RewardGrants::GainHero(store, account, made);
     WebPacket::CardSpecialRebirthRecords::Response reply;
     reply.resultCardInfo = made;
     reply.po_gold = account.userInfo.gold;

@@ -70,6 +70,12 @@ std::uint64_t RewardGrants::NextHeroSeq(const Account& account) {
     return next;
 }
 
+NetCardInfo& RewardGrants::GainHero(const AccountStore& store, Account& account, NetCardInfo hero) {
+    NetCardInfo& filed = account.heroes.emplace_back(std::move(hero));
+    store.ReportAchievement(account, "Hero_Get", filed.card_index);
+    return filed;
+}
+
 std::optional<StageReward> RewardGrants::Draw(Draws& draws, const StageReward& entry) {
     if (entry.count == 0 || !draws.Chance(entry.chance)) {
         return std::nullopt;
@@ -123,14 +129,14 @@ void RewardGrants::File(const AccountStore& store, Account& account, const Stage
         case NRewardReposit::CardInven:
             // Each hero is one of its own, in no troop; the client makes it from its number and row.
             for (std::uint32_t n = 0; n < drawn.count; ++n) {
-                NetCardInfo& hero = account.heroes.emplace_back(drawn.index);
+                NetCardInfo hero(drawn.index);
                 hero.card_seq = NextHeroSeq(account);
                 hero.user_seq = account.userNo;
                 NetRewardData line = Line(drawn.reposit, way, 1, 1);
                 line.RewardGuid = hero.card_seq;
                 line.RewardIndex = drawn.index;
                 granted.push_back(line);
-                store.ReportAchievement(account, "Hero_Get", drawn.index);
+                GainHero(store, account, std::move(hero));
             }
             break;
         default:

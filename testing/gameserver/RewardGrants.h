@@ -21,6 +21,9 @@ struct RewardGrants {
     static std::uint64_t NextItemSeq(const AccountStore::Account& account);
     // The next free hero sequence number of the account.
     static std::uint64_t NextHeroSeq(const AccountStore::Account& account);
+    // Puts a hero the account gained (a grant, a compose, a rebirth) into its collection and moves its
+    // achievements on by Hero_Get of the hero's row; the hero as filed.
+    static NetCardInfo& GainHero(const AccountStore& store, AccountStore::Account& account, NetCardInfo hero);
     // The entry as drawn: none when its chance fails; otherwise one pick (for a chance-table entry) and one
     // count from its range. An entry without count or index to give is none.
     static std::optional<StageReward> Draw(Draws& draws, const StageReward& entry);

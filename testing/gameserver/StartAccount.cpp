@@ -49,10 +49,12 @@ public:
         : m_Heroes(heroes), m_Stages(stages), m_Achievements(achievements) {}
 
     bool Read(const Json& root, StartAccount& into) {
-        static const std::set<std::string> kKeys = {"accountType",  "level",   "wealth",
-                                                    "stages",       "heroes",  "items",
-                                                    "achievements", "friends", "deathTempleSeasonReward",
-                                                    "guildWarSchedule", "guildGold", "guild"};
+        static const std::set<std::string> kKeys = {
+            "accountType",      "level",     "wealth",
+            "stages",           "heroes",    "items",
+            "achievements",     "friends",   "deathTempleSeasonReward",
+            "guildWarSchedule", "guildGold", "guild",
+            "letters"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }
@@ -69,6 +71,10 @@ public:
                 return false;
             }
             into.deathTempleSeasonReward = row;
+        }
+        if (root.contains("letters") &&
+            !Whole(root["letters"], "letters", 0, NConstantsCS::Restriction::PostMaxCnt, into.letters)) {
+            return false;
         }
         if (root.contains("guildGold")) {
             std::uint32_t gold = 0;

@@ -19,10 +19,9 @@ class CardGroups;
 // What every new account of a run starts with beside (or instead of) the sample pack's start values, as a
 // --start-account file gives it: wealth counters, the account level, adventure stages cleared with their
 // stars, heroes with level, grade, enhance level and troop slot, items with counts, the account type,
-// friends among the accounts already kept, a death temple season reward waiting and the stand-in's guild war
-// schedule. The
-// file is read strictly: an unknown key, a wrong type or a hero or stage the sample tables do not know
-// refuses it whole.
+// friends among the accounts already kept, a death temple season reward waiting, letters in the post box and
+// the stand-in's guild war schedule. The file is read strictly: an unknown key, a wrong type or a hero or
+// stage the sample tables do not know refuses it whole.
 struct StartAccount {
     struct Hero {
         std::uint32_t index = 0;
@@ -59,6 +58,9 @@ struct StartAccount {
     std::vector<std::string> friends;
     // A death temple season reward waiting from a past season: its row of the death temple reward table.
     std::optional<std::uint32_t> deathTempleSeasonReward;
+    // Letters waiting in the post box, after the start posts (at most the box's PostMaxCnt ordinary posts,
+    // which fill it): a tester's way to a full box.
+    std::uint32_t letters = 0;
     // Seconds each guild war state lasts on the stand-in (matching, ready, war, rest), so that a scripted
     // war runs in a short run; a state left out keeps the stand-in's own length. It is the stand-in's, not
     // an account's: the server that takes the file takes the schedule with it.

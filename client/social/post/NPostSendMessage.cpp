@@ -63,7 +63,10 @@ void NPostSendMessage::RegisterTemplate() {
         auto* area = field->AddComponent<eng::GuiSprite>();
         area->SetDimensions(560, 160);
         area->SetCollider(true);
-        dialog->m_Input = eng::Ref<eng::GuiInput>(field->AddComponent<eng::GuiInput>());
+        auto* input = field->AddComponent<eng::GuiInput>();
+        // The field takes no more than a letter may hold (PostMessageMax, counted as the rule counts).
+        input->SetCharacterLimit(NPlayerText::RuleOf(NPlayerTextKind::Letter).maxLength);
+        dialog->m_Input = eng::Ref<eng::GuiInput>(input);
         NMessageBoxSlots::AddButton(root, "Btn_Send", -100.0f, -140.0f, dialog, "OnClick_Send", "Label_Send");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -140.0f, dialog, "OnClick_Close", "Tag_Close");
     });

@@ -20,6 +20,14 @@ const std::string kRightToLeft =
     "ab\xE2\x80\xAE"
     "cd";
 
+std::string Repeated(const std::string& character, int times) {
+    std::string text;
+    for (int n = 0; n < times; ++n) {
+        text += character;
+    }
+    return text;
+}
+
 class PlayerTextTest : public testsupport::FrameTest {
 protected:
     void SetUp() override {
@@ -68,8 +76,12 @@ TEST_F(PlayerTextTest, EveryKindKeepsItsLengthsAlphabetAndWords) {
          Fault::Character},                                   // the C1 CSI
         {Kind::SelfIntroduction, "a\xFF", Fault::Character},  // not UTF-8
         {Kind::Letter, "", Fault::Empty},
-        {Kind::Letter, "you cheater", Fault::None},  // starred, not refused
-        {Kind::Letter, std::string(401, 'a'), Fault::Length},
+        {Kind::Letter, "you cheater", Fault::None},         // starred, not refused
+        {Kind::Letter, std::string(80, 'a'), Fault::None},  // PostMessageMax
+        {Kind::Letter, std::string(81, 'a'), Fault::Length},
+        {Kind::Letter, Repeated("\xC3\xA9", 80), Fault::None},          // one unit a character, not two bytes
+        {Kind::Letter, Repeated("\xF0\x9F\x98\x80", 40), Fault::None},  // two units a character
+        {Kind::Letter, Repeated("\xF0\x9F\x98\x80", 41), Fault::Length},
         {Kind::Chat, "you cheater", Fault::None},
         {Kind::Chat, "two\nlines", Fault::Character},
         {Kind::Chat, std::string(51, 'a'), Fault::Length},

@@ -175,6 +175,9 @@ TEST_F(FriendScreenTest, ALetterGoesToThePlayerChosenFromTheRecipients) {
     RunQueue();
     EXPECT_EQ(m_Server->Requests().size(), before) << "an empty letter is refused";
     ASSERT_TRUE(NPostSendMessage::sm_Instance.Get());
+    // The field takes a letter's PostMessageMax characters and no more.
+    composer->m_Input->SetValue(std::string(100, 'a'));
+    EXPECT_EQ(composer->m_Input->Value(), std::string(80, 'a'));
     composer->m_Input->SetValue("See you at the arena");
     composer->OnClick_Send();
     RunQueue();

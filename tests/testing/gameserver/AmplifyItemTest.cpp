@@ -180,6 +180,14 @@ TEST_F(AmplifyItemTest, ARefusedAmplifyNamesItsReasonAndChangesNothing) {
          C::ERROR_WRONG_MATERIAL_INFO},
         {"short of gold", 500, 1, {{700, 20}}, std::nullopt, 39999, C::ERROR_NOT_ENOUGH_GOLD},
         {"no such item", 599, 0, {{700, 10}}, std::nullopt, 200000, C::ERROR_WRONG_MATERIAL_INFO},
+        {"a stack of stones named twice",
+         500,
+         0,
+         {{700, 5}, {700, 5}},
+         std::nullopt,
+         200000,
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"stones not held", 500, 0, {{799, 10}}, std::nullopt, 200000, C::ERROR_WRONG_MATERIAL_INFO},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -289,6 +297,13 @@ TEST_F(AmplifyItemTest, ARefusedEnchantOrConversionNamesItsReasonAndChangesNothi
         {"short of gold for an enchant", 501, true, {{700, 50}}, 99999, C::ERROR_NOT_ENOUGH_GOLD},
         {"short of gold for a conversion", 500, false, {{700, 25}}, 9999, C::ERROR_NOT_ENOUGH_GOLD},
         {"no such item", 599, true, {{700, 50}}, 200000, C::ERROR_WRONG_MATERIAL_INFO},
+        {"a stack of stones named twice",
+         500,
+         false,
+         {{700, 20}, {700, 5}},
+         200000,
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"stones not held", 500, false, {{799, 25}}, 200000, C::ERROR_WRONG_MATERIAL_INFO},
         {"a stone is no item to enchant", 700, true, {{702, 50}}, 200000, C::ERROR_WRONG_MATERIAL_INFO},
     };
     for (const Case& c : cases) {

@@ -107,6 +107,8 @@ TEST_F(CombineMakeTest, ARefusedMakeNamesItsReasonAndChangesNothing) {
          C::ERROR_WRONG_MATERIAL_INFO},
         {"a stack named twice", 1, 1, {{700, 2}, {700, 1}, {702, 1}}, 6000, C::ERROR_WRONG_MATERIAL_INFO},
         {"a stack not held", 1, 1, {{799, 3}, {702, 1}}, 6000, C::ERROR_WRONG_MATERIAL_INFO},
+        {"no stacks", 1, 1, {}, 6000, C::ERROR_WRONG_MATERIAL_INFO},
+        {"a stack of no pieces", 1, 1, {{700, 0}, {700, 3}, {702, 1}}, 6000, C::ERROR_WRONG_MATERIAL_INFO},
         {"two makes' ore for one", 3, 1, {{700, 2}}, 6000, C::ERROR_WRONG_MATERIAL_INFO},
     };
     for (const Case& c : cases) {

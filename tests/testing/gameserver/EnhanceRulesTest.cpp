@@ -126,6 +126,7 @@ TEST_F(EnhanceRulesTest, ARefusedEnhanceNamesItsReasonAndChangesNothing) {
         {"a worn item as material", 500, {502}, 20000, C::ERROR_ITEM_ENHANCE_POINT_DB_MATERLAL_ITEM},
         {"a locked material", 500, {701}, 20000, C::ERROR_ITEM_IS_LOCK},
         {"a material without a row", 500, {720}, 20000, C::ERROR_ITEM_ENHANCE_POINT_ITEM_XML_DATA},
+        {"an item without a row", 720, {702}, 20000, C::ERROR_ITEM_ENHANCE_POINT_ITEM_XML_DATA},
         {"short of gold", 501, {702}, 1499, C::ERROR_NOT_ENOUGH_GOLD},
     };
     for (const Case& c : cases) {

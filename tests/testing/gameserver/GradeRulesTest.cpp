@@ -7,10 +7,12 @@
 #include "client/net/packets/heroes/WebPacketCardCompose.h"
 #include "client/net/packets/heroes/WebPacketCardComposeRetry.h"
 #include "client/net/packets/heroes/WebPacketCardTranscendence2.h"
+#include "client/net/wire/ResponsePacketHeader.h"
 #include "client/net/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/AchievementRules.h"
 #include "testing/gameserver/ComposeRules.h"
 #include "testing/gameserver/TranscendRules.h"
 
@@ -33,6 +35,7 @@ using C = WebResultCode;
 constexpr std::uint32_t kGradeRulesStone = 5032;
 constexpr std::uint32_t kGradeRulesTicket = 5033;
 constexpr std::uint64_t kGradeRulesOwner = 1;
+constexpr std::uint32_t kGradeRulesHeroesGot = 9001;
 
 // Rows: 601 grade 6 (family 60), 431 grade 4 and 631 grade 6 of the transcend material family. The owner 1
 // and the spares 3 and 4 are of row 601, the material 2 of row 431; all at level 30 and +5. Stones in
@@ -51,6 +54,7 @@ public:
         kinds.Add(kGradeRulesStone, {NItemType::TranscendenceStone, 0, 0});
         kinds.Add(kGradeRulesTicket, {NItemType::RebornTicket, 0, 0});
         m_Store.SetItemKinds(std::move(kinds));
+        m_Account = {};
         m_Account.heroes = {Hero(kGradeRulesOwner, 601), Hero(2, 431), Hero(3, 601), Hero(4, 601)};
         m_Account.modes.items = {Item(700, kGradeRulesStone, 3), Item(701, kGradeRulesStone, 1),
                                  Item(710, kGradeRulesTicket, 1)};
@@ -80,6 +84,11 @@ public:
         return nullptr;
     }
     std::string Text() const { return testing_gameserver::AccountFile::Encode({m_Account}, {}); }
+    static C CodeOf(const std::string& answer) {
+        ResponsePacketHeader header;
+        EXPECT_TRUE(eng::JsonCodec::Decode(answer, header)) << answer;
+        return header.ret_code;
+    }
     C Transcend(std::uint64_t material, std::vector<NetUseMaterial> stones,
                 WebPacket::CardTranscendence2Records::Response* out = nullptr) {
         WebPacket::CardTranscendence2Records::Request request;
@@ -167,6 +176,56 @@ TEST_F(GradeRulesTest, ARefusedTranscendenceOrComposeNamesItsReasonAndChangesNot
                  std::vector<NetCardTroopInfo>{{TroopType::Troop_Base, NTroopsNo::TroopsNo_1, 1}};
          },
          [](GradeRulesTest& t) { return t.Transcend(3, {}); }, C::ERROR_CARD_IS_TROOP},
+        {"transcend a body that does not read", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) {
+             return t.CodeOf(TranscendRules::CardTranscendence2(t.m_Store, t.m_Account, "[1"));
+         },
+         C::ERROR_CARD_TRANSCENDENCE_PACKET},
+        {"transcend an owner not held",
+         [](GradeRulesTest& t) { t.m_Account.heroes.erase(t.m_Account.heroes.begin()); },
+         [](GradeRulesTest& t) { return t.Transcend(3, {}); },
+         C::ERROR_CARD_TRANSCENDENCE_NOT_EXSITS_BASE_CARD},
+        {"transcend a material not held", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) { return t.Transcend(99, {}); },
+         C::ERROR_CARD_TRANSCENDENCE_NOT_EXSITS_MATERIAL_CARD},
+        {"transcend the owner with itself", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) { return t.Transcend(kGradeRulesOwner, {}); }, C::ERROR_WRONG_MATERIAL_INFO},
+        {"transcend the title hero", [](GradeRulesTest& t) { t.m_Account.masterCardSeq = 3; },
+         [](GradeRulesTest& t) { return t.Transcend(3, {}); }, C::ERROR_ENHANCE_INVALID_MASTER_CARD},
+        {"transcend a material in training", [](GradeRulesTest& t) { t.Find(3)->card_guild_training = 1; },
+         [](GradeRulesTest& t) { return t.Transcend(3, {}); }, C::ERROR_CARD_IS_TRAINING},
+        {"transcend an owner below its level cap",
+         [](GradeRulesTest& t) { t.Find(kGradeRulesOwner)->card_exp = 0; },
+         [](GradeRulesTest& t) { return t.Transcend(3, {}); }, C::ERROR_CARD_TRANSCENDENCE_CONDITION},
+        {"transcend an owner at the last step",
+         [](GradeRulesTest& t) {
+             t.Find(kGradeRulesOwner)->card_transcendence =
+                 NConstantsCS::CardTranscendenceDefine::CARD_TRANSCENDENCE_MAX_LEVEL;
+         },
+         [](GradeRulesTest& t) { return t.Transcend(3, {}); }, C::ERROR_CARD_TRANSCENDENCE_CONDITION},
+        {"transcend a material of another family",
+         [](GradeRulesTest& t) { t.m_Account.heroes.push_back(Hero(5, 999)); },
+         [](GradeRulesTest& t) { return t.Transcend(5, {}); }, C::ERROR_CARD_TRANSCENDENCE_SELECT_CARD},
+        {"transcend with a ticket for a stone", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) {
+             return t.Transcend(2, {{710, 1}});
+         },
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"transcend with a stone named twice", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) {
+             return t.Transcend(2, {{700, 1}, {700, 1}});
+         },
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"transcend with a stone not held", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) {
+             return t.Transcend(2, {{799, 2}});
+         },
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"transcend with more stones than the gap", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) {
+             return t.Transcend(2, {{700, 3}});
+         },
+         C::ERROR_WRONG_MATERIAL_INFO},
         {"compose short of gold", [](GradeRulesTest& t) { t.m_Account.userInfo.gold = 649999; },
          [](GradeRulesTest& t) { return t.Compose(3, 4, std::nullopt); }, C::ERROR_NOT_ENOUGH_GOLD},
         {"compose a locked material", [](GradeRulesTest& t) { t.Find(4)->is_lock = 1; },
@@ -184,6 +243,47 @@ TEST_F(GradeRulesTest, ARefusedTranscendenceOrComposeNamesItsReasonAndChangesNot
              return t.Compose(3, 4, NetUseMaterial{700, 1});
          },
          C::ERROR_CARD_COMPOSE_FREE_ITEM_TYPE},
+        {"compose a body that does not read", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) { return t.CodeOf(ComposeRules::CardCompose(t.m_Store, t.m_Account, "[1")); },
+         C::ERROR_CARD_COMPOSE_PACKET},
+        {"compose an owner not held", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) { return t.Compose(99, 4, std::nullopt); },
+         C::ERROR_CARD_COMPOSE_NOT_EXSITS_BASE_CARD},
+        {"compose a material not held", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) { return t.Compose(3, 99, std::nullopt); },
+         C::ERROR_CARD_COMPOSE_NOT_EXSITS_MATERIAL_CARD},
+        {"compose a hero with itself", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) { return t.Compose(3, 3, std::nullopt); }, C::ERROR_WRONG_MATERIAL_INFO},
+        {"compose the title hero", [](GradeRulesTest& t) { t.m_Account.masterCardSeq = 4; },
+         [](GradeRulesTest& t) { return t.Compose(3, 4, std::nullopt); },
+         C::ERROR_ENHANCE_INVALID_MASTER_CARD},
+        {"compose a hero in training", [](GradeRulesTest& t) { t.Find(4)->card_guild_training = 1; },
+         [](GradeRulesTest& t) { return t.Compose(3, 4, std::nullopt); }, C::ERROR_CARD_IS_TRAINING},
+        {"compose a material below +5", [](GradeRulesTest& t) { t.Find(4)->card_enhance_point = 0; },
+         [](GradeRulesTest& t) { return t.Compose(3, 4, std::nullopt); }, C::ERROR_COMPOSE_INVALID_CARD},
+        {"compose an owner below level 30", [](GradeRulesTest& t) { t.Find(3)->card_exp = 0; },
+         [](GradeRulesTest& t) { return t.Compose(3, 4, std::nullopt); }, C::ERROR_COMPOSE_INVALID_CARD},
+        {"compose with a ticket not held", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) {
+             return t.Compose(3, 4, NetUseMaterial{799, 1});
+         },
+         C::ERROR_CARD_COMPOSE_FREE_ITEM_TYPE},
+        {"compose with two tickets", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) {
+             return t.Compose(3, 4, NetUseMaterial{710, 2});
+         },
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"retry a hero of another row",
+         [](GradeRulesTest& t) { ASSERT_EQ(t.Compose(3, 4, std::nullopt), C::OK); },
+         [](GradeRulesTest& t) {
+             NetCardInfo other = t.m_Account.heroes.back();
+             other.card_index += 1;
+             return t.Retry(other);
+         },
+         C::ERROR_COMPOSE_RETRY_WRONG_COMMAND},
+        {"retry with no compose made", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) { return t.Retry(*t.Find(kGradeRulesOwner)); },
+         C::ERROR_COMPOSE_RETRY_WRONG_COMMAND},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -196,10 +296,15 @@ TEST_F(GradeRulesTest, ARefusedTranscendenceOrComposeNamesItsReasonAndChangesNot
 }
 
 // A grade-6 compose costs 650000 gold and its retry 150 diamonds; a ticket pays instead of the gold. Only
-// the last result may be retried, and a retry short of diamonds changes nothing.
+// the last result may be retried, and a retry short of diamonds changes nothing. The hero each one makes is
+// a hero got, as the achievements count it.
 TEST_F(GradeRulesTest, AComposeMakesAHeroOfTheNextGradeWhoseRetryCostsByTheOwnersGrade) {
+    testing_gameserver::AchievementRules rules;
+    rules.Add({kGradeRulesHeroesGot, {{"Hero_Get", "Count", {}, 5}}});
+    m_Store.SetAchievementRules(rules);
     WebPacket::CardComposeRecords::Response reply;
     ASSERT_EQ(Compose(3, 4, std::nullopt, &reply), C::OK);
+    EXPECT_EQ(m_Account.modes.achievements[kGradeRulesHeroesGot].count, 1u);
     EXPECT_EQ(reply.after_gold, 350000u);
     EXPECT_FALSE(Find(3));
     EXPECT_FALSE(Find(4));
@@ -210,6 +315,7 @@ TEST_F(GradeRulesTest, AComposeMakesAHeroOfTheNextGradeWhoseRetryCostsByTheOwner
     EXPECT_EQ(Retry(*Find(kGradeRulesOwner)), C::ERROR_COMPOSE_RETRY_WRONG_COMMAND) << "not the last result";
     ASSERT_EQ(Retry(made), C::OK);
     EXPECT_EQ(m_Account.userInfo.diamond, 50u);
+    EXPECT_EQ(m_Account.modes.achievements[kGradeRulesHeroesGot].count, 2u);
     EXPECT_FALSE(Find(made.card_seq));
     const std::string before = Text();
     EXPECT_EQ(Retry(m_Account.heroes.back()), C::ERROR_NOT_ENOUGH_DIAMOND);

@@ -207,6 +207,20 @@ TEST_F(HeroGrowthRulesTest, ARefusedStepNamesItsReasonAndChangesNothing) {
          {11, kGrowthRulesTarget},
          C::ERROR_WRONG_MATERIAL_INFO},
         {"a hero the account lacks", [](HeroGrowthRulesTest&) {}, {11, 77}, C::ERROR_DB_RS_NULL},
+        {"no material", [](HeroGrowthRulesTest&) {}, {}, C::ERROR_WRONG_MATERIAL_INFO},
+        {"a material named twice", [](HeroGrowthRulesTest&) {}, {11, 11}, C::ERROR_WRONG_MATERIAL_INFO},
+        {"a material in training",
+         [](HeroGrowthRulesTest& t) { t.Hero(12).card_guild_training = 1; },
+         {11, 12},
+         C::ERROR_CARD_IS_TRAINING},
+        {"a material in a guild troop",
+         [](HeroGrowthRulesTest& t) { t.Hero(12).card_guild_troop = 1; },
+         {11, 12},
+         C::ERROR_CARD_IS_TROOP},
+        {"a target the account lacks",
+         [](HeroGrowthRulesTest& t) { t.m_Account.heroes.erase(t.m_Account.heroes.begin()); },
+         {11},
+         C::ERROR_DB_RS_NULL},
     };
     for (const bool levelUp : {false, true}) {
         for (const Case& c : cases) {
@@ -222,6 +236,15 @@ TEST_F(HeroGrowthRulesTest, ARefusedStepNamesItsReasonAndChangesNothing) {
             EXPECT_EQ(Picture(), before);
         }
     }
+    SetUp();
+    const std::string before = Picture();
+    for (const char* packet : {"CardEnhance", "CardLevelUp"}) {
+        ResponsePacketHeader header;
+        ASSERT_TRUE(
+            eng::JsonCodec::Decode(GrowthHandlers::HeroTable().at(packet)(m_Store, m_Account, "[1"), header));
+        EXPECT_EQ(header.ret_code, C::ERROR_WRONG_MATERIAL_INFO) << packet << ": a body that does not read";
+    }
+    EXPECT_EQ(Picture(), before);
 }
 
 TEST_F(HeroGrowthRulesTest, ATargetAtItsTopIsRefusedBeforeAnythingIsPaid) {

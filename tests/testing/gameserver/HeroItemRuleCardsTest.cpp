@@ -6,12 +6,14 @@
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
+#include "client/data/NSkillData.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/wire/ResponsePacketHeader.h"
 #include "client/net/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/AchievementRules.h"
 #include "testing/gameserver/GrowthHandlers.h"
 
 #include <gtest/gtest.h>
@@ -41,11 +43,16 @@ constexpr std::uint32_t kArmor = 6209;
 constexpr std::uint32_t kSoul = 6210;
 constexpr std::uint32_t kRubyRow = 6211;
 constexpr std::uint32_t kShard = 6212;    // a rebirth's item material
+constexpr std::uint32_t kFireStone = 6213;
+constexpr std::uint32_t kWaterStone = 6214;
+constexpr std::uint32_t kDevilCrystal = 6215;
+constexpr std::uint32_t kStrike = 8101;   // the Warrior's first active skill
 constexpr std::uint32_t kWarrior = 7001;  // grade 3
 constexpr std::uint32_t kMage = 7002;     // grade 3
 constexpr std::uint32_t kMade = 7003;     // grade 4, made by the rebirth recipe
 constexpr std::uint32_t kTool = 9006;     // a defence tool's hidden row
 constexpr std::uint32_t kGoldMax = 999999999;
+constexpr std::uint32_t kMadeGot = 9001;  // an achievement counting heroes of the rebirth's row
 
 // Heroes: 1 a level-1 Warrior, 2 a level-30 Warrior, 3 a Mage, 4 a second level-1 Warrior. Items: swords
 // 100 and 104, staff 101, ring 102, necklace 103, armor 105; reset tickets 110 (2), unequip tickets 111 (2),
@@ -72,6 +79,9 @@ public:
         add(kSoul, NItemType::Material, NJobType::None, NItemUseType::Count);
         add(kShard, NItemType::Material, NJobType::None, NItemUseType::Permanent);
         add(kRubyRow, NItemType::Ruby, NJobType::None, NItemUseType::Count);
+        add(kFireStone, NItemType::MatSkillFire, NJobType::None, NItemUseType::Count);
+        add(kWaterStone, NItemType::MatSkillWater, NJobType::None, NItemUseType::Count);
+        add(kDevilCrystal, NItemType::DevilCrystal, NJobType::None, NItemUseType::Permanent);
         ItemKinds::Kind gold{NItemType::Gold, 1, 0, 0, NItemUseType::Count, kGoldRow};
         gold.countMax = kGoldMax;
         kinds.Add(kGoldRow, gold);
@@ -84,6 +94,8 @@ public:
         rows.Add(kTool, 90, 1);
         CardGroups::Traits warrior;
         warrior.job = NJobType::Warrior;
+        warrior.attribute = NAttribute::Fire;
+        warrior.activeSkills = {kStrike, 0};
         rows.SetTraits(kWarrior, warrior);
         CardGroups::Traits mage;
         mage.job = NJobType::Mage;
@@ -107,7 +119,9 @@ public:
                                  Item(104, kSword),          Item(105, kArmor),
                                  Item(110, kResetTicket, 2), Item(111, kUnEquipTicket, 2),
                                  Item(112, kStone, 5),       Item(120, kSoul, 20),
-                                 Item(121, kShard),          Item(122, kShard)};
+                                 Item(121, kShard),          Item(122, kShard),
+                                 Item(130, kFireStone, 20),  Item(131, kWaterStone, 10),
+                                 Item(132, kDevilCrystal)};
         m_Account.userInfo.gold = 1000000;
         m_Account.userInfo.ruby = 500;
     }
@@ -507,8 +521,13 @@ TEST_F(HeroItemRuleCardsTest, ASpecialRebirthTakesItsRecipesMaterialsForAHeroThe
          "CardSpecialRebirth", normal, C::ERROR_NOT_ENOUGH_GOLD},
     });
 
+    // The hero made is a hero got, by its row, as the achievements count it.
+    testing_gameserver::AchievementRules rules;
+    rules.Add({kMadeGot, {{"Hero_Get", "ConditionCount", {kMade}, 5}}});
+    m_Store.SetAchievementRules(rules);
     const std::int64_t price = NDataManager::GetPriceSpecialCardComposeGold(4);
     ASSERT_EQ(Code("CardSpecialRebirth", normal), C::OK);
+    EXPECT_EQ(m_Account.modes.achievements[kMadeGot].count, 1u);
     EXPECT_FALSE(FindHero(1));
     EXPECT_FALSE(Held(121));
     EXPECT_FALSE(Held(122));
@@ -521,6 +540,78 @@ TEST_F(HeroItemRuleCardsTest, ASpecialRebirthTakesItsRecipesMaterialsForAHeroThe
     EXPECT_EQ(Held(120)->item_count, 10u);
     EXPECT_EQ(m_Account.heroes.size(), 5u);
     EXPECT_EQ(m_Account.userInfo.ruby, 500u) << "the soul form pays no goods";
+    EXPECT_EQ(m_Account.modes.achievements[kMadeGot].count, 1u);
+}
+
+TEST_F(HeroItemRuleCardsTest, ALockOrATitleTakesAHeroOrItemTheAccountHolds) {
+    ExpectRefusals({
+        {"a hero lock of a body that does not read", nullptr, "CardLockOrUnLock", "[1",
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"a lock of a hero not held", nullptr, "CardLockOrUnLock", R"({"CardSeq": 99, "IsLock": true})",
+         C::ERROR_DB_RS_NULL},
+        {"a title of a body that does not read", nullptr, "CardMasterChange", "[1",
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"a title hero not held", nullptr, "CardMasterChange", R"({"new_card_seq": 99})",
+         C::ERROR_DB_RS_NULL},
+        {"a lock of an item not held", nullptr, "ItemLockOrUnLock", R"({"ItemSeq": 999, "IsLock": true})",
+         C::ERROR_WRONG_MATERIAL_INFO},
+    });
+    ASSERT_EQ(Code("CardLockOrUnLock", R"({"CardSeq": 1, "IsLock": true})"), C::OK);
+    EXPECT_EQ(FindHero(1)->is_lock, 1);
+    ASSERT_EQ(Code("CardMasterChange", R"({"new_card_seq": 2})"), C::OK);
+    EXPECT_EQ(m_Account.masterCardSeq, 2u);
+    ASSERT_EQ(Code("ItemLockOrUnLock", R"({"ItemSeq": 100, "IsLock": true})"), C::OK);
+    EXPECT_EQ(Held(100)->is_lock, 1);
+    ASSERT_EQ(Code("ItemLockOrUnLock", R"({"ItemSeq": 100, "IsLock": false})"), C::OK);
+    EXPECT_EQ(Held(100)->is_lock, 0);
+}
+
+// A skill level: the next level's stones (NSkillData::GetSkillStoneCost) of the hero's element and its gold.
+TEST_F(HeroItemRuleCardsTest, ASkillLevelTakesTheNextLevelsStonesOfTheHerosElementAndItsGold) {
+    const auto raise = [](const std::string& stones, std::uint64_t hero = 1, std::uint32_t skill = kStrike,
+                          std::uint64_t crystal = 0) {
+        return R"({"base_card_seq": )" + std::to_string(hero) + R"(, "base_skill_index": )" +
+               std::to_string(skill) + R"(, "devil_item_seq": )" + std::to_string(crystal) +
+               R"(, "use_material": )" + stones + "}";
+    };
+    const std::string three = R"([{"ItemSeq": 130, "UseCount": 3}])";
+    const auto skillAt = [](std::uint8_t level) {
+        return [level](HeroItemRuleCardsTest& t) {
+            t.FindHero(1)->card_skill_info = std::vector<NetCardSkillInfo>{{1, kStrike, level}};
+        };
+    };
+    ExpectRefusals({
+        {"a body that does not read", nullptr, "SkillEnhance", "[1", C::ERROR_WRONG_MATERIAL_INFO},
+        {"a hero not held", nullptr, "SkillEnhance", raise(three, 99), C::ERROR_DB_RS_NULL},
+        {"a skill the hero lacks", nullptr, "SkillEnhance", raise(three, 1, 9999),
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"a sealed skill", skillAt(0xff), "SkillEnhance", raise(three), C::ERROR_WRONG_MATERIAL_INFO},
+        {"a skill at its top", skillAt(NConstantsCS::SkillDefine::MAX_SKILL_LEVEL), "SkillEnhance",
+         raise(three), C::ERROR_ENHANCE_INVALID_ENHANCE},
+        {"a devil crystal the hero does not wear", nullptr, "SkillEnhance", raise(three, 1, kStrike, 132),
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"stones not held", nullptr, "SkillEnhance", raise(R"([{"ItemSeq": 999, "UseCount": 3}])"),
+         C::ERROR_NOT_ENOUGH_MATERIAL},
+        {"stones of another element", nullptr, "SkillEnhance", raise(R"([{"ItemSeq": 131, "UseCount": 3}])"),
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"a stack named past its count", nullptr, "SkillEnhance",
+         raise(R"([{"ItemSeq": 130, "UseCount": 15}, {"ItemSeq": 130, "UseCount": 15}])"),
+         C::ERROR_NOT_ENOUGH_MATERIAL},
+        {"a stone short", nullptr, "SkillEnhance", raise(R"([{"ItemSeq": 130, "UseCount": 2}])"),
+         C::ERROR_NOT_ENOUGH_MATERIAL},
+        {"a stone more than the level takes", nullptr, "SkillEnhance",
+         raise(R"([{"ItemSeq": 130, "UseCount": 4}])"), C::ERROR_WRONG_MATERIAL_INFO},
+        {"short of gold", [](HeroItemRuleCardsTest& t) { t.m_Account.userInfo.gold = 1; }, "SkillEnhance",
+         raise(three), C::ERROR_NOT_ENOUGH_GOLD},
+    });
+
+    ASSERT_EQ(NSkillData::GetSkillStoneCost(2), 3);
+    ASSERT_EQ(Code("SkillEnhance", raise(three)), C::OK);
+    ASSERT_TRUE(FindHero(1)->card_skill_info);
+    EXPECT_EQ(FindHero(1)->card_skill_info->at(0).skill_level, 2);
+    EXPECT_EQ(Held(130)->item_count, 17u);
+    EXPECT_EQ(static_cast<std::int64_t>(m_Account.userInfo.gold),
+              1000000 - NSkillData::GetSkillEnhanceGoldCost(2));
 }
 
 // The sample recipes are the compose screen's: heroes 1004 to 1006, and none for a defence tool's card.

@@ -1,9 +1,10 @@
 // The guards every packet of the stand-in shares: a command no family takes is refused with
 // ERROR_WRONG_COMMAND and changes nothing; every packet the families list is answered by its family; the
 // session's housekeeping messages are answered for a signed-in player only; a port that another stand-in
-// holds is not shared.
+// holds is not shared; a saved position list is bounded by the kinds it holds.
 #include "client/data/NSecurityData.h"
 #include "client/net/session/WebPacketEcho.h"
+#include "client/net/session/WebPacketGetSaveData.h"
 #include "client/net/session/WebPacketHeartBeat.h"
 #include "client/net/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
@@ -116,6 +117,44 @@ TEST_F(PacketGuardsTest, APortAnotherStandInHoldsIsNotShared) {
     const int port = std::stoi(base.substr(base.rfind(':') + 1));
     GameServer second(*security);
     EXPECT_FALSE(second.Start(port));
+}
+
+// The play positions a player saves hold each kind the client saves once at most; any other list (a kind
+// twice, a kind past the last, a position past a byte, a list of ten thousand) is refused as a bad packet
+// and the saved list stays as it was.
+TEST_F(PacketGuardsTest, ASavedPositionListHoldsEachKindOnce) {
+    const auto saved = [this] {
+        WebPacket::GetSaveDataRecords::Response reply;
+        EXPECT_TRUE(eng::JsonCodec::Decode(m_Server->Answer("GetSaveData", Signed()), reply));
+        return reply.saveDataList;
+    };
+    const std::string every = R"([{"type":1,"data":4},{"type":2,"data":7},{"type":3,"data":9},)"
+                              R"({"type":4,"data":255},{"type":0,"data":1}])";
+    ASSERT_EQ(CodeOf(m_Server->Answer("SetSaveData", Signed("\"saveDataList\":" + every))),
+              WebResultCode::OK);
+    const std::vector<NetSaveData> kept = saved();
+    ASSERT_EQ(kept.size(), 5u);
+    EXPECT_EQ(kept[0].type, NSaveData::LastPlayWorld);
+    EXPECT_EQ(kept[0].data, 4u);
+    EXPECT_EQ(kept[3].data, 255u);
+
+    std::string tenThousand = "[";
+    for (int n = 0; n < 10'000; ++n) {
+        tenThousand += std::string(n == 0 ? "" : ",") + R"({"type":1,"data":1})";
+    }
+    tenThousand += "]";
+    const std::string before = Saved();
+    for (const std::string& list :
+         {std::string(R"([{"type":1,"data":4},{"type":1,"data":5}])"),
+          std::string(R"([{"type":5,"data":1}])"), std::string(R"([{"type":-1,"data":1}])"),
+          std::string(R"([{"type":1,"data":256}])"), std::string(R"([{"type":1,"data":"x"}])"),
+          std::string(R"({"type":1})"), tenThousand}) {
+        SCOPED_TRACE(list.substr(0, 60));
+        EXPECT_EQ(CodeOf(m_Server->Answer("SetSaveData", Signed("\"saveDataList\":" + list))),
+                  WebResultCode::PacketError);
+        EXPECT_EQ(Saved(), before);
+    }
+    EXPECT_EQ(saved().size(), 5u);
 }
 
 }  // namespace

@@ -134,6 +134,8 @@ TEST_F(PlayerTextRulesTest, EveryFamilyRefusesWhatTheRulesRefuseAndChangesNothin
         {"a forbidden self-introduction", [&] { return introduction("a cheater"); },
          C::ERROR_FRIEND_SELF_INTRODUCTION_LENGTH},
         {"NUL in a letter", [&] { return letter(kNul); }, C::ERROR_POST_TEXT_TOO_LONG},
+        {"a letter past PostMessageMax", [&] { return letter(std::string(81, 'a')); },
+         C::ERROR_POST_TEXT_TOO_LONG},
     };
     const std::string before = State();
     for (const Case& c : cases) {
@@ -147,6 +149,7 @@ TEST_F(PlayerTextRulesTest, EveryFamilyRefusesWhatTheRulesRefuseAndChangesNothin
     EXPECT_EQ(Code(letter("you cheater")), C::OK);
     ASSERT_EQ(Of("bob").social.posts.size(), 1u);
     EXPECT_EQ(Of("bob").social.posts[0].message, "you *******");
+    EXPECT_EQ(Code(letter(std::string(80, 'a'))), C::OK) << "a letter of PostMessageMax characters";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/net/packets/heroes/WebPacketCardPromote.h"
+#include "client/net/wire/ResponsePacketHeader.h"
 #include "client/net/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
@@ -195,6 +196,22 @@ TEST_F(PromoteRulesTest, ARefusedPromotionNamesItsReasonAndChangesNothing) {
          Tickets{{{71, 1}}}, C::ERROR_NOT_ENOUGH_MATERIAL},
         {"a stack named twice", [](PromoteRulesTest& t) { t.Hero(kOwner).card_transcendence = 2; }, 2,
          Tickets{{{71, 1}, {71, 1}}}, C::ERROR_NOT_ENOUGH_MATERIAL},
+        {"more tickets than steps", [](PromoteRulesTest& t) { t.Hero(kOwner).card_transcendence = 1; }, 2,
+         Tickets{{{72, 2}}}, C::ERROR_NOT_ENOUGH_MATERIAL},
+        {"a ticket not held", [](PromoteRulesTest& t) { t.Hero(kOwner).card_transcendence = 1; }, 2,
+         Tickets{{{99, 1}}}, C::ERROR_NOT_ENOUGH_MATERIAL},
+        {"an owner not held",
+         [](PromoteRulesTest& t) { t.m_Account.heroes.erase(t.m_Account.heroes.begin()); }, 2, std::nullopt,
+         C::ERROR_DB_RS_NULL},
+        {"a material not held", [](PromoteRulesTest&) {}, 99, std::nullopt, C::ERROR_DB_RS_NULL},
+        {"the owner as its material", [](PromoteRulesTest&) {}, kOwner, std::nullopt,
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"the title hero as material", [](PromoteRulesTest& t) { t.m_Account.masterCardSeq = 2; }, 2,
+         std::nullopt, C::ERROR_ENHANCE_INVALID_MASTER_CARD},
+        {"a material in training", [](PromoteRulesTest& t) { t.Hero(2).card_guild_training = 1; }, 2,
+         std::nullopt, C::ERROR_CARD_IS_TRAINING},
+        {"an owner whose row promotes to none", [](PromoteRulesTest& t) { t.Hero(kOwner).card_index = 405; },
+         2, std::nullopt, C::ERROR_WRONG_MATERIAL_INFO},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,6 +221,13 @@ TEST_F(PromoteRulesTest, ARefusedPromotionNamesItsReasonAndChangesNothing) {
         Promote(c.material, c.tickets, c.code);
         EXPECT_EQ(Picture(), before);
     }
+    SetUp();
+    const std::string before = Picture();
+    ResponsePacketHeader header;
+    ASSERT_TRUE(eng::JsonCodec::Decode(
+        GrowthHandlers::HeroTable().at("CardPromote")(m_Store, m_Account, "[1"), header));
+    EXPECT_EQ(header.ret_code, C::ERROR_WRONG_MATERIAL_INFO) << "a body that does not read";
+    EXPECT_EQ(Picture(), before);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The rule cards of the trade, shop and store kits, coupons, events and the coin pusher, post box, friends,
-// attendance and achievements (docs/design/testing.md), row by row: each request sent with one precondition
-// broken gets the card's code, and the saved accounts and shared state are byte for byte as they were.
+// The rule cards of the trade, shop and store kits, summoning, coupons, events and the coin pusher, post box,
+// friends, attendance and achievements (docs/design/testing.md), row by row: each request sent with one
+// precondition broken gets the card's code, and the saved accounts and shared state are byte for byte as they
+// were.
 #include "client/data/NConstantsCS.h"
 #include "client/model/social/NPostInstance.h"
 #include "client/net/wire/ResponsePacketHeader.h"
@@ -63,8 +64,45 @@ NetPostInfo Post(POST_GROUP group, NRewardReposit reposit, std::uint32_t index) 
     return post;
 }
 
+constexpr std::uint32_t kHeroSummon = 11;     // 50 rubies, hero 1001, saves mileage
+constexpr std::uint32_t kItemSummon = 12;     // 500 gold, a sword
+constexpr std::uint32_t kCharmSummon = 13;    // 50 rubies, by its own packet
+constexpr std::uint32_t kGoldCharm = 14;      // a charm summon priced in gold
+constexpr std::uint32_t kEmptySummon = 15;    // draws nothing
+constexpr std::uint32_t kCrystalSummon = 16;  // priced in a wealth the shop does not take
+constexpr std::uint32_t kGradeAReward = NConstantsCS::Shop_Mileage::A_Grade_Product;
+
+// The summon shop's products: hero and item lotteries, charm summons and a mileage grade's reward.
+void AddSummons(gs::ShopRules& shop) {
+    gs::StageReward hero;
+    hero.reposit = NRewardReposit::CardInven;
+    hero.index = 1001;
+    hero.count = hero.countMax = 1;
+    hero.chance = 100.0f;
+    gs::StageReward sword = hero;
+    sword.reposit = NRewardReposit::ItemInven;
+    sword.index = kSword;
+    shop.products[kHeroSummon] = Product(kHeroSummon, WealthType::Ruby, 50);
+    shop.products[kHeroSummon].rewards = {hero};
+    shop.products[kHeroSummon].saveMileage = true;
+    shop.products[kItemSummon] = Product(kItemSummon, WealthType::Gold, 500);
+    shop.products[kItemSummon].rewards = {sword};
+    shop.products[kCharmSummon] = Product(kCharmSummon, WealthType::Ruby, 50);
+    shop.products[kCharmSummon].kind = "Lottery_Charm";
+    shop.products[kCharmSummon].rewards = {sword};
+    shop.products[kGoldCharm] = shop.products[kCharmSummon];
+    shop.products[kGoldCharm].id = kGoldCharm;
+    shop.products[kGoldCharm].wealth = WealthType::Gold;
+    shop.products[kEmptySummon] = Product(kEmptySummon, WealthType::Gold, 10);
+    shop.products[kEmptySummon].rewards.clear();
+    shop.products[kCrystalSummon] = Product(kCrystalSummon, WealthType::Crystal, 10);
+    shop.products[kGradeAReward] = Product(kGradeAReward, WealthType::None, 0);
+    shop.products[kGradeAReward].rewards = {hero};
+}
+
 // A player ("p", post 1 a gift, post 2 a hero card, a sword to sell and one worn) and another ("o", with a
-// listing of its own), the shop, a daily attendance board, a coin pusher and two achievements.
+// listing of its own), the shop with its summons, a daily attendance board, a coin pusher and two
+// achievements.
 class RuleCardsTest : public ::testing::Test {
 public:
     void SetUp() override {
@@ -80,6 +118,7 @@ public:
         shop.products[3].selling = false;
         shop.products[4] = Product(4, WealthType::Ruby, 10);
         shop.products[4].cash = true;
+        AddSummons(shop);
         m_Store->SetShopRules(shop);
         gs::AttendanceRules attendance;
         gs::AttendanceRules::Row daily;
@@ -272,6 +311,69 @@ TEST_F(RuleCardsTest, ShopAndStoreKits) {
     });
 }
 
+TEST_F(RuleCardsTest, Summoning) {
+    const auto buy = [](std::uint32_t id) { return "\"product_id\":" + std::to_string(id); };
+    Hold({
+        {"no such summon", {}, "ShopPurchase", buy(999), C::ERROR_SHOP_SHOP_XML_DATA},
+        {"a summon that draws nothing", {}, "ShopPurchase", buy(kEmptySummon), C::ERROR_SHOP_SHOP_XML_DATA},
+        {"a price in a wealth the shop does not take",
+         {},
+         "ShopPurchase",
+         buy(kCrystalSummon),
+         C::ERROR_SHOP_SHOP_XML_DATA},
+        {"a summon off sale", {}, "ShopPurchase", buy(3), C::ERROR_SHOP_NOT_PURCHASE},
+        {"a summon sold in the store", {}, "ShopPurchase", buy(4), C::ERROR_SHOP_NOT_PURCHASE},
+        {"a discount with no window open",
+         {},
+         "ShopPurchase",
+         buy(kHeroSummon) + ",\"Discount\":true",
+         C::ERROR_SHOP_DISCOUNT},
+        {"summoned to its limit", [](RuleCardsTest& t) { t.Ok("ShopPurchase", "\"product_id\":2"); },
+         "ShopPurchase", buy(2), C::ERROR_SHOP_BUY_CNT},
+        {"a hero summon short of rubies", [](RuleCardsTest& t) { t.Of("p").userInfo.ruby = 49; },
+         "ShopPurchase", buy(kHeroSummon), C::ERROR_SHOP_NOT_ENOUGH_WEALTH},
+        {"an item summon short of gold", [](RuleCardsTest& t) { t.Of("p").userInfo.gold = 499; },
+         "ShopPurchase", buy(kItemSummon), C::ERROR_SHOP_NOT_ENOUGH_WEALTH},
+        {"a charm summon by the shop's packet",
+         {},
+         "ShopPurchase",
+         buy(kCharmSummon),
+         C::ERROR_SHOP_SHOP_XML_DATA},
+        {"a hero summon by the charm packet",
+         {},
+         "ExclusiveItemLottery",
+         buy(kHeroSummon),
+         C::ERROR_SHOP_SHOP_XML_DATA},
+        {"a charm summon priced in gold",
+         {},
+         "ExclusiveItemLottery",
+         buy(kGoldCharm),
+         C::ERROR_SHOP_SHOP_XML_DATA},
+        {"a charm summon short of rubies", [](RuleCardsTest& t) { t.Of("p").userInfo.ruby = 49; },
+         "ExclusiveItemLottery", buy(kCharmSummon), C::ERROR_SHOP_NOT_ENOUGH_WEALTH},
+        {"a grade's reward short of its mileage", [](RuleCardsTest& t) { t.Of("p").userInfo.mileage = 359; },
+         "ShopPurchase", buy(kGradeAReward), C::ERROR_NOT_ENOUGH_MILEAGE},
+    });
+
+    // The main roads: the price taken, the draw granted and counted, a summon's mileage saved.
+    SetUp();
+    Ok("ShopPurchase", buy(kHeroSummon));
+    const Account& p = Of("p");
+    EXPECT_EQ(p.userInfo.ruby, 50u);
+    EXPECT_EQ(p.userInfo.mileage, gs::ShopHandlers::kSummonMileage);
+    ASSERT_EQ(p.heroes.size(), 1u);
+    EXPECT_EQ(p.heroes[0].card_index, 1001u);
+    EXPECT_EQ(p.modes.achievements.at(31).count, 1u) << "a hero got";
+    Ok("ExclusiveItemLottery", buy(kCharmSummon));
+    EXPECT_EQ(p.userInfo.ruby, 0u);
+    EXPECT_EQ(p.modes.items.size(), 3u) << "the charm summon's sword beside the two held";
+    Of("p").userInfo.mileage = 400;
+    Ok("ShopPurchase", buy(kGradeAReward));
+    EXPECT_EQ(p.userInfo.mileage, 400u - NConstantsCS::Shop_Mileage::A_Grade_Mileage);
+    EXPECT_EQ(p.heroes.size(), 2u);
+    EXPECT_EQ(p.userInfo.gold, 1000u) << "the mileage reward costs no wealth";
+}
+
 TEST_F(RuleCardsTest, EventsAndTheCoinPusher) {
     Hold({
         {"a claim of no event kind",
@@ -290,6 +392,21 @@ TEST_F(RuleCardsTest, EventsAndTheCoinPusher) {
          "EventCoindozer", R"("Ruby_Reward":1)", C::ERROR_EVENT_CLEAR_CHECK_FAIL},
         {"a spin without a star", [](RuleCardsTest& t) { t.Ok("EventCoindozer", R"("Need_Coin":1)"); },
          "EventCoindozerRoulette", "", C::ERROR_EVENT_COINDOZER_STAR_COUNT},
+        {"a first spin, before any board",
+         {},
+         "EventCoindozerRoulette",
+         "",
+         C::ERROR_EVENT_COINDOZER_STAR_COUNT},
+        {"a first sync past the day's coins, before any board",
+         {},
+         "EventCoindozer",
+         R"("Need_Coin":21)",
+         C::ERROR_NOT_ENOUGH_MATERIAL},
+        {"a first sync of stars no coin earned",
+         {},
+         "EventCoindozer",
+         R"("Add_Star":30)",
+         C::ERROR_EVENT_COINDOZER_STAR_COUNT},
     });
 }
 

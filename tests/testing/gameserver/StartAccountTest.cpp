@@ -1,12 +1,15 @@
 // A --start-account file: read strictly against the sample tables (every fault names its key path), and
 // applied to every new account of the store.
 #include "client/data/NDataManager.h"
-#include "client/net/wire/UserTypeCode.h"
 #include "client/data/NSecurityData.h"
+#include "client/model/social/NPostInstance.h"
+#include "client/net/wire/UserTypeCode.h"
+#include "client/net/wire/WebResultCode.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/GameServer.h"
 #include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/LeagueRules.h"
+#include "testing/gameserver/PostHandlers.h"
 #include "testing/gameserver/StartAccount.h"
 
 #include "client/data/NCardData.h"
@@ -50,7 +53,9 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
     } cases[] = {
         {R"({"gold": 5})",
          "gold: unknown key (known: accountType, achievements, deathTempleSeasonReward, friends, guild, "
-         "guildGold, guildWarSchedule, heroes, items, level, stages, wealth)"},
+         "guildGold, guildWarSchedule, heroes, items, letters, level, stages, wealth)"},
+        {R"({"letters": 101})", "letters: must be a whole number between 0 and 100"},
+        {R"({"letters": "full"})", "letters: must be a whole number between 0 and 100"},
         {R"({"guildGold": -5})", "guildGold: must be a whole number between 0 and 2000000000"},
         {R"({"guildWarSchedule": 60})", "guildWarSchedule: must be an object"},
         {R"({"guildWarSchedule": {"peace": 60}})",
@@ -175,6 +180,9 @@ TEST_F(StartAccountTest, EveryNewAccountStartsWithTheFilesValues) {
     EXPECT_EQ(login.value("user_type", 0), static_cast<int>(UserTypeCode::Normal)) << "not a guest";
     ASSERT_EQ(login.at("card_list").size(), 1u) << "troop 1 holds the hero given slot 2";
     EXPECT_EQ(login.at("card_list")[0].value("card_index", 0u), 1002u);
+    // The first hero is the new player's title hero, which the login names (the chat lines carry it).
+    ASSERT_TRUE(login.contains("master_card")) << login.dump().substr(0, 200);
+    EXPECT_EQ(login.at("master_card").value("card_index", 0u), 1002u);
 
     const AccountStore::Account* account = store.FindBySocialId("guest-1");
     ASSERT_TRUE(account);
@@ -222,6 +230,42 @@ TEST_F(StartAccountTest, ANewPlayerIsTheNamedRivalsFriend) {
     EXPECT_TRUE(brann->social.friends.contains(player->userNo));
     EXPECT_FALSE(sela->social.friends.contains(brann->userNo)) << "rivals befriend nobody";
     EXPECT_EQ(brann->social.friends.size(), 1u);
+}
+
+// The file's letters wait in every new post box, the rivals' too: a hundred fill a box, which takes no
+// letter more, while a box one short still takes one.
+TEST_F(StartAccountTest, TheFilesLettersFillEveryNewPostBox) {
+    for (const std::uint32_t letters : {100u, 99u}) {
+        SCOPED_TRACE(letters);
+        const std::optional<StartAccount> start =
+            Read(R"({"friends": ["Brann"], "letters": )" + std::to_string(letters) + "}");
+        ASSERT_TRUE(start) << m_Error;
+        AccountStore store;
+        store.SetStartAccount(*start);
+        LeagueSettings league;
+        LeagueSettings::Rival& rival = league.rivals.emplace_back();
+        rival.socialId = "rival-Brann";
+        rival.nickName = "Brann";
+        store.SetLeague(league);
+        const auto login =
+            nlohmann::json::parse(*store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host"));
+        const AccountStore::Account* player = store.FindBySocialId("guest-1");
+        const AccountStore::Account* brann = store.FindBySocialId("rival-Brann");
+        ASSERT_TRUE(player && brann);
+        for (const AccountStore::Account* account : {player, brann}) {
+            ASSERT_EQ(account->social.posts.size(), letters);
+            EXPECT_EQ(account->social.posts.back().postGroup, static_cast<std::uint8_t>(POST_GROUP::LETTER));
+            EXPECT_EQ(account->social.posts.back().message, "Letter " + std::to_string(letters));
+        }
+        const std::optional<std::string> sent = testing_gameserver::PostHandlers::Answer(
+            store, "PostSend",
+            R"({"session_key":")" + login.value("session_key", std::string()) + R"(","friend_seq":")" +
+                std::to_string(brann->userNo) + R"(","post_text":"hello"})");
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(nlohmann::json::parse(*sent).value("ret_code", -1),
+                  static_cast<int>(letters == 100 ? WebResultCode::ERROR_POST_MAX : WebResultCode::OK))
+            << *sent;
+    }
 }
 
 // The file's war schedule is the stand-in's: the server that takes the file runs its guild wars on it, the
@@ -317,9 +361,8 @@ TEST_F(StartAccountTest, TheFixtureOfTheScriptsFolderReads) {
     std::string error;
     EXPECT_TRUE(StartAccount::ReadWithSamples("testing/scripts/accounts/rich.json", "samples", error))
         << error;
-    for (const char* file :
-         {"hero-compose.json", "hero-transcend.json", "social.json", "invasion.json", "guildwar.json",
-          "guild-training.json"}) {
+    for (const char* file : {"hero-compose.json", "hero-transcend.json", "social.json", "invasion.json",
+                             "guildwar.json", "guild-training.json", "post-full.json"}) {
         EXPECT_TRUE(
             StartAccount::ReadWithSamples(std::string("testing/scripts/accounts/") + file, "samples", error))
             << error;
