@@ -8,6 +8,7 @@
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 
 namespace {
@@ -32,6 +33,21 @@ bool GuildMaster() {
 void NHeroDeckEditDlg::Awake() {
     NGuiBase::Awake();
     sm_Instance = eng::Ref<NHeroDeckEditDlg>(this);
+    eng::SceneObject* base = m_wgInfoBase.Get();
+    if (m_objInfoPrefab && base) {
+        if (eng::SceneObject* card = m_objInfoPrefab->Instantiate(base)) {
+            m_CardInstInfo = eng::Ref<NUpdateCardInstInfo>(card->GetComponent<NUpdateCardInstInfo>());
+        }
+    }
+}
+
+void NHeroDeckEditDlg::Start() {
+    NGuiBase::Start();
+    const NUpdateCardInstInfo* card = m_CardInstInfo.Get();
+    const eng::GuiLabel* cardName = card ? card->TxName.Get() : nullptr;
+    if (eng::GuiLabel* name = m_HeroName.Get(); name && cardName) {
+        name->SetText(cardName->Text());
+    }
 }
 
 void NHeroDeckEditDlg::OnDestroy() {
@@ -46,6 +62,9 @@ void NHeroDeckEditDlg::Init(TroopType troopType, std::shared_ptr<NCardInstance> 
         return;
     }
     m_CardInst = std::move(cardInst);
+    if (NUpdateCardInstInfo* card = m_CardInstInfo.Get()) {
+        card->SetCard_Inst(m_CardInst);
+    }
     m_TroopType = troopType;
     m_DeckSlot =
         m_CardInst->GetDeckSlotPos(troopType, static_cast<NTroopsNo>(NCardTroopInven::SelectedTroopsNo()));

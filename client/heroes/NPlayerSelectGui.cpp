@@ -1,8 +1,11 @@
 #include "client/heroes/NPlayerSelectGui.h"
 
 #include "client/app/NUtil.h"
+#include "client/heroes/NHeroManager.h"
+#include "client/heroes/NSceneHeroRootGui.h"
 #include "client/heroes/NTroopPlacement.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/net/session/NSession.h"
 
 bool NPlayerSelectGui::IsFrontSlot(NFormationType formation, TroopType troopType, int slot) {
     return NTroopPlacement::IsFrontSlot(formation, troopType, slot);
@@ -35,6 +38,19 @@ void NPlayerSelectGui::_SendTroopsCardChange() {
 
 void NPlayerSelectGui::ClearTroopInGuiList() {
     NTroopPlacement::ClearMarkers();
+}
+
+void NPlayerSelectGui::OnClick_SelectPlayer() {
+    const NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get();
+    if (!m_SendCardInst || !root || root->HeroDetailMode() == NHeroDetailMode::Detail) {
+        return;
+    }
+    if (NSession* session = NSession::Existing()) {
+        session->SetSelectCardGuid(m_SendCardInst->CardGuid());
+    }
+    if (NHeroManager* manager = NHeroManager::sm_Instance.Get()) {
+        manager->ChangeToDetail();
+    }
 }
 
 void NPlayerSelectGui::Refuse(std::string_view text) {

@@ -36,6 +36,9 @@ public:
     void _SendTroopsCardChange();
     // The OK answer of a refused drop: the deck panel's slot widgets go.
     void ClearTroopInGuiList();
+    // A tap on the target: the hero standing there opens in the hero detail, unless the screen already shows
+    // a detail.
+    void OnClick_SelectPlayer();
 
 private:
     void Refuse(std::string_view text);
@@ -46,4 +49,5 @@ private:
     NTroopsNo m_SelectTroopsNo = NTroopsNo::TroopsNo_None;
 };
 
-ENG_OPERATIONS(NPlayerSelectGui, ENG_OP(_SendTroopsCardChange), ENG_OP(ClearTroopInGuiList))
+ENG_OPERATIONS(NPlayerSelectGui, ENG_OP(_SendTroopsCardChange), ENG_OP(ClearTroopInGuiList),
+               ENG_OP(OnClick_SelectPlayer))

@@ -7,6 +7,7 @@
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NPlayerSelectGui.h"
+#include "client/heroes/NSceneHeroRootGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/session/NSession.h"
@@ -208,6 +209,42 @@ TEST_F(DeckDropTest, TheWarningSendsOnYesAndNothingOnNo) {
         eng::testing::RunFrames(1);
         NSession::ClearPacket();
     }
+}
+
+// A tap on a target opens the hero standing there in the detail, on the deck screen only: not while the
+// screen shows a detail, not on an empty slot, not without the screen.
+TEST_F(DeckDropTest, ATapOnATargetOpensItsHeroInTheDetailFromTheDeckScreen) {
+    auto* heroes = eng::SceneObject::Create("Heroes")->AddComponent<NHeroManager>();
+    auto* root = eng::SceneObject::Create("HeroRoot")->AddComponent<NSceneHeroRootGui>();
+    struct Case {
+        const char* name;
+        bool hero;
+        bool screen;
+        NHeroDetailMode mode;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"deck screen", true, true, NHeroDetailMode::Deck, true},
+        {"detail shown", true, true, NHeroDetailMode::Detail, false},
+        {"empty slot", false, true, NHeroDetailMode::Deck, false},
+        {"no screen", true, false, NHeroDetailMode::Deck, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Session->SetSelectCardGuid("");
+        root->m_HeroDetailMode = c.mode;
+        if (c.screen) {
+            NSceneHeroRootGui::sm_Instance = eng::Ref<NSceneHeroRootGui>(root);
+        } else {
+            NSceneHeroRootGui::sm_Instance.Reset();
+        }
+        m_Target->SetSendCardInst(c.hero ? Hero(2) : nullptr);
+        const int before = heroes->DetailRequests();
+        m_Target->OnClick_SelectPlayer();
+        EXPECT_EQ(m_Session->SelectCardGuid(), c.opens ? Hero(2)->CardGuid() : std::string());
+        EXPECT_EQ(heroes->DetailRequests() - before, c.opens ? 1 : 0);
+    }
+    NSceneHeroRootGui::sm_Instance = eng::Ref<NSceneHeroRootGui>(root);
 }
 
 TEST_F(DeckDropTest, TheDeckPanelShowsTheTroopsHeroesBySlotAndRefusesTroopsAboveThree) {

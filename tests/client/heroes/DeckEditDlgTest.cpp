@@ -1,11 +1,15 @@
 #include "client/app/NConfigManager.h"
+#include "client/data/NCardData.h"
+#include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NHeroDeckEditDlg.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/support/ClientTest.h"
@@ -13,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -102,6 +107,63 @@ TEST_F(DeckEditDlgTest, TakingOutIsRefusedAtWarWhateverTheActionAndPuttingInOnly
         EXPECT_EQ(NSession::IsWait2S(), c.sent);
         NOkMessageBox::CloseMessageBox();
         NSession::ClearPacket();
+        eng::testing::RunFrames(1);
+    }
+}
+
+// The dialog as its template makes it: the hero's card is made from the card template under the info base
+// when the dialog is created, shows the hero Init is given, and lends the name label its name before the
+// dialog's first frame. Without the base or the template there is no card, and the rest still works.
+TEST_F(DeckEditDlgTest, ShowsTheHerosCardAndItsNameWhereTheTemplateGivesBoth) {
+    auto* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+    std::vector<NCardData> rows(1);
+    rows[0].m_CardIndex = 1001;
+    rows[0].m_CardNameNsId = "Hero_Name";
+    rows[0].m_bShow = true;
+    heroes::SetCardRows(*data, std::move(rows));
+    // Made after the rows, so that it has its row.
+    const std::shared_ptr<NCardInstance> hero = heroes::Card(5, 1001, {{Base, T1, 2}});
+    NObjectTemplate::Register("test/DeckEditCard", "UI", [](eng::SceneObject& root) {
+        auto* card = root.AddComponent<NUpdateCardInstInfo>();
+        card->TxName = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("TxName", &root)->AddComponent<eng::GuiLabel>());
+    });
+    struct Case {
+        const char* name;
+        bool base;
+        bool prefab;
+    };
+    const Case cases[] = {{"base and card template", true, true},
+                          {"no info base", false, true},
+                          {"no card template", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NObjectTemplate::Register("test/DeckEditDlg", "UI", [c](eng::SceneObject& root) {
+            auto* dlg = root.AddComponent<NHeroDeckEditDlg>();
+            dlg->m_HeroName = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Name", &root)->AddComponent<eng::GuiLabel>());
+            if (c.base) {
+                dlg->m_wgInfoBase = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("InfoBase", &root));
+            }
+            if (c.prefab) {
+                dlg->m_objInfoPrefab = NObjectTemplate::Find("test/DeckEditCard");
+            }
+        });
+        eng::SceneObject* object = NObjectTemplate::Find("test/DeckEditDlg")->Instantiate();
+        auto* dlg = object->GetComponent<NHeroDeckEditDlg>();
+        dlg->Init(Base, hero);
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(dlg->m_DeckSlot, 2);
+        NUpdateCardInstInfo* card = dlg->m_CardInstInfo.Get();
+        if (!c.base || !c.prefab) {
+            EXPECT_EQ(card, nullptr);
+            EXPECT_EQ(dlg->m_HeroName->Text(), "");
+        } else {
+            ASSERT_NE(card, nullptr);
+            EXPECT_EQ(card->Owner().Parent(), dlg->m_wgInfoBase.Get());
+            EXPECT_EQ(card->Card_Inst(), hero);
+            EXPECT_FALSE(card->TxName->Text().empty());
+            EXPECT_EQ(dlg->m_HeroName->Text(), card->TxName->Text());
+        }
+        eng::World::Destroy(object);
         eng::testing::RunFrames(1);
     }
 }
