@@ -1,7 +1,6 @@
 #include "client/battle/screen/results/NPanelSimpleRewardDirectGui.h"
 
 #include "client/app/NUtil.h"
-#include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NPanelRewardGui.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
@@ -135,10 +134,7 @@ void NPanelSimpleRewardDirectGui::RegisterTemplate() {
         eng::SceneObject* cards = eng::SceneObject::Create("GridCard", &root);
         simple->m_GridCard = eng::Ref<eng::GuiGrid>(cards->AddComponent<eng::GuiGrid>());
         simple->m_CardPrefab = NObjectTemplate::Find("Resources/Prefabs/UI/Reward/SimpleRewardCard.prefab");
-        if (auto buttons = NObjectTemplate::Find(NGameResultButtonContainer::kPath)) {
-            eng::SceneObject* row = buttons->Instantiate(&root);
-            simple->m_ButtonContainer =
-                eng::Ref<NGameResultButtonContainer>(row->GetComponent<NGameResultButtonContainer>());
-        }
+        AddSwitchButtons(root, *simple);
+        AddButtonContainer(root, *simple);
     });
 }
