@@ -371,7 +371,7 @@ void NGameRewardDirectGui::SpawnEffect(eng::SceneObject* spwanObj, const NObject
 
 void NGameRewardDirectGui::ShowAnotherGui(bool bShow) {
     NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-    eng::SceneObject* camera = manager ? manager->m_UiCam.Get() : nullptr;
+    eng::SceneObject* camera = manager ? manager->UI_Cam() : nullptr;
     if (!camera) {
         return;
     }
@@ -564,6 +564,13 @@ void NGameRewardDirectGui::ShowNextButton(bool bShow) {
     if (next && bShow) {
         m_NextSignal = false;
         next->SetActive(true);
+        if (eng::GuiPanel* panel = m_NextPanel.Get()) {
+            panel->SetAlpha(0.0f);
+        }
+        if (eng::GuiTweenAlpha* fade = m_TwAlphaNext.Get()) {
+            fade->ResetToBeginning();
+            fade->PlayForward();
+        }
         return;
     }
     if (next) {
