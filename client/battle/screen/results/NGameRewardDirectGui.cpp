@@ -434,20 +434,22 @@ eng::Task NGameRewardDirectGui::WaitNextSignal() {
 }
 
 eng::Task NGameRewardDirectGui::BuildGold(NetRewardData reward_data) {
-    ShowWealth(reward_data, m_UpdateGoldInfo.Get(), m_TxGoldCount.Get());
-    co_await eng::NextFrame{};
+    if (ShowWealth(reward_data, m_UpdateGoldInfo.Get(), m_TxGoldCount.Get())) {
+        co_await eng::NextFrame{};
+    }
 }
 
 eng::Task NGameRewardDirectGui::BuildRuby(NetRewardData reward_data) {
-    ShowWealth(reward_data, m_UpdateRubyInfo.Get(), m_TxRubyCount.Get());
-    co_await eng::NextFrame{};
+    if (ShowWealth(reward_data, m_UpdateRubyInfo.Get(), m_TxRubyCount.Get())) {
+        co_await eng::NextFrame{};
+    }
 }
 
-void NGameRewardDirectGui::ShowWealth(const NetRewardData& reward_data, NUpdateItemInfo* widget,
+bool NGameRewardDirectGui::ShowWealth(const NetRewardData& reward_data, NUpdateItemInfo* widget,
                                       NUINumberCounter* counter) {
     const auto row = ItemRow(reward_data.RewardIndex);
     if (!row) {
-        return;
+        return false;
     }
     if (widget) {
         widget->SetItem_Data(row);
@@ -461,6 +463,7 @@ void NGameRewardDirectGui::ShowWealth(const NetRewardData& reward_data, NUpdateI
         }
     }
     ShowRank(row->m_ItemGrade);
+    return true;
 }
 
 eng::Task NGameRewardDirectGui::BuildItem(NetRewardData reward_data) {

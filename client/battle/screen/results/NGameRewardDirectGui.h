@@ -143,8 +143,8 @@ protected:
     // Waits frame by frame for "next", pressing it by itself in the repeat state.
     eng::Task WaitNextSignal();
     // The gold and ruby stages: the currency's item row in the stage's widget, as caption, on its counter and
-    // as grade marks.
-    void ShowWealth(const NetRewardData& reward_data, NUpdateItemInfo* widget, NUINumberCounter* counter);
+    // as grade marks; false without the row.
+    bool ShowWealth(const NetRewardData& reward_data, NUpdateItemInfo* widget, NUINumberCounter* counter);
     // One stage of the detailed form: its effect loaded, then each entry spawned, built, replayed and faded
     // in, waiting for "next" where `wantNext` says so (the entry's position and whether it is the last).
     struct Stage {

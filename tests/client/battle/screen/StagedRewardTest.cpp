@@ -9,6 +9,7 @@
 #include "client/battle/screen/results/NPanelSimpleRewardDirectGui.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NMessageBoxYesNo.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/gui/NUINumberCounter.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NUpdateItemInfo.h"
@@ -180,10 +181,12 @@ protected:
                 Reward(R::RubyInven, W::Drop, 7, kRubyRow), Reward(R::CardInven, W::Drop, 1, kHero)};
     }
 
-    NGameRewardDirectGui* OpenUnderTheCamera(std::vector<NetRewardData> rewards) {
+    NGameRewardDirectGui* OpenUnderTheCamera(std::vector<NetRewardData> rewards,
+                                             std::vector<NetRewardData> events = {}) {
         NGameManager* battle = MakeBattle(NGameMode::Adventure, S::NGameState_GameReward);
         auto info = std::make_shared<NetGameResultInfo>();
         info->reward_data_list = std::move(rewards);
+        info->event_reward_data_list = std::move(events);
         NStageInstance::sm_Instance->ResultGameData().SetbaseInfo(info);
         eng::SceneObject* object = NObjectTemplate::Find(NGameRewardDirectGui::kPath)->Instantiate(battle->UI_Cam());
         return object->GetComponent<NGameRewardDirectGui>();
@@ -289,6 +292,25 @@ TEST_F(StagedRewardStagesTest, TheItemChestCarriesTheEntry) {
     EXPECT_EQ(direct->m_TxItemCount.Get(), carried->TxCount.Get());
     EXPECT_EQ(carried->TxCount->Text(), "x9");
     EXPECT_TRUE(ButtonsShown(*direct));
+}
+
+// Rewards of the event list are presented, but the look-ahead reads the main list only: the gold before an
+// event's rubies does not wait. With the level-cap flag the notice comes after the last entry, with the
+// result buttons.
+TEST_F(StagedRewardStagesTest, EventRewardsFollowUnannouncedAndTheCapNoticeComesLast) {
+    for (const bool capped : {false, true}) {
+        SCOPED_TRACE(capped ? "capped" : "not capped");
+        NGameRewardDirectGui* direct = OpenUnderTheCamera({Reward(R::GoldInven, W::Drop, 50, kGoldRow)},
+                                                          {Reward(R::RubyInven, W::Drop, 7, kRubyRow)});
+        NStageInstance::sm_Instance->ResultGameData().m_IsBonusExcess = capped;
+        EXPECT_EQ(PressThrough(*direct), 0);
+        EXPECT_TRUE(direct->m_RubyRenderObj->ActiveSelf()) << "the event's rubies were shown last";
+        EXPECT_EQ(direct->m_TxRubyCount->Number(), 7);
+        EXPECT_EQ(NOkMessageBox::sm_OkMessageBox.Get() != nullptr, capped);
+        NOkMessageBox::CloseMessageBox();
+        eng::World::DestroyImmediate(&direct->Owner());
+        eng::World::DestroyImmediate(&NGameManager::sm_GameManager->Owner());
+    }
 }
 
 // The presentation stands alone: the battle camera and every other screen under the interface camera are
