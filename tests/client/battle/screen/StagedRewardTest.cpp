@@ -1,5 +1,6 @@
 // The staged reward presentation: the rewards sorted into their stages, "next" wanted only while more
 // follows, and the result buttons at the end.
+#include "client/app/NApplication.h"
 #include "client/app/NConfigManager.h"
 #include "client/app/NMainCamera.h"
 #include "client/app/NUtil.h"
@@ -26,6 +27,7 @@
 #include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiTesting.h"
 #include "engine/gui/GuiTweenAlpha.h"
+#include "engine/input/Input.h"
 #include "tests/client/battle/BattleFixture.h"
 #include "tests/client/battle/screen/ResultRewards.h"
 #include "tests/client/battle/UnitRows.h"
@@ -354,6 +356,72 @@ TEST_F(StagedRewardStagesTest, NextMovesOnThenLeavesForTheScreenBeforeTheBattle)
     ASSERT_TRUE(ButtonsShown(*direct));
     direct->OnNextSignal();
     EXPECT_EQ(session->ToSubSceneStage(), NSceneStage::SceneStage_Aventure);
+}
+
+// The back key on the presentation: past the battle's fail state (as whenever rewards are presented) it
+// leaves the battle at once, before any dialog closes; short of it the presentation pushed as a dialog is
+// closed like any dialog, and one on no dialog stack has its "next" pressed.
+TEST_F(StagedRewardStagesTest, TheBackKeyLeavesTheBattleClosesOrPressesNext) {
+    struct Case {
+        NGameState state;
+        bool pushed;
+        bool leaves;
+        bool closes;
+    };
+    // The leaving case last: its scene change takes the scene's objects with it.
+    const Case cases[] = {{S::NGameState_GameFail, false, false, false},
+                          {S::NGameState_GameFail, true, false, true},
+                          {S::NGameState_GameReward, true, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.state)) + (c.pushed ? " pushed" : ""));
+        const std::vector<NetRewardData> rewards = {Reward(R::GoldInven, W::Drop, 50, kGoldRow),
+                                                    Reward(R::RubyInven, W::Drop, 7, kRubyRow)};
+        NGameRewardDirectGui* direct = OpenUnderTheCamera(rewards);
+        NGameManager* battle = NGameManager::sm_GameManager.Get();
+        if (c.pushed) {
+            eng::World::DestroyImmediate(&direct->Owner());
+            direct = battle->PushDialog(NGameRewardDirectGui::kPath, GameLoad::CachingType::Mortality_LoadStep)
+                         ->GetComponent<NGameRewardDirectGui>();
+        }
+        NSession* session = NSession::sm_Session();
+        ASSERT_NE(session, nullptr);
+        session->ClearSceneStage();
+        session->PushSceneStage(NSceneStage::SceneStage_Lobby);
+        session->PushSceneStage(NSceneStage::SceneStage_Aventure);
+        session->PushSceneStage(NSceneStage::SceneStage_Game);
+        session->SetCurrentStage(NSceneStage::SceneStage_Game);
+        auto* app = eng::SceneObject::Create("Application")->AddComponent<NApplication>();
+        RunToTheWait(*direct);
+        ASSERT_TRUE(direct->NextButtonShown());
+        battle->m_GameState = c.state;
+        const eng::Ref<NGameRewardDirectGui> shown(direct);
+
+        // The battle's loading block is long gone when rewards are presented.
+        std::erase_if(battle->m_DialogList, [direct](const eng::Ref<NGuiBase>& dialog) {
+            if (NGuiBase* other = dialog.Get(); other && other != direct) {
+                eng::World::DestroyImmediate(&other->Owner());
+                return true;
+            }
+            return !dialog;
+        });
+        eng::Input::KeyDown(eng::KeyCode::Escape);
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(session->ToSubSceneStage(),
+                  c.leaves ? NSceneStage::SceneStage_Aventure : NSceneStage::SceneStage_None);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->m_NextSignal, !c.leaves && !c.closes) << "the gold's next was pressed";
+        if (!c.leaves) {
+            EXPECT_EQ(session->SceneStageStack().size(), 3u);
+            // A dialog closes behind its closing fade.
+            eng::testing::RunFrames(120);
+            EXPECT_EQ(shown.Get() == nullptr, c.closes);
+        }
+        eng::World::DestroyImmediate(&app->Owner());
+        if (NGameRewardDirectGui* left = shown.Get()) {
+            eng::World::DestroyImmediate(&left->Owner());
+        }
+        eng::World::DestroyImmediate(&battle->Owner());
+    }
 }
 
 // The switch buttons: the one toward the other form shows; its question's yes saves the other form and
