@@ -23,10 +23,12 @@
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiDragScrollView.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiTesting.h"
 #include "engine/gui/GuiTweenAlpha.h"
+#include "engine/gui/GuiTweenScale.h"
 #include "engine/input/Input.h"
 #include "tests/client/battle/BattleFixture.h"
 #include "tests/client/battle/screen/ResultRewards.h"
@@ -504,6 +506,14 @@ TEST_F(SimpleRewardTest, TotalsShowAtOnceAndEntriesFollowAMomentApart) {
     eng::testing::RunFrames(1, 0.1f);
     EXPECT_FALSE(ButtonsShown(*simple));
     EXPECT_EQ(simple->m_GridItem->Owner().ChildCount(), 1);
+    // The entry pops in from 1.4 times its size and drags the item list.
+    const eng::SceneObject* popped = simple->m_GridItem->Owner().GetChild(0);
+    const auto* pop = popped->GetComponent<eng::GuiTweenScale>();
+    ASSERT_NE(pop, nullptr);
+    EXPECT_FLOAT_EQ(pop->From().x, 1.4f * pop->To().x);
+    const auto* drag = popped->GetComponent<eng::GuiDragScrollView>();
+    ASSERT_NE(drag, nullptr);
+    EXPECT_EQ(drag->ScrollView(), simple->m_ScrollViewItem.Get());
     eng::testing::RunFrames(4, 0.1f);
     EXPECT_TRUE(ButtonsShown(*simple));
     const NUpdateItemInfo* first = simple->m_GridItem->Owner().GetChild(0)->GetComponent<NUpdateItemInfo>();
