@@ -5,13 +5,12 @@
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/battle/NGameManager.h"
+#include "client/battle/NPlayerFigure.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NPanelRewardGui.h"
-#include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
-#include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
@@ -288,7 +287,7 @@ eng::Task NGameRewardDirectGui::ShowStage(Stage stage, const std::vector<NetRewa
                                           std::int32_t dropGold) {
     ShowRenderObj(stage.content);
     std::shared_ptr<const NObjectTemplate> effect;
-    co_await LoadEffect(stage.effectPath, effect);
+    co_await LoadTemplate(stage.effectPath, true, effect);
     if (eng::SceneObject* caption = m_CaptionObj.Get()) {
         if (stage.caption || caption->ActiveSelf()) {
             caption->SetActive(stage.caption);
@@ -325,14 +324,15 @@ eng::Task NGameRewardDirectGui::ShowStage(Stage stage, const std::vector<NetRewa
     }
 }
 
-eng::Task NGameRewardDirectGui::LoadEffect(const char* path, std::shared_ptr<const NObjectTemplate>& effect) {
+eng::Task NGameRewardDirectGui::LoadTemplate(std::string path, bool keep,
+                                             std::shared_ptr<const NObjectTemplate>& loaded) {
     AssetLoader* loader = AssetLoader::sm_Instance.Get();
     if (!loader) {
         co_return;
     }
-    std::function<void(std::shared_ptr<const NObjectTemplate>)> keep =
-        [&effect](std::shared_ptr<const NObjectTemplate> loaded) { effect = std::move(loaded); };
-    co_await loader->Load_Asset<NObjectTemplate>(path, keep, false, true, kRewardCaching);
+    std::function<void(std::shared_ptr<const NObjectTemplate>)> take =
+        [&loaded](std::shared_ptr<const NObjectTemplate> made) { loaded = std::move(made); };
+    co_await loader->Load_Asset<NObjectTemplate>(std::move(path), take, false, keep, kRewardCaching);
 }
 
 eng::Task NGameRewardDirectGui::BuildEntry(NRewardContent content, const NetRewardData& entry) {
@@ -485,7 +485,8 @@ eng::Task NGameRewardDirectGui::BuildItem(NetRewardData reward_data) {
     if (NUpdateItemInfo* widget = m_UpdateItemInfo.Get()) {
         widget->SetItem_Data(row);
     }
-    const bool equipment = static_cast<int>(row->m_ItemType) >= 1 && static_cast<int>(row->m_ItemType) <= 6;
+    // Weapon, Armor, Gloves, Shose, Ring and Necklace carry their grade before the name.
+    const bool equipment = row->m_ItemType >= NItemType::Weapon && row->m_ItemType <= NItemType::Necklace;
     const std::string name =
         equipment ? eng::TextFormat::Format("{0} {1}", row->GetItemGradeNameNS(), row->GetItemNameNS())
                   : row->GetItemNameNS();
@@ -507,13 +508,9 @@ eng::Task NGameRewardDirectGui::BuildPlayer(NetRewardData reward_data) {
     }
     SetCaptionString(Coloured(row->GetCardGradeColor(), row->GetCardNameNS()));
     ShowRank(row->m_InitGrade);
+    // The model is not kept: each hero of the stage is a model of its own.
     std::shared_ptr<const NObjectTemplate> model;
-    if (AssetLoader* loader = AssetLoader::sm_Instance.Get()) {
-        std::function<void(std::shared_ptr<const NObjectTemplate>)> keep =
-            [&model](std::shared_ptr<const NObjectTemplate> loaded) { model = std::move(loaded); };
-        co_await loader->Load_Asset<NObjectTemplate>(row->GetModelPath(false, false), keep, false, false,
-                                                     kRewardCaching);
-    }
+    co_await LoadTemplate(row->GetModelPath(false, false), false, model);
     if (!model) {
         eng::Log::Warning("BuildPlayer model null");
         co_return;
@@ -528,18 +525,7 @@ eng::Task NGameRewardDirectGui::BuildPlayer(NetRewardData reward_data) {
     if (NPlayer* figure = m_RewardPlayer.Get()) {
         figure->BuildPlayer(std::make_shared<NCardInstance>(static_cast<int>(row->m_CardIndex)), false, model,
                             false);
-        // Seen close up: the figure keeps its full model.
-        figure->SetUseLOD(false);
-        if (NAbilityBase* ability = figure->m_Ability.Get()) {
-            ability->SetHp(ability->GetTotalLifeMax());
-            ability->SetMana(ability->GetTotalManaMax());
-        }
-        figure->SetRimColor(eng::Color::Black(), false);
-        if (NAiBase* ai = figure->m_Ai.Get()) {
-            ai->AniState_Stand(1);
-            const NConstants* constants = NConstants::sm_Instance.Get();
-            ai->AniState_Social(constants ? constants->Social_Intro : 0);
-        }
+        NPlayerFigure::ShowAtFull(*figure);
     }
     co_await eng::NextFrame{};
 }
@@ -645,6 +631,20 @@ NUpdateItemInfo* ItemWidget(eng::SceneObject& parent, const char* name) {
     return widget;
 }
 
+// One stage of an item row (gold, items, rubies): its group, its effect's spawn point, its fading panel with
+// the item widget, and its cut-scene; the panel, for the stage's count.
+eng::SceneObject* ItemStage(eng::SceneObject& root, const std::string& stage, eng::Ref<eng::SceneObject>& group,
+                            eng::Ref<eng::SceneObject>& spawn, eng::Ref<eng::GuiPanel>& panel,
+                            eng::Ref<eng::GuiTweenAlpha>& fade, eng::Ref<NUpdateItemInfo>& widget,
+                            eng::Ref<eng::CutScene>& cutscene) {
+    eng::SceneObject* made = Group(root, (stage + "RenderObj").c_str(), group);
+    Group(*made, (stage + "EffSpawn").c_str(), spawn);
+    eng::SceneObject* shown = FadedPanel(*made, (stage + "Panel").c_str(), panel, fade);
+    widget = eng::Ref<NUpdateItemInfo>(ItemWidget(*shown, ("Update" + stage + "Info").c_str()));
+    StageCutscene(*made, ("Cutscene" + stage).c_str(), cutscene);
+    return shown;
+}
+
 void RegisterEffects() {
     const char* paths[] = {NGameRewardDirectGui::kGoldEffectPath, NGameRewardDirectGui::kItemEffectPath,
                            NGameRewardDirectGui::kRubyEffectPath, NGameRewardDirectGui::kCardEffectPath};
@@ -697,27 +697,19 @@ void NGameRewardDirectGui::RegisterTemplate() {
             field = eng::Ref<NUINumberCounter>(NPanelRewardGui::AddCounter(parent, name, 0.0f));
         };
 
-        eng::SceneObject* gold = Group(root, "GoldRenderObj", direct->m_GoldRenderObj);
-        Group(*gold, "GoldEffSpawn", direct->m_GoldEffSpawn);
-        eng::SceneObject* goldPanel = FadedPanel(*gold, "GoldPanel", direct->m_GoldPanel, direct->m_TwAlphaGold);
-        direct->m_UpdateGoldInfo = eng::Ref<NUpdateItemInfo>(ItemWidget(*goldPanel, "UpdateGoldInfo"));
+        eng::SceneObject* goldPanel = ItemStage(root, "Gold", direct->m_GoldRenderObj, direct->m_GoldEffSpawn,
+                                                direct->m_GoldPanel, direct->m_TwAlphaGold,
+                                                direct->m_UpdateGoldInfo, direct->m_CutsceneGold);
         counter(*goldPanel, "TxGoldCount", direct->m_TxGoldCount);
-        StageCutscene(*gold, "CutsceneGold", direct->m_CutsceneGold);
-
-        eng::SceneObject* items = Group(root, "ItemRenderObj", direct->m_ItemRenderObj);
-        Group(*items, "ItemEffSpawn", direct->m_ItemEffSpawn);
-        eng::SceneObject* itemPanel = FadedPanel(*items, "ItemPanel", direct->m_ItemPanel, direct->m_TwAlphaItem);
-        direct->m_UpdateItemInfo = eng::Ref<NUpdateItemInfo>(ItemWidget(*itemPanel, "UpdateItemInfo"));
+        eng::SceneObject* itemPanel = ItemStage(root, "Item", direct->m_ItemRenderObj, direct->m_ItemEffSpawn,
+                                                direct->m_ItemPanel, direct->m_TwAlphaItem,
+                                                direct->m_UpdateItemInfo, direct->m_CutsceneItem);
         direct->m_TxItemCount =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*itemPanel, "TxItemCount", 0.0f));
-        StageCutscene(*items, "CutsceneItem", direct->m_CutsceneItem);
-
-        eng::SceneObject* ruby = Group(root, "RubyRenderObj", direct->m_RubyRenderObj);
-        Group(*ruby, "RubyEffSpawn", direct->m_RubyEffSpawn);
-        eng::SceneObject* rubyPanel = FadedPanel(*ruby, "RubyPanel", direct->m_RubyPanel, direct->m_TwAlphaRuby);
-        direct->m_UpdateRubyInfo = eng::Ref<NUpdateItemInfo>(ItemWidget(*rubyPanel, "UpdateRubyInfo"));
+        eng::SceneObject* rubyPanel = ItemStage(root, "Ruby", direct->m_RubyRenderObj, direct->m_RubyEffSpawn,
+                                                direct->m_RubyPanel, direct->m_TwAlphaRuby,
+                                                direct->m_UpdateRubyInfo, direct->m_CutsceneRuby);
         counter(*rubyPanel, "TxRubyCount", direct->m_TxRubyCount);
-        StageCutscene(*ruby, "CutsceneRuby", direct->m_CutsceneRuby);
 
         // The rewarded hero stands apart from the field, with its card and its effect.
         eng::SceneObject* player = Group(root, "PlayerRenderObj", direct->m_PlayerRenderObj);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
 #include "client/net/wire/NetRewardData.h"
 #include "engine/core/Object.h"
@@ -48,10 +49,10 @@ public:
     static constexpr const char* kPath = "bundle/gui/ingame/NPanelRewardDirectGui.prefab";
     static inline eng::Ref<NGameRewardDirectGui> sm_Instance;
 
-    static constexpr const char* kGoldEffectPath = "bundle/shape/effect/sceneEff/fx_reward_gold_chestBox.prefab";
-    static constexpr const char* kItemEffectPath = "bundle/shape/effect/sceneEff/fx_reward_item_chestBox.prefab";
+    static constexpr const char* kGoldEffectPath = NConstants::InGame_RewardGold_Path;
+    static constexpr const char* kItemEffectPath = NConstants::InGame_RewardItem_Path;
     static constexpr const char* kRubyEffectPath = "bundle/shape/effect/sceneEff/fx_reward_ruby_chestBox.prefab";
-    static constexpr const char* kCardEffectPath = "bundle/shape/effect/sceneEff/NCardEffectPreFab.prefab";
+    static constexpr const char* kCardEffectPath = NConstants::InGame_RewardCardPath;
 
     eng::Ref<NGameResultButtonContainer> m_ButtonContainer;
     std::string m_CameraLayer = "GuiPlayer";
@@ -158,7 +159,8 @@ protected:
     };
     eng::Task ShowStage(Stage stage, const std::vector<NetRewardData>& entries,
                         std::function<bool(std::size_t, bool)> wantNext, std::int32_t dropGold);
-    eng::Task LoadEffect(const char* path, std::shared_ptr<const NObjectTemplate>& effect);
+    // Through the resource loader (nothing without one), kept with the battle's load step when `keep`.
+    eng::Task LoadTemplate(std::string path, bool keep, std::shared_ptr<const NObjectTemplate>& loaded);
     eng::Task BuildEntry(NRewardContent content, const NetRewardData& entry);
 };
 

@@ -196,6 +196,20 @@ protected:
         return object->GetComponent<NGameRewardDirectGui>();
     }
 
+    // The session's stages as a battle entered from the adventure map leaves them; null without a session.
+    static NSession* InTheBattleScene() {
+        NSession* session = NSession::sm_Session();
+        if (session) {
+            session->ClearSceneStage();
+            session->PushSceneStage(NSceneStage::SceneStage_Lobby);
+            session->PushSceneStage(NSceneStage::SceneStage_Aventure);
+            session->PushSceneStage(NSceneStage::SceneStage_Game);
+            session->SetCurrentStage(NSceneStage::SceneStage_Game);
+            session->SetToSceneStage(NSceneStage::SceneStage_None);
+        }
+        return session;
+    }
+
     // Runs until "next" is wanted or the result buttons show, at most a few seconds.
     static void RunToTheWait(NGameRewardDirectGui& direct) {
         eng::testing::RunUntil(
@@ -342,14 +356,8 @@ TEST_F(StagedRewardStagesTest, TheBattleCameraAndTheOtherScreensAreHidden) {
 TEST_F(StagedRewardStagesTest, NextMovesOnThenLeavesForTheScreenBeforeTheBattle) {
     NGameRewardDirectGui* direct = OpenUnderTheCamera({Reward(R::GoldInven, W::Drop, 50, kGoldRow),
                                                        Reward(R::RubyInven, W::Drop, 7, kRubyRow)});
-    NSession* session = NSession::sm_Session();
+    NSession* session = InTheBattleScene();
     ASSERT_NE(session, nullptr);
-    session->ClearSceneStage();
-    session->PushSceneStage(NSceneStage::SceneStage_Lobby);
-    session->PushSceneStage(NSceneStage::SceneStage_Aventure);
-    session->PushSceneStage(NSceneStage::SceneStage_Game);
-    session->SetCurrentStage(NSceneStage::SceneStage_Game);
-    session->SetToSceneStage(NSceneStage::SceneStage_None);
     RunToTheWait(*direct);
     ASSERT_TRUE(direct->NextButtonShown());
     direct->OnNextSignal();
@@ -385,13 +393,8 @@ TEST_F(StagedRewardStagesTest, TheBackKeyLeavesTheBattleClosesOrPressesNext) {
             direct = battle->PushDialog(NGameRewardDirectGui::kPath, GameLoad::CachingType::Mortality_LoadStep)
                          ->GetComponent<NGameRewardDirectGui>();
         }
-        NSession* session = NSession::sm_Session();
+        NSession* session = InTheBattleScene();
         ASSERT_NE(session, nullptr);
-        session->ClearSceneStage();
-        session->PushSceneStage(NSceneStage::SceneStage_Lobby);
-        session->PushSceneStage(NSceneStage::SceneStage_Aventure);
-        session->PushSceneStage(NSceneStage::SceneStage_Game);
-        session->SetCurrentStage(NSceneStage::SceneStage_Game);
         auto* app = eng::SceneObject::Create("Application")->AddComponent<NApplication>();
         RunToTheWait(*direct);
         ASSERT_TRUE(direct->NextButtonShown());
