@@ -28,6 +28,8 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
+#include "client/social/chat/NChatWindowGui.h"
+#include "client/social/chat/NPanelChannelWindow.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiToggle.h"
 
@@ -77,9 +79,18 @@ void NContentHooks::InstallApp() {
         }
     };
 
-    // The battle's back key. Once the battle is past its fail state a reward presentation on show leaves
-    // the battle before any dialog closes (the presentation is a dialog itself).
+    // The battle's back key. The chat's channel window, then the chat window, close first; once the battle
+    // is past its fail state a reward presentation on show leaves the battle before any dialog closes (the
+    // presentation is a dialog itself).
     NApplication::sm_BattleDialogBackKeyQuery = [] {
+        if (NPanelChannelWindow* channels = NPanelChannelWindow::sm_Instance.Get()) {
+            channels->OnClick_Close();
+            return true;
+        }
+        if (NChatWindowGui* chat = NChatWindowGui::sm_Instance.Get()) {
+            chat->OnClick_Close();
+            return true;
+        }
         NGameManager* battle = NGameManager::sm_GameManager.Get();
         if (!NGameRewardDirectGui::sm_Instance || !battle ||
             battle->GetGameState() <= NGameState::NGameState_GameFail) {

@@ -17,6 +17,8 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/modes/NRepeatGameInven.h"
 #include "client/net/session/NSession.h"
+#include "client/social/chat/NChatWindowGui.h"
+#include "client/social/chat/NPanelChannelWindow.h"
 #include "client/net/wire/NetGameResultInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/cinema/CutScene.h"
@@ -426,6 +428,30 @@ TEST_F(StagedRewardStagesTest, TheBackKeyLeavesTheBattleClosesOrPressesNext) {
             eng::World::DestroyImmediate(&left->Owner());
         }
         eng::World::DestroyImmediate(&battle->Owner());
+    }
+}
+
+// The battle's chat windows take the back key before the presentation: the channel window, then the chat
+// window, each closes and the battle stays.
+TEST_F(StagedRewardStagesTest, TheBackKeyClosesTheBattlesChatWindowsFirst) {
+    NGameRewardDirectGui* direct = OpenUnderTheCamera({Reward(R::GoldInven, W::Drop, 50, kGoldRow)});
+    NSession* session = InTheBattleScene();
+    ASSERT_NE(session, nullptr);
+    eng::SceneObject::Create("Application")->AddComponent<NApplication>();
+    RunToTheWait(*direct);
+    auto* chat = eng::SceneObject::Create("NChatWindowGui", NGameManager::sm_GameManager->UI_Cam())
+                     ->AddComponent<NChatWindowGui>();
+    auto* channels = eng::SceneObject::Create("NPanelChannelWindow", NGameManager::sm_GameManager->UI_Cam())
+                         ->AddComponent<NPanelChannelWindow>();
+    const eng::Ref<NChatWindowGui> chatShown(chat);
+    const eng::Ref<NPanelChannelWindow> channelsShown(channels);
+    for (const bool channelsFirst : {true, false}) {
+        SCOPED_TRACE(channelsFirst ? "channel window" : "chat window");
+        eng::Input::KeyDown(eng::KeyCode::Escape);
+        eng::testing::RunFrames(60);
+        EXPECT_FALSE(channelsShown);
+        EXPECT_EQ(chatShown.Get() == nullptr, !channelsFirst);
+        EXPECT_EQ(session->ToSubSceneStage(), NSceneStage::SceneStage_None) << "the battle stays";
     }
 }
 
