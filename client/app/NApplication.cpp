@@ -282,6 +282,9 @@ void NApplication::QuestionAppQuit() {
         if (sm_ScreenPresentingQuery && sm_ScreenPresentingQuery(stage)) {
             return;
         }
+        if (stage == S::SceneStage_Game && sm_BattleDialogBackKeyQuery && sm_BattleDialogBackKeyQuery()) {
+            return;
+        }
         if (manager->PopDialog()) {
             return;
         }
@@ -298,6 +301,12 @@ void NApplication::QuestionAppQuit() {
             break;
         default:
             break;
+    }
+    if (stage == NSceneStage::SceneStage_Game || stage == NSceneStage::SceneStage_GameView) {
+        if (sm_BattleBackKeyQuery) {
+            sm_BattleBackKeyQuery();
+        }
+        return;
     }
     const BackAction* action = BackActionOf(stage);
     if (!action || !manager || NManagerBase::IsScreenFadePresent()) {

@@ -46,6 +46,12 @@ public:
     // The back key offered to a playing tutorial before anything else; true while one plays, whether or not
     // its screens took the key (a tutorial lets nothing else answer it). Unset: no tutorials.
     static inline std::function<bool()> sm_TutorialBackKeyQuery;
+    // The battle's answers to the back key, true when the battle took it; unset: no battle. Before the
+    // dialogs close: a reward presentation past the battle's fail state leaves the battle. After them: the
+    // battle's own back rules (the presentation's next, the reward panel's next, the game-over panel's way
+    // back, the tactical mode's step back, the pause).
+    static inline std::function<bool()> sm_BattleDialogBackKeyQuery;
+    static inline std::function<bool()> sm_BattleBackKeyQuery;
 
     // Two-letter country of each system language (the engine's language names); read only.
     static const std::map<std::string, std::string, std::less<>> COUTRY_CODES;

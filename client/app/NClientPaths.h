@@ -14,9 +14,11 @@ struct NClientPaths {
     static constexpr const char* kClickEffectPath = "Resources/Prefabs/UI/Etc/NClickEffectPreFab.prefab";
     static constexpr const char* kLogoVarentoPath = "Resources/Prefabs/Logo/NLogoVarentoPreFab.prefab";
     static constexpr const char* kLogoKelvoaPath = "Resources/Prefabs/Logo/NLogoKelvoaPreFab.prefab";
-    // The GUI layers: "UI" under "UI Camera", "GuiPopup" under "UI Camera Popup".
+    // The GUI layers: "UI" under "UI Camera", "GuiPopup" under "UI Camera Popup", and "GuiPlayer" for the
+    // figures and effects that screens show (the reward presentation's, the hero preview's).
     static constexpr int kUiLayer = 5;
     static constexpr int kGuiPopupLayer = 8;
+    static constexpr int kGuiPlayerLayer = 10;
     // Seconds of the publishers' logo clips.
     static constexpr float kLogoSeconds = 3.0f;
 };

@@ -527,6 +527,7 @@ void NClientContent::Register() {
     NContentHooks::InstallGuildLabScreens();
     eng::Layers::Define(kUiLayer, "UI");
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
+    eng::Layers::Define(kGuiPlayerLayer, "GuiPlayer");
     RegisterTemplates();
     RegisterScenes();
     NLobbyContent::Register();

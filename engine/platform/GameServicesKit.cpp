@@ -110,6 +110,19 @@ void GameServicesKit::SubmitScore(std::string_view leaderboardId, long long scor
     });
 }
 
+void GameServicesKit::LoadScores(std::string_view leaderboardId) {
+    m_Requests.push_back("LoadScores " + std::string(leaderboardId));
+    if (Fault() == "lost") {
+        return;
+    }
+    const bool connected = m_Connected;
+    m_Queue.Post([this, connected] {
+        if (m_OnScoresLoaded) {
+            m_OnScoresLoaded(connected ? std::string() : std::string("not connected"), 0);
+        }
+    });
+}
+
 void GameServicesKit::SendGift(std::string_view playerId) {
     m_Requests.push_back("SendGift " + std::string(playerId));
     std::string result = !m_Connected ? "NOT_CONNECTED" : playerId.empty() ? "INVALID_RECIPIENT" : "SUCCESS";
@@ -175,9 +188,15 @@ bool GameServicesKit::IsAchievementUnlocked(std::string_view id) {
 
 void GameServicesKit::UnlockAchievement(std::string_view id) {
     m_Requests.push_back("UnlockAchievement " + std::string(id));
-    if (HasAchievement(id)) {
+    const bool known = HasAchievement(id);
+    if (known) {
         m_Unlocked.emplace(id);
     }
+    m_Queue.Post([this, success = known && m_Connected, name = std::string(id)] {
+        if (m_OnAchievementUpdated) {
+            m_OnAchievementUpdated(success, name);
+        }
+    });
 }
 
 }  // namespace eng

@@ -31,6 +31,10 @@ public:
     using PlayerListener = std::function<void(bool connected)>;
     // The achievements' list was loaded: an error text (empty when it worked) and how many there are.
     using AchievementsListener = std::function<void(const std::string& error, int count)>;
+    // An achievement was updated (unlocked): whether the services took it, and its identifier.
+    using AchievementUpdatedListener = std::function<void(bool success, const std::string& id)>;
+    // A leaderboard's score list was loaded: an error text (empty when it worked) and how many scores.
+    using ScoresLoadedListener = std::function<void(const std::string& error, int count)>;
     // A score was submitted: whether it was taken, and the leaderboard.
     using ScoreListener = std::function<void(bool success, const std::string& leaderboardId)>;
     // A gift was sent: the result code's name ("SUCCESS" when it went out).
@@ -58,6 +62,8 @@ public:
     void UnlockAchievement(std::string_view id);
 
     void SubmitScore(std::string_view leaderboardId, long long score);
+    // A leaderboard's scores: the local kit has none, so a connected load lists 0.
+    void LoadScores(std::string_view leaderboardId);
     void SendGift(std::string_view playerId);
     // The platform's own dialog that lists the waiting game requests; the local kit accepts them all.
     void ShowRequestAcceptDialog();
@@ -69,6 +75,10 @@ public:
     void SetAuthCodeListener(AuthCodeListener listener) { m_OnAuthCode = std::move(listener); }
     void SetPlayerListener(PlayerListener listener) { m_OnPlayer = std::move(listener); }
     void SetAchievementsListener(AchievementsListener listener) { m_OnAchievements = std::move(listener); }
+    void SetAchievementUpdatedListener(AchievementUpdatedListener listener) {
+        m_OnAchievementUpdated = std::move(listener);
+    }
+    void SetScoresLoadedListener(ScoresLoadedListener listener) { m_OnScoresLoaded = std::move(listener); }
     void SetScoreListener(ScoreListener listener) { m_OnScore = std::move(listener); }
     void SetGiftListener(GiftListener listener) { m_OnGift = std::move(listener); }
     void SetPendingGiftsListener(PendingGiftsListener listener) { m_OnPendingGifts = std::move(listener); }
@@ -88,6 +98,8 @@ private:
     AuthCodeListener m_OnAuthCode;
     PlayerListener m_OnPlayer;
     AchievementsListener m_OnAchievements;
+    AchievementUpdatedListener m_OnAchievementUpdated;
+    ScoresLoadedListener m_OnScoresLoaded;
     ScoreListener m_OnScore;
     GiftListener m_OnGift;
     PendingGiftsListener m_OnPendingGifts;

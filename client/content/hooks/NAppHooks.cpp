@@ -5,6 +5,11 @@
 #include "client/app/NUtil.h"
 #include "client/app/NZeroTimeUpdater.h"
 #include "client/battle/NGameManager.h"
+#include "client/battle/screen/NPanelGameOver.h"
+#include "client/battle/screen/NSceneGameRootGui.h"
+#include "client/battle/screen/results/NGameRewardDirectGui.h"
+#include "client/battle/screen/results/NPanelRewardGui.h"
+#include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/battle/units/effects/NcEffectBase.h"
 #include "client/content/NContentHooks.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
@@ -23,7 +28,10 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
+#include "client/social/chat/NChatWindowGui.h"
+#include "client/social/chat/NPanelChannelWindow.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiToggle.h"
 
 #include <memory>
 #include <utility>
@@ -32,6 +40,8 @@ void NContentHooks::InstallApp() {
     // Registration empties the hook lists but not the queries: every registration starts them afresh.
     NApplication::sm_AppQuitQuestionQuery = nullptr;
     NApplication::sm_ScreenPresentingQuery = nullptr;
+    NApplication::sm_BattleDialogBackKeyQuery = nullptr;
+    NApplication::sm_BattleBackKeyQuery = nullptr;
     NCameraDragGui::sm_BattleHoldsZoomQuery = nullptr;
     NManagerBase::sm_LobbyShownQuery = nullptr;
     NManagerBase::sm_IsGameModelQuery = nullptr;
@@ -67,6 +77,71 @@ void NContentHooks::InstallApp() {
             default:
                 return false;
         }
+    };
+
+    // The battle's back key. The chat's channel window, then the chat window, close first; once the battle
+    // is past its fail state a reward presentation on show leaves the battle before any dialog closes (the
+    // presentation is a dialog itself).
+    NApplication::sm_BattleDialogBackKeyQuery = [] {
+        if (NPanelChannelWindow* channels = NPanelChannelWindow::sm_Instance.Get()) {
+            channels->OnClick_Close();
+            return true;
+        }
+        if (NChatWindowGui* chat = NChatWindowGui::sm_Instance.Get()) {
+            chat->OnClick_Close();
+            return true;
+        }
+        NGameManager* battle = NGameManager::sm_GameManager.Get();
+        if (!NGameRewardDirectGui::sm_Instance || !battle ||
+            battle->GetGameState() <= NGameState::NGameState_GameFail) {
+            return false;
+        }
+        battle->ChangePreStage();
+        return true;
+    };
+    NApplication::sm_BattleBackKeyQuery = [] {
+        NGameManager* battle = NGameManager::sm_GameManager.Get();
+        if (NGameRewardDirectGui* direct = NGameRewardDirectGui::sm_Instance.Get()) {
+            direct->OnNextSignal();
+            return true;
+        }
+        if (NPanelRewardGui* panel = NPanelRewardGui::sm_Instance.Get()) {
+            panel->OnClick_RewardNext();
+            return true;
+        }
+        if (NPanelGameOver::sm_Instance) {
+            if (battle) {
+                battle->ChangePreStage();
+            }
+            return true;
+        }
+        if (NTacticalSystemGui* tactical = NTacticalSystemGui::sm_Instance.Get();
+            tactical && tactical->IsOpenTacticalSystem()) {
+            using M = NTacticalMode;
+            switch (tactical->CurrentTacticalMode()) {
+                case M::Select_Action:
+                    tactical->SetTacticalMode(M::Select_Hero);
+                    break;
+                case M::Select_Target:
+                case M::Select_Move:
+                case M::Select_Hold:
+                    tactical->SetTacticalMode(M::Select_Action);
+                    break;
+                default:
+                    if (NSceneGameRootGui* root = NSceneGameRootGui::sm_Instance.Get()) {
+                        if (eng::GuiToggle* toggle = root->m_TgTactical.Get()) {
+                            toggle->Set(false);
+                        }
+                    }
+                    break;
+            }
+            return true;
+        }
+        if (NSceneGameRootGui* root = NSceneGameRootGui::sm_Instance.Get()) {
+            root->OnClick_GamePause();
+            return true;
+        }
+        return false;
     };
 
     NCameraDragGui::sm_BattleHoldsZoomQuery = [] {

@@ -2,8 +2,8 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/battle/NPlayerFigure.h"
 #include "client/battle/ability/NAbilityBase.h"
-#include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
@@ -147,18 +147,7 @@ eng::Task NCardInfoDlg::BuildPlayer() {
     preview->SetLevel(kPreviewLevel);
     if (NPlayer* figure = m_RewardPlayer.Get()) {
         figure->BuildPlayer(preview, false, model, false);
-        // The view is small and close: the figure always shows its full model.
-        figure->SetUseLOD(false);
-        if (NAbilityBase* ability = figure->m_Ability.Get()) {
-            ability->SetHp(ability->GetTotalLifeMax());
-            ability->SetMana(ability->GetTotalManaMax());
-        }
-        figure->SetRimColor(eng::Color::Black(), false);
-        if (NAiBase* ai = figure->m_Ai.Get()) {
-            ai->AniState_Stand(1);
-            const NConstants* constants = NConstants::sm_Instance.Get();
-            ai->AniState_Social(constants ? constants->Social_Intro : 0);
-        }
+        NPlayerFigure::ShowAtFull(*figure);
     }
     if (eng::CutScene* cutscene = m_CutscenePlayer.Get()) {
         cutscene->Stop();

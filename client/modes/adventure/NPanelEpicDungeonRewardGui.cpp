@@ -3,6 +3,7 @@
 #include "client/app/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/battle/screen/results/NPanelSimpleRewardDirectGui.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
@@ -15,12 +16,9 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/net/wire/NetGameResultInfo.h"
 #include "engine/core/SceneObject.h"
-#include "engine/gui/GuiDragScrollView.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiScrollView.h"
-#include "engine/gui/GuiTweenScale.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
@@ -49,22 +47,6 @@ void SplitInto(const std::vector<NetRewardData>& list, NPanelEpicDungeonRewardGu
                 break;
         }
     }
-}
-
-// A won entry pops in from a larger size, drags its own list and takes its place in the grid.
-void PopIn(eng::SceneObject& entry, eng::GuiScrollView* scrollView, float fromScale) {
-    if (auto* drag = entry.GetComponent<eng::GuiDragScrollView>()) {
-        drag->SetScrollView(scrollView);
-    } else {
-        entry.AddComponent<eng::GuiDragScrollView>()->SetScrollView(scrollView);
-    }
-    auto* tween = entry.GetComponent<eng::GuiTweenScale>();
-    tween = tween ? tween : entry.AddComponent<eng::GuiTweenScale>();
-    tween->SetFrom(entry.LocalScale() * fromScale);
-    tween->SetTo(entry.LocalScale());
-    tween->SetDuration(0.3f);
-    tween->ResetToBeginning();
-    tween->PlayForward();
 }
 
 }  // namespace
@@ -138,7 +120,7 @@ void NPanelEpicDungeonRewardGui::Set_EpicDungeonGui() {
                 item->SetItemCount(ItemCount(reward.RewardCount));
                 widget->SetItem_Inst(std::move(item));
             }
-            PopIn(*entry, m_ScrollViewItem.Get(), 1.4f);
+            NPanelSimpleRewardDirectGui::PopIn(*entry, m_ScrollViewItem.Get(), 1.4f);
             itemGrid->Reposition();
         }
     }
@@ -153,7 +135,7 @@ void NPanelEpicDungeonRewardGui::Set_EpicDungeonGui() {
             if (auto* widget = entry->GetComponent<NUpdateCardInstInfo>()) {
                 widget->SetCard_Data(std::move(row));
             }
-            PopIn(*entry, m_ScrollViewCard.Get(), 1.2f);
+            NPanelSimpleRewardDirectGui::PopIn(*entry, m_ScrollViewCard.Get(), 1.2f);
             cardGrid->Reposition();
         }
     }
@@ -184,20 +166,10 @@ void NPanelEpicDungeonRewardGui::RegisterTemplate() {
         eng::SceneObject* ruby = eng::SceneObject::Create("Ruby", totals);
         panel->m_RubyRenderObj = eng::Ref<eng::SceneObject>(ruby);
         panel->m_TxRubyCount = eng::Ref<NUINumberCounter>(AddCounter(*ruby, "Count", 0.0f));
-        const auto list = [&](const char* name, float y, eng::Ref<eng::GuiScrollView>& scroll,
-                              eng::Ref<eng::GuiGrid>& grid) {
-            eng::SceneObject* view = eng::SceneObject::Create(name, &root);
-            view->SetLocalPosition({0.0f, y, 0.0f});
-            view->AddComponent<eng::GuiPanel>()->SetClipping(eng::GuiPanel::Clipping::SoftClip);
-            view->GetComponent<eng::GuiPanel>()->SetBaseClipRegion({0.0f, 0.0f, 800.0f, 120.0f});
-            scroll = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
-            scroll->SetMovement(eng::GuiScrollView::Movement::Horizontal);
-            auto* made = eng::SceneObject::Create("Grid", view)->AddComponent<eng::GuiGrid>();
-            made->SetCellWidth(120.0f);
-            grid = eng::Ref<eng::GuiGrid>(made);
-        };
-        list("ItemList", 40.0f, panel->m_ScrollViewItem, panel->m_GridItem);
-        list("CardList", -100.0f, panel->m_ScrollViewCard, panel->m_GridCard);
+        NPanelSimpleRewardDirectGui::AddRewardList(root, "ItemList", 40.0f, panel->m_ScrollViewItem,
+                                                   panel->m_GridItem);
+        NPanelSimpleRewardDirectGui::AddRewardList(root, "CardList", -100.0f, panel->m_ScrollViewCard,
+                                                   panel->m_GridCard);
         panel->m_ItemPrefab = NObjectTemplate::Find("Resources/Prefabs/UI/Reward/SimpleRewardItem.prefab");
         panel->m_CardPrefab = NObjectTemplate::Find("Resources/Prefabs/UI/Reward/SimpleRewardCard.prefab");
         if (auto buttons = NObjectTemplate::Find(NGameResultButtonContainer::kPath)) {

@@ -76,6 +76,16 @@ void NPlatformLoginManager::Awake() {
             connected ? manager->OnPlayerConnected() : manager->OnPlayerDisconnected();
         }
     });
+    kit.SetAchievementUpdatedListener([self](bool success, const std::string& id) {
+        if (NPlatformLoginManager* manager = self.Get()) {
+            manager->OnAchievementUpdated(success, id);
+        }
+    });
+    kit.SetScoresLoadedListener([self](const std::string& error, int count) {
+        if (NPlatformLoginManager* manager = self.Get()) {
+            manager->OnScoreUpdated(error, count);
+        }
+    });
     kit.SetScoreListener([self](bool success, const std::string& leaderboardId) {
         if (NPlatformLoginManager* manager = self.Get()) {
             manager->OnScoreSubmited(success, leaderboardId);
@@ -106,6 +116,8 @@ void NPlatformLoginManager::OnDestroy() {
         kit.SetAuthCodeListener(nullptr);
         kit.SetPlayerListener(nullptr);
         kit.SetAchievementsListener(nullptr);
+        kit.SetAchievementUpdatedListener(nullptr);
+        kit.SetScoresLoadedListener(nullptr);
         kit.SetScoreListener(nullptr);
         kit.SetGiftListener(nullptr);
         kit.SetPendingGiftsListener(nullptr);
@@ -129,6 +141,14 @@ void NPlatformLoginManager::OnAchievmnetsLoadedInfoListner(const std::string& er
         return;
     }
     eng::Log::Info("Google Play achievements loaded: {}", count);
+}
+
+void NPlatformLoginManager::OnAchievementUpdated(bool /*success*/, const std::string& /*id*/) {
+    // The achievement's own unlock step already did all there is; the services' echo changes nothing.
+}
+
+void NPlatformLoginManager::OnScoreUpdated(const std::string& /*error*/, int /*count*/) {
+    // No screen of the game shows a leaderboard's list.
 }
 
 void NPlatformLoginManager::OnScoreSubmited(bool success, const std::string& leaderboardId) {

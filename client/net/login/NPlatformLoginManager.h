@@ -84,11 +84,14 @@ public:
     // The kits' answers (run on the main thread).
     void ActionConnectionResultReceived(bool success, const std::string& resultName);
     void ActionServerAuthCodeLoaded(int status, const std::string& code);
-    // The game services' other news: the player's connection and the scores are only logged; gifts and
-    // game requests are told in the platform's own popups.
+    // The game services' other news: the player's connection and the scores are only logged, an updated
+    // achievement and a loaded score list change nothing; gifts and game requests are told in the
+    // platform's own popups.
     void OnPlayerConnected();
     void OnPlayerDisconnected();
     void OnAchievmnetsLoadedInfoListner(const std::string& error, int count);
+    void OnAchievementUpdated(bool success, const std::string& id);
+    void OnScoreUpdated(const std::string& error, int count);
     void OnScoreSubmited(bool success, const std::string& leaderboardId);
     void OnGiftResult(const std::string& resultName);
     void OnPendingGiftsDetected();

@@ -1,7 +1,6 @@
 #include "client/battle/screen/results/NPanelSimpleRewardDirectGui.h"
 
 #include "client/app/NUtil.h"
-#include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NPanelRewardGui.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
@@ -13,12 +12,19 @@
 #include "client/model/battle/NResultGameData.h"
 #include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiDragScrollView.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPanel.h"
+#include "engine/gui/GuiScrollView.h"
+#include "engine/gui/GuiTweenScale.h"
 
 #include <numeric>
 
 namespace {
+
+constexpr const char* kItemEntryPath = "Resources/Prefabs/UI/Reward/SimpleRewardItem.prefab";
+constexpr const char* kCardEntryPath = "Resources/Prefabs/UI/Reward/SimpleRewardCard.prefab";
 
 void ShowGroup(const eng::Ref<eng::SceneObject>& group, bool show) {
     if (eng::SceneObject* target = group.Get()) {
@@ -68,7 +74,7 @@ eng::Task NPanelSimpleRewardDirectGui::ShowRewardCard(NResultGameData* result) {
         counter->SetNumber(rubies);
     }
     NDataManager* data = NDataManager::sm_Instance.Get();
-    if (!items.empty() && m_GridItem.Get() && m_ItemPrefab && data) {
+    if (!items.empty() && m_ScrollViewItem && m_GridItem && m_ItemPrefab && data) {
         for (const NetRewardData& reward : items) {
             const auto row = data->FindItemData(reward.RewardIndex);
             if (!row) {
@@ -81,11 +87,12 @@ eng::Task NPanelSimpleRewardDirectGui::ShowRewardCard(NResultGameData* result) {
             if (auto* widget = entry->GetComponent<NUpdateItemInfo>()) {
                 widget->SetItem_Inst(item);
             }
+            PopIn(*entry, m_ScrollViewItem.Get(), 1.4f);
             Reposition(m_GridItem);
             co_await eng::Seconds(kEntrySeconds);
         }
     }
-    if (!cards.empty() && m_GridCard.Get() && m_CardPrefab && data) {
+    if (!cards.empty() && m_ScrollViewCard && m_GridCard && m_CardPrefab && data) {
         for (const NetRewardData& reward : cards) {
             const auto row = data->FindCardData(reward.RewardIndex);
             if (!row) {
@@ -95,6 +102,7 @@ eng::Task NPanelSimpleRewardDirectGui::ShowRewardCard(NResultGameData* result) {
             if (auto* widget = entry->GetComponent<NUpdateCardInstInfo>()) {
                 widget->SetCard_Data(row);
             }
+            PopIn(*entry, m_ScrollViewCard.Get(), 1.2f);
             Reposition(m_GridCard);
             co_await eng::Seconds(kEntrySeconds);
         }
@@ -102,15 +110,46 @@ eng::Task NPanelSimpleRewardDirectGui::ShowRewardCard(NResultGameData* result) {
     EndPresentation(*result);
 }
 
+void NPanelSimpleRewardDirectGui::PopIn(eng::SceneObject& entry, eng::GuiScrollView* scrollView,
+                                        float fromScale) {
+    if (auto* drag = entry.GetComponent<eng::GuiDragScrollView>()) {
+        drag->SetScrollView(scrollView);
+    } else {
+        entry.AddComponent<eng::GuiDragScrollView>()->SetScrollView(scrollView);
+    }
+    auto* tween = entry.GetComponent<eng::GuiTweenScale>();
+    tween = tween ? tween : entry.AddComponent<eng::GuiTweenScale>();
+    tween->SetFrom(entry.LocalScale() * fromScale);
+    tween->SetTo(entry.LocalScale());
+    tween->SetDuration(kEntrySeconds);
+    tween->ResetToBeginning();
+    tween->PlayForward();
+}
+
+void NPanelSimpleRewardDirectGui::AddRewardList(eng::SceneObject& root, const char* name, float y,
+                                                eng::Ref<eng::GuiScrollView>& scroll,
+                                                eng::Ref<eng::GuiGrid>& grid) {
+    eng::SceneObject* view = eng::SceneObject::Create(name, &root);
+    view->SetLocalPosition({0.0f, y, 0.0f});
+    auto* panel = view->AddComponent<eng::GuiPanel>();
+    panel->SetClipping(eng::GuiPanel::Clipping::SoftClip);
+    panel->SetBaseClipRegion({0.0f, 0.0f, 800.0f, 120.0f});
+    scroll = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
+    scroll->SetMovement(eng::GuiScrollView::Movement::Horizontal);
+    auto* made = eng::SceneObject::Create("Grid", view)->AddComponent<eng::GuiGrid>();
+    made->SetCellWidth(120.0f);
+    grid = eng::Ref<eng::GuiGrid>(made);
+}
+
 void NPanelSimpleRewardDirectGui::RegisterTemplate() {
     NObjectTemplate::Register(
-        "Resources/Prefabs/UI/Reward/SimpleRewardItem.prefab", "UI", [](eng::SceneObject& root) {
+        kItemEntryPath, "UI", [](eng::SceneObject& root) {
             auto* widget = root.AddComponent<NUpdateItemInfo>();
             widget->TxCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxCount", -20.0f));
             widget->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", 20.0f));
         });
     NObjectTemplate::Register(
-        "Resources/Prefabs/UI/Reward/SimpleRewardCard.prefab", "UI", [](eng::SceneObject& root) {
+        kCardEntryPath, "UI", [](eng::SceneObject& root) {
             auto* widget = root.AddComponent<NUpdateCardInstInfo>();
             widget->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", 0.0f));
         });
@@ -129,16 +168,11 @@ void NPanelSimpleRewardDirectGui::RegisterTemplate() {
         total("ClearGold", simple->m_ClearGoldRenderObj, simple->m_ClearGoldCount);
         total("DropGold", simple->m_GoldRenderObj, simple->m_DropGoldCount);
         total("Ruby", simple->m_RubyRenderObj, simple->m_TxRubyCount);
-        eng::SceneObject* items = eng::SceneObject::Create("GridItem", &root);
-        simple->m_GridItem = eng::Ref<eng::GuiGrid>(items->AddComponent<eng::GuiGrid>());
-        simple->m_ItemPrefab = NObjectTemplate::Find("Resources/Prefabs/UI/Reward/SimpleRewardItem.prefab");
-        eng::SceneObject* cards = eng::SceneObject::Create("GridCard", &root);
-        simple->m_GridCard = eng::Ref<eng::GuiGrid>(cards->AddComponent<eng::GuiGrid>());
-        simple->m_CardPrefab = NObjectTemplate::Find("Resources/Prefabs/UI/Reward/SimpleRewardCard.prefab");
-        if (auto buttons = NObjectTemplate::Find(NGameResultButtonContainer::kPath)) {
-            eng::SceneObject* row = buttons->Instantiate(&root);
-            simple->m_ButtonContainer =
-                eng::Ref<NGameResultButtonContainer>(row->GetComponent<NGameResultButtonContainer>());
-        }
+        AddRewardList(root, "ScrollViewItem", 40.0f, simple->m_ScrollViewItem, simple->m_GridItem);
+        simple->m_ItemPrefab = NObjectTemplate::Find(kItemEntryPath);
+        AddRewardList(root, "ScrollViewCard", -100.0f, simple->m_ScrollViewCard, simple->m_GridCard);
+        simple->m_CardPrefab = NObjectTemplate::Find(kCardEntryPath);
+        AddSwitchButtons(root, *simple);
+        AddButtonContainer(root, *simple);
     });
 }

@@ -5,6 +5,10 @@
 
 #include <optional>
 
+namespace eng {
+class GuiScrollView;
+}
+
 // The simple form of the reward presentation: the gold and ruby totals at once, the items and heroes
 // added to two lists a moment apart, no "next" control, then the result buttons.
 class NPanelSimpleRewardDirectGui : public NGameRewardDirectGui {
@@ -13,8 +17,10 @@ public:
     static constexpr const char* kPath = "bundle/gui/ingame/NPanelSimpleRewardDirectGui.prefab";
     static constexpr float kEntrySeconds = 0.3f;
 
+    eng::Ref<eng::GuiScrollView> m_ScrollViewCard;
     eng::Ref<eng::GuiGrid> m_GridCard;
     std::optional<NObjectTemplate> m_CardPrefab;
+    eng::Ref<eng::GuiScrollView> m_ScrollViewItem;
     eng::Ref<eng::GuiGrid> m_GridItem;
     std::optional<NObjectTemplate> m_ItemPrefab;
     eng::Ref<eng::GuiGrid> m_GridReward;
@@ -25,6 +31,13 @@ public:
     eng::Task ShowRewardCard(NResultGameData* result) override;
 
     static void RegisterTemplate();
+
+    // Shared with the mode panels that list their rewards the same way: a new entry pops in from
+    // `fromScale` times its size over the pause between entries and drags its own list; a list is a
+    // clipped horizontal scroll view at height y holding its grid.
+    static void PopIn(eng::SceneObject& entry, eng::GuiScrollView* scrollView, float fromScale);
+    static void AddRewardList(eng::SceneObject& root, const char* name, float y,
+                              eng::Ref<eng::GuiScrollView>& scroll, eng::Ref<eng::GuiGrid>& grid);
 };
 
 ENG_OPERATIONS(NPanelSimpleRewardDirectGui)

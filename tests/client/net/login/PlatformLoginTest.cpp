@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <vector>
 #include <string>
@@ -211,6 +212,59 @@ TEST_F(PlatformLoginTest, PendingGiftsAreOfferedAndEachAcceptedRequestIsTold) {
     Settle();
     EXPECT_EQ(Count(eng::Platform::GetGameServices().Requests(), "Popup Gfit Send Complete: Gift Send Result: SUCCESS"),
               1);
+}
+
+// The services' news beside the sign-in: a submitted score is logged; an updated achievement and a loaded
+// score list reach the manager and change nothing (no popup, no line, the sign-in as it was).
+TEST_F(PlatformLoginTest, GameServicesNewsIsLoggedOrLeftAlone) {
+    struct Case {
+        const char* name;
+        std::function<void(eng::GameServicesKit&)> news;
+        const char* logged;  // the line the news leaves, or null for none
+    };
+    const Case cases[] = {
+        {"score submitted", [](eng::GameServicesKit& kit) { kit.SubmitScore("board-1", 120); },
+         "Google Play score submitted to board-1: done"},
+        {"achievement updated", [](eng::GameServicesKit& kit) { kit.UnlockAchievement("ach-1"); }, nullptr},
+        {"score list loaded", [](eng::GameServicesKit& kit) { kit.LoadScores("board-1"); }, nullptr},
+    };
+    Set("gameServices.account", "player-1");
+    Set("gameServices.achievements", "ach-1");
+    m_Login->SignIn(PlatformCode::AOS, false);
+    Settle();
+    eng::GameServicesKit& kit = eng::Platform::GetGameServices();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The kit does tell the news: a listener of the test's own hears it once.
+        int heard = 0;
+        kit.SetAchievementUpdatedListener([&heard](bool success, const std::string& id) {
+            heard += success && id == "ach-1";
+        });
+        kit.SetScoresLoadedListener([&heard](const std::string& error, int) { heard += error.empty(); });
+        c.news(kit);
+        Settle();
+        EXPECT_EQ(heard, c.logged ? 0 : 1);
+
+        // The manager's own handlers, subscribed again as when it wakes.
+        m_Login->Awake();
+        const std::size_t before = kit.Requests().size();
+        eng::testing::LogCapture log;
+        c.news(kit);
+        Settle();
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged));
+        } else {
+            EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+        }
+        const std::vector<std::string> told(kit.Requests().begin() + static_cast<std::ptrdiff_t>(before),
+                                            kit.Requests().end());
+        EXPECT_EQ(std::count_if(told.begin(), told.end(),
+                                [](const std::string& r) { return r.rfind("Popup ", 0) == 0 ||
+                                                                  r.rfind("Dialog ", 0) == 0; }),
+                  0);
+        EXPECT_EQ(NPlatformLoginManager::PlatformType, PlatformCode::AOS);
+        EXPECT_EQ(m_Login->LastSignInResult(), true);
+    }
 }
 
 TEST_F(PlatformLoginTest, GameServicesFailuresAndLostAnswers) {
