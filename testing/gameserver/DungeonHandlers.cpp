@@ -73,7 +73,8 @@ std::string DailyDungeonStart(AccountStore& store, Account& account, const std::
     }
     const eng::DateTime now = eng::DateTime::Now();
     ModeState& modes = account.modes;
-    RollDailyDay(modes, now);
+    // The day rolls over only with a start taken: a refusal leaves the account's day as it was.
+    const std::uint8_t startsToday = modes.dailyStartDay == now.Date() ? modes.dailyStarts : 0;
     const bool today = request.dayOfWeek == now.DayOfWeek();
     const auto difficulty = static_cast<int>(request.difficultyType);
     if (difficulty < 0 || difficulty >= static_cast<int>(NLevelOfDifficulty::Max)) {
@@ -84,7 +85,7 @@ std::string DailyDungeonStart(AccountStore& store, Account& account, const std::
         stage->dailyDifficulty != request.difficultyType) {
         return Code(C::ERROR_DAILY_DUNGEON_NOT_DIFFICULTY_TYPE_2);
     }
-    const bool freeRun = modes.dailyStarts == 0;
+    const bool freeRun = startsToday == 0;
     if (freeRun && !today) {
         // Another weekday opens only once today's free run is used.
         return Code(C::ERROR_DAILY_DUNGEON_NOT_CLEAR);
@@ -108,6 +109,7 @@ std::string DailyDungeonStart(AccountStore& store, Account& account, const std::
             return Code(C::ERROR_DAILY_DUNGEON_MAX_START);
         }
     }
+    RollDailyDay(modes, now);
     ++modes.dailyStarts;
     WebPacket::DailyDungeonStartRecords::Response reply;
     reply.GameKey = IssueKey(account, "DailyDungeonStart", request.StageIndex);

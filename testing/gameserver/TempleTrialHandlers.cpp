@@ -24,6 +24,7 @@
 #include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
+#include <tuple>
 #include <cmath>
 
 namespace testing_gameserver {
@@ -623,10 +624,19 @@ std::string DeathTempleReward(AccountStore&, Account& account, const std::string
 // marks the box stale on this answer); without one, or with a box that cannot hold it, the claim is refused
 // and nothing changes.
 std::string DeathTempleSeasonReward(AccountStore& store, Account& account, const std::string&) {
-    CurrentSeason(store, account, store.ServerNow());
     ModeState& modes = account.modes;
+    // The claim sees the seasons settled by now; a refusal keeps the account's season record as it was.
+    const auto kept = std::tuple{modes.deathTempleSeasonStart,  modes.deathTempleSeasonId,
+                                 modes.deathTempleSeasonReward, modes.deathTempleSeasonRewardData,
+                                 modes.deathTempleLp,           modes.deathTempleBest};
+    const auto refuse = [&modes, &kept](C code) {
+        std::tie(modes.deathTempleSeasonStart, modes.deathTempleSeasonId, modes.deathTempleSeasonReward,
+                 modes.deathTempleSeasonRewardData, modes.deathTempleLp, modes.deathTempleBest) = kept;
+        return Code(code);
+    };
+    CurrentSeason(store, account, store.ServerNow());
     if (modes.deathTempleSeasonReward == 0) {
-        return Code(C::ERROR_DEATH_TEMPLE_REWARD_SEASON);
+        return refuse(C::ERROR_DEATH_TEMPLE_REWARD_SEASON);
     }
     std::vector<NetRewardData> rewards;
     if (const TempleRewardRules::Row* row = store.TempleRewards().Find(modes.deathTempleSeasonRewardData)) {
@@ -640,7 +650,7 @@ std::string DeathTempleSeasonReward(AccountStore& store, Account& account, const
         }
     }
     if (!rewards.empty() && account.social.posts.size() + rewards.size() >= kPostMax) {
-        return Code(C::ERROR_POST_MAX);
+        return refuse(C::ERROR_POST_MAX);
     }
     PostRewards(account, rewards, "Death temple season reward", modes.deathTempleSeasonRewardData);
     modes.deathTempleSeasonReward = 0;

@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -336,6 +337,9 @@ protected:
 
 std::unique_ptr<testing_gameserver::LocalPeers> PacketFuzzTest::sm_Peers;
 
+// The families whose first look settles a board on the account even when it refuses.
+const std::set<std::string> kSettledByFirstLook = {"EventCoindozerRoulette"};
+
 TEST_F(PacketFuzzTest, EveryPacketAnswersHostileBodiesAndARefusalChangesNothing) {
     const Declarations declarations = Declarations::Read();
     ASSERT_GT(declarations.requests.size(), 100u) << "the client's request headers are read from client/net";
@@ -364,10 +368,14 @@ TEST_F(PacketFuzzTest, EveryPacketAnswersHostileBodiesAndARefusalChangesNothing)
         const std::string player = "fuzz-" + packet;
         const std::string session = LogIn(player);
         ASSERT_FALSE(session.empty()) << packet;
-        // A family's first look settles its clocks and boards on the account (the daily dungeon's day, the
-        // temple's season, an event's board, the ore's clock), refused or not: one bare request first.
-        Server().Answer(packet, writer.Body(session, {}, Theme::Missing),
-                        testing_gameserver::TradeMarket::IsTradePacket(packet));
+        // The login's pending notices (achievement changes) ride on a mode's first answer: a sync takes them.
+        // A family whose first look settles a board on the account, refused or not, gets one bare request
+        // first; every other family changes nothing saved when it refuses, first look or not.
+        Server().Answer("SyncData", writer.Body(session, {}, Theme::Missing), false);
+        if (kSettledByFirstLook.contains(packet)) {
+            Server().Answer(packet, writer.Body(session, {}, Theme::Missing),
+                            testing_gameserver::TradeMarket::IsTradePacket(packet));
+        }
         const bool trade = testing_gameserver::TradeMarket::IsTradePacket(packet);
         const auto found = declarations.requests.find(packet);
         const std::vector<Member> members =
