@@ -2,6 +2,7 @@
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/ModeSupport.h"
 #include "testing/gameserver/RaidRules.h"
+#include "testing/gameserver/RewardGrants.h"
 
 #include "client/data/NAttribute.h"
 #include "client/data/NConstantsCS.h"
@@ -36,6 +37,8 @@ using handler::Read;
 using mode_support::GrantClear;
 using mode_support::IssueKey;
 using mode_support::KeyStart;
+using mode_support::PostBoxHolds;
+using mode_support::PostRewards;
 using mode_support::ResultAttempt;
 
 constexpr std::uint32_t kRaidFloor = 0;
@@ -348,6 +351,17 @@ std::string RaidRank(AccountStore& store, Account&, const std::string& json) {
     return Answer(reply);
 }
 
+NRewardReposit RaidCurrencyReposit(WealthType currency) {
+    switch (currency) {
+        case WealthType::DragonScales2:
+            return NRewardReposit::Scales2Inven;
+        case WealthType::DragonScales3:
+            return NRewardReposit::Scales3Inven;
+        default:
+            return NRewardReposit::ScalesInven;
+    }
+}
+
 // A boss's reward is claimed once, by one of its attackers, after its fall: a claim on a boss still standing
 // is refused and leaves the claim for after the kill.
 std::string RaidReward(AccountStore& store, Account& account, const std::string& json) {
@@ -362,9 +376,26 @@ std::string RaidReward(AccountStore& store, Account& account, const std::string&
     if (boss->curHp > 0) {
         return Code(C::ERROR_RAID_REWARD_NOT_END_RAID_1);
     }
-    if (!account.modes.raidRewarded.insert(request.RaidSeq).second) {
+    if (account.modes.raidRewarded.count(request.RaidSeq) != 0) {
         return Code(C::ERROR_RAID_REWARD_ALREADY_RECV_REWARD);
     }
+    // The reward goes to the post box (the answer carries none): one line of the difficulty's raid
+    // currency, by the attacker's place among the boss's attackers.
+    const std::vector<const Account*> attackers = RaidAttackers(store, request.RaidSeq);
+    const auto place = static_cast<std::uint64_t>(
+        std::find(attackers.begin(), attackers.end(), &account) - attackers.begin() + 1);
+    const NRaidRewardData::Amount paid =
+        RaidClaimReward(store.RaidRewards(), boss->difficulty, boss->level, place, attackers.size());
+    std::vector<NetRewardData> rewards;
+    if (paid.count > 0) {
+        rewards.push_back(RewardGrants::Line(RaidCurrencyReposit(paid.currency), NRewardWay::Post,
+                                             static_cast<std::uint32_t>(paid.count), 0));
+    }
+    if (!rewards.empty() && !PostBoxHolds(account, rewards.size())) {
+        return Code(C::ERROR_POST_MAX);
+    }
+    PostRewards(account, rewards, "Raid reward", static_cast<std::uint32_t>(request.RaidSeq));
+    account.modes.raidRewarded.insert(request.RaidSeq);
     return Code(C::OK);
 }
 

@@ -513,6 +513,11 @@ void GameServer::SetRaidBosses(std::vector<SharedModeState::RaidBoss> bosses) {
     m_Impl->accounts.Shared().raids = std::move(bosses);
 }
 
+void GameServer::SetRaidRewards(RaidRewardRows rows) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetRaidRewards(std::move(rows));
+}
+
 void GameServer::SetCombineRules(CombineRules rules) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.SetCombineRules(std::move(rules));
