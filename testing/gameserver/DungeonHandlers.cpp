@@ -57,8 +57,8 @@ void RollDailyDay(ModeState& modes, const eng::DateTime& now) {
     }
 }
 
-std::string DailyDungeonInfo(AccountStore&, Account& account, const std::string&) {
-    RollDailyDay(account.modes, eng::DateTime::Now());
+std::string DailyDungeonInfo(AccountStore& store, Account& account, const std::string&) {
+    RollDailyDay(account.modes, store.ServerNow());
     WebPacket::DailyDungeonInfoRecords::Response reply;
     reply.CanFreeStart = account.modes.dailyStarts == 0;
     reply.DailyStartCount = account.modes.dailyStarts;
@@ -74,7 +74,7 @@ std::string DailyDungeonStart(AccountStore& store, Account& account, const std::
     if (ContentLocked(account, NConstantsCS::ContentsLock_Tarn::dailyStage)) {
         return Code(C::ERROR_NOT_ENOUGH_USER_LEVEL);
     }
-    const eng::DateTime now = eng::DateTime::Now();
+    const eng::DateTime now = store.ServerNow();
     ModeState& modes = account.modes;
     // The day rolls over only with a start taken: a refusal leaves the account's day as it was.
     const std::uint8_t startsToday = modes.dailyStartDay == now.Date() ? modes.dailyStarts : 0;

@@ -431,6 +431,10 @@ void GameServer::SetStartAccount(StartAccount start) {
             }
         }
     }
+    if (start.serverWeekday) {
+        const int today = eng::DateTime::Now().DayOfWeek();
+        m_Impl->accounts.SetDayOffset((*start.serverWeekday - today + 7) % 7);
+    }
     m_Impl->accounts.SetStartAccount(std::move(start));
 }
 

@@ -1,12 +1,15 @@
 // A --start-account file: read strictly against the sample tables (every fault names its key path), and
 // applied to every new account of the store.
 #include "client/data/NDataManager.h"
+#include "client/net/wire/ResponsePacketHeader.h"
 #include "client/net/wire/UserTypeCode.h"
 #include "client/data/NSecurityData.h"
+#include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/GameServer.h"
 #include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/LeagueRules.h"
+#include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/StartAccount.h"
 
 #include "client/data/NCardData.h"
@@ -50,7 +53,10 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
     } cases[] = {
         {R"({"gold": 5})",
          "gold: unknown key (known: accountType, achievements, deathTempleSeasonReward, friends, guild, "
-         "guildGold, guildWarSchedule, heroes, items, level, stages, wealth)"},
+         "guildGold, guildWarSchedule, heroes, items, level, serverWeekday, shieldedRivals, stages, wealth)"},
+        {R"({"serverWeekday": "Moonday"})", "serverWeekday: must be a weekday, \"Sunday\" to \"Saturday\""},
+        {R"({"serverWeekday": 1})", "serverWeekday: must be a weekday, \"Sunday\" to \"Saturday\""},
+        {R"({"shieldedRivals": 1})", "shieldedRivals: must be true or false"},
         {R"({"guildGold": -5})", "guildGold: must be a whole number between 0 and 2000000000"},
         {R"({"guildWarSchedule": 60})", "guildWarSchedule: must be an object"},
         {R"({"guildWarSchedule": {"peace": 60}})",
@@ -222,6 +228,33 @@ TEST_F(StartAccountTest, ANewPlayerIsTheNamedRivalsFriend) {
     EXPECT_TRUE(brann->social.friends.contains(player->userNo));
     EXPECT_FALSE(sela->social.friends.contains(brann->userNo)) << "rivals befriend nobody";
     EXPECT_EQ(brann->social.friends.size(), 1u);
+}
+
+// The rivals kept before the new player come under an invasion shield, so that its search finds no base.
+TEST_F(StartAccountTest, ShieldedRivalsLeaveAnInvasionSearchNothingToFind) {
+    for (const bool shielded : {false, true}) {
+        SCOPED_TRACE(shielded);
+        const std::optional<StartAccount> start =
+            Read(shielded ? R"({"shieldedRivals": true})" : R"({"shieldedRivals": false})");
+        ASSERT_TRUE(start) << m_Error;
+        AccountStore store;
+        store.SetStartAccount(*start);
+        LeagueSettings league;
+        for (const char* name : {"Brann", "Sela"}) {
+            LeagueSettings::Rival& rival = league.rivals.emplace_back();
+            rival.socialId = std::string("rival-") + name;
+            rival.nickName = name;
+        }
+        store.SetLeague(league);
+        const auto login = store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
+        ASSERT_TRUE(login);
+        AccountStore::Account* player = store.FindByUserNo(store.FindBySocialId("guest-1")->userNo);
+        const std::string search =
+            testing_gameserver::ModeHandlers::Table().at("InvadeFindMatch")(store, *player, "{}");
+        ResponsePacketHeader reply;
+        ASSERT_TRUE(eng::JsonCodec::Decode(search, reply)) << search;
+        EXPECT_EQ(reply.ret_code == WebResultCode::RET_INVADE_MATCHING_NOT_FOUND, shielded) << search;
+    }
 }
 
 // The file's war schedule is the stand-in's: the server that takes the file runs its guild wars on it, the
