@@ -13,19 +13,18 @@ NRaidRewardData::Amount NRaidRewardData::RewardAmount(int menutype, int bossLeve
                                                       const NLevelOfDifficulty* difficulty) const {
     using Raid = NConstantsCS::Raid;
     const int level = bossLevel <= 0 ? 1 : bossLevel;
+    // (mul x L + add) as a whole number, then times the row's factor in single precision, truncated.
+    const auto byLevel = [level](std::uint32_t mul, std::uint32_t add, float factor) {
+        return static_cast<int>(static_cast<float>(static_cast<int>(mul) * level + static_cast<int>(add)) *
+                                factor);
+    };
     int amount = 0;
     switch (menutype) {
         case 0:
-            amount = static_cast<int>(
-                static_cast<float>(static_cast<int>(Raid::JOIN_REWARD_MUL_FACTOR) * level +
-                                   static_cast<int>(Raid::JOIN_REWARD_ADD_FACTOR)) *
-                m_JoinRewardFactor);
+            amount = byLevel(Raid::JOIN_REWARD_MUL_FACTOR, Raid::JOIN_REWARD_ADD_FACTOR, m_JoinRewardFactor);
             break;
         case 1:
-            amount = static_cast<int>(
-                static_cast<float>(static_cast<int>(Raid::CLEAR_REWARD_MUL_FACTOR) * level +
-                                   static_cast<int>(Raid::CLEAR_REWARD_ADD_FACTOR)) *
-                m_ClearRewardFactor);
+            amount = byLevel(Raid::CLEAR_REWARD_MUL_FACTOR, Raid::CLEAR_REWARD_ADD_FACTOR, m_ClearRewardFactor);
             break;
         case 2:
             amount = static_cast<int>(static_cast<float>(Raid::DEFAULT_REWARD_ADD_FACTOR) +

@@ -204,13 +204,8 @@ TEST_F(StartAccountTest, EveryNewAccountStartsWithTheFilesValues) {
     EXPECT_TRUE(account->modes.achievementChanges.contains(9001)) << "the next answer carries it";
 }
 
-// The named rivals are the new player's friends on both accounts; the rivals, made by the same road, befriend
-// nobody; a name no account carries is passed over.
-TEST_F(StartAccountTest, ANewPlayerIsTheNamedRivalsFriend) {
-    const std::optional<StartAccount> start = Read(R"({"friends": ["Brann", "Nobody"]})");
-    ASSERT_TRUE(start) << m_Error;
-    AccountStore store;
-    store.SetStartAccount(*start);
+// The sample rivals Brann and Sela, kept in the store before any player.
+void KeepRivals(AccountStore& store) {
     LeagueSettings league;
     for (const char* name : {"Brann", "Sela"}) {
         LeagueSettings::Rival& rival = league.rivals.emplace_back();
@@ -218,6 +213,16 @@ TEST_F(StartAccountTest, ANewPlayerIsTheNamedRivalsFriend) {
         rival.nickName = name;
     }
     store.SetLeague(league);
+}
+
+// The named rivals are the new player's friends on both accounts; the rivals, made by the same road, befriend
+// nobody; a name no account carries is passed over.
+TEST_F(StartAccountTest, ANewPlayerIsTheNamedRivalsFriend) {
+    const std::optional<StartAccount> start = Read(R"({"friends": ["Brann", "Nobody"]})");
+    ASSERT_TRUE(start) << m_Error;
+    AccountStore store;
+    store.SetStartAccount(*start);
+    KeepRivals(store);
     ASSERT_TRUE(store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host"));
     const AccountStore::Account* player = store.FindBySocialId("guest-1");
     const AccountStore::Account* brann = store.FindBySocialId("rival-Brann");
@@ -239,13 +244,7 @@ TEST_F(StartAccountTest, ShieldedRivalsLeaveAnInvasionSearchNothingToFind) {
         ASSERT_TRUE(start) << m_Error;
         AccountStore store;
         store.SetStartAccount(*start);
-        LeagueSettings league;
-        for (const char* name : {"Brann", "Sela"}) {
-            LeagueSettings::Rival& rival = league.rivals.emplace_back();
-            rival.socialId = std::string("rival-") + name;
-            rival.nickName = name;
-        }
-        store.SetLeague(league);
+        KeepRivals(store);
         const auto login = store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
         ASSERT_TRUE(login);
         AccountStore::Account* player = store.FindByUserNo(store.FindBySocialId("guest-1")->userNo);
