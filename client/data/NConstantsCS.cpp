@@ -260,38 +260,6 @@ std::uint32_t NConstantsCS::Raid::EntranceBattlePoint(int difficulty) {
                            : RAID_ENTRANCE_LIMITATIONS_BATTLE_POINIT_02;
 }
 
-namespace {
-
-std::int64_t EasyScaled(std::int64_t amount, bool easy) {
-    if (!easy) {
-        return amount;
-    }
-    return NWholeNumber::RoundHalfEven<std::int64_t>(static_cast<float>(amount) *
-                                                     NConstantsCS::Raid::EASY_MUL_FACTOR);
-}
-
-std::int64_t LevelReward(int raidLevel, double factor, std::uint32_t add, std::uint32_t mul, bool easy) {
-    const std::int64_t level = raidLevel == 0 ? 1 : raidLevel;
-    const double base = static_cast<double>(add) + static_cast<double>(level) * mul;
-    return EasyScaled(NWholeNumber::Truncate<std::int64_t>(base * factor), easy);
-}
-
-}  // namespace
-
-std::int64_t NConstantsCS::Raid::DefaultRewardScales(double minimumValue, bool easy) {
-    const float amount = static_cast<float>(DEFAULT_REWARD_ADD_FACTOR) +
-                         static_cast<float>(minimumValue) * DEFAULT_REWARD_MUL_FACTOR;
-    return EasyScaled(NWholeNumber::Truncate<std::int64_t>(amount), easy);
-}
-
-std::int64_t NConstantsCS::Raid::ClearRewardScales(int raidLevel, double clearFactor, bool easy) {
-    return LevelReward(raidLevel, clearFactor, CLEAR_REWARD_ADD_FACTOR, CLEAR_REWARD_MUL_FACTOR, easy);
-}
-
-std::int64_t NConstantsCS::Raid::JoinRewardScales(int raidLevel, double joinFactor, bool easy) {
-    return LevelReward(raidLevel, joinFactor, JOIN_REWARD_ADD_FACTOR, JOIN_REWARD_MUL_FACTOR, easy);
-}
-
 bool NConstantsCS::RoadTrialDefine::CanReset(int resetCount) {
     return resetCount < MAX_INIT_COUNT + MAX_INIT_RUBY_COUNT;
 }

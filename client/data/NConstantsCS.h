@@ -711,11 +711,6 @@ struct NConstantsCS {
 
         // The troop battle power a raid of that difficulty asks for (none on difficulty 0).
         static std::uint32_t EntranceBattlePoint(int difficulty);
-        // Dragon scales the reward panel shows: the default reward from the reward's minimum value, the clear
-        // and join rewards from the raid level (0 counts as 1) and the reward's factor.
-        static std::int64_t DefaultRewardScales(double minimumValue, bool easy);
-        static std::int64_t ClearRewardScales(int raidLevel, double clearFactor, bool easy);
-        static std::int64_t JoinRewardScales(int raidLevel, double joinFactor, bool easy);
     };
 
     // The death temple.

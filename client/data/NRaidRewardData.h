@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/data/NLevelOfDifficulty.h"
+#include "client/model/shop/WealthType.h"
 #include "engine/codec/Record.h"
 
 #include <cstdint>
@@ -18,4 +19,14 @@ struct NRaidRewardData {
 
     // Letter case ignored; any other text logs and gives Easy.
     static NLevelOfDifficulty StrToNDifficultyType(std::string_view text);
+
+    // The raid currency a reward of the row pays, as the reward table shows it and the server pays it.
+    struct Amount {
+        WealthType currency = WealthType::DragonScales;
+        int count = 0;
+    };
+    // menutype 0 participation ((3L + 2) x the join factor), 1 suppression ((6L + 4) x the clear factor), 2
+    // basic (1 + 0.2 x the row's raid level); L is the boss's level, 1 when unknown. Easy pays 0.7 of it and
+    // Epic 1.2, rounded half to even; without a known difficulty the amount stays in the first currency.
+    Amount RewardAmount(int menutype, int bossLevel, const NLevelOfDifficulty* difficulty) const;
 };

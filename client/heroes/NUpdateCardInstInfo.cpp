@@ -23,6 +23,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
+#include "client/model/guild/NGuildWarInstance.h"
 #include "client/model/modes/NInfiniteInven.h"
 #include "client/model/modes/NRoadTrialInven.h"
 #include "client/net/session/NSession.h"
@@ -560,7 +561,7 @@ void NUpdateCardInstInfo::UpdateContextCovers(const NCardData& row) {
         bool banned = false;
         if (guild && guild->WarState() >= NGuildWarState::Ready && guild->GuildWarInst()) {
             const NCountry ban = guild->GuildWarInst()->m_NetGuildWarInfo.enemy_guild_ban_country;
-            banned = ban != NCountry::None && ban == row.m_Country;
+            banned = NGuildWarInstance::IsBannedNation(row.m_Country, ban);
         }
         ShowCardPart(m_GuildWarBan, banned);
     }

@@ -407,6 +407,13 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
                 }
             }
         }
+        if (!rival && m_StartAccount->shieldedRivals) {
+            const eng::DateTime shieldEnd = ServerNow().AddDays(1);
+            for (Account& other : m_Accounts) {
+                other.modes.invadeShieldEnd = std::max(other.modes.invadeShieldEnd, shieldEnd);
+                m_Touched.insert(other.userNo);
+            }
+        }
     }
     // A new player's first hero is its title hero until it chooses another.
     fresh.masterCardSeq = fresh.heroes.empty() ? 0 : fresh.heroes.front().card_seq;
@@ -619,7 +626,7 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         reply.session_key = account->sessionKey;
         reply.user_info = account->userInfo;
         reply.user_info.nick_name = account->nickName;
-        reply.user_info.server_time = eng::DateTime::Now();
+        reply.user_info.server_time = ServerNow();
         // The base troop the player last used comes with the login; the other troops and every hero's worn
         // items and skills are asked for later.
         const auto lastTroop = static_cast<NTroopsNo>(

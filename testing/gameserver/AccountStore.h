@@ -20,6 +20,7 @@
 #include "testing/gameserver/PartnerApi.h"
 #include "testing/gameserver/PlayerTexts.h"
 #include "testing/gameserver/StartAccount.h"
+#include "testing/gameserver/RaidRules.h"
 #include "testing/gameserver/TempleRewardRules.h"
 #include "testing/gameserver/TutorialRules.h"
 
@@ -183,6 +184,9 @@ public:
     // The death temple's season rewards, which an ended season settles into.
     void SetTempleRewards(TempleRewardRules rules) { m_TempleRewards = std::move(rules); }
     const TempleRewardRules& TempleRewards() const { return m_TempleRewards; }
+    // The raid reward table a claim on a fallen boss pays by.
+    void SetRaidRewards(RaidRewardRows rows) { m_RaidRewards = std::move(rows); }
+    const RaidRewardRows& RaidRewards() const { return m_RaidRewards; }
     // The shop's products the server sells.
     void SetShopRules(ShopRules rules) { m_ShopRules = std::move(rules); }
     // The key the phone store signs its purchase data with (shared with the store, as a real server holds
@@ -271,6 +275,7 @@ private:
     AttendanceRules m_AttendanceRules;
     TutorialRules m_TutorialRules;
     TempleRewardRules m_TempleRewards;
+    RaidRewardRows m_RaidRewards;
     ShopRules m_ShopRules;
     std::string m_StoreSigningKey;
     std::int32_t m_PublisherNoticeChecks = 0;

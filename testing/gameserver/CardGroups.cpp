@@ -53,6 +53,9 @@ std::optional<CardGroups> CardGroups::ReadTable(const std::string& path, std::st
             const eng::XmlTable::Node attribute = row.Child("attribute");
             traits.attribute = (attribute ? eng::EnumParse<NAttribute>(attribute.Text()) : std::nullopt)
                                    .value_or(NAttribute::None);
+            const eng::XmlTable::Node country = row.Child("country");
+            traits.country = (country ? eng::EnumParse<NCountry>(country.Text()) : std::nullopt)
+                                 .value_or(NCountry::None);
             traits.leaderSkill = table::Number(row, "leaderSkillIndex");
             traits.activeSkills = FirstTwoSkills(row, "activeSkillList");
             // As the client builds a hero's skills: a row without actives has no ultimate either.

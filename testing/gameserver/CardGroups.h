@@ -2,6 +2,7 @@
 
 #include "client/data/NAttribute.h"
 #include "client/data/NCardSpecialRebirth.h"
+#include "client/data/NCountry.h"
 #include "client/data/NJobType.h"
 
 #include <array>
@@ -49,6 +50,8 @@ public:
         bool successor = false;
         NJobType job = NJobType::None;
         NAttribute attribute = NAttribute::None;
+        // The nation the hero comes from, which an enemy guild at war may ban from attacking it.
+        NCountry country = NCountry::None;
         // The skill rows of the slots a skill-stone extraction covers (0: none): the leader, the first two
         // actives, the ultimate (none on a row without actives) and the successor row whose skill a
         // successor hero has.

@@ -2,6 +2,7 @@
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/ModeSupport.h"
 #include "testing/gameserver/RaidRules.h"
+#include "testing/gameserver/RewardGrants.h"
 
 #include "client/data/NAttribute.h"
 #include "client/data/NConstantsCS.h"
@@ -36,6 +37,8 @@ using handler::Read;
 using mode_support::GrantClear;
 using mode_support::IssueKey;
 using mode_support::KeyStart;
+using mode_support::PostBoxHolds;
+using mode_support::PostRewards;
 using mode_support::ResultAttempt;
 
 constexpr std::uint32_t kRaidFloor = 0;
@@ -54,8 +57,8 @@ void RollDailyDay(ModeState& modes, const eng::DateTime& now) {
     }
 }
 
-std::string DailyDungeonInfo(AccountStore&, Account& account, const std::string&) {
-    RollDailyDay(account.modes, eng::DateTime::Now());
+std::string DailyDungeonInfo(AccountStore& store, Account& account, const std::string&) {
+    RollDailyDay(account.modes, store.ServerNow());
     WebPacket::DailyDungeonInfoRecords::Response reply;
     reply.CanFreeStart = account.modes.dailyStarts == 0;
     reply.DailyStartCount = account.modes.dailyStarts;
@@ -71,9 +74,10 @@ std::string DailyDungeonStart(AccountStore& store, Account& account, const std::
     if (ContentLocked(account, NConstantsCS::ContentsLock_Tarn::dailyStage)) {
         return Code(C::ERROR_NOT_ENOUGH_USER_LEVEL);
     }
-    const eng::DateTime now = eng::DateTime::Now();
+    const eng::DateTime now = store.ServerNow();
     ModeState& modes = account.modes;
-    RollDailyDay(modes, now);
+    // The day rolls over only with a start taken: a refusal leaves the account's day as it was.
+    const std::uint8_t startsToday = modes.dailyStartDay == now.Date() ? modes.dailyStarts : 0;
     const bool today = request.dayOfWeek == now.DayOfWeek();
     const auto difficulty = static_cast<int>(request.difficultyType);
     if (difficulty < 0 || difficulty >= static_cast<int>(NLevelOfDifficulty::Max)) {
@@ -84,7 +88,7 @@ std::string DailyDungeonStart(AccountStore& store, Account& account, const std::
         stage->dailyDifficulty != request.difficultyType) {
         return Code(C::ERROR_DAILY_DUNGEON_NOT_DIFFICULTY_TYPE_2);
     }
-    const bool freeRun = modes.dailyStarts == 0;
+    const bool freeRun = startsToday == 0;
     if (freeRun && !today) {
         // Another weekday opens only once today's free run is used.
         return Code(C::ERROR_DAILY_DUNGEON_NOT_CLEAR);
@@ -108,6 +112,7 @@ std::string DailyDungeonStart(AccountStore& store, Account& account, const std::
             return Code(C::ERROR_DAILY_DUNGEON_MAX_START);
         }
     }
+    RollDailyDay(modes, now);
     ++modes.dailyStarts;
     WebPacket::DailyDungeonStartRecords::Response reply;
     reply.GameKey = IssueKey(account, "DailyDungeonStart", request.StageIndex);
@@ -346,6 +351,17 @@ std::string RaidRank(AccountStore& store, Account&, const std::string& json) {
     return Answer(reply);
 }
 
+NRewardReposit RaidCurrencyReposit(WealthType currency) {
+    switch (currency) {
+        case WealthType::DragonScales2:
+            return NRewardReposit::Scales2Inven;
+        case WealthType::DragonScales3:
+            return NRewardReposit::Scales3Inven;
+        default:
+            return NRewardReposit::ScalesInven;
+    }
+}
+
 // A boss's reward is claimed once, by one of its attackers, after its fall: a claim on a boss still standing
 // is refused and leaves the claim for after the kill.
 std::string RaidReward(AccountStore& store, Account& account, const std::string& json) {
@@ -360,9 +376,26 @@ std::string RaidReward(AccountStore& store, Account& account, const std::string&
     if (boss->curHp > 0) {
         return Code(C::ERROR_RAID_REWARD_NOT_END_RAID_1);
     }
-    if (!account.modes.raidRewarded.insert(request.RaidSeq).second) {
+    if (account.modes.raidRewarded.count(request.RaidSeq) != 0) {
         return Code(C::ERROR_RAID_REWARD_ALREADY_RECV_REWARD);
     }
+    // The reward goes to the post box (the answer carries none): one line of the difficulty's raid
+    // currency, by the attacker's place among the boss's attackers.
+    const std::vector<const Account*> attackers = RaidAttackers(store, request.RaidSeq);
+    const auto place = static_cast<std::uint64_t>(
+        std::find(attackers.begin(), attackers.end(), &account) - attackers.begin() + 1);
+    const NRaidRewardData::Amount paid =
+        RaidClaimReward(store.RaidRewards(), boss->difficulty, boss->level, place, attackers.size());
+    std::vector<NetRewardData> rewards;
+    if (paid.count > 0) {
+        rewards.push_back(RewardGrants::Line(RaidCurrencyReposit(paid.currency), NRewardWay::Post,
+                                             static_cast<std::uint32_t>(paid.count), 0));
+    }
+    if (!rewards.empty() && !PostBoxHolds(account, rewards.size())) {
+        return Code(C::ERROR_POST_MAX);
+    }
+    PostRewards(account, rewards, "Raid reward", static_cast<std::uint32_t>(request.RaidSeq));
+    account.modes.raidRewarded.insert(request.RaidSeq);
     return Code(C::OK);
 }
 

@@ -431,6 +431,10 @@ void GameServer::SetStartAccount(StartAccount start) {
             }
         }
     }
+    if (start.serverWeekday) {
+        const int today = eng::DateTime::Now().DayOfWeek();
+        m_Impl->accounts.SetDayOffset((*start.serverWeekday - today + 7) % 7);
+    }
     m_Impl->accounts.SetStartAccount(std::move(start));
 }
 
@@ -511,6 +515,11 @@ void GameServer::SetItemKinds(ItemKinds kinds) {
 void GameServer::SetRaidBosses(std::vector<SharedModeState::RaidBoss> bosses) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.Shared().raids = std::move(bosses);
+}
+
+void GameServer::SetRaidRewards(RaidRewardRows rows) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetRaidRewards(std::move(rows));
 }
 
 void GameServer::SetCombineRules(CombineRules rules) {

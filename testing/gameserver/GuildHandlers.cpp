@@ -432,16 +432,20 @@ std::string RankList(AccountStore& store, Account& account, const std::string& j
     return Answer(reply);
 }
 
+// The war state of the guild, its clock moved on first (which may add the matched enemy to the guilds, so it
+// comes before any guild is looked up).
+NGuildWarState WarStateOfGuild(AccountStore& store, std::uint64_t guildSeq) {
+    return guildSeq != 0 ? GuildWarHandlers::WarStateOf(store, guildSeq) : NGuildWarState::None;
+}
+
 std::string Closure(AccountStore& store, Account& account, const std::string&) {
-    // The war's clock first: moving it on may add the matched enemy to the guilds.
-    const std::uint64_t own = GuildHandlers::GuildOf(store, account.userNo);
-    const NGuildWarState war = own != 0 ? GuildWarHandlers::WarStateOf(store, own) : NGuildWarState::None;
+    const NGuildWarState war = WarStateOfGuild(store, GuildHandlers::GuildOf(store, account.userNo));
     Membership mine = MembershipOf(store, account);
     if (!mine.guild) {
         return Code(C::ERROR_GUILD_SEQ);
     }
     // A guild matched, at war or resting from one stands until its war is over, as the member screen says.
-    if (war != NGuildWarState::None) {
+    if (NGuildInven::MembershipHeldByWar(war)) {
         return Code(C::ERROR_GUILD_CLOSURE_GUILD_WAR_STATE);
     }
     if (mine.member->guild_member_grade != NGuildGrade::Master) {
@@ -456,6 +460,7 @@ std::string Closure(AccountStore& store, Account& account, const std::string&) {
 }
 
 std::string Secede(AccountStore& store, Account& account, const std::string&) {
+    const NGuildWarState war = WarStateOfGuild(store, GuildHandlers::GuildOf(store, account.userNo));
     Membership mine = MembershipOf(store, account);
     if (!mine.guild) {
         return Code(C::ERROR_GUILD_SECEDE_GUILD_SEQ);
@@ -463,6 +468,9 @@ std::string Secede(AccountStore& store, Account& account, const std::string&) {
     // The master hands the guild over or closes it; a master does not simply walk out.
     if (mine.member->guild_member_grade == NGuildGrade::Master) {
         return Code(C::ERROR_GUILD_SECEDE_GUILD_GRADE);
+    }
+    if (NGuildInven::MembershipHeldByWar(war)) {
+        return Code(C::ERROR_GUILD_SECEDE_GUILD_WAR_STATE);
     }
     std::erase_if(mine.guild->members,
                   [&](const NetGuildMemberInfo& m) { return m.user_seq == account.userNo; });
@@ -491,6 +499,7 @@ std::string History(AccountStore& store, Account& account, const std::string& js
 
 std::string JoinPublic(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildJoinPublicRecords::Request>(json);
+    const NGuildWarState war = WarStateOfGuild(store, request.guild_seq);
     GuildWorld& world = World(store);
     if (GuildOfUser(world, account.userNo)) {
         return Code(C::ERROR_GUILD_JOIN_PUBLIC_GUILD_SEQ_NOT_ZERO);
@@ -498,6 +507,9 @@ std::string JoinPublic(AccountStore& store, Account& account, const std::string&
     GuildRecord* guild = FindGuild(world, request.guild_seq);
     if (!guild) {
         return Code(C::ERROR_GUILD_SEQ);
+    }
+    if (NGuildInven::MembershipHeldByWar(war)) {
+        return Code(C::ERROR_GUILD_JOIN_PUBLIC_GUILD_WAR_STATE);
     }
     if (guild->info.guild_autoreg == 0) {
         return Code(C::ERROR_GUILD_JOIN_PUBLIC_NOT_PUBLIC);
@@ -584,9 +596,13 @@ std::string JoinReqRecvList(AccountStore& store, Account& account, const std::st
 
 std::string JoinReqAccept(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildJoinReqAcceptRecords::Request>(json);
+    const NGuildWarState war = WarStateOfGuild(store, GuildHandlers::GuildOf(store, account.userNo));
     Membership mine = MembershipOf(store, account);
     if (const std::optional<WebResultCode> refused = JoinRefusal(mine)) {
         return Code(*refused);
+    }
+    if (NGuildInven::MembershipHeldByWar(war)) {
+        return Code(C::ERROR_GUILD_JOIN_REQ_ACCEPT_GUILD_WAR_STATE);
     }
     auto asked =
         std::ranges::find(mine.guild->requests, request.approve_user_seq, &NetGuildJoinReqRecvInfo::user_seq);
@@ -673,6 +689,7 @@ std::string MemberList(AccountStore& store, Account&, const std::string& json) {
 
 std::string MemberDeportation(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildMemberDeportationRecords::Request>(json);
+    const NGuildWarState war = WarStateOfGuild(store, GuildHandlers::GuildOf(store, account.userNo));
     Membership mine = MembershipOf(store, account);
     if (!mine.guild) {
         return Code(C::ERROR_GUILD_SEQ);
@@ -688,6 +705,9 @@ std::string MemberDeportation(AccountStore& store, Account& account, const std::
     if (target == mine.member || !higher ||
         !Allows(*mine.guild, *mine.member, &NetGuildPermission::deportation)) {
         return Code(C::ERROR_GUILD_PERMISSION);
+    }
+    if (NGuildInven::MembershipHeldByWar(war)) {
+        return Code(C::ERROR_GUILD_MEMBER_DEPORTATION_GUILD_WAR_STATE);
     }
     AddHistory(*mine.guild, NGuildHistory::Guild_History_Member_Deportation, target->user_nickname,
                store.ServerNow());
@@ -1374,6 +1394,10 @@ std::string ItemAdd(AccountStore& store, Account& account, const std::string& js
         const NetItemInfo* item = handler::FindItem(account, material.ItemSeq);
         if (!item) {
             return Code(C::ERROR_GUILD_INVEN_NOT_EXIST_ITEM_SEQ);
+        }
+        // Only what may change hands goes in (a row the stand-in does not know passes).
+        if (const ItemKinds::Kind* kind = store.Kinds().Find(item->item_index); kind && !kind->tradable) {
+            return Code(C::ERROR_GUILD_INVEN_ITEM_TRADE_ABLE);
         }
         const auto sameStack =
             std::ranges::count(request.add_item_list, material.ItemSeq, &NetUseMaterial::ItemSeq);

@@ -4,6 +4,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/data/NCountry.h"
 #include "client/guild/war/NPanelGuildCampEnhance.h"
+#include "client/model/guild/NGuildWarInstance.h"
 #include "client/net/packets/guild/WebPacketGuildCastle.h"
 #include "client/net/packets/guild/WebPacketGuildWar.h"
 #include "engine/math/Saturate.h"
@@ -882,6 +883,17 @@ std::optional<WebResultCode> GuildWarHandlers::CheckAttack(AccountStore& store,
     if (guild_war_families::GateHp(castle, gate) <= 0) {
         return C::ERROR_GUILD_WAR_GAME_GATE_HP;
     }
+    // The attack troop holds no hero of the nation the enemy banned (heroes of rows the stand-in does not
+    // know pass), as the attack dialog checks it.
+    const auto banned = static_cast<NCountry>(enemy->war.banCountry);
+    for (const NetCardInfo& hero : account.heroes) {
+        if (hero.GetTroopNo(TroopType::Troop_GuildWar, NTroopsNo::TroopsNo_1) == NTroopsNo::TroopsNo_None) {
+            continue;
+        }
+        if (NGuildWarInstance::IsBannedNation(store.Groups().TraitsOf(hero.card_index).country, banned)) {
+            return C::ERROR_GUILD_WAR_GAME_BAN_COUNTRY;
+        }
+    }
     return std::nullopt;
 }
 
@@ -923,3 +935,4 @@ GuildWarHandlers::ClearOutcome GuildWarHandlers::ApplyClear(AccountStore& store,
 }
 
 }  // namespace testing_gameserver
+

@@ -19,6 +19,7 @@
 #include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace testing_gameserver {
 
@@ -260,14 +261,20 @@ std::string InvadeHistoryList(AccountStore&, Account& account, const std::string
 std::string InvadeResourceExtraction(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::InvadeResourceExtractionRecords::Request>(json);
     ModeState& modes = account.modes;
+    // The checks see the ore mined by now; a refusal keeps the ore and its clock as the account had them.
+    const auto kept = std::tuple{modes.goldOre, modes.goldOreUpdate};
+    const auto refuse = [&modes, &kept](C code) {
+        std::tie(modes.goldOre, modes.goldOreUpdate) = kept;
+        return Code(code);
+    };
     Produce(account, store.ServerNow());
     const std::uint64_t spent = std::uint64_t{request.consume_to_gold} + request.consume_to_goldbar +
                                 request.consume_to_mithril + request.consume_to_seal;
     if (spent == 0 || spent > modes.goldOre) {
-        return Code(C::ERROR_INVADE_RESOURCE_EXTRACTION_GOLD_ORE);
+        return refuse(C::ERROR_INVADE_RESOURCE_EXTRACTION_GOLD_ORE);
     }
     if (modes.miningCount == 0 || request.use_cnt > modes.miningCount) {
-        return Code(C::ERROR_INVADE_RESOURCE_EXTRACTION_MINING_CNT);
+        return refuse(C::ERROR_INVADE_RESOURCE_EXTRACTION_MINING_CNT);
     }
     modes.goldOre -= static_cast<std::uint32_t>(spent);
     modes.gatheredGoldOre += static_cast<std::uint32_t>(spent);

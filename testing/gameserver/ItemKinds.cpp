@@ -1,5 +1,7 @@
 #include "testing/gameserver/ItemKinds.h"
 
+#include "client/data/NItemTrade.h"
+
 #include "client/data/NItemData.h"
 #include "client/data/NProductData.h"
 #include "engine/text/EnumTable.h"
@@ -24,6 +26,9 @@ std::optional<ItemKinds> ItemKinds::ReadTable(const std::string& path, std::stri
         kind.price = table::Number(row, "price");
         kind.materialKey = table::Number(row, "materialKey");
         kind.setId = table::Number(row, "setId");
+        // As the client reads the row: without the cell, or with another word, not tradable.
+        const eng::XmlTable::Node trade = row.Child("itemTrade");
+        kind.tradable = trade && eng::EnumParse<NItemTrade>(trade.Text()) == NItemTrade::Able;
         kind.enhanceAmp = table::Real(row, "enhanceAmp", 1.0f);
         const eng::XmlTable::Node job = row.Child("JobType");
         kind.job = (job ? eng::EnumParse<NJobType>(job.Text()) : std::nullopt).value_or(NJobType::None);

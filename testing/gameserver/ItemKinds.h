@@ -37,6 +37,9 @@ public:
         std::int64_t countMax = -1;
         // The item set it belongs to (0: none); a set item comes off at the set price.
         std::uint32_t setId = 0;
+        // Whether the row lets the item change hands (its itemTrade Able): only such items go into a guild's
+        // storage, as the storage's own list shows them.
+        bool tradable = true;
         // Counted items sell by the piece; the others whole.
         bool SellsByPiece() const {
             return useType == NItemUseType::Count || useType == NItemUseType::Instant;

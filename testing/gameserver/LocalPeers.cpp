@@ -125,6 +125,14 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         return false;
     }
     m_Server->SetRaidBosses(std::move(*bosses));
+    // What a claim on a fallen boss pays, by the reward table the client shows.
+    std::optional<RaidRewardRows> raidRewards =
+        ReadRaidRewards((fs::path(samples) / "bundle/xml/RaidReward.xml").string(), raidError);
+    if (!raidRewards) {
+        m_Error = "the sample raid reward table does not read: " + raidError;
+        return false;
+    }
+    m_Server->SetRaidRewards(std::move(*raidRewards));
     // After the start values, which the accounts of a file's first form (identities alone) take.
     if (!accountFile.empty() && !m_Server->SetAccountFile(accountFile, m_Error)) {
         return false;

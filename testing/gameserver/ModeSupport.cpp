@@ -1,5 +1,7 @@
 #include "testing/gameserver/ModeSupport.h"
 
+#include "client/data/NConstantsCS.h"
+#include "client/model/social/NPostInstance.h"
 #include "engine/crypto/SecureRandom.h"
 #include "testing/gameserver/RewardGrants.h"
 
@@ -84,6 +86,24 @@ std::vector<NetCardInfo> PvpTroop(const Account& account) {
         }
     }
     return troop;
+}
+
+bool PostBoxHolds(const Account& account, std::size_t posts) {
+    return account.social.posts.size() + posts < NConstantsCS::Restriction::PostMaxCnt;
+}
+
+void PostRewards(Account& account, const std::vector<NetRewardData>& rewards, const std::string& message,
+                 std::uint32_t arg1) {
+    for (const NetRewardData& reward : rewards) {
+        NetPostInfo post;
+        const bool hero = reward.RewardReposit == NRewardReposit::CardInven;
+        post.postGroup = static_cast<std::uint8_t>(hero ? POST_GROUP::CARD : POST_GROUP::GIFT);
+        post.senderNickname = "Game Master";
+        post.message = message;
+        post.arg1 = arg1;
+        post.package = reward;
+        AccountStore::AddPost(account, std::move(post));
+    }
 }
 
 }  // namespace testing_gameserver::mode_support

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "client/net/wire/NetGameResultInfo.h"
+#include "client/net/wire/NetRewardData.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/HandlerSupport.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-// The battle keys and plain clear grants the game-mode families share (ModeHandlers.cpp, DungeonHandlers.cpp).
+// The battle keys, plain clear grants and reward posts the game-mode families share (ModeHandlers.cpp, DungeonHandlers.cpp).
 namespace testing_gameserver::mode_support {
 
 // The gold and account experience a clear of stage N grants in the modes without a stage table.
@@ -45,6 +47,12 @@ std::string KeyStart(AccountStore::Account& account, const char* packet, std::ui
     reply.game_key = IssueKey(account, packet, stage);
     return handler::Answer(reply);
 }
+
+// Whether the post box takes that many more posts.
+bool PostBoxHolds(const AccountStore::Account& account, std::size_t posts);
+// A post for each reward line from the game master, heroes in the hero group.
+void PostRewards(AccountStore::Account& account, const std::vector<NetRewardData>& rewards,
+                 const std::string& message, std::uint32_t arg1);
 
 // The other stored account with the closest league points: the opponent a match finds (none alone).
 const AccountStore::Account* Opponent(const AccountStore& store, const AccountStore::Account& account);

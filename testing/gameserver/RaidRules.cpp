@@ -1,5 +1,6 @@
 #include "testing/gameserver/RaidRules.h"
 
+#include "client/data/NConstantsCS.h"
 #include "client/data/NRaidInfoData.h"
 #include "engine/text/EnumTable.h"
 #include "testing/gameserver/TableFile.h"
@@ -64,6 +65,65 @@ std::optional<std::vector<SharedModeState::RaidBoss>> ReadRaidBosses(const std::
         return std::nullopt;
     }
     return bosses;
+}
+
+std::optional<RaidRewardRows> ReadRaidRewards(const std::string& path, std::string& error) {
+    RaidRewardRows table;
+    const bool read = table::ForEachRow(path, error, [&](eng::XmlTable::Node group) {
+        const eng::XmlTable::Node name = group.Child("raidDifficult");
+        const NLevelOfDifficulty difficulty =
+            name ? NRaidRewardData::StrToNDifficultyType(name.Text()) : NLevelOfDifficulty::Easy;
+        std::vector<NRaidRewardData>& rows = table[difficulty];
+        for (eng::XmlTable::Node cells : group) {
+            if (cells.Name() != "raidReward") {
+                continue;
+            }
+            NRaidRewardData& row = rows.emplace_back();
+            row.m_RewardType = static_cast<int>(table::Number(cells, "rewardType"));
+            row.m_ValueMin = table::Number(cells, "valueMin");
+            row.m_ValueMax = table::Number(cells, "valueMax");
+            row.m_JoinRewardFactor = table::Real(cells, "joinRewardFactor", 0.0f);
+            row.m_ClearRewardFactor = table::Real(cells, "clearRewardFactor", 0.0f);
+        }
+    });
+    if (!read) {
+        return std::nullopt;
+    }
+    return table;
+}
+
+NRaidRewardData::Amount RaidClaimReward(const RaidRewardRows& table, NLevelOfDifficulty difficulty,
+                                        std::uint32_t bossLevel, std::uint64_t place, std::uint64_t attackers) {
+    NRaidRewardData::Amount paid;
+    const auto rows = table.find(difficulty);
+    if (rows == table.end() || rows->second.empty() || place == 0 || place > attackers) {
+        return paid;
+    }
+    const int level = static_cast<int>(std::min<std::uint32_t>(bossLevel, 255));
+    // The top share in whole per cent, rounded up: the first of 200 is in the top 1 per cent.
+    const std::uint64_t share = (place * 100 + attackers - 1) / attackers;
+    const auto covers = [&](const NRaidRewardData& row) {
+        const std::uint64_t value = row.m_RewardType == 1 ? place : row.m_RewardType == 2 ? share : 0;
+        return value != 0 && value >= row.m_ValueMin && value <= row.m_ValueMax;
+    };
+    const auto add = [&paid](const NRaidRewardData::Amount& amount) {
+        paid.currency = amount.currency;
+        paid.count += std::max(amount.count, 0);
+    };
+    const auto row = std::find_if(rows->second.begin(), rows->second.end(), covers);
+    if (row != rows->second.end()) {
+        add(row->RewardAmount(0, level, &difficulty));
+        add(row->RewardAmount(1, level, &difficulty));
+    }
+    // The basic tab lists the raid levels 1 to the ranking's length; a boss of an older record counts as 1.
+    const int basicLevel = std::max(level, 1);
+    if (basicLevel <= NConstantsCS::Raid::MAX_RANK_LIST_COUNT) {
+        NRaidRewardData basic;
+        basic.m_RewardType = 3;
+        basic.m_ValueMin = basic.m_ValueMax = static_cast<std::uint32_t>(basicLevel);
+        add(basic.RewardAmount(2, level, &difficulty));
+    }
+    return paid;
 }
 
 }  // namespace testing_gameserver

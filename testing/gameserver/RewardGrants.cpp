@@ -31,6 +31,12 @@ std::uint32_t* CounterOf(NetUserInfo& user, NRewardReposit reposit) {
             return &user.light_key;
         case NRewardReposit::SkullInven:
             return &user.skull;
+        case NRewardReposit::ScalesInven:
+            return &user.scales;
+        case NRewardReposit::Scales2Inven:
+            return &user.scales2;
+        case NRewardReposit::Scales3Inven:
+            return &user.scales3;
         default:
             return nullptr;
     }

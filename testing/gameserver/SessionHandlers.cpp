@@ -10,9 +10,9 @@ namespace {
 
 using Account = AccountStore::Account;
 
-std::string HeartBeat(AccountStore&, Account&, const std::string&) {
+std::string HeartBeat(AccountStore& store, Account&, const std::string&) {
     WebPacket::HeartBeatRecords::Response reply;
-    reply.server_time = eng::DateTime::Now();
+    reply.server_time = store.ServerNow();
     return handler::Answer(reply);
 }
 

@@ -54,7 +54,7 @@ public:
             "stages",           "heroes",    "items",
             "achievements",     "friends",   "deathTempleSeasonReward",
             "guildWarSchedule", "guildGold", "guild",
-            "letters"};
+            "letters",          "shieldedRivals", "serverWeekday"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }
@@ -64,6 +64,22 @@ public:
                 return Fail("accountType", "must be \"guest\", \"normal\" or \"dev\"");
             }
             into.accountType = type.get<std::string>();
+        }
+        if (root.contains("serverWeekday")) {
+            static constexpr const char* kDays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                    "Thursday", "Friday", "Saturday"};
+            const Json& day = root["serverWeekday"];
+            const auto named = day.is_string() ? std::ranges::find(kDays, day.get<std::string>()) : std::end(kDays);
+            if (named == std::end(kDays)) {
+                return Fail("serverWeekday", "must be a weekday, \"Sunday\" to \"Saturday\"");
+            }
+            into.serverWeekday = static_cast<int>(named - std::begin(kDays));
+        }
+        if (root.contains("shieldedRivals")) {
+            if (!root["shieldedRivals"].is_boolean()) {
+                return Fail("shieldedRivals", "must be true or false");
+            }
+            into.shieldedRivals = root["shieldedRivals"].get<bool>();
         }
         if (root.contains("deathTempleSeasonReward")) {
             std::uint32_t row = 0;

@@ -56,6 +56,13 @@ struct StartAccount {
     // Nicknames of accounts already in the store (the sample rivals) that are the new account's friends,
     // both ways, from its creation; a name no account carries is passed over.
     std::vector<std::string> friends;
+    // Every account already kept (the sample rivals) under an invasion shield for a day from the new
+    // account's creation, so that an invasion search finds no base.
+    bool shieldedRivals = false;
+    // The weekday the stand-in's calendar shows today (0 Sunday to 6 Saturday): its clock runs that many
+    // days ahead of the machine's, so that a script meets the same daily dungeon whatever the date. It is
+    // the stand-in's, not an account's.
+    std::optional<int> serverWeekday;
     // A death temple season reward waiting from a past season: its row of the death temple reward table.
     std::optional<std::uint32_t> deathTempleSeasonReward;
     // Letters waiting in the post box, after the start posts (at most the box's PostMaxCnt ordinary posts,

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace testing_gameserver {
 
@@ -40,6 +41,8 @@ using mode_support::IssueKey;
 using mode_support::KeyStart;
 using mode_support::LiveAttempt;
 using mode_support::Opponent;
+using mode_support::PostBoxHolds;
+using mode_support::PostRewards;
 using mode_support::PvpTroop;
 using mode_support::ResultAttempt;
 
@@ -50,7 +53,6 @@ constexpr std::uint16_t kRoadTrialGates = 10;
 constexpr std::uint16_t kRoadTrialMaxDifficulty = 10;
 constexpr std::uint32_t kRoadTrialInitRuby = 500;
 constexpr std::uint8_t kRoadTrialInitLimit = 1;
-constexpr std::size_t kPostMax = 100;
 
 // Whether the run can fight that gate: the one after the last cleared only, while the run's reward is not
 // taken and no defeat ended it.
@@ -261,21 +263,6 @@ std::string RoadTrialSkip(AccountStore&, Account& account, const std::string& js
     return Answer(reply);
 }
 
-// A post for each reward line, heroes in the hero group.
-void PostRewards(Account& account, const std::vector<NetRewardData>& rewards, const std::string& message,
-                 std::uint32_t arg1) {
-    for (const NetRewardData& reward : rewards) {
-        NetPostInfo post;
-        const bool hero = reward.RewardReposit == NRewardReposit::CardInven;
-        post.postGroup = static_cast<std::uint8_t>(hero ? POST_GROUP::CARD : POST_GROUP::GIFT);
-        post.senderNickname = "Game Master";
-        post.message = message;
-        post.arg1 = arg1;
-        post.package = reward;
-        AccountStore::AddPost(account, std::move(post));
-    }
-}
-
 // The run's reward as the client lists it: every gate passed, its items scaled by the difficulty chosen
 // for it (difficulty / 10, truncated; nothing at 0, which makes no line), heroes whole and one post each,
 // equal items summed.
@@ -325,7 +312,7 @@ std::string RoadTrialReward(AccountStore& store, Account& account, const std::st
         return Code(C::ERROR_ROAD_TRIAL_REWARD_ZERO);
     }
     const std::vector<NetRewardData> rewards = RoadTrialRewards(store, run);
-    if (account.social.posts.size() + rewards.size() >= kPostMax) {
+    if (!PostBoxHolds(account, rewards.size())) {
         return Code(C::ERROR_POST_MAX);
     }
     PostRewards(account, rewards, {}, 0);
@@ -623,10 +610,19 @@ std::string DeathTempleReward(AccountStore&, Account& account, const std::string
 // marks the box stale on this answer); without one, or with a box that cannot hold it, the claim is refused
 // and nothing changes.
 std::string DeathTempleSeasonReward(AccountStore& store, Account& account, const std::string&) {
-    CurrentSeason(store, account, store.ServerNow());
     ModeState& modes = account.modes;
+    // The claim sees the seasons settled by now; a refusal keeps the account's season record as it was.
+    const auto kept = std::tuple{modes.deathTempleSeasonStart,  modes.deathTempleSeasonId,
+                                 modes.deathTempleSeasonReward, modes.deathTempleSeasonRewardData,
+                                 modes.deathTempleLp,           modes.deathTempleBest};
+    const auto refuse = [&modes, &kept](C code) {
+        std::tie(modes.deathTempleSeasonStart, modes.deathTempleSeasonId, modes.deathTempleSeasonReward,
+                 modes.deathTempleSeasonRewardData, modes.deathTempleLp, modes.deathTempleBest) = kept;
+        return Code(code);
+    };
+    CurrentSeason(store, account, store.ServerNow());
     if (modes.deathTempleSeasonReward == 0) {
-        return Code(C::ERROR_DEATH_TEMPLE_REWARD_SEASON);
+        return refuse(C::ERROR_DEATH_TEMPLE_REWARD_SEASON);
     }
     std::vector<NetRewardData> rewards;
     if (const TempleRewardRules::Row* row = store.TempleRewards().Find(modes.deathTempleSeasonRewardData)) {
@@ -639,8 +635,8 @@ std::string DeathTempleSeasonReward(AccountStore& store, Account& account, const
             rewards.back().RewardIndex = drawn->index;
         }
     }
-    if (!rewards.empty() && account.social.posts.size() + rewards.size() >= kPostMax) {
-        return Code(C::ERROR_POST_MAX);
+    if (!rewards.empty() && !PostBoxHolds(account, rewards.size())) {
+        return refuse(C::ERROR_POST_MAX);
     }
     PostRewards(account, rewards, "Death temple season reward", modes.deathTempleSeasonRewardData);
     modes.deathTempleSeasonReward = 0;

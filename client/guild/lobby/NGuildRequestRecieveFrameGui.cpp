@@ -66,6 +66,15 @@ void NGuildRequestRecieveObjGui::AskDecision(const char* question, const char* a
 }
 
 void NGuildRequestRecieveObjGui::OnClick_Accept() {
+    if (!_ReqRecvInfo || !MayDecide()) {
+        return;
+    }
+    // A guild matched, at war or resting from one takes nobody in.
+    const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
+    if (guilds && NGuildInven::MembershipHeldByWar(guilds->WarState())) {
+        NOkMessageBox::OpenNotice("ERROR_GUILD_JOIN_REQ_ACCEPT_GUILD_WAR_STATE");
+        return;
+    }
     AskDecision("WillAcceptGuildJoin", "OnNotify_Accept");
 }
 

@@ -107,6 +107,11 @@ void NGuildSRObjectGui::OnNotify_Join() {
     if (!m_GuildInfo || !CheckGuildJoinCondition()) {
         return;
     }
+    // A guild matched, at war or resting from one takes nobody in, as its listing's war state says.
+    if (NGuildInven::MembershipHeldByWar(m_GuildInfo->guild_war_state)) {
+        NOkMessageBox::OpenNotice("ERROR_GUILD_JOIN_PUBLIC_GUILD_WAR_STATE");
+        return;
+    }
     if (NSession* session = NSession::Existing()) {
         session->StartTask(session->Process_GuildJoinPublic(m_GuildInfo->guild_seq,
                                                             NPanelGuildCreateDlg::BaseTroopBattlePoint()));

@@ -56,13 +56,19 @@ void NPanelGuildMemberDlg::Update() {
 
 std::string NPanelGuildMemberDlg::SecedeRefusal() {
     const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
-    return guilds && guilds->GuildGrade() == NGuildGrade::Master ? "Message_MasterIsNotSecede" : "";
+    if (guilds && guilds->GuildGrade() == NGuildGrade::Master) {
+        return "Message_MasterIsNotSecede";
+    }
+    if (guilds && NGuildInven::MembershipHeldByWar(guilds->WarState())) {
+        return "ERROR_GUILD_SECEDE_GUILD_WAR_STATE";
+    }
+    return "";
 }
 
 std::string NPanelGuildMemberDlg::ClosureRefusal() {
     const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
     const NGuildInstance* own = guilds ? guilds->MyGuildInst() : nullptr;
-    if (own && own->War_State() != NGuildWarState::None) {
+    if (own && NGuildInven::MembershipHeldByWar(own->War_State())) {
         return "Message_GuildWarIsNotClosure";
     }
     if (!guilds || guilds->GuildGrade() != NGuildGrade::Master) {

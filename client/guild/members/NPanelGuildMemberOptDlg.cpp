@@ -177,6 +177,10 @@ void NPanelGuildMemberOptDlg::OnClick_Deportation() {
         NOkMessageBox::OpenNotice("ERROR_GUILD_PERMISSION");
         return;
     }
+    if (NGuildInven::MembershipHeldByWar(guilds->WarState())) {
+        NOkMessageBox::OpenNotice("ERROR_GUILD_MEMBER_DEPORTATION_GUILD_WAR_STATE");
+        return;
+    }
     AskMemberOption(this, "Message_Guild_Deportation", m_MemberInfo.user_nickname, "_Deportation");
 }
 

@@ -17,6 +17,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/guild/NGuildInven.h"
+#include "client/model/guild/NGuildWarInstance.h"
 #include "client/modes/challenge/NChallengeTemplateParts.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/Log.h"
@@ -355,7 +356,8 @@ void NGuildWarAttackDlg::OnClick_StartGuildWarGame() {
                                 : NCountry::None;
     if (banned != NCountry::None) {
         for (const NTroopDic::CardPtr& hero : troop) {
-            if (hero && hero->CardData() && hero->CardData()->m_Country == banned) {
+            if (hero && hero->CardData() &&
+                NGuildWarInstance::IsBannedNation(hero->CardData()->m_Country, banned)) {
                 AttackNotify(NUtil::Localize("Guild_War_CanNotJoinBanNationExist"), this,
                              "OnClick_ChangeHeroDetail");
                 return;

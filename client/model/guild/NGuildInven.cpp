@@ -355,6 +355,10 @@ int NGuildInven::FindGuildMarkIndex(std::string_view strName) {
     return 0;
 }
 
+bool NGuildInven::MembershipHeldByWar(NGuildWarState state) {
+    return state != NGuildWarState::None;
+}
+
 bool NGuildInven::IsGuildMarkIndex(std::size_t layer, int index) {
     using Setting = NConstantsCS::GuildSetting;
     return index >= 1 && index <= (layer == 0 ? Setting::GuildMarkFrameCount : Setting::GuildMarkSymbolCount);

@@ -116,6 +116,10 @@ public:
     // Whether the index is one of the emblem table's for the layer (0 the frame, any later the symbol): 1 to
     // the layer's count. The founding dialog and the stand-in's founding hold marks to it.
     static bool IsGuildMarkIndex(std::size_t layer, int index);
+    // Whether a guild in that war state keeps its members as they are: matched, at war or resting from one,
+    // nobody leaves, joins, is accepted or expelled, and the guild is not closed. The member screens and the
+    // stand-in's membership families hold to it.
+    static bool MembershipHeldByWar(NGuildWarState state);
 
     // Asks for a guild's record: the own guild when forced or more than 10 minutes after the last ask (or
     // when not held), another guild only while it is not held. True when a request went out.

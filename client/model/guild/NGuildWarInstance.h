@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NCountry.h"
 #include "client/model/guild/NGuildGate.h"
 #include "client/net/wire/NetGuildSkillSimpleInfo.h"
 #include "client/net/wire/NetGuildWarInfo.h"
@@ -15,6 +16,13 @@ public:
     // A later war answer replaces the record; the gate and the skills stay.
     void UpdateNetGuildInfo(NetGuildWarInfo info) { m_NetGuildWarInfo = std::move(info); }
     NGuildGate TryGuildGate() const { return m_TryGuildGate; }
+
+    // Whether a hero of that nation is barred from attacking the enemy who banned that nation (None bans
+    // nobody): the attack dialog refuses such a troop, the hero list marks such heroes, the server refuses
+    // the attack.
+    static bool IsBannedNation(NCountry heroCountry, NCountry banned) {
+        return banned != NCountry::None && heroCountry == banned;
+    }
     void SetTryGuildGate(NGuildGate gate) { m_TryGuildGate = gate; }
 
     NetGuildWarInfo m_NetGuildWarInfo;

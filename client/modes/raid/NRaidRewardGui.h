@@ -3,7 +3,6 @@
 #include "client/data/NConstants.h"
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/gui/NAddScrollViewItem.h"
-#include "client/model/shop/WealthType.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,15 +33,6 @@ public:
     void OnDestroy() override;
     void OnChange_RewardMenu(int menutype);
 
-    struct Amount {
-        WealthType currency = WealthType::DragonScales;
-        int count = 0;
-    };
-    // menutype 0 participation (3L + 2), 1 suppression (6L + 4), 2 basic (1 + 0.2 x the row's raid level);
-    // L is the boss's level, 1 when unknown. Easy pays 0.7 of it and Epic 1.2, rounded half to even; without
-    // a known difficulty the amount stays in the first currency.
-    static Amount RewardAmount(int menutype, int bossLevel, float joinFactor, float clearFactor,
-                               std::uint32_t valueMin, const NLevelOfDifficulty* difficulty);
     // The boss on show in the detail panel: its raid row's difficulty (none without panel, boss or row) and
     // its level (0 when unknown).
     static std::optional<NLevelOfDifficulty> ShownBossDifficulty();

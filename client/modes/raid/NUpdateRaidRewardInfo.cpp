@@ -40,9 +40,8 @@ void NUpdateRaidRewardInfo::InitRewardInfo(const NRaidRewardData* rewardInfo, in
         rank->SetText(RangeText(*rewardInfo));
     }
     const std::optional<NLevelOfDifficulty> difficulty = NRaidRewardGui::ShownBossDifficulty();
-    const NRaidRewardGui::Amount amount = NRaidRewardGui::RewardAmount(
-        menutype, NRaidRewardGui::ShownBossLevel(), rewardInfo->m_JoinRewardFactor,
-        rewardInfo->m_ClearRewardFactor, rewardInfo->m_ValueMin, difficulty ? &*difficulty : nullptr);
+    const NRaidRewardData::Amount amount =
+        rewardInfo->RewardAmount(menutype, NRaidRewardGui::ShownBossLevel(), difficulty ? &*difficulty : nullptr);
     const std::shared_ptr<const NItemData> item = NConstants::GetWealthData(amount.currency);
     UnActiveChild();
     if (mGrid.Get() && mChildPrefab) {

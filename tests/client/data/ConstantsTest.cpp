@@ -224,16 +224,7 @@ TEST(RuleConstantsTest, RaidEntryAndRewards) {
     EXPECT_EQ(CS::Raid::EntranceBattlePoint(1), 5000u);
     EXPECT_EQ(CS::Raid::EntranceBattlePoint(3), 10000u);
 
-    EXPECT_EQ(CS::Raid::DefaultRewardScales(10, false), 3);
-    EXPECT_EQ(CS::Raid::DefaultRewardScales(10, true), 2);
-    // Level 0 counts as 1.
-    EXPECT_EQ(CS::Raid::ClearRewardScales(0, 1.0, false), 10);
-    EXPECT_EQ(CS::Raid::ClearRewardScales(2, 1.5, false), 24);
-    EXPECT_EQ(CS::Raid::ClearRewardScales(2, 1.5, true), 17);
-    EXPECT_EQ(CS::Raid::JoinRewardScales(1, 1.0, false), 5);
-    // The easy amount rounds halves to the even neighbour: 3.5 -> 4, 10.5 -> 10.
-    EXPECT_EQ(CS::Raid::JoinRewardScales(1, 1.0, true), 4);
-    EXPECT_EQ(CS::Raid::JoinRewardScales(1, 3.0, true), 10);
+    // The reward amounts are the reward row's (RaidStateTest, TheRewardTableScalesByLevelAndDifficulty).
 }
 
 TEST(RuleConstantsTest, RoadTrialAndLeagueLimits) {

@@ -35,6 +35,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/testing/Testing.h"
+#include "engine/text/EnumTable.h"
 #include "engine/text/TextFormat.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/DialogStack.h"
@@ -379,6 +380,38 @@ TEST_F(GuildLobbyScreensTest, JoinConditionsOfZeroLetEveryoneThroughAndAShortfal
     EXPECT_FALSE(row->CheckGuildJoinCondition());
     EXPECT_EQ(testsupport::OkBoxText(),
               eng::TextFormat::Format(NUtil::Localize("Fomat_Guild_Join_Condition_002"), 30));
+}
+
+TEST_F(GuildLobbyScreensTest, AGuildFromMatchingToTheEndOfRestTakesNobodyIn) {
+    auto* listed = eng::SceneObject::Create("Row")->AddComponent<NGuildSRObjectGui>();
+    auto* asked = eng::SceneObject::Create("Asked")->AddComponent<NGuildRequestRecieveObjGui>();
+    NetGuildJoinReqRecvInfo request;
+    request.user_seq = 42;
+    request.nick_name = "Mira";
+    asked->_ReqRecvInfo = request;
+    using S = NGuildWarState;
+    for (const S state : {S::None, S::Matching, S::Ready, S::War, S::Rest}) {
+        SCOPED_TRACE(eng::EnumToString(state));
+        const bool held = state != S::None;
+        EXPECT_EQ(NGuildInven::MembershipHeldByWar(state), held);
+        // A public guild listed in that state: the join is refused by its listing.
+        NetGuildInfo guild;
+        guild.guild_seq = 77;
+        guild.guild_autoreg = 1;
+        guild.guild_war_state = state;
+        listed->m_GuildInfo = guild;
+        listed->OnNotify_Join();
+        EXPECT_EQ(testsupport::OkBoxText() == NUtil::Localize("ERROR_GUILD_JOIN_PUBLIC_GUILD_WAR_STATE"), held);
+        NOkMessageBox::CloseMessageBox();
+        // The master of a guild in that state accepts nobody.
+        Belong(state);
+        m_Guild->SetGuildGrade(NGuildGrade::Master);
+        asked->OnClick_Accept();
+        EXPECT_EQ(testsupport::OkBoxText() == NUtil::Localize("ERROR_GUILD_JOIN_REQ_ACCEPT_GUILD_WAR_STATE"),
+                  held);
+        NOkMessageBox::CloseMessageBox();
+        m_Guild->Clear();
+    }
 }
 
 TEST_F(GuildLobbyScreensTest, EnteringTheSceneSetsTheTopMenuByMembershipAndStacksOneGuildStage) {

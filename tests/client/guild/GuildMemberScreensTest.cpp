@@ -34,6 +34,7 @@
 #include "engine/gui/GuiInput.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/text/EnumTable.h"
 #include "engine/text/TextFormat.h"
 #include "tests/client/guild/GuildServerFixture.h"
 #include "tests/support/TableRows.h"
@@ -250,6 +251,42 @@ TEST_F(GuildMemberScreensTest, GradeActionsAreRefusedWithoutTheRightAndSendNothi
     RunQueue();
     EXPECT_EQ(m_Server->PostCount("GuildMemberDeportation"), 0u);
     EXPECT_EQ(m_Server->PostCount("GuildMemberGradeChange"), 0u);
+}
+
+TEST_F(GuildMemberScreensTest, FromMatchingToTheEndOfRestNobodyLeavesIsExpelledOrClosesTheGuild) {
+    using S = NGuildWarState;
+    struct Case {
+        S state;
+        bool held;
+    };
+    for (const Case& c : {Case{S::None, false}, Case{S::Matching, true}, Case{S::Ready, true},
+                          Case{S::War, true}, Case{S::Rest, true}}) {
+        SCOPED_TRACE(eng::EnumToString(c.state));
+        // A plain member leaves only at peace.
+        Belong(NGuildGrade::Normal);
+        m_Guild->SetWarState(c.state);
+        NPanelGuildMemberDlg* members = Open<NPanelGuildMemberDlg>(NPanelGuildMemberDlg::kPath);
+        ASSERT_NE(members, nullptr);
+        members->OnClick_Secede();
+        EXPECT_EQ(Notice() == NUtil::Localize("ERROR_GUILD_SECEDE_GUILD_WAR_STATE"), c.held);
+        NOkMessageBox::CloseMessageBox();
+        // The master expels nobody and keeps the guild.
+        m_Guild->SetGuildGrade(NGuildGrade::Master);
+        members->OnClick_Closure();
+        EXPECT_EQ(Notice() == NUtil::Localize("Message_GuildWarIsNotClosure"), c.held);
+        NOkMessageBox::CloseMessageBox();
+        NPanelGuildMemberOptDlg* options = Open<NPanelGuildMemberOptDlg>(NPanelGuildMemberOptDlg::kPath);
+        ASSERT_NE(options, nullptr);
+        options->SetMemberInfo(*m_Guild->Find_GuildMember(9, kBob));
+        options->OnClick_Deportation();
+        EXPECT_EQ(Notice() == NUtil::Localize("ERROR_GUILD_MEMBER_DEPORTATION_GUILD_WAR_STATE"), c.held);
+        NOkMessageBox::CloseMessageBox();
+        eng::World::DestroyImmediate(&options->Owner());
+        eng::World::DestroyImmediate(&members->Owner());
+    }
+    RunQueue();
+    EXPECT_EQ(m_Server->PostCount("GuildSecede"), 0u);
+    EXPECT_EQ(m_Server->PostCount("GuildMemberDeportation"), 0u);
 }
 
 TEST_F(GuildMemberScreensTest, MasteryGoesOnlyToAMemberSeenWithinTwentyDays) {

@@ -324,11 +324,19 @@ TEST_F(RaidStateTest, TheRewardTableScalesByLevelAndDifficulty) {
         {"basic, level 5", 2, 7, 0.0f, 5, &normal, 2, WealthType::DragonScales2},
         {"basic, level 50", 2, 7, 0.0f, 50, &normal, 11, WealthType::DragonScales2},
         {"no difficulty known", 0, 1, 1.0f, 0, nullptr, 5, WealthType::DragonScales},
+        {"suppression, level 0 counts as 1", 1, 0, 1.0f, 0, &normal, 10, WealthType::DragonScales2},
+        {"suppression, level 2, factor 1.5", 1, 2, 1.5f, 0, &normal, 24, WealthType::DragonScales2},
+        {"Easy suppression 24 to 17", 1, 2, 1.5f, 0, &easy, 17, WealthType::DragonScales},
+        {"basic, level 10", 2, 1, 0.0f, 10, &normal, 3, WealthType::DragonScales2},
+        {"Easy basic 3 to 2", 2, 1, 0.0f, 10, &easy, 2, WealthType::DragonScales},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const NRaidRewardGui::Amount amount =
-            NRaidRewardGui::RewardAmount(c.menu, c.level, c.factor, c.factor, c.valueMin, c.difficulty);
+        NRaidRewardData row;
+        row.m_JoinRewardFactor = c.factor;
+        row.m_ClearRewardFactor = c.factor;
+        row.m_ValueMin = c.valueMin;
+        const NRaidRewardData::Amount amount = row.RewardAmount(c.menu, c.level, c.difficulty);
         EXPECT_EQ(amount.count, c.count);
         EXPECT_EQ(amount.currency, c.currency);
     }

@@ -5,6 +5,7 @@
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/ModeHandlers.h"
+#include "tests/support/SavedState.h"
 
 #include <gtest/gtest.h>
 
@@ -129,12 +130,14 @@ TEST_F(DeathTempleSeasonTest, AFullPostBoxRefusesTheClaimAndKeepsTheReward) {
     for (int k = 0; k < 99; ++k) {
         AccountStore::AddPost(*m_Player, NetPostInfo{});
     }
+    // The refusal saves nothing, not even the season's settlement: the first place still waits for a claim.
+    const std::string before = test_support::SavedState(m_Store, *m_Player);
     EXPECT_EQ(Claim(), C::ERROR_POST_MAX);
-    EXPECT_EQ(m_Player->social.posts.size(), 99u);
-    EXPECT_EQ(m_Player->modes.deathTempleSeasonRewardData, 1u) << "first place, still waiting";
+    EXPECT_EQ(test_support::SavedState(m_Store, *m_Player), before);
     m_Player->social.posts.pop_back();
     EXPECT_EQ(Claim(), C::OK) << "room for the one post";
     EXPECT_EQ(m_Player->social.posts.size(), 99u);
+    EXPECT_EQ(m_Player->social.posts.back().arg1, 1u) << "the first place's row";
 }
 
 }  // namespace

@@ -539,13 +539,20 @@ TEST_F(GuildRulesTest, TheStorageTakesDepositsForGoldAndGivesAMemberTwoItemsADay
     ASSERT_EQ(Code(Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + std::to_string(guild))), C::OK);
     testing_gameserver::GuildRecord* record = RecordOf(guild);
     ASSERT_NE(record, nullptr);
-    std::vector<NetItemInfo> items(3);
+    std::vector<NetItemInfo> items(4);
     for (std::size_t i = 0; i < items.size(); ++i) {
         items[i].item_seq = 11 + i;
-        items[i].item_index = 5001;
+        items[i].item_index = i == 3 ? 5002 : 5001;
         items[i].item_count = i == 0 ? 5 : 1;
     }
     m_Store.SetItems("ann", items);
+    // Item 5002 may not change hands; 5001 may.
+    testing_gameserver::ItemKinds kinds;
+    kinds.Add(5001, {});
+    testing_gameserver::ItemKinds::Kind bound;
+    bound.tradable = false;
+    kinds.Add(5002, bound);
+    m_Store.SetItemKinds(std::move(kinds));
     constexpr std::uint32_t kFee = NConstantsCS::GuildInven::TO_MEMBER_GOLD;
     // The price is per unit: four units go in, three come out.
     Of("ann").userInfo.gold = 4 * kFee;
@@ -553,6 +560,8 @@ TEST_F(GuildRulesTest, TheStorageTakesDepositsForGoldAndGivesAMemberTwoItemsADay
     const RuleCase deposits[] = {
         {"ann", "GuildItemAdd", R"("add_item_list":[{"ItemSeq":99,"UseCount":1}])",
          C::ERROR_GUILD_INVEN_NOT_EXIST_ITEM_SEQ},
+        {"ann", "GuildItemAdd", R"("add_item_list":[{"ItemSeq":11,"UseCount":1},{"ItemSeq":14,"UseCount":1}])",
+         C::ERROR_GUILD_INVEN_ITEM_TRADE_ABLE},
         {"ann", "GuildItemAdd", R"("add_item_list":[{"ItemSeq":11,"UseCount":6}])",
          C::ERROR_GUILD_INVEN_ITEM_COUNT},
         {"ann", "GuildItemAdd", R"("add_item_list":[{"ItemSeq":11,"UseCount":5}])", C::ERROR_NOT_ENOUGH_GOLD},

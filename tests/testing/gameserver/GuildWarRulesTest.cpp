@@ -9,6 +9,7 @@
 #include "client/net/packets/guild/WebPacketGuildWarClearGame.h"
 #include "client/net/packets/guild/WebPacketGuildWarStartGame.h"
 #include "engine/codec/JsonCodec.h"
+#include "engine/text/EnumTable.h"
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/GuildHandlers.h"
@@ -299,6 +300,83 @@ TEST_F(GuildWarRulesTest, AFormationLevelCostsTheGuildThePanelsPriceUpToTheTopLe
     EXPECT_EQ(Code(Ask("cid", "GuildTroopFormationEnhance", R"("formationType":1)")), C::ERROR_GUILD_SEQ)
         << "no guild, no formation";
     EXPECT_EQ(State(), before);
+}
+
+TEST_F(GuildWarRulesTest, AnAttackTroopWithAHeroOfTheEnemysBannedNationIsRefused) {
+    MatchAndGoToWar();
+    Of("bob").userInfo.seal = 1;
+    const std::uint64_t enemy = Enemy();
+    GuildHandlers::FindGuild(m_Store.Shared().guilds, enemy)->war.banCountry =
+        static_cast<std::uint8_t>(NCountry::Tanatos);
+    // Bob attacks with his one hero (row 1001).
+    AccountStore::Account& bob = Of("bob");
+    bob.heroes.front().SetTroopNo(TroopType::Troop_GuildWar, NTroopsNo::TroopsNo_1);
+    const std::string attack = "\"enemy_guild_seq\":" + std::to_string(enemy) + ",\"gate\":1";
+    struct Case {
+        NCountry country;
+        C code;
+    };
+    for (const Case& c : {Case{NCountry::Tanatos, C::ERROR_GUILD_WAR_GAME_BAN_COUNTRY},
+                          Case{NCountry::Akain, C::OK}}) {
+        SCOPED_TRACE(eng::EnumToString(c.country));
+        testing_gameserver::CardGroups groups;
+        testing_gameserver::CardGroups::Traits traits;
+        traits.country = c.country;
+        groups.SetTraits(1001, traits);
+        m_Store.SetCardGroups(std::move(groups));
+        const std::string before = State();
+        EXPECT_EQ(Code(Ask("bob", "GuildWarStartGame", attack)), c.code);
+        if (c.code != C::OK) {
+            EXPECT_EQ(State(), before) << "the seal kept";
+        }
+    }
+    EXPECT_EQ(bob.userInfo.seal, 0u);
+}
+
+TEST_F(GuildWarRulesTest, FromMatchingToTheEndOfRestTheMembersStayAsTheyAre) {
+    // Cid, in no guild, asked to join; the guild takes anyone who comes.
+    m_Store.SetHeroes("cid", {});
+    AccountStore::Account& cid = Of("cid");
+    cid.sessionKey = "key-cid";
+    testing_gameserver::GuildRecord* guild = GuildHandlers::FindGuild(m_Store.Shared().guilds, m_Guild);
+    guild->info.guild_autoreg = 1;
+    NetGuildJoinReqRecvInfo asked;
+    asked.user_seq = cid.userNo;
+    asked.nick_name = "Nick cid";
+    guild->requests.push_back(asked);
+    const std::string alpha = "\"guild_seq\":" + std::to_string(m_Guild);
+    const std::string bob = std::to_string(Of("bob").userNo);
+    struct Case {
+        const char* who;
+        const char* packet;
+        std::string members;
+        C code;
+    };
+    const Case cases[] = {
+        {"bob", "GuildSecede", "", C::ERROR_GUILD_SECEDE_GUILD_WAR_STATE},
+        {"cid", "GuildJoinPublic", alpha, C::ERROR_GUILD_JOIN_PUBLIC_GUILD_WAR_STATE},
+        {"ann", "GuildJoinReqAccept", "\"approve_user_seq\":" + std::to_string(cid.userNo),
+         C::ERROR_GUILD_JOIN_REQ_ACCEPT_GUILD_WAR_STATE},
+        {"ann", "GuildMemberDeportation", "\"deportation_user_seq\":" + bob,
+         C::ERROR_GUILD_MEMBER_DEPORTATION_GUILD_WAR_STATE},
+        {"ann", "GuildClosure", "", C::ERROR_GUILD_CLOSURE_GUILD_WAR_STATE},
+    };
+    ASSERT_EQ(Code(Ask("ann", "GuildWarMatching", R"("ban_country":2)")), C::OK);
+    const GuildWarHandlers::Schedule& schedule = GuildWarHandlers::WarSchedule();
+    for (const double stay : {schedule.matching, schedule.ready, schedule.war, schedule.rest}) {
+        const S state = WarState();
+        SCOPED_TRACE(eng::EnumToString(state));
+        for (const Case& c : cases) {
+            const std::string before = State();
+            EXPECT_EQ(Code(Ask(c.who, c.packet, c.members)), c.code) << c.packet;
+            EXPECT_EQ(State(), before) << c.packet;
+        }
+        Pass(stay);
+    }
+    // The war over, the members come and go again.
+    ASSERT_EQ(WarState(), S::None);
+    EXPECT_EQ(Code(Ask("bob", "GuildSecede")), C::OK);
+    EXPECT_EQ(Code(Ask("cid", "GuildJoinPublic", alpha)), C::OK);
 }
 
 TEST_F(GuildWarRulesTest, ARefusedRequestGetsItsCodeAndChangesNothing) {

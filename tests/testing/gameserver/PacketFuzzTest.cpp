@@ -25,7 +25,6 @@
 #include <memory>
 #include <optional>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -337,11 +336,6 @@ protected:
 
 std::unique_ptr<testing_gameserver::LocalPeers> PacketFuzzTest::sm_Peers;
 
-// The families whose first look settles a clock on the account even when it refuses (the daily dungeon's
-// day, the temple's season, the ore's clock).
-const std::set<std::string> kSettledByFirstLook = {"DailyDungeonStart", "DeathTempleSeasonReward",
-                                                   "InvadeResourceExtraction"};
-
 TEST_F(PacketFuzzTest, EveryPacketAnswersHostileBodiesAndARefusalChangesNothing) {
     const Declarations declarations = Declarations::Read();
     ASSERT_GT(declarations.requests.size(), 100u) << "the client's request headers are read from client/net";
@@ -371,14 +365,9 @@ TEST_F(PacketFuzzTest, EveryPacketAnswersHostileBodiesAndARefusalChangesNothing)
         const std::string session = LogIn(player);
         ASSERT_FALSE(session.empty()) << packet;
         // The login's achievement change (the day's first login) rides on the next answer; the lobby's
-        // achievement list takes it, as the client's does.
+        // achievement list takes it, as the client's does. From then on every family changes nothing saved
+        // when it refuses, first look or not.
         Server().Answer("AchievementList", writer.Body(session, {}, Theme::Missing));
-        // A family whose first look settles a clock on the account, refused or not, gets one bare request
-        // first; every other family changes nothing saved when it refuses, first look or not.
-        if (kSettledByFirstLook.contains(packet)) {
-            Server().Answer(packet, writer.Body(session, {}, Theme::Missing),
-                            testing_gameserver::TradeMarket::IsTradePacket(packet));
-        }
         const bool trade = testing_gameserver::TradeMarket::IsTradePacket(packet);
         const auto found = declarations.requests.find(packet);
         const std::vector<Member> members =

@@ -136,6 +136,129 @@ TEST_F(RaidRulesTest, AttackersAreRankedByDamageAndEachTakesItsRewardOnce) {
     Ask<ResponsePacketHeader>(*m_Third, "RaidReward", reward, WebResultCode::ERROR_RAID_REWARD_NO_ATTACK);
 }
 
+// A Normal boss of level 10: participation 3 x 10 + 2 = 32, suppression 6 x 10 + 4 = 64, basic 1 + 0.2 x 10.
+testing_gameserver::RaidRewardRows NormalRows() {
+    NRaidRewardData top;
+    top.m_RewardType = 1;
+    top.m_ValueMin = top.m_ValueMax = 1;
+    top.m_JoinRewardFactor = 2.0f;
+    top.m_ClearRewardFactor = 1.0f;
+    NRaidRewardData share;
+    share.m_RewardType = 2;
+    share.m_ValueMin = 51;
+    share.m_ValueMax = 100;
+    share.m_JoinRewardFactor = 1.0f;
+    share.m_ClearRewardFactor = 0.5f;
+    return {{NLevelOfDifficulty::Normal, {top, share}}};
+}
+
+TEST_F(RaidRulesTest, AClaimAfterTheFallPostsTheRewardTableRowsOfThePlaceOnce) {
+    m_Store.SetRaidRewards(NormalRows());
+    auto& boss = m_Store.Shared().raids.front();
+    boss.difficulty = NLevelOfDifficulty::Normal;
+    boss.level = 10;
+    boss.curHp = boss.maxHp = 1000;
+    for (Account* account : {m_First, m_Second, m_Third}) {
+        account->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::raidStageNormal;
+    }
+    ASSERT_EQ(Attack(*m_First, 300), WebResultCode::OK);
+    ASSERT_EQ(Attack(*m_Second, 700), WebResultCode::OK);
+    ASSERT_EQ(m_LastClear.remaind_hp, 0u);
+    WebPacket::RaidRewardRecords::Request reward;
+    reward.RaidSeq = kBoss;
+    struct Claim {
+        Account* account;
+        std::uint32_t scales2;
+    };
+    // First place: the rank row (64 + 64) and the basic 3; second of two, the top 100 per cent (32 + 32 + 3).
+    for (const Claim& c : {Claim{m_Second, 131}, Claim{m_First, 67}}) {
+        SCOPED_TRACE(c.account->nickName);
+        const std::size_t posts = c.account->social.posts.size();
+        Ask<ResponsePacketHeader>(*c.account, "RaidReward", reward);
+        ASSERT_EQ(c.account->social.posts.size(), posts + 1);
+        const NetPostInfo& post = c.account->social.posts.back();
+        ASSERT_TRUE(post.package);
+        EXPECT_EQ(post.package->RewardReposit, NRewardReposit::Scales2Inven);
+        EXPECT_EQ(post.package->RewardCount, c.scales2);
+        EXPECT_EQ(post.arg1, kBoss);
+        // Once: the second claim is refused and posts nothing.
+        const std::string before = test_support::SavedState(m_Store, *c.account);
+        Ask<ResponsePacketHeader>(*c.account, "RaidReward", reward,
+                                  WebResultCode::ERROR_RAID_REWARD_ALREADY_RECV_REWARD);
+        EXPECT_EQ(test_support::SavedState(m_Store, *c.account), before);
+    }
+}
+
+TEST_F(RaidRulesTest, AFullPostBoxRefusesTheClaimAndKeepsIt) {
+    m_Store.SetRaidRewards(NormalRows());
+    auto& boss = m_Store.Shared().raids.front();
+    boss.difficulty = NLevelOfDifficulty::Normal;
+    boss.curHp = boss.maxHp = 10;
+    m_First->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::raidStageNormal;
+    ASSERT_EQ(Attack(*m_First, 10), WebResultCode::OK);
+    while (m_First->social.posts.size() + 1 < NConstantsCS::Restriction::PostMaxCnt) {
+        AccountStore::AddPost(*m_First, NetPostInfo{});
+    }
+    WebPacket::RaidRewardRecords::Request reward;
+    reward.RaidSeq = kBoss;
+    const std::string before = test_support::SavedState(m_Store, *m_First);
+    Ask<ResponsePacketHeader>(*m_First, "RaidReward", reward, WebResultCode::ERROR_POST_MAX);
+    EXPECT_EQ(test_support::SavedState(m_Store, *m_First), before);
+    EXPECT_FALSE(Detail(*m_First).info.IsRecvReward);
+    m_First->social.posts.pop_back();
+    Ask<ResponsePacketHeader>(*m_First, "RaidReward", reward);
+    EXPECT_TRUE(Detail(*m_First).info.IsRecvReward);
+}
+
+TEST(RaidClaimRewardTest, ThePlacePicksTheFirstRowThatCoversItAndTheLevelTheBasicReward) {
+    using testing_gameserver::RaidClaimReward;
+    const testing_gameserver::RaidRewardRows rows = NormalRows();
+    const NLevelOfDifficulty normal = NLevelOfDifficulty::Normal;
+    struct Case {
+        const char* name;
+        NLevelOfDifficulty difficulty;
+        std::uint32_t level;
+        std::uint64_t place;
+        std::uint64_t attackers;
+        int count;
+    };
+    const Case cases[] = {
+        {"first of one: the rank row", normal, 10, 1, 1, 64 + 64 + 3},
+        {"second of three: 67 per cent, the share row", normal, 10, 2, 3, 32 + 32 + 3},
+        {"second of four: 50 per cent, no row covers it, the basic alone", normal, 10, 2, 4, 3},
+        {"level 0 counts as 1", normal, 0, 1, 1, 10 + 10 + 1},
+        {"above the basic tab's 50 levels: no basic", normal, 51, 1, 1, 155 * 2 + 310},
+        {"a difficulty without rows pays nothing", NLevelOfDifficulty::Epic, 10, 1, 1, 0},
+        {"no place: nothing", normal, 10, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const NRaidRewardData::Amount paid = RaidClaimReward(rows, c.difficulty, c.level, c.place, c.attackers);
+        EXPECT_EQ(paid.count, c.count);
+        if (c.count > 0) {
+            EXPECT_EQ(paid.currency, WealthType::DragonScales2);
+        }
+    }
+}
+
+TEST(RaidClaimRewardTest, TheSampleRewardTableReadsByDifficulty) {
+    std::string error;
+    const auto rows = testing_gameserver::ReadRaidRewards("samples/bundle/xml/RaidReward.xml", error);
+    ASSERT_TRUE(rows) << error;
+    ASSERT_EQ(rows->at(NLevelOfDifficulty::Easy).size(), 2u);
+    EXPECT_EQ(rows->at(NLevelOfDifficulty::Easy)[1].m_RewardType, 2);
+    EXPECT_FLOAT_EQ(rows->at(NLevelOfDifficulty::Easy)[0].m_JoinRewardFactor, 1.5f);
+    ASSERT_EQ(rows->at(NLevelOfDifficulty::Normal).size(), 1u);
+    EXPECT_FLOAT_EQ(rows->at(NLevelOfDifficulty::Normal)[0].m_ClearRewardFactor, 3.0f);
+    EXPECT_FALSE(rows->contains(NLevelOfDifficulty::Epic));
+    const std::string broken = (std::filesystem::temp_directory_path() / "RaidRewardTableTest.xml").string();
+    std::ofstream(broken) << "<RaidRewardData><RaidReward><raidDifficult>Easy";
+    error.clear();
+    EXPECT_FALSE(testing_gameserver::ReadRaidRewards(broken, error));
+    EXPECT_FALSE(error.empty());
+    std::filesystem::remove(broken);
+}
+
 TEST_F(RaidRulesTest, LookingAtARaidMakesNoAttackerAndAnUnknownRaidIsRefused) {
     ASSERT_EQ(Attack(*m_First, 300), WebResultCode::OK);
     // Each look of an account that never attacked: it stays out of the boss's attackers.

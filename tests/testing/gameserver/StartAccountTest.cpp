@@ -3,12 +3,15 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NSecurityData.h"
 #include "client/model/social/NPostInstance.h"
+#include "client/net/wire/ResponsePacketHeader.h"
 #include "client/net/wire/UserTypeCode.h"
 #include "client/net/wire/WebResultCode.h"
+#include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/GameServer.h"
 #include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/LeagueRules.h"
+#include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/PostHandlers.h"
 #include "testing/gameserver/StartAccount.h"
 
@@ -53,9 +56,13 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
     } cases[] = {
         {R"({"gold": 5})",
          "gold: unknown key (known: accountType, achievements, deathTempleSeasonReward, friends, guild, "
-         "guildGold, guildWarSchedule, heroes, items, letters, level, stages, wealth)"},
+         "guildGold, guildWarSchedule, heroes, items, letters, level, serverWeekday, shieldedRivals, stages, "
+         "wealth)"},
         {R"({"letters": 101})", "letters: must be a whole number between 0 and 100"},
         {R"({"letters": "full"})", "letters: must be a whole number between 0 and 100"},
+        {R"({"serverWeekday": "Moonday"})", "serverWeekday: must be a weekday, \"Sunday\" to \"Saturday\""},
+        {R"({"serverWeekday": 1})", "serverWeekday: must be a weekday, \"Sunday\" to \"Saturday\""},
+        {R"({"shieldedRivals": 1})", "shieldedRivals: must be true or false"},
         {R"({"guildGold": -5})", "guildGold: must be a whole number between 0 and 2000000000"},
         {R"({"guildWarSchedule": 60})", "guildWarSchedule: must be an object"},
         {R"({"guildWarSchedule": {"peace": 60}})",
@@ -206,13 +213,8 @@ TEST_F(StartAccountTest, EveryNewAccountStartsWithTheFilesValues) {
     EXPECT_TRUE(account->modes.achievementChanges.contains(9001)) << "the next answer carries it";
 }
 
-// The named rivals are the new player's friends on both accounts; the rivals, made by the same road, befriend
-// nobody; a name no account carries is passed over.
-TEST_F(StartAccountTest, ANewPlayerIsTheNamedRivalsFriend) {
-    const std::optional<StartAccount> start = Read(R"({"friends": ["Brann", "Nobody"]})");
-    ASSERT_TRUE(start) << m_Error;
-    AccountStore store;
-    store.SetStartAccount(*start);
+// The sample rivals Brann and Sela, kept in the store before any player.
+void KeepRivals(AccountStore& store) {
     LeagueSettings league;
     for (const char* name : {"Brann", "Sela"}) {
         LeagueSettings::Rival& rival = league.rivals.emplace_back();
@@ -220,6 +222,16 @@ TEST_F(StartAccountTest, ANewPlayerIsTheNamedRivalsFriend) {
         rival.nickName = name;
     }
     store.SetLeague(league);
+}
+
+// The named rivals are the new player's friends on both accounts; the rivals, made by the same road, befriend
+// nobody; a name no account carries is passed over.
+TEST_F(StartAccountTest, ANewPlayerIsTheNamedRivalsFriend) {
+    const std::optional<StartAccount> start = Read(R"({"friends": ["Brann", "Nobody"]})");
+    ASSERT_TRUE(start) << m_Error;
+    AccountStore store;
+    store.SetStartAccount(*start);
+    KeepRivals(store);
     ASSERT_TRUE(store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host"));
     const AccountStore::Account* player = store.FindBySocialId("guest-1");
     const AccountStore::Account* brann = store.FindBySocialId("rival-Brann");
@@ -265,6 +277,27 @@ TEST_F(StartAccountTest, TheFilesLettersFillEveryNewPostBox) {
         EXPECT_EQ(nlohmann::json::parse(*sent).value("ret_code", -1),
                   static_cast<int>(letters == 100 ? WebResultCode::ERROR_POST_MAX : WebResultCode::OK))
             << *sent;
+    }
+}
+
+// The rivals kept before the new player come under an invasion shield, so that its search finds no base.
+TEST_F(StartAccountTest, ShieldedRivalsLeaveAnInvasionSearchNothingToFind) {
+    for (const bool shielded : {false, true}) {
+        SCOPED_TRACE(shielded);
+        const std::optional<StartAccount> start =
+            Read(shielded ? R"({"shieldedRivals": true})" : R"({"shieldedRivals": false})");
+        ASSERT_TRUE(start) << m_Error;
+        AccountStore store;
+        store.SetStartAccount(*start);
+        KeepRivals(store);
+        const auto login = store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
+        ASSERT_TRUE(login);
+        AccountStore::Account* player = store.FindByUserNo(store.FindBySocialId("guest-1")->userNo);
+        const std::string search =
+            testing_gameserver::ModeHandlers::Table().at("InvadeFindMatch")(store, *player, "{}");
+        ResponsePacketHeader reply;
+        ASSERT_TRUE(eng::JsonCodec::Decode(search, reply)) << search;
+        EXPECT_EQ(reply.ret_code == WebResultCode::RET_INVADE_MATCHING_NOT_FOUND, shielded) << search;
     }
 }
 
