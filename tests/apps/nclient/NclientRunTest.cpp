@@ -522,21 +522,45 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
         std::string script;
         int exitCode;
         std::string lastLine;
+        // The input that went out and was told before it failed, with its error line.
+        std::string told;
+        std::vector<std::string> options;
     };
+    const std::string lobbyButton = "UI Root/UI Camera/NSceneLobbyRootGui/Btn_Adventure";
+    const std::string talkFrame = "UI Root/UI Camera/NTutorialManagerGui/Frame/TutoStep04/NTutoTalkFrame/BtnNext";
+    const std::string missed =
+        "the touch did not reach \"" + lobbyButton + "\": \"" + talkFrame + "\" took it";
     for (const Case& c : {
              Case{"wait 1\nfl\xffy away\nquit\n", 2,
                   "end: exit 2, --script " + (m_Root / "script.txt").string() +
                       ": line 2: error: unknown command \"fl\\xffy\" (dump, tap, drag, type, key, wait, "
-                      "walk, expect, send, quit)"},
+                      "walk, expect, send, quit)",
+                  "",
+                  {}},
              Case{"wait dialog NUserTermsVoskoDlg\ntap NUserTermsVoskoDlg/No_Such_Button\nquit\n", 4,
                   "end: exit 4, failed at line 2: tap NUserTermsVoskoDlg/No_Such_Button: no widget at "
-                  "\"NUserTermsVoskoDlg/No_Such_Button\"; scene sceneTitle; dialog NUserTermsVoskoDlg"},
+                  "\"NUserTermsVoskoDlg/No_Such_Button\"; scene sceneTitle; dialog NUserTermsVoskoDlg",
+                  "",
+                  {}},
+             // The lobby's first tutorial stands over the lobby: its talk frame takes the button's touch.
+             Case{"walk lobby\ntap \"" + lobbyButton + "\"\nquit\n", 4,
+                  "end: exit 4, failed at line 2: tap \"" + lobbyButton + "\": " + missed +
+                      "; scene sceneLobbyLv1; dialog NPanelTopMenu",
+                  " tap " + lobbyButton + "\n",
+                  {"--fresh-tutorials", "--seed", "1"}},
          }) {
         std::ofstream(m_Root / "script.txt", std::ios::trunc) << c.script;
-        const ProgramRun run = Walk({"--script", (m_Root / "script.txt").string()});
+        std::vector<std::string> args = c.options;
+        args.insert(args.end(), {"--script", (m_Root / "script.txt").string()});
+        fs::remove_all(Data());
+        const ProgramRun run = Walk(args);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.out;
         EXPECT_EQ(run.LastLine(), c.lastLine);
         EXPECT_EQ(run.out.find("\xff"), std::string::npos) << "no raw byte in the transcript";
+        if (!c.told.empty()) {
+            EXPECT_TRUE(run.Says(c.told)) << run.out;
+            EXPECT_TRUE(run.Says(" line 2: error: " + missed + "\n")) << run.out;
+        }
     }
 }
 
