@@ -460,7 +460,8 @@ TEST_F(NclientRunTest, AnInteractiveSessionFromAPipeAnswersEachCommandAndEndsCle
 }
 
 // A new account that has cleared no tutorial meets one over the lobby, which takes the touches meant for the
-// lobby's buttons: the walk and the stage run skip it by its skip button, as a player does, and go on.
+// lobby's buttons: the walk, the stage run and the play skip it by its skip button, as a player does, and go
+// on.
 TEST_F(NclientRunTest, TheWalkAndTheStageRunSkipATutorialOverTheLobby) {
     struct Case {
         std::vector<std::string> args;
@@ -469,6 +470,7 @@ TEST_F(NclientRunTest, TheWalkAndTheStageRunSkipATutorialOverTheLobby) {
     const Case cases[] = {
         {{"--fresh-tutorials", "--seed", "1"}, "end: exit 0, the walk reached its end; "},
         {{"--fresh-tutorials", "--seed", "1", "--stage", "101001"}, "end: exit 0, stage 101001 won"},
+        {{"--fresh-tutorials", "--play", "chapter1"}, "end: exit 0, chapter 1 cleared; "},
     };
     for (const Case& c : cases) {
         fs::remove_all(Data());
@@ -644,6 +646,59 @@ TEST_F(NclientRunTest, ABattleRequestWithoutAnAnswerEndsTheStageRunNamingIt) {
                                        0),
                   0u)
             << run.LastLine();
+        peers.Server().Stop();
+    }
+}
+
+// A run that stands still while requests wait for their answers says which: its stuck line names every
+// request still queued, the one being sent first.
+TEST_F(NclientRunTest, TheStuckLineNamesEveryPendingRequest) {
+    testing_gameserver::LocalPeers peers;
+    ASSERT_TRUE(peers.Start("samples", (m_Root / "pending.json").string())) << peers.Error();
+    for (const char* packet : {"FriendList", "PostList"}) {
+        peers.Server().SetFault(packet, testing_gameserver::Fault::NoAnswer);
+    }
+    std::ofstream(m_Root / "script.txt") << "walk lobby\nsend FriendList {}\nsend PostList {}\n"
+                                            "wait dialog NoSuchDialog 30\nquit\n";
+    const ProgramRun run = Walk({"--server", peers.Server().BaseUrl(), "--script", (m_Root / "script.txt").string()});
+    EXPECT_EQ(run.exitCode, 4) << run.LastLine();
+    EXPECT_EQ(run.LastLine().rfind("end: exit 4, stuck at line 4: wait dialog NoSuchDialog 30: not within 30 frames; "
+                                   "requests pending: FriendList, PostList; scene sceneLobbyLv1; ",
+                                   0),
+              0u)
+        << run.LastLine();
+    peers.Server().Stop();
+}
+
+// A won battle's clear answer that comes back OK but stripped of what the client applies (the result, the
+// progress) is a bad reply: it is not applied, and the stage run ends as a failed result naming it.
+TEST_F(NclientRunTest, AWonClearAnswerWithoutItsMembersIsABadReply) {
+    struct Case {
+        const char* reply;
+        const char* missing;
+    };
+    const Case cases[] = {
+        {R"({"ret_code":0})", "game_result"},
+        {R"({"ret_code":0,"game_result":{"gold":1}})", "adv_progress"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        testing_gameserver::LocalPeers peers;
+        ASSERT_TRUE(peers.Start("samples", (m_Root / (std::string(c.missing) + ".json")).string()))
+            << peers.Error();
+        peers.Server().SetReply("AdventureClear", c.reply);
+        fs::remove_all(Data());
+        const ProgramRun run = Walk({"--server", peers.Server().BaseUrl(), "--stage", "101001", "--seed", "1"});
+        EXPECT_EQ(run.exitCode, 5) << run.LastLine();
+        EXPECT_TRUE(run.Says(" request AdventureClear: failed (the reply has no " + std::string(c.missing) + ")\n"))
+            << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+        EXPECT_EQ(run.LastLine().rfind("end: exit 5, the battle's request AdventureClear of stage 101001 failed "
+                                       "(failed: the reply has no " +
+                                           std::string(c.missing) + "); ",
+                                       0),
+                  0u)
+            << run.LastLine();
+        EXPECT_FALSE(run.Says(" battle 101001 won")) << "nothing of the answer was taken for a clear";
         peers.Server().Stop();
     }
 }
