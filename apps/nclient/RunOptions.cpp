@@ -38,7 +38,8 @@ constexpr std::array<ExitRow, 11> kExitCodes{{
      "account file of a newer format), or not empty for --record or --replay"},
     {Exit::Stuck,
      "stuck: a step did not come within its bound (the walks count game seconds, the waits frames), or a "
-     "script's input found no usable widget or its expectation was missed"},
+     "script's input found no usable widget or was taken by something over it, or its expectation was "
+     "missed"},
     {Exit::Refused,
      "stuck behind a message box: the game server or resource host refused or failed a request; --stage or "
      "--play: a battle's result request failed, or a reply did not read (the request is named)"},

@@ -531,14 +531,15 @@ int main(int argc, char** argv) {
             finish(play->Failed() == Failed::Start    ? Exit::StageRefused
                    : play->Failed() == Failed::Result ? Exit::Refused
                                                       : Exit::PlayFailed,
-                   "the play stopped at " + stuckAt());
+                   "the play stopped at " + stuckAt() + testing_player::RequestWatch::PendingNote());
             return;
         } else if (stuck()) {
             // A box with a text is how the client tells the player that something failed.
             const std::vector<testing_player::DialogView> dialogs =
                 testing_player::CommandPlayer::OpenDialogs();
             const bool behindBox = !dialogs.empty() && !dialogs.back().content.empty();
-            finish(behindBox ? Exit::Refused : Exit::Stuck, "stuck at " + stuckAt());
+            finish(behindBox ? Exit::Refused : Exit::Stuck,
+                   "stuck at " + stuckAt() + testing_player::RequestWatch::PendingNote());
             return;
         }
         if (play && play->Done()) {

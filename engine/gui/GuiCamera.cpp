@@ -208,6 +208,7 @@ void GuiCamera::ResetState() {
     sm_LastClicked.Reset();
     sm_LastClickTime = -1.0;
     sm_LastEventPosition = Vector2(0.0f);
+    sm_LastPress = {};
     sm_DragThreshold = 10.0f;
 }
 
@@ -295,6 +296,7 @@ void GuiCamera::Press(GuiTouch& touch) {
     touch.pressed = hit;
     touch.last = hit;
     touch.pressTime = Time::UnscaledTime();
+    sm_LastPress = {Ref<SceneObject>(hit), hit != nullptr, Time::FrameCount()};
     sm_Hovered = hit;
     if (hit) {
         Notify(hit, GuiEventType::Press, true);

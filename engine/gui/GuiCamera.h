@@ -6,6 +6,7 @@
 #include "engine/gui/GuiTouch.h"
 #include "engine/input/InputEvent.h"
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,14 @@ namespace eng {
 
 class Camera;
 class GuiWidget;
+
+// Where one press went.
+struct GuiPress {
+    Ref<SceneObject> object;
+    // False when the press hit no collider; an object that has gone since reads empty with hit true.
+    bool hit = false;
+    std::int64_t frame = -1;
+};
 
 // The event camera of one GUI layer, on the object of an (orthographic) camera. Each frame it takes the
 // input queue's pointer events, hit-tests the widgets that have colliders (panel depth, then widget depth,
@@ -49,6 +58,9 @@ public:
     static bool IsOverGui(const Vector2& screenPosition) { return Raycast(screenPosition); }
 
     static const Vector2& LastEventPosition() { return sm_LastEventPosition; }
+    // What the last press went to, as dispatched (the hit test of the frame that took the touch in): a
+    // scripted touch asks it whether its widget took the touch or something over it did.
+    static const GuiPress& LastPress() { return sm_LastPress; }
     static SceneObject* HoveredObject() { return sm_Hovered.Get(); }
     static SceneObject* SelectedObject() { return sm_Selected.Get(); }
     static void SetSelectedObject(SceneObject* object);
@@ -99,6 +111,7 @@ private:
     static inline Ref<SceneObject> sm_LastHit;
     static inline Vector3 sm_LastHitPoint{0.0f};
     static inline Vector2 sm_LastEventPosition{0.0f};
+    static inline GuiPress sm_LastPress;
     static inline Ref<SceneObject> sm_Hovered;
     static inline Ref<SceneObject> sm_Selected;
     static inline Ref<SceneObject> sm_Generic;

@@ -164,6 +164,16 @@ const std::string& Input::InputString() {
     return InputS().text;
 }
 
+bool Input::TakeKeyDown(KeyCode key) {
+    InputState& s = InputS();
+    if (s.down.erase(key) == 0) {
+        return false;
+    }
+    s.held.erase(key);
+    s.up.erase(key);
+    return true;
+}
+
 int Input::AddProcessor(std::function<void(const std::vector<InputEvent>&)> processor, int order) {
     EnsureHook();
     InputState& s = InputS();

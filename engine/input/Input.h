@@ -53,6 +53,10 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vector2 MousePosition();
     static const std::string& InputString();
+    // A view of the platform laid over the application (a web view) takes a key pressed this frame: true when
+    // it was down, and the application no longer sees it in this frame, as a device's shown view keeps the
+    // key from the application.
+    static bool TakeKeyDown(KeyCode key);
 
     // A processor sees each frame's events after the state is built; lower order runs first.
     static int AddProcessor(std::function<void(const std::vector<InputEvent>&)> processor, int order = 0);

@@ -1,4 +1,5 @@
 #include "engine/platform/LocalWebView.h"
+#include "engine/input/Input.h"
 #include "engine/text/AsciiCase.h"
 
 #include <cctype>
@@ -32,8 +33,29 @@ bool LocalWebView::Load(std::string_view url) {
     return true;
 }
 
+LocalWebView::~LocalWebView() {
+    WatchBackKey(false);
+}
+
+void LocalWebView::WatchBackKey(bool watch) {
+    if (!watch && m_BackKeyWatch != 0) {
+        Input::RemoveProcessor(m_BackKeyWatch);
+        m_BackKeyWatch = 0;
+    } else if (watch && m_BackKeyWatch == 0) {
+        // Before the GUI and the application's own back key: the shown view has the key first.
+        m_BackKeyWatch = Input::AddProcessor(
+            [this](const std::vector<InputEvent>&) {
+                if (Input::TakeKeyDown(KeyCode::Escape)) {
+                    PressKey(kBackKeyCode);
+                }
+            },
+            -1);
+    }
+}
+
 void LocalWebView::SetVisibility(bool visible) {
     m_Visible = visible;
+    WatchBackKey(visible);
     if (visible && m_Loaded) {
         m_Shown.push_back(m_Address);
     }

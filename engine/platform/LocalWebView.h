@@ -10,9 +10,15 @@ namespace eng {
 
 // The web view of this machine: nothing is fetched. It keeps the address it was given, its query, and
 // every address that was on screen, and answers a load at once (or with the failure it is told to
-// simulate). Tests press keys and ask to close through it.
+// simulate). While it is shown it takes the device's back key (Escape) from the input queue and reports it,
+// as a device's view does. Tests press keys and ask to close through it.
 class LocalWebView : public WebView {
 public:
+    LocalWebView() = default;
+    ~LocalWebView() override;
+    LocalWebView(const LocalWebView&) = delete;
+    LocalWebView& operator=(const LocalWebView&) = delete;
+
     bool Load(std::string_view url) override;
     void SetVisibility(bool visible) override;
     bool Visible() const override { return m_Visible; }
@@ -37,6 +43,10 @@ public:
     void RequestClose();
 
 private:
+    // The input processor that takes the back key while the view is shown; 0 while it is hidden.
+    void WatchBackKey(bool watch);
+
+    int m_BackKeyWatch = 0;
     std::string m_Address;
     std::vector<std::string> m_Shown;
     std::vector<std::string> m_Refused;

@@ -20,6 +20,9 @@ public:
     virtual void SetMargins(int left, int top, int right, int bottom) = 0;
     virtual void GoBack() = 0;
 
+    // The key code a view reports for the device's back key.
+    static constexpr int kBackKeyCode = 4;
+
     std::function<void(bool success, const std::string& errorMessage)> OnLoadComplete;
     std::function<void(int keyCode)> OnReceivedKeyCode;
     std::function<void()> OnShouldClose;

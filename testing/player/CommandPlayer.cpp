@@ -235,9 +235,13 @@ bool IsDisabled(eng::GuiWidget& widget) {
 // The widget that a path names, with its screen point (a GUI camera's or, for a widget standing over the
 // 3D scene, the scene camera's); null when the path finds no visible widget, with the reason in `problem`:
 // what the dump shows of it.
-eng::GuiWidget* WidgetAt(const std::string& path, eng::Vector2& point, std::string& problem) {
+eng::GuiWidget* WidgetAt(const std::string& path, eng::Vector2& point, std::string& problem,
+                         eng::Ref<eng::SceneObject>* named = nullptr) {
     const std::string quoted = PlayerCommand::Quoted(path);
     eng::SceneObject* object = ObjectAt(path);
+    if (named) {
+        *named = object;
+    }
     if (!object) {
         eng::SceneObject* hidden = ObjectAt(path, true);
         problem =
@@ -258,6 +262,27 @@ std::string DisabledProblem(eng::GuiWidget& widget, const std::string& path) {
     return IsDisabled(widget)
                ? PlayerCommand::Quoted(path) + " is disabled; the dump shows " + DumpLine(widget.Owner())
                : std::string();
+}
+
+// Why the press of a touch aimed at the object named by the path went elsewhere: what took it instead (a
+// tutorial's talk frame over a lobby button), or that nothing did; empty when the object, one inside it or one
+// holding it took it. Asked in the frame that took the touch in, of the press as the GUI kit dispatched it:
+// a hit test of our own in the frame the touch went out can disagree with that dispatch.
+std::string MissedProblem(const eng::Ref<eng::SceneObject>& aimed, const std::string& path) {
+    const eng::GuiPress& press = eng::GuiCamera::LastPress();
+    const eng::SceneObject* target = aimed.Get();
+    const eng::SceneObject* taker = press.object.Get();
+    // A press that went to an object gone since, or a target gone, cannot be told apart from a touch that
+    // did its work (a button that closed its own dialog at once).
+    if (press.frame != eng::Time::FrameCount() || !target || (press.hit && !taker)) {
+        return {};
+    }
+    if (taker && (taker->IsChildOf(target) || target->IsChildOf(taker))) {
+        return {};
+    }
+    return "the touch did not reach " + PlayerCommand::Quoted(path) + ": " +
+           (taker ? PlayerCommand::Quoted(CommandPlayer::NumberedPath(*taker)) + " took it"
+                  : std::string("no widget took it"));
 }
 
 CommandPlayer::StartHook& CurrentStartHook() {
@@ -544,7 +569,7 @@ bool CommandPlayer::Advance() {
         case Kind::Tap:
             if (phase == 0) {
                 std::string problem;
-                if (eng::GuiWidget* widget = WidgetAt(command.first, point, problem)) {
+                if (eng::GuiWidget* widget = WidgetAt(command.first, point, problem, &m_Aimed)) {
                     problem = DisabledProblem(*widget, command.first);
                 }
                 if (!problem.empty()) {
@@ -555,11 +580,14 @@ bool CommandPlayer::Advance() {
                 return false;
             }
             // The touch was taken in at the start of this frame and answered by its updates.
+            if (std::string problem = MissedProblem(m_Aimed, command.first); !problem.empty()) {
+                return Fail(problem);
+            }
             return true;
         case Kind::Drag:
             if (phase == 0) {
                 std::string problem;
-                if (eng::GuiWidget* start = WidgetAt(command.first, m_From, problem)) {
+                if (eng::GuiWidget* start = WidgetAt(command.first, m_From, problem, &m_Aimed)) {
                     problem = DisabledProblem(*start, command.first);
                     if (problem.empty()) {
                         WidgetAt(command.second, m_To, problem);
@@ -571,6 +599,12 @@ bool CommandPlayer::Advance() {
                 eng::Input::TouchBegan(0, m_From);
                 m_Report("drag " + command.first + " to " + command.second);
                 return false;
+            }
+            if (phase == 1) {
+                if (std::string problem = MissedProblem(m_Aimed, command.first); !problem.empty()) {
+                    eng::Input::TouchCanceled(0, m_From);
+                    return Fail(problem);
+                }
             }
             if (phase <= kDragMoves) {
                 const float share = static_cast<float>(phase) / static_cast<float>(kDragMoves);
@@ -585,7 +619,7 @@ bool CommandPlayer::Advance() {
         case Kind::Type: {
             if (phase == 0) {
                 std::string problem;
-                eng::GuiWidget* widget = WidgetAt(command.first, point, problem);
+                eng::GuiWidget* widget = WidgetAt(command.first, point, problem, &m_Aimed);
                 if (!widget) {
                     return Fail(problem);
                 }
@@ -604,8 +638,10 @@ bool CommandPlayer::Advance() {
                 eng::SceneObject* object = ObjectAt(command.first);
                 eng::GuiInput* input = object ? object->GetComponent<eng::GuiInput>() : nullptr;
                 if (!input || !input->IsSelected()) {
-                    return Fail("the input field at " + PlayerCommand::Quoted(command.first) +
-                                " did not take the touch");
+                    const std::string missed = MissedProblem(m_Aimed, command.first);
+                    return Fail(missed.empty() ? "the input field at " + PlayerCommand::Quoted(command.first) +
+                                                     " did not take the touch"
+                                               : missed);
                 }
                 // The text replaces the field's: a backspace for each character it holds, then the text.
                 eng::Input::TypeText(std::string(eng::Utf::CodePointCount(input->Value()), '\b') +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "testing/player/PlayerCommand.h"
 
@@ -125,6 +126,8 @@ private:
     bool m_HasRun = false;
     int m_Phase = 0;
     std::int64_t m_Frames = 0;
+    // The object a touch went out to, asked in the next frame whether it took it.
+    eng::Ref<eng::SceneObject> m_Aimed;
     eng::Vector2 m_From{0.0f};
     eng::Vector2 m_To{0.0f};
     double m_Seconds = 0.0;

@@ -1,5 +1,6 @@
 #include "testing/player/RequestWatch.h"
 
+#include "client/net/session/NSession.h"
 #include "engine/text/EnumTable.h"
 
 #include <cstdio>
@@ -20,6 +21,14 @@ RequestListeners& Watching() {
 }
 
 }  // namespace
+
+std::string RequestWatch::PendingNote() {
+    std::string note;
+    for (const std::string& name : NSession::PendingRequests()) {
+        note += (note.empty() ? "; requests pending: " : ", ") + name;
+    }
+    return note;
+}
 
 int RequestWatch::Listen(Listener listener) {
     RequestListeners& watching = Watching();

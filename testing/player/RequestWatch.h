@@ -27,6 +27,9 @@ public:
     static bool IsBattleResult(std::string_view packet) {
         return packet == "AdventureWaveClear" || packet == "AdventureClear";
     }
+    // "; requests pending: A, B" for the session's queued requests, the one being sent first; empty when none
+    // is. A stuck end says what the run waits for with it.
+    static std::string PendingNote();
     // Whether the note tells a failure: no reply read, or a refusal.
     static bool Failed(const NetProxyBase::ReplyNote& note) {
         return !note.read || note.code != WebResultCode::OK;

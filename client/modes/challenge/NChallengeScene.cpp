@@ -43,6 +43,7 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiProgressBar.h"
 #include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiSlider.h"
@@ -444,6 +445,9 @@ void NChallengeManager::RegisterScene() {
             eng::SceneObject* screen =
                 eng::SceneObject::Create("NSceneChallengeDeckRootGui", camera ? camera : &object);
             auto* deck = screen->AddComponent<NSceneChallengeDeckRootGui>();
+            // In front of the hero screen, whose own back button lies at the same place: the league's back
+            // takes the touch, as the player sees it on top.
+            screen->AddComponent<eng::GuiPanel>()->SetDepth(1);
             deck->m_HeroSellPrefab = NObjectTemplate::Find(NHeroSellInfoGui::kPrefabPath);
             deck->m_HeroSealPrefab = NObjectTemplate::Find(NHeroSealInfoGui::kPrefabPath);
             deck->m_HeroSellRewardGui = NObjectTemplate::Find(NConstants::NSellRewardGui_Path);

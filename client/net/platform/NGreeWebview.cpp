@@ -14,12 +14,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int kBackKeyCode = 4;
-
-}  // namespace
-
 NGreeWebview::NGreeWebview() = default;
 NGreeWebview::~NGreeWebview() = default;
 
@@ -146,7 +140,7 @@ void NGreeWebview::OnLoadComplete(bool success, const std::string& errorMessage)
 
 void NGreeWebview::OnReceivedKeyCode(int keyCode) {
     eng::Log::Info("OnReceivedKeyCode - {}", keyCode);
-    if (keyCode != kBackKeyCode) {
+    if (keyCode != eng::WebView::kBackKeyCode) {
         return;
     }
     if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace eng {
 class HttpTransfer;
@@ -27,6 +28,8 @@ public:
     virtual bool IsForceRemove() const { return is_force_remove; }
     // Dropped from the queue without an answer: lets go of what it holds.
     virtual void Abandon() {}
+    // What the operation asks, as the transcript and the log name it (a request's packet name).
+    virtual std::string_view Name() const { return {}; }
 
     const std::string& Seq() const { return packetSeq; }
     std::uint16_t TryCount() const { return try_count; }

@@ -202,6 +202,16 @@ void NSession::CoSend(std::shared_ptr<CoSendOperation> oper) {
     m_SendOpers.Push(std::move(oper));
 }
 
+std::vector<std::string> NSession::PendingRequests() {
+    std::vector<std::string> names;
+    for (const std::shared_ptr<CoSendOperation>& oper : m_SendOpers) {
+        if (oper) {
+            names.emplace_back(oper->Name());
+        }
+    }
+    return names;
+}
+
 void NSession::ClearPacket() {
     m_SendOpers.Clear();
 }

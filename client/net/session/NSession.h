@@ -185,6 +185,8 @@ public:
     // hold the operation itself.
     static void ClearPacket();
     static std::size_t PendingCount() { return m_SendOpers.Size(); }
+    // The names of the queued requests, the one being sent first: what a run that stands still waits for.
+    static std::vector<std::string> PendingRequests();
     // Restarts the heartbeat clock: a request just went out.
     void HeatBeat() { m_LastHeartBeatTime = eng::DateTime::Now(); }
     eng::DateTime m_LastHeartBeatTime = eng::DateTime::MinValue();

@@ -59,6 +59,15 @@ protected:
                 return false;
             }
         }
+        // A success that lacks what this request's handler applies would be applied as zeros and empties (a
+        // reply without a code at all is told as such by the caller).
+        for (std::string_view member : RequiredReplyMembers()) {
+            if (recvPacket_.ret_code == WebResultCode::OK && HasTopLevelMember(text, "ret_code") &&
+                !HasTopLevelMember(text, member)) {
+                error = "the reply has no " + std::string(member);
+                return false;
+            }
+        }
         return true;
     }
     ResponsePacketHeader& ReplyHeader() override { return recvPacket_; }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct ResponsePacketHeader;
 
@@ -21,10 +22,17 @@ public:
     const std::string& PacketName() const { return packetName_; }
     NServerType ServerType() const { return serverType_; }
 
+    // Members a successful reply to this request must carry at its top level for the handler to have what it
+    // applies (a won battle's result and progress), beside the family's own CheckReply: a reply with the OK
+    // code that lacks one is unreadable, its handlers do not run and nothing of it is applied. Refusals are
+    // not asked for them. The names are kept as given (literals).
+    void RequireReplyMembers(std::vector<std::string_view> members) { requiredMembers_ = std::move(members); }
+
     // Stores the handlers (either may be empty) and joins the session's queue; the handlers run later,
     // inside a queue step. The proxy must be owned by a shared_ptr.
     void Send(Handler recvHandler, Handler recvFailHandler = {});
     void Abandon() override { Finish(); }
+    std::string_view Name() const override { return packetName_; }
 
     // The body: the request's JSON, enciphered while packet encryption is on; nothing when it cannot be
     // enciphered (no security data), so that no empty body is ever posted.
@@ -72,6 +80,7 @@ protected:
     // Reads the reply text into the reply record; false with the reason when it cannot.
     virtual bool DecodeReply(std::string_view text, std::string& error) = 0;
     virtual ResponsePacketHeader& ReplyHeader() = 0;
+    const std::vector<std::string_view>& RequiredReplyMembers() const { return requiredMembers_; }
 
 private:
     bool PostAttempt();
@@ -86,4 +95,5 @@ private:
 
     std::string packetName_;
     NServerType serverType_;
+    std::vector<std::string_view> requiredMembers_;
 };

@@ -460,7 +460,8 @@ TEST_F(NclientRunTest, AnInteractiveSessionFromAPipeAnswersEachCommandAndEndsCle
 }
 
 // A new account that has cleared no tutorial meets one over the lobby, which takes the touches meant for the
-// lobby's buttons: the walk and the stage run skip it by its skip button, as a player does, and go on.
+// lobby's buttons: the walk, the stage run and the play skip it by its skip button, as a player does, and go
+// on.
 TEST_F(NclientRunTest, TheWalkAndTheStageRunSkipATutorialOverTheLobby) {
     struct Case {
         std::vector<std::string> args;
@@ -469,6 +470,7 @@ TEST_F(NclientRunTest, TheWalkAndTheStageRunSkipATutorialOverTheLobby) {
     const Case cases[] = {
         {{"--fresh-tutorials", "--seed", "1"}, "end: exit 0, the walk reached its end; "},
         {{"--fresh-tutorials", "--seed", "1", "--stage", "101001"}, "end: exit 0, stage 101001 won"},
+        {{"--fresh-tutorials", "--play", "chapter1"}, "end: exit 0, chapter 1 cleared; "},
     };
     for (const Case& c : cases) {
         fs::remove_all(Data());
@@ -522,21 +524,45 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
         std::string script;
         int exitCode;
         std::string lastLine;
+        // The input that went out and was told before it failed, with its error line.
+        std::string told;
+        std::vector<std::string> options;
     };
+    const std::string lobbyButton = "UI Root/UI Camera/NSceneLobbyRootGui/Btn_Adventure";
+    const std::string talkFrame = "UI Root/UI Camera/NTutorialManagerGui/Frame/TutoStep04/NTutoTalkFrame/BtnNext";
+    const std::string missed =
+        "the touch did not reach \"" + lobbyButton + "\": \"" + talkFrame + "\" took it";
     for (const Case& c : {
              Case{"wait 1\nfl\xffy away\nquit\n", 2,
                   "end: exit 2, --script " + (m_Root / "script.txt").string() +
                       ": line 2: error: unknown command \"fl\\xffy\" (dump, tap, drag, type, key, wait, "
-                      "walk, expect, send, quit)"},
+                      "walk, expect, send, quit)",
+                  "",
+                  {}},
              Case{"wait dialog NUserTermsVoskoDlg\ntap NUserTermsVoskoDlg/No_Such_Button\nquit\n", 4,
                   "end: exit 4, failed at line 2: tap NUserTermsVoskoDlg/No_Such_Button: no widget at "
-                  "\"NUserTermsVoskoDlg/No_Such_Button\"; scene sceneTitle; dialog NUserTermsVoskoDlg"},
+                  "\"NUserTermsVoskoDlg/No_Such_Button\"; scene sceneTitle; dialog NUserTermsVoskoDlg",
+                  "",
+                  {}},
+             // The lobby's first tutorial stands over the lobby: its talk frame takes the button's touch.
+             Case{"walk lobby\ntap \"" + lobbyButton + "\"\nquit\n", 4,
+                  "end: exit 4, failed at line 2: tap \"" + lobbyButton + "\": " + missed +
+                      "; scene sceneLobbyLv1; dialog NPanelTopMenu",
+                  " tap " + lobbyButton + "\n",
+                  {"--fresh-tutorials", "--seed", "1"}},
          }) {
         std::ofstream(m_Root / "script.txt", std::ios::trunc) << c.script;
-        const ProgramRun run = Walk({"--script", (m_Root / "script.txt").string()});
+        std::vector<std::string> args = c.options;
+        args.insert(args.end(), {"--script", (m_Root / "script.txt").string()});
+        fs::remove_all(Data());
+        const ProgramRun run = Walk(args);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.out;
         EXPECT_EQ(run.LastLine(), c.lastLine);
         EXPECT_EQ(run.out.find("\xff"), std::string::npos) << "no raw byte in the transcript";
+        if (!c.told.empty()) {
+            EXPECT_TRUE(run.Says(c.told)) << run.out;
+            EXPECT_TRUE(run.Says(" line 2: error: " + missed + "\n")) << run.out;
+        }
     }
 }
 
@@ -620,6 +646,59 @@ TEST_F(NclientRunTest, ABattleRequestWithoutAnAnswerEndsTheStageRunNamingIt) {
                                        0),
                   0u)
             << run.LastLine();
+        peers.Server().Stop();
+    }
+}
+
+// A run that stands still while requests wait for their answers says which: its stuck line names every
+// request still queued, the one being sent first.
+TEST_F(NclientRunTest, TheStuckLineNamesEveryPendingRequest) {
+    testing_gameserver::LocalPeers peers;
+    ASSERT_TRUE(peers.Start("samples", (m_Root / "pending.json").string())) << peers.Error();
+    for (const char* packet : {"FriendList", "PostList"}) {
+        peers.Server().SetFault(packet, testing_gameserver::Fault::NoAnswer);
+    }
+    std::ofstream(m_Root / "script.txt") << "walk lobby\nsend FriendList {}\nsend PostList {}\n"
+                                            "wait dialog NoSuchDialog 30\nquit\n";
+    const ProgramRun run = Walk({"--server", peers.Server().BaseUrl(), "--script", (m_Root / "script.txt").string()});
+    EXPECT_EQ(run.exitCode, 4) << run.LastLine();
+    EXPECT_EQ(run.LastLine().rfind("end: exit 4, stuck at line 4: wait dialog NoSuchDialog 30: not within 30 frames; "
+                                   "requests pending: FriendList, PostList; scene sceneLobbyLv1; ",
+                                   0),
+              0u)
+        << run.LastLine();
+    peers.Server().Stop();
+}
+
+// A won battle's clear answer that comes back OK but stripped of what the client applies (the result, the
+// progress) is a bad reply: it is not applied, and the stage run ends as a failed result naming it.
+TEST_F(NclientRunTest, AWonClearAnswerWithoutItsMembersIsABadReply) {
+    struct Case {
+        const char* reply;
+        const char* missing;
+    };
+    const Case cases[] = {
+        {R"({"ret_code":0})", "game_result"},
+        {R"({"ret_code":0,"game_result":{"gold":1}})", "adv_progress"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        testing_gameserver::LocalPeers peers;
+        ASSERT_TRUE(peers.Start("samples", (m_Root / (std::string(c.missing) + ".json")).string()))
+            << peers.Error();
+        peers.Server().SetReply("AdventureClear", c.reply);
+        fs::remove_all(Data());
+        const ProgramRun run = Walk({"--server", peers.Server().BaseUrl(), "--stage", "101001", "--seed", "1"});
+        EXPECT_EQ(run.exitCode, 5) << run.LastLine();
+        EXPECT_TRUE(run.Says(" request AdventureClear: failed (the reply has no " + std::string(c.missing) + ")\n"))
+            << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+        EXPECT_EQ(run.LastLine().rfind("end: exit 5, the battle's request AdventureClear of stage 101001 failed "
+                                       "(failed: the reply has no " +
+                                           std::string(c.missing) + "); ",
+                                       0),
+                  0u)
+            << run.LastLine();
+        EXPECT_FALSE(run.Says(" battle 101001 won")) << "nothing of the answer was taken for a clear";
         peers.Server().Stop();
     }
 }

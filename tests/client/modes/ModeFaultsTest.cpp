@@ -1,9 +1,11 @@
 // Answers that once lost or misfiled data: each case keeps what the player has.
 #include "client/gui/NOkMessageBox.h"
+#include "client/net/session/NetProxyBase.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -68,6 +70,33 @@ TEST_F(ModeFaultsTest, ALostOrLeftDailyDungeonStillWritesBackWhatTheStartPaid) {
         EXPECT_EQ(m_User->Ruby(), kRuby - paid + kPrice);
         ASSERT_TRUE(Run(m_Session->Process_DailyDungeonClear(0.0f, c.result)));
         EXPECT_EQ(m_User->Ruby(), kRuby - paid) << static_cast<int>(c.result);
+    }
+}
+
+// A won clear answered OK but without its result is unreadable: its progress of 0 is not taken, which would
+// have wiped the player's; the same answer to a lost battle, which applies no progress, is read.
+TEST_F(ModeFaultsTest, AWonClearAnswerWithoutItsResultKeepsTheProgress) {
+    struct Case {
+        NGameResult result;
+        bool read;
+    };
+    const Case cases[] = {{NGameResult::CLEAR, false}, {NGameResult::FAIL, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.result));
+        StartBattle(NGameMode::Adventure);
+        m_User->BaseInfo().highest_clear_advstage_index = 101003;
+        m_Server->SetReply("AdventureClear", R"({"ret_code":0,"adv_progress":0})");
+        std::optional<bool> read;
+        NetProxyBase::sm_OnReply = [&read](const NetProxyBase::ReplyNote& note) {
+            if (note.packet == "AdventureClear") {
+                read = note.read;
+            }
+        };
+        ASSERT_TRUE(Run(m_Session->Process_AdventureClear(0.0f, c.result)));
+        NetProxyBase::sm_OnReply = nullptr;
+        EXPECT_EQ(read, std::optional<bool>(c.read));
+        EXPECT_EQ(m_User->BaseInfo().highest_clear_advstage_index, 101003u);
+        EndBattle();
     }
 }
 

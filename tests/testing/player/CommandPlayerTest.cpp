@@ -207,6 +207,37 @@ TEST_F(CommandPlayerTest, InputOnAMissingHiddenOrDisabledWidgetFailsWithWhatTheD
     EXPECT_TRUE(m_Player.BadLine().empty());
 }
 
+// A touch that went out but was taken by a widget laid over its own (a tutorial's talk frame over a button)
+// fails in the next frame, naming what took it; the widget beside it still takes its tap.
+TEST_F(CommandPlayerTest, ATouchThatSomethingOverItsWidgetTookFailsNamingIt) {
+    std::vector<std::string> cover;
+    Widget("Cover", &m_Panel->Owner(), 0, 0, 200, 200, 5)->Owner().AddComponent<guitest::EventRecorder>(&cover);
+    eng::testing::RunFrames(1);
+    const std::string missed = "the touch did not reach \"UI Root/UI Camera/Panel/Marker[2]\": \"UI Root/UI "
+                               "Camera/Panel/Cover\" took it";
+    struct Case {
+        const char* line;
+    };
+    for (const Case& c : {
+             Case{"tap \"UI Root/UI Camera/Panel/Marker[2]\""},
+             Case{"drag \"UI Root/UI Camera/Panel/Marker[2]\" \"UI Root/UI Camera/Panel/Marker[3]\""},
+         }) {
+        SCOPED_TRACE(c.line);
+        m_Reports.clear();
+        m_Player.ClearFailure();
+        Play({c.line});
+        EXPECT_EQ(m_Player.Failure(), "line 1: " + std::string(c.line) + ": " + missed);
+        ASSERT_EQ(m_Reports.size(), 2u) << "the input went out, then its error";
+        EXPECT_EQ(m_Reports[1], "line 1: error: " + missed);
+    }
+    EXPECT_FALSE(cover.empty()) << "the cover took the touches";
+    EXPECT_TRUE(m_Journals[1].empty());
+    m_Player.ClearFailure();
+    Play({"tap \"UI Root/UI Camera/Panel/Marker[1]\""});
+    EXPECT_TRUE(m_Player.Failure().empty()) << m_Player.Failure();
+    EXPECT_TRUE(Clicked(0));
+}
+
 TEST_F(CommandPlayerTest, ABadLineIsKeptAndItsWordIsPrintedEscaped) {
     Play({"wait 1", "fl\xfe\x1by", "wait \"\xc3\xa9\x80\"", "tap"});
     ASSERT_EQ(m_Reports.size(), 3u);

@@ -365,6 +365,8 @@ eng::Task NSession::Process_AdventureClear(float waitTime, NGameResult gameResul
         stage->ResultGameData().SetSuccess(gameResult == NGameResult::CLEAR);
     }
     auto packet = std::make_shared<WebPacket::AdventureClear>();
+    // The progress is stored as it comes: a won answer without it would take the player's progress to 0.
+    NModeReply::RequireWonResult(*packet, gameResult, {"adv_progress"});
     auto& request = packet->SendPacket();
     NModeReply::FillResult(request.result, gameResult, true);
     NModeReply::FillKills(request);
@@ -386,6 +388,7 @@ eng::Task NSession::Process_AdventureClear(float waitTime, NGameResult gameResul
 
 eng::Task NSession::Process_AdventureDungeonClear(float waitTime, NGameResult gameResult) {
     auto packet = std::make_shared<WebPacket::AdventureDungeonClear>();
+    NModeReply::RequireWonResult(*packet, gameResult);
     auto& request = packet->SendPacket();
     NModeReply::FillResult(request.result, gameResult, true);
     NModeReply::FillKills(request);

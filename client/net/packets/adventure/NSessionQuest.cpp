@@ -36,6 +36,7 @@ eng::Task NSession::Process_QuestStageClear(float waitTime, NGameResult gameResu
         stage->ResultGameData().SetSuccess(gameResult == NGameResult::CLEAR);
     }
     auto packet = std::make_shared<WebPacket::QuestStageClear>();
+    NModeReply::RequireWonResult(*packet, gameResult);
     auto& request = packet->SendPacket();
     request.game_key = NModeReply::TriedGameKey();
     request.success = gameResult == NGameResult::CLEAR ? 1 : 0;

@@ -49,6 +49,7 @@ eng::Task NSession::Process_EventClear(float waitTime, NGameResult gameResult) {
         stage->ResultGameData().SetSuccess(gameResult == NGameResult::CLEAR);
     }
     auto packet = std::make_shared<WebPacket::EventStageClear>();
+    NModeReply::RequireWonResult(*packet, gameResult);
     NModeReply::FillResult(packet->SendPacket().result, gameResult, true);
     if (gameResult == NGameResult::CLEAR) {
         NModeReply::TroopPartition(packet->SendPacket().lives_deck, packet->SendPacket().death_deck);

@@ -55,6 +55,15 @@ void NModeReply::HandOverClear(float waitTime) {
     }
 }
 
+void NModeReply::RequireWonResult(NetProxyBase& packet, NGameResult gameResult,
+                                  std::vector<std::string_view> more) {
+    if (gameResult != NGameResult::CLEAR) {
+        return;
+    }
+    more.insert(more.begin(), "game_result");
+    packet.RequireReplyMembers(std::move(more));
+}
+
 void NModeReply::HandOverFail() {
     NBattleStartHooks::OnBattleStateSettled.Run(NGameState::NGameState_GameFail);
 }

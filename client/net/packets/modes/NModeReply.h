@@ -11,10 +11,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class NBattleSide : std::int32_t;
 class NResultGameData;
+class NetProxyBase;
 struct NStageData;
 struct NetGameResult;
 
@@ -35,6 +37,10 @@ struct NModeReply {
     // The fail handler of the clear families: a refused or lost clear would leave the battle waiting for
     // an answer that never comes, so once the result-code box is closed the player goes to the lobby.
     static std::function<void()> LeaveBattleOnFail();
+    // A won battle's OK answer must carry its result record, and the other members named, which the clear
+    // handler applies: without them it is an unreadable reply and nothing of it is applied.
+    static void RequireWonResult(NetProxyBase& packet, NGameResult gameResult,
+                                 std::vector<std::string_view> more = {});
     // The selected troop's heroes split into those still standing (a hero without a unit on the field
     // counts as standing) and the fallen, by card sequence number. Both stay empty without the player's side.
     static void TroopPartition(std::vector<std::uint64_t>& lives, std::vector<std::uint64_t>& deaths);

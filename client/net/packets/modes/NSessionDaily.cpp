@@ -56,6 +56,7 @@ eng::Task NSession::Process_DailyDungeonClear(float waitTime, NGameResult gameRe
         stage->ResultGameData().SetSuccess(gameResult == NGameResult::CLEAR);
     }
     auto packet = std::make_shared<WebPacket::DailyDungeonClear>();
+    NModeReply::RequireWonResult(*packet, gameResult);
     NModeReply::FillResult(packet->SendPacket().result, gameResult, true);
     packet->Send(
         [packet, waitTime, gameResult] {

@@ -98,6 +98,7 @@ eng::Task NSession::Process_InfinityClear(float waitTime, NGameResult gameResult
         stage->ResultGameData().SetSuccess(gameResult == NGameResult::CLEAR);
     }
     auto packet = std::make_shared<WebPacket::InfinityTowerClearGame>();
+    NModeReply::RequireWonResult(*packet, gameResult);
     NModeReply::FillResult(packet->SendPacket().result, gameResult, true);
     if (gameResult == NGameResult::CLEAR) {
         std::vector<std::uint64_t> fallen;

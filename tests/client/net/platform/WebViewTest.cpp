@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiWidget.h"
+#include "engine/input/Input.h"
 #include "engine/platform/LocalWebView.h"
 #include "engine/prefs/Settings.h"
 #include "engine/prefs/SettingsStore.h"
@@ -107,6 +108,23 @@ TEST_F(WebViewTest, PageScreenOpensHelpAndClosesOnTheBackKey) {
     EXPECT_TRUE(NWebPage::sm_Instance) << "only the back key closes";
     ViewOf(*page->m_view).PressKey(4);
     EXPECT_TRUE(eng::testing::RunUntil([] { return !NWebPage::sm_Instance; }, 300));
+}
+
+// The device's back key goes to a shown page, as a device's view keeps it from the application (whose own
+// back key would ask whether to quit); once the page is gone the application has the key again.
+TEST_F(WebViewTest, TheDevicesBackKeyClosesAShownPageAndOnlyThePage) {
+    MakeScreen();
+    ASSERT_NE(NWebPage::OpenHelpPage("help005"), nullptr);
+    eng::testing::RunFrames(2);
+    ASSERT_TRUE(NWebPage::sm_Instance && ViewOf(*NWebPage::sm_Instance->m_view).Visible());
+    eng::Input::PressKey(eng::KeyCode::Escape);
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(eng::Input::GetKeyDown(eng::KeyCode::Escape)) << "the shown page took the key";
+    EXPECT_TRUE(eng::testing::RunUntil([] { return !NWebPage::sm_Instance; }, 300));
+    eng::testing::RunFrames(2);
+    eng::Input::PressKey(eng::KeyCode::Escape);
+    eng::testing::RunFrames(1);
+    EXPECT_TRUE(eng::Input::GetKeyDown(eng::KeyCode::Escape)) << "no page stands to take it";
 }
 
 TEST_F(WebViewTest, EmptyAddressKeepsThePreviousOneAndStillSetsTheBackButton) {
