@@ -4,6 +4,7 @@
 #include "client/app/NUtil.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NLocalize.h"
+#include "client/gui/NTermCaption.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -209,7 +210,7 @@ void NMessageBoxSlots::ShowButtonTerm(eng::GuiButton& button, const char* termKe
 }
 
 eng::GuiToggle* NMessageBoxSlots::AddToggle(eng::SceneObject& parent, const std::string& name, float x, float y,
-                                            int group) {
+                                            int group, const char* captionTerm) {
     eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
     object->SetLocalPosition({x, y, 0.0f});
     auto* box = object->AddComponent<eng::GuiSprite>();
@@ -217,6 +218,11 @@ eng::GuiToggle* NMessageBoxSlots::AddToggle(eng::SceneObject& parent, const std:
     box->SetCollider(true);
     auto* toggle = object->AddComponent<eng::GuiToggle>();
     toggle->SetGroup(group);
+    if (captionTerm) {
+        eng::GuiLabel* label = AddLabel(*object, captionTerm, 0.0f);
+        label->SetDimensions(110, 40);
+        label->Owner().AddComponent<NTermCaption>()->Show(captionTerm);
+    }
     return toggle;
 }
 
@@ -233,13 +239,15 @@ eng::GuiButton* NMessageBoxSlots::AddButton(eng::SceneObject& parent, const char
     button->onClick.emplace_back(box, operation);
     eng::GuiLabel* label = AddLabel(*object, labelName, 0.0f);
     label->SetDimensions(150, 40);
-    // Set once here rather than by a NLocalize: a screen that writes its own text on the label right after
-    // the build (a price, a count) keeps it.
-    label->SetText(CaptionOf(name, labelName));
+    // Not a NLocalize: a screen that writes its own text on the label right after the build (a price, a
+    // count) keeps it, also through a language change.
+    if (std::string term = CaptionTermOf(name, labelName); !term.empty()) {
+        label->Owner().AddComponent<NTermCaption>()->Show(std::move(term));
+    }
     return button;
 }
 
-std::string NMessageBoxSlots::CaptionOf(std::string_view buttonName, std::string_view labelName) {
+std::string NMessageBoxSlots::CaptionTermOf(std::string_view buttonName, std::string_view labelName) {
     // The label is named after the caption's term; a template's plain label name ("Label") leaves the
     // caption to the standard term of the button's own name.
     struct Standard {
@@ -270,23 +278,22 @@ std::string NMessageBoxSlots::CaptionOf(std::string_view buttonName, std::string
         {"Btn_Shotcut", "Label_Shortcut"}, {"Btn_PreHero", "Label_Prev"},
         {"Btn_NextHero", "Label_Next"},
     };
-    std::string text = NUtil::Localize(labelName);
-    if (!labelName.empty() && text != labelName) {
-        return text;
+    const auto known = [](std::string_view term) {
+        return !term.empty() && NUtil::Localize(term) != term ? std::string(term) : std::string();
+    };
+    if (std::string term = known(labelName); !term.empty()) {
+        return term;
     }
     for (const Standard& standard : kStandard) {
         if (standard.button == buttonName) {
-            text = NUtil::Localize(standard.term);
-            return text == standard.term ? std::string() : text;
+            return known(standard.term);
         }
     }
     // Else the term of the button's own word: "Btn_Acquire" and "BtnSkillMacro" show "Label_Acquire" and
     // "Label_SkillMacro" where the pack has them.
     for (std::string_view prefix : {std::string_view("Btn_"), std::string_view("Btn")}) {
         if (buttonName.starts_with(prefix) && buttonName.size() > prefix.size()) {
-            const std::string term = "Label_" + std::string(buttonName.substr(prefix.size()));
-            text = NUtil::Localize(term);
-            return text == term ? std::string() : text;
+            return known("Label_" + std::string(buttonName.substr(prefix.size())));
         }
     }
     return {};

@@ -123,6 +123,8 @@ void RegisterCards() {
         auto* picture = root.AddComponent<eng::GuiSprite>();
         picture->SetDimensions(150, 120);
         picture->SetCollider(true);
+        // ... and shows the hero's portrait, which is all a card shows where its name is hidden.
+        card->SpIcon = eng::Ref<eng::GuiSprite>(picture);
         root.AddComponent<eng::GuiButton>()->onClick.emplace_back(card, "OnClick_Pic");
         card->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", 0.0f));
     });

@@ -1817,6 +1817,8 @@ BUTTON_TERMS = {
     "Label_VibrationOff": "Vibration off",
     "Label_VibrationOn": "Vibration on",
     "Label_View": "View",
+    "Label_Guild_MyRank": "My guild",
+    "Label_Guild_AllRank": "All guilds",
     "Label_Plus": "+",
     "Label_Minus": "-",
     "Label_Max": "Max",
