@@ -2,6 +2,7 @@
 
 #include "client/app/NApplication.h"
 #include "client/app/NConfigManager.h"
+#include "client/app/NGameOptionCouponDlg.h"
 #include "client/app/NMainCamera.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NShaderConstants.h"
@@ -826,6 +827,7 @@ void NGameOptionGui::OpenServiceCenterWebPage(const std::string& /*url*/) {
 }
 
 void NGameOptionGui::RegisterTemplate() {
+    NGameOptionCouponDlg::RegisterTemplate();
     NObjectTemplate::Register(kPrefabPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NGameOptionGui>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 900, 600);
