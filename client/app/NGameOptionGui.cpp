@@ -5,6 +5,7 @@
 #include "client/app/NGameOptionCouponDlg.h"
 #include "client/app/NMainCamera.h"
 #include "client/app/NManagerBase.h"
+#include "client/app/NPanelMd5Gui.h"
 #include "client/app/NShaderConstants.h"
 #include "client/app/NUtil.h"
 #include "client/data/NAchieveData.h"
@@ -828,6 +829,7 @@ void NGameOptionGui::OpenServiceCenterWebPage(const std::string& /*url*/) {
 
 void NGameOptionGui::RegisterTemplate() {
     NGameOptionCouponDlg::RegisterTemplate();
+    NPanelMd5Gui::RegisterTemplate();
     NObjectTemplate::Register(kPrefabPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NGameOptionGui>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 900, 600);

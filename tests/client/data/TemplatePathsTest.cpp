@@ -229,11 +229,8 @@ const std::map<std::string, std::string> kNotBuiltYet = {
      "an atlas the visit screen falls back on, named by its template path; the sample pack's atlases are not "
      "templates of the screen bundle yet"},
     {"bundle/gui/debug/NSyncCharacterButton.prefab",
-     "a developer screen's row (the sync debug scene), off the "
+     "a developer screen's row (the sync debug scene), built only where the developer tools are, off the "
      "player's roads"},
-    {"bundle/gui/etc/NPanelMd5Gui.prefab",
-     "the staff's data-digest panel: its class is not written yet, and the "
-     "options dialog opens it for staff accounts only"},
 };
 
 TEST_F(TemplatePathsTest, EveryTemplatePathTheCodeNamesLoads) {
