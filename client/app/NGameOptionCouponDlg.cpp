@@ -2,7 +2,15 @@
 
 #include "client/app/NApplication.h"
 #include "client/app/NConfigManager.h"
+#include "client/app/NGameOptionGui.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NTermCaption.h"
 #include "client/net/session/NSession.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiInput.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 
 void NGameOptionCouponDlg::Awake() {
     sm_Instance = this;
@@ -75,4 +83,25 @@ void NGameOptionCouponDlg::SetResultMsg(int code, std::string_view msg) {
     }
     m_TxResult->SetText(std::string(msg));
     m_TxResult->SetColor(code != 0 ? eng::Color::Red() : eng::Color::White());
+}
+
+void NGameOptionCouponDlg::RegisterTemplate() {
+    NObjectTemplate::Register(NGameOptionGui::kCouponPrefabPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NGameOptionCouponDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
+        NMessageBoxSlots::AddLabel(root, "Label_Coupon", 110.0f)
+            ->Owner()
+            .AddComponent<NTermCaption>()
+            ->Show("Label_Coupon");
+        eng::SceneObject* field = NMessageBoxSlots::AddChild(root, "Input", 0.0f, 40.0f);
+        auto* area = field->AddComponent<eng::GuiSprite>();
+        area->SetDimensions(400, 60);
+        area->SetDepth(1);
+        area->SetCollider(true);
+        dialog->m_UiCoupon = eng::Ref<eng::GuiInput>(field->AddComponent<eng::GuiInput>());
+        dialog->m_TxResult = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxResult", -30.0f));
+        NMessageBoxSlots::AddButton(root, "Btn_Submit", -110.0f, -110.0f, dialog, "OnClick_Submit",
+                                    "Label_Ok");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 110.0f, -110.0f, dialog, "OnClick_Close", "Tag_Close");
+    });
 }

@@ -20,6 +20,9 @@ public:
     eng::Ref<eng::GuiInput> m_UiCoupon;
     eng::Ref<eng::GuiLabel> m_TxResult;
 
+    // Its template, under the options dialog's coupon path.
+    static void RegisterTemplate();
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

@@ -2,8 +2,10 @@
 
 #include "client/app/NApplication.h"
 #include "client/app/NConfigManager.h"
+#include "client/app/NGameOptionCouponDlg.h"
 #include "client/app/NMainCamera.h"
 #include "client/app/NManagerBase.h"
+#include "client/app/NPanelMd5Gui.h"
 #include "client/app/NShaderConstants.h"
 #include "client/app/NUtil.h"
 #include "client/data/NAchieveData.h"
@@ -828,6 +830,8 @@ void NGameOptionGui::OpenServiceCenterWebPage(const std::string& /*url*/) {
 }
 
 void NGameOptionGui::RegisterTemplate() {
+    NGameOptionCouponDlg::RegisterTemplate();
+    NPanelMd5Gui::RegisterTemplate();
     NObjectTemplate::Register(kPrefabPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NGameOptionGui>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 900, 600);

@@ -8,6 +8,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupManager.h"
 #include "client/gui/NScreenFadeGui.h"
+#include "client/gui/NTemplateMissing.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/guild/NGuildInven.h"
@@ -118,6 +119,7 @@ eng::SceneObject* NManagerBase::SetMainGui(std::string_view mainGuiPath) {
         AssetLoader::LoadAsset<NObjectTemplate>(mainGuiPath, true, GameLoad::CachingType::Mortality_LoadStep);
     if (!loaded) {
         eng::Log::Error("Gui res cant find " + std::string(mainGuiPath));
+        NTemplateMissing::Tell(mainGuiPath);
         return nullptr;
     }
     return NGuiBase::AddChild(camera, *loaded, false);
@@ -226,14 +228,7 @@ std::optional<NObjectTemplate> NManagerBase::LoadGui(std::string_view resPath,
     auto loaded = AssetLoader::LoadAsset<NObjectTemplate>(resPath, true, cachingType);
     if (!loaded) {
         eng::Log::Error("PushDialog::Gui res cant find " + std::string(resPath));
-        sm_OnTemplateMissing.Run(std::string(resPath));
-        // The box itself loads a template: a missing box template must not ask for itself again.
-        static bool telling = false;
-        if (!telling) {
-            telling = true;
-            NOkMessageBox::OpenNotice("Message_Screen_Missing");
-            telling = false;
-        }
+        NTemplateMissing::Tell(resPath);
         return std::nullopt;
     }
     return *loaded;

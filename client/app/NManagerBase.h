@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/app/NSceneStage.h"
+#include "client/gui/NTemplateMissing.h"
 #include "client/resources/GameLoad.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Component.h"
@@ -36,7 +37,7 @@ public:
     static inline std::function<void(const NObjectTemplate&)> sm_OnDialogPushed;
     // A screen template that cannot load, by its path: the player is told by a box, the run's watchers by
     // this (a scripted run fails on it).
-    static inline eng::Hooks<const std::string&> sm_OnTemplateMissing;
+    static inline eng::Hooks<const std::string&>& sm_OnTemplateMissing = NTemplateMissing::sm_OnMissing;
     // A screen asks for its top menu in this layout.
     static inline eng::Hooks<NTopMenu> sm_OnTopMenuGuiSet;
     // Whether the lobby screen is up, so that entering the lobby scene it already shows starts it again in

@@ -20,9 +20,9 @@
 #include "client/battle/screen/NVitalGauge.h"
 #include "client/battle/screen/NWavePurposeGui.h"
 #include "client/content/NContentHooks.h"
+#include "client/devtools/console/NCheatDlg.h"
 #include "client/tutorial/cutscene/NCutSceneContent.h"
 #include "client/tutorial/showcase/NShowcaseManager.h"
-#include "client/devtools/console/NCheatDlg.h"
 #ifdef NCLIENT_DEVELOPER_TOOLS
 #include "client/devtools/debug/NSceneDebugSyncGui.h"
 #endif
@@ -67,6 +67,7 @@
 #include "client/guild/records/NPanelMyGuildRankDlg.h"
 #include "client/heroes/NHeroGradeSelectDlg.h"
 #include "client/heroes/NPanelAccountSkillInfoGui.h"
+#include "client/heroes/NPanelAccountSkillListGui.h"
 #include "client/heroes/NPanelDeckAbilityGuiDlg.h"
 #include "client/heroes/NPanelSkillMacroHelpDlg.h"
 #include "client/heroes/NRtHeroManager.h"
@@ -182,12 +183,12 @@
 #include "client/modes/survival/NSurvivalRewardNoticeGui.h"
 #include "client/modes/temple/NTempleManager.h"
 #include "client/modes/towers/NInfiniteSelectManager.h"
+#include "client/net/login/NNickNameLoginDlg.h"
 #include "client/net/login/NOkSLVBox.h"
 #include "client/net/login/NPacthManager.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/login/NRegistManager.h"
 #include "client/net/login/NSLVSystemManager.h"
-#include "client/net/login/NNickNameLoginDlg.h"
 #include "client/net/login/NUserTermsDlg.h"
 #include "client/net/packets/social/NetManager.h"
 #include "client/net/platform/NAdWebPage.h"
@@ -201,25 +202,19 @@
 #include "client/shop/birthday/NBirthdayAgreementDlg.h"
 #include "client/shop/birthday/NBirthdayRewardDlg.h"
 #include "client/shop/birthday/NBirthdaySetDlg.h"
-#include "client/shop/screens/NSkipWealthDlg.h"
-#include "client/shop/screens/NWealthBuyGui.h"
-#include "client/shop/screens/NWealthChargeMsgBoxGui.h"
-#include "client/shop/screens/NShopChoiceDlg.h"
-#include "client/shop/screens/NShopManager.h"
-#include "client/shop/packages/screen/NShopPackageManager.h"
-#include "client/shop/packages/sevenday/NPackage7DayDlg.h"
-#include "client/shop/packages/sevenday/NPackage7DayRubyDlg.h"
-#include "client/shop/lottery/NLotteryManager.h"
-#include "client/shop/purchase/NInAppBillingManager.h"
-#include "client/shop/screens/NExchangeWealthDlg.h"
-#include "client/shop/screens/NMessageBoxGoShop.h"
-#include "client/shop/screens/NMessageBoxGuestCash.h"
-#include "client/shop/screens/NOkPriceDlg.h"
 #include "client/shop/lottery/NLotteryManager.h"
 #include "client/shop/packages/NPackageCrmGui.h"
 #include "client/shop/packages/NPackageDlg.h"
 #include "client/shop/packages/NPackageLimitCrmGui.h"
 #include "client/shop/packages/NPackageProductLimit.h"
+#include "client/shop/packages/screen/NShopPackageManager.h"
+#include "client/shop/packages/sevenday/NPackage7DayDlg.h"
+#include "client/shop/packages/sevenday/NPackage7DayRubyDlg.h"
+#include "client/shop/purchase/NInAppBillingManager.h"
+#include "client/shop/screens/NExchangeWealthDlg.h"
+#include "client/shop/screens/NMessageBoxGoShop.h"
+#include "client/shop/screens/NMessageBoxGuestCash.h"
+#include "client/shop/screens/NOkPriceDlg.h"
 #include "client/shop/screens/NShopChoiceDlg.h"
 #include "client/shop/screens/NShopManager.h"
 #include "client/shop/screens/NSkipWealthDlg.h"
@@ -282,9 +277,13 @@
 #include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiRoot.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiWidget.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/video/VideoPlayer.h"
+
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -340,6 +339,18 @@ void RegisterTemplates() {
             fade->m_LoadingScreen = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Loading", &root));
         });
     }
+    // The loading screens' advert, one picture per publisher, newcomer or not: the picture is named after it.
+    for (const char* path :
+         {NConstants::NAdTuto_Path, NConstants::NAdTuto_Path_Tarn, NConstants::NAdTuto_Path_Kelvoa,
+          NConstants::NAd_Path, NConstants::NAd_Path_TW, NConstants::NAd_Path_Tarn}) {
+        const std::string picture = std::filesystem::path(path).stem().string();
+        NObjectTemplate::Register(path, "UI", [picture](eng::SceneObject& root) {
+            auto* image = root.AddComponent<eng::GuiSprite>();
+            image->SetAtlasName("Advert");
+            image->SetSpriteName(picture);
+            image->SetDimensions(1280, 720);
+        });
+    }
     // Over every widget of the GUI camera, catching every touch while a fade-out runs.
     NObjectTemplate::Register(NScreenFadeGui::kScreenBlockPath, "UI", [](eng::SceneObject& root) {
         root.AddComponent<eng::GuiPanel>()->SetDepth(10000);
@@ -382,6 +393,7 @@ void RegisterTemplates() {
     NAdWebPage::RegisterTemplate();
     NMessageBoxReview::RegisterTemplate();
     NGameOptionGui::RegisterTemplate();
+    NPanelAccountSkillListGui::RegisterTemplate(NSceneLobbyRootGui::kAccountSkillPath);
     NSceneTitleRootGui::RegisterTemplate();
 
     // The shop's price box.

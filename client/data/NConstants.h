@@ -104,24 +104,233 @@ public:
         "Resources/Prefabs/UI/MsgBox/NPopupNoTouchBoxPreFab.prefab";
     static constexpr const char* NPopupNoTouchBoxV2_Path =
         "Resources/Prefabs/UI/MsgBox/NPopupNoTouchBoxV2PreFab.prefab";
-    static constexpr const char* NPopupBlackMessageBox_Path = "bundle/gui/msg/NPopupBlackMessageBox.prefab";
-    static constexpr const char* NPushMessageBox_Path = "bundle/gui/msg/NPushMessageBox.prefab";
     static constexpr const char* NLoadingBlockGui_Path =
         "Resources/Prefabs/UI/Etc/NLoadingBlockGuiPreFab.prefab";
     static constexpr const char* NLoadingBlockGui2_Path =
         "Resources/Prefabs/UI/Etc/NLoadingBlockGuiPreFab2.prefab";
     static constexpr const char* NLoadingBlockGui3_Path =
         "Resources/Prefabs/UI/Etc/NLoadingBlockGuiPreFab3.prefab";
-    static constexpr const char* NAdWebPageGui_Path = "bundle/gui/etc/NAdWebPageGui.prefab";
     static constexpr const char* NMessageBoxYNRuby_Path = "bundle/gui/msg/NYNRubyMessageBoxPreFab.prefab";
     static constexpr const char* NCeleMessageBox_Path = "bundle/gui/msg/NOkCelebrationBoxPreFab.prefab";
     static constexpr const char* NCeleMessageItemBox_Path =
         "bundle/gui/msg/NOkCelebrationItemBoxPreFab.prefab";
     static constexpr const char* NOkPriceDlg_Path = "bundle/gui/shop/NOkPriceDlgPreFab.prefab";
-    static constexpr const char* WealthChargeMsgBoxGui_Path = "bundle/gui/shop/NWealthChargeMsgBoxGuiPreFab.prefab";
+    static constexpr const char* WealthChargeMsgBoxGui_Path =
+        "bundle/gui/shop/NWealthChargeMsgBoxGuiPreFab.prefab";
     static constexpr const char* NWealthBuyGui_Path = "bundle/gui/shop/NWealthBuyGuiPreFab.prefab";
     static constexpr const char* NExchangeWealthDlg_Path = "bundle/gui/shop/NExchangeWealthDlgPreFab.prefab";
     static constexpr const char* NSkipWealthDlg_Path = "bundle/gui/shop/NSkipWealthDlgPreFab.prefab";
+    static constexpr const char* InGame_RewardBattleGameClearGui_Path =
+        "bundle/gui/ingame/NPanelBattleGameClearGuiPreFab.prefab";
+    static constexpr const char* InGame_BossAppear_Path =
+        "bundle/gui/ingame/NPanelBossAppearGuiPreFab.prefab";
+    static constexpr const char* InGame_LevelUp_Path = "bundle/shape/effect/sceneEff/fx_levelUp.prefab";
+    static constexpr const char* InGame_RewardViewDirect_Path =
+        "bundle/gui/ingame/NPanelRewardDirectGui.prefab";
+    static constexpr const char* InGame_SimpleRewardViewDirect_Path =
+        "bundle/gui/ingame/NPanelSimpleRewardDirectGui.prefab";
+    static constexpr const char* NPanelEpicDungeonRewardGui_Path =
+        "bundle/gui/adventure/NPanelEpicDungeonRewardGui.prefab";
+    static constexpr const char* NPanelInvadeOver_Path = "bundle/gui/invade/NPanelInvadeOver.prefab";
+    static constexpr const char* NPanelInvadeIntroGui_Path = "bundle/gui/invade/NPanelInvadeIntroGui.prefab";
+    static constexpr const char* NPanelInvadeClearGui_Path = "bundle/gui/invade/NPanelInvadeClearGui.prefab";
+    static constexpr const char* NPanelInvadeGatherDlg_Path =
+        "bundle/gui/invade/NPanelInvadeGatherDlg.prefab";
+    static constexpr const char* NPanelInvadeTroopDlg_Path = "bundle/gui/invade/NPanelInvadeTroopDlg.prefab";
+    static constexpr const char* NPanelInvadeDefenceToolDlg_Path =
+        "bundle/gui/invade/NPanelInvadeDefenceToolDlg.prefab";
+    static constexpr const char* NPanelInvadeStartDlg_Path = "bundle/gui/invade/NPanelInvadeStartDlg.prefab";
+    static constexpr const char* NPanelInvadeRewardGui_Path =
+        "bundle/gui/invade/NPanelInvadeRewardGui.prefab";
+    static constexpr const char* NPanelInvadeDefenceEnchantDlg_Path =
+        "bundle/gui/invade/NPanelInvadeDefenceEnchantDlg.prefab";
+    static constexpr const char* NPanelInvadeDefenceEvolveDlg_Path =
+        "bundle/gui/invade/NPanelInvadeDefenceEvolveDlg.prefab";
+    static constexpr const char* NPanelInvadeNotifyPopup_Path =
+        "bundle/gui/invade/NPanelInvadeNotifyPopup.prefab";
+    static constexpr const char* NStartChallengeDlgPrefab_Path =
+        "bundle/gui/challenge/NStartChallengeDlgPrefab.prefab";
+    static constexpr const char* InGame_BossVitalGauge_Path =
+        "bundle/gui/ingame/InGame_BossVitalGauge.prefab";
+    static constexpr const char* InGame_RewardCardPath =
+        "bundle/shape/effect/sceneEff/NCardEffectPreFab.prefab";
+    static constexpr const char* InGame_RewardItem_Path =
+        "bundle/shape/effect/sceneEff/fx_reward_item_chestBox.prefab";
+    static constexpr const char* InGame_RewardGold_Path =
+        "bundle/shape/effect/sceneEff/fx_reward_gold_chestBox.prefab";
+    static constexpr const char* NPanelAdvForceClearResultDlg_Path =
+        "bundle/gui/adventure/NPanelAdvForceClearResultDlg.prefab";
+    static constexpr const char* NPanelFriendItemInfoDlg_Path =
+        "bundle/gui/item/NPanelFriendItemInfoDlg.prefab";
+    static constexpr const char* NPanelEquipSelectGui_Path = "bundle/gui/item/NPanelEquipSelectGui.prefab";
+    static constexpr const char* NUpdateItemInfo_Path = "bundle/gui/item/NUpdateItemInfo.prefab";
+    static constexpr const char* NItemGradeSelectDlg_Path = "bundle/gui/item/NItemGradeSelectDlg.prefab";
+    static constexpr const char* NPanelItemUnEquipPopup_Path =
+        "bundle/gui/item/NPanelItemUnEquipPopup.prefab";
+    static constexpr const char* NPanelItemSellCountGui_Path =
+        "bundle/gui/item/NPanelItemSellCountGui.prefab";
+    static constexpr const char* NAwakenItemGui_Path = "bundle/gui/item/NAwakenItemGui.prefab";
+    static constexpr const char* NProductConfirmGui_Path = "bundle/gui/shop/NProductConfirmGui.prefab";
+    static constexpr const char* NPanelShopMileageRewardHelpDlg_Path =
+        "bundle/gui/shop/NPanelShopMileageRewardHelpDlg.prefab";
+    static constexpr const char* NPanelShopMileageRewardTableDlg_Path =
+        "bundle/gui/shop/NPanelShopMileageRewardTableDlg.prefab";
+    static constexpr const char* NPanelShopMileageChangeDlg_Path =
+        "bundle/gui/shop/NPanelShopMileageChangeDlg.prefab";
+    static constexpr const char* NPanelAutoDeckDlg_Path = "bundle/gui/hero/NPanelAutoDeckDlg.prefab";
+    static constexpr const char* NPanelAutoRolDlg_Path = "bundle/gui/hero/NPanelAutoRolDlg.prefab";
+    static constexpr const char* NPanelHeroSkillStoneExtractionDlg_Path =
+        "bundle/gui/hero/NPanelHeroSkillStoneExtractionDlg";
+    static constexpr const char* NPanelHeroOverlapDlg_Path = "bundle/gui/hero/NPanelHeroOverlapDlg.prefab";
+    static constexpr const char* NPanelChallengeSelectMatchGui_Path =
+        "bundle/gui/challenge/NPanelChallengeSelectMatchGui.prefab";
+    static constexpr const char* NPanelChallengeSelectMatchDetailGui_Path =
+        "bundle/gui/challenge/NPanelChallengeSelectMatchDetailGui.prefab";
+    static constexpr const char* NPanelChallengeSeasonRankGui_Path =
+        "bundle/gui/challenge/NPanelChallengeSeasonRankGui.prefab";
+    static constexpr const char* NSceneChallengeTierBronze_Path =
+        "bundle/gui/challenge/NSceneChallengeTierBronze.prefab";
+    static constexpr const char* NSceneChallengeTierSilver_Path =
+        "bundle/gui/challenge/NSceneChallengeTierSilver.prefab";
+    static constexpr const char* NSceneChallengeTierGold_Path =
+        "bundle/gui/challenge/NSceneChallengeTierGold.prefab";
+    static constexpr const char* NSceneChallengeTierPlat_Path =
+        "bundle/gui/challenge/NSceneChallengeTierPlat.prefab";
+    static constexpr const char* NSceneChallengeTierDia_Path =
+        "bundle/gui/challenge/NSceneChallengeTierDia.prefab";
+    static constexpr const char* NSceneChallengeTierChell_Path =
+        "bundle/gui/challenge/NSceneChallengeTierChell.prefab";
+    static constexpr const char* NPanelChatSimpleNoticeGui_Path =
+        "bundle/gui/chat/NPanelChatSimpleNoticeGui.prefab";
+    static constexpr const char* NPanelChatGMNoticeGui_Path = "bundle/gui/chat/NPanelChatGMNoticeGui.prefab";
+    static constexpr const char* NPanelChatCardInfoDlgGui_Path =
+        "bundle/gui/chat/NPanelChatCardInfoDlgGui.prefab";
+    static constexpr const char* OptionDlg_Path = "bundle/gui/etc/NGameOptionDlgPreFab.prefab";
+    static constexpr const char* NYSPriceDlg_Path = "bundle/gui/msg/NYSPriceDlgPreFab.prefab";
+    static constexpr const char* NGameOptionCouponDlg_Path =
+        "bundle/gui/etc/NGameOptionCouponPopupPreFab.prefab";
+    static constexpr const char* NPanelEnterGameUseFreeTicketGui_Path =
+        "bundle/gui/etc/NPanelEnterGameUseFreeTicketGui.prefab";
+    static constexpr const char* NPanelCheckRubbyDlg_Path = "bundle/gui/etc/NPanelCheckRubbyDlg.prefab";
+    static constexpr const char* NEventDiceRewardGui_Path = "bundle/gui/event/NEventDiceRewardGui.prefab";
+    static constexpr const char* NEventDiceHelp_Path = "bundle/gui/event/NEventDiceHelp.prefab";
+    static constexpr const char* NEventRouletteHelp_Path = "bundle/gui/event/NEventRouletteHelp.prefab";
+    static constexpr const char* NEventWeekAttributeTableGui_Path =
+        "bundle/gui/event/NEventWeekAttributeTableGui.prefab";
+    static constexpr const char* NPanelMyGuildRankDlg_Path = "bundle/gui/guild/NPanelMyGuildRankDlg.prefab";
+    static constexpr const char* NPanelGuildLobbyDlg_Path = "bundle/gui/guild/NPanelGuildLobbyDlg.prefab";
+    static constexpr const char* NPanelGuildMemberDlg_Path = "bundle/gui/guild/NPanelGuildMemberDlg.prefab";
+    static constexpr const char* NPanelGuildAttendDlg_Path = "bundle/gui/guild/NPanelGuildAttendDlg.prefab";
+    static constexpr const char* NPanelGuildTexHelpDlg_Path = "bundle/gui/guild/NPanelGuildTexHelpDlg.prefab";
+    static constexpr const char* NPanelGuildTexDlg_Path = "bundle/gui/guild/NPanelGuildTexDlg.prefab";
+    static constexpr const char* NPanelGuildMemberOptDlg_Path =
+        "bundle/gui/guild/NPanelGuildMemberOptDlg.prefab";
+    static constexpr const char* NPanelGuildNoticeDlg_Path = "bundle/gui/guild/NPanelGuildNoticeDlg.prefab";
+    static constexpr const char* NPanelGuildAttendHelpDlg_Path =
+        "bundle/gui/guild/NPanelGuildAttendHelpDlg.prefab";
+    static constexpr const char* NPanelGuildCommonRewardHelpDlg_Path =
+        "bundle/gui/guild/NPanelGuildCommonRewardHelpDlg.prefab";
+    static constexpr const char* NPanelGuildCommonRewardDlg_Path =
+        "bundle/gui/guild/NPanelGuildCommonRewardDlg.prefab";
+    static constexpr const char* NPanelGuildManagementDlg_Path =
+        "bundle/gui/guild/NPanelGuildManagementDlg.prefab";
+    static constexpr const char* NPanelGuildGoldSendDlg_Path =
+        "bundle/gui/guild/NPanelGuildGoldSendDlg.prefab";
+    static constexpr const char* NPanelGuildCastleDlg_Path = "bundle/gui/guild/NPanelGuildCastleDlg.prefab";
+    static constexpr const char* NPanelGuildSendDeckTroopDlg_Path =
+        "bundle/gui/guild/NPanelGuildSendDeckTroopDlg.prefab";
+    static constexpr const char* NPanelGuildGateManagementDlg_Path =
+        "bundle/gui/guild/NPanelGuildGateManagementDlg.prefab";
+    static constexpr const char* NPanelGuildHeroDetailDlg_Path =
+        "bundle/gui/guild/NPanelGuildHeroDetailDlg.prefab";
+    static constexpr const char* NGuildTroopInGui_Path = "bundle/gui/guild/NGuildTroopInGui.prefab";
+    static constexpr const char* NPanelGuildDungeonDlg_Path = "bundle/gui/guild/NPanelGuildDungeonDlg.prefab";
+    static constexpr const char* NPanelGuildLaboratoryDlg_Path =
+        "bundle/gui/guild/NPanelGuildLaboratoryDlg.prefab";
+    static constexpr const char* NPanelGuildShopDlg_Path = "bundle/gui/guild/NPanelGuildShopDlg.prefab";
+    static constexpr const char* NPanelGuildWarHelpDlg_Path = "bundle/gui/guild/NPanelGuildWarHelpDlg.prefab";
+    static constexpr const char* NPanelGuildTroopSendHelpDlg_Path =
+        "bundle/gui/guild/NPanelGuildTroopSendHelpDlg.prefab";
+    static constexpr const char* NPanelGuildWarMatchingDlg_Path =
+        "bundle/gui/guild/NPanelGuildWarMatchingDlg.prefab";
+    static constexpr const char* NPanelGuildWarDlg_Path = "bundle/gui/guild/NPanelGuildWarDlg.prefab";
+    static constexpr const char* NPanelGuildDungeonCreateDlg_Path =
+        "bundle/gui/guild/NPanelGuildDungeonCreateDlg.prefab";
+    static constexpr const char* NGuildWarAttackDlg_Path = "bundle/gui/guild/NGuildWarAttackDlg.prefab";
+    static constexpr const char* NPanelGuildTechDevelopDlg_Path =
+        "bundle/gui/guild/NPanelGuildTechDevelopDlg.prefab";
+    static constexpr const char* NPanelGuildRewardGui_Path = "bundle/gui/guild/NPanelGuildRewardGui.prefab";
+    static constexpr const char* NPanelGuildWarResultlDlg =
+        "bundle/gui/guild/NPanelGuildWarResultlDlg.prefab";
+    static constexpr const char* NPanelGuildLabAssistDlg_Path =
+        "bundle/gui/guild/NPanelGuildLabAssistDlg.prefab";
+    static constexpr const char* NPanelGuildSkillDevelopDlg_Path =
+        "bundle/gui/guild/NPanelGuildSkillDevelopDlg.prefab";
+    static constexpr const char* NPanelGuildSkillAssistDlg_Path =
+        "bundle/gui/guild/NPanelGuildSkillAssistDlg.prefab";
+    static constexpr const char* NPanelGuildTrainStopDlg_Path =
+        "bundle/gui/guild/NPanelGuildTrainStopDlg.prefab";
+    static constexpr const char* NPanelGuildSkillLabDlg_Path =
+        "bundle/gui/guild/NPanelGuildSkillLabDlg.prefab";
+    static constexpr const char* NGuildStorageOpnerDlg_Path = "bundle/gui/guild/NGuildStorageOpnerDlg.prefab";
+    static constexpr const char* NGuildStorageDlg_Path = "bundle/gui/guild/NGuildStorageDlg.prefab";
+    static constexpr const char* NPanelGuildMemberSelectDlg_Path =
+        "bundle/gui/guild/NPanelGuildMemberSelectDlg.prefab";
+    static constexpr const char* NPanelGuildWarContributivenessRankDlg_Path =
+        "bundle/gui/guild/NPanelGuildWarContributivenessRankDlg.prefab";
+    static constexpr const char* NPanelGuildWarRankDlg_Path = "bundle/gui/guild/NPanelGuildWarRankDlg.prefab";
+    static constexpr const char* NPanelGuildWarRewardTableDlg_Path =
+        "bundle/gui/guild/NPanelGuildWarRewardTableDlg.prefab";
+    static constexpr const char* NPanelGuildGateManagementHelpDlg_Path =
+        "bundle/gui/guild/NPanelGuildGateManagementHelpDlg.prefab";
+    static constexpr const char* NPanelSurvivalRewardGui_Path =
+        "bundle/gui/survival/NPanelSurvivalRewardGui.prefab";
+    static constexpr const char* NTutoRewardDlg_Path = "bundle/gui/tutorial/NTutoRewardDlg.prefab";
+    static constexpr const char* NPanelSkipTutorialDlg_Path =
+        "bundle/gui/tutorial/NPanelSkipTutorialDlg.prefab";
+    static constexpr const char* Post_HeroChoice_Path = "bundle/gui/post/Post_HeroChoice.prefab";
+    static constexpr const char* Post_ItemChoice_Path = "bundle/gui/post/Post_ItemChoice.prefab";
+    static constexpr const char* NPanelRaidRewardDlg_Path = "bundle/gui/raid/NPanelRaidRewardDlgPrefab";
+    static constexpr const char* NNotice_Path = "bundle/gui/notice/NPanelNoticePreFab.prefab";
+    static constexpr const char* NRewardNotice_Path = "bundle/gui/notice/NPanelRewardNoticePreFab.prefab";
+    static constexpr const char* NToolTip_Path = "bundle/gui/etc/NPanelToolTip.prefab";
+    static constexpr const char* NToolTipV2_Path = "bundle/gui/etc/NPanelToolTipV2.prefab";
+    static constexpr const char* NAdventureGameContinueCountDlg_Path =
+        "bundle/gui/adventure/NAdventureGameContinueCountDlg.prefab";
+    static constexpr const char* NPanelAdvClearTicketPopup_Path =
+        "bundle/gui/adventure/NPanelAdvClearTicketPopup.prefab";
+    static constexpr const char* Hero_CardInfoSmall_Path = "bundle/gui/hero/Hero_CardInfoSmall.prefab";
+    static constexpr const char* NPanelHeroDetailDlg_Path = "bundle/gui/hero/NPanelHeroDetailDlg.prefab";
+    static constexpr const char* NPanelSkillEnhanceBoxYesNo_Path =
+        "bundle/gui/skillenhance/NPanelSkillEnhanceBoxYesNo";
+    static constexpr const char* NTranscendCheckGui_Path = "bundle/gui/hero/NTranscendCheckGui.prefab";
+    static constexpr const char* NPanelItemCombineCountGui_Path =
+        "bundle/gui/item/NPanelItemCombineCountGui.prefab";
+    static constexpr const char* NPanelCombineRewardGui_Path =
+        "bundle/gui/itemmake/NPanelCombineRewardGui.prefab";
+    static constexpr const char* NComposeChoice_Path = "bundle/gui/hero/NComposeChoice.prefab";
+    static constexpr const char* NSpecialComposeUseMaterialGui_Path =
+        "bundle/gui/hero/NSpecialComposeUseMaterialGui.prefab";
+    static constexpr const char* NShopChoiceDlg_Path = "bundle/gui/shop/NShopChoiceDlg.prefab";
+    static constexpr const char* NItemDecompositionGui_Path = "bundle/gui/item/NItemDecompositionGui.prefab";
+    static constexpr const char* NItemDecompositionChoisePreFab_Path =
+        "bundle/gui/item/NItemDecompositionChoisePreFab.prefab";
+    static constexpr const char* NItemDecompositionResultDlg_Path =
+        "bundle/gui/item/NItemDecompositionResultDlg.prefab";
+    static constexpr const char* NPanelHeroCamp_Path = "bundle/gui/hero/NPanelHeroCamp.prefab";
+    static constexpr const char* NPanelMercenaryDlg_Path = "bundle/gui/mercenary/NPanelMercenaryDlg.prefab";
+    static constexpr const char* NPanelMercenaryDownPaymentDlg_Path =
+        "bundle/gui/mercenary/NPanelMercenaryDownPaymentDlg.prefab";
+    static constexpr const char* MercenarySpawnEff_Path =
+        "bundle/shape/effect/sceneEff/fxSpawnMercenary.prefab";
+    static constexpr const char* NSellRewardGui_Path = "bundle/gui/etc/NSellRewardGui.prefab";
+    static constexpr const char* NQuickMenuDlg_Path = "bundle/gui/etc/NQuickMenuDlg.prefab";
+    // ---- Unopened template paths: the data names these templates, but no screen of this client opens
+    // them (each screen opens the template its own code registers), so the sample pack builds none of
+    // them. A path a screen comes to open leaves this block and gets its template.
+    static constexpr const char* NPopupBlackMessageBox_Path = "bundle/gui/msg/NPopupBlackMessageBox.prefab";
+    static constexpr const char* NPushMessageBox_Path = "bundle/gui/msg/NPushMessageBox.prefab";
+    static constexpr const char* NAdWebPageGui_Path = "bundle/gui/etc/NAdWebPageGui.prefab";
     static constexpr const char* InGame_VitalGauge_Path = "bundle/gui/ingame/InGame_VitalGauge.prefab";
     static constexpr const char* InGame_EnemyVitalGauge_Path =
         "bundle/gui/ingame/InGame_EnemyVitalGauge.prefab";
@@ -137,22 +346,11 @@ public:
     static constexpr const char* InGame_GameOverGui_Path = "bundle/gui/ingame/InGame_GameOverGui.prefab";
     static constexpr const char* InGame_QuestRewardSelectGui_Path =
         "bundle/gui/ingame/InGame_QuestRewardSelectGui.prefab";
-    static constexpr const char* InGame_RewardBattleGameClearGui_Path =
-        "bundle/gui/ingame/NPanelBattleGameClearGuiPreFab.prefab";
     static constexpr const char* InGame_RewardGameClearGui_Path =
         "bundle/gui/ingame/InGame_RewardGameClearGui.prefab";
     static constexpr const char* InGame_RewardGui_Path = "bundle/gui/ingame/InGame_RewardGui.prefab";
-    static constexpr const char* InGame_BossAppear_Path =
-        "bundle/gui/ingame/NPanelBossAppearGuiPreFab.prefab";
-    static constexpr const char* InGame_LevelUp_Path = "bundle/shape/effect/sceneEff/fx_levelUp.prefab";
-    static constexpr const char* InGame_RewardViewDirect_Path =
-        "bundle/gui/ingame/NPanelRewardDirectGui.prefab";
-    static constexpr const char* InGame_SimpleRewardViewDirect_Path =
-        "bundle/gui/ingame/NPanelSimpleRewardDirectGui.prefab";
     static constexpr const char* NPanelBattleStatisticDlg_Path =
         "bundle/gui/adventure/NPanelBattleStatisticDlg.prefab";
-    static constexpr const char* NPanelEpicDungeonRewardGui_Path =
-        "bundle/gui/adventure/NPanelEpicDungeonRewardGui.prefab";
     static constexpr const char* NPanelRepeatRewardGui_Path =
         "bundle/gui/adventure/NPanelRepeatRewardGui.prefab";
     static constexpr const char* NBatteryModeGui_Path = "bundle/gui/etc/NBatteryModeGui.prefab";
@@ -174,31 +372,12 @@ public:
         "bundle/gui/roadtrial/NPanelRoadTrialSkipRewardDlg.prefab";
     static constexpr const char* NPanelRoadTrialSelectLODDlg_Path =
         "bundle/gui/roadtrial/NPanelRoadTrialSelectLODDlg.prefab";
-    static constexpr const char* NPanelInvadeOver_Path = "bundle/gui/invade/NPanelInvadeOver.prefab";
     static constexpr const char* NPanelPvpGameGui_Path = "bundle/gui/challenge/NPanelPvpGameGui.prefab";
-    static constexpr const char* NPanelInvadeIntroGui_Path = "bundle/gui/invade/NPanelInvadeIntroGui.prefab";
     static constexpr const char* NPanelTroopIntroGui_Path = "bundle/gui/etc/NPanelTroopIntroGui.prefab";
-    static constexpr const char* NPanelInvadeClearGui_Path = "bundle/gui/invade/NPanelInvadeClearGui.prefab";
-    static constexpr const char* NPanelInvadeGatherDlg_Path =
-        "bundle/gui/invade/NPanelInvadeGatherDlg.prefab";
     static constexpr const char* NPanelInvadeGatherEnhanceDlg_Path =
         "bundle/gui/invade/NPanelInvadeGatherEnhanceDlg.prefab";
-    static constexpr const char* NPanelInvadeTroopDlg_Path = "bundle/gui/invade/NPanelInvadeTroopDlg.prefab";
-    static constexpr const char* NPanelInvadeDefenceToolDlg_Path =
-        "bundle/gui/invade/NPanelInvadeDefenceToolDlg.prefab";
-    static constexpr const char* NPanelInvadeStartDlg_Path = "bundle/gui/invade/NPanelInvadeStartDlg.prefab";
-    static constexpr const char* NPanelInvadeRewardGui_Path =
-        "bundle/gui/invade/NPanelInvadeRewardGui.prefab";
-    static constexpr const char* NPanelInvadeDefenceEnchantDlg_Path =
-        "bundle/gui/invade/NPanelInvadeDefenceEnchantDlg.prefab";
-    static constexpr const char* NPanelInvadeDefenceEvolveDlg_Path =
-        "bundle/gui/invade/NPanelInvadeDefenceEvolveDlg.prefab";
-    static constexpr const char* NPanelInvadeNotifyPopup_Path =
-        "bundle/gui/invade/NPanelInvadeNotifyPopup.prefab";
     static constexpr const char* NPanelInvadeNotifyEff_Path =
         "bundle/gui/invade/NPanelInvadeNotifyEff.prefab";
-    static constexpr const char* NStartChallengeDlgPrefab_Path =
-        "bundle/gui/challenge/NStartChallengeDlgPrefab.prefab";
     static constexpr const char* NPanelChallengeIntroGui_Path =
         "bundle/gui/challenge/NPanelChallengeIntroGui.prefab";
     static constexpr const char* NPanelChallengeClearGui_Path =
@@ -209,14 +388,6 @@ public:
     static constexpr const char* NPlayerDebugInfoDlg_Path = "bundle/gui/etc/NPlayerDebugInfoDlg.prefab";
     static constexpr const char* NInGameSkillInfoPopup_Path =
         "bundle/gui/ingame/NInGameSkillInfoPopup.prefab";
-    static constexpr const char* InGame_BossVitalGauge_Path =
-        "bundle/gui/ingame/InGame_BossVitalGauge.prefab";
-    static constexpr const char* InGame_RewardCardPath =
-        "bundle/shape/effect/sceneEff/NCardEffectPreFab.prefab";
-    static constexpr const char* InGame_RewardItem_Path =
-        "bundle/shape/effect/sceneEff/fx_reward_item_chestBox.prefab";
-    static constexpr const char* InGame_RewardGold_Path =
-        "bundle/shape/effect/sceneEff/fx_reward_gold_chestBox.prefab";
     static constexpr const char* InGame_RewardRuby_Path = "bundle/gui/ingame/InGame_RewardRuby.prefab";
     static constexpr const char* InGame_RewardHonor_Path = "bundle/gui/ingame/InGame_RewardHonor.prefab";
     static constexpr const char* InGame_RewardCrystal_Path = "bundle/gui/ingame/InGame_RewardCrystal.prefab";
@@ -240,14 +411,10 @@ public:
     static constexpr const char* NLobbyCardNotify_Path = "bundle/gui/hero/NLobbyCardNotify.prefab";
     static constexpr const char* NStartAdventureGameDlg_Path =
         "bundle/gui/adventure/NStartAdventureGameDlg.prefab";
-    static constexpr const char* NStartCrystalDungeonDlgPreFab_Path =
-        "bundle/gui/adventure/NStartCrystalDungeonDlgPreFab.prefab";
     static constexpr const char* NAdvWorldDepthMenuGui_Path =
         "bundle/gui/adventure/NAdvWorldDepthMenuGui.prefab";
     static constexpr const char* NAdvWorldGui001_Path = "bundle/gui/adventure/NAdvWorldGui001.prefab";
     static constexpr const char* NAdvWorldGui002_Path = "bundle/gui/adventure/NAdvWorldGui002.prefab";
-    static constexpr const char* NPanelAdvForceClearResultDlg_Path =
-        "bundle/gui/adventure/NPanelAdvForceClearResultDlg.prefab";
     static constexpr const char* NStartDailyGameDlgPreFab_Path =
         "bundle/gui/adventure/NStartDailyGameDlgPreFab.prefab";
     static constexpr const char* NStartInfiGameDlgPreFab_Path =
@@ -258,40 +425,23 @@ public:
     static constexpr const char* NPanelItemInfoDlgGui_Path = "bundle/gui/item/NPanelItemInfoDlgGui.prefab";
     static constexpr const char* NPanelSimpleItemInfoDlg_Path =
         "bundle/gui/item/NPanelSimpleItemInfoDlg.prefab";
-    static constexpr const char* NPanelFriendItemInfoDlg_Path =
-        "bundle/gui/item/NPanelFriendItemInfoDlg.prefab";
     static constexpr const char* NEquipItemInfoDlgGui_Path = "bundle/gui/item/NEquipItemInfoDlgGui.prefab";
     static constexpr const char* NCompareItemInfoDlgGui_Path =
         "bundle/gui/item/NCompareItemInfoDlgGui.prefab";
     static constexpr const char* NCompareItemInfoDlgCenterGui_Path =
         "bundle/gui/item/NCompareItemInfoDlgCenterGui.prefab";
     static constexpr const char* NItemOptDescGui_Path = "bundle/gui/item/NItemOptDescGui.prefab";
-    static constexpr const char* NPanelEquipSelectGui_Path = "bundle/gui/item/NPanelEquipSelectGui.prefab";
-    static constexpr const char* NUpdateItemInfo_Path = "bundle/gui/item/NUpdateItemInfo.prefab";
     static constexpr const char* NItemFilterMenuGui_Path = "bundle/gui/item/NItemFilterMenuGui.prefab";
     static constexpr const char* NItemSortMenuGui_Path = "bundle/gui/item/NItemSortMenuGui.prefab";
     static constexpr const char* NItemEnhanceResult_Path = "bundle/gui/item/NItemEnhanceResult.prefab";
-    static constexpr const char* NItemGradeSelectDlg_Path = "bundle/gui/item/NItemGradeSelectDlg.prefab";
-    static constexpr const char* NPanelItemUnEquipPopup_Path =
-        "bundle/gui/item/NPanelItemUnEquipPopup.prefab";
     static constexpr const char* NPanelGuildStorageItemInfoDlg_Path =
         "bundle/gui/guild/NPanelGuildStorageItemInfoDlg.prefab";
-    static constexpr const char* NPanelItemSellCountGui_Path =
-        "bundle/gui/item/NPanelItemSellCountGui.prefab";
-    static constexpr const char* NAwakenItemGui_Path = "bundle/gui/item/NAwakenItemGui.prefab";
-    static constexpr const char* NProductConfirmGui_Path = "bundle/gui/shop/NProductConfirmGui.prefab";
     static constexpr const char* NPanelChanceTableDlg_Path = "bundle/gui/shop/NPanelChanceTableDlg.prefab";
     static constexpr const char* NPanelChanceTableJPDlg_Path =
         "bundle/gui/shop/NPanelChanceTableJPDlg.prefab";
     static constexpr const char* NPanelSummonChanceTableDlg_Path =
         "bundle/gui/shop/NPanelSummonChanceTableDlg.prefab";
     static constexpr const char* NPanelItemTableDlg_Path = "bundle/gui/shop/NPanelItemTableDlg.prefab";
-    static constexpr const char* NPanelShopMileageRewardHelpDlg_Path =
-        "bundle/gui/shop/NPanelShopMileageRewardHelpDlg.prefab";
-    static constexpr const char* NPanelShopMileageRewardTableDlg_Path =
-        "bundle/gui/shop/NPanelShopMileageRewardTableDlg.prefab";
-    static constexpr const char* NPanelShopMileageChangeDlg_Path =
-        "bundle/gui/shop/NPanelShopMileageChangeDlg.prefab";
     static constexpr const char* NPanelProductTableDlgGui_Path =
         "bundle/gui/shop/NPanelProductTableDlgGui.prefab";
     static constexpr const char* NPanelLotteryTableGui_Path = "bundle/gui/shop/NPanelLotteryTableGui.prefab";
@@ -304,201 +454,77 @@ public:
     static constexpr const char* NUpdateSkillInfoDlg_Path = "bundle/gui/hero/NUpdateSkillInfoDlg.prefab";
     static constexpr const char* NPanelHeroSealRewardDlg_Path =
         "bundle/gui/hero/NPanelHeroSealRewardDlg.prefab";
-    static constexpr const char* NPanelAutoDeckDlg_Path = "bundle/gui/hero/NPanelAutoDeckDlg.prefab";
-    static constexpr const char* NPanelAutoRolDlg_Path = "bundle/gui/hero/NPanelAutoRolDlg.prefab";
     static constexpr const char* NHeroGradeSelectDlg_Path = "bundle/gui/hero/NHeroGradeSelectDlg.prefab";
-    static constexpr const char* NPanelHeroSkillStoneExtractionDlg_Path =
-        "bundle/gui/hero/NPanelHeroSkillStoneExtractionDlg";
     static constexpr const char* NPanelSkillMacroDlg_Path = "bundle/gui/hero/NPanelSkillMacroDlg.prefab";
     static constexpr const char* NPanelSkillMacroTimeDlg_Path =
         "bundle/gui/hero/NPanelSkillMacroTimeDlg.prefab";
     static constexpr const char* NPanelSkillMacroHelpDlg_Path =
         "bundle/gui/hero/NPanelSkillMacroHelpDlg.prefab";
-    static constexpr const char* NPanelHeroOverlapDlg_Path = "bundle/gui/hero/NPanelHeroOverlapDlg.prefab";
     static constexpr const char* NChallengeRewardNoticeGui_Path =
         "bundle/gui/challenge/NChallengeRewardNoticeGui.prefab";
     static constexpr const char* NChallengeContinueDlg_Path =
         "bundle/gui/challenge/NChallengeContinueDlg.prefab";
     static constexpr const char* NChallengeContinueEndDlg_Path =
         "bundle/gui/challenge/NChallengeContinueEndDlg.prefab";
-    static constexpr const char* NPanelChallengeSelectMatchGui_Path =
-        "bundle/gui/challenge/NPanelChallengeSelectMatchGui.prefab";
-    static constexpr const char* NPanelChallengeSelectMatchDetailGui_Path =
-        "bundle/gui/challenge/NPanelChallengeSelectMatchDetailGui.prefab";
-    static constexpr const char* NPanelChallengeSeasonRankGui_Path =
-        "bundle/gui/challenge/NPanelChallengeSeasonRankGui.prefab";
-    static constexpr const char* NSceneChallengeTierBronze_Path =
-        "bundle/gui/challenge/NSceneChallengeTierBronze.prefab";
-    static constexpr const char* NSceneChallengeTierSilver_Path =
-        "bundle/gui/challenge/NSceneChallengeTierSilver.prefab";
-    static constexpr const char* NSceneChallengeTierGold_Path =
-        "bundle/gui/challenge/NSceneChallengeTierGold.prefab";
-    static constexpr const char* NSceneChallengeTierPlat_Path =
-        "bundle/gui/challenge/NSceneChallengeTierPlat.prefab";
-    static constexpr const char* NSceneChallengeTierDia_Path =
-        "bundle/gui/challenge/NSceneChallengeTierDia.prefab";
-    static constexpr const char* NSceneChallengeTierChell_Path =
-        "bundle/gui/challenge/NSceneChallengeTierChell.prefab";
     static constexpr const char* NSurvivalRewardNoticeGui_Path =
         "bundle/gui/survival/NSurvivalRewardNoticeGui.prefab";
     static constexpr const char* NPanelSurvivalIntervalGui_Path =
         "bundle/gui/survival/NPanelSurvivalIntervalGui.prefab";
     static constexpr const char* NChatWindow_Path = "bundle/gui/chat/NChatWindow.prefab";
-    static constexpr const char* NPanelChatSimpleNoticeGui_Path =
-        "bundle/gui/chat/NPanelChatSimpleNoticeGui.prefab";
-    static constexpr const char* NPanelChatGMNoticeGui_Path = "bundle/gui/chat/NPanelChatGMNoticeGui.prefab";
     static constexpr const char* NChatItem_Path = "bundle/gui/chat/NChatItem.prefab";
     static constexpr const char* NPanelChatItemInfoDlgGui_Path =
         "bundle/gui/chat/NPanelChatItemInfoDlgGui.prefab";
-    static constexpr const char* NPanelChatCardInfoDlgGui_Path =
-        "bundle/gui/chat/NPanelChatCardInfoDlgGui.prefab";
     static constexpr const char* NPanelChatUserInfoDlgGui_Path =
         "bundle/gui/chat/NPanelChatUserInfoDlgGui.prefab";
     static constexpr const char* NPanelChannelWindowGui_Path =
         "bundle/gui/chat/NPanelChannelWindowGui.prefab";
-    static constexpr const char* OptionDlg_Path = "bundle/gui/etc/NGameOptionDlgPreFab.prefab";
     static constexpr const char* VipDlg_Path = "bundle/gui/shop/VipDlg.prefab";
-    static constexpr const char* NYSPriceDlg_Path = "bundle/gui/msg/NYSPriceDlgPreFab.prefab";
     static constexpr const char* NSellRewardDlg_Path = "bundle/gui/etc/NSellRewardDlg.prefab";
     static constexpr const char* NForumDlg_Path = "bundle/gui/etc/NForumDlg.prefab";
     static constexpr const char* NReviewDlg_Path = "bundle/gui/etc/NReviewDlg.prefab";
-    static constexpr const char* NGameOptionCouponDlg_Path =
-        "bundle/gui/etc/NGameOptionCouponPopupPreFab.prefab";
     static constexpr const char* NWebPageDlg_Path = "bundle/gui/etc/NWebPageDlg.prefab";
     static constexpr const char* NEventWebPage_Path = "bundle/gui/event/NEventWebPage.prefab";
     static constexpr const char* NEventPromotionWebPage_Path =
         "bundle/gui/event/NEventPromotionWebPage.prefab";
-    static constexpr const char* NPanelEnterGameUseFreeTicketGui_Path =
-        "bundle/gui/etc/NPanelEnterGameUseFreeTicketGui.prefab";
-    static constexpr const char* NPanelCheckRubbyDlg_Path = "bundle/gui/etc/NPanelCheckRubbyDlg.prefab";
     static constexpr const char* NCollectionDlg_Path = "bundle/gui/event/NCollectionDlg.prefab";
     static constexpr const char* NSpecialEventDlg_Path = "bundle/gui/event/NSpecialEventDlg.prefab";
-    static constexpr const char* NEventDiceRewardGui_Path = "bundle/gui/event/NEventDiceRewardGui.prefab";
-    static constexpr const char* NEventDiceHelp_Path = "bundle/gui/event/NEventDiceHelp.prefab";
-    static constexpr const char* NEventRouletteHelp_Path = "bundle/gui/event/NEventRouletteHelp.prefab";
-    static constexpr const char* NEventWeekAttributeTableGui_Path =
-        "bundle/gui/event/NEventWeekAttributeTableGui.prefab";
     static constexpr const char* NEventBinggoDlg_Path = "bundle/gui/event/NEventBinggoDlg.prefab";
     static constexpr const char* NPackage7DayDlg_Path = "bundle/gui/shop/NPackage7DayDlg.prefab";
     static constexpr const char* NPackage7DayRubyDlg_Path = "bundle/gui/shop/NPackage7DayRubyDlg.prefab";
     static constexpr const char* NPackageDlg_Path = "bundle/gui/shop/NPackageDlg.prefab";
     static constexpr const char* NGuildCreateDlg_Path = "bundle/gui/guild/NGuildCreateDlg.prefab";
     static constexpr const char* NGuildRankDlg_Path = "bundle/gui/guild/NGuildRankDlg.prefab";
-    static constexpr const char* NPanelMyGuildRankDlg_Path = "bundle/gui/guild/NPanelMyGuildRankDlg.prefab";
     static constexpr const char* NGuildJoinDlg_Path = "bundle/gui/guild/NGuildJoinDlg.prefab";
     static constexpr const char* NGuildRequestDlg_Path = "bundle/gui/guild/NGuildRequestDlg.prefab";
     static constexpr const char* NGuildDetailDlg_Path = "bundle/gui/guild/NGuildDetailDlg.prefab";
     static constexpr const char* NGuildMemberDetailDlg_Path = "bundle/gui/guild/NGuildMemberDetailDlg.prefab";
-    static constexpr const char* NPanelGuildLobbyDlg_Path = "bundle/gui/guild/NPanelGuildLobbyDlg.prefab";
-    static constexpr const char* NPanelGuildMemberDlg_Path = "bundle/gui/guild/NPanelGuildMemberDlg.prefab";
-    static constexpr const char* NPanelGuildAttendDlg_Path = "bundle/gui/guild/NPanelGuildAttendDlg.prefab";
-    static constexpr const char* NPanelGuildTexHelpDlg_Path = "bundle/gui/guild/NPanelGuildTexHelpDlg.prefab";
-    static constexpr const char* NPanelGuildTexDlg_Path = "bundle/gui/guild/NPanelGuildTexDlg.prefab";
-    static constexpr const char* NPanelGuildMemberOptDlg_Path =
-        "bundle/gui/guild/NPanelGuildMemberOptDlg.prefab";
-    static constexpr const char* NPanelGuildNoticeDlg_Path = "bundle/gui/guild/NPanelGuildNoticeDlg.prefab";
-    static constexpr const char* NPanelGuildAttendHelpDlg_Path =
-        "bundle/gui/guild/NPanelGuildAttendHelpDlg.prefab";
-    static constexpr const char* NPanelGuildCommonRewardHelpDlg_Path =
-        "bundle/gui/guild/NPanelGuildCommonRewardHelpDlg.prefab";
-    static constexpr const char* NPanelGuildCommonRewardDlg_Path =
-        "bundle/gui/guild/NPanelGuildCommonRewardDlg.prefab";
-    static constexpr const char* NPanelGuildManagementDlg_Path =
-        "bundle/gui/guild/NPanelGuildManagementDlg.prefab";
-    static constexpr const char* NPanelGuildGoldSendDlg_Path =
-        "bundle/gui/guild/NPanelGuildGoldSendDlg.prefab";
     static constexpr const char* NGuildUserLevelConditionDlg_Path =
         "bundle/gui/guild/NGuildUserLevelConditionDlg.prefab";
     static constexpr const char* NGuildBattleConditionDlg_Path =
         "bundle/gui/guild/NGuildBattleConditionDlg.prefab";
-    static constexpr const char* NPanelGuildCastleDlg_Path = "bundle/gui/guild/NPanelGuildCastleDlg.prefab";
-    static constexpr const char* NPanelGuildSendDeckTroopDlg_Path =
-        "bundle/gui/guild/NPanelGuildSendDeckTroopDlg.prefab";
     static constexpr const char* NPanelSupportGoldDlg_Path = "bundle/gui/etc/NPanelSupportGoldDlg.prefab";
-    static constexpr const char* NPanelGuildGateManagementDlg_Path =
-        "bundle/gui/guild/NPanelGuildGateManagementDlg.prefab";
-    static constexpr const char* NPanelGuildHeroDetailDlg_Path =
-        "bundle/gui/guild/NPanelGuildHeroDetailDlg.prefab";
-    static constexpr const char* NGuildTroopInGui_Path = "bundle/gui/guild/NGuildTroopInGui.prefab";
-    static constexpr const char* NPanelGuildDungeonDlg_Path = "bundle/gui/guild/NPanelGuildDungeonDlg.prefab";
-    static constexpr const char* NPanelGuildLaboratoryDlg_Path =
-        "bundle/gui/guild/NPanelGuildLaboratoryDlg.prefab";
-    static constexpr const char* NPanelGuildShopDlg_Path = "bundle/gui/guild/NPanelGuildShopDlg.prefab";
-    static constexpr const char* NPanelGuildWarHelpDlg_Path = "bundle/gui/guild/NPanelGuildWarHelpDlg.prefab";
-    static constexpr const char* NPanelGuildTroopSendHelpDlg_Path =
-        "bundle/gui/guild/NPanelGuildTroopSendHelpDlg.prefab";
-    static constexpr const char* NPanelGuildWarMatchingDlg_Path =
-        "bundle/gui/guild/NPanelGuildWarMatchingDlg.prefab";
-    static constexpr const char* NPanelGuildWarDlg_Path = "bundle/gui/guild/NPanelGuildWarDlg.prefab";
-    static constexpr const char* NPanelGuildDungeonCreateDlg_Path =
-        "bundle/gui/guild/NPanelGuildDungeonCreateDlg.prefab";
-    static constexpr const char* NGuildWarAttackDlg_Path = "bundle/gui/guild/NGuildWarAttackDlg.prefab";
-    static constexpr const char* NPanelGuildTechDevelopDlg_Path =
-        "bundle/gui/guild/NPanelGuildTechDevelopDlg.prefab";
-    static constexpr const char* NPanelGuildRewardGui_Path = "bundle/gui/guild/NPanelGuildRewardGui.prefab";
     static constexpr const char* NGuildPurchaseGui_Path = "bundle/gui/guild/NGuildPurchaseGui.prefab";
     static constexpr const char* NGuildPurchaseGuiV2_Path = "bundle/gui/guild/NGuildPurchaseGuiV2.prefab";
-    static constexpr const char* NPanelGuildWarResultlDlg =
-        "bundle/gui/guild/NPanelGuildWarResultlDlg.prefab";
-    static constexpr const char* NPanelGuildLabAssistDlg_Path =
-        "bundle/gui/guild/NPanelGuildLabAssistDlg.prefab";
-    static constexpr const char* NPanelGuildSkillDevelopDlg_Path =
-        "bundle/gui/guild/NPanelGuildSkillDevelopDlg.prefab";
-    static constexpr const char* NPanelGuildSkillAssistDlg_Path =
-        "bundle/gui/guild/NPanelGuildSkillAssistDlg.prefab";
-    static constexpr const char* NPanelGuildTrainStopDlg_Path =
-        "bundle/gui/guild/NPanelGuildTrainStopDlg.prefab";
     static constexpr const char* NPanelGuildTrainDlg_Path = "bundle/gui/guild/NPanelGuildTrainDlg.prefab";
-    static constexpr const char* NPanelGuildSkillLabDlg_Path =
-        "bundle/gui/guild/NPanelGuildSkillLabDlg.prefab";
-    static constexpr const char* NGuildStorageOpnerDlg_Path = "bundle/gui/guild/NGuildStorageOpnerDlg.prefab";
-    static constexpr const char* NGuildStorageDlg_Path = "bundle/gui/guild/NGuildStorageDlg.prefab";
-    static constexpr const char* NPanelGuildMemberSelectDlg_Path =
-        "bundle/gui/guild/NPanelGuildMemberSelectDlg.prefab";
-    static constexpr const char* NPanelGuildWarContributivenessRankDlg_Path =
-        "bundle/gui/guild/NPanelGuildWarContributivenessRankDlg.prefab";
-    static constexpr const char* NPanelGuildWarRankDlg_Path = "bundle/gui/guild/NPanelGuildWarRankDlg.prefab";
-    static constexpr const char* NPanelGuildWarRewardTableDlg_Path =
-        "bundle/gui/guild/NPanelGuildWarRewardTableDlg.prefab";
-    static constexpr const char* NPanelGuildGateManagementHelpDlg_Path =
-        "bundle/gui/guild/NPanelGuildGateManagementHelpDlg.prefab";
-    static constexpr const char* NPanelSurvivalRewardGui_Path =
-        "bundle/gui/survival/NPanelSurvivalRewardGui.prefab";
-    static constexpr const char* NTutoRewardDlg_Path = "bundle/gui/tutorial/NTutoRewardDlg.prefab";
-    static constexpr const char* NPanelSkipTutorialDlg_Path =
-        "bundle/gui/tutorial/NPanelSkipTutorialDlg.prefab";
-    static constexpr const char* Post_HeroChoice_Path = "bundle/gui/post/Post_HeroChoice.prefab";
-    static constexpr const char* Post_ItemChoice_Path = "bundle/gui/post/Post_ItemChoice.prefab";
     static constexpr const char* Post_Send_Path = "bundle/gui/post/Post_Send.prefab";
     static constexpr const char* Post_Send_Select_Path = "bundle/gui/post/Post_Send_Select.prefab";
     static constexpr const char* Post_Read_Path = "bundle/gui/post/Post_Read.prefab";
     static constexpr const char* Post_ItemOpen_Path = "bundle/gui/post/Post_ItemOpen.prefab";
     static constexpr const char* Period_UnLockPopup_Path = "bundle/gui/post/Period_UnLockPopup.prefab";
     static constexpr const char* NPanelRaidRewardGui_Path = "bundle/gui/raid/NPanelRaidRewardGui.prefab";
-    static constexpr const char* NPanelRaidRewardDlg_Path = "bundle/gui/raid/NPanelRaidRewardDlgPrefab";
     static constexpr const char* NPanelGameReadyGui_Path = "bundle/gui/adventure/NPanelGameReadyGui.prefab";
     static constexpr const char* NStoryInfomationDlg_Path = "bundle/gui/adventure/NStoryInfomationDlg.prefab";
-    static constexpr const char* NNotice_Path = "bundle/gui/notice/NPanelNoticePreFab.prefab";
-    static constexpr const char* NRewardNotice_Path = "bundle/gui/notice/NPanelRewardNoticePreFab.prefab";
     static constexpr const char* NNotifyPrefabPath = "bundle/gui/etc/NNotifyPrefab.prefab";
-    static constexpr const char* NToolTip_Path = "bundle/gui/etc/NPanelToolTip.prefab";
-    static constexpr const char* NToolTipV2_Path = "bundle/gui/etc/NPanelToolTipV2.prefab";
     static constexpr const char* NAdventureContinue_Path = "bundle/gui/adventure/NAdventureContinue.prefab";
-    static constexpr const char* NAdventureGameContinueCountDlg_Path =
-        "bundle/gui/adventure/NAdventureGameContinueCountDlg.prefab";
     static constexpr const char* NAdventureDropItemDlg_Path = "bundle/gui/item/NAdventureDropItemDlg.prefab";
-    static constexpr const char* NPanelAdvClearTicketPopup_Path =
-        "bundle/gui/adventure/NPanelAdvClearTicketPopup.prefab";
     static constexpr const char* Drop_Gold_Path = "bundle/gui/drop/Drop_Gold.prefab";
     static constexpr const char* Drop_Nor_Card_Path = "bundle/gui/drop/Drop_Nor_Card.prefab";
     static constexpr const char* Drop_High_Card_Path = "bundle/gui/drop/Drop_High_Card.prefab";
     static constexpr const char* Drop_Nor_Item_Path = "bundle/gui/drop/Drop_Nor_Item.prefab";
     static constexpr const char* Drop_High_Item_Path = "bundle/gui/drop/Drop_High_Item.prefab";
     static constexpr const char* Hero_CardInfoGui_Path = "bundle/gui/hero/Hero_CardInfoGui.prefab";
-    static constexpr const char* Hero_CardInfoSmall_Path = "bundle/gui/hero/Hero_CardInfoSmall.prefab";
     static constexpr const char* Hero_CardInfoSmallV2_Path = "bundle/gui/hero/Hero_CardInfoSmallV2.prefab";
     static constexpr const char* Hero_CardInfoSmallV3_Path = "bundle/gui/hero/Hero_CardInfoSmallV3.prefab";
-    static constexpr const char* NPanelHeroDetailDlg_Path = "bundle/gui/hero/NPanelHeroDetailDlg.prefab";
     static constexpr const char* NPanelGrowStrongGuiPrefab_Path =
         "bundle/gui/hero/NPanelGrowStrongGuiPrefab.prefab";
     static constexpr const char* NPanelGrowStrongImgGuiPrefab_Path =
@@ -507,43 +533,21 @@ public:
         "bundle/gui/hero/NPanelGrowStrongImgGuiPrefab_TW.prefab";
     static constexpr const char* NGameContentsUnLockEffect_Path =
         "bundle/gui/etc/NGameContentsUnLockEffect.prefab";
-    static constexpr const char* NPanelSkillEnhanceBoxYesNo_Path =
-        "bundle/gui/skillenhance/NPanelSkillEnhanceBoxYesNo";
-    static constexpr const char* NTranscendCheckGui_Path = "bundle/gui/hero/NTranscendCheckGui.prefab";
     static constexpr const char* NItemCombineUseMaterialGui_Path =
         "bundle/gui/item/NItemCombineUseMaterialGui.prefab";
     static constexpr const char* NPanelItemMakeInfoDlg_Path = "bundle/gui/item/NPanelItemMakeInfoDlg.prefab";
-    static constexpr const char* NPanelItemCombineCountGui_Path =
-        "bundle/gui/item/NPanelItemCombineCountGui.prefab";
-    static constexpr const char* NPanelCombineRewardGui_Path =
-        "bundle/gui/itemmake/NPanelCombineRewardGui.prefab";
-    static constexpr const char* NComposeChoice_Path = "bundle/gui/hero/NComposeChoice.prefab";
-    static constexpr const char* NSpecialComposeUseMaterialGui_Path =
-        "bundle/gui/hero/NSpecialComposeUseMaterialGui.prefab";
     static constexpr const char* NUpdateHeroSkillInfoDlg_Path =
         "bundle/gui/hero/NUpdateHeroSkillInfoDlg.prefab";
     static constexpr const char* NComposeResultDlgPreFab_Path =
         "bundle/gui/hero/NComposeResultDlgPreFab.prefab";
-    static constexpr const char* NShopChoiceDlg_Path = "bundle/gui/shop/NShopChoiceDlg.prefab";
     static constexpr const char* NBookChoiceDlg_Path = "bundle/gui/hero/NBookChoiceDlg.prefab";
     static constexpr const char* NPanelBackStoryDlg_Path = "bundle/gui/hero/NPanelBackStoryDlg.prefab";
-    static constexpr const char* NItemDecompositionGui_Path = "bundle/gui/item/NItemDecompositionGui.prefab";
-    static constexpr const char* NItemDecompositionChoisePreFab_Path =
-        "bundle/gui/item/NItemDecompositionChoisePreFab.prefab";
-    static constexpr const char* NItemDecompositionResultDlg_Path =
-        "bundle/gui/item/NItemDecompositionResultDlg.prefab";
-    static constexpr const char* NPanelHeroCamp_Path = "bundle/gui/hero/NPanelHeroCamp.prefab";
     static constexpr const char* NPanelDeckAbilityGuiDlg_Path =
         "bundle/gui/hero/NPanelDeckAbilityGuiDlg.prefab";
     static constexpr const char* NPanelPlayerAbilityGuiDlg_Path =
         "bundle/gui/etc/NPanelPlayerAbilityGuiDlg.prefab";
-    static constexpr const char* NPanelMercenaryDlg_Path = "bundle/gui/mercenary/NPanelMercenaryDlg.prefab";
-    static constexpr const char* NPanelMercenaryDownPaymentDlg_Path =
-        "bundle/gui/mercenary/NPanelMercenaryDownPaymentDlg.prefab";
     static constexpr const char* NPanelMercenaryHelpDlg_Path =
         "bundle/gui/mercenary/NPanelMercenaryHelpDlg.prefab";
-    static constexpr const char* MercenarySpawnEff_Path =
-        "bundle/shape/effect/sceneEff/fxSpawnMercenary.prefab";
     static constexpr const char* NPanelSuccessorHelpDlg_Path =
         "bundle/gui/hero/NPanelSuccessorHelpDlg.prefab";
     static constexpr const char* NSuccessorResultDlg_Path = "bundle/gui/hero/NSuccessorResultDlg.prefab";
@@ -551,10 +555,11 @@ public:
         "bundle/gui/hero/NSuccessorProgressResultDlg.prefab";
     static constexpr const char* NPanelSelfIntroductionDlg_Path =
         "bundle/gui/etc/NPanelSelfIntroductionDlg.prefab";
-    static constexpr const char* NSellRewardGui_Path = "bundle/gui/etc/NSellRewardGui.prefab";
-    static constexpr const char* NQuickMenuDlg_Path = "bundle/gui/etc/NQuickMenuDlg.prefab";
     static constexpr const char* NPotentialResultDlg_Path = "bundle/gui/hero/NPotentialResultDlg.prefab";
     static constexpr const char* NCardLevelUpResultDlg_Path = "bundle/gui/hero/NCardLevelUpResultDlg.prefab";
+    static constexpr const char* NStartCrystalDungeonDlgPreFab_Path =
+        "bundle/gui/adventure/NStartCrystalDungeonDlgPreFab.prefab";
+    // ---- End of the unopened template paths.
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

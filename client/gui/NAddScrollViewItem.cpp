@@ -196,3 +196,23 @@ void NAddScrollViewItem::UpdateCOC(eng::SceneObject* coc_target) {
     panel->SetClipOffset({offset.x - (next.x - current.x), offset.y - (next.y - current.y)});
     view->RestrictWithinBounds(true, view->CanMoveHorizontally(), view->CanMoveVertically());
 }
+
+void NAddScrollViewItem::AddTemplateParts(eng::SceneObject& root, NAddScrollViewItem& list, float width,
+                                          float height, float cellWidth, float cellHeight, int perLine,
+                                          std::optional<NObjectTemplate> row) {
+    eng::SceneObject* view = eng::SceneObject::Create("Scroll", &root);
+    auto* clip = view->AddComponent<eng::GuiPanel>();
+    clip->SetClipping(eng::GuiPanel::Clipping::SoftClip);
+    clip->SetBaseClipRegion({0.0f, 0.0f, width, height});
+    list.mScrollView = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
+    auto* grid = eng::SceneObject::Create("Grid", view)->AddComponent<eng::GuiGrid>();
+    if (perLine > 0) {
+        grid->SetMaxPerLine(perLine);
+    } else {
+        grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
+    }
+    grid->SetCellWidth(cellWidth);
+    grid->SetCellHeight(cellHeight);
+    list.mGrid = eng::Ref<eng::GuiGrid>(grid);
+    list.mChildPrefab = std::move(row);
+}

@@ -24,6 +24,12 @@ public:
     eng::Ref<eng::GuiGrid> mGrid;
     eng::Ref<eng::GuiScrollView> mScrollView;
 
+    // A template's list parts: a clipped scroll view of that size under root with the grid of the rows
+    // (cells of that size, perLine a line; 0 lays them out in one column), and the row template.
+    static void AddTemplateParts(eng::SceneObject& root, NAddScrollViewItem& list, float width, float height,
+                                 float cellWidth, float cellHeight, int perLine,
+                                 std::optional<NObjectTemplate> row);
+
     // A row of mChildPrefab, not laid out.
     virtual eng::SceneObject* AddItemSelf();
     // A row of the template loaded from the path, not laid out; null for an empty path.

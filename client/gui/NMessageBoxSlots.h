@@ -75,15 +75,17 @@ struct NMessageBoxSlots {
     // The standard 600 x 320 frame with its caption and content labels.
     static void BuildTextFrame(eng::SceneObject& root, NGuiBase& box);
     // A button that runs the box's named operation, with its caption on a child label: the text of the term
-    // the label is named after (see CaptionOf).
+    // the label is named after (see CaptionTermOf), in the language of the moment (NTermCaption).
     static eng::GuiButton* AddButton(eng::SceneObject& parent, const char* name, float x, float y,
                                      eng::Component* box, const char* operation, const char* labelName);
-    // A built button's caption: the text of the term its label is named after, else the standard term of a
-    // standard button's name ("Btn_Close": "Tag_Close"), else empty (a screen that sets its own text).
-    static std::string CaptionOf(std::string_view buttonName, std::string_view labelName);
+    // A built button's caption term: the term its label is named after, else the standard term of a
+    // standard button's name ("Btn_Close": "Tag_Close"), else the term of its own word; each only where the
+    // pack has it, else empty (a screen that sets its own text).
+    static std::string CaptionTermOf(std::string_view buttonName, std::string_view labelName);
     // A button's child label shows the localised text of a term (again on a language change).
     static void ShowButtonTerm(eng::GuiButton& button, const char* termKey);
-    // A 120 x 60 toggle in that group (0: none).
+    // A 120 x 60 toggle in that group (0: none); with a caption term, a child label named after it shows its
+    // text (as a button's caption does).
     static eng::GuiToggle* AddToggle(eng::SceneObject& parent, const std::string& name, float x, float y,
-                                     int group);
+                                     int group, const char* captionTerm = nullptr);
 };

@@ -2,6 +2,7 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/data/NItemType.h"
+#include "client/gui/NTemplateMissing.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Log.h"
@@ -25,6 +26,7 @@ void NOkMessageBoxV3::OpenMessageBox(std::string_view cationText, std::string_vi
         AssetLoader::LoadAsset<NObjectTemplate>(kPrefabPath, true, GameLoad::CachingType::Mortality_LoadStep);
     if (!resObj) {
         eng::Log::Error(std::string("OpenMessageBox:: ") + kPrefabPath + " not found.");
+        NTemplateMissing::Tell(kPrefabPath);
         return;
     }
     if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {

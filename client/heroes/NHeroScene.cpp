@@ -6,23 +6,25 @@
 #include "client/app/NCameraDragGui.h"
 #include "client/app/NClientPaths.h"
 #include "client/app/NMainCamera.h"
+#include "client/app/NUtil.h"
 #include "client/battle/NPlayerHeadUpGui.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/effects/NGameObjList.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/heroes/NHeroDeckInfoGui.h"
-#include "client/app/NUtil.h"
 #include "client/gui/NNumberToNumber.h"
-#include "client/heroes/NHeroDecompositionGui.h"
+#include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
+#include "client/heroes/NHeroDecompositionGui.h"
 #include "client/heroes/NHeroManager.h"
-#include "client/heroes/NHeroTroopInGui.h"
 #include "client/heroes/NHeroSellInfoGui.h"
+#include "client/heroes/NHeroTroopInGui.h"
 #include "client/heroes/NPanelAutoDeckDlg.h"
 #include "client/heroes/NPanelHeroCamp.h"
 #include "client/heroes/NPanelHeroCampEnhance.h"
+#include "client/heroes/NPanelHeroOverlapDlg.h"
+#include "client/heroes/NPeriodCardUnLockPopup.h"
 #include "client/heroes/NPlayerSelectGui.h"
 #include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
@@ -73,8 +75,8 @@ eng::SceneObject* Child(eng::SceneObject& parent, const char* name, float x, flo
 
 // The sale and decomposition panels stand beside the list without a cover, so that the list's cards stay
 // open to the taps that pick heroes.
-eng::GuiButton* AddTermButton(eng::SceneObject& parent, const char* name, float x, float y, eng::Component* target,
-                              const char* operation, const char* term) {
+eng::GuiButton* AddTermButton(eng::SceneObject& parent, const char* name, float x, float y,
+                              eng::Component* target, const char* operation, const char* term) {
     eng::GuiButton* button = NMessageBoxSlots::AddButton(parent, name, x, y, target, operation, "Label");
     NMessageBoxSlots::ShowButtonTerm(*button, term);
     return button;
@@ -116,6 +118,14 @@ void RegisterPanels() {
 }
 
 void RegisterCards() {
+    // The family's owned heroes side by side, as cards of the hero list.
+    NObjectTemplate::Register(NConstants::NPanelHeroOverlapDlg_Path, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NPanelHeroOverlapDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 800, 420);
+        NAddScrollViewItem::AddTemplateParts(root, *dialog, 760.0f, 300.0f, 160.0f, 130.0f, 4,
+                                             NObjectTemplate::Find(kCardPath));
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 360.0f, 190.0f, dialog, "OnClick_Close", "Tag_Close");
+    });
     NObjectTemplate::Register(kCardPath, "UI", [](eng::SceneObject& root) {
         root.SetName("Card");
         auto* card = root.AddComponent<NUpdateCardInstInfo>();
@@ -123,6 +133,8 @@ void RegisterCards() {
         auto* picture = root.AddComponent<eng::GuiSprite>();
         picture->SetDimensions(150, 120);
         picture->SetCollider(true);
+        // ... and shows the hero's portrait, which is all a card shows where its name is hidden.
+        card->SpIcon = eng::Ref<eng::GuiSprite>(picture);
         root.AddComponent<eng::GuiButton>()->onClick.emplace_back(card, "OnClick_Pic");
         card->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", 0.0f));
     });
@@ -144,7 +156,8 @@ void RegisterCards() {
         // The list's own sale and decomposition panels, opened by its two buttons.
         list->m_HeroSellPrefab = NObjectTemplate::Find(NHeroSellInfoGui::kPrefabPath);
         list->m_HeroDecompositionPrefab = NObjectTemplate::Find(NHeroDecompositionGui::kPrefabPath);
-        AddTermButton(root, "Btn_Sell", -560.0f, -300.0f, list, "OnClick_OnpenHeroSellDlg", "Label_Common_Sell");
+        AddTermButton(root, "Btn_Sell", -560.0f, -300.0f, list, "OnClick_OnpenHeroSellDlg",
+                      "Label_Common_Sell");
         AddTermButton(root, "Btn_Decomposition", -400.0f, -300.0f, list, "OnClick_OpenDecompositionDlg",
                       "Label_Hero_Decomposition");
     });
@@ -314,6 +327,7 @@ void NRtHeroManager::BuildScene(const std::function<NRtHeroManager*(eng::SceneOb
 }
 
 void NRtHeroManager::RegisterScene() {
+    NPeriodCardUnLockPopup::RegisterTemplate();
     NPanelHeroCampEnhance::RegisterTemplate();
     NPanelHeroCamp::RegisterTemplate();
     NPanelAutoDeckDlg::RegisterTemplates();

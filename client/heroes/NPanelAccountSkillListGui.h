@@ -36,6 +36,9 @@ public:
     // The step shown last; -1 before the first.
     int m_LastStep = -1;
 
+    // Its template under the path (the lobby names it), with the template of one skill.
+    static void RegisterTemplate(const char* path);
+
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -4,6 +4,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/model/NCardInstance.h"
@@ -11,6 +12,7 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
@@ -253,4 +255,29 @@ void NPeriodCardUnLockPopup::Try_UseTicket() {
         }
     }
     OnClick_Close();
+}
+
+void NPeriodCardUnLockPopup::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* popup = root.AddComponent<NPeriodCardUnLockPopup>();
+        NMessageBoxSlots::BuildFrame(root, *popup, 700, 420);
+        const auto label = [&root](const char* name, float y) {
+            return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, name, y));
+        };
+        const auto icon = [&root](const char* name, float x, float y) {
+            auto* sprite = NMessageBoxSlots::AddChild(root, name, x, y)->AddComponent<eng::GuiSprite>();
+            sprite->SetDimensions(60, 60);
+            return eng::Ref<eng::GuiSprite>(sprite);
+        };
+        popup->m_lbNotice = label("lbNotice", 150.0f);
+        popup->m_spTicketIcon = icon("spTicketIcon", -200.0f, 70.0f);
+        popup->m_lbTicketCount = label("lbTicketCount", 70.0f);
+        popup->m_lbDiaCount = label("lbDiaCount", 20.0f);
+        popup->m_spCostTicketIcon = icon("spCostTicketIcon", -200.0f, -40.0f);
+        popup->m_lbUseTicket = label("lbUseTicket", -40.0f);
+        popup->m_lbUseDiaCount = label("lbUseDiaCount", -80.0f);
+        NMessageBoxSlots::AddButton(root, "Btn_UseTicket", -150.0f, -160.0f, popup, "OnClick_UseTicket",
+                                    "Label_UseTicket");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 150.0f, -160.0f, popup, "OnClick_Close", "Tag_Close");
+    });
 }

@@ -39,6 +39,8 @@ public:
     std::shared_ptr<NCardInstance> m_CardInstance;
     int m_tmpState = 0;
 
+    // Its template, under kPath.
+    static void RegisterTemplate();
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

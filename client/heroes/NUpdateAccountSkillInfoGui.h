@@ -21,6 +21,8 @@ class NUpdateAccountSkillInfoGui : public eng::Component {
 public:
     ENG_ENUM_IN_CLASS(AccountSkillState, std::int32_t, (Impossible)(ShortageLevel)(Possible)(Active))
     static constexpr const char* kDetailDlgPath = "bundle/gui/skill/NAccountSkillDetailDlgPrefab";
+    // One skill of the account skill list.
+    static constexpr const char* kPath = "bundle/gui/skill/NUpdateAccountSkillInfoGui.prefab";
 
     AccountSkillState m_ASState = AccountSkillState::Impossible;
     eng::Ref<eng::GuiSprite> m_Icon;

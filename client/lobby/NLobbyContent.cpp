@@ -7,6 +7,7 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/lobby/NBattleSelectDlgGui.h"
 #include "client/lobby/NPanelEnterGameUseFreeTicketGui.h"
+#include "client/lobby/NPanelGrowStrongGui.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/lobby/NPlayerDetailShortCutGui.h"
 #include "client/lobby/NQuickMenuDlg.h"
@@ -16,9 +17,10 @@
 #include "client/modes/invade/NSceneLobbyInvadeRootGui.h"
 #include "client/modes/invade/NSceneVisitRootGui.h"
 #include "client/resources/NLobbyLoading.h"
+#include "client/resources/NObjectTemplate.h"
 #include "client/shop/screens/NPanelCheckRubbyDlg.h"
-#include "client/social/chat/NChatWindowGui.h"
 #include "client/social/NLobbyNotifyManagerGui.h"
+#include "client/social/chat/NChatWindowGui.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 
@@ -74,6 +76,10 @@ std::string NLobbyContent::LobbyScenePath(int level) {
 void NLobbyContent::Register() {
     NPanelTopMenu::RegisterTemplate();
     NQuickMenuDlg::RegisterTemplate();
+    NPanelGrowStrongGui::RegisterTemplate();
+    // The fires over a lobby whose base was invaded: an effect, nothing on the screen of its own.
+    NObjectTemplate::Register(NRtLobbyManager::kInvadeBurnPath, "",
+                              [](eng::SceneObject& root) { root.SetName("fx_bg_lobbylv1"); });
     NSceneLobbyRootGui::RegisterTemplate();
     NBattleSelectDlgGui::RegisterTemplate();
     NPlayerHeadUpGui::RegisterTemplate();

@@ -4,10 +4,13 @@
 #include "client/battle/NGameManager.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/lobby/NPanelGrowStrongImgGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/net/session/NSession.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneObject.h"
 
 void NPanelGrowStrongGui::GoFromBattle(NSceneStage target, bool backToLobby) {
     NGameManager* battle = NGameManager::sm_GameManager.Get();
@@ -50,4 +53,32 @@ void NPanelGrowStrongGui::OnClick_Adventure() {
 
 void NPanelGrowStrongGui::OnClick_OpenImgPanel(int index) {
     NPanelGrowStrongImgGui::Open(index);
+}
+
+void NPanelGrowStrongGui::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* panel = root.AddComponent<NPanelGrowStrongGui>();
+        NMessageBoxSlots::BuildFrame(root, *panel, 720, 520);
+        // One road a row, each captioned by the screen it leads to.
+        struct Road {
+            const char* name;
+            const char* operation;
+            const char* caption;
+        };
+        static constexpr Road kRoads[] = {
+            {"Btn_Hero", "OnClick_Hero", "Label_Lobby_Hero"},
+            {"Btn_ItemInven", "OnClick_ItemInven", "Label_Lobby_Item"},
+            {"Btn_ItemCombine", "OnClick_ItemCombine", "Label_Lobby_ItemMake"},
+            {"Btn_GoSummonShop", "OnClick_GoSummonShop", "Label_Lobby_SummonShop"},
+            {"Btn_GoSummonShop_Potential", "OnClick_GoSummonShop_Potential", "Label_Potential"},
+            {"Btn_GoSummonShop_Charm", "OnClick_GoSummonShop_Charm", "Label_Charm"},
+            {"Btn_Adventure", "OnClick_Adventure", "Label_Lobby_Adventure"},
+        };
+        float y = 190.0f;
+        for (const Road& road : kRoads) {
+            NMessageBoxSlots::AddButton(root, road.name, 0.0f, y, panel, road.operation, road.caption);
+            y -= 62.0f;
+        }
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 300.0f, 230.0f, panel, "OnClick_Close", "Tag_Close");
+    });
 }

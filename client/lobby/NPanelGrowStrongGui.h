@@ -11,6 +11,9 @@ class NPanelGrowStrongGui : public NGuiBase {
 public:
     static constexpr const char* kPath = "bundle/gui/growstrong/NPanelGrowStrongGuiPrefab.prefab";
 
+    // Its template, under kPath.
+    static void RegisterTemplate();
+
     void OnClick_Hero() { GoFromBattle(NSceneStage::SceneStage_Hero, false); }
     void OnClick_ItemInven() { GoFromBattle(NSceneStage::SceneStage_Item, false); }
     void OnClick_ItemCombine() { GoFromBattle(NSceneStage::SceneStage_ItemMake, false); }

@@ -8,6 +8,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NTutoData.h"
+#include "client/gui/NTemplateMissing.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
@@ -33,6 +34,7 @@ std::optional<NObjectTemplate> LoadTemplate(std::string_view path, std::string_v
         }
     }
     eng::Log::Error(std::string(errorPrefix) + std::string(path));
+    NTemplateMissing::Tell(path);
     return std::nullopt;
 }
 

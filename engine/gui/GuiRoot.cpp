@@ -1,6 +1,8 @@
 #include "engine/gui/GuiRoot.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLocalize.h"
+#include "engine/i18n/TermStore.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene3d/Screen.h"
 
@@ -36,6 +38,11 @@ void GuiRoot::UpdateScale() {
     if (current.x != scale || current.y != scale || current.z != scale) {
         Owner().SetLocalScale(Vector3(scale));
     }
+}
+
+void GuiRoot::Awake() {
+    UpdateScale();
+    GuiLocalize::Follow(TermStore::Get());
 }
 
 GuiRoot* GuiRoot::FindFor(const SceneObject& object) {

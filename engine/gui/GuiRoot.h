@@ -32,7 +32,8 @@ public:
     float PixelSizeAdjustment() const;
     void UpdateScale();
 
-    void Awake() override { UpdateScale(); }
+    // Every GUI tree follows the terms' language from here on (GuiLocalize).
+    void Awake() override;
     void Update() override { UpdateScale(); }
 
     // The root above an object, or null.

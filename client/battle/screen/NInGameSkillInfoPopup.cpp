@@ -3,6 +3,7 @@
 #include "client/battle/NGameOption.h"
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/gui/NTemplateMissing.h"
 #include "client/heroes/detail/NUpdateSkillInfo.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
@@ -52,6 +53,7 @@ void NInGameSkillInfoPopup::OpenInGameSkillInfoPopup(NPlayer* nPlayer,
         AssetLoader::LoadAsset<NObjectTemplate>(kPath, true, GameLoad::CachingType::Mortality_LoadStep);
     if (!res) {
         eng::Log::Warning(std::string("OpenInGameSkillInfoPopup:: ") + kPath + " not found.");
+        NTemplateMissing::Tell(kPath);
         return;
     }
     eng::SceneObject* object = res->Instantiate(camera);

@@ -87,16 +87,8 @@ eng::Task NGuildRankFrameGui::UpdateGuildRankFrameGuiCo() {
 
 void NGuildRankFrameGui::BuildList(eng::SceneObject& root, NAddScrollViewItem& list,
                                    eng::Ref<eng::GuiLabel>& page, eng::Component* pager) {
-    eng::SceneObject* view = eng::SceneObject::Create("Scroll", &root);
-    auto* clip = view->AddComponent<eng::GuiPanel>();
-    clip->SetClipping(eng::GuiPanel::Clipping::SoftClip);
-    clip->SetBaseClipRegion({0.0f, 0.0f, 600.0f, 440.0f});
-    list.mScrollView = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
-    auto* grid = eng::SceneObject::Create("Grid", view)->AddComponent<eng::GuiGrid>();
-    grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
-    grid->SetCellHeight(70.0f);
-    list.mGrid = eng::Ref<eng::GuiGrid>(grid);
-    list.mChildPrefab = NObjectTemplate::Find(NGuildRankObjGui::kPath);
+    NAddScrollViewItem::AddTemplateParts(root, list, 600.0f, 440.0f, 200.0f, 70.0f, 0,
+                                         NObjectTemplate::Find(NGuildRankObjGui::kPath));
     page = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxPage", 0.0f, -260.0f, 80));
     NMessageBoxSlots::AddButton(root, "Btn_Prev", -120.0f, -260.0f, pager, "PrevPage", "Label_Prev");
     NMessageBoxSlots::AddButton(root, "Btn_Next", 120.0f, -260.0f, pager, "NextPage", "Label_Next");

@@ -107,10 +107,13 @@ void NPanelGuildCommonRewardHelpDlg::RegisterTemplate() {
         dialog->m_AttendRewardGold = item("AttendRewardGold", 0.0f);
         dialog->m_AttendRewardFlag = item("AttendRewardFlag", 150.0f);
         dialog->m_ChildTemplate = NObjectTemplate::Find(NGuildRewardObjectGui::kPath);
+        // Each tab is captioned by the title of the page it shows.
         const char* tabs[] = {"ShowContributiveness", "ShowTax", "ShowAttendence"};
+        const char* captions[] = {"Label_Guild_ContributivenessReward", "Label_Guild_TaxReward",
+                                  "Label_Guild_AttendReward"};
         for (int i = 0; i < 3; ++i) {
             NMessageBoxSlots::AddButton(root, tabs[i], -200.0f + 200.0f * i, 200.0f, dialog, tabs[i],
-                                        tabs[i]);
+                                        captions[i]);
         }
         NMessageBoxSlots::AddButton(root, "Btn_Close", 300.0f, 260.0f, dialog, "OnClick_Close", "Tag_Close");
     });

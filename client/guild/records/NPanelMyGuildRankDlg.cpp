@@ -102,9 +102,10 @@ void NPanelMyGuildRankDlg::RegisterTemplate() {
         // The tabs are chosen by their buttons; the toggles show which one is on.
         const char* tabs[] = {"OnClick_MyRank", "OnClick_AllRank"};
         const char* names[] = {"Tg_MyRank", "Tg_AllRank"};
+        const char* captions[] = {"Label_Guild_MyRank", "Label_Guild_AllRank"};
         for (int i = 0; i < 2; ++i) {
             eng::GuiToggle* toggle =
-                NMessageBoxSlots::AddToggle(root, names[i], -120.0f + 240.0f * i, 270.0f, 11);
+                NMessageBoxSlots::AddToggle(root, names[i], -120.0f + 240.0f * i, 270.0f, 11, captions[i]);
             dialog->m_Toggles.emplace_back(toggle);
             toggle->Owner().AddComponent<eng::GuiButton>()->onClick.emplace_back(dialog, tabs[i]);
         }

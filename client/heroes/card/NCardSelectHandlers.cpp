@@ -34,11 +34,11 @@
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/social/NPostInven.h"
-#include "client/modes/daily/NDailyDungeonManager.h"
 #include "client/modes/NStartAdventureGameDlg.h"
-#include "client/modes/towers/NStartInfiGameDlg.h"
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
+#include "client/modes/daily/NDailyDungeonManager.h"
 #include "client/modes/raid/NRaidManager.h"
+#include "client/modes/towers/NStartInfiGameDlg.h"
 #include "client/net/session/NSession.h"
 #include "client/social/post/NPostHeroChoiceGui.h"
 #include "engine/core/SceneObject.h"
@@ -295,8 +295,7 @@ void BooksDetail(NCardTap& tap) {
                 stageModel->TryGameData().TryStageData()) {
                 const auto& stageRow = stageModel->TryGameData().TryStageData();
                 if (NStartCrystalDungeonDlg::sm_Instance) {
-                    popups->Add_Adventure(NConstants::NStartCrystalDungeonDlgPreFab_Path, stageRow,
-                                          kReturnPopupWait);
+                    popups->Add_Adventure(NStartCrystalDungeonDlg::kPath, stageRow, kReturnPopupWait);
                 } else if (NStartAdventureGameDlg::sm_Instance) {
                     popups->Add_Adventure(NStartAdventureGameDlg::kPath, stageRow, kReturnPopupWait);
                 }
@@ -312,7 +311,8 @@ void BooksDetail(NCardTap& tap) {
                 NSceneGuildRootGui::SetToggleReservation(NSceneGuildRootGui::GuildMenu::GM_CASTLE);
                 // The hero came from a gate's attack dialog: the return opens that gate's dialog again.
                 NGuildInven* guild = NGuildInven::sm_Instance.Get();
-                if (const NGuildWarAttackDlg* attack = NGuildWarAttackDlg::sm_Instance.Get(); guild && attack) {
+                if (const NGuildWarAttackDlg* attack = NGuildWarAttackDlg::sm_Instance.Get();
+                    guild && attack) {
                     guild->SetGuildLastScreen(static_cast<NGuildLastScreen>(attack->GuildGate()));
                 }
             }

@@ -11,6 +11,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NTemplateMissing.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NSkillInstance.h"
 #include "client/model/NUserInstance.h"
@@ -70,6 +71,7 @@ void NPanelHeroSkillStoneExtractionDlg::Open(std::shared_ptr<NCardInstance> targ
         AssetLoader::LoadAsset<NObjectTemplate>(kPrefabPath, true, GameLoad::CachingType::Mortality_LoadStep);
     if (!prefab) {
         eng::Log::Debug("NPanelHeroSkillStoneExtractionDlg::Open - not found: {}", kPrefabPath);
+        NTemplateMissing::Tell(kPrefabPath);
         return;
     }
     eng::SceneObject* made = manager->PushDialog(*prefab);

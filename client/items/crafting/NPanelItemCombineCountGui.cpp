@@ -6,6 +6,7 @@
 #include "client/data/NItemData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/items/NItemCountPanel.h"
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
 #include "client/model/items/NItemInven.h"
 #include "client/resources/NObjectTemplate.h"
@@ -138,22 +139,7 @@ void NPanelItemCombineCountGui::OnClick_Cancle() {
 
 void NPanelItemCombineCountGui::RegisterTemplate() {
     NObjectTemplate::Register(NConstants::NPanelItemCombineCountGui_Path, "UI", [](eng::SceneObject& root) {
-        auto* panel = root.AddComponent<NPanelItemCombineCountGui>();
-        NMessageBoxSlots::BuildFrame(root, *panel, 600, 400);
-        panel->m_lbCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbCount", 120.0f));
-        eng::SceneObject* bar = eng::SceneObject::Create("Slider", &root);
-        bar->SetLocalPosition({0.0f, 40.0f, 0.0f});
-        bar->AddComponent<eng::GuiWidget>()->SetDimensions(400, 30);
-        auto* slider = bar->AddComponent<eng::GuiSlider>();
-        slider->SetValue(0.0f);
-        slider->onChange.emplace_back(panel, "OnChange_Count");
-        panel->m_Slider = eng::Ref<eng::GuiSlider>(slider);
-        panel->m_lbGold = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbGold", -30.0f));
-        NMessageBoxSlots::AddButton(root, "Btn_Min", -240.0f, 40.0f, panel, "OnClick_Min", "Label");
-        NMessageBoxSlots::AddButton(root, "Btn_Dn", -120.0f, -90.0f, panel, "OnClick_Dn", "Label");
-        NMessageBoxSlots::AddButton(root, "Btn_Up", 120.0f, -90.0f, panel, "OnClick_Up", "Label");
-        NMessageBoxSlots::AddButton(root, "Btn_Max", 240.0f, 40.0f, panel, "OnClick_Max", "Label");
-        NMessageBoxSlots::AddButton(root, "Btn_Combine", -120.0f, -160.0f, panel, "OnClick_Combine", "Label");
-        NMessageBoxSlots::AddButton(root, "Btn_Cancle", 120.0f, -160.0f, panel, "OnClick_Cancle", "Label");
+        BuildItemCountPanel(root, *root.AddComponent<NPanelItemCombineCountGui>(), "Btn_Combine",
+                            "OnClick_Combine", "Label_Combine");
     });
 }

@@ -5,6 +5,7 @@
 #include "client/data/NConstants.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NYNMessageBox.h"
+#include "client/items/NItemCountPanel.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 #include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"
@@ -128,4 +129,11 @@ void NPanelItemSellCountGui::TryItemSell() {
         dialog->Try_SellCount(m_Item, static_cast<std::uint32_t>(m_Count));
     }
     OnClick_Close();
+}
+
+void NPanelItemSellCountGui::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        BuildItemCountPanel(root, *root.AddComponent<NPanelItemSellCountGui>(), "Btn_Sell", "OnClick_Sell",
+                            "Label_Common_Sell");
+    });
 }

@@ -22,6 +22,8 @@ public:
     eng::Ref<eng::GuiLabel> m_lbCount;
     eng::Ref<eng::GuiLabel> m_lbGold;
 
+    // Its template, under kPath.
+    static void RegisterTemplate();
     // Pushes the dialog on the current screen and gives it the stack.
     static NPanelItemSellCountGui* Open(std::shared_ptr<NItemInstance> item);
 

@@ -6,12 +6,14 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NPriceItemUnEquip.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/items/crafting/NDevilCrystalManager.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
+#include "client/resources/NObjectTemplate.h"
 #include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -179,4 +181,29 @@ void NPanelItemUnEquipPopup::NoTicket() {
         m_call_obj->SendUnEquip();
     }
     OnClick_Close();
+}
+
+void NPanelItemUnEquipPopup::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* popup = root.AddComponent<NPanelItemUnEquipPopup>();
+        NMessageBoxSlots::BuildFrame(root, *popup, 700, 460);
+        const auto label = [&root](const char* name, float y) {
+            return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, name, y));
+        };
+        popup->m_lbCaption = label("lbCaption", 190.0f);
+        popup->m_lbUnEquipMessage = label("lbUnEquipMessage", 130.0f);
+        popup->m_lbHaveTicketMessage = label("lbHaveTicketMessage", 80.0f);
+        auto* ticket =
+            NMessageBoxSlots::AddChild(root, "TicketIcon", -200.0f, 30.0f)->AddComponent<eng::GuiSprite>();
+        ticket->SetDimensions(60, 60);
+        popup->m_TicketIcons.emplace_back(ticket);
+        popup->m_lbTicketName = label("lbTicketName", 30.0f);
+        popup->m_lbTicketCount = label("lbTicketCount", -10.0f);
+        popup->m_lbUseTicket = label("lbUseTicket", -50.0f);
+        NYSPriceDlg::AddPriceLine(root, popup->m_TxPrice, popup->m_WealthIcons);
+        NMessageBoxSlots::AddButton(root, "Btn_UseTicket", -150.0f, -170.0f, popup, "OnClick_UseTicket",
+                                    "Label_UseTicket");
+        NMessageBoxSlots::AddButton(root, "Btn_NoTicket", 150.0f, -170.0f, popup, "OnClick_NoTicket",
+                                    "Label_Item_UnEquip");
+    });
 }

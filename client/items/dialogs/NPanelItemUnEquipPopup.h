@@ -34,6 +34,8 @@ public:
     eng::Ref<NPanelItemInfoBaseGui> m_call_obj;
     std::shared_ptr<NItemInstance> m_target;
 
+    // Its template, under kPath.
+    static void RegisterTemplate();
     static void OpenUnEquipPopup(std::shared_ptr<NItemInstance> target, NPanelItemInfoBaseGui* call_obj);
     void Awake() override;
     void Start() override;

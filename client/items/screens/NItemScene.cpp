@@ -9,7 +9,11 @@
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/dialogs/NPanelItemInfoComparisonDlgGui.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"
+#include "client/items/dialogs/NPanelItemSellCountGui.h"
+#include "client/items/dialogs/NPanelItemUnEquipPopup.h"
+#include "client/items/dialogs/NSimpleItemInfoDlgInBooks.h"
 #include "client/items/screens/NItemDecompositionGui.h"
 #include "client/items/screens/NItemDevilCristal.h"
 #include "client/items/screens/NItemEquipGui.h"
@@ -100,46 +104,95 @@ void RegisterPanels() {
     });
 }
 
+// The item dialog of its class: the full one, the bare row's, a friend's item's, and the books' (which
+// differ by the actions the class allows, not by their parts).
+template <class Dialog>
+void BuildItemDialog(eng::SceneObject& root) {
+    // Over the grid, so the equipment view beside it stays free for the candidate rows of an equip.
+    auto* dialog = root.AddComponent<Dialog>();
+    NMessageBoxSlots::BuildFrame(root, *dialog, 560, 520);
+    root.SetLocalPosition({-340.0f, 0.0f, 0.0f});
+    eng::SceneObject* slot = NMessageBoxSlots::AddChild(root, "ItemSlot", -220.0f, 160.0f);
+    auto* info = slot->AddComponent<NUpdateItemInfo>();
+    info->m_TxName = Label(*slot, "TxName", -50.0f);
+    dialog->mNUpdateItemInfo = eng::Ref<NUpdateItemInfo>(info);
+    dialog->m_TxItemName = Label(root, "TxItemName", 200.0f);
+    eng::SceneObject* price = NMessageBoxSlots::AddChild(root, "RootSellPrice", 0.0f, 0.0f);
+    dialog->m_RootSellPrice = eng::Ref<eng::SceneObject>(price);
+    dialog->m_TxItemSell = Label(*price, "TxItemSell", 120.0f);
+    dialog->m_ItemDesc = Label(root, "ItemDesc", 60.0f);
+    eng::SceneObject* buttons = NMessageBoxSlots::AddChild(root, "Buttons", 0.0f, -160.0f);
+    auto* grid = buttons->AddComponent<eng::GuiGrid>();
+    grid->SetCellWidth(90.0f);
+    dialog->m_btnGrid = eng::Ref<eng::GuiGrid>(grid);
+    struct Button {
+        const char* name;
+        const char* operation;
+        eng::Ref<eng::GuiButton> NPanelItemInfoDlgGui::*part;
+    };
+    using D = NPanelItemInfoDlgGui;
+    const Button rows[] = {
+        {"Btn_Equip", "OnClick_Equip", &D::m_btnEquip},
+        {"Btn_UnEquip", "OnClick_UnEquip", &D::m_btnUnEquip},
+        {"Btn_Sell", "OnClick_Sell", &D::m_btnSell},
+        {"Btn_Decomposition", "OnClick_Decomposition", &D::m_btnDecomposition},
+        {"Btn_Enhance", "OnClick_Enhance", &D::m_btnEnhance},
+        {"Btn_Lock", "OnClick_ItemLock", &D::m_btnLock},
+    };
+    for (const Button& row : rows) {
+        dialog->*row.part = eng::Ref<eng::GuiButton>(
+            NMessageBoxSlots::AddButton(*buttons, row.name, 0.0f, 0.0f, dialog, row.operation, "Label"));
+    }
+    NMessageBoxSlots::AddButton(root, "Btn_Close", 200.0f, 220.0f, dialog, "OnClick_Close", "Label_Close");
+}
+
+// The worn item (left) beside the one it would be swapped for (right), each with its own sale.
+void BuildComparisonDialog(eng::SceneObject& root) {
+    auto* dialog = root.AddComponent<NPanelItemInfoComparisonDlgGui>();
+    NMessageBoxSlots::BuildFrame(root, *dialog, 900, 560);
+    using D = NPanelItemInfoComparisonDlgGui;
+    struct Side {
+        const char* name;
+        float x;
+        eng::Ref<eng::SceneObject> D::*root;
+        eng::Ref<NUpdateItemInfo> D::*slot;
+        eng::Ref<eng::GuiLabel> D::*itemName;
+        eng::Ref<eng::GuiLabel> D::*price;
+        eng::Ref<eng::GuiLabel> D::*desc;
+        const char* sell;
+    };
+    const Side sides[] = {
+        {"Equip", -220.0f, &D::m_EquipRoot, &D::m_UpdateItemInfo_Equip, &D::m_Name_Equip,
+         &D::m_SellPrice_Equip, &D::m_Desc_Equip, "OnClick_SellEquip"},
+        {"Comp", 220.0f, &D::m_CompRoot, &D::m_UpdateItemInfo_Comp, &D::m_Name_Comp, &D::m_SellPrice_Comp,
+         &D::m_Desc_Comp, "OnClick_SellComp"},
+    };
+    for (const Side& side : sides) {
+        eng::SceneObject* column = NMessageBoxSlots::AddChild(root, side.name, side.x, 0.0f);
+        dialog->*side.root = eng::Ref<eng::SceneObject>(column);
+        eng::SceneObject* slot = NMessageBoxSlots::AddChild(*column, "ItemSlot", 0.0f, 160.0f);
+        dialog->*side.slot = eng::Ref<NUpdateItemInfo>(AddSlot(*slot, false, 90));
+        dialog->*side.itemName = Label(*column, "TxItemName", 80.0f);
+        dialog->*side.price = Label(*column, "TxItemSell", 40.0f);
+        dialog->*side.desc = Label(*column, "ItemDesc", -20.0f);
+        NMessageBoxSlots::AddButton(*column, "Btn_Sell", 0.0f, -200.0f, dialog, side.sell,
+                                    "Label_Common_Sell");
+    }
+    dialog->m_btnEquip = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+        root, "Btn_Equip", 0.0f, -250.0f, dialog, "OnClick_Equip", "Label_Item_Equip"));
+    NMessageBoxSlots::AddButton(root, "Btn_Close", 400.0f, 250.0f, dialog, "OnClick_Close", "Tag_Close");
+}
+
 void RegisterItemDialog() {
-    NObjectTemplate::Register(NPanelItemInfoDlgGui::kPath, "UI", [](eng::SceneObject& root) {
-        // Over the grid, so the equipment view beside it stays free for the candidate rows of an equip.
-        auto* dialog = root.AddComponent<NPanelItemInfoDlgGui>();
-        NMessageBoxSlots::BuildFrame(root, *dialog, 560, 520);
-        root.SetLocalPosition({-340.0f, 0.0f, 0.0f});
-        eng::SceneObject* slot = NMessageBoxSlots::AddChild(root, "ItemSlot", -220.0f, 160.0f);
-        auto* info = slot->AddComponent<NUpdateItemInfo>();
-        info->m_TxName = Label(*slot, "TxName", -50.0f);
-        dialog->mNUpdateItemInfo = eng::Ref<NUpdateItemInfo>(info);
-        dialog->m_TxItemName = Label(root, "TxItemName", 200.0f);
-        eng::SceneObject* price = NMessageBoxSlots::AddChild(root, "RootSellPrice", 0.0f, 0.0f);
-        dialog->m_RootSellPrice = eng::Ref<eng::SceneObject>(price);
-        dialog->m_TxItemSell = Label(*price, "TxItemSell", 120.0f);
-        dialog->m_ItemDesc = Label(root, "ItemDesc", 60.0f);
-        eng::SceneObject* buttons = NMessageBoxSlots::AddChild(root, "Buttons", 0.0f, -160.0f);
-        auto* grid = buttons->AddComponent<eng::GuiGrid>();
-        grid->SetCellWidth(90.0f);
-        dialog->m_btnGrid = eng::Ref<eng::GuiGrid>(grid);
-        struct Button {
-            const char* name;
-            const char* operation;
-            eng::Ref<eng::GuiButton> NPanelItemInfoDlgGui::*part;
-        };
-        using D = NPanelItemInfoDlgGui;
-        const Button rows[] = {
-            {"Btn_Equip", "OnClick_Equip", &D::m_btnEquip},
-            {"Btn_UnEquip", "OnClick_UnEquip", &D::m_btnUnEquip},
-            {"Btn_Sell", "OnClick_Sell", &D::m_btnSell},
-            {"Btn_Decomposition", "OnClick_Decomposition", &D::m_btnDecomposition},
-            {"Btn_Enhance", "OnClick_Enhance", &D::m_btnEnhance},
-            {"Btn_Lock", "OnClick_ItemLock", &D::m_btnLock},
-        };
-        for (const Button& row : rows) {
-            dialog->*row.part = eng::Ref<eng::GuiButton>(
-                NMessageBoxSlots::AddButton(*buttons, row.name, 0.0f, 0.0f, dialog, row.operation, "Label"));
-        }
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 200.0f, 220.0f, dialog, "OnClick_Close",
-                                    "Label_Close");
-    });
+    NObjectTemplate::Register(NPanelItemInfoComparisonDlgGui::kPath, "UI", BuildComparisonDialog);
+    for (const char* path : {NPanelItemInfoDlgGui::kPath, NPanelItemInfoDlgGui::kSimplePath,
+                             NPanelItemInfoDlgGui::kFriendPath}) {
+        NObjectTemplate::Register(path, "UI", BuildItemDialog<NPanelItemInfoDlgGui>);
+    }
+    NObjectTemplate::Register(NSimpleItemInfoDlgInBooks::kPath, "UI",
+                              BuildItemDialog<NSimpleItemInfoDlgInBooks>);
+    NPanelItemSellCountGui::RegisterTemplate();
+    NPanelItemUnEquipPopup::RegisterTemplate();
 }
 
 // A hero's equipment panel: the hero widget (a tap opens the hero) and the six slots, weapon to necklace.

@@ -42,6 +42,7 @@ eng::Ref<NUpdateItemInfo> Slot(eng::SceneObject& parent, const std::string& name
     picture->SetDimensions(80, 80);
     picture->SetCollider(true);
     auto* slot = object->AddComponent<NUpdateItemInfo>();
+    slot->SpIcon = eng::Ref<eng::GuiSprite>(picture);
     slot->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "TxName", -46.0f));
     object->AddComponent<eng::GuiButton>()->onClick.emplace_back(slot, "OnClick_ItemDetail");
     return eng::Ref<NUpdateItemInfo>(slot);

@@ -1,6 +1,7 @@
 #include "client/shop/screens/NYNRubyMessageBox.h"
 
 #include "client/app/NManagerBase.h"
+#include "client/gui/NTemplateMissing.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Log.h"
@@ -19,8 +20,10 @@ void NYNRubyMessageBox::OpenMessageBox(std::string_view cationText, std::string_
         eng::Log::Info("OpenMessageBox::UI Camera found failed.");
         return;
     }
-    if (!AssetLoader::LoadAsset<NObjectTemplate>(kPrefabPath, true, GameLoad::CachingType::Mortality_LoadStep)) {
+    if (!AssetLoader::LoadAsset<NObjectTemplate>(kPrefabPath, true,
+                                                 GameLoad::CachingType::Mortality_LoadStep)) {
         eng::Log::Info(std::string("OpenMessageBox::") + kPrefabPath + " not found.");
+        NTemplateMissing::Tell(kPrefabPath);
         return;
     }
     eng::SceneObject* box = NMessageBoxSlots::Push(kPrefabPath);
@@ -39,7 +42,8 @@ void NYNRubyMessageBox::OpenMessageBox(std::string_view cationText, std::string_
 void NYNRubyMessageBox::OpenMessageBox(std::string_view cationText, std::string_view contentText, int ruby,
                                        eng::Component* yesCallbackObj, std::string_view yesCallbackFunc,
                                        eng::Component* noCallbackObj, std::string_view noCallbackFunc) {
-    OpenMessageBox(cationText, contentText, ruby, NMessageBoxSlots::MakeRecord(yesCallbackObj, yesCallbackFunc),
+    OpenMessageBox(cationText, contentText, ruby,
+                   NMessageBoxSlots::MakeRecord(yesCallbackObj, yesCallbackFunc),
                    NMessageBoxSlots::MakeRecord(noCallbackObj, noCallbackFunc));
 }
 

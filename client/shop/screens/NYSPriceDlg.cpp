@@ -1,6 +1,7 @@
 #include "client/shop/screens/NYSPriceDlg.h"
 
 #include "client/app/NUtil.h"
+#include "client/gui/NTemplateMissing.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Log.h"
@@ -16,8 +17,10 @@ void NYSPriceDlg::OpenNYSPriceDlg(std::string_view cationText, std::string_view 
                                   eng::Component* yesCallbackObj, std::string_view yesCallbackFunc,
                                   eng::Component* noCallbackObj, std::string_view noCallbackFunc) {
     CloseMessageBox();
-    if (!AssetLoader::LoadAsset<NObjectTemplate>(kPrefabPath, true, GameLoad::CachingType::Mortality_LoadStep)) {
+    if (!AssetLoader::LoadAsset<NObjectTemplate>(kPrefabPath, true,
+                                                 GameLoad::CachingType::Mortality_LoadStep)) {
         eng::Log::Info(std::string("OpenNYSPriceDlg::") + kPrefabPath + " not found.");
+        NTemplateMissing::Tell(kPrefabPath);
         return;
     }
     eng::SceneObject* object = NMessageBoxSlots::Push(kPrefabPath);

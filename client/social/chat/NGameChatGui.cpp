@@ -1,6 +1,7 @@
 #include "client/social/chat/NGameChatGui.h"
 
 #include "client/app/NUtil.h"
+#include "client/gui/NTemplateMissing.h"
 #include "client/resources/AssetLoader.h"
 #include "client/social/NChatManager.h"
 #include "engine/core/Log.h"
@@ -58,6 +59,7 @@ void NGameChatGui::OnClick_ChangeChannel() {
                                                                 GameLoad::CachingType::Mortality_LoadStep);
     if (!loaded) {
         eng::Log::Error(std::string("Gui res cant find ") + kChannelWindowPath);
+        NTemplateMissing::Tell(kChannelWindowPath);
         return;
     }
     AddChild(camera, *loaded, true);

@@ -3,6 +3,7 @@
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NTemplateMissing.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/social/NEventInven.h"
 #include "client/resources/AssetLoader.h"
@@ -224,6 +225,7 @@ void NEventDlg::OnClick_Tab(int tagPage) {
         const std::optional<NObjectTemplate> pageTemplate = LoadPage(path->second);
         if (!pageTemplate) {
             eng::Log::Error("event page res cant find " + path->second);
+            NTemplateMissing::Tell(path->second);
             return;
         }
         // The page learns its kind after it wakes and before it starts.

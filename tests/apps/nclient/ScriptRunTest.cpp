@@ -28,7 +28,8 @@ std::vector<std::string> ScriptNames() {
 // The options a script plays with, its files named below the tree (relative for a run from the tree).
 std::vector<std::string> ScriptArgs(const std::string& name, const fs::path& tree) {
     // No frame bound: the script's own waits bound it.
-    std::vector<std::string> args = {"--seed", "1", "--script", (tree / "testing/scripts" / (name + ".txt")).string()};
+    std::vector<std::string> args = {"--seed", "1", "--script",
+                                     (tree / "testing/scripts" / (name + ".txt")).string()};
     const std::string account = "testing/scripts/accounts/" + name + ".json";
     if (fs::exists(account)) {
         args.insert(args.end(), {"--start-account", (tree / account).string()});
@@ -46,6 +47,23 @@ std::vector<std::string> ScriptArgs(const std::string& name, const fs::path& tre
     return args;
 }
 
+// A run of the script from an empty folder beside the data, reading the tree's samples by --samples.
+struct Elsewhere {
+    fs::path folder;
+    Launch launch;
+};
+
+Elsewhere FromAnotherFolder(const fs::path& root, const fs::path& data, const std::string& name) {
+    const fs::path tree = fs::current_path();
+    Elsewhere run{root / "elsewhere", {}};
+    fs::create_directories(run.folder);
+    run.launch.workingFolder = run.folder;
+    run.launch.args = {"--data", data.string(), "--samples", (tree / "samples").string()};
+    const std::vector<std::string> script = ScriptArgs(name, tree);
+    run.launch.args.insert(run.launch.args.end(), script.begin(), script.end());
+    return run;
+}
+
 class ScriptRunTest : public ProgramRunTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(ScriptRunTest, PlaysToItsEnd) {
@@ -53,7 +71,8 @@ TEST_P(ScriptRunTest, PlaysToItsEnd) {
     const std::string opening = ReadFile(script).substr(0, 2);
     EXPECT_EQ(opening, "# ") << script << " opens with a comment line saying what it proves";
     const ProgramRun run = Walk(ScriptArgs(GetParam(), ""));
-    EXPECT_EQ(run.exitCode, 0) << run.LastLine() << "\n" << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    EXPECT_EQ(run.exitCode, 0) << run.LastLine() << "\n"
+                               << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
     EXPECT_EQ(run.LastLine().rfind("end: exit 0, the script reached its end", 0), 0u) << run.LastLine();
     // Every battle fought, in every mode, tells the frames it took.
     std::istringstream battleLines(run.out);
@@ -85,6 +104,14 @@ TEST_P(ScriptRunTest, PlaysToItsEnd) {
     EXPECT_EQ(mended, std::vector<std::string>{}) << "listed as open but no longer shown";
 }
 
+// The same script started from another folder with --samples plays to its end as well: nothing it reads
+// comes from the working folder.
+TEST_P(ScriptRunTest, PlaysToItsEndFromAnotherFolder) {
+    const ProgramRun run = Start(FromAnotherFolder(m_Root, Data(), GetParam()).launch);
+    EXPECT_EQ(run.exitCode, 0) << run.LastLine();
+    EXPECT_EQ(run.LastLine().rfind("end: exit 0, the script reached its end", 0), 0u) << run.LastLine();
+}
+
 // The screen check finds each kind of text no player should see, and passes what a player reads.
 TEST(ScreenCheckTest, FindsKeysStoreNamesAndEmptyButtons) {
     const std::string transcript =
@@ -92,19 +119,28 @@ TEST(ScreenCheckTest, FindsKeysStoreNamesAndEmptyButtons) {
         "frame 2 dialog NOkMessageBoxPreFab \"Notice\" \"Take all the posts?\"\n"
         "frame 3 dump scene sceneLobbyLv1 at NPostBoxPrefab\n"
         "UI Root/UI Camera/NPostBoxPrefab active=true | [panel] depth=1000\n"
-        "  UI Root/UI Camera/NPostBoxPrefab/PostGrid/Post[2]/TxContent active=true | [label] text=\"RubyInven x100\"\n"
-        "  UI Root/UI Camera/NPostBoxPrefab/PostGrid/Post[3]/TxContent active=true | [label] text=\"Gold x5,000\"\n"
+        "  UI Root/UI Camera/NPostBoxPrefab/PostGrid/Post[2]/TxContent active=true | [label] "
+        "text=\"RubyInven x100\"\n"
+        "  UI Root/UI Camera/NPostBoxPrefab/PostGrid/Post[3]/TxContent active=true | [label] text=\"Gold "
+        "x5,000\"\n"
         "  UI Root/UI Camera/NPostBoxPrefab/Tab active=true | [label] text=\"Event_MultipleReward\"\n"
-        "  UI Root/UI Camera/NPostBoxPrefab/Btn_TakeAll active=true | [sprite] sprite=/ | [button] enabled=true\n"
-        "    UI Root/UI Camera/NPostBoxPrefab/Btn_TakeAll/Label_Post_TakeAll active=true | [label] text=\"\"\n"
-        "  UI Root/UI Camera/NPostBoxPrefab/Btn_Close active=true | [sprite] sprite=/ | [button] enabled=true\n"
+        "  UI Root/UI Camera/NPostBoxPrefab/Btn_TakeAll active=true | [sprite] sprite=/ | [button] "
+        "enabled=true\n"
+        "    UI Root/UI Camera/NPostBoxPrefab/Btn_TakeAll/Label_Post_TakeAll active=true | [label] "
+        "text=\"\"\n"
+        "  UI Root/UI Camera/NPostBoxPrefab/Btn_Close active=true | [sprite] sprite=/ | [button] "
+        "enabled=true\n"
         "    UI Root/UI Camera/NPostBoxPrefab/Btn_Close/Tag_Close active=true | [label] text=\"Close\"\n"
-        "  UI Root/UI Camera/NPostBoxPrefab/Btn_Icon active=true | [sprite] sprite=atlas/icon_gold | [button] enabled=true\n"
-        "  UI Root/UI Camera/NPostBoxPrefab/Btn_Hidden active=false | [sprite] sprite=/ | [button] enabled=true\n"
-        "  UI Root/UI Camera/NPostBoxPrefab/Slots/Slot[1] active=true | [sprite] sprite=/ | [button] enabled=true\n"
+        "  UI Root/UI Camera/NPostBoxPrefab/Btn_Icon active=true | [sprite] sprite=atlas/icon_gold | "
+        "[button] enabled=true\n"
+        "  UI Root/UI Camera/NPostBoxPrefab/Btn_Hidden active=false | [sprite] sprite=/ | [button] "
+        "enabled=true\n"
+        "  UI Root/UI Camera/NPostBoxPrefab/Slots/Slot[1] active=true | [sprite] sprite=/ | [button] "
+        "enabled=true\n"
         "frame 4 tap NPostBoxPrefab/Btn_Close\n";
     std::vector<std::string> lines;
-    for (const ScreenFinding& finding : CheckScreens(transcript, {"UI Root/UI Camera/NPostBoxPrefab/Slots"})) {
+    for (const ScreenFinding& finding :
+         CheckScreens(transcript, {"UI Root/UI Camera/NPostBoxPrefab/Slots"})) {
         lines.push_back(finding.Line());
     }
     const std::vector<std::string> expected = {
@@ -120,14 +156,9 @@ TEST(ScreenCheckTest, FindsKeysStoreNamesAndEmptyButtons) {
 // Started from another folder with --samples, a run reads every file from the samples (the built-in texts
 // included) and plays as it does from the tree: the script's texts are the player's, not term keys.
 TEST_F(ProgramRunTest, AScriptPlaysTheSameFromAnotherFolder) {
-    const fs::path tree = fs::current_path();
-    const fs::path elsewhere = m_Root / "elsewhere";
-    fs::create_directories(elsewhere);
-    Launch launch;
-    launch.workingFolder = elsewhere;
-    launch.args = {"--data", Data().string(), "--samples", (tree / "samples").string()};
-    const std::vector<std::string> script = ScriptArgs("social", tree);
-    launch.args.insert(launch.args.end(), script.begin(), script.end());
+    const Elsewhere social = FromAnotherFolder(m_Root, Data(), "social");
+    Launch launch = social.launch;
+    const fs::path& elsewhere = social.folder;
     const ProgramRun run = Start(launch);
     EXPECT_EQ(run.exitCode, 0) << run.LastLine();
     EXPECT_EQ(run.LastLine().rfind("end: exit 0, the script reached its end", 0), 0u) << run.LastLine();
@@ -144,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScriptRunTest, ::testing::ValuesIn(ScriptNames
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              std::string name = info.param;
                              std::replace_if(
-                                 name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                                 name.begin(), name.end(),
+                                 [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
                              return name;
                          });
 

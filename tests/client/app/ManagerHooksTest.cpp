@@ -3,20 +3,28 @@
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NSuccessorData.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/gui/NOkMessageBoxV3.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NPeriodCardUnLockPopup.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/gui/NOkMessageBox.h"
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInven.h"
+#include "client/resources/AssetLoader.h"
+#include "client/shop/screens/NYNRubyMessageBox.h"
+#include "client/shop/screens/NYSPriceDlg.h"
+#include "client/social/chat/NGameChatGui.h"
+#include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "tests/support/BattleAttempt.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -103,13 +111,51 @@ protected:
 TEST_F(ManagerHooksTest, APushOfAMissingTemplateShowsABoxAndTellsTheRun) {
     std::vector<std::string> missing;
     NManagerBase::sm_OnTemplateMissing.Add([&missing](const std::string& path) { missing.push_back(path); });
-    EXPECT_EQ(m_Screen->PushDialog("bundle/gui/test/NMissingDlg.prefab", GameLoad::CachingType::Mortality_LoadStep),
-              nullptr);
+    EXPECT_EQ(
+        m_Screen->PushDialog("bundle/gui/test/NMissingDlg.prefab", GameLoad::CachingType::Mortality_LoadStep),
+        nullptr);
     eng::testing::RunFrames(1);
     EXPECT_EQ(missing, std::vector<std::string>{"bundle/gui/test/NMissingDlg.prefab"});
     ASSERT_TRUE(NOkMessageBox::sm_OkMessageBox);
     ASSERT_TRUE(NOkMessageBox::sm_ContentText);
     EXPECT_FALSE(NOkMessageBox::sm_ContentText->Text().empty());
+}
+
+// Every other road that loads a screen template where the player meets it tells the same way: the run
+// hears the path and the player gets the notice box.
+TEST_F(ManagerHooksTest, EveryScreenRoadTellsOfATemplateThatCannotLoad) {
+    struct Case {
+        const char* road;
+        std::string path;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"a box under the GUI camera", "bundle/gui/test/NMissingBox.prefab",
+         [] { NMessageBoxSlots::AddUnderUiCamera("bundle/gui/test/NMissingBox.prefab", "Test"); }},
+        {"a screen's main GUI", "bundle/gui/test/NMissingMain.prefab",
+         [this] { m_Screen->SetMainGui(std::string_view("bundle/gui/test/NMissingMain.prefab")); }},
+        {"the item box", NOkMessageBoxV3::kPrefabPath,
+         [] { NOkMessageBoxV3::OpenMessageBox("C", "T", nullptr, nullptr, ""); }},
+        {"the ruby question", NYNRubyMessageBox::kPrefabPath,
+         [] { NYNRubyMessageBox::OpenMessageBox("C", "T", 10, nullptr, "", nullptr, ""); }},
+        {"the price question", NYSPriceDlg::kPrefabPath,
+         [] {
+             NYSPriceDlg::OpenNYSPriceDlg("C", "T", "Yes", WealthType::Ruby, 10, nullptr, "", nullptr, "");
+         }},
+        {"the chat's channel window", NGameChatGui::kChannelWindowPath,
+         [] { eng::SceneObject::Create("Chat")->AddComponent<NGameChatGui>()->OnClick_ChangeChannel(); }},
+    };
+    std::vector<std::string> missing;
+    NManagerBase::sm_OnTemplateMissing.Add([&missing](const std::string& path) { missing.push_back(path); });
+    for (const Case& c : cases) {
+        missing.clear();
+        eng::Templates::Unregister(c.path);
+        AssetLoader::ClearCaching(true);
+        NOkMessageBox::CloseMessageBox();
+        c.open();
+        EXPECT_EQ(missing, std::vector<std::string>{c.path}) << c.road;
+        EXPECT_TRUE(NOkMessageBox::sm_OkMessageBox) << c.road << ": the player is told";
+    }
 }
 
 TEST_F(ManagerHooksTest, SpawnMakesACopyOfAFoundTemplateAndLogsAMissingOne) {

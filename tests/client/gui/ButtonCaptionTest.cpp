@@ -2,6 +2,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiRoot.h"
+#include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiTesting.h"
 #include "engine/i18n/TermSource.h"
 #include "engine/i18n/TermStore.h"
@@ -24,12 +26,17 @@ protected:
         source->AddTerm("English", "Label_Post_TakeAll", "Take all");
         source->AddTerm("English", "Tag_Close", "Close");
         source->AddTerm("English", "Tag_Back", "Back");
+        source->AddTerm("한국어", "Label_Post_TakeAll", "모두 받기");
+        source->AddTerm("한국어", "Tag_Close", "닫기");
         eng::TermStore::Get().ClearSources();
         eng::TermStore::Get().AddSource(source);
         eng::TermStore::Get().SetCurrentLanguage("English");
+        // Under a GUI root, as every screen is: the kit's language message reaches it.
         m_Root = eng::SceneObject::Create("Box");
+        m_Root->AddComponent<eng::GuiRoot>();
     }
     void TearDown() override {
+        eng::TermStore::Get().SetFallbackLanguage("");
         eng::TermStore::Get().ClearSources();
         eng::TermStore::Get().SetCurrentLanguage("");
         eng::testing::ResetGui();
@@ -76,6 +83,37 @@ TEST_F(ButtonCaptionTest, AScreensOwnTextAfterTheBuildIsKept) {
     label->Owner().SetActive(true);
     eng::testing::RunFrames(1);
     EXPECT_EQ(label->Text(), "Taken");
+}
+
+// A caption follows the language: at once while shown, on its next showing while hidden; a label the screen
+// wrote itself, and a term the new language lacks (its fallback's text), are not lost.
+TEST_F(ButtonCaptionTest, ACaptionFollowsALanguageChange) {
+    eng::TermStore::Get().SetFallbackLanguage("English");
+    eng::GuiLabel* shown = Caption("Btn_TakeAll", "Label_Post_TakeAll");
+    eng::GuiLabel* hidden = Caption("Btn_Close", "Label");
+    eng::GuiLabel* own = Caption("Btn_Take", "Label_Post_TakeAll");
+    eng::GuiLabel* untranslated = Caption("Btn_Back", "Tag_Back");
+    eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(*m_Root, "Tg_Post", 0.0f, 0.0f, 1, "Label_Post_TakeAll");
+    eng::GuiLabel* tab = toggle->Owner().GetComponentInChildren<eng::GuiLabel>();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->Text(), "Take all");
+    own->SetText("Taken");
+    eng::testing::RunFrames(2);
+    hidden->Owner().SetActive(false);
+
+    eng::TermStore::Get().SetCurrentLanguage("한국어");
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(shown->Text(), "모두 받기");
+    EXPECT_EQ(tab->Text(), "모두 받기");
+    EXPECT_EQ(own->Text(), "Taken");
+    EXPECT_EQ(untranslated->Text(), "Back") << "a term the language lacks shows its fallback's text";
+    hidden->Owner().SetActive(true);
+    EXPECT_EQ(hidden->Text(), "닫기");
+
+    eng::TermStore::Get().SetCurrentLanguage("English");
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(shown->Text(), "Take all");
+    EXPECT_EQ(hidden->Text(), "Close");
 }
 
 }  // namespace

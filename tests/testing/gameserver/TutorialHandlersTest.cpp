@@ -25,7 +25,7 @@ public:
         std::string error;
         auto rules = testing_gameserver::TutorialRules::Read("samples/bundle/xml", error);
         ASSERT_TRUE(rules) << error;
-        ASSERT_TRUE(rules->RewardOf(1)) << "TutoData row 1 names reward 6010";
+        ASSERT_TRUE(rules->RewardOf(1)) << "TutoData row 1 names reward 6012";
         m_Store.SetTutorialRules(std::move(*rules));
         m_Store.SetHeroes("player", {});
         m_Player = Find("player");
@@ -92,7 +92,7 @@ TEST_F(TutorialHandlersTest, AClearNeedsItsStartsKeyAndGrantsItsRewardOnce) {
     const auto first = Clear(1, key1, code);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(first.game_result.reward_data_list.size(), 1u)
-        << "row 6010's crystals (the stand-in keeps no scales)";
+        << "row 6012's crystals (the stand-in keeps no scales)";
     EXPECT_EQ(m_Player->userInfo.crystal, crystals + 30);
     EXPECT_EQ(static_cast<int>(StateOf(1)), 6);
     // The key is spent; a run started again clears without a second reward.
