@@ -15,6 +15,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NNumberToNumber.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
+#include "client/heroes/NHeroDeckEditDlg.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NHeroDecompositionGui.h"
 #include "client/heroes/NHeroManager.h"
@@ -137,6 +138,24 @@ void RegisterCards() {
         card->SpIcon = eng::Ref<eng::GuiSprite>(picture);
         root.AddComponent<eng::GuiButton>()->onClick.emplace_back(card, "OnClick_Pic");
         card->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", 0.0f));
+    });
+    // One hero's deck edit: its card and name, and the troop's in, out and leader buttons.
+    NObjectTemplate::Register(NSceneHeroV3RootGui::kDeckEditDlgPath, "UI", [](eng::SceneObject& root) {
+        root.SetName("NHeroDeckEditDlg");
+        auto* dialog = root.AddComponent<NHeroDeckEditDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 600, 420);
+        dialog->m_wgInfoBase = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "InfoBase", 0.0f, 90.0f));
+        dialog->m_objInfoPrefab = NObjectTemplate::Find(kCardPath);
+        dialog->m_HeroName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "HeroName", -20.0f));
+        const auto button = [&](const char* name, float x, const char* operation, const char* term) {
+            eng::GuiButton* made = NMessageBoxSlots::AddButton(root, name, x, -130.0f, dialog, operation, term);
+            return eng::Ref<eng::GuiSprite>(made->Owner().GetComponent<eng::GuiSprite>());
+        };
+        dialog->m_BtnDeckIn = button("Btn_DeckIn", -180.0f, "OnClick_DeckIn", "Label_TroopIn");
+        dialog->m_BtnDeckMove = button("Btn_DeckMove", -180.0f, "OnClick_DeckIn", "Label_TroopIn");
+        dialog->m_BtnDeckOut = button("Btn_DeckOut", 0.0f, "OnClick_DeckOut", "Label_TroopOut");
+        button("Btn_Reader", 180.0f, "OnClick_Reader", "Label_Leader");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 260.0f, 170.0f, dialog, "OnClick_Close", "Tag_Close");
     });
     NObjectTemplate::Register(kListPath, "UI", [](eng::SceneObject& root) {
         auto* list = root.AddComponent<NHeroDeckInvenGui>();

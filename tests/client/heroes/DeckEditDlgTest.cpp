@@ -3,6 +3,7 @@
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NHeroDeckEditDlg.h"
+#include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
@@ -11,11 +12,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/support/ClientTest.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -166,6 +169,27 @@ TEST_F(DeckEditDlgTest, ShowsTheHerosCardAndItsNameWhereTheTemplateGivesBoth) {
         eng::World::Destroy(object);
         eng::testing::RunFrames(1);
     }
+}
+
+// The hero screen's own deck edit dialog: the card under its base, the name, and the troop buttons by whether
+// the hero stands in the troop (a hero in it is moved, not put in).
+TEST_F(DeckEditDlgTest, TheHeroScreensDialogCarriesItsCardNameAndTroopButtons) {
+    const std::optional<NObjectTemplate> dialogTemplate = NObjectTemplate::Find(NSceneHeroV3RootGui::kDeckEditDlgPath);
+    ASSERT_TRUE(dialogTemplate);
+    eng::SceneObject* object = dialogTemplate->Instantiate();
+    auto* dlg = object->GetComponent<NHeroDeckEditDlg>();
+    ASSERT_NE(dlg, nullptr);
+    dlg->Init(Base, m_Hero);
+    eng::testing::RunFrames(1);
+    ASSERT_NE(dlg->m_CardInstInfo.Get(), nullptr);
+    EXPECT_EQ(dlg->m_CardInstInfo->Owner().Parent(), dlg->m_wgInfoBase.Get());
+    EXPECT_EQ(dlg->m_CardInstInfo->Card_Inst(), m_Hero);
+    ASSERT_TRUE(dlg->m_BtnDeckIn && dlg->m_BtnDeckMove && dlg->m_BtnDeckOut && dlg->m_HeroName);
+    EXPECT_FALSE(dlg->m_BtnDeckIn->Owner().ActiveSelf());
+    EXPECT_TRUE(dlg->m_BtnDeckMove->Owner().ActiveSelf());
+    EXPECT_TRUE(object->FindChild("Btn_Reader"));
+    eng::World::Destroy(object);
+    eng::testing::RunFrames(1);
 }
 
 }  // namespace
