@@ -2,6 +2,7 @@
 
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/data/NCardData.h"
 #include "client/gui/NGuiMaker.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/grade/NPromotePresentManager.h"
