@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NItemGroup.h"
 #include "client/data/NItemType.h"
 #include "client/data/NItemUseType.h"
 #include "client/data/NJobType.h"
@@ -37,6 +38,10 @@ public:
         std::int64_t countMax = -1;
         // The item set it belongs to (0: none); a set item comes off at the set price.
         std::uint32_t setId = 0;
+        // The row's group: a charm is an item of the Charm group (its type names the slot it fits).
+        NItemGroup group = NItemGroup::None;
+        // The account experience one piece gives when used (an account experience item).
+        std::uint32_t accountExp = 0;
         // Counted items sell by the piece; the others whole.
         bool SellsByPiece() const {
             return useType == NItemUseType::Count || useType == NItemUseType::Instant;
