@@ -67,9 +67,9 @@ NItemType NPeriodCardUnLockPopup::TicketTypeOf(NItemType itemType) {
 
 bool NPeriodCardUnLockPopup::LiftsPeriodOf(NItemType itemType, int itemGrade, NItemType ticketType,
                                            int ticketGrade) {
-    return ticketType == TicketTypeOf(itemType) || (itemType == NItemType::Weapon &&
-                                                    ticketType == NItemType::WeOffPeriodGrade &&
-                                                    ticketGrade == itemGrade);
+    return ticketType == TicketTypeOf(itemType) ||
+           (itemType == NItemType::Weapon && ticketType == NItemType::WeOffPeriodGrade &&
+            ticketGrade == itemGrade);
 }
 
 void NPeriodCardUnLockPopup::Awake() {

@@ -413,7 +413,8 @@ std::string ItemFormationBox(AccountStore& store, Account& account, const std::s
     }
     EraseItem(account, request.ItemSeq);
     for (std::uint16_t& level : formations) {
-        level = std::max(level, static_cast<std::uint16_t>(std::min<std::uint32_t>(level + kFormationBoxLevels, top)));
+        level = std::max(
+            level, static_cast<std::uint16_t>(std::min<std::uint32_t>(level + kFormationBoxLevels, top)));
     }
     WebPacket::ItemFormationBoxRecords::Response reply;
     NFormationLevel& levels = reply.formationLevel.emplace();
@@ -463,13 +464,13 @@ std::string RemovePeriodOfItem(AccountStore& store, Account& account, const std:
         if (C code = CheckMaterials(account, tickets); code != C::OK) {
             return Code(code);
         }
-        const NItemType itemType =
-            store.Kinds().Find(target->item_index) ? store.Kinds().Find(target->item_index)->type : NItemType::None;
+        const ItemKinds::Kind* targetRow = store.Kinds().Find(target->item_index);
+        const NItemType itemType = targetRow ? targetRow->type : NItemType::None;
         const int itemGrade = static_cast<int>(store.Kinds().GradeOf(target->item_index));
         for (const NetUseMaterial& ticket : tickets) {
             const ItemKinds::Kind* row = store.Kinds().Find(FindItem(account, ticket.ItemSeq)->item_index);
             if (!row || !NPeriodCardUnLockPopup::LiftsPeriodOf(itemType, itemGrade, row->type,
-                                                                static_cast<int>(row->grade))) {
+                                                               static_cast<int>(row->grade))) {
                 return Code(C::ERROR_REMOVE_PERIOD_NOT_MATCH_TICKET);
             }
         }
@@ -777,8 +778,8 @@ std::string ItemDevilEnhance(AccountStore& store, Account& account, const std::s
     }
     // At the skill level the enhance screen's button refuses, the crystal takes no more.
     const ItemKinds::Kind* baseRow = store.Kinds().Find(base->item_index);
-    if (baseRow->skillIndex != 0 &&
-        !NSceneDevilCrystalEnhanceRootGui::MayFeed(NDataManager::GetItemSkillLevel(grade, base->item_enhance_point))) {
+    if (baseRow->skillIndex != 0 && !NSceneDevilCrystalEnhanceRootGui::MayFeed(
+                                        NDataManager::GetItemSkillLevel(grade, base->item_enhance_point))) {
         return Code(C::ERROR_ENHANCE_INVALID_ENHANCE);
     }
     if (C code = CheckMaterials(account, {{request.material_item_seq, 1}}); code != C::OK) {

@@ -7,24 +7,22 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NSkillData.h"
-#include "client/net/wire/ResponsePacketHeader.h"
 #include "client/net/wire/WebResultCode.h"
-#include "engine/codec/JsonCodec.h"
 #include "engine/core/SceneObject.h"
-#include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/GrowthHandlers.h"
 #include "tests/support/FrameTest.h"
+#include "tests/support/RuleCardCases.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace item_use_cards {
 
+using test_support::HeldItem;
 using testing_gameserver::AccountStore;
 using testing_gameserver::GrowthHandlers;
 using testing_gameserver::ItemKinds;
@@ -83,8 +81,8 @@ public:
         ItemKinds::Kind exp{NItemType::AccountExpItem, 3, 0, 0, NItemUseType::Count, kExpItem};
         exp.accountExp = 10;
         kinds.Add(kExpItem, exp);
-        ItemKinds::Kind crystal{NItemType::DevilCrystal, kCrystalGrade, kDevilSkill, 0, NItemUseType::Permanent,
-                                kCrystal};
+        ItemKinds::Kind crystal{NItemType::DevilCrystal, kCrystalGrade, kDevilSkill, 0,
+                                NItemUseType::Permanent, kCrystal};
         crystal.group = NItemGroup::DevilCrystal;
         kinds.Add(kCrystal, crystal);
         m_Store.SetItemKinds(std::move(kinds));
@@ -92,12 +90,12 @@ public:
         m_Account = {};
         m_Account.heroes = {Hero(1), Hero(2)};
         m_Account.modes.items = {
-            Item(100, kSword),        Item(101, kRing),          Item(102, kSword),
-            Item(110, kWeaponCharm),  Item(111, kRingCharm),     Item(120, kBuff, 2),
-            Item(130, kBox),          Item(140, kExpItem, 3),    Item(150, kWeaponTicket, 2),
-            Item(151, kArmorTicket),  Item(152, kGrade3Ticket),  Item(153, kGrade4Ticket),
-            Item(160, kCrystal),      Item(161, kCrystal),       Item(162, kOtherCrystal),
-            Item(163, kDevilStone, 5), Item(170, kCancelPass, 2), Item(180, kStone, 5)};
+            HeldItem(100, kSword),         HeldItem(101, kRing),          HeldItem(102, kSword),
+            HeldItem(110, kWeaponCharm),   HeldItem(111, kRingCharm),     HeldItem(120, kBuff, 2),
+            HeldItem(130, kBox),           HeldItem(140, kExpItem, 3),    HeldItem(150, kWeaponTicket, 2),
+            HeldItem(151, kArmorTicket),   HeldItem(152, kGrade3Ticket),  HeldItem(153, kGrade4Ticket),
+            HeldItem(160, kCrystal),       HeldItem(161, kCrystal),       HeldItem(162, kOtherCrystal),
+            HeldItem(163, kDevilStone, 5), HeldItem(170, kCancelPass, 2), HeldItem(180, kStone, 5)};
         Held(100)->expire_type = NItemExpireType::PeriodEnable;
         Held(101)->expire_type = NItemExpireType::PeriodEnable;
         m_Account.userInfo.gold = 1000000;
@@ -109,21 +107,7 @@ public:
         hero.card_seq = seq;
         return hero;
     }
-    static NetItemInfo Item(std::uint64_t seq, std::uint32_t index, std::uint32_t count = 1) {
-        NetItemInfo item;
-        item.item_seq = seq;
-        item.item_index = index;
-        item.item_count = count;
-        return item;
-    }
-    NetItemInfo* Held(std::uint64_t seq) {
-        for (NetItemInfo& item : m_Account.modes.items) {
-            if (item.item_seq == seq) {
-                return &item;
-            }
-        }
-        return nullptr;
-    }
+    NetItemInfo* Held(std::uint64_t seq) { return test_support::FindHeld(m_Account, seq); }
     const NetItemInfo* Worn(std::uint64_t heroSeq) const {
         const NetCardInfo& hero = m_Account.heroes[heroSeq - 1];
         return hero.equip_items && !hero.equip_items->empty() ? &hero.equip_items->front() : nullptr;
@@ -137,30 +121,13 @@ public:
         return {};
     }
     C Code(const std::string& packet, const std::string& body) {
-        ResponsePacketHeader header;
-        EXPECT_TRUE(eng::JsonCodec::Decode(Send(packet, body), header));
-        return header.ret_code;
+        return test_support::ResultCode(Send(packet, body));
     }
-    std::string Saved() const { return testing_gameserver::AccountFile::EncodeAccount(m_Account); }
-
-    struct Refusal {
-        const char* name;
-        std::function<void(ItemUseRuleCardsTest&)> prepare;
-        std::string body;
-        C code;
-    };
-    void ExpectRefusals(const char* packet, const std::vector<Refusal>& cases) {
-        for (const Refusal& c : cases) {
-            SCOPED_TRACE(c.name);
-            SetUp();
-            if (c.prepare) {
-                c.prepare(*this);
-            }
-            const std::string before = Saved();
-            EXPECT_EQ(Code(packet, c.body), c.code);
-            EXPECT_EQ(Saved(), before) << "a refusal changes nothing";
-        }
-        SetUp();
+    void ExpectRefusals(const char* packet,
+                        const std::vector<test_support::Refusal<ItemUseRuleCardsTest>>& cases) {
+        test_support::ExpectRefusals(
+            *this, cases, [this] { SetUp(); },
+            [this, packet](const std::string& body) { return Send(packet, body); });
     }
     // Hero 1 has contracted crystal 160.
     void Contracted() { ASSERT_EQ(Code("ItemDevilContract", R"({"card_seq": 1, "item_seq": 160})"), C::OK); }
@@ -178,12 +145,12 @@ TEST_F(ItemUseRuleCardsTest, ACharmGoesOnlyOntoAnItemOfTheSlotItsTypeNames) {
                    {
                        {"a sword for a charm", nullptr, R"({"item_seq": 100, "material_item_seq": 102})",
                         C::ERROR_ITEM_CHARM_INVAILD_XML},
-                       {"a weapon charm onto a ring", nullptr, R"({"item_seq": 101, "material_item_seq": 110})",
-                        C::ERROR_ITEM_CHARM_INVAILD_XML},
+                       {"a weapon charm onto a ring", nullptr,
+                        R"({"item_seq": 101, "material_item_seq": 110})", C::ERROR_ITEM_CHARM_INVAILD_XML},
                        {"a charm onto a charm", nullptr, R"({"item_seq": 111, "material_item_seq": 110})",
                         C::ERROR_ITEM_CHARM_INVAILD_XML},
-                       {"the item as its own charm", nullptr, R"({"item_seq": 110, "material_item_seq": 110})",
-                        C::ERROR_WRONG_MATERIAL_INFO},
+                       {"the item as its own charm", nullptr,
+                        R"({"item_seq": 110, "material_item_seq": 110})", C::ERROR_WRONG_MATERIAL_INFO},
                        {"a charm not held", nullptr, R"({"item_seq": 100, "material_item_seq": 999})",
                         C::ERROR_WRONG_MATERIAL_INFO},
                        {"no such item", nullptr, R"({"item_seq": 999, "material_item_seq": 110})",
@@ -198,13 +165,13 @@ TEST_F(ItemUseRuleCardsTest, ACharmGoesOnlyOntoAnItemOfTheSlotItsTypeNames) {
 }
 
 TEST_F(ItemUseRuleCardsTest, ABuffItemStartsItsBuffForOnePiece) {
-    ExpectRefusals("BuffItemUse", {
-                                      {"a stone for a buff", nullptr, R"({"ItemSeq": 180})",
-                                       C::ERROR_WRONG_MATERIAL_INFO},
-                                      {"not held", nullptr, R"({"ItemSeq": 999})", C::ERROR_WRONG_MATERIAL_INFO},
-                                      {"locked", [](ItemUseRuleCardsTest& t) { Lock(t, 120); },
-                                       R"({"ItemSeq": 120})", C::ERROR_ITEM_IS_LOCK},
-                                  });
+    ExpectRefusals("BuffItemUse",
+                   {
+                       {"a stone for a buff", nullptr, R"({"ItemSeq": 180})", C::ERROR_WRONG_MATERIAL_INFO},
+                       {"not held", nullptr, R"({"ItemSeq": 999})", C::ERROR_WRONG_MATERIAL_INFO},
+                       {"locked", [](ItemUseRuleCardsTest& t) { Lock(t, 120); }, R"({"ItemSeq": 120})",
+                        C::ERROR_ITEM_IS_LOCK},
+                   });
 
     ASSERT_EQ(Code("BuffItemUse", R"({"ItemSeq": 120})"), C::OK);
     EXPECT_EQ(Held(120)->item_count, 1u);
@@ -215,16 +182,15 @@ TEST_F(ItemUseRuleCardsTest, AFormationBoxRaisesTheFormationsBelowTheTopAndIsKep
     const auto allAtTop = [](ItemUseRuleCardsTest& t) {
         t.m_Account.modes.formationLevels.fill(NConstantsCS::Troops::maxLevel);
     };
-    ExpectRefusals("ItemFormationBox", {
-                                           {"a stone for a box", nullptr, R"({"ItemSeq": 180})",
-                                            C::ERROR_WRONG_MATERIAL_INFO},
-                                           {"not held", nullptr, R"({"ItemSeq": 999})",
-                                            C::ERROR_WRONG_MATERIAL_INFO},
-                                           {"locked", [](ItemUseRuleCardsTest& t) { Lock(t, 130); },
-                                            R"({"ItemSeq": 130})", C::ERROR_ITEM_IS_LOCK},
-                                           {"every formation at the top", allAtTop, R"({"ItemSeq": 130})",
-                                            C::ERROR_FORMATION_ENHANCE_MAX_LEVEL},
-                                       });
+    ExpectRefusals("ItemFormationBox",
+                   {
+                       {"a stone for a box", nullptr, R"({"ItemSeq": 180})", C::ERROR_WRONG_MATERIAL_INFO},
+                       {"not held", nullptr, R"({"ItemSeq": 999})", C::ERROR_WRONG_MATERIAL_INFO},
+                       {"locked", [](ItemUseRuleCardsTest& t) { Lock(t, 130); }, R"({"ItemSeq": 130})",
+                        C::ERROR_ITEM_IS_LOCK},
+                       {"every formation at the top", allAtTop, R"({"ItemSeq": 130})",
+                        C::ERROR_FORMATION_ENHANCE_MAX_LEVEL},
+                   });
 
     m_Account.modes.formationLevels = {NConstantsCS::Troops::maxLevel, 5, 1, 1};
     ASSERT_EQ(Code("ItemFormationBox", R"({"ItemSeq": 130})"), C::OK);
@@ -254,30 +220,32 @@ TEST_F(ItemUseRuleCardsTest, AnExperienceItemGivesItsRowsExperienceForEveryPiece
 
 TEST_F(ItemUseRuleCardsTest, APeriodIsLiftedOnlyFromATimedItemByTheTicketThePopupOffers) {
     const auto ticket = [](int item, int seq) {
-        return R"({"ItemSeq": )" + std::to_string(item) + R"(, "UseTicket": true, "use_material": [{"ItemSeq": )" +
-               std::to_string(seq) + R"(, "UseCount": 1}]})";
+        return R"({"ItemSeq": )" + std::to_string(item) +
+               R"(, "UseTicket": true, "use_material": [{"ItemSeq": )" + std::to_string(seq) +
+               R"(, "UseCount": 1}]})";
     };
-    ExpectRefusals("RemovePeriodOfItem",
-                   {
-                       {"a stone for a ticket", nullptr, ticket(100, 180), C::ERROR_REMOVE_PERIOD_NOT_MATCH_TICKET},
-                       {"an armor ticket for a weapon", nullptr, ticket(100, 151),
-                        C::ERROR_REMOVE_PERIOD_NOT_MATCH_TICKET},
-                       {"a weapon ticket for a ring", nullptr, ticket(101, 150),
-                        C::ERROR_REMOVE_PERIOD_NOT_MATCH_TICKET},
-                       {"a grade ticket of another grade", nullptr, ticket(100, 153),
-                        C::ERROR_REMOVE_PERIOD_NOT_MATCH_TICKET},
-                       {"the item as its own ticket", nullptr, ticket(100, 100),
-                        C::ERROR_REMOVE_PERIOD_NOT_MATCH_TICKET},
-                       {"an item without a period", nullptr, ticket(102, 150), C::ERROR_REMOVE_PERIOD_WRONG_TARGET},
-                       {"no such item", nullptr, ticket(999, 150), C::ERROR_REMOVE_PERIOD_NOT_FOUND_TAGET},
-                       {"no ticket named", nullptr, R"({"ItemSeq": 100, "UseTicket": true, "use_material": []})",
-                        C::ERROR_REMOVE_PERIOD_NOT_ENOUGH_TICKET},
-                       {"a ticket not held", nullptr, ticket(100, 999), C::ERROR_WRONG_MATERIAL_INFO},
-                       {"a locked ticket", [](ItemUseRuleCardsTest& t) { Lock(t, 150); }, ticket(100, 150),
-                        C::ERROR_ITEM_IS_LOCK},
-                       {"short of diamonds", [](ItemUseRuleCardsTest& t) { t.m_Account.userInfo.diamond = 9; },
-                        R"({"ItemSeq": 100})", C::ERROR_NOT_ENOUGH_DIAMOND},
-                   });
+    ExpectRefusals(
+        "RemovePeriodOfItem",
+        {
+            {"a stone for a ticket", nullptr, ticket(100, 180), C::ERROR_REMOVE_PERIOD_NOT_MATCH_TICKET},
+            {"an armor ticket for a weapon", nullptr, ticket(100, 151),
+             C::ERROR_REMOVE_PERIOD_NOT_MATCH_TICKET},
+            {"a weapon ticket for a ring", nullptr, ticket(101, 150),
+             C::ERROR_REMOVE_PERIOD_NOT_MATCH_TICKET},
+            {"a grade ticket of another grade", nullptr, ticket(100, 153),
+             C::ERROR_REMOVE_PERIOD_NOT_MATCH_TICKET},
+            {"the item as its own ticket", nullptr, ticket(100, 100),
+             C::ERROR_REMOVE_PERIOD_NOT_MATCH_TICKET},
+            {"an item without a period", nullptr, ticket(102, 150), C::ERROR_REMOVE_PERIOD_WRONG_TARGET},
+            {"no such item", nullptr, ticket(999, 150), C::ERROR_REMOVE_PERIOD_NOT_FOUND_TAGET},
+            {"no ticket named", nullptr, R"({"ItemSeq": 100, "UseTicket": true, "use_material": []})",
+             C::ERROR_REMOVE_PERIOD_NOT_ENOUGH_TICKET},
+            {"a ticket not held", nullptr, ticket(100, 999), C::ERROR_WRONG_MATERIAL_INFO},
+            {"a locked ticket", [](ItemUseRuleCardsTest& t) { Lock(t, 150); }, ticket(100, 150),
+             C::ERROR_ITEM_IS_LOCK},
+            {"short of diamonds", [](ItemUseRuleCardsTest& t) { t.m_Account.userInfo.diamond = 9; },
+             R"({"ItemSeq": 100})", C::ERROR_NOT_ENOUGH_DIAMOND},
+        });
 
     ASSERT_EQ(Code("RemovePeriodOfItem", ticket(100, 152)), C::OK) << "a weapon takes its grade's ticket";
     EXPECT_EQ(Held(100)->expire_type, NItemExpireType::None);
@@ -288,20 +256,20 @@ TEST_F(ItemUseRuleCardsTest, APeriodIsLiftedOnlyFromATimedItemByTheTicketThePopu
 }
 
 TEST_F(ItemUseRuleCardsTest, AContractTakesAHeldCrystalForItsGradesGold) {
-    const std::uint32_t price = static_cast<std::uint32_t>(NDataManager::GetPriceDevilContract(kCrystalGrade));
-    ExpectRefusals("ItemDevilContract",
-                   {
-                       {"no such hero", nullptr, R"({"card_seq": 9, "item_seq": 160})", C::ERROR_DB_RS_NULL},
-                       {"a crystal not held", nullptr, R"({"card_seq": 1, "item_seq": 999})",
-                        C::ERROR_ITEM_DEVIL_EMPTY},
-                       {"a sword for a crystal", nullptr, R"({"card_seq": 1, "item_seq": 102})",
-                        C::ERROR_ITEM_DEVIL_ITEM_XML_DATA},
-                       {"a locked crystal", [](ItemUseRuleCardsTest& t) { Lock(t, 160); },
-                        R"({"card_seq": 1, "item_seq": 160})", C::ERROR_ITEM_DEVIL_IS_LOCK},
-                       {"short of gold",
-                        [price](ItemUseRuleCardsTest& t) { t.m_Account.userInfo.gold = price - 1; },
-                        R"({"card_seq": 1, "item_seq": 160})", C::ERROR_NOT_ENOUGH_GOLD},
-                   });
+    const std::uint32_t price =
+        static_cast<std::uint32_t>(NDataManager::GetPriceDevilContract(kCrystalGrade));
+    ExpectRefusals(
+        "ItemDevilContract",
+        {
+            {"no such hero", nullptr, R"({"card_seq": 9, "item_seq": 160})", C::ERROR_DB_RS_NULL},
+            {"a crystal not held", nullptr, R"({"card_seq": 1, "item_seq": 999})", C::ERROR_ITEM_DEVIL_EMPTY},
+            {"a sword for a crystal", nullptr, R"({"card_seq": 1, "item_seq": 102})",
+             C::ERROR_ITEM_DEVIL_ITEM_XML_DATA},
+            {"a locked crystal", [](ItemUseRuleCardsTest& t) { Lock(t, 160); },
+             R"({"card_seq": 1, "item_seq": 160})", C::ERROR_ITEM_DEVIL_IS_LOCK},
+            {"short of gold", [price](ItemUseRuleCardsTest& t) { t.m_Account.userInfo.gold = price - 1; },
+             R"({"card_seq": 1, "item_seq": 160})", C::ERROR_NOT_ENOUGH_GOLD},
+        });
 
     Contracted();
     ASSERT_EQ(Code("ItemDevilContract", R"({"card_seq": 1, "item_seq": 162})"), C::OK);
@@ -314,36 +282,39 @@ TEST_F(ItemUseRuleCardsTest, AContractTakesAHeldCrystalForItsGradesGold) {
 }
 
 TEST_F(ItemUseRuleCardsTest, ACancelGivesTheCrystalBackForItsRubiesOrAPass) {
-    const std::uint32_t rubies = static_cast<std::uint32_t>(NDataManager::GetPriceDevilUnContract(kCrystalGrade));
+    const std::uint32_t rubies =
+        static_cast<std::uint32_t>(NDataManager::GetPriceDevilUnContract(kCrystalGrade));
     const auto contracted = [](ItemUseRuleCardsTest& t) { t.Contracted(); };
-    ExpectRefusals("DevilContractCancle",
-                   {
-                       {"no such hero", contracted, R"({"card_seq": 9, "use_material": []})", C::ERROR_DB_RS_NULL},
-                       {"a hero wearing no crystal", contracted, R"({"card_seq": 2, "use_material": []})",
-                        C::ERROR_ITEM_DEVIL_EMPTY},
-                       {"short of rubies",
-                        [rubies](ItemUseRuleCardsTest& t) {
-                            t.Contracted();
-                            t.m_Account.userInfo.ruby = rubies - 1;
-                        },
-                        R"({"card_seq": 1, "use_material": []})", C::ERROR_NOT_ENOUGH_RUBY},
-                       {"a stone for a pass", contracted,
-                        R"({"card_seq": 1, "use_material": [{"ItemSeq": 180, "UseCount": 1}]})",
-                        C::ERROR_WRONG_MATERIAL_INFO},
-                       {"a pass not held", contracted,
-                        R"({"card_seq": 1, "use_material": [{"ItemSeq": 999, "UseCount": 1}]})",
-                        C::ERROR_WRONG_MATERIAL_INFO},
-                       {"the pass named twice", contracted,
-                        R"({"card_seq": 1, "use_material": [{"ItemSeq": 170, "UseCount": 1}, {"ItemSeq": 170, "UseCount": 1}]})",
-                        C::ERROR_WRONG_MATERIAL_INFO},
-                       {"more passes than the stack", contracted,
-                        R"({"card_seq": 1, "use_material": [{"ItemSeq": 170, "UseCount": 3}]})",
-                        C::ERROR_ITEM_SELL_COUNT_ERROR},
-                   });
+    ExpectRefusals(
+        "DevilContractCancle",
+        {
+            {"no such hero", contracted, R"({"card_seq": 9, "use_material": []})", C::ERROR_DB_RS_NULL},
+            {"a hero wearing no crystal", contracted, R"({"card_seq": 2, "use_material": []})",
+             C::ERROR_ITEM_DEVIL_EMPTY},
+            {"short of rubies",
+             [rubies](ItemUseRuleCardsTest& t) {
+                 t.Contracted();
+                 t.m_Account.userInfo.ruby = rubies - 1;
+             },
+             R"({"card_seq": 1, "use_material": []})", C::ERROR_NOT_ENOUGH_RUBY},
+            {"a stone for a pass", contracted,
+             R"({"card_seq": 1, "use_material": [{"ItemSeq": 180, "UseCount": 1}]})",
+             C::ERROR_WRONG_MATERIAL_INFO},
+            {"a pass not held", contracted,
+             R"({"card_seq": 1, "use_material": [{"ItemSeq": 999, "UseCount": 1}]})",
+             C::ERROR_WRONG_MATERIAL_INFO},
+            {"the pass named twice", contracted,
+             R"({"card_seq": 1, "use_material": [{"ItemSeq": 170, "UseCount": 1}, {"ItemSeq": 170, "UseCount": 1}]})",
+             C::ERROR_WRONG_MATERIAL_INFO},
+            {"more passes than the stack", contracted,
+             R"({"card_seq": 1, "use_material": [{"ItemSeq": 170, "UseCount": 3}]})",
+             C::ERROR_ITEM_SELL_COUNT_ERROR},
+        });
 
     Contracted();
-    ASSERT_EQ(Code("DevilContractCancle", R"({"card_seq": 1, "use_material": [{"ItemSeq": 170, "UseCount": 1}]})"),
-              C::OK);
+    ASSERT_EQ(
+        Code("DevilContractCancle", R"({"card_seq": 1, "use_material": [{"ItemSeq": 170, "UseCount": 1}]})"),
+        C::OK);
     EXPECT_EQ(Worn(1), nullptr);
     ASSERT_NE(Held(160), nullptr);
     EXPECT_EQ(Held(170)->item_count, 1u);
@@ -355,8 +326,8 @@ TEST_F(ItemUseRuleCardsTest, ACancelGivesTheCrystalBackForItsRubiesOrAPass) {
 
 TEST_F(ItemUseRuleCardsTest, ACrystalIsFedACrystalOfItsKindAndLevelOrADevilStoneBelowTheTop) {
     const std::uint32_t perLevel = NItemData::Enhance2EnhancePoint(static_cast<int>(kCrystalGrade), 1);
-    const std::uint32_t price =
-        static_cast<std::uint32_t>(NSkillData::GetDevilSkillEnhanceGoldCost(0, static_cast<int>(kCrystalGrade)));
+    const std::uint32_t price = static_cast<std::uint32_t>(
+        NSkillData::GetDevilSkillEnhanceGoldCost(0, static_cast<int>(kCrystalGrade)));
     const auto body = [](int base, int material) {
         return R"({"base_item_seq": )" + std::to_string(base) + R"(, "material_item_seq": )" +
                std::to_string(material) + "}";
@@ -365,22 +336,23 @@ TEST_F(ItemUseRuleCardsTest, ACrystalIsFedACrystalOfItsKindAndLevelOrADevilStone
         t.Held(160)->item_enhance_point = 3 * perLevel;
         t.Held(161)->item_enhance_point = 3 * perLevel;
     };
-    ExpectRefusals("ItemDevilEnhance",
-                   {
-                       {"a sword as the crystal", nullptr, body(102, 163), C::ERROR_ITEM_DEVIL_EMPTY},
-                       {"no such crystal", nullptr, body(999, 163), C::ERROR_ITEM_DEVIL_EMPTY},
-                       {"a stone as the material", nullptr, body(160, 180), C::ERROR_WRONG_MATERIAL_INFO},
-                       {"the crystal as its own material", nullptr, body(160, 160), C::ERROR_WRONG_MATERIAL_INFO},
-                       {"a crystal of another kind", nullptr, body(160, 162), C::ERROR_WRONG_MATERIAL_INFO},
-                       {"a crystal of another level",
-                        [perLevel](ItemUseRuleCardsTest& t) { t.Held(161)->item_enhance_point = perLevel; },
-                        body(160, 161), C::ERROR_WRONG_MATERIAL_INFO},
-                       {"at the level the screen refuses", atTop, body(160, 163), C::ERROR_ENHANCE_INVALID_ENHANCE},
-                       {"a locked material", [](ItemUseRuleCardsTest& t) { Lock(t, 163); }, body(160, 163),
-                        C::ERROR_ITEM_IS_LOCK},
-                       {"short of gold", [price](ItemUseRuleCardsTest& t) { t.m_Account.userInfo.gold = price - 1; },
-                        body(160, 163), C::ERROR_NOT_ENOUGH_GOLD},
-                   });
+    ExpectRefusals(
+        "ItemDevilEnhance",
+        {
+            {"a sword as the crystal", nullptr, body(102, 163), C::ERROR_ITEM_DEVIL_EMPTY},
+            {"no such crystal", nullptr, body(999, 163), C::ERROR_ITEM_DEVIL_EMPTY},
+            {"a stone as the material", nullptr, body(160, 180), C::ERROR_WRONG_MATERIAL_INFO},
+            {"the crystal as its own material", nullptr, body(160, 160), C::ERROR_WRONG_MATERIAL_INFO},
+            {"a crystal of another kind", nullptr, body(160, 162), C::ERROR_WRONG_MATERIAL_INFO},
+            {"a crystal of another level",
+             [perLevel](ItemUseRuleCardsTest& t) { t.Held(161)->item_enhance_point = perLevel; },
+             body(160, 161), C::ERROR_WRONG_MATERIAL_INFO},
+            {"at the level the screen refuses", atTop, body(160, 163), C::ERROR_ENHANCE_INVALID_ENHANCE},
+            {"a locked material", [](ItemUseRuleCardsTest& t) { Lock(t, 163); }, body(160, 163),
+             C::ERROR_ITEM_IS_LOCK},
+            {"short of gold", [price](ItemUseRuleCardsTest& t) { t.m_Account.userInfo.gold = price - 1; },
+             body(160, 163), C::ERROR_NOT_ENOUGH_GOLD},
+        });
 
     Held(160)->item_enhance_point = 2 * perLevel;
     Held(161)->item_enhance_point = 2 * perLevel;
@@ -389,7 +361,8 @@ TEST_F(ItemUseRuleCardsTest, ACrystalIsFedACrystalOfItsKindAndLevelOrADevilStone
     Contracted();
     ASSERT_EQ(Code("ItemDevilEnhance", body(160, 163)), C::OK) << "a worn crystal is fed where it is worn";
     EXPECT_EQ(Held(163)->item_count, 4u);
-    EXPECT_EQ(m_Account.userInfo.gold, 1000000u - 2 * price - NDataManager::GetPriceDevilContract(kCrystalGrade));
+    EXPECT_EQ(m_Account.userInfo.gold,
+              1000000u - 2 * price - NDataManager::GetPriceDevilContract(kCrystalGrade));
 }
 
 }  // namespace item_use_cards
