@@ -67,6 +67,13 @@ NItemType NPeriodCardUnLockPopup::TicketTypeOf(NItemType itemType) {
     }
 }
 
+bool NPeriodCardUnLockPopup::LiftsPeriodOf(NItemType itemType, int itemGrade, NItemType ticketType,
+                                           int ticketGrade) {
+    return ticketType == TicketTypeOf(itemType) ||
+           (itemType == NItemType::Weapon && ticketType == NItemType::WeOffPeriodGrade &&
+            ticketGrade == itemGrade);
+}
+
 void NPeriodCardUnLockPopup::Awake() {
     NGuiBase::Awake();
     sm_Instance = eng::Ref<NPeriodCardUnLockPopup>(this);
@@ -148,7 +155,9 @@ std::optional<std::vector<std::shared_ptr<NItemInstance>>> NPeriodCardUnLockPopu
         // A weapon also takes the grade tickets of its own grade.
         for (std::shared_ptr<NItemInstance>& ticket :
              store.FindItemInstListByType(NItemType::WeOffPeriodGrade)) {
-            if (ticket && ticket->GetItemGrade() == m_ItemInstance->GetItemGrade() &&
+            if (ticket &&
+                LiftsPeriodOf(itemType, m_ItemInstance->GetItemGrade(), ticket->GetItemType(),
+                              ticket->GetItemGrade()) &&
                 std::find(tickets.begin(), tickets.end(), ticket) == tickets.end()) {
                 tickets.push_back(std::move(ticket));
             }

@@ -63,6 +63,9 @@ public:
 
     // The ticket kind that lifts an item's period (ItemPeriodRemove for any other item).
     static NItemType TicketTypeOf(NItemType itemType);
+    // Whether a ticket of that kind and grade lifts the period of an item of that kind and grade: the
+    // item's ticket kind, or for a weapon a grade ticket of its own grade. The stand-in takes the same.
+    static bool LiftsPeriodOf(NItemType itemType, int itemGrade, NItemType ticketType, int ticketGrade);
 
 private:
     // The guide and the period type set, then the redraw at the frame's end.

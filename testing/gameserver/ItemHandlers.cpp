@@ -6,7 +6,9 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemType.h"
 #include "client/data/NSkillData.h"
+#include "client/heroes/NPeriodCardUnLockPopup.h"
 #include "client/heroes/detail/NPanelHeroSkillStoneExtractionDlg.h"
+#include "client/items/crafting/NSceneDevilCrystalEnhanceRootGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/packets/items/WebPacketBuffItemUse.h"
@@ -61,10 +63,8 @@ constexpr std::uint32_t kUnEquipGold = 100;
 // Decomposition costs each item's grade times these (devil crystals alike).
 constexpr std::uint32_t kDeCombineGoldPerGrade = 3000;
 constexpr std::uint32_t kDeCombineRubyPerGrade = 1;
-constexpr std::uint32_t kAccountExpPerItem = 1000;
 constexpr std::uint32_t kPeriodRemoveDiamond = 10;
 constexpr std::uint32_t kFormationBoxLevels = 1;
-constexpr std::uint8_t kFormationMaxLevel = 80;
 
 using handler::Answer;
 using handler::Code;
@@ -353,12 +353,23 @@ std::string ItemUnEquip(AccountStore& store, Account& account, const std::string
     return Answer(reply);
 }
 
-std::string CharmItemUse(AccountStore&, Account& account, const std::string& json) {
+// A held charm (a row of the Charm group) goes onto an item, held or worn, of the slot the charm's type
+// names; one piece of the charm is used up.
+std::string CharmItemUse(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::CharmItemUseRecords::Request>(json);
     NetItemInfo* target = FindOwned(account, request.item_seq);
     NetItemInfo* charm = FindItem(account, request.material_item_seq);
     if (!target || !charm || request.item_seq == request.material_item_seq) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    const ItemKinds::Kind* charmRow = store.Kinds().Find(charm->item_index);
+    const ItemKinds::Kind* targetRow = store.Kinds().Find(target->item_index);
+    if (!charmRow || charmRow->group != NItemGroup::Charm || !targetRow ||
+        targetRow->group == NItemGroup::Charm || targetRow->type != charmRow->type) {
+        return Code(C::ERROR_ITEM_CHARM_INVAILD_XML);
+    }
+    if (C code = CheckMaterials(account, {{request.material_item_seq, 1}}); code != C::OK) {
+        return Code(code);
     }
     target->charm_item_index = charm->item_index;
     target->exclusive_card = charm->exclusive_card;
@@ -366,11 +377,15 @@ std::string CharmItemUse(AccountStore&, Account& account, const std::string& jso
     return Code(C::OK);
 }
 
-std::string BuffItemUse(AccountStore&, Account& account, const std::string& json) {
+// One piece of a held buff item starts its buff.
+std::string BuffItemUse(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::BuffItemUseRecords::Request>(json);
     const NetItemInfo* item = FindItem(account, request.ItemSeq);
-    if (!item) {
+    if (!item || !store.Kinds().IsType(item->item_index, NItemType::BuffItem)) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    if (C code = CheckMaterials(account, {{request.ItemSeq, 1}}); code != C::OK) {
+        return Code(code);
     }
     WebPacket::BuffItemUseRecords::Response reply;
     reply.buffInfo.buff_index = item->item_index;
@@ -380,15 +395,26 @@ std::string BuffItemUse(AccountStore&, Account& account, const std::string& json
     return Answer(reply);
 }
 
-std::string ItemFormationBox(AccountStore&, Account& account, const std::string& json) {
+// A held formation box, used whole, raises every formation below the top one level; a box that would
+// raise none is kept.
+std::string ItemFormationBox(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemFormationBoxRecords::Request>(json);
-    if (!FindItem(account, request.ItemSeq)) {
+    const NetItemInfo* box = FindItem(account, request.ItemSeq);
+    if (!box || !store.Kinds().IsType(box->item_index, NItemType::FormationBox)) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
+    if (box->is_lock != 0) {
+        return Code(C::ERROR_ITEM_IS_LOCK);
+    }
+    constexpr std::uint16_t top = NConstantsCS::Troops::maxLevel;
+    auto& formations = account.modes.formationLevels;
+    if (std::all_of(formations.begin(), formations.end(), [](std::uint16_t level) { return level >= top; })) {
+        return Code(C::ERROR_FORMATION_ENHANCE_MAX_LEVEL);
+    }
     EraseItem(account, request.ItemSeq);
-    for (std::uint16_t& level : account.modes.formationLevels) {
-        level = static_cast<std::uint16_t>(
-            std::min<std::uint32_t>(level + kFormationBoxLevels, kFormationMaxLevel));
+    for (std::uint16_t& level : formations) {
+        level = std::max(
+            level, static_cast<std::uint16_t>(std::min<std::uint32_t>(level + kFormationBoxLevels, top)));
     }
     WebPacket::ItemFormationBoxRecords::Response reply;
     NFormationLevel& levels = reply.formationLevel.emplace();
@@ -399,33 +425,54 @@ std::string ItemFormationBox(AccountStore&, Account& account, const std::string&
     return Answer(reply);
 }
 
-std::string ItemAccountExpUse(AccountStore&, Account& account, const std::string& json) {
+// A held account experience item, used whole, gives its row's experience a piece. The kind is the row's,
+// whatever the request names.
+std::string ItemAccountExpUse(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemAccountExpUseRecords::Request>(json);
     const NetItemInfo* item = FindItem(account, request.ItemSeq);
-    if (!item || request.itemType != NItemType::AccountExpItem) {
+    const ItemKinds::Kind* row = item ? store.Kinds().Find(item->item_index) : nullptr;
+    if (!row || row->type != NItemType::AccountExpItem || request.itemType != NItemType::AccountExpItem) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
+    if (item->is_lock != 0) {
+        return Code(C::ERROR_ITEM_IS_LOCK);
+    }
     account.userInfo.user_exp +=
-        static_cast<std::uint64_t>(kAccountExpPerItem) * std::max<std::uint32_t>(item->item_count, 1);
+        static_cast<std::uint64_t>(row->accountExp) * std::max<std::uint32_t>(item->item_count, 1);
     EraseItem(account, request.ItemSeq);
     WebPacket::ItemAccountExpUseRecords::Response reply;
     reply.userExp = account.userInfo.user_exp;
     return Answer(reply);
 }
 
-std::string RemovePeriodOfItem(AccountStore&, Account& account, const std::string& json) {
+// A time-limited item, held or worn, loses its period for held tickets the period popup offers for it
+// (NPeriodCardUnLockPopup::LiftsPeriodOf) or for diamonds.
+std::string RemovePeriodOfItem(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::RemovePeriodOfItemRecords::Request>(json);
     NetItemInfo* target = FindOwned(account, request.ItemSeq);
     if (!target) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+        return Code(C::ERROR_REMOVE_PERIOD_NOT_FOUND_TAGET);
+    }
+    if (target->expire_type == NItemExpireType::None) {
+        return Code(C::ERROR_REMOVE_PERIOD_WRONG_TARGET);
     }
     const std::vector<NetUseMaterial> tickets = request.use_material.value_or(std::vector<NetUseMaterial>{});
     if (request.UseTicket) {
         if (tickets.empty()) {
-            return Code(C::ERROR_NOT_ENOUGH_MATERIAL);
+            return Code(C::ERROR_REMOVE_PERIOD_NOT_ENOUGH_TICKET);
         }
         if (C code = CheckMaterials(account, tickets); code != C::OK) {
             return Code(code);
+        }
+        const ItemKinds::Kind* targetRow = store.Kinds().Find(target->item_index);
+        const NItemType itemType = targetRow ? targetRow->type : NItemType::None;
+        const int itemGrade = static_cast<int>(store.Kinds().GradeOf(target->item_index));
+        for (const NetUseMaterial& ticket : tickets) {
+            const ItemKinds::Kind* row = store.Kinds().Find(FindItem(account, ticket.ItemSeq)->item_index);
+            if (!row || !NPeriodCardUnLockPopup::LiftsPeriodOf(itemType, itemGrade, row->type,
+                                                               static_cast<int>(row->grade))) {
+                return Code(C::ERROR_REMOVE_PERIOD_NOT_MATCH_TICKET);
+            }
         }
     } else if (account.userInfo.diamond < kPeriodRemoveDiamond) {
         return Code(C::ERROR_NOT_ENOUGH_DIAMOND);
@@ -728,6 +775,12 @@ std::string ItemDevilEnhance(AccountStore& store, Account& account, const std::s
          NDataManager::GetItemSkillLevel(grade, material->item_enhance_point) !=
              NDataManager::GetItemSkillLevel(grade, base->item_enhance_point))) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    // At the skill level the enhance screen's button refuses, the crystal takes no more.
+    const ItemKinds::Kind* baseRow = store.Kinds().Find(base->item_index);
+    if (baseRow->skillIndex != 0 && !NSceneDevilCrystalEnhanceRootGui::MayFeed(
+                                        NDataManager::GetItemSkillLevel(grade, base->item_enhance_point))) {
+        return Code(C::ERROR_ENHANCE_INVALID_ENHANCE);
     }
     if (C code = CheckMaterials(account, {{request.material_item_seq, 1}}); code != C::OK) {
         return Code(code);

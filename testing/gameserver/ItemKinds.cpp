@@ -29,6 +29,10 @@ std::optional<ItemKinds> ItemKinds::ReadTable(const std::string& path, std::stri
         // As the client reads the row: without the cell, or with another word, not tradable.
         const eng::XmlTable::Node trade = row.Child("itemTrade");
         kind.tradable = trade && eng::EnumParse<NItemTrade>(trade.Text()) == NItemTrade::Able;
+        kind.accountExp = table::Number(row, "accountExp");
+        const eng::XmlTable::Node group = row.Child("itemGroup");
+        kind.group =
+            (group ? eng::EnumParse<NItemGroup>(group.Text()) : std::nullopt).value_or(NItemGroup::None);
         kind.enhanceAmp = table::Real(row, "enhanceAmp", 1.0f);
         const eng::XmlTable::Node job = row.Child("JobType");
         kind.job = (job ? eng::EnumParse<NJobType>(job.Text()) : std::nullopt).value_or(NJobType::None);

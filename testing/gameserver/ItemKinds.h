@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NItemGroup.h"
 #include "client/data/NItemType.h"
 #include "client/data/NItemUseType.h"
 #include "client/data/NJobType.h"
@@ -40,6 +41,10 @@ public:
         // Whether the row lets the item change hands (its itemTrade Able): only such items go into a guild's
         // storage, as the storage's own list shows them.
         bool tradable = true;
+        // The row's group: a charm is an item of the Charm group (its type names the slot it fits).
+        NItemGroup group = NItemGroup::None;
+        // The account experience one piece gives when used (an account experience item).
+        std::uint32_t accountExp = 0;
         // Counted items sell by the piece; the others whole.
         bool SellsByPiece() const {
             return useType == NItemUseType::Count || useType == NItemUseType::Instant;

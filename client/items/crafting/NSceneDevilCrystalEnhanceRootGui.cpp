@@ -132,7 +132,8 @@ void NSceneDevilCrystalEnhanceRootGui::OnClick_Enhance() {
         return;
     }
     const int level = SkillLevel();
-    if (m_OwnerItem->ItemData() && m_OwnerItem->ItemData()->m_SkillData() && level >= kMaxSkillLevel) {
+    if (m_OwnerItem->ItemData() && m_OwnerItem->ItemData()->m_SkillData() &&
+        !MayFeed(m_OwnerItem->GetItemEnhance())) {
         refuse("Message_HeroRf_MaxRfErr_Name", "Message_HeroRf_MaxRfErr");
         return;
     }

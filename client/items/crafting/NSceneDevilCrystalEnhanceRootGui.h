@@ -22,6 +22,9 @@ public:
     // The skill level from which the button refuses, and those the next-level texts still count.
     static constexpr int kMaxSkillLevel = 4;
     static constexpr int kMaxDescLevel = 10;
+    // Whether a crystal of a skill at that enhance (its skill level less one) may be fed one more; the
+    // stand-in refuses what the button refuses.
+    static constexpr bool MayFeed(int enhance) { return enhance + 1 < kMaxSkillLevel; }
     // Shown and checked gold per skill level (the check is lower than the label: kept as found).
     static constexpr int kShownGoldPerLevel = 10000;
     static constexpr int kCheckedGoldPerLevel = 4500;

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "client/net/wire/ResponsePacketHeader.h"
+#include "client/net/wire/WebResultCode.h"
+#include "engine/codec/JsonCodec.h"
+#include "testing/gameserver/AccountStore.h"
+#include "tests/support/SavedState.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace test_support {
+
+// A stack of an account's inventory: its sequence, row and pieces.
+inline NetItemInfo HeldItem(std::uint64_t seq, std::uint32_t index, std::uint32_t count = 1) {
+    NetItemInfo item;
+    item.item_seq = seq;
+    item.item_index = index;
+    item.item_count = count;
+    return item;
+}
+
+// The held stack of that sequence, or null.
+inline NetItemInfo* FindHeld(testing_gameserver::AccountStore::Account& account, std::uint64_t seq) {
+    for (NetItemInfo& item : account.modes.items) {
+        if (item.item_seq == seq) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+// The result code of a stand-in answer.
+inline WebResultCode ResultCode(const std::string& answer) {
+    ResponsePacketHeader header;
+    EXPECT_TRUE(eng::JsonCodec::Decode(answer, header));
+    return header.ret_code;
+}
+
+// A rule card's refusals: each case starts from the fixture's fresh account (`reset`), breaks one
+// precondition (`prepare`), sends its body, and must be refused with its code, the saved state unchanged.
+template <typename Fixture>
+struct Refusal {
+    const char* name;
+    std::function<void(Fixture&)> prepare;
+    std::string body;
+    WebResultCode code;
+};
+
+template <typename Fixture, typename Reset, typename Send>
+void ExpectRefusals(Fixture& fixture, const std::vector<Refusal<Fixture>>& cases, Reset reset, Send send) {
+    for (const Refusal<Fixture>& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        if (c.prepare) {
+            c.prepare(fixture);
+        }
+        const std::string before = SavedState(fixture.m_Store, fixture.m_Account);
+        EXPECT_EQ(ResultCode(send(c.body)), c.code);
+        EXPECT_EQ(SavedState(fixture.m_Store, fixture.m_Account), before) << "a refusal changes nothing";
+    }
+    reset();
+}
+
+}  // namespace test_support
