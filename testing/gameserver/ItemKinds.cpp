@@ -1,8 +1,7 @@
 #include "testing/gameserver/ItemKinds.h"
 
-#include "client/data/NItemTrade.h"
-
 #include "client/data/NItemData.h"
+#include "client/data/NItemTrade.h"
 #include "client/data/NProductData.h"
 #include "engine/text/EnumTable.h"
 #include "testing/gameserver/TableFile.h"
