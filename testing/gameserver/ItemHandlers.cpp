@@ -748,6 +748,15 @@ std::string ItemDevilEnhance(AccountStore& store, Account& account, const std::s
     return Answer(reply);
 }
 
+// The pieces a material list names in all.
+std::uint64_t PiecesNamed(const std::vector<NetUseMaterial>& named) {
+    std::uint64_t pieces = 0;
+    for (const NetUseMaterial& material : named) {
+        pieces += material.UseCount;
+    }
+    return pieces;
+}
+
 // Every named stack is held with at least the pieces named.
 bool HoldsAllNamed(Account& account, const std::vector<NetUseMaterial>& named) {
     return std::all_of(named.begin(), named.end(), [&account](const NetUseMaterial& material) {
@@ -801,6 +810,8 @@ std::string SkillExtraction(AccountStore& store, Account& account, const std::st
                                     Extraction::NEED_TICKET_MIN);
                code != C::OK) {
         return Code(code);
+    } else if (PiecesNamed(request.use_material) > Extraction::NEED_TICKET_MIN) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);  // the step takes its tickets, no more
     }
     if (ruby) {
         account.userInfo.ruby -= price;
@@ -813,24 +824,13 @@ std::string SkillExtraction(AccountStore& store, Account& account, const std::st
         }
     }
     hero->skill_enhance_active1 = hero->skill_enhance_active2 = hero->skill_enhance_ultimate = 0;
-    std::uint64_t next = 1;
-    for (const NetItemInfo& item : account.modes.items) {
-        next = std::max(next, item.item_seq + 1);
-    }
-    const auto count = static_cast<std::uint32_t>(std::min<std::uint64_t>(stones, UINT32_MAX));
-    NetItemInfo given;
-    given.item_seq = next;
-    given.item_index = *stone;
-    given.item_count = count;
-    account.modes.items.push_back(given);
+    // A stack of its own, numbered past the inventory and the worn items alike.
+    StageReward given;
+    given.reposit = NRewardReposit::ItemInven;
+    given.index = *stone;
+    given.count = static_cast<std::uint32_t>(std::min<std::uint64_t>(stones, UINT32_MAX));
     WebPacket::SkillExtractionRecords::Response reply;
-    NetRewardData reward;
-    reward.RewardReposit = NRewardReposit::ItemInven;
-    reward.RewardIndex = *stone;
-    reward.RewardCount = count;
-    reward.FinalCount = count;
-    reward.RewardGuid = given.item_seq;
-    reply.package.push_back(reward);
+    RewardGrants::File(store, account, given, NRewardWay::None, reply.package);
     reply.after_ruby = account.userInfo.ruby;
     return Answer(reply);
 }
