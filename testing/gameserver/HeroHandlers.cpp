@@ -172,6 +172,10 @@ std::string CardDeCombine(AccountStore& store, Account& account, const std::stri
     if (!Read(json, request) || request.cardSeqList.empty()) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
+    // The panel sends its heroes in batches of CardDeCompose.
+    if (request.cardSeqList.size() > static_cast<std::size_t>(NConstantsCS::Restriction::CardDeCompose)) {
+        return Code(C::ERROR_CARD_DECOMBINE_MATERIAL_CNT);
+    }
     if (const C refusal = handler::CheckMaterialHeroes(account, 0, request.cardSeqList); refusal != C::OK) {
         return Code(refusal);
     }

@@ -595,6 +595,14 @@ TEST_F(HeroItemRuleCardsTest, AHeroDecompositionLeavesItsGradesItemsAndNeverTake
          "CardDeCombine", R"({"cardSeqList": [3]})", C::ERROR_CARD_IS_TROOP},
         {"a training hero", [](HeroItemRuleCardsTest& t) { t.FindHero(3)->card_guild_training = 1; },
          "CardDeCombine", R"({"cardSeqList": [3]})", C::ERROR_CARD_IS_TRAINING},
+        {"more heroes than a batch",
+         [](HeroItemRuleCardsTest& t) {
+             for (std::uint64_t seq = 11; seq <= 22; ++seq) {
+                 t.m_Account.heroes.push_back(HeroItemRuleCardsTest::Hero(seq, kWarrior, 1));
+             }
+         },
+         "CardDeCombine", R"({"cardSeqList": [1, 2, 3, 4, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22]})",
+         C::ERROR_CARD_DECOMBINE_MATERIAL_CNT},
         {"a hero without a row",
          [](HeroItemRuleCardsTest& t) { t.m_Account.heroes.push_back(HeroItemRuleCardsTest::Hero(5, 7999, 1)); },
          "CardDeCombine", R"({"cardSeqList": [3, 5]})", C::ERROR_CARD_DECOMBINE_NOT_EXISTS_XML_DATA},
