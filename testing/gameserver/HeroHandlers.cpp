@@ -190,15 +190,13 @@ std::string CardDeCombine(AccountStore& store, Account& account, const std::stri
     }
     RemoveHeroes(account, request.cardSeqList);
     WebPacket::CardDeCombineRecords::Response reply;
-    std::vector<NetRewardData> granted;
     for (const auto& [index, count] : left) {
         StageReward reward;
         reward.reposit = NRewardReposit::ItemInven;
         reward.index = index;
         reward.count = static_cast<std::uint32_t>(std::min<std::uint64_t>(count, UINT32_MAX));
-        RewardGrants::File(store, account, reward, NRewardWay::Decomposition, granted);
+        RewardGrants::File(store, account, reward, NRewardWay::Decomposition, reply.packages);
     }
-    reply.packages = std::move(granted);
     return Ok(reply);
 }
 

@@ -767,8 +767,8 @@ bool HoldsAllNamed(Account& account, const std::vector<NetUseMaterial>& named) {
 
 // The hero's extractable skills go back to level 1 and come back as stones of its attribute, by the rule
 // the dialog shows (NPanelHeroSkillStoneExtractionDlg::StonesOfSkill); paid with tickets or the shown ruby
-// price. Short tickets (none named, a stack not held or holding fewer) are refused as short material, short
-// rubies as short rubies. Every check comes before anything changes.
+// price. Short tickets (none named, a stack not held or holding fewer) are refused as short material, more
+// than the step's one as wrong material, short rubies as short rubies. Every check comes before anything changes.
 std::string SkillExtraction(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::SkillExtractionRecords::Request>(json);
     NetCardInfo* hero = FindItemHero(account, request.base_card_seq);
