@@ -31,6 +31,7 @@
 #include "testing/gameserver/LibraryRules.h"
 #include "testing/gameserver/PromoteRules.h"
 #include "testing/gameserver/RewardGrants.h"
+#include "testing/gameserver/StageReward.h"
 #include "testing/gameserver/TranscendRules.h"
 
 #include <algorithm>
@@ -46,9 +47,6 @@ namespace {
 
 using C = WebResultCode;
 using Account = AccountStore::Account;
-
-// The gold each decomposed hero yields.
-constexpr std::uint32_t kDecomposeGoldPerHero = 100;
 
 using handler::Code;
 using handler::Read;
@@ -154,24 +152,50 @@ std::string CardListSell(AccountStore& store, Account& account, const std::strin
     return Ok(reply);
 }
 
-std::string CardDeCombine(AccountStore&, Account& account, const std::string& json) {
+// What a decomposed hero of the grade leaves by the decomposition table (CardDeCombineDefine, grades 1 to 6):
+// its item and count, or nothing for a grade the table does not list.
+StageReward DecomposeRewardOf(std::uint32_t grade) {
+    using Define = NConstantsCS::CardDeCombineDefine;
+    StageReward reward;
+    reward.reposit = NRewardReposit::ItemInven;
+    if (grade >= 1 && grade <= Define::CARD_DECOMBINE_REWARD_ITEM_INDEX.size()) {
+        reward.index = Define::CARD_DECOMBINE_REWARD_ITEM_INDEX[grade - 1];
+        reward.count = Define::CARD_DECOMBINE_REWARD_ITEM_BASE_COUNT[grade - 1];
+    }
+    return reward;
+}
+
+// The heroes leave as consumed materials do (never the title hero, nor one locked, placed or training) and
+// each leaves its grade's items; one line per item kind.
+std::string CardDeCombine(AccountStore& store, Account& account, const std::string& json) {
     WebPacket::CardDeCombineRecords::Request request;
-    if (!Read(json, request)) {
+    if (!Read(json, request) || request.cardSeqList.empty()) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
-    if (const C refusal = CheckRemovable(account, request.cardSeqList); refusal != C::OK) {
+    // The panel sends its heroes in batches of CardDeCompose.
+    if (request.cardSeqList.size() > static_cast<std::size_t>(NConstantsCS::Restriction::CardDeCompose)) {
+        return Code(C::ERROR_CARD_DECOMBINE_MATERIAL_CNT);
+    }
+    if (const C refusal = handler::CheckMaterialHeroes(account, 0, request.cardSeqList); refusal != C::OK) {
         return Code(refusal);
+    }
+    std::map<std::uint32_t, std::uint64_t> left;  // item index -> count
+    for (std::uint64_t seq : request.cardSeqList) {
+        const NetCardInfo& hero = *FindGrowthHero(account, seq);
+        const StageReward reward = DecomposeRewardOf(store.Groups().GradeOf(hero.card_index));
+        if (reward.index == 0 || reward.count == 0) {
+            return Code(C::ERROR_CARD_DECOMBINE_NOT_EXISTS_XML_DATA);
+        }
+        left[reward.index] += reward.count;
     }
     RemoveHeroes(account, request.cardSeqList);
     WebPacket::CardDeCombineRecords::Response reply;
-    // One gold entry per hero, as the server lists what each hero gave.
-    for (std::size_t i = 0; i < request.cardSeqList.size(); ++i) {
-        account.userInfo.gold += kDecomposeGoldPerHero;
-        NetRewardData reward;
-        reward.RewardReposit = NRewardReposit::GoldInven;
-        reward.RewardCount = kDecomposeGoldPerHero;
-        reward.FinalCount = account.userInfo.gold;
-        reply.packages.push_back(reward);
+    for (const auto& [index, count] : left) {
+        StageReward reward;
+        reward.reposit = NRewardReposit::ItemInven;
+        reward.index = index;
+        reward.count = static_cast<std::uint32_t>(std::min<std::uint64_t>(count, UINT32_MAX));
+        RewardGrants::File(store, account, reward, NRewardWay::Decomposition, reply.packages);
     }
     return Ok(reply);
 }

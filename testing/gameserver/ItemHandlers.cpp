@@ -801,6 +801,15 @@ std::string ItemDevilEnhance(AccountStore& store, Account& account, const std::s
     return Answer(reply);
 }
 
+// The pieces a material list names in all.
+std::uint64_t PiecesNamed(const std::vector<NetUseMaterial>& named) {
+    std::uint64_t pieces = 0;
+    for (const NetUseMaterial& material : named) {
+        pieces += material.UseCount;
+    }
+    return pieces;
+}
+
 // Every named stack is held with at least the pieces named.
 bool HoldsAllNamed(Account& account, const std::vector<NetUseMaterial>& named) {
     return std::all_of(named.begin(), named.end(), [&account](const NetUseMaterial& material) {
@@ -811,8 +820,8 @@ bool HoldsAllNamed(Account& account, const std::vector<NetUseMaterial>& named) {
 
 // The hero's extractable skills go back to level 1 and come back as stones of its attribute, by the rule
 // the dialog shows (NPanelHeroSkillStoneExtractionDlg::StonesOfSkill); paid with tickets or the shown ruby
-// price. Short tickets (none named, a stack not held or holding fewer) are refused as short material, short
-// rubies as short rubies. Every check comes before anything changes.
+// price. Short tickets (none named, a stack not held or holding fewer) are refused as short material, more
+// than the step's one as wrong material, short rubies as short rubies. Every check comes before anything changes.
 std::string SkillExtraction(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::SkillExtractionRecords::Request>(json);
     NetCardInfo* hero = FindItemHero(account, request.base_card_seq);
@@ -854,6 +863,8 @@ std::string SkillExtraction(AccountStore& store, Account& account, const std::st
                                     Extraction::NEED_TICKET_MIN);
                code != C::OK) {
         return Code(code);
+    } else if (PiecesNamed(request.use_material) > Extraction::NEED_TICKET_MIN) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);  // the step takes its tickets, no more
     }
     if (ruby) {
         account.userInfo.ruby -= price;
@@ -866,24 +877,13 @@ std::string SkillExtraction(AccountStore& store, Account& account, const std::st
         }
     }
     hero->skill_enhance_active1 = hero->skill_enhance_active2 = hero->skill_enhance_ultimate = 0;
-    std::uint64_t next = 1;
-    for (const NetItemInfo& item : account.modes.items) {
-        next = std::max(next, item.item_seq + 1);
-    }
-    const auto count = static_cast<std::uint32_t>(std::min<std::uint64_t>(stones, UINT32_MAX));
-    NetItemInfo given;
-    given.item_seq = next;
-    given.item_index = *stone;
-    given.item_count = count;
-    account.modes.items.push_back(given);
+    // A stack of its own, numbered past the inventory and the worn items alike.
+    StageReward given;
+    given.reposit = NRewardReposit::ItemInven;
+    given.index = *stone;
+    given.count = static_cast<std::uint32_t>(std::min<std::uint64_t>(stones, UINT32_MAX));
     WebPacket::SkillExtractionRecords::Response reply;
-    NetRewardData reward;
-    reward.RewardReposit = NRewardReposit::ItemInven;
-    reward.RewardIndex = *stone;
-    reward.RewardCount = count;
-    reward.FinalCount = count;
-    reward.RewardGuid = given.item_seq;
-    reply.package.push_back(reward);
+    RewardGrants::File(store, account, given, NRewardWay::None, reply.package);
     reply.after_ruby = account.userInfo.ruby;
     return Answer(reply);
 }

@@ -8,6 +8,8 @@
 #include "client/data/NItemData.h"
 #include "client/data/NSkillData.h"
 #include "client/model/NCardInstance.h"
+#include "client/net/packets/heroes/WebPacketCardDeCombine.h"
+#include "client/net/packets/items/WebPacketSkillExtraction.h"
 #include "client/net/wire/ResponsePacketHeader.h"
 #include "client/net/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
@@ -15,6 +17,7 @@
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/AchievementRules.h"
 #include "testing/gameserver/GrowthHandlers.h"
+#include "testing/gameserver/ShopRules.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +49,7 @@ constexpr std::uint32_t kShard = 6212;    // a rebirth's item material
 constexpr std::uint32_t kFireStone = 6213;
 constexpr std::uint32_t kWaterStone = 6214;
 constexpr std::uint32_t kDevilCrystal = 6215;
+constexpr std::uint32_t kExtractTicket = 6216;  // a skill extraction ticket; tests give the stacks
 constexpr std::uint32_t kStrike = 8101;   // the Warrior's first active skill
 constexpr std::uint32_t kWarrior = 7001;  // grade 3
 constexpr std::uint32_t kMage = 7002;     // grade 3
@@ -82,6 +86,7 @@ public:
         add(kFireStone, NItemType::MatSkillFire, NJobType::None, NItemUseType::Count);
         add(kWaterStone, NItemType::MatSkillWater, NJobType::None, NItemUseType::Count);
         add(kDevilCrystal, NItemType::DevilCrystal, NJobType::None, NItemUseType::Permanent);
+        add(kExtractTicket, NItemType::Skill100Extract, NJobType::None, NItemUseType::Count);
         ItemKinds::Kind gold{NItemType::Gold, 1, 0, 0, NItemUseType::Count, kGoldRow};
         gold.countMax = kGoldMax;
         kinds.Add(kGoldRow, gold);
@@ -564,6 +569,225 @@ TEST_F(HeroItemRuleCardsTest, ALockOrATitleTakesAHeroOrItemTheAccountHolds) {
     EXPECT_EQ(Held(100)->is_lock, 1);
     ASSERT_EQ(Code("ItemLockOrUnLock", R"({"ItemSeq": 100, "IsLock": false})"), C::OK);
     EXPECT_EQ(Held(100)->is_lock, 0);
+}
+
+// A hero decomposition takes the heroes a growth step may consume and leaves each one's grade's items by the
+// decomposition table (CardDeCombineDefine), never gold.
+TEST_F(HeroItemRuleCardsTest, AHeroDecompositionLeavesItsGradesItemsAndNeverTakesTheTitleHero) {
+    const auto placed = [](TroopType type) {
+        return [type](HeroItemRuleCardsTest& t) {
+            t.FindHero(3)->card_troop_info = std::vector<NetCardTroopInfo>{{type, NTroopsNo::TroopsNo_1, 1}};
+        };
+    };
+    ExpectRefusals({
+        {"a body that does not read", nullptr, "CardDeCombine", "[1", C::ERROR_WRONG_MATERIAL_INFO},
+        {"an empty list", nullptr, "CardDeCombine", R"({"cardSeqList": []})", C::ERROR_WRONG_MATERIAL_INFO},
+        {"a hero named twice", nullptr, "CardDeCombine", R"({"cardSeqList": [3, 3]})",
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"a hero not held", nullptr, "CardDeCombine", R"({"cardSeqList": [3, 99]})", C::ERROR_DB_RS_NULL},
+        {"the title hero", [](HeroItemRuleCardsTest& t) { t.m_Account.masterCardSeq = 3; }, "CardDeCombine",
+         R"({"cardSeqList": [1, 3]})", C::ERROR_ENHANCE_INVALID_MASTER_CARD},
+        {"a locked hero", [](HeroItemRuleCardsTest& t) { t.FindHero(3)->is_lock = 1; }, "CardDeCombine",
+         R"({"cardSeqList": [3]})", C::ERROR_CARD_IS_LOCK},
+        {"a hero in a troop", placed(TroopType::Troop_Base), "CardDeCombine", R"({"cardSeqList": [3]})",
+         C::ERROR_CARD_IS_TROOP},
+        {"a hero in a guild troop", [](HeroItemRuleCardsTest& t) { t.FindHero(3)->card_guild_troop = 1; },
+         "CardDeCombine", R"({"cardSeqList": [3]})", C::ERROR_CARD_IS_TROOP},
+        {"a training hero", [](HeroItemRuleCardsTest& t) { t.FindHero(3)->card_guild_training = 1; },
+         "CardDeCombine", R"({"cardSeqList": [3]})", C::ERROR_CARD_IS_TRAINING},
+        {"more heroes than a batch",
+         [](HeroItemRuleCardsTest& t) {
+             for (std::uint64_t seq = 11; seq <= 22; ++seq) {
+                 t.m_Account.heroes.push_back(HeroItemRuleCardsTest::Hero(seq, kWarrior, 1));
+             }
+         },
+         "CardDeCombine", R"({"cardSeqList": [1, 2, 3, 4, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22]})",
+         C::ERROR_CARD_DECOMBINE_MATERIAL_CNT},
+        {"a hero without a row",
+         [](HeroItemRuleCardsTest& t) { t.m_Account.heroes.push_back(HeroItemRuleCardsTest::Hero(5, 7999, 1)); },
+         "CardDeCombine", R"({"cardSeqList": [3, 5]})", C::ERROR_CARD_DECOMBINE_NOT_EXISTS_XML_DATA},
+    });
+
+    // Each grade's count of the table's item, summed into one stack and one line.
+    using Define = NConstantsCS::CardDeCombineDefine;
+    m_Account.heroes.push_back(Hero(5, kMade, 1));  // grade 4
+    m_Account.heroes.push_back(Hero(6, kTool, 1));  // grade 1
+    const std::uint32_t gold = m_Account.userInfo.gold;
+    WebPacket::CardDeCombineRecords::Response reply;
+    ASSERT_TRUE(eng::JsonCodec::Decode(Send("CardDeCombine", R"({"cardSeqList": [1, 3, 5, 6]})"), reply));
+    ASSERT_EQ(reply.ret_code, C::OK);
+    const std::uint32_t count = Define::CARD_DECOMBINE_REWARD_ITEM_BASE_COUNT[2] * 2 +
+                                Define::CARD_DECOMBINE_REWARD_ITEM_BASE_COUNT[3] +
+                                Define::CARD_DECOMBINE_REWARD_ITEM_BASE_COUNT[0];
+    ASSERT_EQ(count, 51u);
+    ASSERT_EQ(reply.packages.size(), 1u);
+    EXPECT_EQ(reply.packages[0].RewardReposit, NRewardReposit::ItemInven);
+    EXPECT_EQ(reply.packages[0].RewardIndex, Define::CARD_DECOMBINE_REWARD_ITEM_INDEX[0]);
+    EXPECT_EQ(reply.packages[0].RewardCount, count);
+    const NetItemInfo* left = Held(reply.packages[0].RewardGuid);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->item_index, Define::CARD_DECOMBINE_REWARD_ITEM_INDEX[0]);
+    EXPECT_EQ(left->item_count, count);
+    EXPECT_EQ(m_Account.userInfo.gold, gold) << "a decomposition pays in its items, not in gold";
+    EXPECT_FALSE(FindHero(1) || FindHero(3) || FindHero(5) || FindHero(6));
+    EXPECT_TRUE(FindHero(2) && FindHero(4));
+}
+
+// The extraction: the hero's extractable skills back to level 1 for their stones, paid with one ticket or
+// the ruby price; the stones a stack of their own, numbered past every held and worn item.
+TEST_F(HeroItemRuleCardsTest, ASkillExtractionPaysItsTicketOrRubiesForTheStonesOfTheHerosSkills) {
+    const auto skillAt = [](std::uint8_t level) {
+        return [level](HeroItemRuleCardsTest& t) {
+            t.FindHero(1)->card_skill_info = std::vector<NetCardSkillInfo>{{1, kStrike, level}};
+            t.m_Account.modes.items.push_back(Item(140, kExtractTicket, 1));
+        };
+    };
+    const auto extract = [](const std::string& tickets, std::uint64_t hero = 1, bool ruby = false,
+                            std::uint64_t crystal = 0) {
+        return R"({"base_card_seq": )" + std::to_string(hero) +
+               (crystal ? R"(, "devil_item_seq": )" + std::to_string(crystal) : std::string()) +
+               (ruby ? R"(, "use_ruby_flag": true)" : "") + R"(, "use_material": )" + tickets + "}";
+    };
+    const std::string ticket = R"([{"ItemSeq": 140, "UseCount": 1}])";
+    ExpectRefusals({
+        {"a body that does not read", skillAt(3), "SkillExtraction", "[1", C::ERROR_DB_RS_NULL},
+        {"a hero not held", skillAt(3), "SkillExtraction", extract(ticket, 99), C::ERROR_DB_RS_NULL},
+        {"a devil crystal the hero does not wear", skillAt(3), "SkillExtraction",
+         extract(ticket, 1, false, 132), C::ERROR_ITEM_DEVIL_EMPTY},
+        {"every skill at level 1", skillAt(1), "SkillExtraction", extract(ticket),
+         C::ERROR_SKILL_EXTRACTION_NOT_EXISTS_SKILL_INFO},
+        {"no ticket named", skillAt(3), "SkillExtraction", extract("[]"), C::ERROR_NOT_ENOUGH_MATERIAL},
+        {"a ticket not held", skillAt(3), "SkillExtraction", extract(R"([{"ItemSeq": 999, "UseCount": 1}])"),
+         C::ERROR_NOT_ENOUGH_MATERIAL},
+        {"a stone for a ticket", skillAt(3), "SkillExtraction",
+         extract(R"([{"ItemSeq": 130, "UseCount": 1}])"), C::ERROR_WRONG_MATERIAL_INFO},
+        {"the ticket named twice", skillAt(3), "SkillExtraction",
+         extract(R"([{"ItemSeq": 140, "UseCount": 1}, {"ItemSeq": 140, "UseCount": 1}])"),
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"more tickets than the step takes",
+         [&skillAt](HeroItemRuleCardsTest& t) {
+             skillAt(3)(t);
+             t.Held(140)->item_count = 2;
+         },
+         "SkillExtraction", extract(R"([{"ItemSeq": 140, "UseCount": 2}])"), C::ERROR_WRONG_MATERIAL_INFO},
+        {"a locked ticket",
+         [&skillAt](HeroItemRuleCardsTest& t) {
+             skillAt(3)(t);
+             t.Held(140)->is_lock = 1;
+         },
+         "SkillExtraction", extract(ticket), C::ERROR_ITEM_IS_LOCK},
+        {"short of rubies",
+         [&skillAt](HeroItemRuleCardsTest& t) {
+             skillAt(3)(t);
+             t.m_Account.userInfo.ruby = 99;
+         },
+         "SkillExtraction", extract("[]", 1, true), C::ERROR_NOT_ENOUGH_RUBY},
+    });
+
+    // The crystal, the highest number of all, worn: the stones never take its number.
+    struct Case {
+        const char* name;
+        bool ruby;
+        std::uint32_t rubyAfter;
+        std::uint32_t ticketsAfter;
+    };
+    for (const Case& c : {Case{"tickets", false, 500, 0}, Case{"rubies", true, 400, 1}}) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        FindHero(1)->card_skill_info = std::vector<NetCardSkillInfo>{{1, kStrike, 3}};
+        m_Account.modes.items.push_back(Item(31, kExtractTicket, 1));  // numbered below the crystal
+        Wear(1, 132);
+        const std::string body = extract(c.ruby ? "[]" : R"([{"ItemSeq": 31, "UseCount": 1}])", 1, c.ruby, 132);
+        WebPacket::SkillExtractionRecords::Response reply;
+        ASSERT_TRUE(eng::JsonCodec::Decode(Send("SkillExtraction", body), reply));
+        ASSERT_EQ(reply.ret_code, C::OK);
+        ASSERT_EQ(reply.package.size(), 1u);
+        EXPECT_EQ(reply.package[0].RewardIndex, kFireStone);
+        EXPECT_EQ(reply.package[0].RewardCount,
+                  static_cast<std::uint32_t>(NSkillData::GetSkillStoneCost(3) + NSkillData::GetSkillStoneCost(2)));
+        EXPECT_NE(reply.package[0].RewardGuid, 132u) << "the worn crystal keeps its number to itself";
+        int numbered = 0;
+        for (const NetItemInfo& item : m_Account.modes.items) {
+            numbered += item.item_seq == reply.package[0].RewardGuid ? 1 : 0;
+        }
+        EXPECT_EQ(numbered, 1);
+        EXPECT_EQ(FindHero(1)->card_skill_info->at(0).skill_level, 1);
+        EXPECT_EQ(m_Account.userInfo.ruby, c.rubyAfter);
+        EXPECT_EQ(reply.after_ruby, c.rubyAfter);
+        EXPECT_EQ(Held(31) ? Held(31)->item_count : 0u, c.ticketsAfter);
+    }
+}
+
+// The hero growth steps' bodies and targets (their table rows are held by the hero raise screens' tests), the
+// library, the promotion message no screen sends, the costume and the state clearing.
+TEST_F(HeroItemRuleCardsTest, TheCollectionsOtherRequestsTakeAHeroTheAccountHolds) {
+    const auto owning = [](std::uint32_t group, std::uint32_t costume, std::uint32_t costumeGroup) {
+        return [=](HeroItemRuleCardsTest& t) {
+            t.m_Account.modes.costumes[group] = {costume};
+            testing_gameserver::ShopRules rules;
+            rules.costumeGroups[costume] = costumeGroup;
+            t.m_Store.SetShopRules(std::move(rules));
+        };
+    };
+    ExpectRefusals({
+        {"potential: a body that does not read", nullptr, "CardPotentialEnhance", "[1",
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"potential: no material", nullptr, "CardPotentialEnhance",
+         R"({"base_card_seq": 2, "material_card_seq_list": [], "material_item_seq_list": []})",
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"potential: a target not held", nullptr, "CardPotentialEnhance",
+         R"({"base_card_seq": 99, "material_card_seq_list": [1], "material_item_seq_list": []})",
+         C::ERROR_DB_RS_NULL},
+        {"successor: a body that does not read", nullptr, "CardHeirEnhance", "[1", C::ERROR_WRONG_MATERIAL_INFO},
+        {"successor: no material", nullptr, "CardHeirEnhance",
+         R"({"heri_card_seq": 2, "mat_card_seq_list": [], "isLevelUp": false})", C::ERROR_WRONG_MATERIAL_INFO},
+        {"successor: a target not held", nullptr, "CardHeirEnhance",
+         R"({"heri_card_seq": 99, "mat_card_seq_list": [1], "isLevelUp": false})", C::ERROR_DB_RS_NULL},
+        {"successor: at the last level",
+         [](HeroItemRuleCardsTest& t) {
+             t.FindHero(2)->card_heir_level = NConstantsCS::CardSuccessorDefine::MAX_CARD_SUCCESSOR_LEVEL;
+         },
+         "CardHeirEnhance", R"({"heri_card_seq": 2, "mat_card_seq_list": [1], "isLevelUp": false})",
+         C::ERROR_ENHANCE_INVALID_ENHANCE},
+        {"successor: a hero whose row has none", nullptr, "CardHeirEnhance",
+         R"({"heri_card_seq": 2, "mat_card_seq_list": [1], "isLevelUp": false})", C::ERROR_HEIR_BASE_NOT_CONDITION},
+        {"library: a body that does not read", nullptr, "CardLibrary", "[1", C::ERROR_WRONG_MATERIAL_INFO},
+        {"promotion message: a body that does not read", nullptr, "CardPromoteUpdate", "[1",
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"costume: a body that does not read", nullptr, "CardCostumeEquip", "[1", C::ERROR_WRONG_MATERIAL_INFO},
+        {"costume: a hero not held", owning(70, 501, 70), "CardCostumeEquip",
+         R"({"card_seq": 99, "costume_index": 501})", C::ERROR_DB_RS_NULL},
+        {"costume: one not owned", owning(70, 501, 70), "CardCostumeEquip",
+         R"({"card_seq": 1, "costume_index": 502})", C::ERROR_CARD_COSTUME_NOT_EXIST_COSTUME},
+        {"costume: another family's", owning(71, 511, 71), "CardCostumeEquip",
+         R"({"card_seq": 1, "costume_index": 511})", C::ERROR_CARD_COSTUME_CARD_GROUP},
+        {"state clearing: a body that does not read", nullptr, "CardUnLockForUse", "[1",
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"state clearing: a hero not held", nullptr, "CardUnLockForUse", R"({"CardSeq": 99})",
+         C::ERROR_DB_RS_NULL},
+    });
+
+    const std::string before = Saved();
+    EXPECT_EQ(Code("CardPromoteUpdate", R"({"card_seq": 2, "material_items": [1]})"), C::OK);
+    EXPECT_EQ(Saved(), before) << "the promotion message changes nothing";
+
+    owning(70, 501, 70)(*this);
+    ASSERT_EQ(Code("CardCostumeEquip", R"({"card_seq": 1, "costume_index": 501})"), C::OK);
+    EXPECT_EQ(FindHero(1)->costume_index, 501u);
+    ASSERT_EQ(Code("CardCostumeEquip", R"({"card_seq": 1})"), C::OK);
+    EXPECT_EQ(FindHero(1)->costume_index, 0u) << "0 is the hero's own look";
+
+    NetCardInfo& placed = *FindHero(3);
+    placed.is_lock = 1;
+    placed.card_troop_info = std::vector<NetCardTroopInfo>{{TroopType::Troop_Base, NTroopsNo::TroopsNo_1, 1},
+                                                           {TroopType::Troop_GuildGate, NTroopsNo::TroopsNo_1, 2},
+                                                           {TroopType::Troop_Raid, NTroopsNo::TroopsNo_1, 3}};
+    ASSERT_EQ(Code("CardUnLockForUse", R"({"CardSeq": 3})"), C::OK);
+    EXPECT_EQ(FindHero(3)->is_lock, 0);
+    ASSERT_TRUE(FindHero(3)->card_troop_info);
+    ASSERT_EQ(FindHero(3)->card_troop_info->size(), 1u);
+    EXPECT_EQ(FindHero(3)->card_troop_info->front().troop_type, TroopType::Troop_GuildGate)
+        << "the guild gate's guard stays";
 }
 
 // A skill level: the next level's stones (NSkillData::GetSkillStoneCost) of the hero's element and its gold.

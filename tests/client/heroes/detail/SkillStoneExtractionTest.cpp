@@ -290,7 +290,8 @@ TEST_F(SkillStoneExtractionTest, TheTicketRoadAsksThenPaysOneTicketOfTheSmallest
     }
     EXPECT_EQ(Hero()->GetSkillInst(ExtractSlot::Skill_Base1)->SkillLevel(), 4)
         << "other slots keep their levels";
-    EXPECT_EQ(Stored(), "500;630x3,631x26,4411411") << "the base, critical and third active levels stay";
+    EXPECT_EQ(Stored(), "500;630x3,800000x26,4411411")
+        << "the stones under a fresh number; the base, critical and third active levels stay";
 }
 
 TEST_F(SkillStoneExtractionTest, TheRubyRoadAsksWithThePriceAndChecksTheBalanceAgainAtTheConfirmation) {

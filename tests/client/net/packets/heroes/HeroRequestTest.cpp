@@ -13,6 +13,7 @@
 #include "client/social/achievements/NAchieveRewardResultDlg.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/World.h"
+#include "testing/gameserver/CardGroups.h"
 #include "tests/client/heroes/HeroListFixture.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,9 @@ protected:
     void SetUp() override {
         HeroListTest::SetUp();
         SetRows({{1, "A", 5, 10}});
+        testing_gameserver::CardGroups groups;  // the same row as the stand-in knows it
+        groups.Add(1, 10, 5);
+        m_Server->SetCardGroups(std::move(groups));
         m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
         ASSERT_TRUE(m_Session->Set_SLV_Gameserver(m_Server->BaseUrl()));
         m_Server->SetHeroes("heroes", {});
