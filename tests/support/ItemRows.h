@@ -63,6 +63,8 @@ inline testing_gameserver::ItemKinds ServerKinds(const std::vector<NItemData>& r
         kind.materialKey = static_cast<std::uint32_t>(row.m_MaterialKey);
         kind.enhanceAmp = row.m_EnhanceAmp;
         kind.job = row.m_JobType;
+        kind.group = row.m_ItemGroup;
+        kind.accountExp = static_cast<std::uint32_t>(row.m_AccountExp);
         // A row that names no maximum (0 in a test's row) holds no cap.
         kind.countMax = row.m_ItemCountMax > 0 ? row.m_ItemCountMax : -1;
         kinds.Add(static_cast<std::uint32_t>(row.m_ItemIndex), kind);

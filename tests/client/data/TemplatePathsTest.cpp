@@ -204,15 +204,6 @@ const std::map<std::string, std::string> kNotBuiltYet = {
     {"bundle/shape/effect/sceneEff/fx_levelUp.prefab",
      "the battle's own presentation, built with the battle screen's next work; the battle goes on without "
      "it"},
-    {"bundle/shape/effect/sceneEff/fx_reward_gold_chestBox.prefab",
-     "the battle's own presentation, built with the battle screen's next work; the battle goes on without it "
-     "(the result's chest)"},
-    {"bundle/shape/effect/sceneEff/fx_reward_item_chestBox.prefab",
-     "the battle's own presentation, built with the battle screen's next work; the battle goes on without it "
-     "(the result's chest)"},
-    {"bundle/shape/effect/sceneEff/NCardEffectPreFab.prefab",
-     "the battle's own presentation, built with the battle screen's next work; the battle goes on without it "
-     "(the result's hero card)"},
     {"bundle/gui/hero/NSceneHeroRootGuiV3PreFab.prefab",
      "a lobby loading preload named by the data: the hero scene builds its screens under its own paths, and "
      "a preload that misses costs the player nothing"},

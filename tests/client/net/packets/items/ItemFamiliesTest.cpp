@@ -53,14 +53,19 @@ public:
         weapon.m_Price = 10;
         NItemData stone = ItemRow(kItemFamiliesStone, NItemType::Material, NItemUseType::Count, 99);
         stone.m_Price = 10;
+        // The charm fits weapons; the experience item gives 1,000 a piece.
+        NItemData charm = ItemRow(kCharm, NItemType::Weapon, NItemUseType::Count, 99);
+        charm.m_ItemGroup = NItemGroup::Charm;
+        NItemData exp = ItemRow(kExpItem, NItemType::AccountExpItem, NItemUseType::Count, 99);
+        exp.m_AccountExp = 1000;
         const std::vector<NItemData> rows{
             weapon,
             stone,
             ItemRow(kInvenBox, NItemType::InvenBox, NItemUseType::Count, 99),
             ItemRow(kFormationBox, NItemType::FormationBox, NItemUseType::Count, 99),
-            ItemRow(kExpItem, NItemType::AccountExpItem, NItemUseType::Count, 99),
+            exp,
             ItemRow(kBuffItem, NItemType::BuffItem, NItemUseType::Count, 99),
-            ItemRow(kCharm, NItemType::Material, NItemUseType::Count, 99),
+            charm,
             ItemRow(kTicket, NItemType::WePeriodRemove, NItemUseType::Count, 99),
             ItemRow(kUnEquipTicket, NItemType::UnEquipFree, NItemUseType::Count, 99)};
         testsupport::SetItemRows(*m_Data, rows);
