@@ -26,6 +26,7 @@
 #include "engine/core/Time.h"
 #include "engine/gui/GuiDump.h"
 #include "engine/text/EnumTable.h"
+#include "testing/player/PlayWalk.h"
 #include "testing/player/RequestWatch.h"
 
 #include <algorithm>
@@ -424,7 +425,11 @@ void StageRun::BackToLobby() {
                 m_Player.Add(CommandPlayer::TapLine(*buttons->m_BtnLobby.Get()), 0);
                 m_Lobby = LobbyLeg::Lobby;
             } else if (const eng::SceneObject* next = direct->m_NextSignalButtonObj.Get();
-                       CommandPlayer::IsUp(next)) {
+                       !CommandPlayer::IsUp(next)) {
+                m_NextSettle = 0;
+            } else if (++m_NextSettle > PlayWalk::kSettle) {
+                // As the walk does: a next tapped the frame it shows may be gone before the tap lands.
+                m_NextSettle = 0;
                 m_Player.Add(CommandPlayer::TapLine(*next), 0);
             }
             return;

@@ -160,6 +160,8 @@ private:
     bool m_BackToLobby = false;
     bool m_ScreenShown = false;
     LobbyLeg m_Lobby = LobbyLeg::None;
+    // Frames the presentation's next has stood shown: it is tapped once its fade has played.
+    int m_NextSettle = 0;
 };
 
 }  // namespace testing_player

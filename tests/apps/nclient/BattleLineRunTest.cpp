@@ -115,6 +115,8 @@ TEST_F(BattleLineRunTest, AStagesRewardsAreWhatTheAccountGained) {
     const ProgramRun run = Run(
         "stage", {"--stage", "201001", "--seed", "1", "--start-account", (m_Root / "start.json").string()});
     ASSERT_EQ(run.exitCode, 0) << run.LastLine();
+    // A run that ends well printed no error on its way (a tap on a button that had hidden again did).
+    EXPECT_EQ(run.out.find(" error: "), std::string::npos) << run.out;
     const std::vector<BattleLine> battles = BattleLines(run.out);
     ASSERT_EQ(battles.size(), 1u) << run.out;
     const std::optional<testing_gameserver::AccountStore::Account> player = Player("stage");
