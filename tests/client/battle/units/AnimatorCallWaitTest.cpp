@@ -138,12 +138,12 @@ TEST_F(AnimatorCallWaitTest, AUnitThatNeverGetsAModelStopsWaitingWithinTheBound)
     NAiBase& ai = *unit->m_Ai;
     const std::size_t tasksBefore = eng::TaskScheduler::Get().RunningCount();
     for (int step = 0; step < 3 * NAiBase::kAniCallWaitSteps; ++step) {
+        RunSteps(1);
         ai.NavSpeed(1.0f);  // the run parameter, every frame, as a walking unit's AI asks it
         ai.AniState_Skill(step % 2);
         ai.PlayAniState("idle", 0, 0.0f);
         EXPECT_EQ(ai.PendingAniCallCount(), 3u);
         EXPECT_EQ(eng::TaskScheduler::Get().RunningCount(), tasksBefore + 3);
-        RunSteps(1);
     }
     RunSteps(NAiBase::kAniCallWaitSteps - 1);
     EXPECT_EQ(ai.PendingAniCallCount(), 3u) << "the last calls still wait within the bound";
