@@ -150,14 +150,25 @@ void NAiBase::SetAnimationCullMode(eng::AnimatorCullingMode mode) {
     }
 }
 
+template <class MakeTask>
+bool NAiBase::WaitForAnimators(AniCall kind, std::string_view key, bool enabledOnly, MakeTask&& makeTask,
+                               const char* taskName) {
+    if (!m_Animators.empty()) {
+        DropPendingAniCall(kind, key);
+        return false;
+    }
+    if (enabledOnly ? IsActiveAndEnabled() : Owner().ActiveInHierarchy()) {
+        DeferAniCall(kind, std::string(key), makeTask(), taskName);
+    }
+    return true;
+}
+
 void NAiBase::SetAnimatorController(const std::shared_ptr<const eng::AnimatorController>& asset) {
-    if (m_Animators.empty()) {
-        if (Owner().ActiveInHierarchy()) {
-            DeferAniCall(AniCall::Controller, {}, SetAnimatorControllerCo(asset), "SetAnimatorControllerCo");
-        }
+    if (WaitForAnimators(
+            AniCall::Controller, {}, false, [&] { return SetAnimatorControllerCo(asset); },
+            "SetAnimatorControllerCo")) {
         return;
     }
-    DropPendingAniCall(AniCall::Controller, {});
     const bool firstSwap = m_AnimatorControllerList.empty();
     ForEachActiveAnimator([&](eng::Animator& animator) {
         if (firstSwap) {
@@ -772,6 +783,12 @@ eng::Task NAiBase::SetAnimatorControllerCo(std::shared_ptr<const eng::AnimatorCo
                      [this, asset] { SetAnimatorController(asset); });
 }
 
+std::size_t NAiBase::PendingAniCallCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(m_PendingAniCalls.begin(), m_PendingAniCalls.end(),
+                      [](const PendingAniCall& pending) { return pending.task.IsRunning(); }));
+}
+
 bool NAiBase::GatherAnimators() {
     // InitAi also restarts the stall watch of a walk, so it runs only once there is something to gather: a
     // unit that waits for its model keeps its watch.
@@ -811,14 +828,11 @@ void NAiBase::ForgetPendingAniCall(AniCall kind, std::string_view key) {
 }
 
 void NAiBase::AniState_Integer(std::string_view name, int value) {
-    if (m_Animators.empty()) {
-        if (IsActiveAndEnabled()) {
-            DeferAniCall(AniCall::Integer, std::string(name), AniState_IntegerCo(std::string(name), value),
-                         "AniState_IntegerCo");
-        }
+    if (WaitForAnimators(
+            AniCall::Integer, name, true, [&] { return AniState_IntegerCo(std::string(name), value); },
+            "AniState_IntegerCo")) {
         return;
     }
-    DropPendingAniCall(AniCall::Integer, name);
     ForEachActiveAnimator([&](eng::Animator& animator) {
         animator.SetIntegerIfPresent(name, value);
         return true;
@@ -826,14 +840,11 @@ void NAiBase::AniState_Integer(std::string_view name, int value) {
 }
 
 void NAiBase::AniState_Float(std::string_view name, float value) {
-    if (m_Animators.empty()) {
-        if (Owner().ActiveInHierarchy()) {
-            DeferAniCall(AniCall::Float, std::string(name), AniState_FloatCo(std::string(name), value),
-                         "AniState_FloatCo");
-        }
+    if (WaitForAnimators(
+            AniCall::Float, name, false, [&] { return AniState_FloatCo(std::string(name), value); },
+            "AniState_FloatCo")) {
         return;
     }
-    DropPendingAniCall(AniCall::Float, name);
     ForEachActiveAnimator([&](eng::Animator& animator) {
         animator.SetFloatIfPresent(name, value);
         return true;
@@ -841,14 +852,11 @@ void NAiBase::AniState_Float(std::string_view name, float value) {
 }
 
 void NAiBase::AniState_Bool(std::string_view name, bool value) {
-    if (m_Animators.empty()) {
-        if (Owner().ActiveInHierarchy()) {
-            DeferAniCall(AniCall::Bool, std::string(name), AniState_BoolCo(std::string(name), value),
-                         "AniState_BoolCo");
-        }
+    if (WaitForAnimators(
+            AniCall::Bool, name, false, [&] { return AniState_BoolCo(std::string(name), value); },
+            "AniState_BoolCo")) {
         return;
     }
-    DropPendingAniCall(AniCall::Bool, name);
     ForEachActiveAnimator([&](eng::Animator& animator) {
         animator.SetBoolIfPresent(name, value);
         return true;
@@ -948,14 +956,11 @@ void NAiBase::PlayAniState(std::string_view state, int layer, float time) {
     m_PlayingState = std::string(state);
     m_PlayingLayer = layer;
     m_PlayingTime = time;
-    if (m_Animators.empty()) {
-        if (Owner().ActiveInHierarchy()) {
-            DeferAniCall(AniCall::Play, std::to_string(layer),
-                         PlayAniStateCo(std::string(state), layer, time), "PlayAniStateCo");
-        }
+    if (WaitForAnimators(
+            AniCall::Play, std::to_string(layer), false,
+            [&] { return PlayAniStateCo(std::string(state), layer, time); }, "PlayAniStateCo")) {
         return;
     }
-    DropPendingAniCall(AniCall::Play, std::to_string(layer));
     ForEachActiveAnimator([&](eng::Animator& animator) {
         animator.Play(state, layer, time);
         return true;

@@ -318,8 +318,8 @@ public:
     // without animators a second of fixed steps later gets none from this call's time (its model's arrival
     // gathers them for the calls after), and a unit that never gets a model keeps no task alive for ever.
     static constexpr int kAniCallWaitSteps = 50;
-    // The calls waiting for the animators.
-    std::size_t PendingAniCallCount() const { return m_PendingAniCalls.size(); }
+    // The calls waiting for the animators (their tasks end with the object's deactivation).
+    std::size_t PendingAniCallCount() const;
     std::vector<std::shared_ptr<const eng::AnimatorController>> m_AnimatorControllerList;
 
     int AniDamage() const { return m_AniDamage; }
@@ -383,6 +383,12 @@ private:
         std::string key;
         eng::TaskHandle task;
     };
+    // Whether the unit has no animators, so that the call waits for them instead (the task makeTask gives
+    // starts when it can: while the AI is active and enabled with enabledOnly, else while its object is
+    // active). A call that finds animators stops the one of its kind still waiting.
+    template <class MakeTask>
+    bool WaitForAnimators(AniCall kind, std::string_view key, bool enabledOnly, MakeTask&& makeTask,
+                          const char* taskName);
     // Starts the task of a call made without animators in place of any of its kind still waiting.
     void DeferAniCall(AniCall kind, std::string key, eng::Task task, const char* taskName);
     // Stops the waiting call of that kind, if any: a newer one has been made.

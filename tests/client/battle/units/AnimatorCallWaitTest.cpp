@@ -157,7 +157,7 @@ TEST_F(AnimatorCallWaitTest, AUnitThatNeverGetsAModelStopsWaitingWithinTheBound)
 }
 
 // A disabled AI defers no integer call; an object out of the scene defers none at all (a task could not
-// start there), and neither complains.
+// start there), and neither complains; a call waiting ends when its object is switched off.
 TEST_F(AnimatorCallWaitTest, AnInactiveUnitDefersNothing) {
     eng::testing::LogCapture log;
     NPlayer* disabled = ModelLessUnit();
@@ -173,6 +173,13 @@ TEST_F(AnimatorCallWaitTest, AnInactiveUnitDefersNothing) {
     hidden->m_Ai->AniState_Death(true);
     hidden->m_Ai->PlayAniState("idle", 0, 0.0f);
     EXPECT_EQ(hidden->m_Ai->PendingAniCallCount(), 0u);
+
+    // A call already waiting ends with its object's deactivation.
+    NPlayer* leaving = ModelLessUnit();
+    leaving->m_Ai->AniState_Speed(1.0f);
+    EXPECT_EQ(leaving->m_Ai->PendingAniCallCount(), 1u);
+    leaving->Owner().SetActive(false);
+    EXPECT_EQ(leaving->m_Ai->PendingAniCallCount(), 0u);
     for (const auto& line : log.Lines()) {
         EXPECT_LT(line.level, eng::LogLevel::Warning) << line.text;
     }
