@@ -23,7 +23,9 @@
 #include "engine/physics/RaycastHit.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -148,7 +150,25 @@ void NAiBase::SetAnimationCullMode(eng::AnimatorCullingMode mode) {
     }
 }
 
+template <class MakeTask>
+bool NAiBase::WaitForAnimators(AniCall kind, std::string_view key, bool enabledOnly, MakeTask&& makeTask,
+                               const char* taskName) {
+    if (!m_Animators.empty()) {
+        DropPendingAniCall(kind, key);
+        return false;
+    }
+    if (enabledOnly ? IsActiveAndEnabled() : Owner().ActiveInHierarchy()) {
+        DeferAniCall(kind, std::string(key), makeTask(), taskName);
+    }
+    return true;
+}
+
 void NAiBase::SetAnimatorController(const std::shared_ptr<const eng::AnimatorController>& asset) {
+    if (WaitForAnimators(
+            AniCall::Controller, {}, false, [&] { return SetAnimatorControllerCo(asset); },
+            "SetAnimatorControllerCo")) {
+        return;
+    }
     const bool firstSwap = m_AnimatorControllerList.empty();
     ForEachActiveAnimator([&](eng::Animator& animator) {
         if (firstSwap) {
@@ -713,7 +733,106 @@ void NAiBase::ForEachActiveAnimator(F&& visit) const {
     }
 }
 
+namespace {
+
+// One call waiting for the model's animators: a fixed step at a time it asks whether they are there, and
+// makes the call once they are; after the last step it gives up. Every waiting call is one of these, so the
+// wait and its bound are written once.
+eng::Task AniCallCo(std::function<bool()> gathered, std::function<void()> forget,
+                    std::function<void()> call) {
+    for (int step = 0; step < NAiBase::kAniCallWaitSteps; ++step) {
+        co_await eng::FixedStep{};
+        if (gathered()) {
+            forget();
+            call();
+            co_return;
+        }
+    }
+    forget();
+}
+
+}  // namespace
+
+eng::Task NAiBase::AniState_IntegerCo(std::string name, int value) {
+    return AniCallCo([this] { return GatherAnimators(); },
+                     [this, name] { ForgetPendingAniCall(AniCall::Integer, name); },
+                     [this, name, value] { AniState_Integer(name, value); });
+}
+
+eng::Task NAiBase::AniState_FloatCo(std::string name, float value) {
+    return AniCallCo([this] { return GatherAnimators(); },
+                     [this, name] { ForgetPendingAniCall(AniCall::Float, name); },
+                     [this, name, value] { AniState_Float(name, value); });
+}
+
+eng::Task NAiBase::AniState_BoolCo(std::string name, bool value) {
+    return AniCallCo([this] { return GatherAnimators(); },
+                     [this, name] { ForgetPendingAniCall(AniCall::Bool, name); },
+                     [this, name, value] { AniState_Bool(name, value); });
+}
+
+eng::Task NAiBase::PlayAniStateCo(std::string state, int layer, float time) {
+    return AniCallCo([this] { return GatherAnimators(); },
+                     [this, layer] { ForgetPendingAniCall(AniCall::Play, std::to_string(layer)); },
+                     [this, state, layer, time] { PlayAniState(state, layer, time); });
+}
+
+eng::Task NAiBase::SetAnimatorControllerCo(std::shared_ptr<const eng::AnimatorController> asset) {
+    return AniCallCo([this] { return GatherAnimators(); },
+                     [this] { ForgetPendingAniCall(AniCall::Controller, {}); },
+                     [this, asset] { SetAnimatorController(asset); });
+}
+
+std::size_t NAiBase::PendingAniCallCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(m_PendingAniCalls.begin(), m_PendingAniCalls.end(),
+                      [](const PendingAniCall& pending) { return pending.task.IsRunning(); }));
+}
+
+bool NAiBase::GatherAnimators() {
+    // InitAi also restarts the stall watch of a walk, so it runs only once there is something to gather: a
+    // unit that waits for its model keeps its watch.
+    if (m_Animators.empty() && Owner().GetComponentInChildren<eng::Animator>(true)) {
+        InitAi();
+    }
+    return !m_Animators.empty();
+}
+
+void NAiBase::DeferAniCall(AniCall kind, std::string key, eng::Task task, const char* taskName) {
+    DropPendingAniCall(kind, key);
+    // A task the engine ended with its object's deactivation leaves its record behind: it goes here.
+    std::erase_if(m_PendingAniCalls, [](const PendingAniCall& pending) { return !pending.task.IsRunning(); });
+    eng::TaskHandle handle = StartTask(std::move(task), taskName);
+    if (handle.IsRunning()) {
+        m_PendingAniCalls.push_back({kind, std::move(key), std::move(handle)});
+    }
+}
+
+void NAiBase::DropPendingAniCall(AniCall kind, std::string_view key) {
+    if (m_PendingAniCalls.empty()) {
+        return;
+    }
+    const auto found = std::find_if(
+        m_PendingAniCalls.begin(), m_PendingAniCalls.end(),
+        [&](const PendingAniCall& pending) { return pending.kind == kind && pending.key == key; });
+    if (found != m_PendingAniCalls.end()) {
+        const eng::TaskHandle task = found->task;
+        m_PendingAniCalls.erase(found);
+        task.Stop();
+    }
+}
+
+void NAiBase::ForgetPendingAniCall(AniCall kind, std::string_view key) {
+    std::erase_if(m_PendingAniCalls,
+                  [&](const PendingAniCall& pending) { return pending.kind == kind && pending.key == key; });
+}
+
 void NAiBase::AniState_Integer(std::string_view name, int value) {
+    if (WaitForAnimators(
+            AniCall::Integer, name, true, [&] { return AniState_IntegerCo(std::string(name), value); },
+            "AniState_IntegerCo")) {
+        return;
+    }
     ForEachActiveAnimator([&](eng::Animator& animator) {
         animator.SetIntegerIfPresent(name, value);
         return true;
@@ -721,6 +840,11 @@ void NAiBase::AniState_Integer(std::string_view name, int value) {
 }
 
 void NAiBase::AniState_Float(std::string_view name, float value) {
+    if (WaitForAnimators(
+            AniCall::Float, name, false, [&] { return AniState_FloatCo(std::string(name), value); },
+            "AniState_FloatCo")) {
+        return;
+    }
     ForEachActiveAnimator([&](eng::Animator& animator) {
         animator.SetFloatIfPresent(name, value);
         return true;
@@ -728,6 +852,11 @@ void NAiBase::AniState_Float(std::string_view name, float value) {
 }
 
 void NAiBase::AniState_Bool(std::string_view name, bool value) {
+    if (WaitForAnimators(
+            AniCall::Bool, name, false, [&] { return AniState_BoolCo(std::string(name), value); },
+            "AniState_BoolCo")) {
+        return;
+    }
     ForEachActiveAnimator([&](eng::Animator& animator) {
         animator.SetBoolIfPresent(name, value);
         return true;
@@ -827,6 +956,11 @@ void NAiBase::PlayAniState(std::string_view state, int layer, float time) {
     m_PlayingState = std::string(state);
     m_PlayingLayer = layer;
     m_PlayingTime = time;
+    if (WaitForAnimators(
+            AniCall::Play, std::to_string(layer), false,
+            [&] { return PlayAniStateCo(std::string(state), layer, time); }, "PlayAniStateCo")) {
+        return;
+    }
     ForEachActiveAnimator([&](eng::Animator& animator) {
         animator.Play(state, layer, time);
         return true;

@@ -303,6 +303,23 @@ public:
     // kept for RecoverAnimatorController.
     void SetAnimatorController(const std::shared_ptr<const eng::AnimatorController>& asset);
     void RecoverAnimatorController();
+    // A setter, a play or a controller swap asked while the model's animators are not there yet (its model
+    // still loads) waits for them here: a fixed step at a time it gathers them again and, once there are
+    // some, makes the call it was started for. A newer call of the same kind (the same parameter, the same
+    // layer, any controller) replaces one still waiting, as does a call that reaches the animators at once,
+    // so an older value never lands over a newer one; the waiting calls keep the order they were made in.
+    eng::Task AniState_IntegerCo(std::string name, int value);
+    eng::Task AniState_FloatCo(std::string name, float value);
+    eng::Task AniState_BoolCo(std::string name, bool value);
+    eng::Task PlayAniStateCo(std::string state, int layer, float time);
+    eng::Task SetAnimatorControllerCo(std::shared_ptr<const eng::AnimatorController> asset);
+    // How many fixed steps a call waits for the animators before it is given up. A model the loader holds is
+    // built in the frame it is asked for and one from a bundle on its way within a few frames; a unit still
+    // without animators a second of fixed steps later gets none from this call's time (its model's arrival
+    // gathers them for the calls after), and a unit that never gets a model keeps no task alive for ever.
+    static constexpr int kAniCallWaitSteps = 50;
+    // The calls waiting for the animators (their tasks end with the object's deactivation).
+    std::size_t PendingAniCallCount() const;
     std::vector<std::shared_ptr<const eng::AnimatorController>> m_AnimatorControllerList;
 
     int AniDamage() const { return m_AniDamage; }
@@ -357,6 +374,30 @@ private:
     // with what it was read from, each animator's values revision and enabled state, and read again only
     // when one of them changed: the ultimate casters are asked it several times a frame.
     std::optional<int> AnimatorsSkillIdx() const;
+
+    // The kinds of call that wait for the animators; with the parameter's name (or the layer) they say which
+    // waiting call a newer one replaces.
+    enum class AniCall : std::uint8_t { Integer, Float, Bool, Play, Controller };
+    struct PendingAniCall {
+        AniCall kind = AniCall::Integer;
+        std::string key;
+        eng::TaskHandle task;
+    };
+    // Whether the unit has no animators, so that the call waits for them instead (the task makeTask gives
+    // starts when it can: while the AI is active and enabled with enabledOnly, else while its object is
+    // active). A call that finds animators stops the one of its kind still waiting.
+    template <class MakeTask>
+    bool WaitForAnimators(AniCall kind, std::string_view key, bool enabledOnly, MakeTask&& makeTask,
+                          const char* taskName);
+    // Starts the task of a call made without animators in place of any of its kind still waiting.
+    void DeferAniCall(AniCall kind, std::string key, eng::Task task, const char* taskName);
+    // Stops the waiting call of that kind, if any: a newer one has been made.
+    void DropPendingAniCall(AniCall kind, std::string_view key);
+    // The waiting call of that kind leaves the list: it acts now or gives up.
+    void ForgetPendingAniCall(AniCall kind, std::string_view key);
+    // The wait of a task of the calls above, one fixed step: true once the animators are there.
+    bool GatherAnimators();
+    std::vector<PendingAniCall> m_PendingAniCalls;
 
     std::shared_ptr<const NSkillData> m_ActiveSkill;
     // The AI's index in the ultimate casters' list, -1 outside it.

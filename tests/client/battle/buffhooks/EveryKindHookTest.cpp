@@ -239,7 +239,10 @@ TEST_P(EveryKindHookTest, HearsEveryHookAndADryRunChangesNothing) {
     ClearField();
     for (NPlayer* unit : Units()) {
         EXPECT_TRUE(unit->m_Ability->BuffInstList().empty());
-        EXPECT_EQ(unit->TaskCount() + unit->m_Ability->TaskCount() + unit->m_Ai->TaskCount(), 0u)
+        // The AI's own animation calls waiting for a model (they end with their bound) are not the buffs'.
+        EXPECT_EQ(unit->TaskCount() + unit->m_Ability->TaskCount() + unit->m_Ai->TaskCount() -
+                      unit->m_Ai->PendingAniCallCount(),
+                  0u)
             << "no task of the buffs runs on";
     }
 }

@@ -156,7 +156,10 @@ TEST_P(EveryKindTest, BeginsIsCarriedAndEndsLeavingNothingBehind) {
     EXPECT_FLOAT_EQ(m_Carrier->Owner().LocalScale().y, scale.y);
     EXPECT_FALSE(m_Carrier->m_Ai->AniStun());
     EXPECT_FLOAT_EQ(m_Carrier->m_Ai->GetAniSacle(), 1.0f);
-    EXPECT_EQ(m_Carrier->TaskCount() + m_Carrier->m_Ability->TaskCount() + m_Carrier->m_Ai->TaskCount(), 0u)
+    // The AI's own animation calls still wait for the model this unit never gets; they end with their bound.
+    EXPECT_EQ(m_Carrier->TaskCount() + m_Carrier->m_Ability->TaskCount() + m_Carrier->m_Ai->TaskCount() -
+                  m_Carrier->m_Ai->PendingAniCallCount(),
+              0u)
         << "no task of the buffs runs on";
     ASSERT_TRUE(m_Carrier->CardInst());
     EXPECT_EQ(m_Carrier->CardInst()->CardData(), cardRow) << "the carrier is its own hero again";
@@ -219,7 +222,10 @@ TEST_P(EveryKindTest, TicksInTheFightAndReActsOnBothSidesLeavingNothingBehind) {
     EXPECT_EQ(BuffCount(), 0u);
     EXPECT_LE(eng::World::Get().ObjectCount(), objects + FloatingObjects()) << "nothing the kind made stays";
     for (const NPlayer* unit : {m_Carrier, m_Ally, m_Enemy}) {
-        EXPECT_EQ(unit->TaskCount() + unit->m_Ability->TaskCount() + unit->m_Ai->TaskCount(), 0u)
+        // The AI's own animation calls waiting for a model (they end with their bound) are not the buffs'.
+        EXPECT_EQ(unit->TaskCount() + unit->m_Ability->TaskCount() + unit->m_Ai->TaskCount() -
+                      unit->m_Ai->PendingAniCallCount(),
+                  0u)
             << "no task of the buffs runs on";
     }
     EXPECT_EQ(card->Level(), level) << "the hero the carrier came with is unchanged";
