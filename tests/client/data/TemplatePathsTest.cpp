@@ -219,9 +219,11 @@ const std::map<std::string, std::string> kNotBuiltYet = {
     {"bundle/gui/gui_atlas/atlas_card/pfAtlas_Card000.prefab",
      "an atlas the visit screen falls back on, named by its template path; the sample pack's atlases are not "
      "templates of the screen bundle yet"},
+#ifndef NCLIENT_DEVELOPER_TOOLS
     {"bundle/gui/debug/NSyncCharacterButton.prefab",
      "a developer screen's row (the sync debug scene), built only where the developer tools are, off the "
      "player's roads"},
+#endif
 };
 
 TEST_F(TemplatePathsTest, EveryTemplatePathTheCodeNamesLoads) {

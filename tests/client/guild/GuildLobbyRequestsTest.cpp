@@ -73,6 +73,10 @@ TEST_F(GuildLobbyRequestsTest, TheTaxDialogAppliesAChangedRatioWithTheGoldRight)
     ExpectBody("GuildInfoEdit", {R"(guild_taxratio":30)", R"(isGold":true)"},
                {"isNotice", "isJoinCondition"});
     EXPECT_EQ(m_Guild->MyGuildInst()->BaseInfo().guild_taxratio, 30);
+    // A sent change closes the dialog: the next tries are made on it opened again.
+    tax = Open<NPanelGuildTexDlg>(NPanelGuildTexDlg::kPath);
+    ASSERT_NE(tax, nullptr);
+    tax->m_TexSlider->SetValue(0.6f);
     tax->OnClick_TexApply();
     EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(), NUtil::Localize("ERROR_GUILD_PERMISSION_NO_CHANGE"));
     NOkMessageBox::CloseMessageBox();
