@@ -391,6 +391,76 @@ TEST_F(GuildRulesTest, PublicJoinChecksTheGuildsConditionsAndRoom) {
               C::ERROR_GUILD_JOIN_PUBLIC_MEMBER_CNT);
 }
 
+// The join card's limits on the request side: a guild takes GUILD_JOIN_RECV_USER_MAX requests, an accept
+// needs the guild's room, and an asker who is in a guild by the time of the accept is refused (his requests
+// lapse as he joins, so the test leaves one standing in the record). A refusal changes nothing.
+TEST_F(GuildRulesTest, RequestsStopAtTheCapAndAnAcceptNeedsRoomAndAnAskerInNoGuild) {
+    const auto request = [](std::uint64_t userNo, const std::string& nick) {
+        NetGuildJoinReqRecvInfo entry;
+        entry.user_seq = userNo;
+        entry.nick_name = nick;
+        return entry;
+    };
+    const auto play = [&](const auto& cases) {
+        for (const RuleCase& c : cases) {
+            SCOPED_TRACE(std::string(c.who) + " " + c.packet + " " + c.members);
+            const std::string before = State();
+            EXPECT_EQ(Code(Ask(c.who, c.packet, c.members)), c.code);
+            if (c.code != C::OK) {
+                EXPECT_EQ(State(), before);
+            }
+        }
+    };
+    const std::uint64_t beta = Found("cid", "Beta");
+    testing_gameserver::GuildRecord* closed = RecordOf(beta);
+    ASSERT_NE(closed, nullptr);
+    ASSERT_EQ(closed->requests.size(), 1u) << "the seeded applicant";
+    for (std::uint64_t i = 1; closed->requests.size() < NConstantsCS::GuildDefine::GUILD_JOIN_RECV_USER_MAX;
+         ++i) {
+        closed->requests.push_back(request(700000 + i, "Asker " + std::to_string(i)));
+    }
+    const std::string toBeta = "\"guild_seq\":" + std::to_string(beta);
+    const RuleCase capped[] = {
+        {"bob", "GuildJoinReq", toBeta, C::ERROR_GUILD_JOIN_REQ_GUILD_REQ_MAX},
+    };
+    play(capped);
+    closed->requests.pop_back();
+    const RuleCase under_cap[] = {
+        {"bob", "GuildJoinReq", toBeta, C::OK},
+    };
+    play(under_cap);
+
+    // Bob joins an open guild: his request to Beta lapses; one left standing meets the accept's check.
+    const std::uint64_t alpha = Found("ann", "Alpha", true);
+    const std::string toAlpha = "\"guild_seq\":" + std::to_string(alpha);
+    ASSERT_EQ(Code(Ask("bob", "GuildJoinPublic", toAlpha)), C::OK);
+    closed = RecordOf(beta);  // a founding may move the guild records
+    ASSERT_EQ(std::ranges::count(closed->requests, Of("bob").userNo, &NetGuildJoinReqRecvInfo::user_seq), 0);
+    closed->requests.push_back(request(Of("bob").userNo, "Nick bob"));
+    const RuleCase joined[] = {
+        {"cid", "GuildJoinReqAccept", "\"approve_user_seq\":" + No("bob"),
+         C::ERROR_GUILD_JOIN_REQ_ACCEPT_EXISTS},
+    };
+    play(joined);
+    EXPECT_EQ(GuildHandlers::GuildOf(m_Store, Of("bob").userNo), alpha) << "bob stays in one guild";
+
+    // Alpha filled to its room by public joins; its seeded applicant's request still stands.
+    testing_gameserver::GuildRecord* open = RecordOf(alpha);
+    ASSERT_NE(open, nullptr);
+    for (int i = 0; open->members.size() < NConstantsCS::GuildDefine::GUILD_DEFAULT_MEMBER_COUNT; ++i) {
+        const std::string name = "filler" + std::to_string(i);
+        m_Store.SetHeroes(name, {});
+        Of(name.c_str()).sessionKey = "key-" + name;
+        ASSERT_EQ(Code(Ask(name.c_str(), "GuildJoinPublic", toAlpha)), C::OK);
+    }
+    ASSERT_EQ(open->requests.size(), 1u);
+    const RuleCase full[] = {
+        {"ann", "GuildJoinReqAccept", "\"approve_user_seq\":" + std::to_string(open->requests[0].user_seq),
+         C::ERROR_GUILD_JOIN_REQ_ACCEPT_MAX_COUNT},
+    };
+    play(full);
+}
+
 TEST_F(GuildRulesTest, SupportGoldPaysMembersOncePerCoolDown) {
     EXPECT_EQ(Code(Ask("bob", "GuildSupportGold")), C::ERROR_GUILD_SEQ) << "no guild, no support";
     Found("ann", "Alpha");
@@ -560,7 +630,8 @@ TEST_F(GuildRulesTest, TheStorageTakesDepositsForGoldAndGivesAMemberTwoItemsADay
     const RuleCase deposits[] = {
         {"ann", "GuildItemAdd", R"("add_item_list":[{"ItemSeq":99,"UseCount":1}])",
          C::ERROR_GUILD_INVEN_NOT_EXIST_ITEM_SEQ},
-        {"ann", "GuildItemAdd", R"("add_item_list":[{"ItemSeq":11,"UseCount":1},{"ItemSeq":14,"UseCount":1}])",
+        {"ann", "GuildItemAdd",
+         R"("add_item_list":[{"ItemSeq":11,"UseCount":1},{"ItemSeq":14,"UseCount":1}])",
          C::ERROR_GUILD_INVEN_ITEM_TRADE_ABLE},
         {"ann", "GuildItemAdd", R"("add_item_list":[{"ItemSeq":11,"UseCount":6}])",
          C::ERROR_GUILD_INVEN_ITEM_COUNT},
