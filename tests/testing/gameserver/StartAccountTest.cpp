@@ -395,7 +395,7 @@ TEST_F(StartAccountTest, TheFixtureOfTheScriptsFolderReads) {
     EXPECT_TRUE(StartAccount::ReadWithSamples("testing/scripts/accounts/rich.json", "samples", error))
         << error;
     for (const char* file : {"hero-compose.json", "hero-transcend.json", "social.json", "invasion.json",
-                             "guildwar.json", "guild-training.json", "post-full.json"}) {
+                             "guildwar.json", "guild-training.json", "post-full.json", "temple-post-full.json"}) {
         EXPECT_TRUE(
             StartAccount::ReadWithSamples(std::string("testing/scripts/accounts/") + file, "samples", error))
             << error;
