@@ -329,7 +329,7 @@ void AccountStore::OpenFirstStage(Account& account) const {
 
 void AccountStore::SetLeague(LeagueSettings settings) {
     m_League = std::move(settings);
-    m_Season = LeagueSeason::From(m_League, eng::DateTime::Now());
+    m_Season = LeagueSeason::From(m_League, ServerNow());
     // A rival the store already keeps (from its file) plays on with what it has.
     for (const LeagueSettings::Rival& rival : m_League.rivals) {
         if (FindBySocialId(rival.socialId)) {
@@ -369,7 +369,7 @@ void AccountStore::SetMercenaries(const MercenaryLenders& lenders) {
 
 const LeagueSeason& AccountStore::Season() {
     if (!m_Season) {
-        m_Season = LeagueSeason::From(m_League, eng::DateTime::Now());
+        m_Season = LeagueSeason::From(m_League, ServerNow());
     }
     return *m_Season;
 }
@@ -397,7 +397,7 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
         // The sample rivals, created through here too, are the friends, not the ones befriending.
         const bool rival = std::any_of(m_League.rivals.begin(), m_League.rivals.end(),
                                        [&socialId](const LeagueSettings::Rival& r) { return r.socialId == socialId; });
-        const eng::DateTime now = eng::DateTime::Now();
+        const eng::DateTime now = ServerNow();
         for (const std::string& name : rival ? std::vector<std::string>{} : m_StartAccount->friends) {
             for (Account& other : m_Accounts) {
                 if (other.nickName == name) {

@@ -1,5 +1,5 @@
-#include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/ModeSupport.h"
 #include "testing/gameserver/RaidRules.h"
 #include "testing/gameserver/RewardGrants.h"
@@ -157,8 +157,8 @@ const TowerPattern& PatternOf(std::int32_t index) {
     return kTowerPatterns[0];
 }
 
-// The pattern turns to the next one at its update time (the next midnight); a new pattern starts both
-// ladders again.
+// The pattern turns to the next one at its update time (the next midnight of the stand-in's calendar, which
+// the client counts against the login's server time); a new pattern starts both ladders again.
 void RollTowerPattern(ModeState& modes, const eng::DateTime& now) {
     if (modes.towerPattern != 0 && now < modes.towerNextUpdate) {
         return;
@@ -178,8 +178,8 @@ void RollTowerPattern(ModeState& modes, const eng::DateTime& now) {
     modes.towerNextUpdate = now.Date().AddDays(1);
 }
 
-// A tower opens at its unlock stage; only the progress floor of the tower may be started, with one light key; the dragon tower takes heroes of
-// the pattern's attribute (heroes of rows the stand-in does not know pass).
+// A tower opens at its unlock stage; only the progress floor of the tower may be started, with one light key;
+// the dragon tower takes heroes of the pattern's attribute (heroes of rows the stand-in does not know pass).
 template <class Records>
 std::string TowerStart(AccountStore& store, Account& account, const std::string& json, bool dragon,
                        const char* packet) {
@@ -196,7 +196,7 @@ std::string TowerStart(AccountStore& store, Account& account, const std::string&
         std::tie(modes.towerPattern, modes.towerNextUpdate, modes.infinityClear, modes.dragonClear) = kept;
         return Code(code);
     };
-    RollTowerPattern(modes, eng::DateTime::Now());
+    RollTowerPattern(modes, store.ServerNow());
     const TowerPattern& pattern = PatternOf(modes.towerPattern);
     const std::int32_t floor = request.stage_index - (dragon ? pattern.dragonBegin : pattern.angelBegin);
     if (floor != (dragon ? modes.dragonClear : modes.infinityClear) ||
@@ -225,8 +225,8 @@ std::string TowerStart(AccountStore& store, Account& account, const std::string&
     return Answer(reply);
 }
 
-std::string InfinityTowerInfo(AccountStore&, Account& account, const std::string&) {
-    RollTowerPattern(account.modes, eng::DateTime::Now());
+std::string InfinityTowerInfo(AccountStore& store, Account& account, const std::string&) {
+    RollTowerPattern(account.modes, store.ServerNow());
     WebPacket::InfinityTowerInfoRecords::Response reply;
     reply.infinity_clear_stage = account.modes.infinityClear;
     reply.dragon_clear_stage = account.modes.dragonClear;
@@ -250,11 +250,12 @@ std::string InfinityTowerClearGame(AccountStore& store, Account& account, const 
         const TowerPattern& pattern = PatternOf(account.modes.towerPattern);
         std::int32_t& cleared = dragon ? account.modes.dragonClear : account.modes.infinityClear;
         // The progress is the floors cleared: the started floor's number plus one.
-        const std::int32_t floor =
-            static_cast<std::int32_t>(attempt->stageIndex) - (dragon ? pattern.dragonBegin : pattern.angelBegin);
+        const std::int32_t floor = static_cast<std::int32_t>(attempt->stageIndex) -
+                                   (dragon ? pattern.dragonBegin : pattern.angelBegin);
         cleared = std::max(cleared, floor + 1);
         reply.game_result = GrantClear(account, attempt->stageIndex, false);
-        store.ReportAchievement(account, dragon ? "Dragon_StageClear" : "Infi_StageClear", attempt->stageIndex);
+        store.ReportAchievement(account, dragon ? "Dragon_StageClear" : "Infi_StageClear",
+                                attempt->stageIndex);
     }
     reply.infinity_last_clear_stage = account.modes.infinityClear;
     reply.dragon_last_clear_stage = account.modes.dragonClear;
@@ -285,8 +286,9 @@ std::uint64_t RaidDamageDealt(const Account& account, std::uint64_t raidSeq) {
 
 std::string RaidInfo(AccountStore& store, Account& account, const std::string&) {
     WebPacket::RaidInfoRecords::Response reply;
-    // The client counts each raid down to its end, so every boss comes with its open window.
-    const RaidWindow window = RaidOpenWindow(eng::DateTime::Now());
+    // The client counts each raid down to its end from the login's server time, so every boss comes with its
+    // open window on the stand-in's calendar.
+    const RaidWindow window = RaidOpenWindow(store.ServerNow());
     for (const auto& boss : store.Shared().raids) {
         NetRaidInfo raid;
         raid.RaidSeq = boss.raidSeq;
@@ -382,8 +384,8 @@ std::string RaidReward(AccountStore& store, Account& account, const std::string&
     // The reward goes to the post box (the answer carries none): one line of the difficulty's raid
     // currency, by the attacker's place among the boss's attackers.
     const std::vector<const Account*> attackers = RaidAttackers(store, request.RaidSeq);
-    const auto place = static_cast<std::uint64_t>(
-        std::find(attackers.begin(), attackers.end(), &account) - attackers.begin() + 1);
+    const auto place = static_cast<std::uint64_t>(std::find(attackers.begin(), attackers.end(), &account) -
+                                                  attackers.begin() + 1);
     const NRaidRewardData::Amount paid =
         RaidClaimReward(store.RaidRewards(), boss->difficulty, boss->level, place, attackers.size());
     std::vector<NetRewardData> rewards;
@@ -499,7 +501,8 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::DungeonTable()
          }},
         {"InfinityGoldStartGame",
          [](AccountStore& st, Account& a, const std::string& j) {
-             return TowerStart<WebPacket::InfinityGoldStartGameRecords>(st, a, j, true, "InfinityGoldStartGame");
+             return TowerStart<WebPacket::InfinityGoldStartGameRecords>(st, a, j, true,
+                                                                        "InfinityGoldStartGame");
          }},
     };
     return table;

@@ -164,7 +164,7 @@ NetPvpHistoryInfo HistoryRow(std::uint8_t type, bool won, std::int32_t change, c
 }
 
 std::string PvpInfo(AccountStore& store, Account& account, const std::string&) {
-    const eng::DateTime now = eng::DateTime::Now();
+    const eng::DateTime now = store.ServerNow();
     const LeagueSeason& season = store.Season();
     if (season.Settling(now)) {
         return Code(C::ERROR_PVP_SEASON_CALCULATE);
@@ -195,7 +195,7 @@ std::string PvpInfo(AccountStore& store, Account& account, const std::string&) {
 }
 
 std::string PvpRegister(AccountStore& store, Account& account, const std::string&) {
-    if (!store.Season().Running(eng::DateTime::Now())) {
+    if (!store.Season().Running(store.ServerNow())) {
         return Code(C::ERROR_PVP_SEASON_NOT_PERIOD);
     }
     account.modes.pvpSeasonJoin = true;
@@ -335,7 +335,7 @@ std::string PvpHallOfFameRankUserInfo(AccountStore& store, Account&, const std::
 // account has a league troop.
 std::string PvpSelectMatch(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::PvpSelectMatchRecords::Request>(json);
-    if (!store.Season().Running(eng::DateTime::Now())) {
+    if (!store.Season().Running(store.ServerNow())) {
         return Code(C::ERROR_PVP_SELECTMATCH_SEASON);
     }
     NetUserInfo& user = account.userInfo;
@@ -409,7 +409,7 @@ std::string PvpRivalInfo(AccountStore& store, Account& account, const std::strin
 // The opponent chosen from the offer (rivalseq), or the nearest account in points.
 std::string PvpStartGame(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::PvpStartGameRecords::Request>(json);
-    if (!store.Season().Running(eng::DateTime::Now())) {
+    if (!store.Season().Running(store.ServerNow())) {
         return Code(C::ERROR_PVP_START_NO_SEASON_DATA);
     }
     if (PvpTroop(account).empty()) {

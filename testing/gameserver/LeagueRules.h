@@ -71,7 +71,7 @@ struct LeagueSettings {
     bool ReadDefenceTools(const std::string& toolPath, const std::string& cardPath, std::string& error);
 };
 
-// The season's window, fixed when the league is set up.
+// The season's window on the stand-in's calendar, fixed when the league is set up.
 struct LeagueSeason {
     eng::DateTime start;
     eng::DateTime end;

@@ -181,7 +181,8 @@ std::string AdventureDungeonStart(AccountStore& store, Account& account, const s
     if (!rule) {
         return Code(C::ERROR_STAGE_DATA_ERROR);
     }
-    const eng::DateTime now = eng::DateTime::Now();
+    // The open hour is on the stand-in's calendar, which the client's count-down reads.
+    const eng::DateTime now = store.ServerNow();
     // Read without making entries: a refused start leaves the account as it was.
     const auto chargeAt = account.modes.crystalCharge.find(rule->chapter);
     const auto openAt = account.modes.crystalOpenUntil.find(rule->chapter);

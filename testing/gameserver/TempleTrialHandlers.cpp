@@ -1,7 +1,7 @@
 // The death temple and road trial requests as the stand-in answers them, over the stored accounts.
-#include "client/model/social/NPostInstance.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/model/social/NPostInstance.h"
 #include "client/net/packets/modes/WebPacketDeathTempleInfo.h"
 #include "client/net/packets/modes/WebPacketDeathTempleRank.h"
 #include "client/net/packets/modes/WebPacketDeathTempleReward.h"
@@ -66,15 +66,16 @@ C RoadTrialGateCode(const NetRoadTrialInfo& run, std::uint32_t gate) {
     return gate == std::uint32_t{run.stageClearIndex} + 1 ? C::OK : C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR;
 }
 
-// A run entered: its day is the start of the first gate.
-void EnterRoadTrial(NetRoadTrialInfo& run) {
+// A run entered: its day is the start of the first gate, on the stand-in's calendar (the client holds the run
+// to today's by the login's server time).
+void EnterRoadTrial(NetRoadTrialInfo& run, eng::DateTime now) {
     if (run.roadTrialEnterDate == eng::DateTime()) {
-        run.roadTrialEnterDate = eng::DateTime::Now();
+        run.roadTrialEnterDate = now;
     }
 }
 
 // Every start takes one red key; without one nothing starts and nothing is spent.
-std::string RoadTrialStartGame(AccountStore&, Account& account, const std::string& json) {
+std::string RoadTrialStartGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::RoadTrialStartGameRecords::Request>(json);
     NetRoadTrialInfo& run = account.modes.roadTrial;
     if (const C code = RoadTrialGateCode(run, request.stageIndex); code != C::OK) {
@@ -84,7 +85,7 @@ std::string RoadTrialStartGame(AccountStore&, Account& account, const std::strin
         return Code(C::ERROR_NOT_ENOUGH_MATERIAL);
     }
     ++account.modes.roadTrialRedKeysUsed;
-    EnterRoadTrial(run);
+    EnterRoadTrial(run, store.ServerNow());
     return KeyStart<WebPacket::RoadTrialStartGameRecords>(account, "RoadTrialStartGame", request.stageIndex);
 }
 
@@ -244,7 +245,7 @@ std::string RoadTrialStageInfo(AccountStore& store, Account& account, const std:
 
 // A free skip, as the screen offers it after a reset: from a run not fought since the reset, to a gate up
 // to the one the run had reached before it, while the run's reward is not taken.
-std::string RoadTrialSkip(AccountStore&, Account& account, const std::string& json) {
+std::string RoadTrialSkip(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::RoadTrialSkipRecords::Request>(json);
     NetRoadTrialInfo& run = account.modes.roadTrial;
     if (run.isReward) {
@@ -254,7 +255,7 @@ std::string RoadTrialSkip(AccountStore&, Account& account, const std::string& js
                                                   account.modes.roadTrialReachedGate)) {
         return Code(C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR);
     }
-    EnterRoadTrial(run);
+    EnterRoadTrial(run, store.ServerNow());
     run.stageClearIndex = request.skipStageIndex;
     run.roadTrialState = 0;
     WebPacket::RoadTrialSkipRecords::Response reply;
@@ -324,7 +325,7 @@ std::string RoadTrialReward(AccountStore& store, Account& account, const std::st
 
 // A reset for 500 rubies, once a season; the run starts again at the first gate with its difficulties
 // kept, and a refusal changes nothing.
-std::string RoadTrialInit(AccountStore&, Account& account, const std::string&) {
+std::string RoadTrialInit(AccountStore& store, Account& account, const std::string&) {
     NetUserInfo& user = account.userInfo;
     NetRoadTrialInfo& run = account.modes.roadTrial;
     if (run.initCount >= kRoadTrialInitLimit) {
@@ -338,7 +339,7 @@ std::string RoadTrialInit(AccountStore&, Account& account, const std::string&) {
     NetRoadTrialInfo fresh;
     fresh.initCount = static_cast<std::uint8_t>(run.initCount + 1);
     fresh.difficulty = run.difficulty;
-    fresh.roadTrialEnterDate = eng::DateTime::Now();
+    fresh.roadTrialEnterDate = store.ServerNow();
     run = fresh;
     // A new run meets its opponents afresh, and every hero enters it whole.
     account.modes.roadTrialGates.clear();
@@ -548,8 +549,8 @@ std::string DeathTemplelClearGame(AccountStore& store, Account& account, const s
         // The run's points paid once in gold: the attempt is spent.
         if (points > 0) {
             account.userInfo.gold += points;
-            reply.reward_data_list->push_back(
-                RewardGrants::Line(NRewardReposit::GoldInven, NRewardWay::Clear, points, account.userInfo.gold));
+            reply.reward_data_list->push_back(RewardGrants::Line(NRewardReposit::GoldInven, NRewardWay::Clear,
+                                                                 points, account.userInfo.gold));
         }
     }
     reply.deathTempleInfo = DeathTempleRecord(store, account);
@@ -561,7 +562,8 @@ std::string DeathTempleRank(AccountStore& store, Account&, const std::string& js
     auto request = Read<WebPacket::DeathTempleRankRecords::Request>(json);
     std::vector<const Account*> sorted;
     for (const Account& other : store.Accounts()) {
-        if (request.type == 0 && NDataManager::FindPvpTierGroupByLP(other.modes.deathTempleLp) != request.tier &&
+        if (request.type == 0 &&
+            NDataManager::FindPvpTierGroupByLP(other.modes.deathTempleLp) != request.tier &&
             !(request.tier == TierGroup::Brons &&
               NDataManager::FindPvpTierGroupByLP(other.modes.deathTempleLp) == TierGroup::None)) {
             continue;

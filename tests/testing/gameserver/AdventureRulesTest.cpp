@@ -1,6 +1,7 @@
 // The stand-in answers an adventure battle's start and clear from the account and the stage table: what
 // the start took and the clear granted add up, and a key answers for one battle only.
 #include "client/net/packets/adventure/WebPacketAdventureClear.h"
+#include "client/net/packets/adventure/WebPacketAdventureDungeonStart.h"
 #include "client/net/packets/adventure/WebPacketAdventureStart.h"
 #include "client/net/packets/adventure/WebPacketAdventureWaveClear.h"
 #include "client/net/wire/ResponsePacketHeader.h"
@@ -200,6 +201,28 @@ TEST_F(AdventureRulesTest, AClearSentAgainAsItWasGetsTheSameAnswerAndGrantsOnce)
     ASSERT_TRUE(other);
     EXPECT_EQ(Code(*other), WebResultCode::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     EXPECT_EQ(stored->userInfo.gold, gold);
+}
+
+// A crystal dungeon's open hour is on the stand-in's calendar, which the client counts it down against: a
+// calendar moved on (a start account's serverWeekday) opens it until an hour after its own now.
+TEST_F(AdventureRulesTest, ACrystalDungeonOpensForAnHourOfTheStandInsCalendar) {
+    StageRule dungeon{5, 0, 0, 0};
+    dungeon.chapter = 1;
+    m_Store.SetStageRules({{3001, dungeon}});
+    m_Account.modes.crystalCharge[1] = 20;
+    const eng::DateTime now(2026, 12, 30, 12, 0, 0);
+    eng::DateTime::SetLocalOffset(eng::TimeSpan::Zero());
+    eng::DateTime::SetClock([ticks = now.Ticks()] { return ticks; });
+    m_Store.SetDayOffset(2);
+    WebPacket::AdventureDungeonStartRecords::Request request;
+    request.stage_index = 3001;
+    const auto started = Read<WebPacket::AdventureDungeonStartRecords::Response>(
+        Answer("AdventureDungeonStart", eng::JsonCodec::Encode(request)));
+    eng::DateTime::SetClock({});
+    eng::DateTime::SetLocalOffset(std::nullopt);
+    ASSERT_EQ(started.ret_code, WebResultCode::OK);
+    EXPECT_EQ(started.dungeon_open_time, eng::DateTime(2027, 1, 1, 13, 0, 0));
+    EXPECT_EQ(m_Account.modes.crystalOpenUntil[1], eng::DateTime(2027, 1, 1, 13, 0, 0));
 }
 
 TEST_F(AdventureRulesTest, AStageWithoutAWaveIsNeitherStartedNorGranted) {

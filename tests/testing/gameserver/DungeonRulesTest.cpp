@@ -92,13 +92,13 @@ public:
         return Ask<WebPacket::DailyDungeonStartRecords::Response>("DailyDungeonStart", request, code);
     }
     bool CanFreeStart() {
-        return Ask<WebPacket::DailyDungeonInfoRecords::Response>("DailyDungeonInfo",
-                                                                 WebPacket::DailyDungeonInfoRecords::Request{})
+        return Ask<WebPacket::DailyDungeonInfoRecords::Response>(
+                   "DailyDungeonInfo", WebPacket::DailyDungeonInfoRecords::Request{})
             .CanFreeStart;
     }
     WebPacket::InfinityTowerInfoRecords::Response TowerInfo() {
-        return Ask<WebPacket::InfinityTowerInfoRecords::Response>("InfinityTowerInfo",
-                                                                  WebPacket::InfinityTowerInfoRecords::Request{});
+        return Ask<WebPacket::InfinityTowerInfoRecords::Response>(
+            "InfinityTowerInfo", WebPacket::InfinityTowerInfoRecords::Request{});
     }
 
     AccountStore m_Store;
@@ -124,7 +124,8 @@ TEST_F(DungeonRulesTest, TodaysFreeRunThenTheDaysPricesAndTheFreeRunAgainAfterMi
         std::uint32_t rubyAfter;
     };
     const Case cases[] = {
-        {"neither ticket nor rubies", kWednesday, NLevelOfDifficulty::Easy, 0, WebResultCode::ERROR_DAILY_DUNGEON_MAX_START, 200},
+        {"neither ticket nor rubies", kWednesday, NLevelOfDifficulty::Easy, 0,
+         WebResultCode::ERROR_DAILY_DUNGEON_MAX_START, 200},
         {"today's easy", kWednesday, NLevelOfDifficulty::Easy, 1, WebResultCode::OK, 160},
         {"another day's normal", 5, NLevelOfDifficulty::Normal, 1, WebResultCode::ERROR_NOT_ENOUGH_RUBY, 160},
         {"today's normal", kWednesday, NLevelOfDifficulty::Normal, 1, WebResultCode::OK, 80},
@@ -205,7 +206,8 @@ TEST(DailyStartTableTest, TheSampleTableMarksEachDungeonsStagesByWeekdayAndDiffi
 
 TEST_F(DungeonRulesTest, AStagesFirstClearRewardComesOnce) {
     const auto clear = [&] {
-        const std::string key = DailyStart(kWednesday, NLevelOfDifficulty::Easy, m_Account->modes.dailyStarts ? 1 : 0).GameKey;
+        const std::string key =
+            DailyStart(kWednesday, NLevelOfDifficulty::Easy, m_Account->modes.dailyStarts ? 1 : 0).GameKey;
         WebPacket::DailyDungeonClearRecords::Request request;
         request.result.gameKey = key;
         request.result.result = NGameResult::CLEAR;
@@ -215,8 +217,10 @@ TEST_F(DungeonRulesTest, AStagesFirstClearRewardComesOnce) {
     const auto second = clear();
     ASSERT_TRUE(first && !first->reward_data_list.empty());
     ASSERT_TRUE(second && !second->reward_data_list.empty());
-    EXPECT_NE(static_cast<int>(first->reward_data_list[0].RewardWay) & static_cast<int>(NRewardWay::First), 0);
-    EXPECT_EQ(static_cast<int>(second->reward_data_list[0].RewardWay) & static_cast<int>(NRewardWay::First), 0);
+    EXPECT_NE(static_cast<int>(first->reward_data_list[0].RewardWay) & static_cast<int>(NRewardWay::First),
+              0);
+    EXPECT_EQ(static_cast<int>(second->reward_data_list[0].RewardWay) & static_cast<int>(NRewardWay::First),
+              0);
 }
 
 TEST_F(DungeonRulesTest, TowerStartsOnlyOnTheProgressFloorForALightKey) {
@@ -226,7 +230,8 @@ TEST_F(DungeonRulesTest, TowerStartsOnlyOnTheProgressFloorForALightKey) {
     const auto start = [&](std::int32_t stage, WebResultCode code) {
         WebPacket::InfinityTowerStartGameRecords::Request request;
         request.stage_index = stage;
-        return Ask<WebPacket::InfinityTowerStartGameRecords::Response>("InfinityTowerStartGame", request, code);
+        return Ask<WebPacket::InfinityTowerStartGameRecords::Response>("InfinityTowerStartGame", request,
+                                                                       code);
     };
     // A floor above the progress: refused, no key taken.
     start(5101, WebResultCode::ERROR_INFINITY_TOWER_DATA_ERROR);
@@ -236,7 +241,8 @@ TEST_F(DungeonRulesTest, TowerStartsOnlyOnTheProgressFloorForALightKey) {
     WebPacket::InfinityTowerClearGameRecords::Request clear;
     clear.result.gameKey = started.game_key;
     clear.result.result = NGameResult::CLEAR;
-    const auto cleared = Ask<WebPacket::InfinityTowerClearGameRecords::Response>("InfinityTowerClearGame", clear);
+    const auto cleared =
+        Ask<WebPacket::InfinityTowerClearGameRecords::Response>("InfinityTowerClearGame", clear);
     EXPECT_EQ(cleared.infinity_last_clear_stage, 1);
     start(5100, WebResultCode::ERROR_INFINITY_TOWER_DATA_ERROR);
     start(5101, WebResultCode::OK);
@@ -249,6 +255,20 @@ TEST_F(DungeonRulesTest, TowerStartsOnlyOnTheProgressFloorForALightKey) {
     EXPECT_EQ(next.monster_pattern, 2);
     EXPECT_EQ(next.infinity_clear_stage, 0);
     EXPECT_EQ(next.next_update_time, eng::DateTime(2027, 1, 1, 0, 0, 0));
+}
+
+// The pattern turns at the midnight of the stand-in's calendar (a start account's serverWeekday moves it),
+// the clock the client counts the next update against.
+TEST_F(DungeonRulesTest, TheTowerPatternTurnsByTheStandInsCalendar) {
+    m_Store.SetDayOffset(1);
+    const auto info = TowerInfo();
+    EXPECT_EQ(info.monster_pattern, 1);
+    EXPECT_EQ(info.next_update_time, eng::DateTime(2027, 1, 1, 0, 0, 0))
+        << "the midnight after Thursday noon";
+    m_Store.SetDayOffset(2);
+    const auto next = TowerInfo();
+    EXPECT_EQ(next.monster_pattern, 2) << "the calendar's Friday has a new pattern";
+    EXPECT_EQ(next.next_update_time, eng::DateTime(2027, 1, 2, 0, 0, 0));
 }
 
 TEST_F(DungeonRulesTest, TheDragonTowerRefusesHeroesOfAnotherAttribute) {
@@ -311,7 +331,8 @@ TEST_F(DungeonRulesTest, EachModeWaitsForItsUnlockStageAndARefusalChangesNothing
             request = eng::JsonCodec::Encode(tower);
         }
         ResponsePacketHeader reply;
-        ASSERT_TRUE(eng::JsonCodec::Decode(ModeHandlers::Table().at(c.packet)(store, *account, request), reply));
+        ASSERT_TRUE(
+            eng::JsonCodec::Decode(ModeHandlers::Table().at(c.packet)(store, *account, request), reply));
         EXPECT_EQ(reply.ret_code, c.code);
         if (c.code != WebResultCode::OK) {
             EXPECT_EQ(account->modes.attempts.size(), attempts);

@@ -118,6 +118,22 @@ TEST_F(LeagueHandlersTest, OutsideTheSeasonNothingStartsAndTheSettlementAnswersN
               C::ERROR_PVP_SEASON_CALCULATE);
 }
 
+// The season runs on the stand-in's calendar, the clock the client shows its window by: a calendar moved past
+// the season's end (a start account's serverWeekday) has no season to start a match in.
+TEST_F(LeagueHandlersTest, TheSeasonRunsOnTheStandInsCalendar) {
+    LeagueSettings ending = m_Store.League();
+    ending.seasonStartedDaysAgo = 13.5;  // ends in half a day, settled for a day after
+    ending.settlementHours = 24;
+    ending.rivals.clear();
+    m_Store.SetLeague(ending);
+    m_Store.SetDayOffset(1);
+    EXPECT_EQ(Start(0).ret_code, C::ERROR_PVP_START_NO_SEASON_DATA);
+    EXPECT_EQ(Offer().ret_code, C::ERROR_PVP_SELECTMATCH_SEASON);
+    EXPECT_EQ(Ask<ResponsePacketHeader>("PvpInfo", RequestPacketHeader{}).ret_code,
+              C::ERROR_PVP_SEASON_CALCULATE);
+    EXPECT_EQ(m_Player->userInfo.dagger, 2u);
+}
+
 TEST_F(LeagueHandlersTest, TheFirstMatchStartedInTheSeasonJoinsIt) {
     const auto joined = [this] {
         return Ask<WebPacket::PvpInfoRecords::Response>("PvpInfo", RequestPacketHeader{}).IsSeasonJoin;

@@ -233,7 +233,8 @@ TEST(RaidClaimRewardTest, ThePlacePicksTheFirstRowThatCoversItAndTheLevelTheBasi
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const NRaidRewardData::Amount paid = RaidClaimReward(rows, c.difficulty, c.level, c.place, c.attackers);
+        const NRaidRewardData::Amount paid =
+            RaidClaimReward(rows, c.difficulty, c.level, c.place, c.attackers);
         EXPECT_EQ(paid.count, c.count);
         if (c.count > 0) {
             EXPECT_EQ(paid.currency, WealthType::DragonScales2);
@@ -297,6 +298,23 @@ TEST_F(RaidRulesTest, LookingAtARaidMakesNoAttackerAndAnUnknownRaidIsRefused) {
     EXPECT_EQ(m_First->modes.raidDamage.count(kBoss + 1), 0u);
 }
 
+// The raids' window is on the stand-in's calendar, which the client's count-down reads from the login's
+// server time: a calendar moved three days on (a start account's serverWeekday) moves the window with it.
+TEST_F(RaidRulesTest, TheRaidWindowIsOnTheStandInsCalendar) {
+    const eng::DateTime now(2026, 12, 30, 12, 0, 0);
+    eng::DateTime::SetLocalOffset(eng::TimeSpan::Zero());
+    eng::DateTime::SetClock([ticks = now.Ticks()] { return ticks; });
+    m_Store.SetDayOffset(3);
+    const auto info = Ask<WebPacket::RaidInfoRecords::Response>(*m_First, "RaidInfo",
+                                                                WebPacket::RaidInfoRecords::Request{});
+    eng::DateTime::SetClock({});
+    eng::DateTime::SetLocalOffset(std::nullopt);
+    ASSERT_FALSE(info.raidList.empty());
+    EXPECT_EQ(info.raidList[0].StartDateTime, eng::DateTime(2027, 1, 1, 12, 0, 0))
+        << "a day before Saturday noon";
+    EXPECT_EQ(info.raidList[0].EndDateTime, eng::DateTime(2027, 1, 9, 12, 0, 0)) << "a week after it";
+}
+
 TEST_F(RaidRulesTest, RaidsWaitForTheirUnlockStageAndEachDifficultyForItsOwnOnEveryRoad) {
     struct Case {
         NLevelOfDifficulty difficulty;
@@ -344,8 +362,8 @@ namespace {
 
 TEST(RaidBossTableTest, EachRaidRowIsABossWithItsStagesDifficultyAndFullHitPoints) {
     std::string error;
-    const auto bosses =
-        testing_gameserver::ReadRaidBosses("samples/bundle/xml/Raid.xml", "samples/bundle/xml/Stage.xml", error);
+    const auto bosses = testing_gameserver::ReadRaidBosses("samples/bundle/xml/Raid.xml",
+                                                           "samples/bundle/xml/Stage.xml", error);
     ASSERT_TRUE(bosses) << error;
     struct Expect {
         std::uint64_t seq;

@@ -219,6 +219,24 @@ TEST_F(RoadTrialRulesTest, EachStartTakesARedKeyAndWithoutOneNothingStarts) {
     EXPECT_EQ(m_Player->modes.roadTrialRedKeysUsed, testing_gameserver::ModeState::kRoadTrialRedKeys);
 }
 
+// A run's day is the stand-in's calendar day, which the client holds against the login's server time: a
+// calendar moved on (a start account's serverWeekday) dates the run and its reset by it.
+TEST_F(RoadTrialRulesTest, ARunIsDatedByTheStandInsCalendar) {
+    const eng::DateTime now(2026, 12, 30, 12, 0, 0);
+    eng::DateTime::SetLocalOffset(eng::TimeSpan::Zero());
+    eng::DateTime::SetClock([ticks = now.Ticks()] { return ticks; });
+    m_Store.SetDayOffset(2);
+    EXPECT_FALSE(Start(1).empty());
+    const eng::DateTime entered = Run().roadTrialEnterDate;
+    Ask<WebPacket::RoadTrialInitRecords::Response>("RoadTrialInit",
+                                                   WebPacket::RoadTrialInitRecords::Request{});
+    const eng::DateTime reset = Run().roadTrialEnterDate;
+    eng::DateTime::SetClock({});
+    eng::DateTime::SetLocalOffset(std::nullopt);
+    EXPECT_EQ(entered, eng::DateTime(2027, 1, 1, 12, 0, 0));
+    EXPECT_EQ(reset, eng::DateTime(2027, 1, 1, 12, 0, 0));
+}
+
 TEST_F(RoadTrialRulesTest, TheDifficultyAskedIsKeptForItsGate) {
     WebPacket::RoadTrialMatchInfoRecords::Request request;
     request.difficulty = 4;
