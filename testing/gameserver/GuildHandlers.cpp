@@ -13,11 +13,12 @@
 #include "engine/text/Utf.h"
 #include "testing/gameserver/GuildWarHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/ModeSupport.h"
 #include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
-#include <tuple>
 #include <limits>
+#include <tuple>
 
 namespace testing_gameserver {
 
@@ -123,7 +124,8 @@ GuildWorld& World(AccountStore& store) {
     seed.info.guild_master_nickname = seed.members.front().user_nickname;
     // A training laboratory and a stocked storage, so the economy screens have something to show.
     seed.labs.push_back({NGuildLaboratory::Training, 1, NGuildLabState::Normal, {}});
-    for (const auto& [seq, index, count] : {std::tuple{900000ull, 5015u, 5u}, std::tuple{900001ull, 5041u, 1u}}) {
+    for (const auto& [seq, index, count] :
+         {std::tuple{900000ull, 5015u, 5u}, std::tuple{900001ull, 5041u, 1u}}) {
         NetItemInfo& stored = seed.storage.emplace_back();
         stored.item_seq = seq;
         stored.item_index = index;
@@ -855,6 +857,10 @@ std::string AttendenceReward(AccountStore& store, Account& account, const std::s
     if (!AttendRewardDue(world, account.userNo, now)) {
         return Code(C::ERROR_GUILD_ATTENDENCE_REWARD_POST);
     }
+    // A box without room keeps the reward due.
+    if (!mode_support::PostBoxHolds(account, 1)) {
+        return Code(C::ERROR_POST_MAX);
+    }
     world.attendRewardDays[account.userNo] = now;
     // The attendance reward goes by post, as a gift of gold.
     NetPostInfo post;
@@ -1409,8 +1415,8 @@ std::string ItemAdd(AccountStore& store, Account& account, const std::string& js
         NConstantsCS::GuildInven::MAX_INVEN_SLOT) {
         return Code(C::ERROR_GUILD_INVEN_MAX);
     }
-    const std::uint64_t price = static_cast<std::uint64_t>(NConstantsCS::GuildInven::TO_MEMBER_GOLD) *
-                                UnitsOf(request.add_item_list);
+    const std::uint64_t price =
+        static_cast<std::uint64_t>(NConstantsCS::GuildInven::TO_MEMBER_GOLD) * UnitsOf(request.add_item_list);
     if (account.userInfo.gold < price) {
         return Code(C::ERROR_NOT_ENOUGH_GOLD);
     }
@@ -1477,8 +1483,8 @@ std::string ItemOut(AccountStore& store, Account& account, const std::string& js
     if (received > NConstantsCS::GuildInven::MAX_RECV_ITEM_COUNT) {
         return Code(C::ERROR_GUILD_INVEN_RECV_ITEM_CNT);
     }
-    const std::uint64_t price = static_cast<std::uint64_t>(NConstantsCS::GuildInven::TO_GUILD_GOLD) *
-                                UnitsOf(request.out_item_list);
+    const std::uint64_t price =
+        static_cast<std::uint64_t>(NConstantsCS::GuildInven::TO_GUILD_GOLD) * UnitsOf(request.out_item_list);
     if (mine.guild->info.guild_gold < price) {
         return Code(C::ERROR_NOT_ENOUGH_GOLD);
     }

@@ -203,11 +203,14 @@ std::string PvpRegister(AccountStore& store, Account& account, const std::string
 }
 
 // The last season's reward, once, filed as a league-season post in the account's post box: the player takes
-// it from there (the client marks the post box stale on this answer).
+// it from there (the client marks the post box stale on this answer). A box without room keeps it waiting.
 std::string PvpSeasonReward(AccountStore& store, Account& account, const std::string&) {
     const LeagueSettings& league = store.League();
     if (league.lastSeasonRewardDataId == 0 || account.modes.league.seasonRewardTaken) {
         return Code(C::ERROR_PVP_SEASON_REWARD_NOT_EXISTS);
+    }
+    if (!mode_support::PostBoxHolds(account, 1)) {
+        return Code(C::ERROR_POST_MAX);
     }
     account.modes.league.seasonRewardTaken = true;
     NetPostInfo post;

@@ -461,6 +461,40 @@ TEST_F(GuildRulesTest, RequestsStopAtTheCapAndAnAcceptNeedsRoomAndAnAskerInNoGui
     play(full);
 }
 
+// The attendance reward is due once a day after the day's attendance and goes by post: a full box refuses it
+// and keeps it due. A refusal changes nothing.
+TEST_F(GuildRulesTest, TheAttendanceRewardIsPostedOnceADayIntoABoxWithRoom) {
+    Found("ann", "Alpha");
+    const RuleCase before_attending[] = {
+        {"cid", "GuildAttendenceReward", "", C::ERROR_GUILD_SEQ},
+        {"ann", "GuildAttendenceReward", "", C::ERROR_GUILD_ATTENDENCE_REWARD_POST},
+        {"ann", "GuildAttendence", "", C::OK},
+    };
+    const RuleCase full_box[] = {
+        {"ann", "GuildAttendenceReward", "", C::ERROR_POST_MAX},
+    };
+    const RuleCase with_room[] = {
+        {"ann", "GuildAttendenceReward", "", C::OK},
+        {"ann", "GuildAttendenceReward", "", C::ERROR_GUILD_ATTENDENCE_REWARD_POST},
+    };
+    const auto play = [&](const auto& cases) {
+        for (const RuleCase& c : cases) {
+            SCOPED_TRACE(std::string(c.who) + " " + c.packet);
+            const std::string before = State();
+            EXPECT_EQ(Code(Ask(c.who, c.packet, c.members)), c.code);
+            if (c.code != C::OK) {
+                EXPECT_EQ(State(), before);
+            }
+        }
+    };
+    play(before_attending);
+    Of("ann").social.posts.assign(NConstantsCS::Restriction::PostMaxCnt - 1, NetPostInfo{});
+    play(full_box);
+    Of("ann").social.posts.clear();
+    play(with_room);
+    EXPECT_EQ(Of("ann").social.posts.size(), 1u) << "the one reward's post";
+}
+
 TEST_F(GuildRulesTest, SupportGoldPaysMembersOncePerCoolDown) {
     EXPECT_EQ(Code(Ask("bob", "GuildSupportGold")), C::ERROR_GUILD_SEQ) << "no guild, no support";
     Found("ann", "Alpha");

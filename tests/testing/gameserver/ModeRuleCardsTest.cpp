@@ -140,6 +140,13 @@ void AttackedFallenBoss(RuleCard& t) {
     t.store.Shared().raids.front().curHp = 0;
 }
 
+// The last league season's reward waiting to be claimed.
+void SeasonRewardWaiting(RuleCard& t) {
+    testing_gameserver::LeagueSettings league = t.store.League();
+    league.lastSeasonRewardDataId = 7;
+    t.store.SetLeague(std::move(league));
+}
+
 void GateCleared(RuleCard& t) {
     t.player->modes.roadTrial.stageClearIndex = 1;
     t.player->modes.roadTrial.difficulty = {10};
@@ -257,6 +264,14 @@ TEST(ModeRuleCardsTest, EachBrokenPreconditionIsRefusedWithItsCodeAndChangesNoth
          C::ERROR_PVP_SELECTMATCH_NOT_RIVAL},
         {"league", "a paid choice short of rubies", "PvpSelectMatch", R"({"is_ruby":1})",
          [](RuleCard& t) { t.player->userInfo.ruby = 0; }, C::ERROR_NOT_ENOUGH_RUBY},
+        {"league", "a season reward not waiting", "PvpSeasonReward", "{}", nullptr,
+         C::ERROR_PVP_SEASON_REWARD_NOT_EXISTS},
+        {"league", "a season reward taken", "PvpSeasonReward", "{}",
+         [](RuleCard& t) { t.player->modes.league.seasonRewardTaken = true; },
+         C::ERROR_PVP_SEASON_REWARD_NOT_EXISTS, SeasonRewardWaiting},
+        {"league", "a season reward into a full post box", "PvpSeasonReward", "{}",
+         [](RuleCard& t) { t.player->social.posts.assign(99, NetPostInfo{}); }, C::ERROR_POST_MAX,
+         SeasonRewardWaiting},
         // Invasion.
         {"invasion", "every base shielded", "InvadeFindMatch", "{}",
          [](RuleCard& t) { t.rival->modes.invadeShieldEnd = eng::DateTime::Now().AddDays(1); },
