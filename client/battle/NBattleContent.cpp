@@ -38,6 +38,8 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/mecanim/NMecanimIntegerBehaviour.h"
 #include "client/battle/viewer/NGameViewLoadingManager.h"
+#include "client/gui/NLocalize.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/resources/NLoadingManager.h"
 #include "client/tutorial/cutscene/NCutSceneContent.h"
 #include "client/resources/NObjectTemplate.h"
@@ -48,6 +50,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiWidget.h"
 #include "engine/math/Quaternion.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -57,6 +60,7 @@
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Mesh.h"
 #include "engine/scene3d/MeshFilter.h"
+#include "engine/scene3d/ParticleSystem.h"
 
 #include <algorithm>
 #include <array>
@@ -232,6 +236,40 @@ void BuildPickMark(eng::SceneObject& root) {
     root.AddComponent<NcAutoDestruct>()->m_fLifeTime = NBattleContent::kPickMarkSeconds;
 }
 
+// A burst of particles that plays once and goes after its seconds.
+void BuildBurst(eng::SceneObject& root, float seconds) {
+    root.AddComponent<eng::ParticleSystem>()->SetDuration(seconds);
+    root.AddComponent<NcAutoDestruct>()->m_fLifeTime = seconds;
+}
+
+// The boss's announcement over the field, gone after its seconds.
+void BuildBossAppear(eng::SceneObject& root) {
+    root.AddComponent<eng::GuiWidget>()->SetDimensions(600, 160);
+    NMessageBoxSlots::AddLabel(root, "lbBoss", 0.0f)->Owner().AddComponent<NLocalize>()->key = "ID_BOSS";
+    root.AddComponent<NcAutoDestruct>()->m_fLifeTime = NBattleContent::kBossAppearSeconds;
+}
+
+// The battle's presentation around the fight: the boss's announcement and the effects of drops, arrivals and
+// growth.
+void RegisterPresentation() {
+    NObjectTemplate::Register(NLoadingManager::kBossAppearPath, "UI", BuildBossAppear);
+    // A fallen carrier's drop lies until its flight to the drop row has started from it.
+    for (const char* path :
+         {NEnemyManager::kCoinDropPath, NEnemyManager::kHighCardDropPath, NEnemyManager::kNorCardDropPath,
+          NEnemyManager::kHighItemDropPath, NEnemyManager::kNorItemDropPath}) {
+        NObjectTemplate::Register(
+            path, "", [](eng::SceneObject& root) { BuildBurst(root, NBattleContent::kDropLieSeconds); });
+    }
+    for (const char* path : {NLoadingManager::kSpawnMercenaryPath, NLoadingManager::kLevelUpEffectPath}) {
+        NObjectTemplate::Register(
+            path, "", [](eng::SceneObject& root) { BuildBurst(root, NBattleContent::kBurstSeconds); });
+    }
+    // A transcended hero's aura stays on it as long as the unit.
+    NObjectTemplate::Register(NLoadingManager::kTranscendEffectPath, "", [](eng::SceneObject& root) {
+        root.AddComponent<eng::ParticleSystem>()->SetLoop(true);
+    });
+}
+
 }  // namespace
 
 eng::Vector3 NBattleContent::PlayerSpotPosition(int spot) {
@@ -352,6 +390,7 @@ void NBattleContent::Register() {
     // Tactical mode.
     NTacticalSystemGui::RegisterTemplates();
     NBattleSampleContent::Register();
+    RegisterPresentation();
     // The emotion icon: a sprite over the hero that goes after a moment.
     NObjectTemplate::Register(kEmotionIconPath, "UI", [](eng::SceneObject& root) {
         auto* icon = root.AddComponent<NCardEmotionIconGui>();

@@ -31,6 +31,10 @@ struct NBattleContent {
     static constexpr float kPickMarkSeconds = 1.0f;
     // Seconds an emotion icon stays over its hero.
     static constexpr float kEmotionIconSeconds = 1.5f;
+    // The boss's announcement, a drop lying on the field (its flight leaves after 3 s), a one-shot effect.
+    static constexpr float kBossAppearSeconds = 2.0f;
+    static constexpr float kDropLieSeconds = 3.5f;
+    static constexpr float kBurstSeconds = 1.5f;
     // The loading scene between a battle's start answer and its battle scene.
     static constexpr const char* kLoadingScenePath = "Resources/Scenes/sceneLoading";
     static constexpr const char* kGameViewLoadingScenePath = "Resources/Scenes/sceneGameViewLoading";

@@ -37,8 +37,8 @@
 
 namespace {
 
-constexpr std::string_view kUserGaugePath = "bundle/gui/ingame/NVitalGaugePreFab.prefab";
-constexpr std::string_view kEnemyGaugePath = "bundle/gui/ingame/NEnemyVitalGaugePreFab.prefab";
+constexpr std::string_view kUserGaugePath = NVitalGauge::kUserPath;
+constexpr std::string_view kEnemyGaugePath = NVitalGauge::kEnemyPath;
 
 NPlayer* UnitOf(const NCardManager::RecordPtr& record) {
     return record ? record->m_Player.Get() : nullptr;

@@ -9,6 +9,7 @@
 #include "client/app/NUtil.h"
 #include "client/battle/NPlayerHeadUpGui.h"
 #include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/realtime/input/NRtDeckPickManager.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/effects/NGameObjList.h"
 #include "client/data/NConstants.h"
@@ -291,7 +292,8 @@ void RegisterEffect(const char* path) {
 
 }  // namespace
 
-void NRtHeroManager::BuildScene(const std::function<NRtHeroManager*(eng::SceneObject&)>& addManager) {
+void NRtHeroManager::BuildScene(const std::function<NRtHeroManager*(eng::SceneObject&)>& addManager,
+                                const std::function<NRtDeckPickManager*(eng::SceneObject&)>& addPicker) {
     NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
     eng::SceneObject* object = eng::SceneObject::Create("NHeroManager");
     NRtHeroManager* manager = addManager(*object);
@@ -311,6 +313,12 @@ void NRtHeroManager::BuildScene(const std::function<NRtHeroManager*(eng::SceneOb
     eye->SetCullingMask(1u << static_cast<unsigned>(eng::Layers::Default));
     manager->m_MainCamera = eng::Ref<NMainCamera>(camera->AddComponent<NMainCamera>());
     camera->AddComponent<NCameraDragGui>();
+    // The deck's picker: a tap on a hero model opens that hero's detail.
+    eng::SceneObject* pickerObject = eng::SceneObject::Create("NRtDeckPickManager");
+    NRtDeckPickManager* picker =
+        addPicker ? addPicker(*pickerObject) : pickerObject->AddComponent<NRtDeckPickManager>();
+    picker->m_PickCamera = eng::Ref<eng::Camera>(eye);
+    picker->m_ColliderLayers = 1u << static_cast<unsigned>(eng::Layers::Default);
     eng::SceneObject* camPos = eng::SceneObject::Create("CamPosDetail", object);
     camPos->SetLocalPosition({0.0f, 1.6f, -8.0f});
     eng::SceneObject* camTar = eng::SceneObject::Create("CamTarDetail", object);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class NRtDeckPickManager;
+
 class NCardInstance;
 class NItemInstance;
 class NPlayerHeadUpGui;
@@ -36,8 +38,10 @@ public:
     static constexpr const char* kUnSpawnEffPath = "bundle/effect/hero/UnSpawnEff";
     static void RegisterScene();
     // Builds the hero scene's objects around the manager that addManager puts on the manager object, so
-    // that the deck scenes of the modes share the hero scene's stage.
-    static void BuildScene(const std::function<NRtHeroManager*(eng::SceneObject&)>& addManager);
+    // that the deck scenes of the modes share the hero scene's stage; the deck's picker is the one addPicker
+    // puts on its object (the hero screen's own, NRtDeckPickManager, when none is given).
+    static void BuildScene(const std::function<NRtHeroManager*(eng::SceneObject&)>& addManager,
+                           const std::function<NRtDeckPickManager*(eng::SceneObject&)>& addPicker = {});
 
     // Scene content.
     std::string m_SpawnEffPath;

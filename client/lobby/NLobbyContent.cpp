@@ -1,9 +1,11 @@
 #include "client/lobby/NLobbyContent.h"
 
 #include "client/app/NClientPaths.h"
+#include "client/app/NMainCamera.h"
 #include "client/battle/NPlayerHeadUpGui.h"
 #include "client/battle/NPlayerTouch.h"
 #include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/realtime/input/NLobbyPickManager.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/lobby/NBattleSelectDlgGui.h"
 #include "client/lobby/NPanelEnterGameUseFreeTicketGui.h"
@@ -21,8 +23,10 @@
 #include "client/shop/screens/NPanelCheckRubbyDlg.h"
 #include "client/social/NLobbyNotifyManagerGui.h"
 #include "client/social/chat/NChatWindowGui.h"
+#include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/scene3d/Camera.h"
 
 #include <string>
 
@@ -59,6 +63,17 @@ void BuildLobby(int level) {
         camera->SetLocalPosition({x, 1.5f, z - 4.0f});
         manager->m_DeckCamPosList.emplace_back(camera);
     }
+    // The lobby's camera over the heroes and its picker: a drag turns a hero, a tap makes it greet.
+    eng::SceneObject* eye = eng::SceneObject::Create("MainCamera");
+    eye->SetTag("MainCamera");
+    eye->SetLocalPosition({0.0f, 2.6f, -10.0f});
+    auto* camera = eye->AddComponent<eng::Camera>();
+    camera->SetDepth(-1.0f);
+    camera->SetCullingMask(1u << static_cast<unsigned>(eng::Layers::Default));
+    manager->m_MainCamera = eng::Ref<NMainCamera>(eye->AddComponent<NMainCamera>());
+    auto* picker = eng::SceneObject::Create("NLobbyPickManager")->AddComponent<NLobbyPickManager>();
+    picker->m_PickCamera = eng::Ref<eng::Camera>(camera);
+    picker->m_ColliderLayers = 1u << static_cast<unsigned>(eng::Layers::Default);
     eng::SceneObject* burn = eng::SceneObject::Create("InvadeBurn", scenery);
     for (int i = 0; i < 3; ++i) {
         eng::SceneObject::Create("Burn" + std::to_string(i + 1), burn)

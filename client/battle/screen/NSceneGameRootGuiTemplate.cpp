@@ -224,6 +224,13 @@ void NSceneGameRootGui::RegisterTemplate() {
         root.SetLocalPosition({0.0f, 300.0f, 0.0f});
         GaugeFrame(*root.AddComponent<NDeckInfoGui>(), root, 424, 48, 10.0f);
     });
+    // A player's unit's gauge over its head: the deck card's frame, small, with the portrait and element.
+    NObjectTemplate::Register(NVitalGauge::kUserPath, "UI", [](eng::SceneObject& root) {
+        auto* gauge = root.AddComponent<NVitalGauge>();
+        eng::SceneObject& frame = GaugeFrame(*gauge, root, 220, 48, 10.0f);
+        gauge->m_Pic = eng::Ref<eng::GuiSprite>(Mark("spPic", frame, ""));
+        gauge->m_Element = eng::Ref<eng::GuiSprite>(Mark("spElement", frame, ""));
+    });
     NGamePauseDlg::RegisterTemplate();
     NBatteryModeGui::RegisterTemplate();
 }

@@ -28,6 +28,9 @@ class NVitalGauge : public NGuiAttachment {
     ENG_CLASS(NVitalGauge, NGuiAttachment)
 public:
     static constexpr const char* kEnemyPath = "bundle/gui/ingame/NEnemyVitalGaugePreFab.prefab";
+    // The player's units' gauge: portrait, element, level, HP, mana and turn bars and buffs (registered with
+    // the battle screen's templates, whose gauge frame it shares).
+    static constexpr const char* kUserPath = "bundle/gui/ingame/NVitalGaugePreFab.prefab";
     // The enemy units' gauge: a frame with the HP bar that fades in and out.
     static void RegisterTemplates();
 

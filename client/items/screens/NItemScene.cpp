@@ -45,12 +45,14 @@ eng::Ref<eng::GuiLabel> Label(eng::SceneObject& parent, const char* name, float 
     return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(parent, name, y));
 }
 
-// An item slot that answers a tap, with its name, its selection mark and (for a hero's slot) its lock.
+// An item slot that answers a tap, with the item's picture, its name, its selection mark and (for a hero's
+// slot) its lock.
 NUpdateItemInfo* AddSlot(eng::SceneObject& object, bool withLock, int size) {
     auto* picture = object.AddComponent<eng::GuiSprite>();
     picture->SetDimensions(size, size);
     picture->SetCollider(true);
     auto* slot = object.AddComponent<NUpdateItemInfo>();
+    slot->SpIcon = eng::Ref<eng::GuiSprite>(picture);
     slot->m_TxName = Label(object, "TxName", -50.0f);
     eng::SceneObject* select = NMessageBoxSlots::AddChild(object, "Select", 0.0f, 0.0f);
     select->SetActive(false);

@@ -24,6 +24,7 @@
 #include "client/modes/challenge/NChallengeInfoGui.h"
 #include "client/modes/challenge/NChallengeListTemplates.h"
 #include "client/modes/challenge/NChallengeManager.h"
+#include "client/modes/challenge/NChallengePickManager.h"
 #include "client/modes/challenge/NChallengeSelectMatchObjGui.h"
 #include "client/modes/challenge/NChallengeTeamHpGui.h"
 #include "client/modes/challenge/NChallengeTemplateParts.h"
@@ -437,29 +438,33 @@ void NChallengeManager::RegisterScene() {
         manager->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D_H;
     });
     eng::SceneManager::Register(kDeckScenePath, [](eng::Scene&) {
-        NRtHeroManager::BuildScene([](eng::SceneObject& object) {
-            // The league scene's buttons over the hero screen's deck: back, the hero sale and seal dialogs
-            // (their templates belong to the hero screens), and the sale's result panel.
-            // On the GUI camera beside the hero screen, so that its buttons are drawn and hit.
-            eng::SceneObject* camera = eng::World::Get().Find("UI Camera");
-            eng::SceneObject* screen =
-                eng::SceneObject::Create("NSceneChallengeDeckRootGui", camera ? camera : &object);
-            auto* deck = screen->AddComponent<NSceneChallengeDeckRootGui>();
-            // In front of the hero screen, whose own back button lies at the same place: the league's back
-            // takes the touch, as the player sees it on top.
-            screen->AddComponent<eng::GuiPanel>()->SetDepth(1);
-            deck->m_HeroSellPrefab = NObjectTemplate::Find(NHeroSellInfoGui::kPrefabPath);
-            deck->m_HeroSealPrefab = NObjectTemplate::Find(NHeroSealInfoGui::kPrefabPath);
-            deck->m_HeroSellRewardGui = NObjectTemplate::Find(NConstants::NSellRewardGui_Path);
-            const auto button = [&](const char* name, float x, float y, const char* operation, const char* term) {
-                NMessageBoxSlots::ShowButtonTerm(
-                    *NMessageBoxSlots::AddButton(*screen, name, x, y, deck, operation, "Label"), term);
-            };
-            button("Btn_Back", -560.0f, 300.0f, "OnClick_PreStage", "Label_Back");
-            button("Btn_Sell", -400.0f, 300.0f, "OnClick_OpenHeroSellDlg", "Label_Common_Sell");
-            button("Btn_Seal", -240.0f, 300.0f, "OnClick_OpenHeroSealDlg", "Label_Hero_Seal");
-            return object.AddComponent<NChallengeDeckManager>();
-        });
+        NRtHeroManager::BuildScene(
+            [](eng::SceneObject& object) {
+                // The league scene's buttons over the hero screen's deck: back, the hero sale and seal
+                // dialogs (their templates belong to the hero screens), and the sale's result panel. On the
+                // GUI camera beside the hero screen, so that its buttons are drawn and hit.
+                eng::SceneObject* camera = eng::World::Get().Find("UI Camera");
+                eng::SceneObject* screen =
+                    eng::SceneObject::Create("NSceneChallengeDeckRootGui", camera ? camera : &object);
+                auto* deck = screen->AddComponent<NSceneChallengeDeckRootGui>();
+                // In front of the hero screen, whose own back button lies at the same place: the league's
+                // back takes the touch, as the player sees it on top.
+                screen->AddComponent<eng::GuiPanel>()->SetDepth(1);
+                deck->m_HeroSellPrefab = NObjectTemplate::Find(NHeroSellInfoGui::kPrefabPath);
+                deck->m_HeroSealPrefab = NObjectTemplate::Find(NHeroSealInfoGui::kPrefabPath);
+                deck->m_HeroSellRewardGui = NObjectTemplate::Find(NConstants::NSellRewardGui_Path);
+                const auto button = [&](const char* name, float x, float y, const char* operation,
+                                        const char* term) {
+                    NMessageBoxSlots::ShowButtonTerm(
+                        *NMessageBoxSlots::AddButton(*screen, name, x, y, deck, operation, "Label"), term);
+                };
+                button("Btn_Back", -560.0f, 300.0f, "OnClick_PreStage", "Label_Back");
+                button("Btn_Sell", -400.0f, 300.0f, "OnClick_OpenHeroSellDlg", "Label_Common_Sell");
+                button("Btn_Seal", -240.0f, 300.0f, "OnClick_OpenHeroSealDlg", "Label_Hero_Seal");
+                return object.AddComponent<NChallengeDeckManager>();
+            },
+            // Its picker brings a hero's detail back to the league deck.
+            [](eng::SceneObject& object) { return object.AddComponent<NChallengePickManager>(); });
     });
     // The league stage's field carries the league's own battle screen.
     eng::SceneManager::Register(kBattleScenePath, [](eng::Scene&) {

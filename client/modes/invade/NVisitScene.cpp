@@ -4,12 +4,14 @@
 #include "client/modes/invade/NSceneVisitRootGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiAtlas.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -64,4 +66,9 @@ void BuildVisitRoot(eng::SceneObject& root) {
 
 void NSceneVisitRootGui::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", BuildVisitRoot);
+    // The card atlas the visited player's master card falls back on: it holds the default card.
+    NObjectTemplate::Register(NVisitUserInfoGui::kFallbackAtlas, "", [](eng::SceneObject& root) {
+        root.AddComponent<eng::GuiAtlas>()->SetSprites(
+            eng::SpriteNameList(std::vector<std::string>{NVisitUserInfoGui::kFallbackSprite}));
+    });
 }

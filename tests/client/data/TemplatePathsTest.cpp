@@ -170,55 +170,15 @@ std::set<std::string> BundleListing(const std::string& folder) {
 }
 
 // Templates a screen opens that the sample pack does not build yet, each with why it may wait.
+constexpr const char* kCachedForGood =
+    "a screen the loading scenes keep cached for good; while it is missing its preload collects the screen "
+    "bundle on every loading, and the sample bundles' tags and dependencies do not yet bring that bundle "
+    "back after a loading's unload (with it built, the screens after the second loading do not load)";
 const std::map<std::string, std::string> kNotBuiltYet = {
-    {"bundle/gui/ingame/NVitalGaugePreFab.prefab",
-     "the battle's own presentation, built with the battle screen's next work; the battle goes on without it "
-     "(the player's units show no gauge)"},
-    {"bundle/gui/ingame/NPanelBattleGameClearGuiPreFab.prefab",
-     "the battle's own presentation, built with the battle screen's next work; the battle goes on without "
-     "it"},
-    {"bundle/gui/ingame/NPanelBossAppearGuiPreFab.prefab",
-     "the battle's own presentation, built with the battle screen's next work; the battle goes on without "
-     "it"},
-    {"bundle/shape/effect/sceneEff/fxIngame_Card_grey.prefab",
-     "the battle's own presentation, built with the battle screen's next work; the battle goes on without it "
-     "(a drop's flight)"},
-    {"bundle/shape/effect/sceneEff/fxIngame_Card_red.prefab",
-     "the battle's own presentation, built with the battle screen's next work; the battle goes on without it "
-     "(a drop's flight)"},
-    {"bundle/shape/effect/sceneEff/fxIngame_Coin.prefab",
-     "the battle's own presentation, built with the battle screen's next work; the battle goes on without it "
-     "(a drop's flight)"},
-    {"bundle/shape/effect/sceneEff/fxIngame_Item_grey.prefab",
-     "the battle's own presentation, built with the battle screen's next work; the battle goes on without it "
-     "(a drop's flight)"},
-    {"bundle/shape/effect/sceneEff/fxIngame_Item_red.prefab",
-     "the battle's own presentation, built with the battle screen's next work; the battle goes on without it "
-     "(a drop's flight)"},
-    {"bundle/shape/effect/sceneEff/fxSpawnMercenary.prefab",
-     "the battle's own presentation, built with the battle screen's next work; the battle goes on without "
-     "it"},
-    {"bundle/shape/effect/sceneEff/fx_Transcend.prefab",
-     "the battle's own presentation, built with the battle screen's next work; the battle goes on without "
-     "it"},
-    {"bundle/shape/effect/sceneEff/fx_levelUp.prefab",
-     "the battle's own presentation, built with the battle screen's next work; the battle goes on without "
-     "it"},
-    {"bundle/gui/hero/NSceneHeroRootGuiV3PreFab.prefab",
-     "a lobby loading preload named by the data: the hero scene builds its screens under its own paths, and "
-     "a preload that misses costs the player nothing"},
-    {"bundle/gui/hero/NHeroDeckInvenMatGuiPrefab.prefab",
-     "a lobby loading preload named by the data: the hero scene builds its screens under its own paths, and "
-     "a preload that misses costs the player nothing"},
-    {"bundle/gui/hero/NHeroDeckInvenGuiPrefab.prefab",
-     "a lobby loading preload named by the data: the hero scene builds its screens under its own paths, and "
-     "a preload that misses costs the player nothing"},
-    {"bundle/effect/ui/Eff_gui_celebration.prefab",
-     "the celebration box's effect, in an effect bundle the sample pack does not have yet; the box shows "
-     "without it"},
-    {"bundle/gui/gui_atlas/atlas_card/pfAtlas_Card000.prefab",
-     "an atlas the visit screen falls back on, named by its template path; the sample pack's atlases are not "
-     "templates of the screen bundle yet"},
+    {"bundle/gui/ingame/NPanelBattleGameClearGuiPreFab.prefab", kCachedForGood},
+    {"bundle/gui/hero/NSceneHeroRootGuiV3PreFab.prefab", kCachedForGood},
+    {"bundle/gui/hero/NHeroDeckInvenMatGuiPrefab.prefab", kCachedForGood},
+    {"bundle/gui/hero/NHeroDeckInvenGuiPrefab.prefab", kCachedForGood},
 #ifndef NCLIENT_DEVELOPER_TOOLS
     {"bundle/gui/debug/NSyncCharacterButton.prefab",
      "a developer screen's row (the sync debug scene), built only where the developer tools are, off the "

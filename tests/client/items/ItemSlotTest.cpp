@@ -1,18 +1,22 @@
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/data/NBuffData.h"
+#include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NItemSetData.h"
 #include "client/items/NItemOptDescGui.h"
 #include "client/items/NUpdateItem.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/dialogs/NPanelItemInfoComparisonDlgGui.h"
+#include "client/items/screens/NItemManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTable.h"
@@ -248,6 +252,34 @@ TEST_F(ItemSlotTest, TheLeanSlotHasItsOwnWealthPicturesAndKeepsTheRowWithoutAnIn
     EXPECT_TRUE(slot->Item_Data()) << "no instance keeps the row";
     slot->ClearItemInfo();
     EXPECT_FALSE(slot->Item_Data());
+}
+
+// The item screen's slots (the grid's, a hero's equipment, the comparison's) show the item's picture on their
+// own sprite, not its name alone.
+TEST_F(ItemSlotTest, TheItemScenesSlotsShowTheItemsPicture) {
+    struct Case {
+        const char* path;
+        const char* slot;  // the slot's object under the template's root; empty for the root
+    };
+    const Case cases[] = {
+        {NConstants::NUpdateItemInfo_Path, ""},
+        {NPanelItemInfoComparisonDlgGui::kPath, "Equip/ItemSlot"},
+        {NItemManager::kRootGuiPath, "NPanelItemViewGui/Hero1/Weapon"},
+    };
+    auto row = std::make_shared<NItemData>(*Row(NItemType::Weapon, NItemUseType::Permanent, "Blade"));
+    row->m_IconSpriteName = "icon_sword_01";
+    for (const Case& c : cases) {
+        eng::SceneObject* root = NObjectTemplate::Find(c.path)->Instantiate();
+        eng::SceneObject* object = *c.slot ? root->FindChild(c.slot) : root;
+        ASSERT_NE(object, nullptr) << c.path << " " << c.slot;
+        auto* slot = object->GetComponent<NUpdateItemInfo>();
+        ASSERT_NE(slot, nullptr) << c.path;
+        slot->SetItem_Inst(std::make_shared<NItemInstance>(row));
+        ASSERT_TRUE(slot->SpIcon) << c.path << ": the slot's picture is its icon";
+        EXPECT_EQ(slot->SpIcon.Get(), object->GetComponent<eng::GuiSprite>()) << c.path;
+        EXPECT_EQ(slot->SpIcon->SpriteName(), "icon_sword_01") << c.path;
+        eng::World::DestroyImmediate(root);
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/content/NClientContent.h"
 #include "client/data/NDataManager.h"
@@ -11,13 +12,17 @@
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NBundleCache.h"
 #include "client/shop/catalogue/NTopMenuWealthInfo.h"
+#include "engine/core/ClassInfo.h"
+#include "engine/core/Component.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpClient.h"
 #include "engine/prefs/Settings.h"
 #include "engine/prefs/SettingsStore.h"
 #include "engine/testing/Testing.h"
+#include "engine/text/EnumTable.h"
 #include "testing/gameserver/LocalPeers.h"
 #include "testing/player/LoginWalk.h"
 #include "tests/support/LocalRunTest.h"
@@ -28,6 +33,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -146,6 +152,74 @@ TEST_F(LobbyRoadTest, TheLobbyWaitsForTheTutorialProgressThenRefreshesEachStoreO
         SCOPED_TRACE(packet);
         EXPECT_EQ(server.PostCount(packet), 1u) << all;
         EXPECT_GT(at(packet), at("TutorialList")) << "the lobby is set up once the progress has come";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The class names of every component alive, active or not.
+std::set<std::string> ComponentClasses() {
+    std::set<std::string> names;
+    for (const eng::Component* component : eng::World::Get().FindObjectsOfType<eng::Component>(true)) {
+        names.insert(component->GetClassInfo().Name());
+    }
+    return names;
+}
+
+// Each scene the lobby leads to holds its manager, its root screen and the pickers, cameras and managers the
+// scene carries, beside the persistent managers of the first scene; each scene is entered as a lobby button
+// enters it, by its scene stage.
+TEST_F(LobbyRoadTest, EachSceneHoldsTheManagersScreensAndPickersItCarries) {
+    using S = NSceneStage;
+    struct Case {
+        NSceneStage stage;
+        std::vector<std::string> names;
+    };
+    const std::vector<std::string> persistent = {"NSession", "NAudioManager", "NBadWordManager",
+                                                 "NPopupManager"};
+    const std::vector<Case> cases = {
+        {S::SceneStage_Lobby,
+         {"NRtLobbyManager", "NSceneLobbyRootGui", "NPanelTopMenu", "NLobbyPickManager", "NMainCamera"}},
+        {S::SceneStage_Hero, {"NRtHeroManager", "NSceneHeroV3RootGui", "NRtDeckPickManager", "NMainCamera"}},
+        {S::SceneStage_Aventure, {"NAdventureManager", "NSceneAdventureRootGui"}},
+        {S::SceneStage_InfiniteSelect, {"NInfiniteSelectManager", "NSceneInfiniteSelectRootGui"}},
+        {S::SceneStage_Daily, {"NDailyDungeonManager", "NSceneDailyDungeonRootGui"}},
+        {S::SceneStage_Survival, {"NSurvivalManager", "NSceneSurvivalSelectRootGui"}},
+        {S::SceneStage_Temple, {"NTempleManager", "NSceneTempleRootGui"}},
+        {S::SceneStage_Story, {"NStoryManager", "NSceneStoryRootGui"}},
+        {S::SceneStage_Quest, {"NQuestManager", "NSceneQuestRootGui"}},
+        {S::SceneStage_Raid, {"NRaidManager", "NSceneRaidRootGui"}},
+        {S::SceneStage_RoadTrial, {"NRoadTrialManager", "NSceneRoadTrialRootGui"}},
+        {S::SceneStage_Invade, {"NInvadeManager", "NSceneInvadeRootGui"}},
+        {S::SceneStage_Challenge, {"NChallengeManager", "NSceneChallengeRootGui"}},
+        {S::SceneStage_ChallengeDeck,
+         {"NChallengeDeckManager", "NSceneChallengeDeckRootGui", "NChallengePickManager", "NMainCamera"}},
+    };
+    ASSERT_EQ(RunToLobby(), Ending::Registered);
+    ASSERT_TRUE(InLobby());
+    for (const Case& c : cases) {
+        if (c.stage != S::SceneStage_Lobby) {
+            ASSERT_TRUE(NManagerBase::sm_BaseInstance) << eng::EnumName(c.stage);
+            NManagerBase::sm_BaseInstance->ChangeSceneNotify(c.stage);
+        }
+        std::vector<std::string> names = persistent;
+        names.insert(names.end(), c.names.begin(), c.names.end());
+        std::vector<std::string> missing = names;
+        for (int frame = 0; frame < 3000 && !missing.empty(); ++frame) {
+            eng::testing::RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+            const std::set<std::string> alive = ComponentClasses();
+            std::erase_if(missing, [&alive](const std::string& name) { return alive.count(name) != 0; });
+        }
+        std::string lines;
+        for (const std::string& name : missing) {
+            lines += " " + name;
+        }
+        EXPECT_TRUE(missing.empty()) << eng::EnumName(c.stage) << " lacks" << lines;
+        // The scene settles before the next one is asked for.
+        eng::testing::RunFrames(30);
     }
 }
 
