@@ -1,6 +1,7 @@
 #include "bench/common/Ratio.h"
 
 #include "bench/common/Forms.h"
+#include "bench/common/SamplesCheck.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -284,12 +285,7 @@ std::string ExactFilter(std::string_view name) {
 int RunWithRatios(int argc, char** argv, const std::vector<RatioGoal>& goals) {
     // The benchmarks read the sample data pack by its relative path: elsewhere they would measure battles
     // without units and tables without rows, and print ratios as if all were well.
-    std::error_code error;
-    if (!std::filesystem::is_directory("samples", error)) {
-        std::printf(
-            "%s: no samples/ folder in %s: the bench programs read the sample data pack from there; run "
-            "them from the project root (scripts/bench does)\n",
-            argc > 0 ? argv[0] : "bench", std::filesystem::current_path(error).string().c_str());
+    if (!SamplesFolderPresent(argc > 0 ? argv[0] : nullptr)) {
         return 1;
     }
     const forms::OwnSettings settings;

@@ -41,6 +41,7 @@
 #include "client/gui/NLocalize.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/resources/NLoadingManager.h"
+#include "client/resources/NSceneLoadingRootGui.h"
 #include "client/tutorial/cutscene/NCutSceneContent.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/anim/Animator.h"
@@ -403,6 +404,7 @@ void NBattleContent::Register() {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         auto* loading = eng::SceneObject::Create("NLoadingManager")->AddComponent<NLoadingManager>();
         loading->m_SessionPath = NClientPaths::kSessionPath;
+        loading->m_MainGuiPath = NSceneLoadingRootGui::kPath;
     });
     // The hero screens' battle view loads only the selected heroes, then its stage row's scene.
     eng::SceneManager::Register(kGameViewLoadingScenePath, [](eng::Scene&) {
@@ -410,6 +412,7 @@ void NBattleContent::Register() {
         auto* loading =
             eng::SceneObject::Create("NGameViewLoadingManager")->AddComponent<NGameViewLoadingManager>();
         loading->m_SessionPath = NClientPaths::kSessionPath;
+        loading->m_MainGuiPath = NSceneLoadingRootGui::kPath;
     });
     for (std::string_view path : kFieldScenePaths) {
         eng::SceneManager::Register(std::string(path), [](eng::Scene&) { BuildField(); });

@@ -21,6 +21,7 @@
 #include "client/battle/screen/NWavePurposeGui.h"
 #include "client/content/NContentHooks.h"
 #include "client/devtools/console/NCheatDlg.h"
+#include "client/resources/NSceneLoadingRootGui.h"
 #include "client/tutorial/cutscene/NCutSceneContent.h"
 #include "client/tutorial/showcase/NShowcaseManager.h"
 #ifdef NCLIENT_DEVELOPER_TOOLS
@@ -379,6 +380,7 @@ void RegisterTemplates() {
     NRewardNotice::RegisterTemplate();
     NShaderConstants::RegisterTemplate();
     NLoadingBlockGui::RegisterTemplates();
+    NSceneLoadingRootGui::RegisterTemplates();
 
     NOkMessageBoxV3::RegisterTemplate();
     NOkCelebrationBox::RegisterTemplate();
@@ -499,6 +501,7 @@ void RegisterScenes() {
         NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
         auto* manager = eng::SceneObject::Create("NPacthManager")->AddComponent<NPacthManager>();
         manager->m_SessionPath = NClientContent::kSessionPath;
+        manager->m_MainGuiPath = NSceneLoadingRootGui::kPatchPath;
     });
     // The registration-loading and registration scenes with the nickname dialog.
     NRegistManager::RegisterScenes();

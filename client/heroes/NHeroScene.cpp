@@ -362,8 +362,20 @@ void NRtHeroManager::RegisterScene() {
     RegisterCards();
     NHeroDetailMenuGui::RegisterTemplate();
     RegisterRoot();
-    NObjectTemplate::Register(kPlayerSelectGuiPath, "UI",
-                              [](eng::SceneObject& root) { root.AddComponent<NPlayerSelectGui>(); });
+    NObjectTemplate::Register(kPlayerSelectGuiPath, "UI", [](eng::SceneObject& root) {
+        root.SetName("NPlayerSelectGui");
+        auto* target = root.AddComponent<NPlayerSelectGui>();
+        // It stands where its hero or empty slot shows on the screen.
+        target->m_AttachX = true;
+        target->m_AttachY = true;
+        // The slot's frame over the hero takes the touch: a dragged hero drops on it, and a tap opens the
+        // hero standing there.
+        auto* frame = root.AddComponent<eng::GuiSprite>();
+        frame->SetSpriteName("frame_select");
+        frame->SetDimensions(80, 100);
+        frame->SetCollider(true);
+        root.AddComponent<eng::GuiButton>()->onClick.emplace_back(target, "OnClick_SelectPlayer");
+    });
     RegisterEffect(kSpawnEffPath);
     RegisterEffect(kUnSpawnEffPath);
     eng::SceneManager::Register(std::string(kScenePath), [](eng::Scene&) {

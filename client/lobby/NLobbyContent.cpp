@@ -20,6 +20,7 @@
 #include "client/modes/invade/NSceneVisitRootGui.h"
 #include "client/resources/NLobbyLoading.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/resources/NSceneLoadingRootGui.h"
 #include "client/shop/screens/NPanelCheckRubbyDlg.h"
 #include "client/social/NLobbyNotifyManagerGui.h"
 #include "client/social/chat/NChatWindowGui.h"
@@ -109,6 +110,7 @@ void NLobbyContent::Register() {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         auto* loading = eng::SceneObject::Create("NLobbyLoading")->AddComponent<NLobbyLoading>();
         loading->m_SessionPath = NClientPaths::kSessionPath;
+        loading->m_MainGuiPath = NSceneLoadingRootGui::kPath;
     });
     for (int level = 1; level <= kLobbyLevels; ++level) {
         eng::SceneManager::Register(LobbyScenePath(level), [level](eng::Scene&) { BuildLobby(level); });

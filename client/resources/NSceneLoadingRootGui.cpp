@@ -3,6 +3,7 @@
 #include "client/app/NConfigManager.h"
 #include "client/app/NUtil.h"
 #include "client/gui/NFillSpring.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
@@ -10,18 +11,28 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiProgressBar.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/i18n/TermStore.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/TextFormat.h"
+#include "engine/video/VideoPlayer.h"
 
 #include <algorithm>
 
 namespace {
 
 using Step = GameLoad::LoadAndDownloadStep;
+
+// The tips draw from a generator of their own: a loading screen comes before every battle and every draw,
+// and a tip must not move what those draw from the shared generator.
+eng::RandomStream& TipRandom() {
+    static eng::RandomStream stream(0x54697021u);
+    return stream;
+}
 
 void ShowObject(eng::SceneObject* object, bool show) {
     if (object) {
@@ -56,7 +67,76 @@ std::string JoinDownloadKeys() {
     return joined;
 }
 
+// The sample pack words this many tips of each family.
+constexpr int kSampleTipsAll = 8;
+constexpr int kSampleTipsLv10 = 3;
+constexpr int kSampleTipsLv15 = 3;
+// The intro video of the patch scene's movie panel.
+constexpr float kIntroSeconds = 30.0f;
+
+NFillSpring* AddFillBar(eng::SceneObject& root, const char* name, float y) {
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(root, name, 0.0f, y);
+    auto* bar = object->AddComponent<eng::GuiSprite>();
+    bar->SetSpriteName("loading_bar");
+    bar->SetDimensions(800, 24);
+    auto* spring = object->AddComponent<NFillSpring>();
+    spring->m_SelfdBar = eng::Ref<eng::GuiSprite>(bar);
+    return spring;
+}
+
 }  // namespace
+
+void NSceneLoadingRootGui::RegisterTemplates() {
+    for (const char* path : {kPath, kPatchPath}) {
+        const bool moviePanel = path == kPatchPath;
+        NObjectTemplate::Register(path, "UI", [moviePanel](eng::SceneObject& root) {
+            root.SetName("NSceneLoadingRootGui");
+            BuildScreen(root, *root.AddComponent<NSceneLoadingRootGui>(), moviePanel);
+        });
+    }
+}
+
+void NSceneLoadingRootGui::BuildScreen(eng::SceneObject& root, NSceneLoadingRootGui& screen,
+                                       bool moviePanel) {
+    auto label = [&root](const char* name, float y) {
+        return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, name, 0.0f, y, 900));
+    };
+    root.AddComponent<eng::GuiPanel>()->SetDepth(10);
+    screen.m_TxResourceVersion = label("TxResourceVersion", 320.0f);
+    screen.m_TxLoadingTip01 = label("TxLoadingTip01", -120.0f);
+    screen.m_TxLoadingTip02 = label("TxLoadingTip02", -60.0f);
+    screen.m_TxNotice = label("TxNotice", -200.0f);
+    screen.m_LoadText = label("LoadText", -240.0f);
+    screen.m_LoadValueText = label("LoadValueText", -240.0f);
+    screen.m_DownLoadValueText = label("DownLoadValueText", -160.0f);
+    screen.m_TxSystemMSG_DownloadMessage = label("TxSystemMSG_DownloadMessage", 260.0f);
+    screen.m_DownLoadFillSpring = eng::Ref<NFillSpring>(AddFillBar(root, "DownLoadFillSpring", -180.0f));
+    screen.m_LoadFillSpring = eng::Ref<NFillSpring>(AddFillBar(root, "LoadFillSpring", -280.0f));
+    screen.m_LoadingTip_LvAll_count = kSampleTipsAll;
+    screen.m_LoadingTip_Lv10_count = kSampleTipsLv10;
+    screen.m_LoadingTip_Lv15_count = kSampleTipsLv15;
+    if (!moviePanel) {
+        return;
+    }
+    eng::SceneObject* panel = NMessageBoxSlots::AddChild(root, "MoviePanel", 0.0f, 80.0f);
+    screen.m_MoviePanelObj = eng::Ref<eng::SceneObject>(panel);
+    eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(*panel, "Tg_Movie", 0.0f, -90.0f, 0);
+    toggle->onChange.emplace_back(
+        [self = eng::Ref<NSceneLoadingRootGui>(&screen), tg = eng::Ref<eng::GuiToggle>(toggle)] {
+            if (NSceneLoadingRootGui* live = self.Get()) {
+                live->OnToggle_Movie(tg.Get());
+            }
+        });
+    screen.m_TxMovieStart =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*panel, "TxMovieStart", -200.0f, -90.0f, 200));
+    screen.m_TxMovieStop =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*panel, "TxMovieStop", 200.0f, -90.0f, 200));
+    screen.m_TxMovieWarning =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*panel, "TxMovieWarning", 0.0f, -140.0f, 600));
+    eng::SceneObject* container = NMessageBoxSlots::AddChild(*panel, "MoviePanelContainer", 0.0f, 60.0f);
+    container->AddComponent<eng::VideoPlayer>()->SetClip(eng::VideoClip{"intro", kIntroSeconds});
+    screen.m_MoviePanelContainer = eng::Ref<eng::SceneObject>(container);
+}
 
 void NSceneLoadingRootGui::Awake() {
     NGuiBase::Awake();
@@ -113,7 +193,7 @@ void NSceneLoadingRootGui::OnToggle_Movie(eng::GuiToggle* tg) {
 
 int NSceneLoadingRootGui::DrawTip(int count) {
     // Range's upper bound is never drawn: one past the count keeps the family's last tip in play.
-    return count <= 1 ? 1 : eng::Random::Range(1, count + 1);
+    return count <= 1 ? 1 : TipRandom().Range(1, count + 1);
 }
 
 std::string NSceneLoadingRootGui::MakeTip(bool hasTermSource, int lastClearTutorial,
@@ -129,7 +209,7 @@ std::string NSceneLoadingRootGui::MakeTip(bool hasTermSource, int lastClearTutor
     } else if (userLevel && *userLevel <= 15) {
         bool upToTen = *userLevel <= 10;
         // Odd numbers of 1..9: five chances in nine for a level tip.
-        if (eng::Random::Range(1, 10) % 2 == 1) {
+        if (TipRandom().Range(1, 10) % 2 == 1) {
             term =
                 eng::TextFormat::Format(upToTen ? "Message_Tip10_{0}" : "Message_Tip15_{0}",
                                         DrawTip(upToTen ? m_LoadingTip_Lv10_count : m_LoadingTip_Lv15_count));

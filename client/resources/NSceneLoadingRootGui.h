@@ -23,6 +23,14 @@ class NSceneLoadingRootGui : public NGuiBase {
 public:
     static inline eng::Ref<NSceneLoadingRootGui> sm_Instance;
 
+    // The loading scenes' root screen, which their managers place as their main screen.
+    static constexpr const char* kPath = "Resources/Prefabs/UI/Loading/NSceneLoadingRootGui.prefab";
+    // The patch scene's, with the intro video's movie panel and its toggle.
+    static constexpr const char* kPatchPath = "Resources/Prefabs/UI/Loading/NScenePatchLoadingRootGui.prefab";
+    static void RegisterTemplates();
+    // The screen's widgets onto a loading screen's object (the showcase's loading screen has them too).
+    static void BuildScreen(eng::SceneObject& root, NSceneLoadingRootGui& screen, bool moviePanel);
+
     bool m_bFirstUpdate = true;
     bool m_IsFill = true;
     eng::Ref<eng::GuiProgressBar> m_LoadProgress;

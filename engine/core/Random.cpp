@@ -3,34 +3,61 @@
 #include <cmath>
 
 namespace eng {
+namespace {
 
-void Random::InitState(std::uint32_t seed) {
-    // Spread the seed over the state the same way every time, never leaving it all zero.
+// Spreads the seed over the state the same way every time, never leaving it all zero.
+void SeedState(std::uint32_t (&state)[4], std::uint32_t seed) {
     std::uint32_t s = seed;
-    for (auto& word : sm_State) {
+    for (auto& word : state) {
         s = 1812433253u * (s ^ (s >> 30)) + 1u;
         word = s;
     }
-    if ((sm_State[0] | sm_State[1] | sm_State[2] | sm_State[3]) == 0) {
-        sm_State[0] = 1;
+    if ((state[0] | state[1] | state[2] | state[3]) == 0) {
+        state[0] = 1;
     }
 }
 
-std::uint32_t Random::NextUInt() {
-    std::uint32_t t = sm_State[0] ^ (sm_State[0] << 11);
-    sm_State[0] = sm_State[1];
-    sm_State[1] = sm_State[2];
-    sm_State[2] = sm_State[3];
-    sm_State[3] = sm_State[3] ^ (sm_State[3] >> 19) ^ t ^ (t >> 8);
-    return sm_State[3];
+std::uint32_t NextState(std::uint32_t (&state)[4]) {
+    std::uint32_t t = state[0] ^ (state[0] << 11);
+    state[0] = state[1];
+    state[1] = state[2];
+    state[2] = state[3];
+    state[3] = state[3] ^ (state[3] >> 19) ^ t ^ (t >> 8);
+    return state[3];
 }
 
-int Random::Range(int min, int max) {
+int RangeOf(std::uint32_t draw, int min, int max) {
     if (max <= min) {
         return min;
     }
     std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
-    return static_cast<int>(min + static_cast<std::int64_t>(NextUInt() % span));
+    return static_cast<int>(min + static_cast<std::int64_t>(draw % span));
+}
+
+}  // namespace
+
+void Random::InitState(std::uint32_t seed) {
+    sm_Seed = seed;
+    SeedState(sm_State, seed);
+}
+
+std::uint32_t Random::NextUInt() {
+    return NextState(sm_State);
+}
+
+int Random::Range(int min, int max) {
+    return max <= min ? min : RangeOf(NextUInt(), min, max);
+}
+
+int RandomStream::Range(int min, int max) {
+    if (max <= min) {
+        return min;
+    }
+    if (m_SeededFrom != Random::Seed()) {
+        m_SeededFrom = Random::Seed();
+        SeedState(m_State, Random::Seed() ^ m_Salt);
+    }
+    return RangeOf(NextState(m_State), min, max);
 }
 
 float Random::Value() {

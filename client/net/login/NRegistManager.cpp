@@ -9,6 +9,7 @@
 #include "client/net/login/NSceneRegistRootGui.h"
 #include "client/net/login/NUserRegistDlg.h"
 #include "client/net/session/NSession.h"
+#include "client/resources/NSceneLoadingRootGui.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -82,6 +83,7 @@ void NRegistManager::RegisterScenes() {
             eng::SceneObject::Create("NRegistLoadingManager")->AddComponent<NRegistLoadingManager>();
         manager->m_SessionPath = NClientPaths::kSessionPath;
         manager->m_RegistCutSceneId = kPrologCutSceneId;
+        manager->m_MainGuiPath = NSceneLoadingRootGui::kPath;
     });
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();

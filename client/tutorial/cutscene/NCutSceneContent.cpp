@@ -1,3 +1,4 @@
+#include "client/resources/NSceneLoadingRootGui.h"
 #include "client/tutorial/cutscene/NCutSceneContent.h"
 
 #include "client/app/NClientPaths.h"
@@ -99,6 +100,7 @@ void NCutSceneContent::Register() {
         auto* loading =
             eng::SceneObject::Create("NCutSceneLoadingManager")->AddComponent<NCutSceneLoadingManager>();
         loading->m_SessionPath = NClientPaths::kSessionPath;
+        loading->m_MainGuiPath = NSceneLoadingRootGui::kPath;
     });
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) { BuildCutSceneScene(); });
     eng::SceneManager::Register(kBuiltInScenePath, [](eng::Scene&) { BuildCutSceneScene(); });

@@ -46,3 +46,10 @@ void NSceneShowcaseLoadingRootGui::OnDestroy() {
         sm_Instance.Reset();
     }
 }
+
+void NSceneShowcaseLoadingRootGui::RegisterTemplate() {
+    NObjectTemplate::Register(kPrefabPath, "UI", [](eng::SceneObject& root) {
+        root.SetName("NSceneShowcaseLoadingRootGui");
+        BuildScreen(root, *root.AddComponent<NSceneShowcaseLoadingRootGui>(), false);
+    });
+}

@@ -23,6 +23,10 @@ class NSceneShowcaseLoadingRootGui : public NSceneLoadingRootGui {
     ENG_CLASS(NSceneShowcaseLoadingRootGui, NSceneLoadingRootGui)
 public:
     static inline eng::Ref<NSceneShowcaseLoadingRootGui> sm_Instance;
+    static constexpr const char* kPrefabPath =
+        "Resources/Prefabs/UI/Showcase/NSceneShowcaseLoadingRootGuiPreFab";
+
+    static void RegisterTemplate();
 
     void Awake() override;
     void OnDestroy() override;

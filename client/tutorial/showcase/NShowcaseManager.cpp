@@ -92,6 +92,7 @@ void NShowcaseManager::ChangeToPreSceneStage() {
 
 void NShowcaseManager::RegisterScenes() {
     NSceneShowcaseRootGui::RegisterTemplate();
+    NSceneShowcaseLoadingRootGui::RegisterTemplate();
     NObjectTemplate::Register(kSampleShowcasePath, "", [](eng::SceneObject& root) {
         auto* player = root.AddComponent<eng::VideoPlayer>();
         player->SetClip(eng::VideoClip{"showcase_h1001", 8.0f});
@@ -100,6 +101,7 @@ void NShowcaseManager::RegisterScenes() {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         auto* loading = eng::SceneObject::Create("NShowcaseLoading")->AddComponent<NShowcaseLoading>();
         loading->m_SessionPath = NClientPaths::kSessionPath;
+        loading->m_MainGuiPath = NSceneShowcaseLoadingRootGui::kPrefabPath;
     });
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
         eng::SceneObject* uiRoot = NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();

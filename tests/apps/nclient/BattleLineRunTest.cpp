@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <map>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -182,6 +186,115 @@ TEST_F(BattleLineRunTest, ALeagueBattleCountsItsFramesRewardsAndRivalAndReplays)
     EXPECT_EQ(refused.LastLine().rfind("end: exit 1, the replay differs: battle 2 differs: recorded \"", 0),
               0u)
         << refused.LastLine();
+}
+
+// Where each mode's battle stands in its shipped script: it is started by the line that expects its start's
+// answer (the occurrence named) and over by the first line after it that names its end.
+struct ModeCase {
+    const char* mode;
+    const char* script;
+    const char* started;
+    int occurrence;
+    const char* ended;
+};
+
+const ModeCase kModeCases[] = {
+    {"adventure", "adventure", "request AdventureStart: OK", 1, "battle 101001 won"},
+    {"tower", "dungeons", "request InfinityTowerStartGame: OK", 1, "battle 5100 won"},
+    {"daily dungeon", "dungeons", "request DailyDungeonStart: OK", 1, "expect \" won stars\""},
+    {"raid (lost)", "dungeons", "request RaidGameStart: OK", 1, "request RaidGameClear: OK"},
+    {"league", "league", "request PvpStartGame: OK", 1, "battle 5006 won"},
+    {"death temple", "temple-trial", "request DeathTempleStartGame: OK", 2, "battle 70002 won"},
+    {"road trial", "temple-trial", "request RoadTrialStartGame: OK", 1, "battle 71003 won"},
+    {"invasion", "invasion", "request InvadeStart: OK", 1, "battle 91001 won"},
+    {"friendly match", "visit", "request FriendlyMatch: OK", 1, "battle 5007"},
+    {"guild war", "guildwar", "request GuildWarStartGame: OK", 1, "battle 5001 won"},
+};
+
+// The index of the occurrence-th line from `from` on that holds the marker, or npos.
+std::size_t LineOf(const std::vector<std::string>& lines, const std::string& marker, int occurrence,
+                   std::size_t from) {
+    for (std::size_t i = from; i < lines.size(); ++i) {
+        if (lines[i].find(marker) != std::string::npos && --occurrence == 0) {
+            return i;
+        }
+    }
+    return std::string::npos;
+}
+
+// The stand-in's counters a battle line names, as the account file holds them.
+std::map<std::string, std::int64_t> Counters(const testing_gameserver::AccountStore::Account& account) {
+    return {{"gold", account.userInfo.gold},
+            {"ruby", account.userInfo.ruby},
+            {"userexp", static_cast<std::int64_t>(account.userInfo.user_exp)},
+            {"trophy", account.userInfo.trophy},
+            {"honor", account.userInfo.honor},
+            {"ore", account.modes.goldOre}};
+}
+
+// Every mode the line covers, started as its script starts it: the script is played up to its battle's start
+// and, on a fresh folder, up to its battle's end; what the stand-in's account gained between the two is what
+// the battle lines of the second run's battle say, counter by counter (none where they say none).
+TEST_F(BattleLineRunTest, EveryModesRewardsAreWhatTheAccountGained) {
+    for (const ModeCase& c : kModeCases) {
+        SCOPED_TRACE(c.mode);
+        std::vector<std::string> lines;
+        std::istringstream text(nclient_test::ReadFile(std::string("testing/scripts/") + c.script + ".txt"));
+        for (std::string line; std::getline(text, line);) {
+            lines.push_back(line);
+        }
+        const std::size_t started = LineOf(lines, c.started, c.occurrence, 0);
+        ASSERT_NE(started, std::string::npos) << c.started;
+        const std::size_t ended = LineOf(lines, c.ended, 1, started + 1);
+        ASSERT_NE(ended, std::string::npos) << c.ended;
+        const std::string account = std::string("testing/scripts/accounts/") + c.script + ".json";
+        struct Part {
+            std::string folder;
+            std::size_t last;
+            std::optional<testing_gameserver::AccountStore::Account> player;
+            std::vector<BattleLine> battles;
+        };
+        // A fresh folder for each run.
+        std::string name = c.mode;
+        std::replace_if(
+            name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); },
+            '-');
+        Part parts[] = {{name + "-started", started, {}, {}}, {name + "-ended", ended, {}, {}}};
+        for (Part& part : parts) {
+            std::string prefix;
+            for (std::size_t i = 0; i <= part.last; ++i) {
+                prefix += lines[i] + "\n";
+            }
+            // Time for the battle's line after its end's answer.
+            prefix += "wait 5s\n";
+            std::vector<std::string> args = {"--seed", "1", "--script",
+                                             WriteScript(part.folder + ".txt", prefix).string()};
+            if (fs::exists(account)) {
+                args.insert(args.end(), {"--start-account", account});
+            }
+            const ProgramRun run = Run(part.folder, args);
+            ASSERT_EQ(run.exitCode, 0) << run.LastLine();
+            part.player = Player(part.folder);
+            ASSERT_TRUE(part.player);
+            part.battles = BattleLines(run.out);
+        }
+        ASSERT_GT(parts[1].battles.size(), parts[0].battles.size()) << "no battle line between the two";
+        std::string rewards;
+        for (std::size_t i = parts[0].battles.size(); i < parts[1].battles.size(); ++i) {
+            EXPECT_GT(parts[1].battles[i].frames, 0) << parts[1].battles[i].text;
+            rewards += " " + parts[1].battles[i].rewards;
+        }
+        const std::map<std::string, std::int64_t> before = Counters(*parts[0].player);
+        const std::map<std::string, std::int64_t> after = Counters(*parts[1].player);
+        for (const auto& [name, was] : before) {
+            const std::int64_t gained = std::max<std::int64_t>(0, after.at(name) - was);
+            std::int64_t told = 0;
+            for (std::size_t at = 0; (at = rewards.find(" " + name + " ", at)) != std::string::npos; ++at) {
+                told += std::stoll(rewards.substr(at + name.size() + 2));
+            }
+            EXPECT_EQ(told, gained) << name << ":" << rewards;
+        }
+    }
 }
 
 }  // namespace battle_line_test

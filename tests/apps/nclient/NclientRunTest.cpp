@@ -1,3 +1,4 @@
+#include "client/resources/NBundleWriter.h"
 #include "testing/gameserver/LocalPeers.h"
 #include "tests/apps/nclient/ProgramRun.h"
 
@@ -18,6 +19,7 @@
 #include <regex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -268,6 +270,42 @@ TEST_F(NclientRunTest, StageStartsThatStageAfterTheWalkOrSaysWhyItCannot) {
     for (const char* line : {"wave 0", "wave 3\n", "wave 4", "(seq 8070"}) {
         EXPECT_FALSE(won.Says(line)) << line << "\n" << won.out;
     }
+}
+
+// A stage whose units carry stats so huge (within the table's load caps) that nobody can hurt anybody (no
+// attack or ability power, life and armour out of reach): its clock runs, so the battle is never called
+// stuck; it ends at the adventure's own time limit of an hour as the mode's result says, a loss (exit 8),
+// the line telling the hour's frames.
+TEST_F(NclientRunTest, ABattleNobodyCanWinEndsAtTheStagesTimeLimitAsALoss) {
+    const fs::path samples = m_Root / "samples";
+    fs::copy("samples", samples, fs::copy_options::recursive);
+    const fs::path abilities = samples / "bundle" / "xml" / "Ability.xml";
+    std::string table = ReadFile(abilities);
+    for (const auto& [field, value] : {std::pair<std::string, std::string>{"initHP", "1000000000"},
+                                       {"initArmor", "1000000"},
+                                       {"initResist", "1000000"},
+                                       {"initAD", "0"},
+                                       {"initAP", "0"}}) {
+        table = std::regex_replace(table, std::regex("<" + field + ">[0-9.]+</" + field + ">"),
+                                   "<" + field + ">" + value + "</" + field + ">");
+    }
+    std::ofstream(abilities, std::ios::trunc) << table;
+    // The client reads its tables from the bundles the resource host serves.
+    std::string error;
+    ASSERT_TRUE(
+        NBundleWriter::PackFolder((samples / "bundle").string(), (samples / "packed").string(), "Linux", &error))
+        << error;
+    const ProgramRun lost = Walk({"--stage", "201001", "--seed", "1", "--samples", samples.string()});
+    EXPECT_EQ(lost.exitCode, 8) << lost.LastLine();
+    EXPECT_EQ(lost.LastLine().rfind("end: exit 8, stage 201001 lost", 0), 0u) << lost.LastLine();
+    EXPECT_TRUE(lost.Says("dialog NOkMessageBoxPreFab \"Notice\" \"Time is up.\"")) << lost.LastLine();
+    EXPECT_TRUE(lost.Says("battle state NGameState_GameOverWait at 3600")) << lost.LastLine();
+    static const std::regex line("battle 201001 lost stars 0 frames ([0-9]+) rewards none digest ");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(lost.out, match, line)) << lost.LastLine();
+    // The line counts the hour's fight, far past the 90 game seconds a quiet run may stand.
+    EXPECT_GT(std::stoll(match[1].str()), 100000) << match[0].str();
+    EXPECT_FALSE(lost.Says("stuck")) << lost.LastLine();
 }
 
 // The battle's lines of a transcript from its seed on, without their frame numbers (the start answer's

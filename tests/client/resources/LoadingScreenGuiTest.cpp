@@ -1,8 +1,10 @@
 #include "client/app/NConfigManager.h"
+#include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NLoadingBlockGui.h"
+#include "client/resources/NObjectTemplate.h"
 #include "client/resources/NSceneLoadingRootGui.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -17,6 +19,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -72,25 +75,40 @@ TEST_F(LoadingScreenGuiTest, TipDrawReachesEveryTipOfTheFamily) {
 
 TEST_F(LoadingScreenGuiTest, TipFollowsTutorialAndLevel) {
     MakeGui();
+    // The pack's tips, as many as it words of each family.
+    m_Gui->m_LoadingTip_LvAll_count = 8;
+    m_Gui->m_LoadingTip_Lv10_count = 3;
+    m_Gui->m_LoadingTip_Lv15_count = 3;
+    const auto family = [](const char* front, int count) {
+        std::set<std::string> tips;
+        for (int i = 1; i <= count; ++i) {
+            tips.insert("Tip! " + NUtil::Localize(front + std::to_string(i)));
+        }
+        return tips;
+    };
+    const std::set<std::string> all = family("Message_TipAll_", 8);
+    const std::set<std::string> upTo10 = family("Message_Tip10_", 3);
+    const std::set<std::string> upTo15 = family("Message_Tip15_", 3);
     EXPECT_EQ(m_Gui->MakeTip(false, 45, 5), "");
-    EXPECT_EQ(m_Gui->MakeTip(true, 0, 5), "Tip! Message_TipTuto_1");
+    EXPECT_EQ(m_Gui->MakeTip(true, 0, 5), "Tip! " + NUtil::Localize("Message_TipTuto_1"));
     std::set<std::string> general;
     bool levelTip = false;
     for (int i = 0; i < 400; ++i) {
         std::string tip = m_Gui->MakeTip(true, 45, 11);
-        EXPECT_EQ(tip.find("Message_Tip10_"), std::string::npos) << tip;
-        levelTip = levelTip || tip.find("Message_Tip15_") != std::string::npos;
-        if (tip.find("Message_TipAll_") != std::string::npos) {
+        EXPECT_FALSE(upTo10.contains(tip)) << tip;
+        EXPECT_TRUE(all.contains(tip) || upTo15.contains(tip)) << tip;
+        levelTip = levelTip || upTo15.contains(tip);
+        if (all.contains(tip)) {
             general.insert(tip);
         }
-        EXPECT_EQ(m_Gui->MakeTip(true, 45, 20).find("Message_TipAll_"), 5u);
+        EXPECT_TRUE(all.contains(m_Gui->MakeTip(true, 45, 20)));
     }
     EXPECT_TRUE(levelTip);
     EXPECT_FALSE(general.empty());
     // The family's last general tip can be shown.
     bool last = false;
     for (int i = 0; i < 2000 && !last; ++i) {
-        last = m_Gui->MakeTip(true, 45, std::nullopt) == "Tip! Message_TipAll_27";
+        last = m_Gui->MakeTip(true, 45, std::nullopt) == "Tip! " + NUtil::Localize("Message_TipAll_8");
     }
     EXPECT_TRUE(last);
 }
@@ -116,6 +134,71 @@ TEST_F(LoadingScreenGuiTest, FirstPassDrawsTheTipForThePlayersLevel) {
         eng::testing::RunFrames(1);
     }
     EXPECT_TRUE(levelTip);
+    eng::TermStore::Get().RemoveSource("tips");
+    NConfigManager::SetLastClearTutorialIndex(0);
+}
+
+// A loading screen comes before every battle and every draw: its tip takes nothing from the shared generator,
+// and one seed gives one run of tips.
+TEST_F(LoadingScreenGuiTest, TipsDrawFromTheirOwnGeneratorFollowingTheSeed) {
+    const auto sharedDraws = [] {
+        std::vector<std::uint32_t> draws;
+        for (int i = 0; i < 5; ++i) {
+            draws.push_back(eng::Random::NextUInt());
+        }
+        return draws;
+    };
+    const auto tips = [this] {
+        std::vector<std::string> made;
+        for (int i = 0; i < 20; ++i) {
+            made.push_back(m_Gui->MakeTip(true, 45, 11));
+        }
+        return made;
+    };
+    MakeGui();
+    eng::Random::InitState(7);
+    const std::vector<std::uint32_t> untouched = sharedDraws();
+    eng::Random::InitState(7);
+    const std::vector<std::string> first = tips();
+    EXPECT_EQ(sharedDraws(), untouched);
+    eng::Random::InitState(8);
+    const std::vector<std::string> otherSeed = tips();
+    eng::Random::InitState(7);
+    EXPECT_EQ(tips(), first);
+    EXPECT_NE(otherSeed, first);
+}
+
+// The loading scenes' screen as its template builds it shows the tip, the step and the version line.
+TEST_F(LoadingScreenGuiTest, TheTemplatesScreenShowsATip) {
+    auto source = std::make_shared<eng::TermSource>("tips");
+    for (int tip = 1; tip <= 8; ++tip) {
+        source->AddTerm(eng::TermStore::Get().CurrentLanguage(), "Message_TipAll_" + std::to_string(tip),
+                        "tip " + std::to_string(tip));
+    }
+    eng::TermStore::Get().AddSource(source);
+    NConfigManager::SetLastClearTutorialIndex(NConfigManager::ForceTutorialIndex());
+    NSceneLoadingRootGui::RegisterTemplates();
+    AssetLoader::SetCurrentStep(Step::RegistLoad);
+    for (const char* path : {NSceneLoadingRootGui::kPath, NSceneLoadingRootGui::kPatchPath}) {
+        SCOPED_TRACE(path);
+        eng::SceneObject* root = NObjectTemplate::Find(path)->Instantiate();
+        auto* screen = root->GetComponent<NSceneLoadingRootGui>();
+        eng::testing::RunFrames(2);
+        ASSERT_TRUE(screen->m_TxLoadingTip01);
+        EXPECT_TRUE(Shown(screen->m_TxLoadingTip01.Get()));
+        // A worded tip of the general family, never its key.
+        const std::string& tip = screen->m_TxLoadingTip01->Text();
+        EXPECT_TRUE(tip.starts_with("Tip! ")) << tip;
+        EXPECT_EQ(tip.find("Message_Tip"), std::string::npos) << tip;
+        EXPECT_NE(screen->m_TxResourceVersion->Text().find("ver "), std::string::npos);
+        // Only the patch scene's screen carries the movie panel, hidden until a download starts.
+        EXPECT_EQ(static_cast<bool>(screen->m_MoviePanelObj), path == NSceneLoadingRootGui::kPatchPath);
+        if (screen->m_MoviePanelObj) {
+            EXPECT_FALSE(screen->m_MoviePanelObj->ActiveSelf());
+        }
+        eng::World::Destroy(root);
+        eng::testing::RunFrames(1);
+    }
     eng::TermStore::Get().RemoveSource("tips");
     NConfigManager::SetLastClearTutorialIndex(0);
 }

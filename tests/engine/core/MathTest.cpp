@@ -119,4 +119,35 @@ TEST(RandomTest, SeedRepeatsAndBoundsHold) {
     EXPECT_LE(eng::Magnitude(eng::Random::InsideUnitSphere()), 1.0f);
 }
 
+// A side generator takes nothing from the shared one; it follows the shared seed, starting again on a new
+// seed but running on when a battle gives the same seed again; two salts give two sequences.
+TEST(RandomTest, ASideStreamFollowsTheSeedAndLeavesTheSharedSequence) {
+    const auto draws = [](auto&& draw) {
+        std::vector<int> values;
+        for (int i = 0; i < 8; ++i) {
+            values.push_back(draw());
+        }
+        return values;
+    };
+    const auto shared = [] { return eng::Random::Range(0, 1 << 30); };
+    eng::Random::InitState(5);
+    const std::vector<int> untouched = draws(shared);
+
+    eng::RandomStream stream(1);
+    eng::RandomStream other(2);
+    const auto side = [&stream] { return stream.Range(0, 1 << 30); };
+    eng::Random::InitState(5);
+    const std::vector<int> first = draws(side);
+    EXPECT_NE(draws([&other] { return other.Range(0, 1 << 30); }), first);
+    EXPECT_EQ(draws(shared), untouched);
+    eng::Random::InitState(5);
+    const std::vector<int> runningOn = draws(side);
+    EXPECT_NE(runningOn, first) << "the same seed again leaves the stream running";
+    eng::Random::InitState(6);
+    EXPECT_NE(draws(side), first);
+    eng::Random::InitState(5);
+    EXPECT_EQ(draws(side), first) << "a new seed starts it again";
+    EXPECT_EQ(stream.Range(3, 3), 3);
+}
+
 }  // namespace
