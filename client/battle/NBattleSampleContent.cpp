@@ -199,12 +199,12 @@ std::string SampleAtlasStem(std::string_view path) {
 constexpr std::string_view kItemAtlasPath = "bundle/atlas/item/ItemAtlas.prefab";
 // The item atlas's sprites: every icon the item table names.
 // clang-format off
-constexpr std::array<std::string_view, 40> kItemAtlasSprites = {
+constexpr std::array<std::string_view, 41> kItemAtlasSprites = {
     "icon_amplify_protect", "icon_amplify_reset", "icon_amplify_stone", "icon_armor_01",
     "icon_charm_01", "icon_clear_ticket", "icon_compose_ticket", "icon_crystal",
     "icon_daily_ticket", "icon_devil_01", "icon_devil_pass", "icon_diamond",
     "icon_extract_ticket", "icon_flag", "icon_gloves_01", "icon_gold",
-    "icon_hero_soul", "icon_hero_ticket", "icon_honor", "icon_item_ticket",
+    "icon_hero_essence", "icon_hero_soul", "icon_hero_ticket", "icon_honor", "icon_item_ticket",
     "icon_keep_ticket", "icon_necklace_01", "icon_ore", "icon_potential_crystal",
     "icon_ring_01", "icon_ruby", "icon_rune_ad", "icon_rune_ap",
     "icon_rune_armor", "icon_scales", "icon_scales2", "icon_scales3",

@@ -205,15 +205,11 @@ int NDataManager::GetHeroEnhanceAddPoint(const std::vector<std::shared_ptr<NCard
 
 int NDataManager::GetPriceItemEnhanceGold(const NItemInstance* owner,
                                           const std::vector<std::shared_ptr<NItemInstance>>& materials) {
-    using Enhance = NConstantsCS::ItemEnhanceDefine;
     if (!owner || materials.empty()) {
         return 0;
     }
-    std::int64_t grade = owner->ItemData() ? owner->ItemData()->m_ItemGrade : 0;
-    std::int64_t each =
-        Enhance::JP_ITEM_ENHANCE_GOLD_FACTOR_01 +
-        Enhance::JP_ITEM_ENHANCE_GOLD_FACTOR_01 * (grade - Enhance::JP_ITEM_ENHANCE_GOLD_FACTOR_02);
-    return eng::SaturateCast<int>(each * static_cast<std::int64_t>(materials.size()));
+    const int grade = owner->ItemData() ? owner->ItemData()->m_ItemGrade : 0;
+    return eng::SaturateCast<int>(NItemData::EnhanceGold(grade, materials.size()));
 }
 
 int NDataManager::GetPriceHeroPromoteGold(int grade) {

@@ -487,19 +487,9 @@ std::shared_ptr<const NItemCombineData> NDataManager::GetItemCombineDataByMateri
 
 namespace {
 
-// The highest level up to the cap whose points the item reached; every level when a level costs nothing.
+// The walk of the item row rules; none without a table manager, as the level readers say.
 std::uint16_t LevelReached(int grade, std::uint32_t point, std::uint16_t cap) {
-    if (point == 0 || !NDataManager::sm_Instance.Get()) {
-        return 0;
-    }
-    const std::uint64_t perLevel = NItemData::Enhance2EnhancePoint(grade, 1);
-    std::uint16_t level = 0;
-    for (std::uint16_t i = 1; i <= cap; ++i) {
-        if (i * perLevel <= point) {
-            level = i;
-        }
-    }
-    return level;
+    return NDataManager::sm_Instance.Get() ? NItemData::LevelOfPoints(grade, point, cap) : 0;
 }
 
 }  // namespace
@@ -509,7 +499,7 @@ std::uint16_t NDataManager::GetItemEnhance(int grade, std::uint32_t enhancePoint
 }
 
 std::uint16_t NDataManager::GetItemSkillLevel(int grade, std::uint32_t enhancePoint) {
-    return LevelReached(grade, enhancePoint, NConstantsCS::SkillDefine::MAX_SKILL_LEVEL);
+    return sm_Instance.Get() ? NItemData::EnhancePoint2SkillLevel(grade, enhancePoint) : 0;
 }
 
 int NDataManager::GetItemEnhancePoint(int grade, int enhance) {

@@ -237,6 +237,32 @@ std::uint16_t NItemData::EnhancePoint2Enhance(int grade, std::uint32_t point) {
         std::min<std::uint32_t>(point / factor, NConstantsCS::ItemEnhanceDefine::MAX_ITEM_ENHANCE_LEVEL));
 }
 
+std::uint16_t NItemData::LevelOfPoints(int grade, std::uint32_t point, std::uint16_t cap) {
+    if (point == 0) {
+        return 0;
+    }
+    const std::uint64_t perLevel = Enhance2EnhancePoint(grade, 1);
+    std::uint16_t level = 0;
+    for (std::uint16_t i = 1; i <= cap; ++i) {
+        if (i * perLevel <= point) {
+            level = i;
+        }
+    }
+    return level;
+}
+
+std::uint16_t NItemData::EnhancePoint2SkillLevel(int grade, std::uint32_t point) {
+    return LevelOfPoints(grade, point, NConstantsCS::SkillDefine::MAX_SKILL_LEVEL);
+}
+
+std::int64_t NItemData::EnhanceGold(int grade, std::size_t materialCount) {
+    using Enhance = NConstantsCS::ItemEnhanceDefine;
+    const std::int64_t each = Enhance::JP_ITEM_ENHANCE_GOLD_FACTOR_01 +
+                              Enhance::JP_ITEM_ENHANCE_GOLD_FACTOR_01 *
+                                  (std::int64_t{grade} - Enhance::JP_ITEM_ENHANCE_GOLD_FACTOR_02);
+    return each * static_cast<std::int64_t>(materialCount);
+}
+
 bool NItemData::IsEnhancePossible(int grade, std::uint32_t point) {
     return point < NConstantsCS::ItemEnhanceDefine::MAX_ITEM_ENHANCE_LEVEL * EnhancePointFactor(grade);
 }

@@ -9,6 +9,7 @@
 #include "engine/codec/Record.h"
 #include "engine/math/Color.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -115,7 +116,16 @@ struct NItemData {
     static std::uint32_t EnhancePointFactorXamp(int grade, float amp);
     static std::uint32_t Enhance2EnhancePoint(int grade, std::uint32_t enhance);
     static std::uint16_t EnhancePoint2Enhance(int grade, std::uint32_t point);
+    // The highest level up to the cap whose points the item reached (every level when a level costs
+    // nothing): the walk of the table manager's enhance and skill levels, which needs no table.
+    static std::uint16_t LevelOfPoints(int grade, std::uint32_t point, std::uint16_t cap);
+    // A devil crystal's skill level, the walk up to MAX_SKILL_LEVEL; the stand-in reads it so, beside no
+    // table manager.
+    static std::uint16_t EnhancePoint2SkillLevel(int grade, std::uint32_t point);
     static bool IsEnhancePossible(int grade, std::uint32_t point);
+    // The gold of an item enhance of that grade with that many materials (the enhance screen's figure, which
+    // the stand-in takes).
+    static std::int64_t EnhanceGold(int grade, std::size_t materialCount);
     static void EnhanceCalculator(int grade, std::uint32_t point, int& enhance, float& percent);
 
     static NItemGroup StrToItemGroup(std::string_view text);

@@ -67,6 +67,10 @@ NItemType NPeriodCardUnLockPopup::TicketTypeOf(NItemType itemType) {
     }
 }
 
+int NPeriodCardUnLockPopup::DiamondCostOf(int grade) {
+    return grade * NConstantsCS::RemovePeriodDefine::DIAMOND_FACTOR;
+}
+
 bool NPeriodCardUnLockPopup::LiftsPeriodOf(NItemType itemType, int itemGrade, NItemType ticketType,
                                            int ticketGrade) {
     return ticketType == TicketTypeOf(itemType) ||
@@ -221,7 +225,7 @@ void NPeriodCardUnLockPopup::UpdateGui(PERIODTYPE type) {
             ShowIcon(cost, *row);
         }
         if (m_lbUseDiaCount && grade >= 0) {
-            m_DiaCost = grade * NConstantsCS::RemovePeriodDefine::DIAMOND_FACTOR;
+            m_DiaCost = DiamondCostOf(grade);
             SetText(m_lbUseDiaCount, CountText(m_DiaCost));
         }
     }

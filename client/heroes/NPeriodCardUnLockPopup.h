@@ -66,6 +66,9 @@ public:
     // Whether a ticket of that kind and grade lifts the period of an item of that kind and grade: the
     // item's ticket kind, or for a weapon a grade ticket of its own grade. The stand-in takes the same.
     static bool LiftsPeriodOf(NItemType itemType, int itemGrade, NItemType ticketType, int ticketGrade);
+    // The diamonds that lift the period of a hero or an item of that grade: what the popup shows and what
+    // the stand-in takes when no ticket is used.
+    static int DiamondCostOf(int grade);
 
 private:
     // The guide and the period type set, then the redraw at the frame's end.

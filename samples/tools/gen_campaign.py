@@ -709,7 +709,8 @@ ITEM_NAMES = {5001: "Sword of Dawn", 5002: "Bow of Wind", 5003: "Staff of Embers
               5017: "Earth Skill Stone",
               5031: "Keep Ticket", 5041: "Rune of Might", 5042: "Rune of Sorcery", 5043: "Rune of Warding",
               5044: "Hero Soul", 5032: "Transcend Stone", 5033: "Free Compose Ticket",
-              5019: "Amplify Stone", 5020: "Protection Ticket", 5937: "Amplify Reset Ticket"}
+              5019: "Amplify Stone", 5020: "Protection Ticket", 5937: "Amplify Reset Ticket",
+              8100: "Hero Essence"}
 # Equipment of every type and grade (5101-5136, six grades a type) and a charm per type (5141-5146).
 EQUIPMENT_NAMES = ("Blade", "Mail", "Gauntlets", "Boots", "Ring", "Amulet")
 ITEM_NAMES.update({5101 + kind * 6 + grade: f"{word} {name}" for kind, name in enumerate(EQUIPMENT_NAMES)

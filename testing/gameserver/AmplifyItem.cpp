@@ -41,8 +41,9 @@ WebResultCode AmplifyItem(AccountStore& store, AccountStore::Account& account, s
     if (lines < kind->grade - 2 || level >= Awaken::ITEM_BUFF_MAX_AMPLIFY_LEVEL || !step) {
         return C::ERROR_WRONG_MATERIAL_INFO;
     }
-    const std::uint64_t stoneNeed =
-        static_cast<std::uint64_t>(Awaken::ITEM_BUFF_AMPLIFY_LEVEL_UP_STONE) * (level + 1);
+    // The costs the awaken panel shows and checks for the next level.
+    const Awaken::Cost cost = Awaken::AmplifyCost(static_cast<int>(level));
+    const auto stoneNeed = static_cast<std::uint64_t>(cost.stone);
     if (C code = material_stacks::CheckStacks(store, account, stones, NItemType::MaterialAmplify, stoneNeed);
         code != C::OK) {
         return code;
@@ -58,8 +59,7 @@ WebResultCode AmplifyItem(AccountStore& store, AccountStore::Account& account, s
             return code;
         }
     }
-    const std::uint64_t gold =
-        static_cast<std::uint64_t>(Awaken::ITEM_BUFF_AMPLIFY_LEVEL_UP_GOLD) * (level + 1);
+    const auto gold = static_cast<std::uint64_t>(cost.gold);
     if (account.userInfo.gold < gold) {
         return C::ERROR_NOT_ENOUGH_GOLD;
     }
@@ -95,7 +95,6 @@ WebResultCode AmplifyItem(AccountStore& store, AccountStore::Account& account, s
 WebResultCode AwakenItem(AccountStore& store, AccountStore::Account& account, std::uint64_t itemSeq,
                          const std::vector<NetUseMaterial>& stones, bool awaken) {
     using C = WebResultCode;
-    using Awaken = NConstantsCS::ItemBuffAwaken;
     const ItemKinds::Kind* kind = amplify_item::UpgradableKind(store, account, itemSeq);
     if (!kind) {
         return C::ERROR_WRONG_MATERIAL_INFO;
@@ -106,10 +105,12 @@ WebResultCode AwakenItem(AccountStore& store, AccountStore::Account& account, st
     if (awaken ? lines >= most : lines == 0) {
         return C::ERROR_WRONG_MATERIAL_INFO;
     }
-    const std::uint64_t stoneNeed = awaken ? std::uint64_t{Awaken::ITEM_BUFF_MAKE_FACTOR_STONE} * (lines + 1)
-                                           : std::uint64_t{Awaken::ITEM_BUFF_CHANGE_FACTOR_STONE} * lines;
-    const std::uint64_t gold = awaken ? std::uint64_t{Awaken::ITEM_BUFF_MAKE_FACTOR_GOLD} * (lines + 2)
-                                      : std::uint64_t{Awaken::ITEM_BUFF_CHANGE_FACTOR_GOLD} * lines;
+    // The costs the awaken panel shows and checks for an enchant or a conversion of these lines.
+    using Awaken = NConstantsCS::ItemBuffAwaken;
+    const Awaken::Cost cost =
+        awaken ? Awaken::AwakenCost(static_cast<int>(lines)) : Awaken::ChangeCost(static_cast<int>(lines));
+    const auto stoneNeed = static_cast<std::uint64_t>(cost.stone);
+    const auto gold = static_cast<std::uint64_t>(cost.gold);
     if (C code = material_stacks::CheckStacks(store, account, stones, NItemType::MaterialAmplify, stoneNeed);
         code != C::OK) {
         return code;

@@ -48,8 +48,9 @@ WebResultCode EnhanceItem(const AccountStore& store, AccountStore::Account& acco
         }
         added += NItemData::EnhancePointFactorXamp(static_cast<int>(kind->grade), kind->enhanceAmp);
     }
-    const std::uint64_t price = static_cast<std::uint64_t>(Enhance::JP_ITEM_ENHANCE_GOLD_FACTOR_01) *
-                                static_cast<std::uint64_t>(std::max(grade, 0)) * materialSeqs.size();
+    // The gold the enhance screen shows for this many materials.
+    const auto price = static_cast<std::uint64_t>(
+        std::max<std::int64_t>(NItemData::EnhanceGold(grade, materialSeqs.size()), 0));
     if (account.userInfo.gold < price) {
         return C::ERROR_NOT_ENOUGH_GOLD;
     }

@@ -3,6 +3,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NSkillData.h"
+#include "client/heroes/NPeriodCardUnLockPopup.h"
 #include "client/heroes/growth/NCardPotentialManager.h"
 #include "client/heroes/growth/NSuccessorManager.h"
 #include "client/model/NCardInstance.h"
@@ -63,7 +64,7 @@ NetCardInfo* FindGrowthHero(Account& account, std::uint64_t seq) {
 }
 
 // The reason a hero may not leave the collection, or OK. A list naming one hero twice, an unknown, locked,
-// placed or training hero refuses the whole list.
+// placed (in a troop or a guild troop) or training hero refuses the whole list.
 C CheckRemovable(Account& account, const std::vector<std::uint64_t>& seqs) {
     if (seqs.empty() || std::set<std::uint64_t>(seqs.begin(), seqs.end()).size() != seqs.size()) {
         return C::ERROR_WRONG_MATERIAL_INFO;
@@ -76,7 +77,7 @@ C CheckRemovable(Account& account, const std::vector<std::uint64_t>& seqs) {
         if (hero->is_lock != 0) {
             return C::ERROR_CARD_IS_LOCK;
         }
-        if (hero->InTroopCheck()) {
+        if (hero->InTroopCheck() || hero->card_guild_troop != 0) {
             return C::ERROR_CARD_IS_TROOP;
         }
         if (hero->card_guild_training != 0) {
@@ -802,10 +803,8 @@ std::string CardUnLockForUse(AccountStore&, Account& account, const std::string&
     return Code(C::OK);
 }
 
-// A ticket (one held piece) or kPeriodDiamond diamonds lift the period.
-constexpr std::uint32_t kPeriodDiamond = 10;
-
-std::string RemovePeriodOfCard(AccountStore&, Account& account, const std::string& json) {
+// A ticket (one held piece) or the diamonds the period popup shows for the hero's grade lift the period.
+std::string RemovePeriodOfCard(AccountStore& store, Account& account, const std::string& json) {
     WebPacket::RemovePeriodOfCardRecords::Request request;
     if (!Read(json, request)) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
@@ -814,6 +813,9 @@ std::string RemovePeriodOfCard(AccountStore&, Account& account, const std::strin
     if (!hero || hero->expire_type != NItemExpireType::PeriodEnable) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
+    const auto diamonds = static_cast<std::uint32_t>(std::max(
+        NPeriodCardUnLockPopup::DiamondCostOf(static_cast<int>(store.Groups().GradeOf(hero->card_index))),
+        0));
     if (request.UseTicket) {
         if (request.use_material.empty()) {
             return Code(C::ERROR_NOT_ENOUGH_MATERIAL);
@@ -822,10 +824,10 @@ std::string RemovePeriodOfCard(AccountStore&, Account& account, const std::strin
             return Code(refusal);
         }
         TakeItems(account, request.use_material);
-    } else if (account.userInfo.diamond < kPeriodDiamond) {
+    } else if (account.userInfo.diamond < diamonds) {
         return Code(C::ERROR_NOT_ENOUGH_DIAMOND);
     } else {
-        account.userInfo.diamond -= kPeriodDiamond;
+        account.userInfo.diamond -= diamonds;
     }
     hero = FindGrowthHero(account, request.CardSeq);
     hero->expire_type = NItemExpireType::None;

@@ -4,11 +4,12 @@
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
 #include "client/data/NItemType.h"
-#include "client/data/NSkillData.h"
 #include "client/heroes/NPeriodCardUnLockPopup.h"
 #include "client/heroes/detail/NPanelHeroSkillStoneExtractionDlg.h"
 #include "client/items/crafting/NSceneDevilCrystalEnhanceRootGui.h"
+#include "client/items/screens/NItemDecompositionChoiseGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/packets/items/WebPacketBuffItemUse.h"
@@ -61,9 +62,6 @@ constexpr std::uint32_t kInvenExtendRoom = 10;
 // Taking off an item whose grade the unequip price table has no row for.
 constexpr std::uint32_t kUnEquipGold = 100;
 // Decomposition costs each item's grade times these (devil crystals alike).
-constexpr std::uint32_t kDeCombineGoldPerGrade = 3000;
-constexpr std::uint32_t kDeCombineRubyPerGrade = 1;
-constexpr std::uint32_t kPeriodRemoveDiamond = 10;
 constexpr std::uint32_t kFormationBoxLevels = 1;
 
 using handler::Answer;
@@ -304,7 +302,7 @@ std::pair<std::uint32_t*, std::uint32_t> UnEquipPrice(const AccountStore& store,
     if (!row) {
         return {&account.userInfo.gold, kUnEquipGold};
     }
-    const NPrice& price = kind->setId > 0 ? row->m_SetPrice : row->m_NormalPrice;
+    const NPrice& price = row->PriceOfItem(kind->setId);
     const auto amount = static_cast<std::uint32_t>(std::max(price.m_Price, 0));
     switch (price.m_Type) {
         case WealthType::Ruby:
@@ -445,8 +443,14 @@ std::string ItemAccountExpUse(AccountStore& store, Account& account, const std::
     return Answer(reply);
 }
 
+// The diamonds the period popup shows for an item of that row (its grade × 20).
+std::uint32_t PeriodDiamonds(const AccountStore& store, std::uint32_t itemIndex) {
+    return static_cast<std::uint32_t>(std::max(
+        NPeriodCardUnLockPopup::DiamondCostOf(static_cast<int>(store.Kinds().GradeOf(itemIndex))), 0));
+}
+
 // A time-limited item, held or worn, loses its period for held tickets the period popup offers for it
-// (NPeriodCardUnLockPopup::LiftsPeriodOf) or for diamonds.
+// (NPeriodCardUnLockPopup::LiftsPeriodOf) or for the diamonds the popup shows.
 std::string RemovePeriodOfItem(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::RemovePeriodOfItemRecords::Request>(json);
     NetItemInfo* target = FindOwned(account, request.ItemSeq);
@@ -474,7 +478,7 @@ std::string RemovePeriodOfItem(AccountStore& store, Account& account, const std:
                 return Code(C::ERROR_REMOVE_PERIOD_NOT_MATCH_TICKET);
             }
         }
-    } else if (account.userInfo.diamond < kPeriodRemoveDiamond) {
+    } else if (account.userInfo.diamond < PeriodDiamonds(store, target->item_index)) {
         return Code(C::ERROR_NOT_ENOUGH_DIAMOND);
     }
     target->expire_type = NItemExpireType::None;
@@ -484,14 +488,15 @@ std::string RemovePeriodOfItem(AccountStore& store, Account& account, const std:
     if (request.UseTicket) {
         SpendMaterials(account, tickets);
     } else {
-        account.userInfo.diamond -= kPeriodRemoveDiamond;
+        account.userInfo.diamond -= PeriodDiamonds(store, target->item_index);
     }
     reply.DiamondCount = account.userInfo.diamond;
     return Answer(reply);
 }
 
-// What a decomposition costs and gives: each item's grade times the gold or ruby factor, and as many pieces
-// of the first enhance material row. Time-limited items and items that do not break are refused.
+// What a decomposition costs and gives: the gold or rubies the choice dialog shows (each item's grade times
+// its factor), and a piece of the first enhance material row a grade. Time-limited items and items that do
+// not break are refused.
 std::string ItemDeCombine(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemDeCombineRecords::Request>(json);
     if (request.ItemSeqList.empty()) {
@@ -501,6 +506,7 @@ std::string ItemDeCombine(AccountStore& store, Account& account, const std::stri
         return Code(code);
     }
     std::uint64_t grades = 0;
+    std::vector<NConstantsCS::ItemDecomposition::Choice> choices;
     for (std::uint64_t seq : request.ItemSeqList) {
         const NetItemInfo& item = *FindItem(account, seq);
         const ItemKinds::Kind* kind = store.Kinds().Find(item.item_index);
@@ -512,8 +518,11 @@ std::string ItemDeCombine(AccountStore& store, Account& account, const std::stri
             return Code(C::ERROR_ITEM_DECOMPOSE_ITEM_DECOMPOSE_RES_DATA);
         }
         grades += kind ? kind->grade : 0;
+        choices.push_back(
+            {kind ? static_cast<int>(kind->grade) : 0, kind && kind->type == NItemType::DevilCrystal});
     }
-    const std::uint64_t price = grades * (request.isRuby ? kDeCombineRubyPerGrade : kDeCombineGoldPerGrade);
+    const std::uint64_t price = request.isRuby ? NItemDecompositionChoiseGui::RubyCostOf(choices)
+                                               : NConstantsCS::ItemDecomposition::GoldPrice(choices);
     std::uint32_t& wealth = request.isRuby ? account.userInfo.ruby : account.userInfo.gold;
     if (wealth < price) {
         return Code(request.isRuby ? C::ERROR_NOT_ENOUGH_RUBY : C::ERROR_NOT_ENOUGH_GOLD);
@@ -772,21 +781,21 @@ std::string ItemDevilEnhance(AccountStore& store, Account& account, const std::s
     const int grade = static_cast<int>(store.Kinds().GradeOf(base->item_index));
     if (store.Kinds().IsType(material->item_index, NItemType::DevilCrystal) &&
         (material->item_index != base->item_index ||
-         NDataManager::GetItemSkillLevel(grade, material->item_enhance_point) !=
-             NDataManager::GetItemSkillLevel(grade, base->item_enhance_point))) {
+         NItemData::EnhancePoint2SkillLevel(grade, material->item_enhance_point) !=
+             NItemData::EnhancePoint2SkillLevel(grade, base->item_enhance_point))) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
     // At the skill level the enhance screen's button refuses, the crystal takes no more.
     const ItemKinds::Kind* baseRow = store.Kinds().Find(base->item_index);
-    if (baseRow->skillIndex != 0 && !NSceneDevilCrystalEnhanceRootGui::MayFeed(
-                                        NDataManager::GetItemSkillLevel(grade, base->item_enhance_point))) {
+    const int enhance = NItemData::EnhancePoint2SkillLevel(grade, base->item_enhance_point);
+    if (baseRow->skillIndex != 0 && !NSceneDevilCrystalEnhanceRootGui::MayFeed(enhance)) {
         return Code(C::ERROR_ENHANCE_INVALID_ENHANCE);
     }
     if (C code = CheckMaterials(account, {{request.material_item_seq, 1}}); code != C::OK) {
         return Code(code);
     }
-    const std::int64_t price = NSkillData::GetDevilSkillEnhanceGoldCost(
-        0, static_cast<int>(store.Kinds().GradeOf(base->item_index)));
+    // The gold the enhance screen shows and checks for the crystal's skill level (its enhance + 1).
+    const std::int64_t price = NSceneDevilCrystalEnhanceRootGui::FeedGold(enhance + 1);
     if (account.userInfo.gold < price) {
         return Code(C::ERROR_NOT_ENOUGH_GOLD);
     }
@@ -821,7 +830,8 @@ bool HoldsAllNamed(Account& account, const std::vector<NetUseMaterial>& named) {
 // The hero's extractable skills go back to level 1 and come back as stones of its attribute, by the rule
 // the dialog shows (NPanelHeroSkillStoneExtractionDlg::StonesOfSkill); paid with tickets or the shown ruby
 // price. Short tickets (none named, a stack not held or holding fewer) are refused as short material, more
-// than the step's one as wrong material, short rubies as short rubies. Every check comes before anything changes.
+// than the step's one, or any beside the rubies, as wrong material, short rubies as short rubies. Every check
+// comes before anything changes.
 std::string SkillExtraction(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::SkillExtractionRecords::Request>(json);
     NetCardInfo* hero = FindItemHero(account, request.base_card_seq);
@@ -854,6 +864,11 @@ std::string SkillExtraction(AccountStore& store, Account& account, const std::st
     const auto price = static_cast<std::uint32_t>(NDataManager::GetPriceSkillStoneExtraction(
         static_cast<int>(store.Groups().GradeOf(hero->card_index))));
     if (ruby) {
+        // The rubies pay the whole step: a ruby extraction names no tickets, which the client would take
+        // out of its inventory on the answer while the account kept them.
+        if (!request.use_material.empty()) {
+            return Code(C::ERROR_WRONG_MATERIAL_INFO);
+        }
         if (account.userInfo.ruby < price) {
             return Code(C::ERROR_NOT_ENOUGH_RUBY);
         }

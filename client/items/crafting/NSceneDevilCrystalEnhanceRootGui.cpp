@@ -84,8 +84,7 @@ void NSceneDevilCrystalEnhanceRootGui::UpdateGui() {
     const bool below = skill && level <= kMaxSkillLevel;
     SetLabel(m_NextSkillLevel, below ? eng::TextFormat::Format(NUtil::Localize("Lv.{0}"), level + 1)
                                      : NUtil::Localize("최대레벨"));
-    SetLabel(m_NeedGoldLabel,
-             below ? std::to_string(level * kShownGoldPerLevel) : NUtil::Localize("최대레벨"));
+    SetLabel(m_NeedGoldLabel, below ? std::to_string(FeedGold(level)) : NUtil::Localize("최대레벨"));
 }
 
 void NSceneDevilCrystalEnhanceRootGui::UpdateMatItemInfo() {
@@ -138,7 +137,7 @@ void NSceneDevilCrystalEnhanceRootGui::OnClick_Enhance() {
         return;
     }
     NSession* session = NSession::Existing();
-    if (!NUserInstance::CheckWealthBalance(WealthType::Gold, level * kCheckedGoldPerLevel, 1) || !session) {
+    if (!NUserInstance::CheckWealthBalance(WealthType::Gold, FeedGold(level), 1) || !session) {
         return;
     }
     session->StartTask(session->Process_ItemDevilEnhance(m_OwnerItem, m_MatItem));

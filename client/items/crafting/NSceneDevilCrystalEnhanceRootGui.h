@@ -25,9 +25,10 @@ public:
     // Whether a crystal of a skill at that enhance (its skill level less one) may be fed one more; the
     // stand-in refuses what the button refuses.
     static constexpr bool MayFeed(int enhance) { return enhance + 1 < kMaxSkillLevel; }
-    // Shown and checked gold per skill level (the check is lower than the label: kept as found).
-    static constexpr int kShownGoldPerLevel = 10000;
-    static constexpr int kCheckedGoldPerLevel = 4500;
+    // The gold of one step from a skill level: the figure the screen shows, the one its check asks and the
+    // one the stand-in takes (the check once asked 4,500 a level below a label of 10,000).
+    static constexpr int kGoldPerSkillLevel = 10000;
+    static constexpr int FeedGold(int skillLevel) { return skillLevel * kGoldPerSkillLevel; }
 
     eng::Ref<NUpdateItemInfo> m_Owner;
     eng::Ref<NUpdateItemInfo> m_Mat;

@@ -123,28 +123,29 @@ NUpdateAwakenItemInfo::AWAKEN_ITME_STATE NUpdateAwakenItemInfo::GetCurrentAwaken
     return State::AIS_ABILITYCONVERT;
 }
 
-int NUpdateAwakenItemInfo::GetStoneCost(AWAKEN_ITME_STATE state, int buffCnt, int amplifyLevel) {
+namespace {
+
+// The step's price by the awakening rule (NConstantsCS::ItemBuffAwaken), which the stand-in takes too.
+Awaken::Cost StepCostOf(State state, int buffCnt, int amplifyLevel) {
     switch (state) {
         case State::AIS_AWAKEN:
-            return Clamp(std::int64_t{Awaken::ITEM_BUFF_MAKE_FACTOR_STONE} * (std::int64_t{buffCnt} + 1));
+            return Awaken::AwakenCost(buffCnt);
         case State::AIS_AMPLIFY:
-            return Clamp(std::int64_t{Awaken::ITEM_BUFF_AMPLIFY_LEVEL_UP_STONE} * (std::int64_t{amplifyLevel} + 1));
+            return Awaken::AmplifyCost(amplifyLevel);
         case State::AIS_ABILITYCONVERT:
-            return Clamp(std::int64_t{Awaken::ITEM_BUFF_CHANGE_FACTOR_STONE} * buffCnt);
+            return Awaken::ChangeCost(buffCnt);
     }
-    return 0;
+    return {};
+}
+
+}  // namespace
+
+int NUpdateAwakenItemInfo::GetStoneCost(AWAKEN_ITME_STATE state, int buffCnt, int amplifyLevel) {
+    return Clamp(StepCostOf(state, buffCnt, amplifyLevel).stone);
 }
 
 int NUpdateAwakenItemInfo::GetGoldCost(AWAKEN_ITME_STATE state, int buffCnt, int amplifyLevel) {
-    switch (state) {
-        case State::AIS_AWAKEN:
-            return Clamp(std::int64_t{Awaken::ITEM_BUFF_MAKE_FACTOR_GOLD} * (std::int64_t{buffCnt} + 2));
-        case State::AIS_AMPLIFY:
-            return Clamp(std::int64_t{Awaken::ITEM_BUFF_AMPLIFY_LEVEL_UP_GOLD} * (std::int64_t{amplifyLevel} + 1));
-        case State::AIS_ABILITYCONVERT:
-            return Clamp(std::int64_t{Awaken::ITEM_BUFF_CHANGE_FACTOR_GOLD} * buffCnt);
-    }
-    return 0;
+    return Clamp(StepCostOf(state, buffCnt, amplifyLevel).gold);
 }
 
 void NUpdateAwakenItemInfo::InitItemInfo() {

@@ -259,7 +259,7 @@ const NPrice* NPanelItemInfoBaseGui::UnEquipPrice(const NItemInstance& item) {
     if (!price) {
         return nullptr;
     }
-    return row->m_SetId > 0 ? &price->m_SetPrice : &price->m_NormalPrice;
+    return &price->PriceOfItem(row->m_SetId);
 }
 
 void NPanelItemInfoBaseGui::Try_UnEquip(std::shared_ptr<NItemInstance> item) {

@@ -55,23 +55,29 @@ NItemDecompositionChoiseGui* NItemDecompositionChoiseGui::Open(const std::vector
     return dialog;
 }
 
+std::uint64_t NItemDecompositionChoiseGui::RubyCostOf(std::span<const Decomposition::Choice> items) {
+    std::uint64_t rubies = 0;
+    for (const Decomposition::Choice& item : items) {
+        const std::uint64_t factor = item.devilCrystal ? Decomposition::ITEM_DECOMPOSITION_D_RUBY_FACTOR
+                                                       : Decomposition::ITEM_DECOMPOSITION_RUBY_FACTOR;
+        rubies += static_cast<std::uint64_t>(std::max(item.grade, 0)) * factor;
+    }
+    return rubies;
+}
+
 void NItemDecompositionChoiseGui::OpenGui(std::vector<std::uint64_t> items, bool isCard) {
     m_itemList = std::move(items);
     m_IsCard = isCard;
     std::vector<Decomposition::Choice> choices;
-    m_RubyCost = 0;
     const NItemInven& held = NItemInven::Instance();
     // A hero list is priced by nothing here: its seqs are heroes', not items'.
     for (std::uint64_t seq : isCard ? std::vector<std::uint64_t>{} : m_itemList) {
         if (const auto item = held.FindItemInst(seq)) {
-            const Decomposition::Choice choice{item->GetItemGrade(), item->IsDevilCrystal()};
-            choices.push_back(choice);
-            const std::uint64_t factor = choice.devilCrystal ? Decomposition::ITEM_DECOMPOSITION_D_RUBY_FACTOR
-                                                             : Decomposition::ITEM_DECOMPOSITION_RUBY_FACTOR;
-            m_RubyCost += static_cast<std::uint64_t>(std::max(choice.grade, 0)) * factor;
+            choices.push_back(Decomposition::Choice{item->GetItemGrade(), item->IsDevilCrystal()});
         }
     }
     m_GoldCost = Decomposition::GoldPrice(choices);
+    m_RubyCost = RubyCostOf(choices);
     if (eng::GuiLabel* gold = m_GoldValue.Get()) {
         gold->SetText(NUtil::GetMoneyString(std::to_string(m_GoldCost)));
     }

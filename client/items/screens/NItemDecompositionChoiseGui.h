@@ -1,8 +1,10 @@
 #pragma once
 
+#include "client/data/NConstantsCS.h"
 #include "client/gui/NGuiBase.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace eng {
@@ -30,6 +32,9 @@ public:
     const std::vector<std::uint64_t>& Items() const { return m_itemList; }
     std::uint64_t GoldPrice() const { return m_GoldCost; }
     std::uint64_t RubyPrice() const { return m_RubyCost; }
+    // The rubies of decomposing the chosen items, the ruby side of
+    // NConstantsCS::ItemDecomposition::GoldPrice: what the dialog shows and the stand-in takes.
+    static std::uint64_t RubyCostOf(std::span<const NConstantsCS::ItemDecomposition::Choice> items);
     // Each way asks first when a listed item is above grade 3. A gold shortfall is the balance check's own
     // box; a ruby shortfall is told by the go-to-shop box before any question.
     void OnClick_GoldDecomposition();

@@ -136,7 +136,7 @@ TEST_F(DevilCrystalScreensTest, TheEnhanceScreenShowsTheLevelsAndGoldAndRefusesA
     }
 }
 
-TEST_F(DevilCrystalScreensTest, TheEnhanceTakesOnlyACrystalOfTheSameKindAndLevelAndChecksTheLowerGold) {
+TEST_F(DevilCrystalScreensTest, TheEnhanceTakesOnlyACrystalOfTheSameKindAndLevelAndChecksTheGoldItShows) {
     NSceneDevilCrystalEnhanceRootGui* screen = OpenEnhance();
     struct Case {
         const char* name;
@@ -158,13 +158,13 @@ TEST_F(DevilCrystalScreensTest, TheEnhanceTakesOnlyACrystalOfTheSameKindAndLevel
         EXPECT_EQ(BoxText(), c.box);
         NOkMessageBox::CloseMessageBox();
     }
-    // Level 1 shows 10,000 gold but checks 4,500.
-    m_User->SetGold(4499);
+    // Level 1 checks the 10,000 gold it shows.
+    m_User->SetGold(9999);
     screen->OnClick_Enhance();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("ItemDevilEnhance"), 0u);
     NOkMessageBox::CloseMessageBox();
-    m_User->SetGold(4500);
+    m_User->SetGold(10000);
     screen->OnClick_Enhance();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("ItemDevilEnhance"), 1u);

@@ -17,12 +17,15 @@
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/AchievementRules.h"
 #include "testing/gameserver/GrowthHandlers.h"
+#include "testing/gameserver/ItemKinds.h"
 #include "testing/gameserver/ShopRules.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -682,6 +685,8 @@ TEST_F(HeroItemRuleCardsTest, ASkillExtractionPaysItsTicketOrRubiesForTheStonesO
              t.m_Account.userInfo.ruby = 99;
          },
          "SkillExtraction", extract("[]", 1, true), C::ERROR_NOT_ENOUGH_RUBY},
+        {"tickets named beside the rubies", skillAt(3), "SkillExtraction", extract(ticket, 1, true),
+         C::ERROR_WRONG_MATERIAL_INFO},
     });
 
     // The crystal, the highest number of all, worn: the stones never take its number.
@@ -857,6 +862,23 @@ TEST_F(HeroItemRuleCardsTest, TheSampleRebirthTableReadsAsTheComposeScreenListsI
     EXPECT_EQ(first.m_MatSoulList[0].index, 5044);
 }
 
+// The sample item table has the decomposition's item: a counted stack that holds a full batch of the
+// highest grade's heroes, so the stack a decomposition leaves has its row (name, icon, count) in the pack.
+TEST_F(HeroItemRuleCardsTest, TheSampleItemTableHasTheDecompositionsItem) {
+    using Define = NConstantsCS::CardDeCombineDefine;
+    std::string error;
+    const std::optional<ItemKinds> sample = ItemKinds::ReadTable("samples/bundle/xml/Item.xml", error);
+    ASSERT_TRUE(sample) << error;
+    const std::uint32_t most = *std::max_element(Define::CARD_DECOMBINE_REWARD_ITEM_BASE_COUNT.begin(),
+                                                 Define::CARD_DECOMBINE_REWARD_ITEM_BASE_COUNT.end());
+    for (const std::uint32_t index : Define::CARD_DECOMBINE_REWARD_ITEM_INDEX) {
+        const ItemKinds::Kind* kind = sample->Find(index);
+        ASSERT_TRUE(kind) << index;
+        EXPECT_TRUE(kind->SellsByPiece()) << "a counted stack";
+        EXPECT_GE(kind->countMax, static_cast<std::int64_t>(most) * NConstantsCS::Restriction::CardDeCompose);
+    }
+}
+
 TEST_F(HeroItemRuleCardsTest, ARefusedSaleNamesItsReasonAndChangesNothing) {
     ExpectRefusals({
         {"items: an empty list", nullptr, "ItemListSell", R"({"item_sell_list": []})",
@@ -883,6 +905,11 @@ TEST_F(HeroItemRuleCardsTest, ARefusedSaleNamesItsReasonAndChangesNothing) {
                  std::vector<NetCardTroopInfo>{{TroopType::Troop_Base, NTroopsNo::TroopsNo_1, 1}};
          },
          "CardListSell", R"({"card_sell_list": [3]})", C::ERROR_CARD_IS_TROOP},
+        {"heroes: one in a guild troop",
+         [](HeroItemRuleCardsTest& t) { t.FindHero(3)->card_guild_troop = 1; }, "CardListSell",
+         R"({"card_sell_list": [3]})", C::ERROR_CARD_IS_TROOP},
+        {"heroes: one training", [](HeroItemRuleCardsTest& t) { t.FindHero(3)->card_guild_training = 1; },
+         "CardListSell", R"({"card_sell_list": [3]})", C::ERROR_CARD_IS_TRAINING},
         {"heroes: one not held", nullptr, "CardListSell", R"({"card_sell_list": [9]})", C::ERROR_DB_RS_NULL},
         {"heroes: one named twice", nullptr, "CardListSell", R"({"card_sell_list": [3, 3]})",
          C::ERROR_WRONG_MATERIAL_INFO},

@@ -1,12 +1,12 @@
 // The rule cards of the stand-in's item use and devil crystal families (docs/design/testing.md, "Item use and
 // devil crystals"): each card's refusals as a table of cases, the request sent as a tester would with one
 // precondition broken, the code asserted and the saved account byte for byte the same; beside each table
-// the card's main road. A table manager is up, as in the client the stand-ins run beside: the crystal's
-// skill level is read through it.
+// the card's main road. A table manager is up, as in the client the stand-ins run beside; the crystal's
+// rows run once more without one, as nstandin runs.
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
-#include "client/data/NSkillData.h"
+#include "client/items/crafting/NSceneDevilCrystalEnhanceRootGui.h"
 #include "client/net/wire/WebResultCode.h"
 #include "engine/core/SceneObject.h"
 #include "testing/gameserver/AccountStore.h"
@@ -55,7 +55,9 @@ class ItemUseRuleCardsTest : public testsupport::FrameTest {
 public:
     void SetUp() override {
         FrameTest::SetUp();
-        eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+        if (m_TableManager) {
+            eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+        }
         ItemKinds kinds;
         const auto add = [&kinds](std::uint32_t index, NItemType type, NItemGroup group = NItemGroup::Item,
                                   std::uint32_t grade = 3) {
@@ -134,6 +136,13 @@ public:
 
     AccountStore m_Store;
     AccountStore::Account m_Account;
+    bool m_TableManager = true;
+};
+
+// nstandin serves without the client's table manager.
+class ItemUseRuleCardsWithoutTablesTest : public ItemUseRuleCardsTest {
+public:
+    ItemUseRuleCardsWithoutTablesTest() { m_TableManager = false; }
 };
 
 void Lock(ItemUseRuleCardsTest& t, std::uint64_t seq) {
@@ -243,8 +252,9 @@ TEST_F(ItemUseRuleCardsTest, APeriodIsLiftedOnlyFromATimedItemByTheTicketThePopu
             {"a ticket not held", nullptr, ticket(100, 999), C::ERROR_WRONG_MATERIAL_INFO},
             {"a locked ticket", [](ItemUseRuleCardsTest& t) { Lock(t, 150); }, ticket(100, 150),
              C::ERROR_ITEM_IS_LOCK},
-            {"short of diamonds", [](ItemUseRuleCardsTest& t) { t.m_Account.userInfo.diamond = 9; },
-             R"({"ItemSeq": 100})", C::ERROR_NOT_ENOUGH_DIAMOND},
+            {"short of the popup's diamonds (grade 3 x 20)",
+             [](ItemUseRuleCardsTest& t) { t.m_Account.userInfo.diamond = 59; }, R"({"ItemSeq": 100})",
+             C::ERROR_NOT_ENOUGH_DIAMOND},
         });
 
     ASSERT_EQ(Code("RemovePeriodOfItem", ticket(100, 152)), C::OK) << "a weapon takes its grade's ticket";
@@ -252,7 +262,7 @@ TEST_F(ItemUseRuleCardsTest, APeriodIsLiftedOnlyFromATimedItemByTheTicketThePopu
     EXPECT_EQ(Held(152), nullptr);
     ASSERT_EQ(Code("RemovePeriodOfItem", R"({"ItemSeq": 101})"), C::OK);
     EXPECT_EQ(Held(101)->expire_type, NItemExpireType::None);
-    EXPECT_EQ(m_Account.userInfo.diamond, 90u);
+    EXPECT_EQ(m_Account.userInfo.diamond, 40u) << "the 60 diamonds the popup shows for a grade-3 ring";
 }
 
 TEST_F(ItemUseRuleCardsTest, AContractTakesAHeldCrystalForItsGradesGold) {
@@ -326,8 +336,10 @@ TEST_F(ItemUseRuleCardsTest, ACancelGivesTheCrystalBackForItsRubiesOrAPass) {
 
 TEST_F(ItemUseRuleCardsTest, ACrystalIsFedACrystalOfItsKindAndLevelOrADevilStoneBelowTheTop) {
     const std::uint32_t perLevel = NItemData::Enhance2EnhancePoint(static_cast<int>(kCrystalGrade), 1);
-    const std::uint32_t price = static_cast<std::uint32_t>(
-        NSkillData::GetDevilSkillEnhanceGoldCost(0, static_cast<int>(kCrystalGrade)));
+    // The gold the enhance screen shows and checks: a fresh crystal's skill level 1, then level 3.
+    constexpr std::uint32_t price = NSceneDevilCrystalEnhanceRootGui::FeedGold(1);
+    constexpr std::uint32_t levelThreePrice = NSceneDevilCrystalEnhanceRootGui::FeedGold(3);
+    static_assert(price == 10000 && levelThreePrice == 30000);
     const auto body = [](int base, int material) {
         return R"({"base_item_seq": )" + std::to_string(base) + R"(, "material_item_seq": )" +
                std::to_string(material) + "}";
@@ -362,7 +374,28 @@ TEST_F(ItemUseRuleCardsTest, ACrystalIsFedACrystalOfItsKindAndLevelOrADevilStone
     ASSERT_EQ(Code("ItemDevilEnhance", body(160, 163)), C::OK) << "a worn crystal is fed where it is worn";
     EXPECT_EQ(Held(163)->item_count, 4u);
     EXPECT_EQ(m_Account.userInfo.gold,
-              1000000u - 2 * price - NDataManager::GetPriceDevilContract(kCrystalGrade));
+              1000000u - 2 * levelThreePrice - NDataManager::GetPriceDevilContract(kCrystalGrade));
+}
+
+TEST_F(ItemUseRuleCardsWithoutTablesTest, ACrystalsSkillLevelIsReadWithoutTheTableManager) {
+    ASSERT_EQ(NDataManager::sm_Instance.Get(), nullptr);
+    const std::uint32_t perLevel = NItemData::Enhance2EnhancePoint(static_cast<int>(kCrystalGrade), 1);
+    const auto body = [](int base, int material) {
+        return R"({"base_item_seq": )" + std::to_string(base) + R"(, "material_item_seq": )" +
+               std::to_string(material) + "}";
+    };
+    ExpectRefusals("ItemDevilEnhance",
+                   {
+                       {"a crystal of another level",
+                        [perLevel](ItemUseRuleCardsTest& t) { t.Held(161)->item_enhance_point = perLevel; },
+                        body(160, 161), C::ERROR_WRONG_MATERIAL_INFO},
+                       {"at the level the screen refuses",
+                        [perLevel](ItemUseRuleCardsTest& t) {
+                            t.Held(160)->item_enhance_point = 3 * perLevel;
+                            t.Held(161)->item_enhance_point = 3 * perLevel;
+                        },
+                        body(160, 163), C::ERROR_ENHANCE_INVALID_ENHANCE},
+                   });
 }
 
 }  // namespace item_use_cards
