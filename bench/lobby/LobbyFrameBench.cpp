@@ -6,7 +6,7 @@
 #include "client/lobby/NNetBuffInfoGui.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
-#include "client/lobby/NUpdateUserInfoGui.h"
+#include "client/modes/NUpdateUserInfoGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NUserInstance.h"
 #include "client/shop/catalogue/NTopMenuWealthInfo.h"

@@ -116,7 +116,7 @@
 #include "client/items/crafting/NpanelAwakenItemGui.h"
 #include "client/items/dialogs/NPanelItemTableDlg.h"
 #include "client/items/dialogs/NSellRewardGui.h"
-#include "client/items/screens/NHeroDetailItemFrameGui.h"
+#include "client/heroes/detail/NHeroDetailItemFrameGui.h"
 #include "client/items/screens/NItemDecompositionChoiseGui.h"
 #include "client/items/screens/NItemDecompositionReusltGui.h"
 #include "client/items/screens/NItemEquipGui.h"
@@ -225,10 +225,10 @@
 #include "client/shop/screens/NYSPriceDlg.h"
 #include "client/shop/summon/NSummonShopManager.h"
 #include "client/social/NChatManager.h"
-#include "client/social/NForumWebpage.h"
+#include "client/heroes/NForumWebpage.h"
 #include "client/social/achievements/NAchieveDetailDlgGui.h"
 #include "client/social/achievements/NAchieveDlgGui.h"
-#include "client/social/achievements/NAchieveRewardResultDlg.h"
+#include "client/heroes/NAchieveRewardResultDlg.h"
 #include "client/social/achievements/NAdventureSchoolDlgGui.h"
 #include "client/social/attendance/NAttendanceDlg.h"
 #include "client/social/chat/NChatGetInfoFormGui.h"
@@ -540,6 +540,7 @@ void NClientContent::Register() {
     NContentHooks::InstallCutScenes();
     NContentHooks::InstallGuildEconomyScreens();
     NContentHooks::InstallGuildLabScreens();
+    NContentHooks::InstallFeatureRooms();
     eng::Layers::Define(kUiLayer, "UI");
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
     eng::Layers::Define(kGuiPlayerLayer, "GuiPlayer");

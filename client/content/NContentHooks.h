@@ -33,4 +33,5 @@ struct NContentHooks {
     static void InstallGuildLabScreens();    // the laboratory, guild-skill and research assist screens
     static void InstallTutorialStageMap();   // the story and adventure maps and the battle the stage map elements drive
     static void InstallTutorialAdventureElements(); // the adventure map, lobby and hero/item screens of the adventure elements
+    static void InstallFeatureRooms();       // the shop's, heroes', items', social and modes' queries and news to higher rooms
 };

@@ -2,7 +2,7 @@
 
 #include "client/data/NDataManager.h"
 #include "client/data/NRewardData.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"

@@ -33,7 +33,7 @@
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
-#include "client/items/screens/NHeroDetailItemFrameGui.h"
+#include "client/heroes/detail/NHeroDetailItemFrameGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"

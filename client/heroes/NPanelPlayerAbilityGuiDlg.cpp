@@ -7,7 +7,7 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NItemData.h"
 #include "client/data/NSkillData.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NSkillInstance.h"
 #include "client/model/items/NItemInstance.h"

@@ -20,13 +20,12 @@
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
 #include "client/heroes/detail/NUpdateAbilityInfo.h"
-#include "client/items/dialogs/NPanelItemInfoBaseGui.h"
-#include "client/items/screens/NHeroDetailItemFrameGui.h"
+#include "client/heroes/detail/NHeroDetailItemFrameGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/modes/NInfiniteInven.h"
 #include "client/net/session/NSession.h"
-#include "client/social/NForumWebpage.h"
+#include "client/heroes/NForumWebpage.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
@@ -232,9 +231,7 @@ void NSceneHeroV3RootGui::SetHeroDetailModeTo(NHeroDetailMode mode) {
             session->SetSessionAction(NSessionAction::SessionAction_None);
         }
         if (mode == NHeroDetailMode::Deck) {
-            if (NPanelItemInfoBaseGui* itemInfo = NPanelItemInfoBaseGui::sm_Instance.Get()) {
-                itemInfo->OnClick_Close();
-            }
+            sm_OnDeckModeShown.Run();
         }
     }
     const bool show = mode == NHeroDetailMode::Detail;

@@ -2,6 +2,7 @@
 
 #include "client/app/NSceneStage.h"
 #include "client/heroes/NSceneHeroRootGui.h"
+#include "engine/core/Hooks.h"
 #include "engine/core/Task.h"
 
 #include <memory>
@@ -30,6 +31,9 @@ class GuiTweenAlpha;
 class NSceneHeroV3RootGui : public NSceneHeroRootGui {
     ENG_CLASS(NSceneHeroV3RootGui, NSceneHeroRootGui)
 public:
+    // The screen turned to Deck mode: an item action dialog open over the hero gives way (the item room's,
+    // filled by client/content).
+    static inline eng::Hooks<> sm_OnDeckModeShown;
     static constexpr const char* kDeckEditDlgPath = "bundle/gui/hero/NHeroDeckEditDlg";
     static constexpr const char* kLeaderDlgPath = "bundle/gui/hero/NPanelLeaderDlg";
     static constexpr const char* kSkillMacroDlgPath = "bundle/gui/hero/NPanelSkillMacroDlg";

@@ -10,9 +10,6 @@
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
-#include "client/guild/war/NGuildDeckManager.h"
-#include "client/guild/war/NGuildSendTroopListGui.h"
-#include "client/guild/war/NGuildWarAttackDlg.h"
 #include "client/heroes/NHeroDecompositionGui.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NHeroSellInfoGui.h"
@@ -29,8 +26,6 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/social/post/NPostHeroChoiceGui.h"
-#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiDragDropItem.h"
@@ -550,13 +545,12 @@ void NUpdateCardInstInfo::UpdateContextCovers(const NCardData& row) {
         const auto book = user->ExistedCardData->find(static_cast<std::uint32_t>(row.m_CardIndex));
         ShowCardPart(SpMaxLevel, book != user->ExistedCardData->end() && book->second.is_max_level);
     }
-    if (NTutorialManagerGui::sm_Instance && NPostHeroChoiceGui::sm_Instance) {
+    if (sm_TutorialPostChoiceQuery && sm_TutorialPostChoiceQuery()) {
         if (NDataManager* data = NDataManager::sm_Instance.Get()) {
             ShowCardPart(m_RecommandHero, data->IsHotCard(row.m_CardGroup));
         }
     }
-    if (m_GuildWarBan.Get() &&
-        (NGuildDeckManager::sm_GuildDeckManagerInst || NGuildWarAttackDlg::sm_Instance)) {
+    if (m_GuildWarBan.Get() && sm_GuildWarDeckQuery && sm_GuildWarDeckQuery()) {
         const NGuildInven* guild = NGuildInven::sm_Instance.Get();
         bool banned = false;
         if (guild && guild->WarState() >= NGuildWarState::Ready && guild->GuildWarInst()) {
@@ -565,7 +559,7 @@ void NUpdateCardInstInfo::UpdateContextCovers(const NCardData& row) {
         }
         ShowCardPart(m_GuildWarBan, banned);
     }
-    if (m_OwnerName.Get() && NGuildSendTroopListGui::sm_Instance) {
+    if (m_OwnerName.Get() && sm_GuildSendTroopListQuery && sm_GuildSendTroopListQuery()) {
         SetCardText(m_OwnerName, hero ? hero->Owner_NickName : std::string());
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Task.h"
 #include "engine/math/Color.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,6 +27,13 @@ class SceneObject;
 class NUpdateCardInstInfo : public eng::Component {
     ENG_CLASS(NUpdateCardInstInfo, eng::Component)
 public:
+    // Which screens of the rooms above are open, as the card's refresh reads them (set by client/content;
+    // unset, closed): the tutorial's mail hero choice (the recommended mark shows), a guild war formation
+    // (the banned nation's mark shows), the guild's sent-troop list (the owner's name shows).
+    static inline std::function<bool()> sm_TutorialPostChoiceQuery;
+    static inline std::function<bool()> sm_GuildWarDeckQuery;
+    static inline std::function<bool()> sm_GuildSendTroopListQuery;
+
     // The hero shown, or none.
     const std::shared_ptr<NCardInstance>& Card_Inst() const { return m_CardInst; }
     // A hero redraws the card at once; none forgets the hero and the row and redraws nothing.
@@ -173,7 +181,7 @@ protected:
     void UpdateContextCovers(const NCardData& row);
 
 public:
-    // ---- Taps (client/heroes/card): what a tap on the card means on the current screen ----
+    // ---- Taps (client/guild/taps): what a tap on the card means on the current screen ----
     // The tap handler the templates bind (tutorials call it too): the invasion shortcut, the sale,
     // decomposition and guild preludes, then the dispatch.
     void OnClick_Pic();

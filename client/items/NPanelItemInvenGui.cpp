@@ -9,7 +9,7 @@
 #include "client/data/NItemData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/screens/NItemDecompositionGui.h"
 #include "client/items/screens/NItemSellInfoGui.h"
 #include "client/items/screens/NSceneItemRootGui.h"

@@ -8,7 +8,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NPopupManager.h"
 #include "client/gui/NScrollCenter.h"
-#include "client/lobby/NLobbyGate.h"
+#include "client/heroes/NLobbyGate.h"
 #include "client/lobby/NLobbyManager.h"
 #include "client/lobby/NRtLobbyManager.h"
 #include "client/model/NUserInstance.h"

@@ -2,7 +2,7 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/lobby/NLobbyGate.h"
+#include "client/heroes/NLobbyGate.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"

@@ -17,7 +17,7 @@
 #include "client/model/modes/NRepeatGameInven.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NAchieveInven.h"
-#include "client/modes/invade/NPanelInvadeNotifyPopup.h"
+#include "client/lobby/NPanelInvadeNotifyPopup.h"
 #include "client/net/packets/social/NetManager.h"
 #include "client/net/platform/NMessageBoxReview.h"
 #include "client/net/platform/NPlatformManager.h"
@@ -28,7 +28,6 @@
 #include "client/social/achievements/NAdventureSchoolPopup.h"
 #include "client/social/attendance/NAttendanceDlg.h"
 #include "client/social/events/pages/NEventAttendanceDlg.h"
-#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -41,6 +40,10 @@
 #include "engine/text/TextFormat.h"
 
 namespace {
+
+bool LobbyTutorialPlaying() {
+    return NRtLobbyManager::sm_TutorialPlayingQuery && NRtLobbyManager::sm_TutorialPlayingQuery();
+}
 
 void EnterStage(NSceneStage stage) {
     if (NSession* session = NSession::sm_Session()) {
@@ -105,12 +108,12 @@ bool NRtLobbyManager::IsStartUpCutScenePlaying() const {
 
 bool NRtLobbyManager::IsTutorialBlocking() {
     const NUserInstance* user = NUserInstance::sm_Instance.Get();
-    return (user && user->IsForceTutorial()) || NTutorialManagerGui::IsPlaying();
+    return (user && user->IsForceTutorial()) || LobbyTutorialPlaying();
 }
 
 eng::Task NRtLobbyManager::CleanUpDialogForTutorial() {
     // The notification board and the attendance boards would stand in the tutorial's way.
-    while (NTutorialManagerGui::IsPlaying()) {
+    while (LobbyTutorialPlaying()) {
         if (NLobbyNotifyManagerGui* board = NLobbyNotifyManagerGui::sm_Instance.Get()) {
             eng::World::Destroy(&board->Owner());
         }
@@ -194,7 +197,7 @@ void NRtLobbyManager::InitLobby() {
         session->StartTask(session->Process_SkillMacroInfo(), "Process_SkillMacroInfo");
     }
     // 13 to 15.
-    if (NTutorialManagerGui::IsPlaying()) {
+    if (LobbyTutorialPlaying()) {
         StartTask(CleanUpDialogForTutorial(), "CleanUpDialogForTutorial");
     } else {
         SetInvadeNotifyPopup();
@@ -269,13 +272,13 @@ void NRtLobbyManager::Update() {
 
 void NRtLobbyManager::OnProcess_ItemListAll() {
     NLobbyManager::OnProcess_ItemListAll();
-    if (NTutorialManagerGui::IsPlaying()) {
+    if (LobbyTutorialPlaying()) {
         return;
     }
     if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
         user->ProcessTutorial();
     }
-    if (NTutorialManagerGui::IsPlaying()) {
+    if (LobbyTutorialPlaying()) {
         StartTask(CleanUpDialogForTutorial(), "CleanUpDialogForTutorial");
     }
 }

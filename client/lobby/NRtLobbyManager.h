@@ -4,6 +4,7 @@
 #include "engine/core/Task.h"
 #include "engine/text/DateTime.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     static constexpr const char* kEventAttendancePath =
         "bundle/gui/achievement/NEventAttendanceDlgPrefab.prefab";
     static constexpr float kPeriodSeconds = 30.0f;
+    // A tutorial is playing (set by client/content; unset, none): the lobby's boards and popups wait.
+    static inline std::function<bool()> sm_TutorialPlayingQuery;
     // Seconds after the server's midnight before the day's display information is asked for again.
     static constexpr double kDisplayDayWaitSeconds = 5.0;
 

@@ -16,7 +16,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupManager.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/lobby/NLobbyGate.h"
+#include "client/heroes/NLobbyGate.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NStageDepth.h"

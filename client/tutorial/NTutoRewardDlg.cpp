@@ -6,7 +6,7 @@
 #include "client/data/NConstants.h"
 #include "client/data/NRewardData.h"
 #include "client/data/NTutoData.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/tutorial/NTutorialManagerGui.h"

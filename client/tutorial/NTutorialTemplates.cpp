@@ -3,7 +3,7 @@
 #include "client/battle/NcAutoDestruct.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/tutorial/NPanelSkipTutorialDlg.h"
 #include "client/tutorial/NTutoElementGui.h"

@@ -11,7 +11,7 @@
 #include "client/data/NStageData.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NPanelGuiBase.h"
-#include "client/lobby/NLobbyGate.h"
+#include "client/heroes/NLobbyGate.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NInvadeInfoInstance.h"
 #include "client/model/modes/NInvadeInven.h"

@@ -17,7 +17,7 @@
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NPeriodCardUnLockPopup.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NSceneItemEnhanceRootGui.h"
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"

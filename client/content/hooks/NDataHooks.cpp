@@ -13,7 +13,7 @@
 #include "client/data/NItemData.h"
 #include "client/data/NSkillData.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"

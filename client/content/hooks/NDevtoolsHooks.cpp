@@ -5,7 +5,7 @@
 #include "client/devtools/console/NCheatManager.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
-#include "client/lobby/NUpdateUserInfoGui.h"
+#include "client/modes/NUpdateUserInfoGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/login/NLoginHooks.h"
 #include "client/net/packets/devtools/NDevtoolsReplyHooks.h"

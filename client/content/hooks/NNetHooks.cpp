@@ -30,7 +30,7 @@
 #include "client/resources/NSceneLoadingRootGui.h"
 #include "client/shop/purchase/NInAppBillingManager.h"
 #include "client/shop/screens/NPanelCheckRubbyDlg.h"
-#include "client/social/achievements/NAchieveRewardResultDlg.h"
+#include "client/heroes/NAchieveRewardResultDlg.h"
 #include "client/social/NChatManager.h"
 #include "engine/core/SceneObject.h"
 

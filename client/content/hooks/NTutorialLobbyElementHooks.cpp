@@ -6,7 +6,7 @@
 #include "client/lobby/NRtLobbyManager.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/gui/NMessageBoxYesNo.h"
-#include "client/social/achievements/NAchieveRewardResultDlg.h"
+#include "client/heroes/NAchieveRewardResultDlg.h"
 #include "client/social/achievements/NAdventureSchoolDlgGui.h"
 #include "client/social/achievements/NAdventureSchoolObjGui.h"
 #include "client/social/achievements/NAdventureSchoolPopup.h"

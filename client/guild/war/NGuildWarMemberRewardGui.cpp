@@ -8,7 +8,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/guild/war/NGuildWarTemplates.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/modes/challenge/NChallengeTemplateParts.h"
 #include "engine/core/SceneObject.h"

@@ -12,7 +12,7 @@
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
 #include "client/heroes/detail/NPanelHeroDetailDlg.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
-#include "client/items/screens/NHeroDetailItemFrameGui.h"
+#include "client/heroes/detail/NHeroDetailItemFrameGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"

@@ -19,7 +19,6 @@
 #include "client/heroes/grade/NTranscendCheckGui.h"
 #include "client/heroes/growth/NCardPotentialManager.h"
 #include "client/heroes/detail/NPanelCardEmotionDlg.h"
-#include "client/items/NPanelItemInvenGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
@@ -122,7 +121,7 @@ void NHeroDetailInfoGui::Init(std::shared_ptr<NCardInstance> cardInst, NPlayer* 
         return;
     }
     if (eng::SceneObject* body = m_DetailInfoObj.Get()) {
-        if (NPanelItemInvenGui::sm_Instance) {
+        if (sm_ItemGridOpenQuery && sm_ItemGridOpenQuery()) {
             body->SetActive(false);
         } else {
             if (!HostIsHeroScreen()) {

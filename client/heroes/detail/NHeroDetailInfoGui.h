@@ -3,6 +3,7 @@
 #include "client/gui/NGuiBase.h"
 #include "engine/core/Task.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,8 @@ class NHeroDetailInfoGui : public NGuiBase {
 public:
 
     static inline eng::Ref<NHeroDetailInfoGui> sm_Instance;
+    // The item grid is open over the hero (set by client/content; unset, not open): the body hides.
+    static inline std::function<bool()> sm_ItemGridOpenQuery;
 
     eng::Ref<NUpdateCardInstInfo> m_CardInfo;
     eng::Ref<NUpdateAbilityInfo> m_AbilityInfo;

@@ -18,9 +18,8 @@
 #include "client/heroes/detail/NSkillInvenGui.h"
 #include "client/heroes/grade/NTranscendCheckGui.h"
 #include "client/heroes/growth/NCardPotentialManager.h"
-#include "client/items/dialogs/NPanelItemInfoBaseGui.h"
-#include "client/items/screens/NItemInvenGui.h"
-#include "client/items/screens/NRecommandItemDlg.h"
+#include "client/heroes/detail/NItemInvenGui.h"
+#include "client/heroes/detail/NRecommandItemDlg.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NSkillInstance.h"
@@ -127,9 +126,7 @@ void NHeroDetailMenuGui::OnToggle_DetailMenu(int menuNo) {
             ShowFrame(index, index != static_cast<std::size_t>(eMenu::Grow) || heroScreen);
             NRtHeroManager* manager = NRtHeroManager::sm_RtInstance.Get();
             if (manager && heroScreen && static_cast<int>(index) != manager->SelectedDetailMenuIndex()) {
-                if (NPanelItemInfoBaseGui* info = NPanelItemInfoBaseGui::sm_Instance.Get()) {
-                    info->Close();
-                }
+                sm_OnMenuPageChanged.Run();
                 manager->SetSelectedDetailMenuIndex(static_cast<int>(index));
             }
         } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
+#include "engine/core/Hooks.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,6 +23,9 @@ class GuiToggle;
 class NHeroDetailMenuGui : public NGuiBase {
     ENG_CLASS(NHeroDetailMenuGui, NGuiBase)
 public:
+    // The hero screen's menu turned to another page: an open item action dialog closes (the item room's,
+    // filled by client/content).
+    static inline eng::Hooks<> sm_OnMenuPageChanged;
     enum class eMenu : std::int32_t { Grow = 0, Item = 1, Skill = 2, Max = 3 };
 
     // The text of the question asked before a core hero transcends.

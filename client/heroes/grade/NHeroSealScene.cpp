@@ -8,7 +8,7 @@
 #include "client/heroes/grade/NHeroSealPresentManager.h"
 #include "client/heroes/grade/NSceneHeroSealPresentRootGui.h"
 #include "client/heroes/growth/NGrowthSceneParts.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"

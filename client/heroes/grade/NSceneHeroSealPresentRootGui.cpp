@@ -4,7 +4,7 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NItemData.h"
 #include "client/heroes/grade/NHeroSealPresentManager.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

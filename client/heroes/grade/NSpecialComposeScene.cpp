@@ -13,7 +13,7 @@
 #include "client/heroes/grade/NUpdateSpecialComposeInfo.h"
 #include "client/heroes/growth/NGrowthSceneParts.h"
 #include "client/heroes/growth/NSkillEnhanceInfo.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"

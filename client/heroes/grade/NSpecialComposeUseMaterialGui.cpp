@@ -4,7 +4,7 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/grade/NUpdateSpecialComposeInfo.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"

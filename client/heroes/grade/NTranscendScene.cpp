@@ -10,7 +10,7 @@
 #include "client/heroes/grade/NTranscendManager.h"
 #include "client/heroes/grade/NTranscendPresentManager.h"
 #include "client/heroes/growth/NGrowthSceneParts.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"

@@ -8,7 +8,6 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/detail/NUpdateSkillInfo.h"
-#include "client/items/books/NBookCharDetailManager.h"
 #include "client/model/NSkillInstance.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
@@ -33,8 +32,8 @@ eng::Task NPanelSkillInfoGui::UpdateGuiCo() {
     }
     if (const NHeroManager* heroes = NHeroManager::sm_Instance.Get()) {
         current->SetPlayer(heroes->PlayerDetail());
-    } else if (const NBookCharDetailManager* book = NBookCharDetailManager::sm_Instance.Get()) {
-        current->SetPlayer(book->m_Player.Get());
+    } else if (const std::optional<NPlayer*> book = sm_BookPlayerQuery ? sm_BookPlayerQuery() : std::nullopt) {
+        current->SetPlayer(*book);
     }
     current->SetSkill_Inst(m_SkillInst);
     if (m_SkillInst->m_SkillType == NSKillInstType::Skill_Devil) {

@@ -3,11 +3,14 @@
 #include "client/gui/NGuiBase.h"
 #include "engine/core/Task.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace eng {
 class GuiButton;
 }
+class NPlayer;
 class NSkillInstance;
 class NUpdateSkillInfo;
 
@@ -17,6 +20,9 @@ class NPanelSkillInfoGui : public NGuiBase {
     ENG_CLASS(NPanelSkillInfoGui, NGuiBase)
 public:
     static inline eng::Ref<NPanelSkillInfoGui> sm_Instance;
+    // The book detail scene's figure, when that scene is open (set by client/content; unset, none): the skill
+    // is shown as that figure's.
+    static inline std::function<std::optional<NPlayer*>()> sm_BookPlayerQuery;
 
     // Scene settings; the next-level widget and the enhance button are not used by the panel itself.
     eng::Ref<NUpdateSkillInfo> m_CurrentInfo;

@@ -8,7 +8,7 @@
 #include "client/data/NRewardData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/books/NCollectGroupGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NCollectionInven.h"

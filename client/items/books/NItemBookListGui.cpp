@@ -6,7 +6,7 @@
 #include "client/data/NItemCombineData.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/books/NCollectDlg.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
 #include "client/model/NUserInstance.h"

@@ -3,7 +3,7 @@
 // buttons, and the back button.
 #include "client/app/NClientPaths.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/books/NItemBookListGui.h"
 #include "client/items/books/NItemBookManager.h"
 #include "client/items/books/NSceneItemBookRootGui.h"

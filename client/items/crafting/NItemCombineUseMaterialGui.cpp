@@ -7,7 +7,7 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NPeriodCardUnLockPopup.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NItemCombineObject.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"

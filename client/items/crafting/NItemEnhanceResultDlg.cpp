@@ -7,7 +7,7 @@
 #include "client/data/NItemData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/growth/NEnhanceCompareBuffObjGui.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NItemEnhanceManager.h"
 #include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"

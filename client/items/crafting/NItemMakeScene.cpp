@@ -6,7 +6,7 @@
 #include "client/app/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NPanelCombineRewardGui.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NCraftingSceneParts.h"
 #include "client/items/crafting/NItemCombineListGui.h"
 #include "client/items/crafting/NItemCombineObject.h"

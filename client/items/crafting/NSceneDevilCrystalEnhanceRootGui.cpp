@@ -6,7 +6,7 @@
 #include "client/data/NSkillData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NDevilCrystalEnhanceManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInstance.h"

@@ -7,7 +7,7 @@
 #include "client/gui/NNotice.h"
 #include "client/heroes/detail/NUpdateSkillInfo.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NDevilCrystalManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"

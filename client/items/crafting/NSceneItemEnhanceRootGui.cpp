@@ -6,7 +6,7 @@
 #include "client/data/NItemData.h"
 #include "client/gui/NNotice.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NItemEnhanceManager.h"
 #include "client/items/crafting/NItemEnhanceResultDlg.h"
 #include "client/model/NCardTroopInven.h"

@@ -13,7 +13,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NUpdateAwakenItemInfo.h"
 #include "client/items/screens/NPanelItemViewGui.h"
 #include "client/items/screens/NSceneItemRootGui.h"

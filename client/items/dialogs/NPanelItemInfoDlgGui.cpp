@@ -10,7 +10,7 @@
 #include "client/data/NSkillData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/books/NCollectDlg.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
 #include "client/items/dialogs/NPanelItemSellCountGui.h"
@@ -19,7 +19,6 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
-#include "client/modes/adventure/NAdventureDropItemDlgGui.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -36,9 +35,7 @@ constexpr int kMaxSkillLevel = 4;
 
 // The stage's drop list gives way to the item's way to get it or to make it.
 void CloseDropList() {
-    if (NAdventureDropItemDlgGui* drops = NAdventureDropItemDlgGui::sm_Instance.Get()) {
-        drops->OnClick_Close();
-    }
+    NPanelItemInfoDlgGui::sm_OnWayToGetOpening.Run();
 }
 
 }  // namespace

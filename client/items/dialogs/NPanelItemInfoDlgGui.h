@@ -2,6 +2,7 @@
 
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/core/Hooks.h"
 #include "engine/core/Task.h"
 
 #include <memory>
@@ -26,6 +27,9 @@ public:
     static constexpr const char* kSimplePath = "bundle/gui/item/NPanelSimpleItemInfoDlgGuiPrefab.prefab";
     static constexpr const char* kFriendPath = "bundle/gui/item/NPanelFriendItemInfoDlg.prefab";
     static inline eng::Ref<NPanelItemInfoDlgGui> sm_NPanelItemInfoDlgGui;
+    // The item's way to get or to make it is about to open: a stage's drop list above gives way (the
+    // adventure map's, filled by client/content).
+    static inline eng::Hooks<> sm_OnWayToGetOpening;
 
     std::shared_ptr<NItemInstance> m_ItemInst;
     std::shared_ptr<const NItemData> m_ItemData;

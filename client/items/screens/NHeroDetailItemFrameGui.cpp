@@ -1,4 +1,4 @@
-#include "client/items/screens/NHeroDetailItemFrameGui.h"
+#include "client/heroes/detail/NHeroDetailItemFrameGui.h"
 
 #include "client/data/NItemType.h"
 #include "client/gui/NMessageBoxSlots.h"

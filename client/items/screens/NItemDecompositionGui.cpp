@@ -5,7 +5,7 @@
 #include "client/data/NItemData.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/screens/NItemDecompositionChoiseGui.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"

@@ -3,7 +3,7 @@
 #include "client/app/NUtil.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/screens/NItemGradeSelectDlg.h"
 #include "client/items/screens/NItemManager.h"
 #include "client/net/session/NSession.h"

@@ -4,7 +4,7 @@
 #include "client/data/NItemGroup.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/screens/NItemInvenGui.h"
+#include "client/heroes/detail/NItemInvenGui.h"
 #include "client/items/screens/NPanelEquipSelectGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"

@@ -1,10 +1,10 @@
-#include "client/items/screens/NPanelMatInvenGui.h"
+#include "client/heroes/growth/NPanelMatInvenGui.h"
 
 #include "client/items/NPanelItemInvenGui.h"
 
 #include "client/data/NCardData.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInstance.h"

@@ -4,7 +4,7 @@
 #include "client/data/NItemType.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NUpdateAbilityInfo.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/screens/NRuneManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"

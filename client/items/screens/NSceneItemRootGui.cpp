@@ -12,7 +12,7 @@
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/items/screens/NItemDevilCristal.h"
 #include "client/items/screens/NItemEquipGui.h"
-#include "client/items/screens/NItemInvenGui.h"
+#include "client/heroes/detail/NItemInvenGui.h"
 #include "client/items/screens/NItemManager.h"
 #include "client/items/screens/NItemSellInfoGui.h"
 #include "client/items/screens/NPanelItemViewGui.h"

@@ -5,7 +5,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/screens/NRuneCombine.h"
 #include "client/items/screens/NRuneConversion.h"
 #include "client/items/screens/NRuneHeroEquip.h"

@@ -3,7 +3,7 @@
 #include "client/app/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/trade/NItemTradeRules.h"
 #include "client/net/session/NSession.h"
 #include "engine/gui/GuiLabel.h"

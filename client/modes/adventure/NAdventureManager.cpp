@@ -18,7 +18,6 @@
 #include "client/modes/adventure/NSceneAdventureRootGui.h"
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
 #include "client/net/session/NSession.h"
-#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -158,7 +157,7 @@ void NAdventureManager::OpenCrystalDungeonDlg(int chpater, int slot, int difficu
         NOkMessageBox::OpenNotice("Message_Adventure_0001");
         return;
     }
-    if (IsPlayableStage(stage->m_StageIndex) || NTutorialManagerGui::sm_Instance) {
+    if (IsPlayableStage(stage->m_StageIndex) || (sm_TutorialOpenQuery && sm_TutorialOpenQuery())) {
         if (NStageInstance* attempt = NStageInstance::sm_Instance.Get()) {
             attempt->SetTryCrystalChapter(chpater);
         }

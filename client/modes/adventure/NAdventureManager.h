@@ -3,6 +3,7 @@
 #include "client/app/NManagerBase.h"
 #include "engine/core/Task.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -16,6 +17,9 @@ class NAdventureManager : public NManagerBase {
 public:
     static constexpr std::string_view kScenePath = "bundle/scene/inlobby/sceneAdventure";
     static inline eng::Ref<NAdventureManager> sm_Instance;
+    // A tutorial is on the screen (set by client/content; unset, none): its crystal dungeon opens without
+    // the stage being playable yet.
+    static inline std::function<bool()> sm_TutorialOpenQuery;
 
     std::optional<NObjectTemplate> m_StartAdventureGamePrefab;
     std::optional<NObjectTemplate> m_CrystalDungeonGuiPrefab;

@@ -6,7 +6,7 @@
 #include "client/data/NWorldData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/lobby/NLobbyGate.h"
+#include "client/heroes/NLobbyGate.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/adventure/NSceneAdventureRootGui.h"
 #include "client/resources/NObjectTemplate.h"

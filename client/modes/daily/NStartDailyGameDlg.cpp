@@ -6,7 +6,7 @@
 #include "client/data/NConstants.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupManager.h"
-#include "client/lobby/NPanelEnterGameUseFreeTicketGui.h"
+#include "client/modes/daily/NPanelEnterGameUseFreeTicketGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"

@@ -1,7 +1,7 @@
 // The lobby invasion screen as the sample bundle lists it: back, the three troop toggles with a place for each
 // troop, the empty-troop warning, the next-opponent and start buttons, and the account widget.
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/lobby/NUpdateUserInfoGui.h"
+#include "client/modes/NUpdateUserInfoGui.h"
 #include "client/modes/invade/NInvadeSceneParts.h"
 #include "client/modes/invade/NSceneLobbyInvadeRootGui.h"
 #include "client/resources/NObjectTemplate.h"

@@ -4,7 +4,6 @@
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NYNMessageBox.h"
-#include "client/lobby/NLobbyManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NInvadeInven.h"
@@ -38,9 +37,7 @@ void NSceneLobbyInvadeRootGui::SetInvadeDeckToggles(int index) {
         return;
     }
     UpdateSceneLobbyInvadeRootGui(index + 1);
-    if (NLobbyManager* lobby = NLobbyManager::sm_Instance.Get()) {
-        lobby->SpawnMainDeckForInvade(index + 1);
-    }
+    sm_OnTroopShown.Run(index + 1);
 }
 
 void NSceneLobbyInvadeRootGui::UpdateSceneLobbyInvadeRootGui(int deckNum) {
@@ -64,7 +61,7 @@ void NSceneLobbyInvadeRootGui::UpdateSceneLobbyInvadeRootGui(int deckNum) {
 }
 
 void NSceneLobbyInvadeRootGui::OnClick_NextInvade() {
-    if (!NLobbyManager::sm_Instance.Get()) {
+    if (!sm_LobbyOpenQuery || !sm_LobbyOpenQuery()) {
         return;
     }
     eng::SceneObject* object = NMessageBoxSlots::Push(NConstants::NOkPriceDlg_Path);
@@ -98,9 +95,7 @@ void NSceneLobbyInvadeRootGui::OnClick_StartInvade_Yes() {
 }
 
 void NSceneLobbyInvadeRootGui::OnClick_ChangePreStage() {
-    if (NLobbyManager* lobby = NLobbyManager::sm_Instance.Get()) {
-        lobby->ChangePreStage();
-    }
+    sm_OnBack.Run();
 }
 
 void NSceneLobbyInvadeRootGui::UpdateInvateUserInfo() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "client/gui/NSceneRootGuiBase.h"
+#include "engine/core/Hooks.h"
 
+#include <functional>
 #include <vector>
 
 class NUpdateUserInfoGui;
@@ -25,6 +27,11 @@ public:
     static constexpr const char* kNextContentKey = "Message_Invade_FindNextTarget";
     static constexpr const char* kStartConfirmKey = "Message_Invade_StartConfirm";
     static inline eng::Ref<NSceneLobbyInvadeRootGui> sm_Instance;
+    // The lobby under the screen (client/content fills these; unset, no lobby): whether it is there, the
+    // opponent's troop the screen shows now (the lobby stands it up), and back.
+    static inline std::function<bool()> sm_LobbyOpenQuery;
+    static inline eng::Hooks<int> sm_OnTroopShown;
+    static inline eng::Hooks<> sm_OnBack;
 
     // One per troop (index = troop number - 1).
     std::vector<eng::Ref<eng::GuiToggle>> m_InvadeDeckToggles;

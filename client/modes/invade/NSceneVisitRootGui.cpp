@@ -9,7 +9,6 @@
 #include "client/data/NDataManager.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/gui/NYNMessageBox.h"
-#include "client/lobby/NLobbyManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NVisitInven.h"
@@ -242,9 +241,7 @@ void NSceneVisitRootGui::OnClick_post() {
 }
 
 void NSceneVisitRootGui::OnClick_ChangePreStage() {
-    if (NLobbyManager* lobby = NLobbyManager::sm_Instance.Get()) {
-        lobby->ChangePreStage();
-    }
+    sm_OnBack.Run();
 }
 
 void NVisitUserInfoGui::Start() {

@@ -2,6 +2,7 @@
 
 #include "client/gui/NSceneRootGuiBase.h"
 #include "client/net/wire/NFriendState.h"
+#include "engine/core/Hooks.h"
 #include "engine/text/DateTime.h"
 
 #include <string>
@@ -21,6 +22,8 @@ class NSceneVisitRootGui : public NSceneRootGuiBase {
 public:
     static constexpr const char* kPath = "bundle/gui/visit/NSceneVisitRootGui.prefab";
     static inline eng::Ref<NSceneVisitRootGui> sm_Instance;
+    // Back to the lobby's previous stage (the lobby's, filled by client/content).
+    static inline eng::Hooks<> sm_OnBack;
 
     eng::Ref<eng::GuiGrid> m_Grid;
     eng::Ref<eng::SceneObject> m_Honor;

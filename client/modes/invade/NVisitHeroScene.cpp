@@ -9,7 +9,7 @@
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NSkillInvenGui.h"
 #include "client/heroes/detail/NUpdateAbilityInfo.h"
-#include "client/items/screens/NItemInvenGui.h"
+#include "client/heroes/detail/NItemInvenGui.h"
 #include "client/heroes/detail/NHeroDetailPanels.h"
 #include "client/items/books/NModelPreview.h"
 #include "client/modes/invade/NSceneVisitHeroRootGui.h"

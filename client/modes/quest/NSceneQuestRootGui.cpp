@@ -1,7 +1,6 @@
 #include "client/modes/quest/NSceneQuestRootGui.h"
 
 #include "client/modes/quest/NQuestManager.h"
-#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/gui/GuiToggle.h"
 
 void NSceneQuestRootGui::Awake() {
@@ -28,7 +27,7 @@ void NSceneQuestRootGui::OnToggleChange_QuestPage(int page) {
 }
 
 void NSceneQuestRootGui::OnToggleChange_ResetZoom() {
-    if (NTutorialManagerGui::IsPlaying()) {
+    if (sm_TutorialPlayingQuery && sm_TutorialPlayingQuery()) {
         return;
     }
     NQuestManager* manager = NQuestManager::sm_Instance.Get();

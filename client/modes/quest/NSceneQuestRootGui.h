@@ -2,6 +2,7 @@
 
 #include "client/gui/NSceneRootGuiBase.h"
 
+#include <functional>
 #include <vector>
 
 namespace eng {
@@ -13,6 +14,8 @@ class NSceneQuestRootGui : public NSceneRootGuiBase {
     ENG_CLASS(NSceneQuestRootGui, NSceneRootGuiBase)
 public:
     static inline eng::Ref<NSceneQuestRootGui> sm_Instance;
+    // A tutorial is playing (set by client/content; unset, none): the zoom stays as the tutorial left it.
+    static inline std::function<bool()> sm_TutorialPlayingQuery;
 
     // Entry p - 1 is page p.
     std::vector<eng::Ref<eng::GuiToggle>> m_QuestToggleList;

@@ -6,7 +6,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NUINumberCounter.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NRaidInven.h"
 #include "client/modes/raid/NRaidResultRewardGui.h"

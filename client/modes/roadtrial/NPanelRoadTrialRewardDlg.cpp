@@ -6,7 +6,7 @@
 #include "client/data/NStageData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/modes/NRoadTrialInven.h"
 #include "client/model/social/NPostInven.h"

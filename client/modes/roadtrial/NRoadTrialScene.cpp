@@ -6,7 +6,7 @@
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/modes/roadtrial/NPanelRoadTrialResetConfirmDlg.h"
 #include "client/modes/roadtrial/NPanelRoadTrialResetDlg.h"
 #include "client/modes/roadtrial/NPanelRoadTrialRewardDlg.h"

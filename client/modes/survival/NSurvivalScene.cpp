@@ -7,7 +7,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NUINumberCounter.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/modes/NPanelSurvivalIntervalGui.h"
 #include "client/modes/adventure/NStageRewadFrame.h"
 #include "client/modes/challenge/NChallengeListTemplates.h"

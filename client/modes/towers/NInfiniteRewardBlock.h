@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/data/NItemType.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 

@@ -4,7 +4,6 @@
 #include "client/app/NRealTimeAlarm.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NUserInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -86,12 +85,13 @@ void NTopMenuWealthInfo::Show(const std::string& value, const std::string& timer
 
 void NTopMenuWealthInfo::UpdateWealtInfo() {
     const NUserInstance* user = NUserInstance::sm_Instance.Get();
-    const NPanelTopMenu* menu = NPanelTopMenu::sm_Instance.Get();
+    const std::optional<NManagerBase::NTopMenu> menu =
+        sm_TopMenuTypeQuery ? sm_TopMenuTypeQuery() : std::nullopt;
     if (!user || !menu) {
         Show(std::string(), std::string(), true);
         return;
     }
-    if (menu->MenuType() == NManagerBase::NTopMenu::TopMenu_Daily_G_R_D_H) {
+    if (*menu == NManagerBase::NTopMenu::TopMenu_Daily_G_R_D_H) {
         const std::uint32_t left = user->Daily();
         if (left > 0) {
             Show(std::to_string(left), std::string(), false);

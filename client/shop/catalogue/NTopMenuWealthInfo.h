@@ -1,9 +1,12 @@
 #pragma once
 
+#include "client/app/NManagerBase.h"
 #include "client/app/NRealTimeAlarm.h"
 #include "client/model/shop/WealthType.h"
 #include "engine/core/Component.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +21,9 @@ class SceneObject;
 class NTopMenuWealthInfo : public eng::Component {
     ENG_CLASS(NTopMenuWealthInfo, eng::Component)
 public:
+    // The lobby's top menu's kind while it is shown (set by client/content; unset, no menu).
+    static inline std::function<std::optional<NManagerBase::NTopMenu>()> sm_TopMenuTypeQuery;
+
     // The template's: the wealth shown.
     WealthType m_MainWealthType = WealthType::None;
     eng::Ref<eng::SceneObject> m_objTime;

@@ -5,7 +5,7 @@
 #include "client/data/NProductData.h"
 #include "client/data/NRewardData.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/shop/screens/NProductTableGui.h"
 #include "engine/core/SceneObject.h"

@@ -6,7 +6,6 @@
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/achievements/NAchieveObjectGui.h"
 #include "client/social/achievements/NAdventureSchoolObjGui.h"
-#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/SceneObject.h"
 
 void NAdventureSchoolDlgGui::Awake() {
@@ -16,9 +15,8 @@ void NAdventureSchoolDlgGui::Awake() {
 
 void NAdventureSchoolDlgGui::Start() {
     NGuiBase::Start();
-    const NTutorialManagerGui* tutorial = NTutorialManagerGui::sm_Instance.Get();
-    m_StartTutoIndex = tutorial ? tutorial->TutoIndex() : 0;
-    m_StartTutoPlaying = tutorial && tutorial->IsTutoPlaying();
+    m_StartTutoIndex = sm_TutorialIndexQuery ? sm_TutorialIndexQuery() : 0;
+    m_StartTutoPlaying = m_StartTutoIndex > 0;
     UpdateGuiByAchieveList();
 }
 

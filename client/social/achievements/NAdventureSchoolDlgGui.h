@@ -3,6 +3,7 @@
 #include "client/gui/NGuiBase.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class NAchieveObjectGui;
@@ -15,6 +16,8 @@ class NAdventureSchoolDlgGui : public NGuiBase {
 public:
     static constexpr const char* kPath = "bundle/gui/achievement/NPanelAdvSchoolDlgPrefab.prefab";
     static inline eng::Ref<NAdventureSchoolDlgGui> sm_Instance;
+    // The tutorial's running step (set by client/content; unset, 0: none); above 0 a tutorial is playing.
+    static inline std::function<int()> sm_TutorialIndexQuery;
 
     eng::Ref<eng::SceneObject> m_Grid;
     eng::Ref<NAdventureSchoolObjGui> m_DetailView;

@@ -4,7 +4,7 @@
 #include "client/data/NItemData.h"
 #include "client/data/NRewardData.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/social/NEventInven.h"
 #include "engine/core/SceneObject.h"

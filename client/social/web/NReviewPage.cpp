@@ -6,7 +6,7 @@
 #include "client/model/social/NNoticeBoardInven.h"
 #include "client/net/platform/NGreeWebview.h"
 #include "client/net/session/NSession.h"
-#include "client/social/NForumWebpage.h"
+#include "client/heroes/NForumWebpage.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/WebView.h"
 #include "engine/prefs/Settings.h"

@@ -10,7 +10,7 @@
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
 #include "client/heroes/detail/NSkillInvenGui.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/items/NItemInstance.h"

@@ -6,7 +6,7 @@
 #include "client/data/NItemType.h"
 #include "client/gui/NNotice.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NItemCombineListGui.h"
 #include "client/items/crafting/NItemCombineObject.h"
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"

@@ -6,7 +6,7 @@
 #include "client/data/NProductData.h"
 #include "client/data/NRewardData.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Random.h"

@@ -20,7 +20,7 @@
 #include "client/guild/records/NPanelGuildCommonRewardDlg.h"
 #include "client/guild/records/NPanelGuildRankDlg.h"
 #include "client/guild/records/NPanelMyGuildRankDlg.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/modes/NPvpInfo.h"
 #include "client/resources/NObjectTemplate.h"

@@ -32,7 +32,7 @@
 #include "client/guild/war/NPanelGuildWarRankDlg.h"
 #include "client/guild/war/NPanelGuildWarResultlDlg.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"

@@ -20,7 +20,7 @@
 #include "client/heroes/growth/NEnhanceManager.h"
 #include "client/heroes/growth/NSceneCardPotentialRootGui.h"
 #include "client/heroes/growth/NSkillEnhanceInfo.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NSkillInstance.h"

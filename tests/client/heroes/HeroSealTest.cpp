@@ -10,7 +10,7 @@
 #include "client/heroes/grade/NHeroSealInfoGui.h"
 #include "client/heroes/grade/NHeroSealRewardGui.h"
 #include "client/heroes/grade/NSceneHeroSealPresentRootGui.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInstance.h"

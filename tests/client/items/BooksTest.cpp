@@ -5,7 +5,7 @@
 #include "client/data/NItemData.h"
 #include "client/data/NRewardData.h"
 #include "client/data/NStageData.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/books/NCollectDlg.h"
 #include "client/items/books/NSceneItemBookRootGui.h"
 #include "client/model/items/NCostumeInven.h"

@@ -8,7 +8,7 @@
 #include "client/data/NItemData.h"
 #include "client/data/NRewardData.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/books/NCollectGroupGui.h"
 #include "client/items/books/NCollectObjGui.h"
 #include "client/items/books/NCollectionDlg.h"

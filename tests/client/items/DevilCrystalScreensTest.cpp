@@ -7,7 +7,7 @@
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NDevilCrystalContractGui.h"
 #include "client/items/crafting/NDevilCrystalEnhanceManager.h"
 #include "client/items/crafting/NDevilCrystalManager.h"

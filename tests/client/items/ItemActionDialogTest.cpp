@@ -2,7 +2,7 @@
 // counted sale takes, and that no wait cover is left open when nothing is sent.
 #include "client/data/NItemData.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 #include "client/items/dialogs/NPanelItemInfoComparisonDlgGui.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"

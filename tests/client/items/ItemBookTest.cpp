@@ -6,7 +6,7 @@
 #include "client/data/NItemData.h"
 #include "client/data/NPolicyData.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/books/NItemBookListGui.h"
 #include "client/items/books/NItemBookManager.h"
 #include "client/items/books/NSceneItemBookRootGui.h"

@@ -4,7 +4,7 @@
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NItemData.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/catalogue/NItemDataViewGui.h"
 #include "client/items/crafting/catalogue/NItemListGui.h"
 #include "client/items/crafting/catalogue/NItemMakeInfoGui.h"

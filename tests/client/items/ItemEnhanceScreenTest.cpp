@@ -4,7 +4,7 @@
 #include "client/app/NUtil.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NItemEnhanceGui.h"
 #include "client/items/crafting/NItemEnhanceManager.h"
 #include "client/items/crafting/NItemEnhanceResultDlg.h"

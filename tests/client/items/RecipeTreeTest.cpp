@@ -5,7 +5,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemCombineData.h"
 #include "client/data/NItemData.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/crafting/NItemCombineManager.h"
 #include "client/items/crafting/NItemCombineResultDlg.h"

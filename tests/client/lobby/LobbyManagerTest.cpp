@@ -18,7 +18,7 @@
 #include "client/model/modes/NVisitInven.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NNotifyInven.h"
-#include "client/modes/invade/NPanelInvadeNotifyPopup.h"
+#include "client/lobby/NPanelInvadeNotifyPopup.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/NChatManager.h"

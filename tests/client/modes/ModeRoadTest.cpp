@@ -8,7 +8,7 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/modes/NPanelAdvForceClearResultDlg.h"
-#include "client/social/achievements/NAchieveRewardResultDlg.h"
+#include "client/heroes/NAchieveRewardResultDlg.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/modes/ModeServerFixture.h"
 

@@ -9,7 +9,7 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NUINumberCounter.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/modes/NRaidInven.h"
 #include "client/modes/raid/NPanelRaidRewardGui.h"

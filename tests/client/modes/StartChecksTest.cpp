@@ -5,7 +5,7 @@
 #include "client/data/NStoryData.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/lobby/NPanelEnterGameUseFreeTicketGui.h"
+#include "client/modes/daily/NPanelEnterGameUseFreeTicketGui.h"
 #include "client/model/items/NItemInven.h"
 #include "client/model/modes/NMercenaryInven.h"
 #include "client/model/modes/NRepeatGameInven.h"

@@ -196,7 +196,7 @@ TEST_F(AchievementClaimTest, EachTabListsItsPeriodsAchievements) {
 
 #include "client/data/NDataManager.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/net/session/NSession.h"
 #include "client/social/achievements/NAchieveDetailDlgGui.h"
 #include "client/social/achievements/NAchievePopup.h"

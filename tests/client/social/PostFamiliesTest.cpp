@@ -15,7 +15,7 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/social/NPostInven.h"
 #include "client/net/packets/social/WebPacketPostCardSell.h"
-#include "client/social/achievements/NAchieveRewardResultDlg.h"
+#include "client/heroes/NAchieveRewardResultDlg.h"
 #include "client/social/post/NPostBoxGui.h"
 #include "client/social/post/NPostObjectGui.h"
 #include "engine/codec/JsonCodec.h"
@@ -380,7 +380,7 @@ TEST_F(PostFamiliesTest, AChoiceDialogSendsTheChosenRowAndTheAnswerClosesIt) {
 }  // namespace
 
 #include "client/data/NConstantsCS.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/social/NChatManager.h"
 #include "client/social/post/NPostItemChoiceGui.h"
 

@@ -9,7 +9,7 @@
 #include "client/data/NItemData.h"
 #include "client/data/NRewardData.h"
 #include "client/data/NTutoData.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/resources/NObjectTemplate.h"

@@ -3,7 +3,7 @@
 #include "client/data/NBuffType.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NItemCombineListGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

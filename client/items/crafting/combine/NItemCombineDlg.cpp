@@ -7,7 +7,7 @@
 #include "client/data/NStageData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/books/NCollectDlg.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInven.h"

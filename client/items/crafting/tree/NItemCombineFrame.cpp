@@ -4,7 +4,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NGuiBase.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/tree/NItemCombineInfo.h"
 #include "client/items/crafting/tree/NItemCombineMaterialGui.h"
 #include "client/model/items/NItemInstance.h"

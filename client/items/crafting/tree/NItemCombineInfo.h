@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include "client/data/NRewardData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/net/session/NSession.h"

@@ -2,7 +2,7 @@
 
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/social/NEventInven.h"
 #include "client/social/events/pages/NAttendence7DayGui.h"

@@ -9,7 +9,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/books/NCollectDlg.h"
 #include "client/items/books/NCollectStageObjGui.h"
 #include "client/model/items/NItemInven.h"

@@ -12,7 +12,6 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/attendance/NAttendanceObject.h"
-#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
@@ -137,7 +136,7 @@ void NEventAttendanceGui::Update() {
 
 void NEventAttendanceGui::AttendenceCheck() {
     NUserInstance* user = NUserInstance::sm_Instance.Get();
-    if (!user || NTutorialManagerGui::IsPlaying()) {
+    if (!user || (sm_TutorialPlayingQuery && sm_TutorialPlayingQuery())) {
         return;
     }
     const NUserInstance::AttendenceInstance* board = user->FindAttendence(kBoard);

@@ -4,6 +4,7 @@
 #include "client/net/wire/NetAttendenceInfo.h"
 #include "client/social/events/NEventPage.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,8 @@ class NEventAttendanceGui : public NEventPage {
 public:
     static constexpr const char* kPath = "bundle/gui/event/NEventAttendanceGui.prefab";
     static constexpr NAttendanceData::NAttendanceType kBoard = NAttendanceData::NAttendanceType::Day7Event;
+    // A tutorial is playing (set by client/content; unset, none): the board waits with its check.
+    static inline std::function<bool()> sm_TutorialPlayingQuery;
 
     std::vector<eng::Ref<NAttendanceObject>> m_attendanceObject;
     eng::Ref<eng::GuiLabel> m_RemaindDayMonth;

@@ -2,7 +2,6 @@
 
 #include "client/app/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/lobby/NRtLobbyManager.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
@@ -30,14 +29,13 @@ void NEventCoinDozerGui::Start() {
 }
 
 void NEventCoinDozerGui::OnClick_Shotcut() {
-    NRtLobbyManager* lobby = NRtLobbyManager::sm_RtInstance.Get();
-    if (!lobby) {
+    if (!sm_LobbyOpenQuery || !sm_LobbyOpenQuery()) {
         return;
     }
     if (NSession* session = NSession::sm_Session()) {
         session->SetToSceneStage(NSceneStage::SceneStage_CoinDozer);
     }
-    lobby->LoadToSceneStage();
+    sm_OnLoadStage.Run();
 }
 
 void NEventCoinDozerGui::RegisterTemplate() {

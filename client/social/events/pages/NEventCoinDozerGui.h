@@ -1,6 +1,9 @@
 #pragma once
 
 #include "client/social/events/NEventPage.h"
+#include "engine/core/Hooks.h"
+
+#include <functional>
 
 namespace eng {
 class GuiLabel;
@@ -12,6 +15,10 @@ class NEventCoinDozerGui : public NEventPage {
     ENG_CLASS(NEventCoinDozerGui, NEventPage)
 public:
     static constexpr const char* kPath = "bundle/gui/event/NEventCoinDozerGui.prefab";
+    // The lobby the way in starts from (client/content fills these; unset, no lobby): whether it is there,
+    // and its load of the stage just set.
+    static inline std::function<bool()> sm_LobbyOpenQuery;
+    static inline eng::Hooks<> sm_OnLoadStage;
 
     eng::Ref<eng::GuiLabel> m_TxEventTime;
     eng::Ref<eng::GuiLabel> m_lbEventDesc;

@@ -7,7 +7,7 @@
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/events/pages/NEventCollectionItem.h"
 #include "client/social/events/pages/NEventCollectionPlace.h"

@@ -11,7 +11,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NRewardNotice.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"

@@ -7,7 +7,7 @@
 #include "client/data/NRewardData.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
 #include "client/social/events/NEventPage.h"

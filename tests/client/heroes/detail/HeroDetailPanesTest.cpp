@@ -13,7 +13,7 @@
 #include "client/heroes/detail/NSkillInvenGui.h"
 #include "client/heroes/grade/NTranscendCheckGui.h"
 #include "client/heroes/growth/NSkillEnhanceInfo.h"
-#include "client/items/screens/NRecommandItemDlg.h"
+#include "client/heroes/detail/NRecommandItemDlg.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/shop/screens/NOkPriceDlg.h"
 #include "engine/gui/GuiButton.h"

@@ -5,7 +5,7 @@
 #include "client/heroes/detail/NHeroDetailManager.h"
 #include "client/heroes/detail/NSceneHeroDetailRootGui.h"
 #include "client/heroes/detail/NUpdateAbilityInfo.h"
-#include "client/items/screens/NItemInvenGui.h"
+#include "client/heroes/detail/NItemInvenGui.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneManager.h"
 #include "tests/client/heroes/detail/DetailStageFixture.h"

@@ -11,7 +11,7 @@
 #include "client/gui/NTweenProgress.h"
 #include "client/gui/NUINumberCounter.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/items/NItemInstance.h"

@@ -3,7 +3,7 @@
 #include "client/data/NEpicDungeonData.h"
 #include "client/data/NTroopData.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NResultGameData.h"
 #include "client/model/battle/NStageInstance.h"

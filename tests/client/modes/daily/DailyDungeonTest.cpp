@@ -285,7 +285,7 @@ TEST_F(DailyDungeonTest, TheChapterChangeCoversThenUncoversTowardsTheChosenWeekd
 
 #include "client/data/NCardData.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiSprite.h"

@@ -1,7 +1,7 @@
 // The invasion's result panel: the progress and the ore taken from the battle result, and the explanation of
 // a clear that took nothing while the player's own storage is full.
 #include "client/gui/NUINumberCounter.h"
-#include "client/modes/invade/NPanelInvadeNotifyPopup.h"
+#include "client/lobby/NPanelInvadeNotifyPopup.h"
 #include "client/modes/invade/NPanelInvadeRewardGui.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"

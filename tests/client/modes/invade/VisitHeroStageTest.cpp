@@ -3,7 +3,7 @@
 // the entry cut-scene, and the way back to the visited lobby.
 #include "client/gui/NScreenFadeGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/screens/NItemInvenGui.h"
+#include "client/heroes/detail/NItemInvenGui.h"
 #include "client/model/modes/NVisitInven.h"
 #include "client/modes/invade/NSceneVisitHeroRootGui.h"
 #include "client/modes/invade/NVisitHeroDeckInvenGui.h"

@@ -10,7 +10,7 @@
 #include "client/net/packets/items/WebPacketInvenExtend.h"
 #include "client/shop/screens/NOkPriceDlg.h"
 #include "client/shop/screens/NYSPriceDlg.h"
-#include "client/social/achievements/NAchieveRewardResultDlg.h"
+#include "client/heroes/NAchieveRewardResultDlg.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/World.h"
 #include "testing/gameserver/CardGroups.h"

@@ -17,7 +17,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/shop/screens/NYSPriceDlg.h"
-#include "client/social/achievements/NAchieveRewardResultDlg.h"
+#include "client/heroes/NAchieveRewardResultDlg.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/gui/GuiLabel.h"
 #include "testing/gameserver/CardGroups.h"

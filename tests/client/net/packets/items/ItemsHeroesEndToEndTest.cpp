@@ -9,7 +9,7 @@
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/heroes/NPlayerSelectGui.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/dialogs/NPanelItemInfoComparisonDlgGui.h"
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/items/screens/NItemSellInfoGui.h"

@@ -2,7 +2,7 @@
 // gold before the sale, later batches add to the same dialog, and it lists what was sold.
 #include "client/app/NUtil.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInven.h"

@@ -1,4 +1,4 @@
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 
 #include "client/app/NAudioManager.h"
 #include "client/app/NManagerBase.h"
@@ -10,11 +10,7 @@
 #include "client/data/NItemSetData.h"
 #include "client/data/NSkillData.h"
 #include "client/gui/NGuiBase.h"
-#include "client/heroes/growth/NCardPotentialManager.h"
-#include "client/items/NItemOptDescGui.h"
-#include "client/items/crafting/NItemCombineListGui.h"
-#include "client/items/crafting/NItemCombineObject.h"
-#include "client/items/crafting/NItemEnhanceManager.h"
+#include "client/shop/slots/NItemOptDescGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
@@ -160,9 +156,8 @@ void NUpdateItemInfo::UpdateByItemInst() {
     }
     if (m_TxName) {
         // A recipe node's material is named with its grade; a set material's name is left to its set.
-        const bool recipeMaterial = !Owner().GetComponent<NItemCombineListGui>() &&
-                                    Owner().GetComponent<NItemCombineObject>() &&
-                                    row.m_ItemType == NItemType::Material;
+        const bool recipeMaterial = row.m_ItemType == NItemType::Material && sm_RecipeNodeQuery &&
+                                    sm_RecipeNodeQuery(*this);
         if (!recipeMaterial) {
             m_TxName->SetText(GetItemName());
         } else if (row.m_SetId < 1) {
@@ -231,13 +226,13 @@ void NUpdateItemInfo::UpdateByItemInst() {
             }
         }
     }
-    if (m_objEnhanceAmp && NItemEnhanceManager::sm_Instance && row.m_EnhanceAmp > 1.0f) {
+    if (m_objEnhanceAmp && sm_EnhanceOpenQuery && sm_EnhanceOpenQuery() && row.m_EnhanceAmp > 1.0f) {
         m_objEnhanceAmp->SetActive(true);
         WriteItemInfo(m_lbEnhanceAmp,
                       eng::TextFormat::Format(NUtil::Localize("Format_EnhanceAMP"), row.m_EnhanceAmp));
     }
     // On the potential stage an item marks itself when it suits the selected hero: same family and grade.
-    if (inst && NCardPotentialManager::sm_Instance) {
+    if (inst && sm_PotentialOpenQuery && sm_PotentialOpenQuery()) {
         const NTroopDic::CardPtr hero = NCardTroopInven::FindSelectCardInst();
         if (hero && hero->CardData() && hero->CardData()->m_CardGroup > 0) {
             const bool suits =

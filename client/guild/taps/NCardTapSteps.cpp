@@ -10,7 +10,7 @@
 #include "client/heroes/NHeroSellInfoGui.h"
 #include "client/heroes/NPanelHeroOverlapDlg.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/heroes/card/NCardTap.h"
+#include "client/guild/taps/NCardTap.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NUserInstance.h"
 #include "engine/core/SceneObject.h"

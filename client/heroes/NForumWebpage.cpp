@@ -1,4 +1,4 @@
-#include "client/social/NForumWebpage.h"
+#include "client/heroes/NForumWebpage.h"
 
 #include "client/app/NApplication.h"
 #include "client/app/NManagerBase.h"
@@ -10,7 +10,7 @@
 #include "client/data/NPolicyData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/social/NNoticeBoardInven.h"
 #include "client/net/platform/NGreeWebview.h"

@@ -1,4 +1,4 @@
-#include "client/lobby/NPanelEnterGameUseFreeTicketGui.h"
+#include "client/modes/daily/NPanelEnterGameUseFreeTicketGui.h"
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"

@@ -1,10 +1,10 @@
-#include "client/items/screens/NRecommandItemDlg.h"
+#include "client/heroes/detail/NRecommandItemDlg.h"
 
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemRecommandData.h"
 #include "client/data/NPolicyLockContent.h"
-#include "client/items/screens/NRecommandItemObject.h"
+#include "client/heroes/detail/NRecommandItemObject.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NUserInstance.h"
 #include "engine/core/SceneObject.h"

@@ -8,6 +8,7 @@
 #include "engine/text/TimeSpan.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,14 @@ public:
     // How a reward slot names its row: lotteries by name alone, gold, rubies and crystals by count alone,
     // the rest by both.
     static NamePrintType RewardNameTypeOf(NItemType type);
+
+    // What the slot asks of the item and hero screens above it (set by client/content; unset, the answer
+    // without them): the slot sits on a crafting recipe node (not a recipe list row), so a material is named
+    // with its grade; the enhance screen is open (a row that boosts enhancing shows its boost); the potential
+    // screen is open (an item suited to the selected hero is marked).
+    static inline std::function<bool(const NUpdateItemInfo& slot)> sm_RecipeNodeQuery;
+    static inline std::function<bool()> sm_EnhanceOpenQuery;
+    static inline std::function<bool()> sm_PotentialOpenQuery;
 
     eng::Ref<eng::SceneObject> spEquip;
     eng::Ref<eng::GuiSprite> SpIcon;

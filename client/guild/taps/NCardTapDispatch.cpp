@@ -14,7 +14,7 @@
 #include "client/heroes/NHeroSellInfoGui.h"
 #include "client/heroes/NPanelHeroOverlapDlg.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/heroes/card/NCardTap.h"
+#include "client/guild/taps/NCardTap.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/modes/invade/NDefenceToolInstance.h"
 #include "client/modes/invade/NInvadeManager.h"

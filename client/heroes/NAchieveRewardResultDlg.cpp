@@ -1,4 +1,4 @@
-#include "client/social/achievements/NAchieveRewardResultDlg.h"
+#include "client/heroes/NAchieveRewardResultDlg.h"
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"

@@ -12,7 +12,7 @@
 #include "client/guild/war/NPanelGuildSendDeckTroopDlg.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/heroes/card/NCardTap.h"
+#include "client/guild/taps/NCardTap.h"
 #include "client/items/books/NGameBooksManager.h"
 #include "client/items/books/NSpecialBooksManager.h"
 #include "client/model/NCardInstance.h"

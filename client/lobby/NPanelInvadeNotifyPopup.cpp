@@ -1,4 +1,4 @@
-#include "client/modes/invade/NPanelInvadeNotifyPopup.h"
+#include "client/lobby/NPanelInvadeNotifyPopup.h"
 
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/lobby/NLobbyManager.h"

@@ -6,7 +6,7 @@
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NHeroSellInfoGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/heroes/card/NCardTap.h"
+#include "client/guild/taps/NCardTap.h"
 #include "client/heroes/grade/NHeroSpecialComposeInvenGui.h"
 #include "client/heroes/grade/NSceneHeroComposeGui.h"
 #include "client/heroes/grade/NSceneHeroSpecialComposeGui.h"

@@ -18,7 +18,7 @@
 #include "client/heroes/NPanelHeroOverlapDlg.h"
 #include "client/heroes/NPeriodCardUnLockPopup.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/heroes/card/NCardTap.h"
+#include "client/guild/taps/NCardTap.h"
 #include "client/heroes/grade/NSceneHeroSpecialComposeGui.h"
 #include "client/heroes/grade/NSceneTranscendRootGui.h"
 #include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"

@@ -1,9 +1,9 @@
-#include "client/items/screens/NRecommandItemObject.h"
+#include "client/heroes/detail/NRecommandItemObject.h"
 
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NItemRecommandData.h"
-#include "client/items/NUpdateItemInfo.h"
+#include "client/shop/slots/NUpdateItemInfo.h"
 
 void NRecommandItemObject::Awake() {
     NGuiBase::Awake();

@@ -1,4 +1,4 @@
-#include "client/items/NItemOptDescGui.h"
+#include "client/shop/slots/NItemOptDescGui.h"
 
 #include "client/app/NUtil.h"
 #include "client/data/NBuffData.h"
