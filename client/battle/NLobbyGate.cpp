@@ -1,4 +1,4 @@
-#include "client/lobby/NLobbyGate.h"
+#include "client/battle/NLobbyGate.h"
 
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
