@@ -43,13 +43,13 @@
 
 namespace {
 
-void PushDialog(const char* path) {
+void PushBattleDialog(const char* path) {
     if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
         manager->PushDialog(path, GameLoad::CachingType::Mortality_LoadStep);
     }
 }
 
-void InstallTutorial() {
+void InstallBattleTutorial() {
     NBattleHooks::sm_TutorialPlayingQuery = [] { return NTutorialManagerGui::IsPlaying(); };
     NBattleHooks::sm_CutSceneDirectorQuery = [] { return static_cast<bool>(NCutSceneDirector::sm_Instance); };
     NBattleHooks::sm_CutScenePlayingQuery = [] { return NCutSceneDirector::IsAnyPlaying(); };
@@ -72,7 +72,7 @@ void InstallTutorial() {
     });
 }
 
-void InstallModes() {
+void InstallBattleModes() {
     NBattleHooks::sm_SurvivalIntervalOpenQuery = [] {
         return static_cast<bool>(NPanelSurvivalIntervalGui::sm_Instance);
     };
@@ -135,7 +135,7 @@ void InstallModes() {
         NStartInfiGameDlg::sm_TryStageData = std::move(row);
         NStartInfiGameDlg::sm_IsAngelTower = NConfigManager::LastTower();
         NStartInfiGameDlg::sm_Floor = floor;
-        PushDialog(NStartInfiGameDlg::kPath);
+        PushBattleDialog(NStartInfiGameDlg::kPath);
     });
     NBattleHooks::OnOpenGuildWarAttack.Add([](NGuildGate gate) {
         if (NGuildWarAttackDlg::sm_Instance.Get()) {
@@ -149,13 +149,13 @@ void InstallModes() {
             dialog->SetGuildGate(gate);
         }
     });
-    NBattleHooks::OnOpenGrowStrong.Add([] { PushDialog(NPanelGrowStrongGui::kPath); });
+    NBattleHooks::OnOpenGrowStrong.Add([] { PushBattleDialog(NPanelGrowStrongGui::kPath); });
     NBattleHooks::sm_SelectMatchOpenQuery = [] {
         return static_cast<bool>(NPanelChallengeSelectMatchGui::sm_Instance.Get());
     };
     NBattleHooks::OnOpenRepeatReward.Add([] {
         if (!NPanelRepeatRewardGui::sm_Instance) {
-            PushDialog(NPanelRepeatRewardGui::kPath);
+            PushBattleDialog(NPanelRepeatRewardGui::kPath);
         }
     });
     NBattleHooks::OnOpenChat.Add([] {
@@ -173,7 +173,7 @@ void InstallModes() {
     });
 }
 
-void InstallScenes() {
+void InstallBattleScenes() {
     NBattleHooks::sm_HeroSceneUnitsQuery = []() -> const std::vector<eng::Ref<NPlayer>>* {
         const NHeroManager* heroes = NHeroManager::sm_Instance.Get();
         return heroes ? &heroes->m_PlayerList : nullptr;
@@ -245,7 +245,7 @@ void InstallScenes() {
     });
 }
 
-void InstallConsole() {
+void InstallBattleConsole() {
     NBattleHooks::OnBattleBegins.Add([] {
         if (NCheatManager* cheats = NCheatManager::sm_Instance.Get()) {
             cheats->RerunToggleCommand();
@@ -260,8 +260,8 @@ void InstallConsole() {
 }  // namespace
 
 void NContentHooks::InstallBattle() {
-    InstallTutorial();
-    InstallModes();
-    InstallScenes();
-    InstallConsole();
+    InstallBattleTutorial();
+    InstallBattleModes();
+    InstallBattleScenes();
+    InstallBattleConsole();
 }

@@ -6,7 +6,6 @@
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/NSkillInven.h"
-#include "client/content/NContentHooks.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
@@ -17,9 +16,9 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/resources/NObjectTemplate.h"
-#include "engine/core/Hooks.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/Testing.h"
+#include "tests/support/BattleHooks.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TableRows.h"
 
@@ -143,10 +142,7 @@ class TeamFixture : public testsupport::FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
-        // The units ask the rooms above the battle (the tutorial, the survival panel, the console) through
-        // the battle's hooks, each handler once.
-        eng::HookList::ClearAll();
-        NContentHooks::InstallBattle();
+        testsupport::InstallBattleHooks();
         m_Log = std::make_unique<eng::testing::LogCapture>();
         m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
         NObjectTemplate::Register(kUnitPath, "", BuildUnit);
