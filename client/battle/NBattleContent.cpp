@@ -1,6 +1,7 @@
 #include "client/battle/NBattleContent.h"
 
 #include "client/app/NClientPaths.h"
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NBattleSampleContent.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
@@ -42,7 +43,6 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/resources/NLoadingManager.h"
 #include "client/resources/NSceneLoadingRootGui.h"
-#include "client/tutorial/cutscene/NCutSceneContent.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -324,7 +324,7 @@ void NBattleContent::BuildField(const FieldParts& parts) {
                                                     : battleObject->AddComponent<NRealTurnGameManager>();
     battle->m_SessionPath = NClientPaths::kSessionPath;
     // The stage's wave and wave-clear cut-scenes play on the field.
-    NCutSceneContent::AddDirector();
+    NBattleHooks::OnBattleSceneDirector.Run();
     // The scene's first state: the player's side spawns, then the waves follow.
     battle->m_GameState = NGameState::NGameState_GameBegin;
     eng::SceneObject::Create("NCardEmotionManager")

@@ -3,6 +3,7 @@
 #include "client/app/NMainCamera.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
@@ -32,12 +33,9 @@
 #include "client/model/modes/NInvadeInven.h"
 #include "client/model/modes/NRoadTrialInven.h"
 #include "client/model/modes/NSurvivalInven.h"
-#include "client/modes/NPanelSurvivalIntervalGui.h"
-#include "client/modes/practice/NPracticeManager.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NLoadingBlockGui.h"
-#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -544,8 +542,9 @@ eng::Task NEnemyManager::SpawnGameViewWave() {
     SpawnPendingGuard guard(this);
     eng::Ref<NEnemyManager> self(this);
     ClearPlayerList();
-    NPracticeManager* practice = NPracticeManager::sm_Instance.Get();
-    if (!practice) {
+    std::optional<std::vector<std::shared_ptr<NCardInstance>>> practiceDeck =
+        NBattleHooks::PracticeEnemyDeck();
+    if (!practiceDeck) {
         co_return;
     }
     const TroopType troopType = NCardTroopInven::SelectedTroopType();
@@ -558,7 +557,7 @@ eng::Task NEnemyManager::SpawnGameViewWave() {
         PrepareSpawnList(0, true, troopType, NCardTroopInven::GetCampFormation(troopType, no, 0));
     }
     std::vector<std::shared_ptr<NCardInstance>> copies;
-    for (const std::shared_ptr<NCardInstance>& hero : practice->EnemyDeckList()) {
+    for (const std::shared_ptr<NCardInstance>& hero : *practiceDeck) {
         if (hero) {
             copies.push_back(std::make_shared<NCardInstance>(*hero));
         }
@@ -663,7 +662,7 @@ void NEnemyManager::Update() {
         return;
     }
     m_ProcEnable = false;
-    if (!NTutorialManagerGui::IsPlaying()) {
+    if (!NBattleHooks::TutorialPlaying()) {
         PrepairNextWave();
         return;
     }
@@ -673,7 +672,7 @@ void NEnemyManager::Update() {
 }
 
 eng::Task NEnemyManager::PrepairNextWaveCo() {
-    while (NTutorialManagerGui::IsPlaying()) {
+    while (NBattleHooks::TutorialPlaying()) {
         co_await eng::Seconds(0.1f);
     }
     PrepairNextWave();
@@ -710,7 +709,7 @@ void NEnemyManager::StartSubWave(float waitTime) {
 
 void NEnemyManager::TickSecond(int spawnEvery) {
     m_ProcTime += NUtil::GameDeltaTime();
-    if (m_ProcTime < 1.0f || NTutorialManagerGui::IsPlaying() || m_PurposeValue <= 0) {
+    if (m_ProcTime < 1.0f || NBattleHooks::TutorialPlaying() || m_PurposeValue <= 0) {
         return;
     }
     --m_PurposeValue;
@@ -812,7 +811,7 @@ bool NEnemyManager::IsAnnihilation() {
             if (allFinished && m_PurposeValue < 2) {
                 return true;
             }
-            if (!NTutorialManagerGui::IsPlaying()) {
+            if (!NBattleHooks::TutorialPlaying()) {
                 m_ProcTime += NUtil::GameDeltaTime();
             }
             if (m_ProcTime >= interval ? (!allFinished && m_PurposeValue < 2) : !allFinished) {
@@ -853,21 +852,11 @@ void NEnemyManager::OpenSurvivalInterval() {
     if (!battle) {
         return;
     }
-    std::shared_ptr<const NObjectTemplate> panel = AssetLoader::LoadAsset<NObjectTemplate>(
-        NPanelSurvivalIntervalGui::kPath, true, GameLoad::CachingType::Mortality_LoadStep);
-    NManagerBase* screen = NManagerBase::sm_BaseInstance.Get();
-    eng::SceneObject* pushed =
-        panel && screen ? screen->PushDialog(std::optional<NObjectTemplate>(*panel)) : nullptr;
-    NPanelSurvivalIntervalGui* interval =
-        pushed ? pushed->GetComponent<NPanelSurvivalIntervalGui>() : nullptr;
-    if (!interval) {
+    // The survival screens push the panel and log its path when it is missing.
+    if (!NBattleHooks::OpenSurvivalInterval(TryStage())) {
         // Without the panel nothing would lead the run on: the wave ends as any other.
-        eng::Log::Error("NEnemyManager::PrepairNextWave - no survival interval panel {}",
-                        NPanelSurvivalIntervalGui::kPath);
         battle->SetGameState(NGameState::NGameState_BattleEnd);
-        return;
     }
-    interval->Init(TryStage());
 }
 
 void NEnemyManager::PrepairNextWave() {

@@ -2,6 +2,7 @@
 
 #include "client/app/NConfigManager.h"
 #include "client/app/NMainCamera.h"
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
@@ -10,7 +11,6 @@
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstantsCS.h"
-#include "client/devtools/console/NCheatManager.h"
 #include "client/data/NCutSceneData.h"
 #include "client/data/NStageData.h"
 #include "client/model/battle/NStageInstance.h"
@@ -49,9 +49,7 @@ void NGameManager::Start() {
     }
     m_IsGod = false;
     m_GameContinue = 1;
-    if (NCheatManager* cheats = NCheatManager::sm_Instance.Get()) {
-        cheats->RerunToggleCommand();
-    }
+    NBattleHooks::OnBattleBegins.Run();
     SetCurrentStage(NSceneStage::SceneStage_Game);
     if (eng::SceneObject* props = m_StageProb.Get()) {
         for (eng::Renderer* renderer : props->GetComponentsInChildren<eng::Renderer>(true)) {

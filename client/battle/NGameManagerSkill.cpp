@@ -27,7 +27,6 @@
 #include "client/gui/NGuiBase.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/session/NSession.h"
-#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -60,9 +59,7 @@ void NGameManager::OnNotify_OnSkill(NPlayer* nPlayer, const NSkillData* skillDat
         return;
     }
     // A tutorial element may be waiting for this skill.
-    if (NTutorialManagerGui* tutorial = NTutorialManagerGui::sm_Instance.Get()) {
-        tutorial->OnNotify_OnSkill(nPlayer, skillData);
-    }
+    NBattleHooks::OnSkillStarted.Run(nPlayer, skillData);
     NAiBase* ai = nPlayer->m_Ai.Get();
     const bool ultimate = ai && ai->IsUltimateSkill(*skillData);
     const float cineTime = CineDuration(cutScene);

@@ -3,6 +3,7 @@
 #include "client/app/NMainCamera.h"
 #include "client/app/NUtil.h"
 #include "client/app/NZeroTimeUpdater.h"
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
@@ -16,9 +17,7 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/modes/NPanelSurvivalIntervalGui.h"
 #include "client/net/session/NSession.h"
-#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -117,8 +116,8 @@ void NGameManager::UpdateTime() {
         m_fPlayTime -= NUtil::GameDeltaTime();
     } else {
         const bool held = NGamePauseDlg::sm_Instance || m_GameState != NGameState::NGameState_BattleBegin ||
-                          IsUltimatePlaying(nullptr) || TacticalModeOn() ||
-                          NTutorialManagerGui::IsPlaying() || NPanelSurvivalIntervalGui::sm_Instance;
+                          IsUltimatePlaying(nullptr) || TacticalModeOn() || NBattleHooks::TutorialPlaying() ||
+                          NBattleHooks::SurvivalIntervalOpen();
         if (!held) {
             m_fPlayTime += NUtil::GameDeltaTime();
         }

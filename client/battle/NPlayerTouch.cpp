@@ -4,15 +4,11 @@
 #include "client/app/NDeckStages.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NSceneRootGuiBase.h"
-#include "client/heroes/NHeroManager.h"
-#include "client/heroes/NRtHeroManager.h"
-#include "client/heroes/NSceneHeroRootGui.h"
-#include "client/heroes/detail/NDetailManager.h"
-#include "client/lobby/NLobbyManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
@@ -112,12 +108,8 @@ bool NPlayerTouch::GetStagePermission() {
         case S::SceneStage_InfinityDeck:
         case S::SceneStage_HeroDetail:
         case S::SceneStage_ArenaDeck: {
-            const NHeroManager* heroes = NHeroManager::sm_Instance.Get();
-            if (!heroes) {
-                return true;
-            }
-            const auto* shown = dynamic_cast<const NRtHeroManager*>(heroes);
-            return shown && shown->IsDetailMode();
+            // Without the hero scene's manager the model takes the touch; with it, only in its detail.
+            return NBattleHooks::HeroManagerDetail().value_or(true);
         }
         case S::SceneStage_PromotePresent:
         case S::SceneStage_ComposeDirection:
@@ -149,14 +141,11 @@ void NPlayerTouch::On_SimpleTap(const eng::Gesture& gesture) {
     switch (stage) {
         case S::SceneStage_Lobby:
         case S::SceneStage_LobbyVisit:
-            if (NLobbyManager* lobby = NLobbyManager::sm_Instance.Get()) {
-                lobby->OnTouch_Player(unit);
-            }
+            NBattleHooks::OnLobbyUnitTapped.Run(unit);
             return;
         // The detail stage frames the tapped unit again, then it greets.
         case S::SceneStage_Detail:
-            if (NDetailManager* detail = NDetailManager::sm_Instance.Get()) {
-                detail->StartTask(detail->WaitForPlayerChestLookCo());
+            if (NBattleHooks::DetailUnitTapped()) {
                 PlayIntro();
             }
             return;
@@ -196,18 +185,16 @@ void NPlayerTouch::PlayIntro() const {
 }
 
 void NPlayerTouch::HeroScreenTap() const {
-    const NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get();
-    if (!root) {
+    const std::optional<bool> detail = NBattleHooks::HeroScreenDetail();
+    if (!detail) {
         return;
     }
-    if (root->HeroDetailMode() == NHeroDetailMode::Detail) {
+    if (*detail) {
         PlayIntro();
         return;
     }
     SelectHero(*Player());
-    if (NHeroManager* heroes = NHeroManager::sm_Instance.Get()) {
-        heroes->ChangeToDetail();
-    }
+    NBattleHooks::OnHeroSceneToDetail.Run();
 }
 
 void NPlayerTouch::LockCameraDrag(bool lock, bool needsCard) const {

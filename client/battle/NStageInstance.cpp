@@ -2,11 +2,14 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/screen/NSkipWealthDlg.h"
 #include "client/battle/screen/NVitalGauge.h"
+#include "client/battle/screen/NWealthChargeMsgBoxGui.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
@@ -33,15 +36,10 @@
 #include "client/model/modes/NVisitInven.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NNotifyInven.h"
-#include "client/modes/daily/NDailyDungeonManager.h"
-#include "client/modes/invade/NSceneInvadeRootGui.h"
-#include "client/modes/NStartAdventureGameDlg.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionStores.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/shop/screens/NSkipWealthDlg.h"
-#include "client/shop/screens/NWealthChargeMsgBoxGui.h"
 #include "engine/core/Log.h"
 #include "engine/text/TextFormat.h"
 
@@ -108,13 +106,6 @@ std::optional<NetUseMaterial> PassMaterial(NItemType pass, bool& none) {
     std::stable_sort(stacks.begin(), stacks.end(),
                      [](const auto& a, const auto& b) { return a->ItemCount() < b->ItemCount(); });
     return NetUseMaterial{stacks.front()->ItemSeq(), 1};
-}
-
-int DailyDayOfWeek() {
-    NDailyDungeonManager* daily = NDailyDungeonManager::sm_Instance.Get();
-    return daily && daily->m_SendData.m_selectDaily
-               ? static_cast<int>(daily->m_SendData.m_selectDaily->DayOfWeek)
-               : 0;
 }
 
 }  // namespace
@@ -585,7 +576,7 @@ void NStageInstance::RaidExceptionCheck() {
         StartRaidGame();
         return;
     }
-    NPanelEnterGameUseFreeTicketGui::OpenUseFreeTicketGui(NGameMode::Raid);
+    NBattleHooks::OnOpenFreeTicketEntry.Run(NGameMode::Raid);
 }
 
 void NStageInstance::StartRaidGame() {
@@ -651,7 +642,7 @@ void NStageInstance::StartDailyDungeonGameByTicket() {
 }
 
 void NStageInstance::StartDailyDungeonGameByRuby() {
-    if (!NUserInstance::CheckWealthBalance(WealthType::Ruby, NDailyDungeonManager::GetUseRuby(), 2)) {
+    if (!NUserInstance::CheckWealthBalance(WealthType::Ruby, NBattleHooks::DailyRubyPrice(), 2)) {
         return;
     }
     SendDailyStart(1, std::nullopt);
@@ -660,7 +651,8 @@ void NStageInstance::StartDailyDungeonGameByRuby() {
 void NStageInstance::SendDailyStart(std::uint8_t isRuby, std::optional<NetUseMaterial> material) {
     Request_InGameCardInfos(TroopType::Troop_Base);
     if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(session->Process_DailyDungeonStart(DailyDayOfWeek(), isRuby, std::move(material)));
+        session->StartTask(
+            session->Process_DailyDungeonStart(NBattleHooks::DailyDayOfWeek(), isRuby, std::move(material)));
     }
 }
 
@@ -868,9 +860,7 @@ bool NStageInstance::Request_InGameCardInfos(TroopType troop_type) {
 }
 
 void NStageInstance::SetWaitForServer(bool wait) {
-    if (NStartAdventureGameDlg* dialog = NStartAdventureGameDlg::sm_Instance.Get()) {
-        dialog->SetWaitForServer(wait);
-    }
+    NBattleHooks::OnStartWaitForServer.Run(wait);
 }
 
 void NStageInstance::LoadSceneStage(NSceneStage target) {
@@ -913,9 +903,7 @@ void NStageInstance::OnNotifyNoDeckRoadTrialGame() {
 
 void NStageInstance::OnNotifyNoDeckInvadeGame() {
     // No scene change: the invasion screen opens its troop mode.
-    if (NSceneInvadeRootGui* invade = NSceneInvadeRootGui::sm_Instance.Get()) {
-        invade->Check_ModeReservation(static_cast<int>(NSceneInvadeRootGui::eMode::Troop));
-    }
+    NBattleHooks::OnNoDeckInvade.Run();
 }
 
 void NStageInstance::OnNotifyNoDeckStoryGame() {

@@ -27,6 +27,9 @@
 #ifdef NCLIENT_DEVELOPER_TOOLS
 #include "client/devtools/debug/NSceneDebugSyncGui.h"
 #endif
+#include "client/battle/screen/NSkipWealthDlg.h"
+#include "client/battle/screen/NWealthChargeMsgBoxGui.h"
+#include "client/battle/screen/NYSPriceDlg.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NGuiBase.h"
@@ -218,11 +221,8 @@
 #include "client/shop/screens/NOkPriceDlg.h"
 #include "client/shop/screens/NShopChoiceDlg.h"
 #include "client/shop/screens/NShopManager.h"
-#include "client/shop/screens/NSkipWealthDlg.h"
 #include "client/shop/screens/NWealthBuyGui.h"
-#include "client/shop/screens/NWealthChargeMsgBoxGui.h"
 #include "client/shop/screens/NYNRubyMessageBox.h"
-#include "client/shop/screens/NYSPriceDlg.h"
 #include "client/shop/summon/NSummonShopManager.h"
 #include "client/social/NChatManager.h"
 #include "client/heroes/NForumWebpage.h"
@@ -516,6 +516,7 @@ void NClientContent::Register() {
     NContentHooks::InstallGui();
     NContentHooks::InstallData();
     NContentHooks::InstallModel();
+    NContentHooks::InstallBattle();
     NContentHooks::InstallHeroItemNet();
     NContentHooks::InstallTradeNet();
     NContentHooks::InstallNet();

@@ -8,6 +8,7 @@ struct NContentHooks {
     static void InstallGui();         // client/gui
     static void InstallData();        // client/resources and client/data
     static void InstallModel();       // client/model
+    static void InstallBattle();      // client/battle: its tutorial, mode, scene and console hooks
     static void InstallHeroItemNet(); // client/net/packets/heroes and items
     static void InstallTradeNet();    // client/net/packets/items' trade market
     static void InstallNet();         // the rest of client/net

@@ -1,6 +1,8 @@
 #include "client/heroes/NHeroSellInfoGui.h"
 
 #include "client/app/NUtil.h"
+#include "client/battle/screen/NSkipWealthDlg.h"
+#include "client/battle/screen/NYSPriceDlg.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -17,8 +19,6 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
-#include "client/shop/screens/NSkipWealthDlg.h"
-#include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

@@ -1,8 +1,8 @@
 #include "client/heroes/NPanelSkillMacroHelpDlg.h"
 
 #include "client/app/NUtil.h"
+#include "client/battle/units/macro/NPanelSkillMacroDlg.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/heroes/NPanelSkillMacroDlg.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

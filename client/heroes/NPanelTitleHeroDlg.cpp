@@ -1,10 +1,10 @@
 #include "client/heroes/NPanelTitleHeroDlg.h"
 
 #include "client/app/NUtil.h"
+#include "client/battle/screen/NUpdateSkillInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/heroes/detail/NUpdateSkillInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"

@@ -2,6 +2,7 @@
 
 #include "client/app/NAudioManager.h"
 #include "client/app/NUtil.h"
+#include "client/battle/screen/results/NUpdateAbilityInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
@@ -19,7 +20,6 @@
 #include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
-#include "client/heroes/detail/NUpdateAbilityInfo.h"
 #include "client/heroes/detail/NHeroDetailItemFrameGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"

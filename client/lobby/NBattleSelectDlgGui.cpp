@@ -1,6 +1,7 @@
 #include "client/lobby/NBattleSelectDlgGui.h"
 
 #include "client/app/NUtil.h"
+#include "client/battle/NLobbyGate.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -8,7 +9,6 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NPopupManager.h"
 #include "client/gui/NScrollCenter.h"
-#include "client/heroes/NLobbyGate.h"
 #include "client/lobby/NLobbyManager.h"
 #include "client/lobby/NRtLobbyManager.h"
 #include "client/model/NUserInstance.h"

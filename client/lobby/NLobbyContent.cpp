@@ -5,7 +5,7 @@
 #include "client/battle/NPlayerHeadUpGui.h"
 #include "client/battle/NPlayerTouch.h"
 #include "client/battle/ability/NAbilityBase.h"
-#include "client/battle/realtime/input/NLobbyPickManager.h"
+#include "client/lobby/NLobbyPickManager.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/lobby/NBattleSelectDlgGui.h"
 #include "client/modes/daily/NPanelEnterGameUseFreeTicketGui.h"

@@ -1,8 +1,8 @@
 #include "client/lobby/NQuickMenuDlg.h"
 
 #include "client/app/NManagerBase.h"
+#include "client/battle/NLobbyGate.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/heroes/NLobbyGate.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"

@@ -1,10 +1,10 @@
 #include "client/modes/NUpdateUserInfoGui.h"
 
 #include "client/app/NUtil.h"
+#include "client/battle/NLobbyGate.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
-#include "client/heroes/NLobbyGate.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NUserInstance.h"
 #include "engine/core/SceneObject.h"

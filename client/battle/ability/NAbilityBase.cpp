@@ -1,6 +1,7 @@
 #include "client/battle/ability/NAbilityBase.h"
 
 #include "client/app/NUtil.h"
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
@@ -25,8 +26,6 @@
 #include "client/model/NSkillInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"
-#include "client/tutorial/NCutSceneDirector.h"
-#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -51,7 +50,7 @@ bool ItemPeriodOver(const NBuffInstance& buff) {
 // Whether the fight's clock runs: no tutorial or cut-scene playing and, in a battle, a wave's fight without
 // an ultimate playing. Hero screens have no battle manager: their clock runs.
 bool BattleClockRuns() {
-    if (NTutorialManagerGui::IsPlaying() || NCutSceneDirector::IsAnyPlaying()) {
+    if (NBattleHooks::TutorialPlaying() || NBattleHooks::CutScenePlaying()) {
         return false;
     }
     const NGameManager* manager = NGameManager::sm_GameManager.Get();
@@ -387,7 +386,7 @@ void NAbilityBase::UpdateMove() {
     // Nobody is pushed aside while an ultimate or a cut-scene holds the field still: the push is dropped, not
     // saved.
     if (const NGameManager* manager = NGameManager::sm_GameManager.Get();
-        (manager && manager->IsUltimatePlaying(nullptr)) || NCutSceneDirector::IsAnyPlaying()) {
+        (manager && manager->IsUltimatePlaying(nullptr)) || NBattleHooks::CutScenePlaying()) {
         DeltaX = DeltaY = DeltaZ = 0.0;
         return;
     }

@@ -26,7 +26,6 @@
 #include "client/model/NSkillInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"
-#include "client/tutorial/NCutSceneDirector.h"
 #include "engine/core/Random.h"
 
 #include <algorithm>

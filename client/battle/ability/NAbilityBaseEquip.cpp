@@ -29,7 +29,6 @@
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NBundlePath.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/tutorial/NCutSceneDirector.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 

@@ -23,7 +23,6 @@
 #include "client/model/NSkillInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"
-#include "client/tutorial/NCutSceneDirector.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,6 +2,7 @@
 
 #include "client/app/NMainCamera.h"
 #include "client/app/NUtil.h"
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameOption.h"
@@ -27,8 +28,6 @@
 #include "client/model/modes/NSurvivalInven.h"
 #include "client/net/session/NSession.h"
 #include "client/net/wire/NGameResult.h"
-#include "client/tutorial/NCutSceneDirector.h"
-#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -67,7 +66,7 @@ void NRealTurnGameManager::Update() {
     NGameManager::Update();
     // Units hold their thoughts while the player commands them or a tutorial leads.
     const NTacticalSystemGui* tactical = NTacticalSystemGui::sm_Instance.Get();
-    const bool mayThink = !(tactical && tactical->TacticalMode()) && !NTutorialManagerGui::IsPlaying();
+    const bool mayThink = !(tactical && tactical->TacticalMode()) && !NBattleHooks::TutorialPlaying();
     if (m_EnableBattle && !IsTurnQueueAction()) {
         if (mayThink) {
             ThinkAi();
@@ -156,7 +155,7 @@ void NRealTurnGameManager::OnGameState_IntroStage() {
 }
 
 void NRealTurnGameManager::OnGameState_WaveCutScene() {
-    if (!NCutSceneDirector::sm_Instance || !NStageInstance::sm_Instance) {
+    if (!NBattleHooks::CutSceneDirector() || !NStageInstance::sm_Instance) {
         SetGameState(NGameState::NGameState_BattleBegin);
         return;
     }
@@ -192,15 +191,12 @@ eng::Task NRealTurnGameManager::OnGameState_WaveCutSceneCo(float waitTime,
     if (waitTime > 0.0f) {
         co_await eng::Seconds(waitTime);
     }
-    if (NCutSceneDirector* director = NCutSceneDirector::sm_Instance.Get()) {
-        director->PlayCutScene(std::move(cutScene), 0);
-    }
+    NBattleHooks::OnPlayCutScene.Run(std::move(cutScene));
 }
 
 void NRealTurnGameManager::OnGameState_WaveClearCutScene() {
-    NCutSceneDirector* director = NCutSceneDirector::sm_Instance.Get();
     NStageInstance* attempt = NStageInstance::sm_Instance.Get();
-    if (!director || !attempt) {
+    if (!NBattleHooks::CutSceneDirector() || !attempt) {
         SetGameState(NGameState::NGameState_BattleBegin);
         return;
     }
@@ -220,13 +216,12 @@ void NRealTurnGameManager::OnGameState_WaveClearCutScene() {
         return;
     }
     HideSidesFor(*cutScene);
-    director->PlayCutScene(std::move(cutScene), 0);
+    NBattleHooks::OnPlayCutScene.Run(std::move(cutScene));
 }
 
 void NRealTurnGameManager::OnGameState_CutScene() {
-    NCutSceneDirector* director = NCutSceneDirector::sm_Instance.Get();
     NStageInstance* attempt = NStageInstance::sm_Instance.Get();
-    if (!director || !attempt) {
+    if (!NBattleHooks::CutSceneDirector() || !attempt) {
         SetGameState(NGameState::NGameState_BattleBegin);
         return;
     }
@@ -239,7 +234,7 @@ void NRealTurnGameManager::OnGameState_CutScene() {
         return;
     }
     HideSidesFor(*cutScene);
-    director->PlayCutScene(std::move(cutScene), 0);
+    NBattleHooks::OnPlayCutScene.Run(std::move(cutScene));
 }
 
 void NRealTurnGameManager::HideSidesFor(const NCutSceneData& cutScene) {
@@ -316,7 +311,7 @@ eng::Task NRealTurnGameManager::OnGameState_IntroWaveCo(float waitTime) {
     }
     // Later waves (and every raid wave) come in faster; the battle begin puts the speed back.
     if (NGameOption::sm_Instance &&
-        ((!NCutSceneDirector::IsAnyPlaying() && wave >= 1) || GetGameMode() == NGameMode::Raid)) {
+        ((!NBattleHooks::CutScenePlaying() && wave >= 1) || GetGameMode() == NGameMode::Raid)) {
         NSession::SetTimeScale(NSession::TimeScale() + NConstantsCS::GameSetting::AddWaveAcceleration);
     }
     if (m_SkipWaveSpawn) {
@@ -331,7 +326,7 @@ bool NRealTurnGameManager::IsReadyToBattle(bool unitsWaived) const {
     const NDeckManager* deck = NDeckManager::sm_Instance.Get();
     const NMainCamera* camera = m_MainCamera.Get();
     return (unitsWaived || !deck || deck->IsReadyToBattle()) && !(camera && camera->IsPlayPathAnimation()) &&
-           !NCutSceneDirector::IsAnyPlaying() && !NGamePauseDlg::sm_Instance && IntroWaitTime() <= 0.0f;
+           !NBattleHooks::CutScenePlaying() && !NGamePauseDlg::sm_Instance && IntroWaitTime() <= 0.0f;
 }
 
 eng::Task NRealTurnGameManager::IntroWaveCo_BattleBeginCo(float waitTime) {

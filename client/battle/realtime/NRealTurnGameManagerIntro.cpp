@@ -1,13 +1,13 @@
 #include "client/app/NAudioManager.h"
 #include "client/app/NMainCamera.h"
 #include "client/app/NUtil.h"
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/realtime/NRealTurnGameManager.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstantsCS.h"
-#include "client/tutorial/NCutSceneDirector.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/scene3d/CameraPath.h"
@@ -92,7 +92,7 @@ void NRealTurnGameManager::AnnounceBoss() {
     if (NAudioManager* audio = NAudioManager::sm_Instance.Get(); audio && m_MusicBossObject) {
         audio->PlayMusic(m_MusicBossObject);
     }
-    if (NCutSceneDirector::sm_Instance && !NCutSceneDirector::IsAnyPlaying()) {
+    if (NBattleHooks::CutSceneDirector() && !NBattleHooks::CutScenePlaying()) {
         StartTask(SetGameGuiCo(0.5f, std::string(kBossAppearPath)));
     }
 }

@@ -1,6 +1,7 @@
 #include "client/battle/realtime/NRealTurnGameManager.h"
 
 #include "client/app/NMainCamera.h"
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/realtime/input/NPickManagerBase.h"
@@ -11,7 +12,6 @@
 #include "client/model/battle/NStageInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/net/wire/NGameResult.h"
-#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/gui/GuiToggle.h"
 
 #include <vector>
@@ -108,10 +108,7 @@ void NRealTurnGameManager::OnGameState_GameClear() {
             screen->m_TgTactical->Set(false);
         }
     }
-    if (NTutorialManagerGui* tutorial = NTutorialManagerGui::sm_Instance.Get();
-        tutorial && tutorial->IsTutoPlaying()) {
-        tutorial->FinishTutorial(false);
-    }
+    NBattleHooks::OnBattleOver.Run();
     NTooltip::CloseToolTip();
     // Summoned units leave the fight; they are gathered first, since a state change may touch the rosters.
     std::vector<eng::Ref<NPlayer>> summons;

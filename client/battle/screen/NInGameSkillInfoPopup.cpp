@@ -1,10 +1,10 @@
 #include "client/battle/screen/NInGameSkillInfoPopup.h"
 
 #include "client/battle/NGameOption.h"
+#include "client/battle/screen/NUpdateSkillInfo.h"
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NTemplateMissing.h"
-#include "client/heroes/detail/NUpdateSkillInfo.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"

@@ -11,7 +11,6 @@
 #include "client/data/NGameMode.h"
 #include "client/data/NSkillData.h"
 #include "client/gui/NTooltip.h"
-#include "client/heroes/detail/NSkillInvenGui.h"
 #include "client/model/NSkillInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
@@ -82,7 +81,7 @@ void NOnPressSkillGui::HoldAction() {
         instance = FindInstance(unit, m_SkillIndex);
     } else if (const NSkillInvenGui* entry = m_SkillInvenGui.Get()) {
         if (m_SkillIndex >= 1) {
-            unit = entry->m_Player.Get();
+            unit = sm_SkillInvenUnitQuery ? sm_SkillInvenUnitQuery(*entry) : nullptr;
             instance = FindInstance(unit, m_SkillIndex);
         }
     } else {

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/gui/GuiEventListener.h"
 
+#include <functional>
 #include <memory>
 
 class NDeckInfoGui;
@@ -20,6 +21,8 @@ class NOnPressSkillGui : public eng::Component, public eng::GuiEventListener {
 public:
     static constexpr float kHoldSeconds = 0.7f;
     static constexpr float kLockDrag = 20.0f;
+    // The unit of a hero screen's skill list (the list lives above the battle); none while unset.
+    static inline std::function<NPlayer*(const NSkillInvenGui&)> sm_SkillInvenUnitQuery;
 
     // Where the unit and the skill come from: the first source set, else the explicit unit and instance.
     eng::Ref<NDeckInfoGui> m_ParentDeckInfoGui;

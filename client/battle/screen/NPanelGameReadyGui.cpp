@@ -2,6 +2,7 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NGameManager.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
@@ -16,8 +17,6 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
-#include "client/modes/raid/NSceneRaidRootGui.h"
-#include "client/modes/survival/NSceneSurvivalSelectRootGui.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
@@ -292,15 +291,9 @@ void NPanelGameReadyGui::OnClick_GameStart() {
             }
             break;
         case NSceneStage::SceneStage_Raid:
-            // The raid screen's root sets the selected raid's stage before the start.
-            if (NSceneRaidRootGui* raid = NSceneRaidRootGui::sm_Instance.Get()) {
-                raid->StartRaidGame();
-            }
-            break;
         case NSceneStage::SceneStage_Survival:
-            if (NSceneSurvivalSelectRootGui* survival = NSceneSurvivalSelectRootGui::sm_Instance.Get()) {
-                survival->StartSurvivalGame();
-            }
+            // Their screens' roots start the battle (the raid's sets the selected raid's stage first).
+            NBattleHooks::OnReadyStart.Run(CurrentStage());
             break;
         default:
             // The visit and friend screens start their own battles from their roots.

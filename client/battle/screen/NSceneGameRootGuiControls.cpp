@@ -2,6 +2,7 @@
 #include "client/app/NConfigVarName.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NGameOption.h"
@@ -17,13 +18,10 @@
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxYesNo.h"
-#include "client/heroes/NPanelDeckAbilityGuiDlg.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/modes/NMercenaryInven.h"
 #include "client/model/modes/NRepeatGameInven.h"
 #include "client/net/session/NSession.h"
-#include "client/social/chat/NChatWindowGui.h"
-#include "client/tutorial/NCutSceneDirector.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -58,7 +56,7 @@ void NSceneGameRootGui::OnClick_X2() {
 
 void NSceneGameRootGui::UpdateAccToggle() {
     const NGameOption* option = NGameOption::sm_Instance.Get();
-    if (!option || !NGameManager::sm_GameManager || NCutSceneDirector::IsAnyPlaying() || !m_SpriteAcc) {
+    if (!option || !NGameManager::sm_GameManager || NBattleHooks::CutScenePlaying() || !m_SpriteAcc) {
         return;
     }
     m_SpriteAcc->Owner().SetActive(option->Acceleration());
@@ -193,7 +191,7 @@ void NSceneGameRootGui::OnClick_GamePause() {
 
 void NSceneGameRootGui::OnClick_OpenAbilityInfo() {
     NGameManager* battle = NGameManager::sm_GameManager.Get();
-    if (!battle || NPanelDeckAbilityGuiDlg::sm_Instance) {
+    if (!battle || NBattleHooks::DeckAbilityOpen()) {
         return;
     }
     battle->PushDialog("bundle/gui/practice/NPanelDeckAbilityGuiDlg",
@@ -201,17 +199,7 @@ void NSceneGameRootGui::OnClick_OpenAbilityInfo() {
 }
 
 void NSceneGameRootGui::OpenChatDlg() {
-    NChatWindowGui* chat = NChatWindowGui::sm_Instance.Get();
-    if (chat) {
-        chat->Owner().SetActive(true);
-    } else if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
-        eng::SceneObject* made =
-            manager->PushDialog(NChatWindowGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
-        chat = made ? made->GetComponent<NChatWindowGui>() : nullptr;
-    }
-    if (chat) {
-        chat->UpdateGui();
-    }
+    NBattleHooks::OnOpenChat.Run();
 }
 
 void NSceneGameRootGui::ZoomDeckInfo(const NPlayer* nPlayer) {

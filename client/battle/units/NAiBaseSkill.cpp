@@ -1,5 +1,6 @@
 // Skill commands of a unit's AI: reservation, the ordered permission test, entry to the skill state, the
 // cost paid when the skill's animation starts, the base-skill lookup and the skill locks.
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/realtime/input/NCinemaHandle.h"
@@ -13,7 +14,6 @@
 #include "client/data/NSkillType.h"
 #include "client/data/NVitalDealType.h"
 #include "client/model/NCardInstance.h"
-#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -70,7 +70,7 @@ NSkillPermission NAiBase::SkillPermission(const NSkillData& skill, bool ignoreSt
     if (!unit) {
         return P::SkillPermission_Fail;
     }
-    const bool tutorial = NTutorialManagerGui::IsPlaying();
+    const bool tutorial = NBattleHooks::TutorialPlaying();
     const NAbilityBase* ability = unit->m_Ability.Get();
     const NGameManager* game = NGameManager::sm_GameManager.Get();
     const bool paysResources =

@@ -1,6 +1,7 @@
 #include "client/battle/units/NBattleBehaviourAi.h"
 
 #include "client/app/NUtil.h"
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
@@ -22,7 +23,6 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NChallengeInven.h"
-#include "client/modes/NPanelSurvivalIntervalGui.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -97,7 +97,7 @@ void NBattleBehaviourAi::ThinkAi() {
     if (user && (m_AiState == NAiState::AiState_Hold || m_AiState == NAiState::AiState_Move)) {
         autoSkill = false;
     }
-    const bool survivalPanel = NPanelSurvivalIntervalGui::sm_Instance.Get() != nullptr;
+    const bool survivalPanel = NBattleHooks::SurvivalIntervalOpen();
 
     if (const NGameManager* game = NGameManager::sm_GameManager.Get();
         game && game->GetGameState() == NGameState::NGameState_BattleBegin && game->MonopolyTime() == 0.0f) {

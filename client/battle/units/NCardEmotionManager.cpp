@@ -4,6 +4,7 @@
 #include "client/app/NManagerBase.h"
 #include "client/app/NSceneStage.h"
 #include "client/app/NUtil.h"
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
@@ -14,11 +15,8 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
-#include "client/heroes/NHeroManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/session/NSession.h"
-#include "client/tutorial/NCutSceneDirector.h"
-#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -51,8 +49,8 @@ void NCardEmotionManager::Update() {
     const bool performed = ProcEmotion();
     ProcEmotionCooling();
     // An emotion's buff changes the troop's figures: the hero screen refreshes its ability panel.
-    if (NHeroManager* heroes = NHeroManager::sm_Instance.Get(); performed && heroes) {
-        heroes->SetEmotionSignal();
+    if (performed) {
+        NBattleHooks::OnHeroSceneEmotion.Run();
     }
 }
 
@@ -117,11 +115,11 @@ void NCardEmotionManager::SetFeelEmotion(NPlayer* nPlayer, bool withVoice) {
     const NSceneStage stage = session->CurrentStage();
     const bool inBattle = stage == NSceneStage::SceneStage_Game || stage == NSceneStage::SceneStage_GameView;
     const NCardManager* side = inBattle ? nPlayer->GetCardManager() : nullptr;
-    const NHeroManager* heroes =
-        stage == NSceneStage::SceneStage_Hero ? NHeroManager::sm_Instance.Get() : nullptr;
+    const std::vector<eng::Ref<NPlayer>>* heroes =
+        stage == NSceneStage::SceneStage_Hero ? NBattleHooks::HeroSceneUnits() : nullptr;
     if (card && EmotionSet(*card) && (side || heroes)) {
         std::vector<NPlayer*> listeners;
-        for (const eng::Ref<NPlayer>& unit : side ? side->GetPlayerList(nullptr) : heroes->m_PlayerList) {
+        for (const eng::Ref<NPlayer>& unit : side ? side->GetPlayerList(nullptr) : *heroes) {
             const NCardInstance* other = unit ? unit->CardInst() : nullptr;
             if (other && other->CardSeq() != card->CardSeq()) {
                 listeners.push_back(unit.Get());
@@ -206,7 +204,7 @@ void NCardEmotionManager::PlayVoice(const NCardEmotion& cardEmotion, NPlayer& un
     // A league battle speaks only while it is fought.
     const bool league = battle && (battle->GetGameMode() == NGameMode::Challenge ||
                                    battle->GetGameMode() == NGameMode::PvPFriend);
-    const bool held = NTutorialManagerGui::IsPlaying() || NCutSceneDirector::IsAnyPlaying() ||
+    const bool held = NBattleHooks::TutorialPlaying() || NBattleHooks::CutScenePlaying() ||
                       (league && battle->GetGameState() != NGameState::NGameState_BattleBegin) ||
                       IsPlayingVoice(&unit, emotion) || !cardEmotion.m_WithVoice ||
                       unit.ModelObjList().empty();

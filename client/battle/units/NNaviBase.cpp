@@ -1,12 +1,12 @@
 #include "client/battle/units/NNaviBase.h"
 
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/realtime/input/NSmartPickManager.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/tutorial/NCutSceneDirector.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -48,7 +48,7 @@ void NNaviBase::Update() {
         return;
     }
     if (manager->IsUltimatePlaying(nullptr) || !manager->IsShowStageProb() ||
-        NCutSceneDirector::IsAnyPlaying()) {
+        NBattleHooks::CutScenePlaying()) {
         return;
     }
     if (settles) {

@@ -1,5 +1,6 @@
 #include "client/battle/units/NPlayer.h"
 
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
@@ -20,8 +21,6 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/tutorial/NCutSceneDirector.h"
-#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/anim/Animator.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/Random.h"
@@ -288,7 +287,7 @@ void NPlayer::UpdateLifeTime() {
     }
     // A summon's life stands still while the battle does: outside the fight, in a tutorial, in an ultimate.
     const NGameManager* battle = NGameManager::sm_GameManager.Get();
-    if (NTutorialManagerGui::IsPlaying() || (battle && battle->IsUltimatePlaying(nullptr)) ||
+    if (NBattleHooks::TutorialPlaying() || (battle && battle->IsUltimatePlaying(nullptr)) ||
         (battle && battle->GetGameState() != NGameState::NGameState_BattleBegin)) {
         return;
     }
@@ -308,7 +307,7 @@ void NPlayer::UpdateLifeTime() {
 void NPlayer::UpdateCorpse() {
     const NGameManager* battle = NGameManager::sm_GameManager.Get();
     if (m_PlayerState != NPlayerState::Disable || !battle || battle->IsUltimatePlaying(nullptr) ||
-        !battle->IsShowStageProb() || NCutSceneDirector::IsAnyPlaying()) {
+        !battle->IsShowStageProb() || NBattleHooks::CutScenePlaying()) {
         return;
     }
     // The grounding is a pure function of the point and the field's mesh and ground (the agent's brief

@@ -1,6 +1,7 @@
 #include "client/battle/units/NPlayer.h"
 
 #include "client/app/NZeroTimeUpdater.h"
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
@@ -11,8 +12,6 @@
 #include "client/battle/units/NCardEmotionManager.h"
 #include "client/data/NSkillData.h"
 #include "client/data/NWholeNumber.h"
-#include "client/devtools/console/NCheatManager.h"
-#include "client/heroes/NPanelDeckAbilityGuiDlg.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/session/NSession.h"
 #include "engine/cinema/CutScene.h"
@@ -70,8 +69,7 @@ void NPlayer::TakeDamage(NVitalDealType vitalDealType, int adDamage, int apDamag
         if (const std::int64_t lifeMax = ability->GetTotalLifeMax(nullptr); ability->Hp() > lifeMax) {
             ability->SetHp(lifeMax);
         }
-        const NCheatManager* cheats = NCheatManager::sm_Instance.Get();
-        if (battle && ability->Hp() <= 0 && cheats && cheats->IsGod(m_TeamFlag == NTeamFlag::User)) {
+        if (battle && ability->Hp() <= 0 && NBattleHooks::God(m_TeamFlag == NTeamFlag::User)) {
             ability->SetHp(1);
         }
         if (ability->Hp() <= 0 && !ability->GetDeathEnableState()) {
@@ -105,9 +103,7 @@ void NPlayer::TakeDamage(NVitalDealType vitalDealType, int adDamage, int apDamag
         if (printDamage && battle) {
             battle->AddVitalDeal(attPlayer, vitalDealType, this, shown);
         }
-        if (NPanelDeckAbilityGuiDlg* dialog = NPanelDeckAbilityGuiDlg::sm_Instance.Get()) {
-            dialog->OnNotify_Damage(attPlayer, vitalDealType, this, shown, skillInst.get());
-        }
+        NBattleHooks::OnDeckAbilityDeal.Run(attPlayer, vitalDealType, this, shown, skillInst.get());
         if (NCardManager* deck = NDeckManager::sm_Instance.Get()) {
             deck->AddDeckDamage(attPlayer, this, adDamage, apDamage);
         }

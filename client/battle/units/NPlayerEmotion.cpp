@@ -1,14 +1,12 @@
 #include "client/battle/units/NPlayer.h"
 
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NCardEmotionManager.h"
-#include "client/heroes/NHeroManager.h"
-#include "client/heroes/NRtHeroManager.h"
-#include "client/lobby/NLobbyManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
@@ -22,8 +20,7 @@ void NPlayer::TryIdleTalk() {
         }
     }
     // A hero shown in detail talks alone with the player.
-    if (!NGameManager::sm_GameManager && NRtHeroManager::sm_RtInstance &&
-        NRtHeroManager::sm_RtInstance->IsDetailMode()) {
+    if (!NGameManager::sm_GameManager && NBattleHooks::RtHeroDetail()) {
         return;
     }
     NCardEmotionManager* emotions = NCardEmotionManager::sm_Instance.Get();
@@ -57,10 +54,10 @@ std::vector<NPlayer*> NPlayer::IdleTalkListeners() const {
             }
         }
     };
-    if (const NLobbyManager* lobby = NLobbyManager::sm_Instance.Get(); lobby && lobby->m_SpawnObjList) {
-        others(*lobby->m_SpawnObjList);
-    } else if (const NHeroManager* heroes = NHeroManager::sm_Instance.Get()) {
-        others(heroes->m_PlayerList);
+    if (const std::vector<eng::Ref<NPlayer>>* lobby = NBattleHooks::LobbyUnits()) {
+        others(*lobby);
+    } else if (const std::vector<eng::Ref<NPlayer>>* heroes = NBattleHooks::HeroSceneUnits()) {
+        others(*heroes);
     }
     return listeners;
 }

@@ -3,6 +3,7 @@
 #include "client/app/NConfigManager.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NSceneStage.h"
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NAiBase.h"
@@ -12,7 +13,6 @@
 #include "client/data/NConstants.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NAttachParent.h"
-#include "client/heroes/NHeroManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"
@@ -451,7 +451,7 @@ void NPlayer::BuildTranscendEff(const NCardInstance* cardInst) {
     const NSession* session = NSession::Existing();
     if (!cardInst || cardInst->m_CardTranscendence() == 0 ||
         (session && session->CurrentStage() == NSceneStage::SceneStage_BooksDetail) ||
-        NHeroManager::sm_Instance) {
+        NBattleHooks::HeroSceneUnits()) {
         return;
     }
     std::shared_ptr<const NObjectTemplate> prefab = LoadTemplate(kTranscendEffPath);

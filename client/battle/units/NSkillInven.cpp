@@ -1,12 +1,12 @@
 #include "client/battle/units/NSkillInven.h"
 
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NSkillData.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NSkillInstance.h"
-#include "client/tutorial/NCutSceneDirector.h"
 
 #include <algorithm>
 
@@ -67,7 +67,7 @@ std::shared_ptr<NSkillInstance> NSkillInven::CreateSkillInstance() {
 }
 
 void NSkillInven::Update() {
-    if (NCutSceneDirector::IsAnyPlaying()) {
+    if (NBattleHooks::CutScenePlaying()) {
         return;
     }
     if (const NGameManager* manager = NGameManager::sm_GameManager.Get();

@@ -1,6 +1,7 @@
 #include "client/battle/NCardManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
+#include "client/battle/screen/NYSPriceDlg.h"
 #include "client/content/NContentHooks.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/lobby/NPanelGrowStrongImgGui.h"
@@ -18,13 +19,12 @@
 #include "client/model/modes/NSurvivalInven.h"
 #include "client/model/modes/NTempleInven.h"
 #include "client/model/social/NAchieveInven.h"
-#include "client/modes/invade/NSceneInvadeRootGui.h"
-#include "client/social/events/NEventDlg.h"
 #include "client/modes/adventure/NSceneAdventureRootGui.h"
 #include "client/modes/challenge/NSceneChallengeTierGui.h"
+#include "client/modes/invade/NSceneInvadeRootGui.h"
 #include "client/shop/purchase/Hubkit_StoreManager.h"
 #include "client/shop/screens/NSceneShopRootGui.h"
-#include "client/shop/screens/NYSPriceDlg.h"
+#include "client/social/events/NEventDlg.h"
 
 #include <optional>
 

@@ -2,6 +2,7 @@
 
 #include "client/app/NBadWordManager.h"
 #include "client/app/NUtil.h"
+#include "client/battle/screen/NYSPriceDlg.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NPlayerText.h"
@@ -16,7 +17,6 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/screens/NExchangeWealthDlg.h"
-#include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"

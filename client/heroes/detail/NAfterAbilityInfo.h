@@ -1,7 +1,7 @@
 #pragma once
 
+#include "client/battle/screen/results/NAbilityRows.h"
 #include "client/gui/NGuiBase.h"
-#include "client/heroes/detail/NAbilityRows.h"
 #include "engine/core/Object.h"
 
 class NAbilityBase;

@@ -1,11 +1,11 @@
 #include "client/heroes/detail/NHeroDetailPanels.h"
 
+#include "client/battle/screen/results/NUpdateAbilityInfo.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NSkillInvenGui.h"
-#include "client/heroes/detail/NUpdateAbilityInfo.h"
 #include "client/heroes/detail/NItemInvenGui.h"
-#include "client/gui/NMessageBoxSlots.h"
 #include "client/shop/slots/NUpdateItemInfo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"

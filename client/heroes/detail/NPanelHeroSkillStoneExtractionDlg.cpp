@@ -2,6 +2,7 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/battle/screen/NYSPriceDlg.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
@@ -20,7 +21,6 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

@@ -2,12 +2,12 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/battle/screen/NUpdateSkillInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NSkillData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NHeroManager.h"
-#include "client/heroes/detail/NUpdateSkillInfo.h"
 #include "client/model/NSkillInstance.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"

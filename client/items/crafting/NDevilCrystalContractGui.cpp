@@ -1,10 +1,10 @@
 #include "client/items/crafting/NDevilCrystalContractGui.h"
 
 #include "client/app/NUtil.h"
+#include "client/battle/screen/NUpdateSkillInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
-#include "client/heroes/detail/NUpdateSkillInfo.h"
 #include "client/items/crafting/NDevilCrystalManager.h"
 #include "client/model/NSkillInstance.h"
 #include "client/model/items/NItemInstance.h"

@@ -1,6 +1,8 @@
 #include "client/items/screens/NItemSellInfoGui.h"
 
 #include "client/app/NUtil.h"
+#include "client/battle/screen/NSkipWealthDlg.h"
+#include "client/battle/screen/NYSPriceDlg.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NItemData.h"
@@ -12,8 +14,6 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
-#include "client/shop/screens/NSkipWealthDlg.h"
-#include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
 

@@ -1,9 +1,9 @@
 #include "client/items/screens/NRuneHeroEquip.h"
 
+#include "client/battle/screen/results/NUpdateAbilityInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NItemType.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/heroes/detail/NUpdateAbilityInfo.h"
 #include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/screens/NRuneManager.h"
 #include "client/model/NCardInstance.h"

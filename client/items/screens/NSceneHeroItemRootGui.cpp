@@ -1,8 +1,8 @@
 #include "client/items/screens/NSceneHeroItemRootGui.h"
 
+#include "client/battle/screen/results/NUpdateAbilityInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/heroes/detail/NUpdateAbilityInfo.h"
 #include "client/items/screens/NHeroItemManager.h"
 #include "client/heroes/detail/NItemInvenGui.h"
 #include "client/items/screens/NPanelEquipSelectGui.h"

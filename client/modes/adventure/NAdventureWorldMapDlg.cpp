@@ -1,12 +1,12 @@
 #include "client/modes/adventure/NAdventureWorldMapDlg.h"
 
 #include "client/app/NUtil.h"
+#include "client/battle/NLobbyGate.h"
 #include "client/data/NChapterData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NWorldData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/heroes/NLobbyGate.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/adventure/NSceneAdventureRootGui.h"
 #include "client/resources/NObjectTemplate.h"

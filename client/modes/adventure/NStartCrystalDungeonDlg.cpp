@@ -2,6 +2,7 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/battle/NLobbyGate.h"
 #include "client/data/NChapterData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NEpicDungeonData.h"
@@ -9,7 +10,6 @@
 #include "client/data/NStageData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/heroes/NLobbyGate.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"

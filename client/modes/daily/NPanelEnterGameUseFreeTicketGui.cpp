@@ -2,6 +2,7 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/battle/screen/NYSPriceDlg.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
@@ -12,7 +13,6 @@
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/modes/daily/NDailyDungeonManager.h"
-#include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

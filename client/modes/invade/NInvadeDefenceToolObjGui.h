@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/heroes/detail/NUpdateAbilityInfo.h"
+#include "client/battle/screen/results/NUpdateAbilityInfo.h"
 
 #include <memory>
 

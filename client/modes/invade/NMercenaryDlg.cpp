@@ -2,6 +2,7 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/battle/screen/NYSPriceDlg.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
@@ -21,7 +22,6 @@
 #include "client/net/session/NSession.h"
 #include "client/shop/screens/NExchangeWealthDlg.h"
 #include "client/shop/screens/NOkPriceDlg.h"
-#include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"

@@ -2,6 +2,7 @@
 
 #include "client/app/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/screen/results/NUpdateAbilityInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
@@ -12,7 +13,6 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/heroes/detail/NUpdateAbilityInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/modes/NInvadeInven.h"
 #include "client/modes/invade/NDefenceToolInstance.h"

@@ -1,8 +1,8 @@
 #include "client/shop/screens/NPriceGui.h"
 
 #include "client/app/NUtil.h"
+#include "client/battle/screen/NYSPriceDlg.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiTable.h"

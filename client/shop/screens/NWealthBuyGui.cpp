@@ -1,10 +1,10 @@
 #include "client/shop/screens/NWealthBuyGui.h"
 
 #include "client/app/NUtil.h"
+#include "client/battle/screen/NYSPriceDlg.h"
 #include "client/data/NConstantsCS.h"
 #include "client/model/NUserInstance.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSlider.h"

@@ -1,4 +1,5 @@
 #include "client/battle/NGameManager.h"
+#include "client/battle/screen/NYSPriceDlg.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
@@ -16,7 +17,6 @@
 #include "client/model/items/NItemInven.h"
 #include "client/resources/AssetLoader.h"
 #include "client/shop/screens/NYNRubyMessageBox.h"
-#include "client/shop/screens/NYSPriceDlg.h"
 #include "client/social/chat/NGameChatGui.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"

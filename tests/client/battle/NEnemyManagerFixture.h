@@ -65,6 +65,7 @@ public:
         // The stores ask the running battle through the hooks the client fills at start-up.
         eng::HookList::ClearAll();
         NContentHooks::InstallModel();
+        NContentHooks::InstallBattle();
         m_Troops.clear();
         m_Stages.clear();
         eng::SceneObject::Create("AssetLoader")->AddComponent<AssetLoader>();

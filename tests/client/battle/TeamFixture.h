@@ -18,6 +18,7 @@
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/Testing.h"
+#include "tests/support/BattleHooks.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TableRows.h"
 
@@ -141,6 +142,7 @@ class TeamFixture : public testsupport::FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
+        testsupport::InstallBattleHooks();
         m_Log = std::make_unique<eng::testing::LogCapture>();
         m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
         NObjectTemplate::Register(kUnitPath, "", BuildUnit);

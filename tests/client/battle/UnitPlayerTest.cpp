@@ -27,6 +27,7 @@
 #include "engine/testing/Testing.h"
 #include "tests/client/battle/UnitRows.h"
 #include "tests/client/battle/units/UnitFixture.h"
+#include "tests/support/BattleHooks.h"
 #include "tests/support/FrameTest.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,7 @@ class UnitPlayerTest : public testsupport::FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
+        testsupport::InstallBattleHooks();
         ASSERT_TRUE(testsupport::BuildUnitField());
         NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
         testsupport::SetUnitRows(*data);

@@ -2,6 +2,7 @@
 // root screen's presentation, the presentation scene's timed return and the way back to the hero's detail.
 #include "client/app/NSceneStage.h"
 #include "client/app/NUtil.h"
+#include "client/battle/screen/NYSPriceDlg.h"
 #include "client/data/NItemData.h"
 #include "client/data/NSkillData.h"
 #include "client/gui/NNotice.h"
@@ -18,7 +19,6 @@
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionAction.h"
-#include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"

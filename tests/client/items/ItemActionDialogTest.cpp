@@ -1,5 +1,6 @@
 // The item action dialog's sales against the stand-in: the cap on what a sale may bring, which stacks a
 // counted sale takes, and that no wait cover is left open when nothing is sent.
+#include "client/battle/screen/NSkipWealthDlg.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/shop/slots/NUpdateItemInfo.h"
@@ -9,7 +10,6 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInven.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/shop/screens/NSkipWealthDlg.h"
 #include "engine/core/SceneObject.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/ItemRows.h"

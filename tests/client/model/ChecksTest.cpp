@@ -1,3 +1,4 @@
+#include "client/battle/screen/NYSPriceDlg.h"
 #include "client/data/NAccountSkillData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"
@@ -12,7 +13,6 @@
 #include "client/model/shop/SkullInfo.h"
 #include "client/shop/screens/NMessageBoxGoShop.h"
 #include "client/shop/screens/NSceneShopRootGui.h"
-#include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/model/AccountFixture.h"
 #include "tests/support/TableRows.h"

@@ -1,6 +1,7 @@
 // The purchase dialog: its price by the repurchase discount (struck through while the window is open), the
 // balances checked at the discounted ruby and the full gold price, and a first real-money purchase held
 // by the birthday dialogs until the birthday is registered or declined.
+#include "client/battle/screen/NYSPriceDlg.h"
 #include "client/data/NItemData.h"
 #include "client/data/NProductData.h"
 #include "client/data/NRewardData.h"
@@ -15,7 +16,6 @@
 #include "client/shop/birthday/NBirthdaySetDlg.h"
 #include "client/shop/purchase/NPanelProductPurchaseGui.h"
 #include "client/shop/purchase/ProductRules.h"
-#include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/gui/GuiCenterOnChild.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"

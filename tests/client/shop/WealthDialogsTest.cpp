@@ -1,21 +1,21 @@
 // The price and wealth boxes: the charge dialog's table, its purchase through the stand-in and its shortage,
 // the dagger buy dialog's count and price, the skip warning, the one-button price box's prices and the two
 // yes/no price boxes' texts and callbacks.
+#include "client/battle/screen/NSkipWealthDlg.h"
+#include "client/battle/screen/NWealthChargeMsgBoxGui.h"
+#include "client/battle/screen/NYSPriceDlg.h"
 #include "client/data/NProductData.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/shop/screens/NOkPriceDlg.h"
-#include "client/shop/screens/NSkipWealthDlg.h"
 #include "client/shop/screens/NWealthBuyGui.h"
-#include "client/shop/screens/NWealthChargeMsgBoxGui.h"
 #include "client/shop/screens/NYNRubyMessageBox.h"
-#include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSlider.h"
 #include "engine/gui/GuiSprite.h"
-#include "tests/client/modes/ModeServerFixture.h"
 #include "testing/gameserver/ShopRules.h"
+#include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "client/battle/realtime/input/NRtDeckPickManager.h"
 
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/heroes/NHeroManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
@@ -31,7 +31,5 @@ void NRtDeckPickManager::ProcInputUp(NTouchInfo& /*tcInfo*/, const eng::Vector3&
     if (NSession* session = NSession::Existing(); session && hero->CardInst()) {
         session->SetSelectCardGuid(hero->CardInst()->CardGuid());
     }
-    if (NHeroManager* heroes = NHeroManager::sm_Instance.Get()) {
-        heroes->ChangeToDetail();
-    }
+    NBattleHooks::OnHeroSceneToDetail.Run();
 }

@@ -4,6 +4,7 @@
 #include "client/app/NMainCamera.h"
 #include "client/app/NUtil.h"
 #include "client/app/NZeroTimeUpdater.h"
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
@@ -15,9 +16,7 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstants.h"
 #include "client/data/NSkillData.h"
-#include "client/heroes/NPanelDeckAbilityGuiDlg.h"
 #include "client/net/session/NSession.h"
-#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
@@ -40,8 +39,7 @@ bool IsTacticalOpen() {
 }
 
 bool IsDeckAbilityOpen() {
-    const NPanelDeckAbilityGuiDlg* dialog = NPanelDeckAbilityGuiDlg::sm_Instance.Get();
-    return dialog && dialog->Owner().ActiveInHierarchy();
+    return NBattleHooks::DeckAbilityShown();
 }
 
 bool IsBattleBegin(const NGameManager* battle) {
@@ -291,7 +289,7 @@ void NSmartPickManager::ProcInputUp(NTouchInfo& tcInfo, const eng::Vector3& /*ne
         if (unit) {
             NPlayer* target = UnitOf(tcInfo.m_Hit);
             if (IsEnemyUnit(target)) {
-                if (NTutorialManagerGui::IsPlaying()) {
+                if (NBattleHooks::TutorialPlaying()) {
                     m_TouchDownPlayer.Reset();
                     ClearTargetConnect();
                     return;
@@ -323,9 +321,8 @@ void NSmartPickManager::ProcInputUp(NTouchInfo& tcInfo, const eng::Vector3& /*ne
                 break;
         }
     }
-    if (NPanelDeckAbilityGuiDlg* dialog = NPanelDeckAbilityGuiDlg::sm_Instance.Get();
-        dialog && IsDeckAbilityOpen() && m_TouchDownPlayer) {
-        dialog->OpenPlayerDetailDlg(m_TouchDownPlayer.Get());
+    if (IsDeckAbilityOpen() && m_TouchDownPlayer) {
+        NBattleHooks::OnDeckAbilityUnitTapped.Run(m_TouchDownPlayer.Get());
     }
     m_TouchDownPlayer.Reset();
     ClearTargetConnect();

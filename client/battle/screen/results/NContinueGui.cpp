@@ -2,6 +2,7 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NGameManager.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
@@ -15,7 +16,6 @@
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NInvadeInven.h"
 #include "client/model/modes/NRepeatGameInven.h"
-#include "client/modes/adventure/NPanelRepeatRewardGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -264,9 +264,7 @@ void NContinueGui::OpenRewardGui() {
     if (BattleMode() != NGameMode::Adventure || !manager) {
         return;
     }
-    if (!NPanelRepeatRewardGui::sm_Instance) {
-        manager->PushDialog(NPanelRepeatRewardGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
-    }
+    NBattleHooks::OnOpenRepeatReward.Run();
 }
 
 void NContinueGui::OnClick_StopOK() {

@@ -2,9 +2,9 @@
 
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/screen/results/NUpdateAbilityInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/heroes/detail/NUpdateAbilityInfo.h"
 #include "client/model/NCardInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"

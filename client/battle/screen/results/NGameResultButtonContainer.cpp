@@ -2,6 +2,7 @@
 
 #include "client/app/NConfigManager.h"
 #include "client/app/NUtil.h"
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NGameOption.h"
 #include "client/battle/screen/NPanelGameReadyGui.h"
@@ -16,8 +17,6 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupManager.h"
-#include "client/guild/war/NGuildWarAttackDlg.h"
-#include "client/lobby/NPanelGrowStrongGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
@@ -28,8 +27,6 @@
 #include "client/model/modes/NRepeatGameInven.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/model/social/NAchieveInven.h"
-#include "client/modes/towers/NStartInfiGameDlg.h"
-#include "client/modes/challenge/NPanelChallengeSelectMatchGui.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Log.h"
@@ -95,10 +92,7 @@ void PushDialog(const char* path) {
 
 // The tower start dialog reads the row, the tower side and the floor from its class-level values.
 void OpenTowerStart(std::shared_ptr<const NStageData> row, int floor) {
-    NStartInfiGameDlg::sm_TryStageData = std::move(row);
-    NStartInfiGameDlg::sm_IsAngelTower = NConfigManager::LastTower();
-    NStartInfiGameDlg::sm_Floor = floor;
-    PushDialog(NStartInfiGameDlg::kPath);
+    NBattleHooks::OnOpenTowerStart.Run(std::move(row), floor);
 }
 
 void ShowNotify(const std::string& text) {
@@ -540,18 +534,9 @@ void NGameResultButtonContainer::RepeatGuildWar() {
         return;
     }
     guilds->RefreshEnemyCastleInfo(false);
-    if (NGuildWarAttackDlg::sm_Instance.Get()) {
-        return;
-    }
     const NGuildGate gate =
         guilds->GuildWarInst() ? guilds->GuildWarInst()->TryGuildGate() : NGuildGate::GateDoor;
-    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-    eng::SceneObject* made = manager ? manager->PushDialog(NConstants::NGuildWarAttackDlg_Path,
-                                                           GameLoad::CachingType::Mortality_LoadStep)
-                                     : nullptr;
-    if (NGuildWarAttackDlg* dialog = made ? made->GetComponent<NGuildWarAttackDlg>() : nullptr) {
-        dialog->SetGuildGate(gate);
-    }
+    NBattleHooks::OnOpenGuildWarAttack.Run(gate);
 }
 
 void NGameResultButtonContainer::RepeatChallenge() {
@@ -661,11 +646,11 @@ void NGameResultButtonContainer::OnClick_Hero() {
 }
 
 void NGameResultButtonContainer::Onclick_GrowStrong() {
-    PushDialog(NPanelGrowStrongGui::kPath);
+    NBattleHooks::OnOpenGrowStrong.Run();
 }
 
 void NGameResultButtonContainer::OpenSelectMatchGui() {
-    if (!NManagerBase::sm_BaseInstance.Get() || NPanelChallengeSelectMatchGui::sm_Instance.Get()) {
+    if (!NManagerBase::sm_BaseInstance.Get() || NBattleHooks::SelectMatchOpen()) {
         return;
     }
     PushDialog(NConstants::NPanelChallengeSelectMatchGui_Path);

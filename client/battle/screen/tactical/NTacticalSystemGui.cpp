@@ -1,6 +1,7 @@
 // The tactical command mode's states: what entering each one means for the clock, the camera, the fade,
 // the captions and the markers.
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"
+#include "client/battle/NBattleHooks.h"
 
 #include "client/app/NMainCamera.h"
 #include "client/app/NUtil.h"
@@ -16,7 +17,6 @@
 #include "client/data/NSkillData.h"
 #include "client/gui/NGuiBase.h"
 #include "client/net/session/NSession.h"
-#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -536,7 +536,7 @@ void NTacticalSystemGui::Update() {
         m_TacticalTime = std::clamp(m_TacticalTime + dt, 0.0f, kFullTime);
         return;
     }
-    if (NTutorialManagerGui::IsPlaying()) {
+    if (NBattleHooks::TutorialPlaying()) {
         return;
     }
     m_TacticalTime = std::clamp(m_TacticalTime - dt, 0.0f, kFullTime);

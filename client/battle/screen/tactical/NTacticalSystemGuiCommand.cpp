@@ -2,6 +2,7 @@
 #include "client/app/NMainCamera.h"
 #include "client/app/NUtil.h"
 #include "client/app/NZeroTimeUpdater.h"
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
@@ -16,7 +17,6 @@
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NSkillData.h"
-#include "client/tutorial/NCutSceneDirector.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiToggle.h"
@@ -36,7 +36,7 @@ void NTacticalSystemGui::SetSelectedPlayer(NPlayer* player) {
 }
 
 bool NTacticalSystemGui::CheckGameManager() {
-    if (NCutSceneDirector::IsAnyPlaying()) {
+    if (NBattleHooks::CutScenePlaying()) {
         return false;
     }
     if (const NDeckManager* deck = NDeckManager::sm_Instance.Get(); deck && !deck->IsAlive()) {

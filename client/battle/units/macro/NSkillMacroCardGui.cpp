@@ -2,9 +2,9 @@
 
 #include "client/battle/screen/NInGameSkillInfoPopup.h"
 #include "client/battle/screen/NOnPressSkillGui.h"
+#include "client/battle/units/macro/NPanelSkillMacroDlg.h"
 #include "client/data/NCardData.h"
 #include "client/data/NSkillData.h"
-#include "client/heroes/NPanelSkillMacroDlg.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NSkillInstance.h"
 #include "client/resources/NObjectTemplate.h"

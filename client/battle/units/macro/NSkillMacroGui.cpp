@@ -1,10 +1,10 @@
 #include "client/battle/units/macro/NSkillMacroGui.h"
 
 #include "client/app/NManagerBase.h"
+#include "client/battle/units/macro/NPanelSkillMacroDlg.h"
+#include "client/battle/units/macro/NPanelSkillMacroTimeDlg.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NSkillData.h"
-#include "client/heroes/NPanelSkillMacroDlg.h"
-#include "client/heroes/NPanelSkillMacroTimeDlg.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

@@ -9,6 +9,7 @@
 #include "client/model/NCardInstance.h"
 #include "engine/core/SceneObject.h"
 #include "tests/client/battle/UnitRows.h"
+#include "tests/support/BattleHooks.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TableRows.h"
 
@@ -78,6 +79,7 @@ class AbilityFixture : public testsupport::FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
+        testsupport::InstallBattleHooks();
         m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
         testsupport::SetUnitRows(*m_Data);
         eng::SceneObject* object = eng::SceneObject::Create("Unit");

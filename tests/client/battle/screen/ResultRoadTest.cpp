@@ -3,6 +3,7 @@
 // new gold; a lost one offers one paid continue, and a second defeat none.
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/NPanelGameOver.h"
+#include "client/battle/screen/NYSPriceDlg.h"
 #include "client/battle/screen/results/NCardBattleRewardGui.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NGameRewardDirectGui.h"
@@ -13,7 +14,6 @@
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
-#include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/Testing.h"
 #include "testing/player/LoginWalk.h"

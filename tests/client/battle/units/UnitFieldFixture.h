@@ -14,6 +14,7 @@
 #include "engine/scene3d/MeshFilter.h"
 #include "engine/testing/MeshShapes.h"
 #include "tests/client/battle/UnitRows.h"
+#include "tests/support/BattleHooks.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TableRows.h"
 
@@ -81,6 +82,7 @@ class UnitFieldTest : public testsupport::FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
+        testsupport::InstallBattleHooks();
         NBattleContent::Register();
         eng::SceneObject* ground = eng::SceneObject::Create("Ground");
         ground->SetLayer(NBattleContent::kGroundLayer);

@@ -17,6 +17,7 @@
 #include "engine/scene3d/MeshFilter.h"
 #include "engine/testing/MeshShapes.h"
 #include "tests/client/battle/UnitRows.h"
+#include "tests/support/BattleHooks.h"
 #include "tests/support/FrameTest.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,7 @@ class UnitFixture : public FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
+        testsupport::InstallBattleHooks();
         ASSERT_TRUE(BuildUnitField());
         m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
         SetUnitRows(*m_Data);

@@ -1,8 +1,8 @@
 // The stat list and the before/after table: the texts of their stat rows, the head and main-stat mark of the
 // hero, and the stat list's timed refresh.
-#include "client/heroes/detail/NAbilityRows.h"
+#include "client/battle/screen/results/NAbilityRows.h"
+#include "client/battle/screen/results/NUpdateAbilityInfo.h"
 #include "client/heroes/detail/NAfterAbilityInfo.h"
-#include "client/heroes/detail/NUpdateAbilityInfo.h"
 #include "engine/core/Time.h"
 #include "tests/client/heroes/detail/DetailStageFixture.h"
 #include "tests/client/heroes/detail/StatAbility.h"

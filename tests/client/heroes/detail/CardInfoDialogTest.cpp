@@ -1,11 +1,11 @@
 // The card info dialog (a table row previewed at level 30: figure, card, effect, skill bar and stats; the open
 // dialog refilled; a row that does not exist or a model that does not resolve) and the small hero frame.
 #include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/screen/results/NUpdateAbilityInfo.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NCardInfoDlg.h"
 #include "client/heroes/detail/NCardInfoSetGui.h"
 #include "client/heroes/detail/NSkillInvenGui.h"
-#include "client/heroes/detail/NUpdateAbilityInfo.h"
 #include "engine/core/Log.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"

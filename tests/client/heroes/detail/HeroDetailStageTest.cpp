@@ -1,10 +1,10 @@
 // The hero detail stage (a hero handed over as an object: no request, model first, entry cut-scene, one
 // camera fit) and the two sample scenes as the sample bundle lists them.
 #include "client/app/NSceneStageRow.h"
+#include "client/battle/screen/results/NUpdateAbilityInfo.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NHeroDetailManager.h"
 #include "client/heroes/detail/NSceneHeroDetailRootGui.h"
-#include "client/heroes/detail/NUpdateAbilityInfo.h"
 #include "client/heroes/detail/NItemInvenGui.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneManager.h"

@@ -1,6 +1,6 @@
+#include "client/battle/screen/NUpdateSkillInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NSkillData.h"
-#include "client/heroes/detail/NUpdateSkillInfo.h"
 #include "client/model/NSkillInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

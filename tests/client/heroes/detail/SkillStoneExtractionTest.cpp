@@ -1,5 +1,6 @@
 // The skill-stone extraction dialog against the stand-in: what it shows, both roads with their questions and
 // refusals, and that the stand-in gives back the stones the dialog shows.
+#include "client/battle/screen/NYSPriceDlg.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NSkillData.h"
@@ -11,7 +12,6 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInven.h"
-#include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"

@@ -2,6 +2,7 @@
 // mine's next levels with their gold, and a defence tool's growth with its two sides (the tool as it is and
 // after the step, each held by a unit that works its stats out, drawn by a stat panel and a hero card).
 #include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/screen/results/NUpdateAbilityInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardData.h"
@@ -9,7 +10,6 @@
 #include "client/data/NInvadeDefenceToolData.h"
 #include "client/data/NItemData.h"
 #include "client/heroes/detail/NAfterAbilityInfo.h"
-#include "client/heroes/detail/NUpdateAbilityInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/modes/invade/NDefenceToolInstance.h"

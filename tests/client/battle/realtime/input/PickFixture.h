@@ -2,8 +2,8 @@
 
 #include "client/battle/NCardManager.h"
 #include "client/battle/NGameManager.h"
-#include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/NGameOption.h"
+#include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/realtime/input/NPickManagerBase.h"
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"
@@ -18,6 +18,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/testing/Testing.h"
+#include "tests/support/BattleHooks.h"
 #include "tests/support/FrameTest.h"
 
 #include <memory>
@@ -74,6 +75,7 @@ class PickTest : public testsupport::FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
+        testsupport::InstallBattleHooks();
         m_Log = std::make_unique<eng::testing::LogCapture>();
         eng::SceneObject* ground = eng::SceneObject::Create("Ground");
         ground->SetLayer(kGroundLayer);

@@ -1,3 +1,4 @@
+#include "client/battle/screen/NYSPriceDlg.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
@@ -9,7 +10,6 @@
 #include "client/net/packets/heroes/WebPacketCardListSell.h"
 #include "client/net/packets/items/WebPacketInvenExtend.h"
 #include "client/shop/screens/NOkPriceDlg.h"
-#include "client/shop/screens/NYSPriceDlg.h"
 #include "client/heroes/NAchieveRewardResultDlg.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/World.h"

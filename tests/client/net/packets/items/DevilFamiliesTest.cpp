@@ -1,5 +1,6 @@
 // The devil crystal and skill stone families: the packet each sends, the keys of its body and what its answer
 // changes on the client; and that a refused, unreadable or lost answer changes nothing and leaves no cover.
+#include "client/battle/screen/NYSPriceDlg.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
@@ -16,7 +17,6 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInven.h"
-#include "client/shop/screens/NYSPriceDlg.h"
 #include "client/heroes/NAchieveRewardResultDlg.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/gui/GuiLabel.h"

@@ -1,5 +1,6 @@
 // The gold-for-ruby exchange: its price, its dialog and request, and the actions short of gold that it
 // lets go on once the server has answered.
+#include "client/battle/screen/NYSPriceDlg.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPriceItemUnEquip.h"
@@ -10,7 +11,6 @@
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/shop/screens/NExchangeWealthDlg.h"
-#include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/model/HeroFixture.h"

@@ -21,7 +21,8 @@ public:
     static constexpr const char* kPrefabPath = NConstants::NYSPriceDlg_Path;
 
     // The open dialog's object.
-    static inline eng::Ref<eng::SceneObject>& sm_NYSPriceDlg = NYNMessageBoxBase<NYSPriceDlg>::sm_YNMessageBox;
+    static inline eng::Ref<eng::SceneObject>& sm_NYSPriceDlg =
+        NYNMessageBoxBase<NYSPriceDlg>::sm_YNMessageBox;
 
     eng::Ref<eng::GuiLabel> m_TxContent;
     eng::Ref<eng::GuiLabel> m_TxCaption;

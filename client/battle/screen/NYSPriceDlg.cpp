@@ -1,4 +1,4 @@
-#include "client/shop/screens/NYSPriceDlg.h"
+#include "client/battle/screen/NYSPriceDlg.h"
 
 #include "client/app/NUtil.h"
 #include "client/gui/NTemplateMissing.h"

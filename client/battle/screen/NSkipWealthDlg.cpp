@@ -1,4 +1,4 @@
-#include "client/shop/screens/NSkipWealthDlg.h"
+#include "client/battle/screen/NSkipWealthDlg.h"
 
 #include "client/app/NUtil.h"
 #include "client/resources/NObjectTemplate.h"
@@ -10,8 +10,9 @@
 
 #include <string>
 
-void NSkipWealthDlg::OpenMessageBox(WealthType use, eng::Component* callbackObj, std::string_view callbackFunc,
-                                    eng::Component* noCallbackObj, std::string_view noCallbackFunc) {
+void NSkipWealthDlg::OpenMessageBox(WealthType use, eng::Component* callbackObj,
+                                    std::string_view callbackFunc, eng::Component* noCallbackObj,
+                                    std::string_view noCallbackFunc) {
     if (use == WealthType::None) {
         return;
     }
@@ -27,9 +28,12 @@ void NSkipWealthDlg::OpenMessageBox(WealthType use, eng::Component* callbackObj,
     if (eng::GuiLabel* caption = dialog->m_TxCaption.Get()) {
         caption->SetText(NUtil::Localize("Label_Common_Notify"));
     }
-    const char* name = use == WealthType::Ruby ? "WealthType_Ruby" : use == WealthType::Gold ? "WealthType_Gold" : nullptr;
+    const char* name = use == WealthType::Ruby   ? "WealthType_Ruby"
+                       : use == WealthType::Gold ? "WealthType_Gold"
+                                                 : nullptr;
     if (eng::GuiLabel* message = dialog->m_TxMessage.Get(); message && name) {
-        message->SetText(eng::TextFormat::Format(NUtil::Localize("Label_Wealth_Continue"), NUtil::Localize(name)));
+        message->SetText(
+            eng::TextFormat::Format(NUtil::Localize("Label_Wealth_Continue"), NUtil::Localize(name)));
     }
     if (eng::GuiLabel* yes = dialog->m_TxYes.Get()) {
         yes->SetText(NUtil::Localize("Label_Common_Continue"));
@@ -79,8 +83,8 @@ void NSkipWealthDlg::RegisterTemplate() {
         dialog->m_TxCaption = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(root, "spCaptionText"));
         dialog->m_TxMessage = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(root, "spContentText"));
         dialog->m_TxMessage->SetText(NUtil::Localize("Message_SkipWealth"));
-        eng::GuiButton* yes =
-            NMessageBoxSlots::AddButton(root, "Btn_Yes", -120.0f, -100.0f, dialog, "OnClick_Yes", "Label_Yes");
+        eng::GuiButton* yes = NMessageBoxSlots::AddButton(root, "Btn_Yes", -120.0f, -100.0f, dialog,
+                                                          "OnClick_Yes", "Label_Yes");
         dialog->m_TxYes = eng::Ref<eng::GuiLabel>(yes->Owner().GetComponentInChildren<eng::GuiLabel>());
         NMessageBoxSlots::AddButton(root, "Btn_No", 120.0f, -100.0f, dialog, "OnClick_No", "Label_No");
     });

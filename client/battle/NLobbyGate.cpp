@@ -1,4 +1,4 @@
-#include "client/heroes/NLobbyGate.h"
+#include "client/battle/NLobbyGate.h"
 
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"

@@ -1,4 +1,4 @@
-#include "client/battle/realtime/input/NLobbyPickManager.h"
+#include "client/lobby/NLobbyPickManager.h"
 
 #include "client/app/NMainCamera.h"
 #include "client/app/NUtil.h"

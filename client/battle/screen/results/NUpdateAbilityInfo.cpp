@@ -1,4 +1,4 @@
-#include "client/heroes/detail/NUpdateAbilityInfo.h"
+#include "client/battle/screen/results/NUpdateAbilityInfo.h"
 
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/net/platform/NWebPage.h"

@@ -1,4 +1,4 @@
-#include "client/heroes/NPanelSkillMacroDlg.h"
+#include "client/battle/units/macro/NPanelSkillMacroDlg.h"
 
 #include "client/app/NManagerBase.h"
 #include "client/battle/units/macro/NSkillMacroCardGui.h"

@@ -1,8 +1,9 @@
-#include "client/shop/screens/NWealthChargeMsgBoxGui.h"
+#include "client/battle/screen/NWealthChargeMsgBoxGui.h"
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NSceneStage.h"
 #include "client/app/NUtil.h"
+#include "client/battle/screen/NYSPriceDlg.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
 #include "client/gui/NNotice.h"
@@ -13,7 +14,6 @@
 #include "client/net/session/NSession.h"
 #include "client/net/wire/NetPurchaseInfo.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
@@ -28,18 +28,18 @@
 namespace {
 
 // What the dialog shows for a charge wealth: how its message is made and which button it offers.
-enum class Message { Unchanged, Filled, Empty };
-enum class Button { None, GoShop, Charge };
-struct Row {
-    Message message;
-    Button button;
+enum class ChargeMessage { Unchanged, Filled, Empty };
+enum class ChargeButton { None, GoShop, Charge };
+struct ChargeRow {
+    ChargeMessage message;
+    ChargeButton button;
 };
 
-Row RowOf(WealthType charge) {
+ChargeRow RowOf(WealthType charge) {
     switch (charge) {
         case WealthType::Gold:
         case WealthType::Ruby:
-            return {Message::Unchanged, Button::GoShop};
+            return {ChargeMessage::Unchanged, ChargeButton::GoShop};
         case WealthType::Crystal:
         case WealthType::Dagger:
         case WealthType::LightKey:
@@ -47,9 +47,9 @@ Row RowOf(WealthType charge) {
         // Kept as the game has them: the charge button shows although no charge product exists.
         case WealthType::Portal:
         case WealthType::Flag:
-            return {Message::Filled, Button::Charge};
+            return {ChargeMessage::Filled, ChargeButton::Charge};
         default:
-            return {Message::Empty, Button::None};
+            return {ChargeMessage::Empty, ChargeButton::None};
     }
 }
 
@@ -115,9 +115,10 @@ std::optional<int> NWealthChargeMsgBoxGui::ChargeProductOf(WealthType charge) {
     }
 }
 
-bool NWealthChargeMsgBoxGui::Open(std::string_view caption, std::string_view message_format, WealthType charge,
-                                  std::uint32_t charge_cnt, WealthType use, std::uint32_t use_cnt,
-                                  NMessageBoxSlots::Record call_back, NMessageBoxSlots::Record cancle) {
+bool NWealthChargeMsgBoxGui::Open(std::string_view caption, std::string_view message_format,
+                                  WealthType charge, std::uint32_t charge_cnt, WealthType use,
+                                  std::uint32_t use_cnt, NMessageBoxSlots::Record call_back,
+                                  NMessageBoxSlots::Record cancle) {
     NWealthChargeMsgBoxGui* dialog = PushDialog();
     if (!dialog) {
         return false;
@@ -131,9 +132,9 @@ bool NWealthChargeMsgBoxGui::Open(std::string_view caption, std::string_view mes
     return true;
 }
 
-bool NWealthChargeMsgBoxGui::Open(std::string_view caption, std::string_view message_format, WealthType charge,
-                                  std::uint32_t charge_cnt, WealthType use, std::uint32_t use_cnt,
-                                  bool showNoitce) {
+bool NWealthChargeMsgBoxGui::Open(std::string_view caption, std::string_view message_format,
+                                  WealthType charge, std::uint32_t charge_cnt, WealthType use,
+                                  std::uint32_t use_cnt, bool showNoitce) {
     if (!Open(caption, message_format, charge, charge_cnt, use, use_cnt, std::nullopt, std::nullopt)) {
         return false;
     }
@@ -159,22 +160,23 @@ void NWealthChargeMsgBoxGui::OnDestroy() {
 
 void NWealthChargeMsgBoxGui::UpdateGui(std::string_view caption, std::string_view message_format) {
     NMessageBoxSlots::WriteLabel(m_Caption, std::string(caption));
-    const Row row = RowOf(m_ChargeWealthType);
+    const ChargeRow row = RowOf(m_ChargeWealthType);
     std::string message;
     if (!message_format.empty()) {
-        if (row.message == Message::Unchanged) {
+        if (row.message == ChargeMessage::Unchanged) {
             message = std::string(message_format);
-        } else if (row.message == Message::Filled) {
-            message = eng::TextFormat::Format(message_format, NUtil::GetMoneyString(std::to_string(m_UseCount)),
-                                              NUtil::GetMoneyString(std::to_string(m_ChargeCount)));
+        } else if (row.message == ChargeMessage::Filled) {
+            message =
+                eng::TextFormat::Format(message_format, NUtil::GetMoneyString(std::to_string(m_UseCount)),
+                                        NUtil::GetMoneyString(std::to_string(m_ChargeCount)));
         }
     }
     NMessageBoxSlots::WriteLabel(m_TextMessage, message);
     UpdateUseWealth();
     ShowButton(m_GotoShopBtn, false);
     ShowButton(m_ChargeBtn, false);
-    ShowButton(m_GotoShopBtn, row.button == Button::GoShop);
-    ShowButton(m_ChargeBtn, row.button == Button::Charge);
+    ShowButton(m_GotoShopBtn, row.button == ChargeButton::GoShop);
+    ShowButton(m_ChargeBtn, row.button == ChargeButton::Charge);
 }
 
 void NWealthChargeMsgBoxGui::UpdateUseWealth() {
@@ -276,10 +278,11 @@ void NWealthChargeMsgBoxGui::RegisterTemplate() {
         table->SetColumns(2);
         table->SetPadding({20.0f, 0.0f});
         dialog->m_UseButtonTable = eng::Ref<eng::GuiTable>(table);
-        dialog->m_GotoShopBtn = eng::Ref<eng::GuiButton>(
-            NMessageBoxSlots::AddButton(*buttons, "Btn_GoShop", 0.0f, 0.0f, dialog, "OnClick_GoShop", "Label_Shop"));
-        dialog->m_ChargeBtn = eng::Ref<eng::GuiButton>(
-            NMessageBoxSlots::AddButton(*buttons, "Btn_Charge", 0.0f, 0.0f, dialog, "OnClick_Ok", "Label_Charge"));
-        NMessageBoxSlots::AddButton(*buttons, "Btn_Cancel", 0.0f, 0.0f, dialog, "CancleCallBack", "Label_Close");
+        dialog->m_GotoShopBtn = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+            *buttons, "Btn_GoShop", 0.0f, 0.0f, dialog, "OnClick_GoShop", "Label_Shop"));
+        dialog->m_ChargeBtn = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+            *buttons, "Btn_Charge", 0.0f, 0.0f, dialog, "OnClick_Ok", "Label_Charge"));
+        NMessageBoxSlots::AddButton(*buttons, "Btn_Cancel", 0.0f, 0.0f, dialog, "CancleCallBack",
+                                    "Label_Close");
     });
 }

@@ -1,4 +1,4 @@
-#include "client/heroes/detail/NUpdateSkillInfo.h"
+#include "client/battle/screen/NUpdateSkillInfo.h"
 
 #include "client/app/NUtil.h"
 #include "client/battle/units/NPlayer.h"

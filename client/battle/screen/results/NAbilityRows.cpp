@@ -1,4 +1,4 @@
-#include "client/heroes/detail/NAbilityRows.h"
+#include "client/battle/screen/results/NAbilityRows.h"
 
 #include "client/app/NEncoder.h"
 #include "client/app/NUtil.h"

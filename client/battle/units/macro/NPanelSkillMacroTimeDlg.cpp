@@ -1,7 +1,7 @@
-#include "client/heroes/NPanelSkillMacroTimeDlg.h"
+#include "client/battle/units/macro/NPanelSkillMacroTimeDlg.h"
 
+#include "client/battle/units/macro/NPanelSkillMacroDlg.h"
 #include "client/battle/units/macro/NSkillMacroGui.h"
-#include "client/heroes/NPanelSkillMacroDlg.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/text/TextFormat.h"
