@@ -5,7 +5,7 @@
 #include "client/app/NEncoder.h"
 #include "client/net/platform/NPermissionInterface.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NSaveData.h"
+#include "client/wire/NSaveData.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/net/wire/NTroopsNo.h"
-#include "client/net/wire/TroopType.h"
+#include "client/wire/NTroopsNo.h"
+#include "client/wire/TroopType.h"
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
 

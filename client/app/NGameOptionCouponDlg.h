@@ -2,8 +2,8 @@
 
 #include "client/app/OSCode.h"
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/Coupon_platformCode.h"
-#include "client/net/wire/PlatformCode.h"
+#include "client/wire/Coupon_platformCode.h"
+#include "client/wire/PlatformCode.h"
 #include "engine/gui/GuiInput.h"
 #include "engine/gui/GuiLabel.h"
 

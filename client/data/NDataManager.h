@@ -14,7 +14,7 @@
 #include "client/data/TierGroup.h"
 #include "client/model/NAdvStageDepth.h"
 #include "client/model/shop/WealthType.h"
-#include "client/net/wire/NFormationType.h"
+#include "client/wire/NFormationType.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Component.h"
 #include "engine/core/Hooks.h"

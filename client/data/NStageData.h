@@ -5,7 +5,7 @@
 #include "client/data/NOverrideDeck.h"
 #include "client/data/NSpawnTroopData.h"
 #include "client/model/NAdvStageDepth.h"
-#include "client/net/wire/TroopType.h"
+#include "client/wire/TroopType.h"
 #include "engine/codec/Record.h"
 
 #include <memory>

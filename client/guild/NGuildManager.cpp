@@ -9,7 +9,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/TroopType.h"
+#include "client/wire/TroopType.h"
 
 void NGuildManager::Awake() {
     NManagerBase::Awake();

@@ -4,7 +4,7 @@
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCardFactorData.h"
-#include "client/net/wire/NetGuildMemberInfo.h"
+#include "client/wire/NetGuildMemberInfo.h"
 #include "engine/gui/GuiPopupList.h"
 #include "engine/text/TextCollator.h"
 

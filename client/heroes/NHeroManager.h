@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/app/NManagerBase.h"
-#include "client/net/wire/NFormationType.h"
-#include "client/net/wire/NTroopsNo.h"
-#include "client/net/wire/TroopType.h"
+#include "client/wire/NFormationType.h"
+#include "client/wire/NTroopsNo.h"
+#include "client/wire/TroopType.h"
 #include "engine/core/Task.h"
 #include "engine/math/Vector.h"
 

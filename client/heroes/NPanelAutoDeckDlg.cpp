@@ -17,7 +17,7 @@
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/modes/NInfiniteInven.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NetTroopCardChange.h"
+#include "client/wire/NetTroopCardChange.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"

@@ -3,8 +3,8 @@
 #include "client/app/NSceneStage.h"
 #include "client/data/NGameMode.h"
 #include "client/model/NTroopDic.h"
-#include "client/net/wire/NFormationType.h"
-#include "client/net/wire/NetTroopsDisposition.h"
+#include "client/wire/NFormationType.h"
+#include "client/wire/NetTroopsDisposition.h"
 
 #include <array>
 #include <cstdint>

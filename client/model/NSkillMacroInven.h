@@ -1,10 +1,10 @@
 #pragma once
 
 #include "client/model/NTroopDic.h"
-#include "client/net/wire/NTroopsNo.h"
-#include "client/net/wire/NetSkillMacroData.h"
-#include "client/net/wire/NetSkillMacroInfo.h"
-#include "client/net/wire/TroopType.h"
+#include "client/wire/NTroopsNo.h"
+#include "client/wire/NetSkillMacroData.h"
+#include "client/wire/NetSkillMacroInfo.h"
+#include "client/wire/TroopType.h"
 
 #include <optional>
 #include <vector>

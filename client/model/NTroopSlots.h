@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/model/NTroopDic.h"
-#include "client/net/wire/NFormationType.h"
-#include "client/net/wire/NTroopsNo.h"
-#include "client/net/wire/TroopType.h"
+#include "client/wire/NFormationType.h"
+#include "client/wire/NTroopsNo.h"
+#include "client/wire/TroopType.h"
 
 #include <cstdint>
 

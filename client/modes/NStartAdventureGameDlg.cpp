@@ -30,7 +30,7 @@
 #include "client/modes/adventure/NStageMonsterFrame.h"
 #include "client/modes/adventure/NStageRewadFrame.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NAccount1st.h"
+#include "client/wire/NAccount1st.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -10,7 +10,7 @@
 #include "client/net/packets/social/NetManager.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionStores.h"
-#include "client/net/wire/NetRewardData.h"
+#include "client/wire/NetRewardData.h"
 #include "client/app/NManagerBase.h"
 #include "client/social/chat/NChatWindowGui.h"
 #include "client/social/chat/NPanelChatGMNoticeGui.h"

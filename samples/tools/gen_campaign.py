@@ -13,7 +13,7 @@ order, so a second run changes nothing. Standard library only.
     python3 samples/tools/gen_campaign.py [--samples samples]
 
 It also writes the English texts of the terms the client names in its code (client_terms.py beside it, with
-the game server's result codes from client/net/wire/WebResultCode.h).
+the game server's result codes from client/wire/WebResultCode.h).
 """
 
 import argparse

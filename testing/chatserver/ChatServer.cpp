@@ -4,7 +4,7 @@
 #include "client/net/packets/social/ChatC2S.h"
 #include "client/net/packets/social/ChatS2C.h"
 #include "client/net/session/AES256Cipher.h"
-#include "client/net/wire/RoomDefine.h"
+#include "client/wire/RoomDefine.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"

@@ -5,7 +5,7 @@
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/net/packets/adventure/WebPacketAdventureCrystalInfo.h"
 #include "client/net/packets/adventure/WebPacketAdventureStarReward.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/WebResultCode.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/RewardGrants.h"

@@ -7,7 +7,7 @@
 #include "client/data/NItemType.h"
 #include "client/data/NJobType.h"
 #include "client/net/packets/heroes/WebPacketCardPromote.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/WebResultCode.h"
 #include "testing/gameserver/HandlerSupport.h"
 
 #include <algorithm>

@@ -26,7 +26,7 @@
 #include "client/model/modes/NInvadeInven.h"
 #include "client/model/modes/NSurvivalInven.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NGameResult.h"
+#include "client/wire/NGameResult.h"
 #include "client/tutorial/NCutSceneDirector.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/Application.h"

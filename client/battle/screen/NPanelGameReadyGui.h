@@ -3,9 +3,9 @@
 #include "client/app/NSceneStage.h"
 #include "client/gui/NGuiBase.h"
 #include "client/model/NTroopSlots.h"
-#include "client/net/wire/NFormationType.h"
-#include "client/net/wire/NTroopsNo.h"
-#include "client/net/wire/TroopType.h"
+#include "client/wire/NFormationType.h"
+#include "client/wire/NTroopsNo.h"
+#include "client/wire/TroopType.h"
 
 #include <functional>
 #include <optional>

@@ -17,7 +17,7 @@
 #include "client/model/guild/NGuildInven.h"
 #include "client/modes/challenge/NChallengeRowParts.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NetFriendInfo.h"
+#include "client/wire/NetFriendInfo.h"
 #include "client/social/post/NPostSendMessage.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"

@@ -7,7 +7,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/modes/NPvpInfo.h"
 #include "client/modes/challenge/NChallengeRewardObjectGui.h"
-#include "client/net/wire/NRewardReposit.h"
+#include "client/wire/NRewardReposit.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"

@@ -29,7 +29,7 @@
 #include "client/modes/invade/NVisitHeroManager.h"
 #include "client/modes/survival/NSurvivalManager.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NGuildWarState.h"
+#include "client/wire/NGuildWarState.h"
 #include "engine/core/SceneObject.h"
 
 #include <array>

@@ -7,7 +7,7 @@
 #include "client/data/NDataManager.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/wire/TroopType.h"
+#include "client/wire/TroopType.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -2,7 +2,7 @@
 
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NRewardReposit.h"
+#include "client/wire/NRewardReposit.h"
 #include "client/resources/NObjectTemplate.h"
 
 #include <functional>

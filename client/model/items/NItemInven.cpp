@@ -12,7 +12,7 @@
 #include "client/model/items/NItemInvenCharmAnswer.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionStores.h"
-#include "client/net/wire/NetItemInfo.h"
+#include "client/wire/NetItemInfo.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Log.h"

@@ -4,7 +4,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NetCashProductInfo.h"
+#include "client/wire/NetCashProductInfo.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/shop/NProductInstance.h"
-#include "client/net/wire/NetRewardData.h"
+#include "client/wire/NetRewardData.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionStores.h"
 #include "engine/platform/Platform.h"

@@ -4,9 +4,9 @@
 #include "client/data/NShopPage.h"
 #include "client/model/shop/InLotteryForm.h"
 #include "client/model/shop/WealthType.h"
-#include "client/net/wire/NetCashProductInfo.h"
-#include "client/net/wire/NetCashProductMarkInfo.h"
-#include "client/net/wire/NetShopInfo.h"
+#include "client/wire/NetCashProductInfo.h"
+#include "client/wire/NetCashProductMarkInfo.h"
+#include "client/wire/NetShopInfo.h"
 
 #include <cstdint>
 #include <functional>

@@ -20,7 +20,7 @@
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionStores.h"
-#include "client/net/wire/NEventType.h"
+#include "client/wire/NEventType.h"
 
 #include <algorithm>
 #include <set>

@@ -15,7 +15,7 @@
 #include "client/model/shop/NShopInven.h"
 #include "client/net/session/NBattleStartHooks.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NetCashProductInfo.h"
+#include "client/wire/NetCashProductInfo.h"
 #include "engine/core/Random.h"
 #include "engine/text/EnumTable.h"
 

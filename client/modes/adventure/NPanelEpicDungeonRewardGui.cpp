@@ -14,7 +14,7 @@
 #include "client/model/battle/NResultGameData.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/items/NItemInstance.h"
-#include "client/net/wire/NetGameResultInfo.h"
+#include "client/wire/NetGameResultInfo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"

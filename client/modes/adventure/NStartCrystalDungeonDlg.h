@@ -2,7 +2,7 @@
 
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NTroopsNo.h"
+#include "client/wire/NTroopsNo.h"
 #include "engine/text/DateTime.h"
 
 #include <vector>

@@ -6,7 +6,7 @@
 #include "client/data/NRewardData.h"
 #include "client/data/NRewardPvpData.h"
 #include "client/model/modes/NPvpInfo.h"
-#include "client/net/wire/NRewardReposit.h"
+#include "client/wire/NRewardReposit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"

@@ -19,7 +19,7 @@
 #include "client/modes/invade/NDefenceToolInstance.h"
 #include "client/modes/invade/NInvadeGuiParts.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NetUseMaterial.h"
+#include "client/wire/NetUseMaterial.h"
 #include "client/shop/screens/NExchangeWealthDlg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NSceneRootGuiBase.h"
-#include "client/net/wire/NFriendState.h"
+#include "client/wire/NFriendState.h"
 #include "engine/text/DateTime.h"
 
 #include <string>

@@ -6,7 +6,7 @@
 #include "client/model/modes/NRaidInven.h"
 #include "client/modes/raid/NRaidInfoGui.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/RaidProgress.h"
+#include "client/wire/RaidProgress.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"

@@ -6,7 +6,7 @@
 #include "client/modes/raid/NRaidDetailInfo.h"
 #include "client/modes/raid/NRaidRankGui.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/RaidProgress.h"
+#include "client/wire/RaidProgress.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"

@@ -21,7 +21,7 @@
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/session/CoSendOperation.h"
 #include "client/net/session/NetSender.h"
-#include "client/net/wire/RoomDefine.h"
+#include "client/wire/RoomDefine.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"

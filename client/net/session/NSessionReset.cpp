@@ -4,10 +4,10 @@
 #include "client/gui/NPopupManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/wire/NAccount1st.h"
+#include "client/wire/NAccount1st.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionStores.h"
-#include "client/net/wire/NetLobbyInfo.h"
+#include "client/wire/NetLobbyInfo.h"
 #include "engine/text/EnumTable.h"
 #include "engine/core/Log.h"
 

@@ -10,7 +10,7 @@
 #include "client/net/session/AES256Cipher.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/WebResultCodeHandler.h"
-#include "client/net/wire/ResponsePacketHeader.h"
+#include "client/wire/ResponsePacketHeader.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

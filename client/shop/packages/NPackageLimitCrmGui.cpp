@@ -4,7 +4,7 @@
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/social/NEventInven.h"
-#include "client/net/wire/NEventType.h"
+#include "client/wire/NEventType.h"
 #include "client/shop/packages/NPackageProductLimit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

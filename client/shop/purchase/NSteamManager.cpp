@@ -6,7 +6,7 @@
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/shop/purchase/NInAppBillingManager.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NetPurchaseInfo.h"
+#include "client/wire/NetPurchaseInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

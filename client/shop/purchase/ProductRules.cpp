@@ -5,8 +5,8 @@
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NEventInven.h"
-#include "client/net/wire/NetCashProductInfo.h"
-#include "client/net/wire/NetEventInfo.h"
+#include "client/wire/NetCashProductInfo.h"
+#include "client/wire/NetEventInfo.h"
 #include "engine/text/TextFormat.h"
 
 namespace product_rules {

@@ -11,7 +11,7 @@
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/net/platform/NWebPage.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NetCashProductInfo.h"
+#include "client/wire/NetCashProductInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/purchase/ProductRules.h"
 #include "client/shop/screens/NShopManager.h"

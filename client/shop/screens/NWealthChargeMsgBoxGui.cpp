@@ -11,7 +11,7 @@
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NetPurchaseInfo.h"
+#include "client/wire/NetPurchaseInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/core/Log.h"

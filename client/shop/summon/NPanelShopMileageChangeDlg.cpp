@@ -9,7 +9,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NetPurchaseInfo.h"
+#include "client/wire/NetPurchaseInfo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 

@@ -5,7 +5,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/net/packets/social/NetManager.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/RoomDefine.h"
+#include "client/wire/RoomDefine.h"
 #include "client/social/NChatManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -2,7 +2,7 @@
 #include "client/content/NClientContent.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NDataManager.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/WebResultCode.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

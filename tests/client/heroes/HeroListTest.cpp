@@ -6,7 +6,7 @@
 #include "client/heroes/NHeroDecompositionGui.h"
 #include "client/heroes/NHeroGradeSelectDlg.h"
 #include "client/heroes/NHeroSellInfoGui.h"
-#include "client/net/wire/NetGuildMemberInfo.h"
+#include "client/wire/NetGuildMemberInfo.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiPopupList.h"
 #include "engine/gui/GuiToggle.h"

@@ -44,7 +44,7 @@
 #include "client/model/items/NItemInven.h"
 #include "client/net/packets/items/WebPacketItemDeCombine.h"
 #include "client/net/packets/items/WebPacketItemListSell.h"
-#include "client/net/wire/NetCardTroopInfo.h"
+#include "client/wire/NetCardTroopInfo.h"
 #include "client/shop/screens/NExchangeWealthDlg.h"
 #include "client/shop/screens/NMessageBoxGoShop.h"
 #include "client/shop/screens/NOkPriceDlg.h"

@@ -5,7 +5,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NFormationLevel.h"
+#include "client/wire/NFormationLevel.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/Testing.h"

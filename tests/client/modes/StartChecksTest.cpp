@@ -13,7 +13,7 @@
 #include "client/modes/invade/NSceneInvadeRootGui.h"
 #include "client/modes/NStartAdventureGameDlg.h"
 #include "client/net/packets/modes/WebPacketMercenaryInfo.h"
-#include "client/net/wire/NetCardTroopInfo.h"
+#include "client/wire/NetCardTroopInfo.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/battle/TeamFixture.h"

@@ -24,7 +24,7 @@
 #include "client/model/social/NAchieveInven.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NetProxyBase.h"
-#include "client/net/wire/NetCashProductInfo.h"
+#include "client/wire/NetCashProductInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/packages/pages/NPackageAdvantureConditionGui.h"
 #include "client/shop/packages/pages/NPackageAdvantureGui.h"

@@ -10,7 +10,7 @@
 #include "client/net/packets/lobby/NLobbyStoreHooks.h"
 #include "client/net/packets/shop/WebPacketShopPayLoad.h"
 #include "client/net/packets/shop/WebPacketShopProductInfo.h"
-#include "client/net/wire/NetPurchaseInfo.h"
+#include "client/wire/NetPurchaseInfo.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/i18n/TermStore.h"
 #include "engine/platform/Platform.h"

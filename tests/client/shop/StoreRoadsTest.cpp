@@ -12,7 +12,7 @@
 #include "client/model/shop/NShopInven.h"
 #include "client/net/platform/Hubkit_ActivityProxy.h"
 #include "client/net/platform/Hubkit_KelvoaManager.h"
-#include "client/net/wire/NetPurchaseInfo.h"
+#include "client/wire/NetPurchaseInfo.h"
 #include "client/shop/purchase/Hubkit_StoreManager.h"
 #include "client/shop/purchase/NInAppBillingManager.h"
 #include "client/shop/purchase/NOneStoreManager.h"

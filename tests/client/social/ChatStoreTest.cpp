@@ -5,7 +5,7 @@
 #include "client/data/NItemData.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/wire/NetRewardData.h"
+#include "client/wire/NetRewardData.h"
 #include "client/shop/catalogue/NTopMenuWealthInfo.h"
 #include "client/social/NChatManager.h"
 #include "client/social/chat/NChatGetInfoFormGui.h"

@@ -2,7 +2,7 @@
 
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetRewardData.h"
+#include "client/wire/NetRewardData.h"
 
 #include <cstdint>
 #include <vector>

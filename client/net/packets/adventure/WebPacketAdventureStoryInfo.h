@@ -2,7 +2,7 @@
 
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetStoryInfo.h"
+#include "client/wire/NetStoryInfo.h"
 
 #include <cstdint>
 #include <optional>

@@ -20,7 +20,7 @@
 #include "client/net/packets/items/NItemReplyHooks.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionHooks.h"
-#include "client/net/wire/NetTroopCardChange.h"
+#include "client/wire/NetTroopCardChange.h"
 #include "engine/core/Log.h"
 #include "engine/text/TextFormat.h"
 

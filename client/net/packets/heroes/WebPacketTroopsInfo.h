@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NTroopsNo.h"
-#include "client/net/wire/NetCardInfo.h"
-#include "client/net/wire/TroopType.h"
+#include "client/wire/NTroopsNo.h"
+#include "client/wire/NetCardInfo.h"
+#include "client/wire/TroopType.h"
 
 #include <optional>
 #include <vector>

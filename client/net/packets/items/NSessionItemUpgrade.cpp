@@ -22,7 +22,7 @@
 #include "client/net/packets/items/WebPacketItemEnhancePoint.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionHooks.h"
-#include "client/net/wire/NItemAmplifyFailType.h"
+#include "client/wire/NItemAmplifyFailType.h"
 #include "engine/core/Log.h"
 
 #include <charconv>

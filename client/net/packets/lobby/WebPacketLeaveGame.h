@@ -3,7 +3,7 @@
 #include "client/app/MarketType.h"
 #include "client/app/OSCode.h"
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/PlatformCode.h"
+#include "client/wire/PlatformCode.h"
 
 #include <optional>
 #include <string>

@@ -14,7 +14,7 @@
 #include "client/net/packets/modes/NModeReplyHooks.h"
 #include "client/net/session/NBattleStartHooks.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NetGameResult.h"
+#include "client/wire/NetGameResult.h"
 
 #include <algorithm>
 #include <optional>

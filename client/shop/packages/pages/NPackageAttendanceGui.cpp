@@ -15,7 +15,7 @@
 #include "client/model/shop/NShopInven.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NetPurchaseInfo.h"
+#include "client/wire/NetPurchaseInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/packages/pages/NPackageAttendanceConditionGui.h"
 #include "client/shop/packages/pages/PackagePageParts.h"

@@ -11,7 +11,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
-#include "client/net/wire/NetAttendenceInfo.h"
+#include "client/wire/NetAttendenceInfo.h"
 #include "client/shop/packages/screen/NSceneShopPackageRootGui.h"
 #include "client/shop/purchase/NPanelProductPurchaseGui.h"
 #include "engine/core/Log.h"

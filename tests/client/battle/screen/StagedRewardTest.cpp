@@ -19,7 +19,7 @@
 #include "client/net/session/NSession.h"
 #include "client/social/chat/NChatWindowGui.h"
 #include "client/social/chat/NPanelChannelWindow.h"
-#include "client/net/wire/NetGameResultInfo.h"
+#include "client/wire/NetGameResultInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/Layers.h"

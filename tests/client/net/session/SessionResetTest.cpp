@@ -35,7 +35,7 @@
 #include "client/model/social/NPostInven.h"
 #include "client/net/session/NSessionStores.h"
 #include "client/net/session/NetSender.h"
-#include "client/net/wire/NSnapshotCodec.h"
+#include "client/wire/NSnapshotCodec.h"
 #include "client/social/NChatManager.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpClient.h"

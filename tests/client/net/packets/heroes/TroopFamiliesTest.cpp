@@ -8,7 +8,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NetTroopCardChange.h"
+#include "client/wire/NetTroopCardChange.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/model/HeroFixture.h"
