@@ -1,6 +1,6 @@
 #include "bench/common/Ratio.h"
 #include "bench/net/ReplyMemory.h"
-#include "client/net/session/AES256Cipher.h"
+#include "client/data/AES256Cipher.h"
 #include "client/net/session/NetProxyBase.h"
 #include "client/wire/RequestPacketHeader.h"
 #include "client/wire/ResponsePacketHeader.h"

@@ -2,7 +2,7 @@
 
 #include "client/app/NMainCamera.h"
 #include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/net/session/NSession.h"
 #include "engine/gui/GuiPassThrough.h"
 #include "engine/input/GestureRecognizer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/app/OSCode.h"
+#include "client/base/OSCode.h"
 #include "client/gui/NGuiBase.h"
 #include "client/wire/Coupon_platformCode.h"
 #include "client/wire/PlatformCode.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/gui/NTemplateMissing.h"
 #include "client/resources/GameLoad.h"
 #include "client/resources/NObjectTemplate.h"

@@ -1,6 +1,6 @@
 #include "client/app/NTitleManager.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/app/NShaderConstants.h"
 #include "client/data/NDataManager.h"

@@ -1,6 +1,6 @@
 #include "client/battle/NBattleContent.h"
 
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/battle/NBattleSampleContent.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"

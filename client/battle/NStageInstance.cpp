@@ -1,7 +1,7 @@
 #include "client/model/battle/NStageInstance.h"
 
 #include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NPlayerStateInfo.h"
@@ -37,7 +37,7 @@
 #include "client/modes/invade/NSceneInvadeRootGui.h"
 #include "client/modes/NStartAdventureGameDlg.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/screens/NSkipWealthDlg.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/app/MarketType.h"
+#include "client/base/MarketType.h"
 #include "client/data/NSKillInstType.h"
-#include "client/model/shop/WealthType.h"
+#include "client/data/WealthType.h"
 #include "client/wire/NFormationType.h"
 #include "client/wire/NRewardReposit.h"
 #include "client/resources/NObjectTemplate.h"

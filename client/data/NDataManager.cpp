@@ -1,6 +1,6 @@
 #include "client/data/NDataManager.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NTextAsset.h"

@@ -1,7 +1,7 @@
 #include "client/gui/NGuiBase.h"
 
 #include "client/app/NAudioManager.h"
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NGameOptionGui.h"
 #include "client/app/NManagerBase.h"
 #include "engine/core/Log.h"

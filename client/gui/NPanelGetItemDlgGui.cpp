@@ -1,7 +1,7 @@
 #include "client/gui/NPanelGetItemDlgGui.h"
 
 #include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/resources/GameLoad.h"

@@ -1,6 +1,6 @@
 #include "client/gui/NTooltip.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NManagerBase.h"
 #include "client/gui/NGuiBase.h"
 #include "client/resources/GameLoad.h"

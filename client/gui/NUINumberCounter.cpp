@@ -1,7 +1,7 @@
 #include "client/gui/NUINumberCounter.h"
 
 #include "client/app/NAudioManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/gui/GuiLabel.h"

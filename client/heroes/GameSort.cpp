@@ -1,6 +1,6 @@
 #include "client/heroes/GameSort.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCardFactorData.h"

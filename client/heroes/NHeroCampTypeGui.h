@@ -2,7 +2,7 @@
 
 #include "client/gui/NGuiBase.h"
 #include "client/wire/NFormationType.h"
-#include "client/wire/TroopType.h"
+#include "client/base/TroopType.h"
 
 #include <cstdint>
 #include <string>

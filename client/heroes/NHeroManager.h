@@ -2,8 +2,8 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/wire/NFormationType.h"
-#include "client/wire/NTroopsNo.h"
-#include "client/wire/TroopType.h"
+#include "client/base/NTroopsNo.h"
+#include "client/base/TroopType.h"
 #include "engine/core/Task.h"
 #include "engine/math/Vector.h"
 

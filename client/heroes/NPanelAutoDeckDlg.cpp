@@ -7,7 +7,7 @@
 #include "client/battle/units/effects/NParamComp.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NAutoDeckTroop.h"

@@ -3,8 +3,8 @@
 #include "client/gui/NGuiBase.h"
 #include "client/model/NTroopDic.h"
 #include "client/wire/NFormationType.h"
-#include "client/wire/NTroopsNo.h"
-#include "client/wire/TroopType.h"
+#include "client/base/NTroopsNo.h"
+#include "client/base/TroopType.h"
 #include "engine/core/Task.h"
 #include "engine/text/EnumTable.h"
 

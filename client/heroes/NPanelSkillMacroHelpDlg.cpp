@@ -1,6 +1,6 @@
 #include "client/heroes/NPanelSkillMacroHelpDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NPanelSkillMacroDlg.h"
 #include "client/resources/NObjectTemplate.h"

@@ -3,8 +3,8 @@
 #include "client/gui/NGuiAttachment.h"
 #include "client/model/NCardInstance.h"
 #include "client/wire/NFormationType.h"
-#include "client/wire/NTroopsNo.h"
-#include "client/wire/TroopType.h"
+#include "client/base/NTroopsNo.h"
+#include "client/base/TroopType.h"
 
 #include <memory>
 

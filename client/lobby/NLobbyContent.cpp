@@ -1,6 +1,6 @@
 #include "client/lobby/NLobbyContent.h"
 
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/battle/NPlayerHeadUpGui.h"
 #include "client/battle/NPlayerTouch.h"
 #include "client/battle/ability/NAbilityBase.h"

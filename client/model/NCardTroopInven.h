@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/app/NSceneStage.h"
-#include "client/data/NGameMode.h"
+#include "client/base/NSceneStage.h"
+#include "client/wire/NGameMode.h"
 #include "client/model/NTroopDic.h"
 #include "client/wire/NFormationType.h"
 #include "client/wire/NetTroopsDisposition.h"

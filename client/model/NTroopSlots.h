@@ -2,8 +2,8 @@
 
 #include "client/model/NTroopDic.h"
 #include "client/wire/NFormationType.h"
-#include "client/wire/NTroopsNo.h"
-#include "client/wire/TroopType.h"
+#include "client/base/NTroopsNo.h"
+#include "client/base/TroopType.h"
 
 #include <cstdint>
 

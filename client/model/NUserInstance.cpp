@@ -1,6 +1,6 @@
 #include "client/model/NUserInstance.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NTutoData.h"
@@ -12,7 +12,7 @@
 #include "client/model/social/NEventInven.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>

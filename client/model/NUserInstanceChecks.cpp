@@ -1,5 +1,5 @@
 #include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NAccountSkillData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"

@@ -1,7 +1,7 @@
 #include "client/modes/NPanelAdvForceClearResultDlg.h"
 
 #include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/screen/results/NCardBattleRewardGui.h"
 #include "client/battle/screen/results/NPanelRewardGui.h"
 #include "client/data/NCardData.h"

@@ -1,7 +1,7 @@
 #include "client/resources/AssetLoader.h"
 
 #include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NStageData.h"
 #include "client/gui/NOkMessageBox.h"

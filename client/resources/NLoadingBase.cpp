@@ -1,8 +1,8 @@
 #include "client/resources/NLoadingBase.h"
 
 #include "client/app/NApplication.h"
-#include "client/app/NConfigManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"

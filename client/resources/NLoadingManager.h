@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/wire/TroopType.h"
+#include "client/base/TroopType.h"
 #include "client/resources/NLoadingBase.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "client/resources/NLobbyLoading.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NCardTroopInven.h"

@@ -1,7 +1,7 @@
 #include "client/social/NChatManager.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -9,7 +9,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/net/packets/social/NetManager.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 #include "client/wire/NetRewardData.h"
 #include "client/app/NManagerBase.h"
 #include "client/social/chat/NChatWindowGui.h"

@@ -2,7 +2,7 @@
 
 #include "client/app/NApplication.h"
 #include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"

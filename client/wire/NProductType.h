@@ -1,4 +1,10 @@
 #pragma once
 
-// The server's records name a product's purchase rule with the product table's own enumeration.
-#include "client/data/NProductType.h"
+#include "engine/text/EnumTable.h"
+
+#include <cstdint>
+
+// A product's purchase rule.
+ENG_ENUM(
+    NProductType, std::int32_t,
+    (Normal)(Series)(LimitCountMonth)(LimitCountWeek)(LimitCountDay)(LimitCountAccount)(CoolTimeFirstBuy)(CoolTimeMaxBuy)(Cash)(CashNormal))

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "client/wire/NItemExpireType.h"
-#include "client/wire/NTroopsNo.h"
+#include "client/base/NTroopsNo.h"
 #include "client/wire/NetCardSkillInfo.h"
 #include "client/wire/NetCardStateInfo.h"
 #include "client/wire/NetCardTroopInfo.h"
 #include "client/wire/NetItemInfo.h"
-#include "client/wire/TroopType.h"
+#include "client/base/TroopType.h"
 #include "engine/codec/Record.h"
 #include "engine/text/DateTime.h"
 

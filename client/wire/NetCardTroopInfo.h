@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/wire/NTroopsNo.h"
-#include "client/wire/TroopType.h"
+#include "client/base/NTroopsNo.h"
+#include "client/base/TroopType.h"
 #include "engine/codec/Record.h"
 
 #include <cstdint>

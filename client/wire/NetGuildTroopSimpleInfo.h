@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/wire/NTroopsNo.h"
+#include "client/base/NTroopsNo.h"
 #include "engine/codec/Record.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/data/NCountry.h"
+#include "client/wire/NCountry.h"
 #include "engine/codec/Record.h"
 #include "engine/text/DateTime.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/app/OSCode.h"
+#include "client/base/OSCode.h"
 #include "client/wire/PlatformCode.h"
 #include "engine/codec/Record.h"
 

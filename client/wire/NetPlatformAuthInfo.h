@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/app/OSCode.h"
+#include "client/base/OSCode.h"
 #include "client/wire/NetFaceBookAuth.h"
 #include "client/wire/NetGameCenterAuth.h"
 #include "client/wire/NetGooglePlayAuth.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/app/CountryCode.h"
-#include "client/app/LanguageCode.h"
-#include "client/app/MarketType.h"
+#include "client/base/CountryCode.h"
+#include "client/base/LanguageCode.h"
+#include "client/base/MarketType.h"
 #include "client/wire/PlatformCode.h"
 #include "client/wire/UserTypeCode.h"
 #include "engine/codec/Record.h"

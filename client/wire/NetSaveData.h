@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/wire/NSaveData.h"
+#include "client/base/NSaveData.h"
 #include "engine/codec/Record.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/data/NGameMode.h"
-#include "client/data/NLevelOfDifficulty.h"
+#include "client/wire/NGameMode.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "engine/codec/Record.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "client/model/social/tsChatData.h"
 #include "client/net/packets/social/ChatC2S.h"
 #include "client/net/packets/social/ChatS2C.h"
-#include "client/net/session/AES256Cipher.h"
+#include "client/data/AES256Cipher.h"
 #include "client/wire/RoomDefine.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/Log.h"

@@ -2,7 +2,7 @@
 
 #include "client/data/NCollect.h"
 #include "client/data/NJobType.h"
-#include "client/wire/NTroopsNo.h"
+#include "client/base/NTroopsNo.h"
 #include "client/wire/NetCardInfo.h"
 #include "testing/gameserver/ModeState.h"
 

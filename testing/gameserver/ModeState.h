@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/data/NLevelOfDifficulty.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "testing/gameserver/GuildState.h"
 #include "client/wire/NRewardReposit.h"
 #include "client/wire/NRewardWay.h"

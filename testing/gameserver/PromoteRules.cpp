@@ -1,6 +1,6 @@
 #include "testing/gameserver/PromoteRules.h"
 
-#include "client/data/NAttribute.h"
+#include "client/wire/NAttribute.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"

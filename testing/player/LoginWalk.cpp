@@ -1,6 +1,6 @@
 #include "testing/player/LoginWalk.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/model/NUserInstance.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NManagerBase.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NUserInstance.h"

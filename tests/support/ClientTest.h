@@ -5,7 +5,7 @@
 #include "client/content/NClientContent.h"
 #include "client/data/NConstantsCS.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"

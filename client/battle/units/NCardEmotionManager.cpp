@@ -2,8 +2,8 @@
 
 #include "client/app/NAudioManager.h"
 #include "client/app/NManagerBase.h"
-#include "client/app/NSceneStage.h"
-#include "client/app/NUtil.h"
+#include "client/base/NSceneStage.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"

@@ -1,7 +1,7 @@
 #include "client/content/NContentHooks.h"
 
 #include "client/app/NCameraDragGui.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/effects/NParamComp.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NGuiBase.h"

@@ -24,7 +24,7 @@
 #include "client/net/packets/social/NSocialReplyHooks.h"
 #include "client/net/platform/NGreeWebview.h"
 #include "client/net/session/NBattleStartHooks.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 #include "client/net/session/WebResultCodeHandler.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NSceneLoadingRootGui.h"

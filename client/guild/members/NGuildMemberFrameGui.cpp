@@ -1,6 +1,6 @@
 #include "client/guild/members/NGuildMemberFrameGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/guild/members/NGuildMemberObjectGui.h"
 #include "client/model/guild/NGuildInven.h"

@@ -1,6 +1,6 @@
 #include "client/guild/war/NPanelGuildCamp.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NManagerBase.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"

@@ -1,7 +1,7 @@
 #include "client/heroes/detail/NSceneDetailRootGui.h"
 
 #include "client/app/NAudioManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"

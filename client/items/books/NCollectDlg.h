@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/data/NLevelOfDifficulty.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "client/gui/NGuiBase.h"
 #include "client/wire/NRewardReposit.h"
 #include "client/resources/NObjectTemplate.h"

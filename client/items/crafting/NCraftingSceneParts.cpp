@@ -1,6 +1,6 @@
 #include "client/items/crafting/NCraftingSceneParts.h"
 
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/app/NMainCamera.h"
 #include "client/app/NManagerBase.h"
 #include "client/battle/ability/NAbilityBase.h"

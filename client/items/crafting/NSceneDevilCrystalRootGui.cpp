@@ -1,8 +1,8 @@
 #include "client/items/crafting/NSceneDevilCrystalRootGui.h"
 
 #include "client/app/NManagerBase.h"
-#include "client/app/NSceneStage.h"
-#include "client/app/NUtil.h"
+#include "client/base/NSceneStage.h"
+#include "client/base/NUtil.h"
 #include "client/data/NItemType.h"
 #include "client/gui/NNotice.h"
 #include "client/heroes/detail/NUpdateSkillInfo.h"

@@ -2,8 +2,8 @@
 
 #include "client/app/NDeckStages.h"
 #include "client/app/NManagerBase.h"
-#include "client/app/NSceneStage.h"
-#include "client/app/NUtil.h"
+#include "client/base/NSceneStage.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"

@@ -1,6 +1,6 @@
 #include "client/items/trade/NItemTradeProductObjectGui.h"
 
-#include "client/app/NEncoder.h"
+#include "client/base/NEncoder.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/trade/NItemTradeManager.h"
 #include "client/items/trade/NItemTradeRules.h"

@@ -1,7 +1,7 @@
 #include "client/items/trade/NMyItemTradeObjectGui.h"
 
-#include "client/app/NEncoder.h"
-#include "client/app/NUtil.h"
+#include "client/base/NEncoder.h"
+#include "client/base/NUtil.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/trade/NItemTradeRules.h"
 #include "client/net/session/NSession.h"

@@ -3,7 +3,7 @@
 #include "client/model/NTroopDic.h"
 #include "client/model/guild/NGuildGate.h"
 #include "client/wire/NFormationType.h"
-#include "client/wire/NTroopsNo.h"
+#include "client/base/NTroopsNo.h"
 #include "client/wire/NetGuildCastleInfo.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 
 #include <algorithm>
 #include <limits>

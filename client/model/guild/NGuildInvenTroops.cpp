@@ -1,6 +1,6 @@
 // The heroes members lent to the guild, the player's own lent heroes, and the own castle's gate troops
 // rebuilt from the pool.
-#include "client/app/NEncoder.h"
+#include "client/base/NEncoder.h"
 #include "client/data/NConstantsCS.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/guild/NGuildInven.h"

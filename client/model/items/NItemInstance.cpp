@@ -1,6 +1,6 @@
 #include "client/model/items/NItemInstance.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/net/session/NSession.h"
 

@@ -1,7 +1,7 @@
 #include "client/model/items/NItemInven.h"
 
 #include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemCombineData.h"
@@ -11,7 +11,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInvenCharmAnswer.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 #include "client/wire/NetItemInfo.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"

@@ -1,10 +1,10 @@
 #include "client/model/modes/NCrystalInven.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NChapterData.h"
 #include "client/data/NDataManager.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "client/data/NConstants.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 
 void NDailyInven::Awake() {
     sm_Instance = eng::Ref<NDailyInven>(this);

@@ -1,11 +1,11 @@
 #include "client/model/modes/NInfiniteInven.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 
 void NInfiniteInven::Awake() {
     sm_Instance = eng::Ref<NInfiniteInven>(this);

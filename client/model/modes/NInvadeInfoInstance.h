@@ -6,7 +6,7 @@
 #include "client/wire/NetGuildSkillSimpleInfo.h"
 #include "client/wire/NetInvadeWeapon.h"
 #include "client/wire/NetInvadeWeaponTroop.h"
-#include "client/wire/TroopType.h"
+#include "client/base/TroopType.h"
 
 #include <cstdint>
 #include <functional>

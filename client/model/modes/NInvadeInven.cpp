@@ -1,6 +1,6 @@
 #include "client/model/modes/NInvadeInven.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -9,7 +9,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 
 #include <algorithm>
 #include <cmath>

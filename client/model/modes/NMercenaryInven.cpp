@@ -1,12 +1,12 @@
 #include "client/model/modes/NMercenaryInven.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NEncoder.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NEncoder.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 
 #include <algorithm>
 #include <limits>

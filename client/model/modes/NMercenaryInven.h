@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/data/NGameMode.h"
+#include "client/wire/NGameMode.h"
 #include "client/model/NCardInstance.h"
 #include "client/wire/NetFriendMercenaryInfo.h"
 #include "client/wire/NetMercenaryRankInfo.h"

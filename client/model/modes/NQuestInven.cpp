@@ -3,7 +3,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NQuestData.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 
 #include <algorithm>
 #include <utility>

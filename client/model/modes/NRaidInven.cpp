@@ -4,7 +4,7 @@
 #include "client/data/NRaidInfoData.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 
 #include <algorithm>
 #include <set>

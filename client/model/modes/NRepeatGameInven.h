@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/data/NGameMode.h"
+#include "client/wire/NGameMode.h"
 #include "client/wire/NGameResult.h"
 #include "client/wire/NetRewardData.h"
 #include "engine/core/Component.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include "client/data/NConstantsCS.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 
 void NRoadTrialInven::Awake() {
     sm_Instance = eng::Ref<NRoadTrialInven>(this);

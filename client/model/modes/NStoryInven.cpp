@@ -2,7 +2,7 @@
 
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 
 void NStoryInven::Awake() {
     sm_Instance = eng::Ref<NStoryInven>(this);

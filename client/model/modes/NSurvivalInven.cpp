@@ -1,11 +1,11 @@
 #include "client/model/modes/NSurvivalInven.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "client/net/packets/modes/WebPacketVisit.h"
 #include "client/wire/NetCardInfo.h"
 #include "client/wire/NetFriendInfo.h"
-#include "client/wire/TroopType.h"
+#include "client/base/TroopType.h"
 #include "engine/core/Component.h"
 
 #include "client/model/social/NFriendInstance.h"

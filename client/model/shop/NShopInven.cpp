@@ -4,7 +4,7 @@
 #include "engine/gui/GuiLabel.h"
 
 #include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NPolicyData.h"
@@ -16,7 +16,7 @@
 #include "client/model/shop/NProductInstance.h"
 #include "client/wire/NetRewardData.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformConfig.h"
 #include "engine/platform/WebView.h"

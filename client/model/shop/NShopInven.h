@@ -3,7 +3,7 @@
 #include "client/data/NSellingState.h"
 #include "client/data/NShopPage.h"
 #include "client/model/shop/InLotteryForm.h"
-#include "client/model/shop/WealthType.h"
+#include "client/data/WealthType.h"
 #include "client/wire/NetCashProductInfo.h"
 #include "client/wire/NetCashProductMarkInfo.h"
 #include "client/wire/NetShopInfo.h"

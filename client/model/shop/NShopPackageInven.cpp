@@ -19,7 +19,7 @@
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 #include "client/wire/NEventType.h"
 
 #include <algorithm>

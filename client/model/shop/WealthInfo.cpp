@@ -1,6 +1,6 @@
 #include "client/model/shop/WealthInfo.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "engine/text/TextFormat.h"
 #include "client/model/NUserInstance.h"

@@ -5,7 +5,7 @@
 #include "client/data/NDataManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 #include "client/wire/ResponsePacketHeader.h"
 #include "engine/platform/GameServicesKit.h"
 #include "engine/platform/Platform.h"

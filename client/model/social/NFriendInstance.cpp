@@ -1,6 +1,6 @@
 #include "client/model/social/NFriendInstance.h"
 
-#include "client/app/NEncoder.h"
+#include "client/base/NEncoder.h"
 #include "client/net/session/NSession.h"
 
 void NFriendInstance::Set(const NetFriendInfo& info) {

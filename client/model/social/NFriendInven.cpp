@@ -1,8 +1,8 @@
 #include "client/model/social/NFriendInven.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>

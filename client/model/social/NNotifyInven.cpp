@@ -1,10 +1,10 @@
 #include "client/model/social/NNotifyInven.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NTitleManager.h"
 #include "client/gui/NGuiBase.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

@@ -6,8 +6,8 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionHooks.h"
+#include "client/model/NSessionStores.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "client/app/NCameraDragGui.h"
 #include "client/app/NGameOptionGui.h"
 #include "client/app/NMainCamera.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NChapterData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"

@@ -4,7 +4,7 @@
 #include "client/gui/NGuiBase.h"
 #include "client/model/NTroopSlots.h"
 #include "client/wire/NFormationType.h"
-#include "client/wire/NTroopsNo.h"
+#include "client/base/NTroopsNo.h"
 
 #include <memory>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "client/data/NConstants.h"
 #include "client/wire/NFormationType.h"
-#include "client/wire/NTroopsNo.h"
+#include "client/base/NTroopsNo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Component.h"
 

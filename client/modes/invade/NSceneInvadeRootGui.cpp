@@ -2,7 +2,7 @@
 
 #include "client/modes/invade/NInvadeInfoGui.h"
 #include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NGuiBase.h"

@@ -4,7 +4,7 @@
 #include "client/app/NCameraDragGui.h"
 #include "client/battle/NPlayerTouch.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NSkillInvenGui.h"

@@ -3,7 +3,7 @@
 #include "client/gui/NGuiBase.h"
 #include "client/modes/adventure/NStageRewadFrame.h"
 #include "client/wire/NFormationType.h"
-#include "client/wire/NTroopsNo.h"
+#include "client/base/NTroopsNo.h"
 #include "client/resources/NObjectTemplate.h"
 
 #include <memory>

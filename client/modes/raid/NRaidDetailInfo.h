@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/data/NLevelOfDifficulty.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "client/modes/raid/NUpdateRaidBossInfo.h"
 #include "client/wire/NetRaidDetailInfo.h"
 #include "engine/core/Component.h"

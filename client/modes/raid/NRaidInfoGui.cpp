@@ -1,6 +1,6 @@
 #include "client/modes/raid/NRaidInfoGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/model/modes/NRaidInven.h"
 #include "client/modes/raid/NRaidBossInvenGui.h"
 #include "client/modes/raid/NRaidDetailInfo.h"

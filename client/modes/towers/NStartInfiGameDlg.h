@@ -4,7 +4,7 @@
 #include "client/gui/NGuiBase.h"
 #include "client/model/NTroopSlots.h"
 #include "client/wire/NFormationType.h"
-#include "client/wire/TroopType.h"
+#include "client/base/TroopType.h"
 
 #include <memory>
 #include <string>

@@ -1,11 +1,11 @@
 #include "client/net/login/NPlatformLoginManager.h"
 
 #include "client/app/NApplication.h"
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/app/NTitleManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/model/NCardTroopInven.h"

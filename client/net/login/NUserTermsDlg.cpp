@@ -1,6 +1,6 @@
 #include "client/net/login/NUserTermsDlg.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NTitleManager.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/net/platform/NGreeWebview.h"

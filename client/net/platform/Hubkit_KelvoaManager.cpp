@@ -1,7 +1,7 @@
 #include "client/net/platform/Hubkit_KelvoaManager.h"
 
 #include "client/app/NDontDestoryManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/net/login/NSLVSystemManager.h"

@@ -1,6 +1,6 @@
 #include "client/net/platform/NMessageBoxReview.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NManagerBase.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"

@@ -1,7 +1,7 @@
 #include "client/net/platform/NPermissionManager.h"
 
 #include "client/app/NApplication.h"
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/gui/NGuiBase.h"
 #include "client/net/platform/NPermissionGui.h"
 #include "client/net/platform/NPermissionInterface.h"

@@ -1,7 +1,7 @@
 #include "client/net/platform/NWebPage.h"
 #include "client/model/shop/NShopInven.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NGameOptionGui.h"
 #include "client/app/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/app/NSceneStage.h"
-#include "client/data/NLevelOfDifficulty.h"
+#include "client/base/NSceneStage.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "client/net/session/NSessionAction.h"
 #include "client/net/session/SendQueue.h"
 #include "engine/core/Component.h"
@@ -10,13 +10,13 @@
 #include "engine/text/TimeSpan.h"
 
 #include "client/data/NCollect.h"
-#include "client/data/NGameMode.h"
+#include "client/wire/NGameMode.h"
 #include "client/data/TierGroup.h"
 #include "client/gui/NEventDelegate.h"
-#include "client/data/NCountry.h"
+#include "client/wire/NCountry.h"
 #include "client/model/guild/NGuildGate.h"
 #include "client/model/modes/NInvadeType.h"
-#include "client/model/shop/WealthType.h"
+#include "client/data/WealthType.h"
 #include "client/wire/Coupon_platformCode.h"
 #include "client/wire/NAccount1st.h"
 #include "client/wire/NEventType.h"
@@ -27,7 +27,7 @@
 #include "client/wire/NTradeFilterOrderType.h"
 #include "client/wire/NTradeFilterType.h"
 #include "client/wire/NGameResult.h"
-#include "client/wire/NTroopsNo.h"
+#include "client/base/NTroopsNo.h"
 #include "client/wire/NGuildGrade.h"
 #include "client/wire/NGuildLaboratory.h"
 #include "client/wire/NetFriendInfo.h"
@@ -37,7 +37,7 @@
 #include "client/wire/NetUseMaterial.h"
 #include "client/wire/PlatformCode.h"
 #include "client/wire/PushRecvCode.h"
-#include "client/wire/TroopType.h"
+#include "client/base/TroopType.h"
 #include "client/wire/WebResultCode.h"
 
 #include <array>

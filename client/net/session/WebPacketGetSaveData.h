@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/wire/NSaveData.h"
+#include "client/base/NSaveData.h"
 #include "client/wire/NetSaveData.h"
 
 #include <vector>

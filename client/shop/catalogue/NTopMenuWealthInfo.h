@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/app/NRealTimeAlarm.h"
-#include "client/model/shop/WealthType.h"
+#include "client/base/NRealTimeAlarm.h"
+#include "client/data/WealthType.h"
 #include "engine/core/Component.h"
 
 #include <string>

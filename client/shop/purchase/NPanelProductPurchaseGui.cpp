@@ -1,7 +1,7 @@
 #include "client/shop/purchase/NPanelProductPurchaseGui.h"
 
 #include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"

@@ -1,7 +1,7 @@
 #include "client/shop/purchase/NSteamManager.h"
 
 #include "client/app/NApplication.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/shop/purchase/NInAppBillingManager.h"

@@ -1,6 +1,6 @@
 #include "client/shop/purchase/ProductRules.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"

@@ -2,7 +2,7 @@
 
 #include "client/app/NGameOptionGui.h"
 #include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/purchase/NInAppBillingManager.h"

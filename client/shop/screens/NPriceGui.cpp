@@ -1,6 +1,6 @@
 #include "client/shop/screens/NPriceGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/core/SceneObject.h"

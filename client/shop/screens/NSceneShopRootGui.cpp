@@ -1,7 +1,7 @@
 #include "client/shop/screens/NSceneShopRootGui.h"
 
 #include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
 #include "client/gui/NMessageBoxSlots.h"

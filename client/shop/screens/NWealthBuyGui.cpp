@@ -1,6 +1,6 @@
 #include "client/shop/screens/NWealthBuyGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/model/NUserInstance.h"
 #include "client/resources/NObjectTemplate.h"

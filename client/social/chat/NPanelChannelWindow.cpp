@@ -1,6 +1,6 @@
 #include "client/social/chat/NPanelChannelWindow.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/net/packets/social/NetManager.h"

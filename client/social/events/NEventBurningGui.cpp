@@ -1,6 +1,6 @@
 #include "client/social/events/NEventBurningGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/wire/NetEventInfo.h"
 #include "client/social/events/pages/NEventBurning.h"
 #include "engine/core/SceneObject.h"

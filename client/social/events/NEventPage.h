@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/wire/NEventType.h"
 #include "client/wire/NetEventInfo.h"
 #include "client/wire/NetUseMaterial.h"

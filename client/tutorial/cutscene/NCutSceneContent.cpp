@@ -1,6 +1,6 @@
 #include "client/tutorial/cutscene/NCutSceneContent.h"
 
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/battle/NcAutoDestruct.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/resources/NObjectTemplate.h"

@@ -1,6 +1,6 @@
 #include "client/tutorial/elements/NTutoEle_School.h"
 
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NAttendanceData.h"
 #include "client/gui/NPopupManager.h"

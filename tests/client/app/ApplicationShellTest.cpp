@@ -1,6 +1,6 @@
 #include "client/app/NApplication.h"
 #include "client/app/NAudioManager.h"
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NGameOptionGui.h"
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/app/NTitleManager.h"

@@ -3,7 +3,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/net/login/NPacthManager.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NSceneLoadingRootGui.h"

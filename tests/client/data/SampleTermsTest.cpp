@@ -1,4 +1,4 @@
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/content/NClientContent.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NDataManager.h"

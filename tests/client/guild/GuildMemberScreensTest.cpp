@@ -2,7 +2,7 @@
 // calendar date, the options a grade may use, the management dialog's permission toggles and edit
 // refusals, and the reward dialog's tabs and claims.
 #include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/content/NClientContent.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"

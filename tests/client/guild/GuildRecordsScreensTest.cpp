@@ -2,7 +2,7 @@
 // with the war figures), the ranking row's own texts, the war season reward band, the lists without content,
 // and the history data's field split.
 #include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NGuildRewardData.h"

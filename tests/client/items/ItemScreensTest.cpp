@@ -1,7 +1,7 @@
 // The item screen against the stand-in: the bulk sale and the decomposition go out in batches from their
 // panels and end in one result, slot clicks select for the open panels, choose runes and trade items, and the
 // equipment picker puts an item on a hero (asking first when the hero wears one of its type).
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstants.h"

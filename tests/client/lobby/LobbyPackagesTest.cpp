@@ -1,4 +1,4 @@
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NManagerBase.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NAttendanceData.h"

@@ -1,4 +1,4 @@
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NTitleManager.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"

@@ -1,6 +1,6 @@
 // The start of a battle through the local checks, the start-check task and its questions, answered the way
 // a player would, against the stand-in server.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NItemData.h"
 #include "client/data/NStoryData.h"
 #include "client/gui/NMessageBoxYesNo.h"

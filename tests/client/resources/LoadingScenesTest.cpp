@@ -1,4 +1,4 @@
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NCardData.h"

@@ -1,5 +1,5 @@
-#include "client/app/NConfigManager.h"
-#include "client/app/NEncoder.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NEncoder.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"

@@ -2,7 +2,7 @@
 // grants: the phone store's purchases kept across runs and restored, the publisher's orders checked until
 // its notice arrives, the regional store's overlapping payments, and the desktop store's transactions that
 // the server opens, and queries and finalises once the player authorised them.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/app/NApplication.h"
 #include "client/data/NConstants.h"
 #include "client/data/NInAppData.h"

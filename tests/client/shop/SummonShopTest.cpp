@@ -6,7 +6,7 @@
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/wire/NetPurchaseInfo.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NNotice.h"
 #include "client/wire/NetEventInfo.h"
 #include "client/model/social/NEventInven.h"

@@ -1,6 +1,6 @@
 // The rewards-received dialog's delivery message: by post, held back for full storage (both on two lines),
 // and always the touch to close last.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/social/achievements/NAchieveRewardResultDlg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

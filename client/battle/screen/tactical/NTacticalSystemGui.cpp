@@ -3,7 +3,7 @@
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"
 
 #include "client/app/NMainCamera.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"

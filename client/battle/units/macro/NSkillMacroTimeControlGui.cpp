@@ -1,6 +1,6 @@
 #include "client/battle/units/macro/NSkillMacroTimeControlGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/heroes/NPanelSkillMacroTimeDlg.h"
 
 void NSkillMacroTimeControlGui::Update() {

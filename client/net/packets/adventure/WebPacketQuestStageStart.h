@@ -2,7 +2,7 @@
 
 #include "client/net/session/NetProxy.h"
 #include "client/wire/NGameKey.h"
-#include "client/wire/NTroopsNo.h"
+#include "client/base/NTroopsNo.h"
 #include "client/wire/NetDropRewardInfo.h"
 #include "engine/text/DateTime.h"
 

@@ -4,7 +4,7 @@
 #include "client/net/packets/guild/WebPacketGuildCastleInfo.h"
 #include "client/net/packets/guild/WebPacketGuildFounding.h"
 #include "client/wire/NFormationType.h"
-#include "client/wire/NTroopsNo.h"
+#include "client/base/NTroopsNo.h"
 #include "client/wire/NetCardSkillInfo.h"
 #include "client/wire/NetCastleFormationInfo.h"
 #include "client/wire/NetGuildCardInfo.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/data/NCountry.h"
+#include "client/wire/NCountry.h"
 #include "client/model/guild/NGuildGate.h"
 #include "client/net/packets/guild/WebPacketGuildFounding.h"
 #include "client/wire/NGuildWarState.h"

@@ -2,8 +2,8 @@
 
 #include "client/net/session/NetProxy.h"
 #include "client/wire/NFormationType.h"
-#include "client/wire/NTroopsNo.h"
-#include "client/wire/TroopType.h"
+#include "client/base/NTroopsNo.h"
+#include "client/base/TroopType.h"
 
 namespace WebPacket {
 

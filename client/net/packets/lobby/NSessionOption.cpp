@@ -1,9 +1,9 @@
 // The options dialog's requests: the notification choice, the linked platforms, leaving the game and coupons.
 #include "client/app/NApplication.h"
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NGameOptionCouponDlg.h"
 #include "client/app/NGameOptionGui.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/net/login/NPlatformLoginManager.h"

@@ -1,5 +1,5 @@
 #include "client/net/packets/modes/NModeReply.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 
 #include "client/app/NManagerBase.h"
 #include "client/data/NDataManager.h"

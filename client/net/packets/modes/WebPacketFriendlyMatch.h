@@ -7,7 +7,7 @@
 #include "client/wire/NetGuildSkillSimpleInfo.h"
 #include "client/wire/NetItemInfo.h"
 #include "client/wire/NetSkillMacroData.h"
-#include "client/wire/TroopType.h"
+#include "client/base/TroopType.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "client/wire/NetCardInfo.h"
 #include "client/wire/NetFriendInfo.h"
 #include "client/wire/NetItemInfo.h"
-#include "client/wire/TroopType.h"
+#include "client/base/TroopType.h"
 
 #include <cstdint>
 #include <optional>

@@ -12,7 +12,7 @@
 #include "client/net/packets/social/WebPacketAchievementForceComplete.h"
 #include "client/net/packets/social/WebPacketTakeAchievementReward.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -22,7 +22,7 @@
 #include "client/net/packets/social/WebPacketPostTake.h"
 #include "client/net/packets/social/WebPacketPostTakeLottery.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 #include "engine/core/Log.h"
 #include "engine/text/TextFormat.h"
 

@@ -1,8 +1,8 @@
 #include "client/shop/packages/pages/NPackageAttendanceGui.h"
 
 #include "client/app/NApplication.h"
-#include "client/app/NEncoder.h"
-#include "client/app/NUtil.h"
+#include "client/base/NEncoder.h"
+#include "client/base/NUtil.h"
 #include "client/data/NAttendanceData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"

@@ -1,7 +1,7 @@
 #include "client/shop/packages/pages/PackagePageParts.h"
 
 #include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NAttendanceData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NProductData.h"

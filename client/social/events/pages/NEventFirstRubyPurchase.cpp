@@ -1,11 +1,11 @@
 #include "client/social/events/pages/NEventFirstRubyPurchase.h"
 
 #include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 #include "client/social/events/NEventDlg.h"
 #include "client/social/events/pages/NEventShopPageSupport.h"
 #include "engine/gui/GuiLabel.h"

@@ -1,7 +1,7 @@
 #include "client/social/events/pages/NEventWeekAttributeDayGui.h"
 
 #include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/net/session/NSession.h"
 #include "client/wire/NetEventInfo.h"
 #include "client/social/events/NEventPage.h"

@@ -2,7 +2,7 @@
 // materials picked from the hero list, the step sent and presented, the result, and the stand-in's account
 // and the top menu as the preview said.
 #include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/content/NClientContent.h"
 #include "client/gui/NMessageBoxYesNo.h"

@@ -1,7 +1,7 @@
 // The invasion store's figures: the state by the clock, the mine's curves, the tools as hero cards and their
 // placement, and the answers that fill it.
 #include "client/data/NCardData.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NInvadeDefenceToolData.h"
 #include "client/heroes/NUpdateCardInstInfo.h"

@@ -1,5 +1,5 @@
-#include "client/app/NBadWordManager.h"
-#include "client/app/NConfigManager.h"
+#include "client/data/NBadWordManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NGuiAttachment.h"
 #include "client/gui/NMessageBoxYesNo.h"

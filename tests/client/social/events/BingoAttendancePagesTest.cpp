@@ -4,7 +4,7 @@
 // tutorial, once while it is on its way) and marks the stamped day; the popup's representative reward may be
 // any entry of a chance table.
 #include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NAttendanceData.h"

@@ -1,6 +1,6 @@
-#include "client/app/NVideo.h"
+#include "client/base/NVideo.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "engine/video/VideoPlayer.h"
 
 void NVideo::PlayOnCamera(eng::VideoPlayer& player, eng::SceneObject* camera) {

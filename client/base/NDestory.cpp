@@ -1,4 +1,4 @@
-#include "client/app/NDestory.h"
+#include "client/base/NDestory.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

@@ -1,4 +1,4 @@
-#include "client/app/NAutoDestroy.h"
+#include "client/base/NAutoDestroy.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

@@ -1,4 +1,4 @@
-#include "client/net/session/AES256Cipher.h"
+#include "client/data/AES256Cipher.h"
 
 #include "client/data/NDataManager.h"
 #include "engine/crypto/Aes256.h"

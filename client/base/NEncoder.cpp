@@ -1,6 +1,6 @@
-#include "client/app/NEncoder.h"
+#include "client/base/NEncoder.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "engine/text/NumberText.h"
 #include "engine/text/TextFormat.h"
 

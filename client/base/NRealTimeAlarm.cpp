@@ -1,4 +1,4 @@
-#include "client/app/NRealTimeAlarm.h"
+#include "client/base/NRealTimeAlarm.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"

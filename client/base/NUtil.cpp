@@ -1,6 +1,5 @@
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 
-#include "client/data/NDataManager.h"
 #include "engine/core/Log.h"
 #include "engine/crypto/Digest.h"
 #include "engine/i18n/TermStore.h"
@@ -54,7 +53,7 @@ std::string_view RememberTerm(std::string_view term, std::string_view text) {
 std::string_view NUtil::LocalizeView(std::string_view term, std::string& held) {
     const eng::TermStore& store = eng::TermStore::Get();
     if (!store.HasSources()) {
-        held = NDataManager::GetTermTranslation(term);
+        held = FallbackTermTranslation(term);
         return RememberTerm(term, held.empty() ? term : std::string_view(held));
     }
     const std::string* text = term.empty() ? nullptr : store.FindHeld(term);

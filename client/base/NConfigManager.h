@@ -1,11 +1,12 @@
 #pragma once
 
-#include "client/wire/NTroopsNo.h"
-#include "client/wire/TroopType.h"
+#include "client/base/NTroopsNo.h"
+#include "client/base/TroopType.h"
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -173,6 +174,8 @@ public:
     static void SetGuildBattlePoint(int value);
     // Missing or unreadable reads as now: the server's time while a session exists, else the device's.
     static eng::DateTime LastFriendRegTime();
+    // The server's clock for that "now" (the session's, above this room); unset reads the device's clock.
+    static inline std::function<eng::DateTime()> sm_ServerNowQuery;
     static void SetLastFriendRegTime(eng::DateTime value);
 
     // One-time and progress flags.
@@ -200,7 +203,8 @@ public:
     static std::string Permissions_READ_PHONE_STATE();
     static void SetPermissions_READ_PHONE_STATE(std::string_view ignored);
 
-    // Applying what is stored.
+    // Applying what is stored. The volumes reach the shell's audio manager, so these three and the permission
+    // answer are defined in client/app (NConfigManagerShell.cpp).
     static void UpdateVolumeEffect();
     static void UpdateVolumeMusic();
     static void UpdateVolumeVoice();

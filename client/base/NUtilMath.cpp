@@ -1,8 +1,6 @@
-// The numeric, vector and scene-object helpers of NUtil; the text helpers are in NUtil.cpp.
-#include "client/app/NMainCamera.h"
-#include "client/app/NUtil.h"
-#include "client/data/NConstantsCS.h"
-#include "client/net/session/NSession.h"
+// The numeric, vector and scene-object helpers of NUtil; the text helpers are in NUtil.cpp, and the ones that read
+// the cameras or the session are the shell's (client/app/NUtilShell.cpp).
+#include "client/base/NUtil.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -73,15 +71,6 @@ bool SnapWhenReached(eng::SceneObject* transform, const eng::Quaternion& target)
         return true;
     }
     return false;
-}
-
-bool IsCurrentCameraObject(const eng::SceneObject& object) {
-    static constexpr std::array<std::string_view, 4> kSkipped = {
-        "SceneCamera", "Preview Camera", "PreRenderCamera", "Water4Example (Advanced)ReflectionMain Camera"};
-    if (std::find(kSkipped.begin(), kSkipped.end(), object.Name()) != kSkipped.end()) {
-        return false;
-    }
-    return !object.GetComponent<eng::GuiCamera>() && object.ActiveSelf();
 }
 
 }  // namespace
@@ -237,60 +226,12 @@ float NUtil::GameDeltaTime() {
     return eng::Time::DeltaTime();
 }
 
-float NUtil::UnscaledGameDeltaTime() {
-    float unscaled = eng::Time::UnscaledDeltaTime();
-    NSession* session = NSession::sm_Session();
-    if (!session || (session->CurrentStage() != NSceneStage::SceneStage_Game &&
-                     session->CurrentStage() != NSceneStage::SceneStage_GameView)) {
-        return unscaled;
-    }
-    float speedUp = std::max(0.0f, NSession::TimeScale() - NConstantsCS::GameSetting::DefAcceleration);
-    return std::max(0.0f, unscaled + unscaled * speedUp);
-}
-
 eng::Task NUtil::WaitForRealSecondsCo(float time) {
     const double start = eng::Time::UnscaledTime();
     while (eng::Time::UnscaledTime() < start + time) {
         co_await eng::NextFrame{};
     }
     co_await eng::NextFrame{};
-}
-
-NMainCamera* NUtil::GetMainCameraSystem() {
-    for (const eng::Ref<NMainCamera>& entry : NMainCamera::sm_GlobalMainCameraList) {
-        if (NMainCamera* controller = entry.Get();
-            controller && controller->Owner().CompareTag("MainCamera")) {
-            return controller;
-        }
-    }
-    return nullptr;
-}
-
-eng::Camera* NUtil::GetMainCamera() {
-    if (NMainCamera* controller = GetMainCameraSystem()) {
-        if (eng::Camera* camera = controller->m_Camera.Get()) {
-            return camera;
-        }
-    }
-    return eng::Camera::Main();
-}
-
-eng::Camera* NUtil::GetCurrentCamera() {
-    const auto& controllers = NMainCamera::sm_GlobalMainCameraList;
-    for (auto it = controllers.rbegin(); it != controllers.rend(); ++it) {
-        NMainCamera* controller = it->Get();
-        if (controller && controller->Enabled() && controller->m_Camera &&
-            IsCurrentCameraObject(controller->Owner())) {
-            return controller->m_Camera.Get();
-        }
-    }
-    std::vector<eng::Camera*> cameras = eng::Camera::AllCameras();
-    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
-        if ((*it)->Enabled() && IsCurrentCameraObject((*it)->Owner())) {
-            return *it;
-        }
-    }
-    return nullptr;
 }
 
 eng::Camera* NUtil::GetUICamera() {

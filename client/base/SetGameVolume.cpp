@@ -1,6 +1,6 @@
-#include "client/app/SetGameVolume.h"
+#include "client/base/SetGameVolume.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "engine/audio/AudioSource.h"
 
 eng::AudioSource* SetGameVolume::Source() {

@@ -1,4 +1,4 @@
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 
 #include <algorithm>
 #include <cstring>

@@ -54,6 +54,9 @@ public:
     // As Localize, the text kept until the language or the texts change: for a term read again and again,
     // such as the format of every chat line.
     static const std::string& LocalizeKept(std::string_view term);
+    // The fallback term table's text for the term before the term store has a source, empty when it has
+    // none; defined with the table in client/data (NUtilTerms.cpp).
+    static std::string FallbackTermTranslation(std::string_view term);
     // The term a shown text was last looked up from, or empty. Looked-up texts are remembered only while
     // the log tells debug lines (--log-level debug), for the transcript and the screen dump to name the key.
     static std::string TermKeyOf(std::string_view text);

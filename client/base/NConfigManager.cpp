@@ -1,11 +1,8 @@
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 
-#include "client/app/NAudioManager.h"
-#include "client/app/NConfigVarName.h"
-#include "client/app/NEncoder.h"
-#include "client/net/platform/NPermissionInterface.h"
-#include "client/net/session/NSession.h"
-#include "client/wire/NSaveData.h"
+#include "client/base/NConfigVarName.h"
+#include "client/base/NEncoder.h"
+#include "client/base/NSaveData.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
@@ -92,12 +89,6 @@ void DeleteProtected(std::string_view key) {
     Store().DeleteKey(key);
 }
 
-void UpdateVolume(NAudioManager::AudioKind kind) {
-    if (NAudioManager::sm_Instance) {
-        NAudioManager::sm_Instance->UpdateAudioVolume(kind);
-    }
-}
-
 std::string SkillLockKey(TroopType troop, NTroopsNo troopNo, std::uint8_t slot, int skillSlot) {
     return eng::TextFormat::Format("N_SKILL_LOCK_CARDGROUP_{0}_{1}_{2}_{3}", eng::EnumToString(troop),
                                    eng::EnumToString(troopNo), static_cast<int>(slot), skillSlot);
@@ -108,7 +99,7 @@ bool SkillLockInRange(std::uint8_t slot, int skillSlot) {
 }
 
 eng::DateTime CurrentTime() {
-    return NSession::ServerNow();
+    return NConfigManager::sm_ServerNowQuery ? NConfigManager::sm_ServerNowQuery() : eng::DateTime::Now();
 }
 
 }  // namespace
@@ -744,10 +735,6 @@ void NConfigManager::SetKelvoa_Toturial_complete(bool value) {
 
 // Device permission answers.
 
-std::string NConfigManager::PermissionStatusName(std::string_view permission) {
-    return eng::EnumToString(NPermissionInterface::GetAndroidPermissionStatus(permission));
-}
-
 void NConfigManager::SetPermissionStatus(std::string_view permission) {
     WriteText(permission, PermissionStatusName(permission));
 }
@@ -777,18 +764,6 @@ void NConfigManager::SetPermissions_READ_PHONE_STATE(std::string_view /*ignored*
 }
 
 // Applying what is stored.
-
-void NConfigManager::UpdateVolumeEffect() {
-    UpdateVolume(NAudioManager::AudioKind::oneshot);
-}
-
-void NConfigManager::UpdateVolumeMusic() {
-    UpdateVolume(NAudioManager::AudioKind::loop);
-}
-
-void NConfigManager::UpdateVolumeVoice() {
-    UpdateVolume(NAudioManager::AudioKind::voice);
-}
 
 void NConfigManager::UpdateGragrapicQuality() {
     eng::QualitySettings::SetLevel(GragrapicQuality());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/wire/TroopType.h"
+#include "client/base/TroopType.h"
 #include "engine/core/Hooks.h"
 
 #include <functional>
