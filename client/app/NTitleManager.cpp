@@ -9,7 +9,7 @@
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/net/platform/NNotification.h"
 #include "client/net/session/NSession.h"
-#include "client/resources/NLobbyLoading.h"
+#include "client/app/NLobbyLoading.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

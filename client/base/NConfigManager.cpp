@@ -2,6 +2,7 @@
 
 #include "client/base/NConfigVarName.h"
 #include "client/base/NEncoder.h"
+#include "client/base/NUtil.h"
 #include "client/base/NSaveData.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -99,7 +100,7 @@ bool SkillLockInRange(std::uint8_t slot, int skillSlot) {
 }
 
 eng::DateTime CurrentTime() {
-    return NConfigManager::sm_ServerNowQuery ? NConfigManager::sm_ServerNowQuery() : eng::DateTime::Now();
+    return NUtil::ServerNow();
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "engine/text/DateTime.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -174,8 +173,6 @@ public:
     static void SetGuildBattlePoint(int value);
     // Missing or unreadable reads as now: the server's time while a session exists, else the device's.
     static eng::DateTime LastFriendRegTime();
-    // The server's clock for that "now" (the session's, above this room); unset reads the device's clock.
-    static inline std::function<eng::DateTime()> sm_ServerNowQuery;
     static void SetLastFriendRegTime(eng::DateTime value);
 
     // One-time and progress flags.

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -176,6 +177,10 @@ public:
     static std::optional<std::array<eng::Vector3, 8>> GetPointsInBoxCollider(const eng::BoxCollider* b);
     // Lasts at least one frame and ends on the first resume after the real seconds have passed.
     static eng::Task WaitForRealSecondsCo(float time);
+    // "Now" of the game for the rooms below the session: the session's server clock through the query that
+    // client/content sets (NSession::ServerNow), the device clock while it is unset.
+    static inline std::function<eng::DateTime()> sm_ServerNowQuery;
+    static eng::DateTime ServerNow() { return sm_ServerNowQuery ? sm_ServerNowQuery() : eng::DateTime::Now(); }
 
     // ---- Cameras and positions (a missing camera gives the zero vector) ----
 

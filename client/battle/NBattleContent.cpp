@@ -38,7 +38,7 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/mecanim/NMecanimIntegerBehaviour.h"
 #include "client/battle/viewer/NGameViewLoadingManager.h"
-#include "client/resources/NLoadingManager.h"
+#include "client/app/NLoadingManager.h"
 #include "client/tutorial/cutscene/NCutSceneContent.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/anim/Animator.h"

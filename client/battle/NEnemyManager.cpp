@@ -1,7 +1,7 @@
 #include "client/battle/NEnemyManager.h"
 
 #include "client/app/NMainCamera.h"
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NGameManager.h"

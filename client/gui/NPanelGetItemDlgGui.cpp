@@ -1,6 +1,6 @@
 #include "client/gui/NPanelGetItemDlgGui.h"
 
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"

@@ -1,6 +1,6 @@
 #include "client/heroes/NUpdateAccountSkillInfoGui.h"
 
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NAccountSkillData.h"
 #include "client/gui/NMessageBoxSlots.h"

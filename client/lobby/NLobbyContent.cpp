@@ -16,7 +16,7 @@
 #include "client/modes/invade/NPanelInvadeNotifyPopup.h"
 #include "client/modes/invade/NSceneLobbyInvadeRootGui.h"
 #include "client/modes/invade/NSceneVisitRootGui.h"
-#include "client/resources/NLobbyLoading.h"
+#include "client/app/NLobbyLoading.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/screens/NPanelCheckRubbyDlg.h"
 #include "client/social/NLobbyNotifyManagerGui.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/data/NShopPage.h"
 #include "client/gui/NGuiBase.h"
 #include "client/data/WealthType.h"

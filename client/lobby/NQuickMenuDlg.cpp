@@ -1,6 +1,6 @@
 #include "client/lobby/NQuickMenuDlg.h"
 
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/lobby/NLobbyGate.h"
 #include "client/net/session/NSession.h"

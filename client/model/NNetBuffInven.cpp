@@ -2,7 +2,6 @@
 
 #include "client/data/NDataManager.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/session/NSession.h"
 #include "client/model/NSessionStores.h"
 
 NNetBuffInven::NNetBuffInstance::NNetBuffInstance(std::shared_ptr<NetBuffInfo> info) : net(std::move(info)) {

@@ -1,6 +1,6 @@
 #include "client/modes/NStartAdventureGameDlg.h"
 
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/data/NCardData.h"

@@ -1,6 +1,5 @@
 #include "client/resources/NLoadingBase.h"
 
-#include "client/app/NApplication.h"
 #include "client/base/NConfigManager.h"
 #include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
@@ -155,10 +154,6 @@ void NLoadingBase::YesDonwloadMessage() {
 
 void NLoadingBase::NoDonwloadMessage() {
     AppQuit();
-}
-
-void NLoadingBase::AppQuit() {
-    NApplication::AppQuit();
 }
 
 void NLoadingBase::PlaceAdvert() {

@@ -1,6 +1,6 @@
 #include "client/battle/screen/NPanelGameReadyGui.h"
 
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/data/NConstants.h"

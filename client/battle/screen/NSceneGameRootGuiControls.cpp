@@ -1,6 +1,6 @@
 #include "client/base/NConfigManager.h"
 #include "client/base/NConfigVarName.h"
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"

@@ -1,7 +1,7 @@
 #include "client/battle/units/NCardEmotionManager.h"
 
 #include "client/app/NAudioManager.h"
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/base/NSceneStage.h"
 #include "client/base/NUtil.h"
 #include "client/battle/NDeckManager.h"

@@ -1,7 +1,7 @@
 #include "client/battle/units/NPlayer.h"
 
 #include "client/base/NConfigManager.h"
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/base/NSceneStage.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/ability/NAbilityBase.h"

@@ -1,6 +1,6 @@
 // The handlers by which the feature rooms hear the session, login, platform and the adventure, event, guild,
 // lobby and social replies.
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/NPanelGameOver.h"
@@ -18,7 +18,7 @@
 #include "client/modes/adventure/NWorldChapterChangePresentGui.h"
 #include "client/modes/quest/NQuestManager.h"
 #include "client/net/login/NLoginHooks.h"
-#include "client/net/login/NPacthManager.h"
+#include "client/app/NPacthManager.h"
 #include "client/net/packets/adventure/NAdventureReplyHooks.h"
 #include "client/net/packets/lobby/NLobbyStoreHooks.h"
 #include "client/net/packets/social/NSocialReplyHooks.h"

@@ -1,6 +1,6 @@
 #include "client/heroes/growth/NPanelSkillInfoGui.h"
 
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstantsCS.h"

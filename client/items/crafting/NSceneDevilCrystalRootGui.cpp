@@ -1,6 +1,6 @@
 #include "client/items/crafting/NSceneDevilCrystalRootGui.h"
 
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/base/NSceneStage.h"
 #include "client/base/NUtil.h"
 #include "client/data/NItemType.h"

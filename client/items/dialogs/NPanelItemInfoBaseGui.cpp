@@ -1,7 +1,7 @@
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 
 #include "client/app/NDeckStages.h"
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/base/NSceneStage.h"
 #include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"

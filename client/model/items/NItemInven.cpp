@@ -1,6 +1,6 @@
 #include "client/model/items/NItemInven.h"
 
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
@@ -10,7 +10,6 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInvenCharmAnswer.h"
-#include "client/net/session/NSession.h"
 #include "client/model/NSessionStores.h"
 #include "client/wire/NetItemInfo.h"
 #include "client/resources/AssetLoader.h"
@@ -430,12 +429,6 @@ bool NItemInven::IsNewItemCategoryEtc() const {
     });
 }
 
-void NItemInven::UpdateItemInven() {
-    if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(session->Process_ItemListAll(), "Process_ItemListAll");
-    }
-}
-
 void NItemInven::ProcessEquipCharm() {
     if (!m_TryCardInst || !m_TryCharmItemInst || !m_TryAlreadyItemInstTemp) {
         return;
@@ -486,16 +479,6 @@ void NItemInven::AskEquipCharm() {
     NMessageBoxYesNo::OpenMessageBoxYesNo(CharmQuestion(),
                                           NMessageBoxSlots::MakeRecord(&answer, "SendEquipCharm"),
                                           NMessageBoxSlots::MakeRecord(&answer, "CancleEquipCharm"));
-}
-
-void NItemInven::SendEquipCharm() {
-    if (m_TryAlreadyItemInstTemp && m_TryCharmItemInst) {
-        if (NSession* session = NSession::sm_Session()) {
-            session->StartTask(session->Process_CharmItemUse(m_TryAlreadyItemInstTemp, m_TryCharmItemInst));
-        }
-    }
-    m_TryAlreadyItemInstTemp.reset();
-    m_TryCharmItemInst.reset();
 }
 
 void NItemInven::CancleEquipCharm() {

@@ -5,7 +5,6 @@
 #include "client/data/NConstants.h"
 #include "client/gui/NOkMessageBoxV4.h"
 #include "client/net/platform/NPermissionInterface.h"
-#include "client/net/session/NSession.h"
 #include "client/model/NSessionHooks.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/Log.h"
@@ -63,28 +62,6 @@ void NNoticeBoardInven::Awake() {
 void NNoticeBoardInven::OnDestroy() {
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
-    }
-}
-
-std::string NNoticeBoardInven::PlayerKey() {
-    const NSession* session = NSession::Existing();
-    const std::string key = session ? session->SessoinKey() : std::string();
-    const std::size_t colon = key.find(':');
-    return colon == std::string::npos ? std::string() : key.substr(0, colon);
-}
-
-std::string NNoticeBoardInven::CrossPromotionUrl() {
-    const NSession* session = NSession::Existing();
-    if (!session) {
-        return {};
-    }
-    switch (session->SLVSelecteServer) {
-        case NSession::SLVServerList::LIVE:
-            return eng::Settings::Main().GetString(kLiveUrlSetting);
-        case NSession::SLVServerList::TEST:
-            return eng::Settings::Main().GetString(kTestUrlSetting);
-        default:
-            return {};
     }
 }
 

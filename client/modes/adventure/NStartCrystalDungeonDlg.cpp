@@ -1,6 +1,6 @@
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
 
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NChapterData.h"
 #include "client/data/NDataManager.h"

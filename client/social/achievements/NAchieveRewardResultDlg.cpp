@@ -1,6 +1,6 @@
 #include "client/social/achievements/NAchieveRewardResultDlg.h"
 
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NRewardName.h"
 #include "client/gui/NLabelRows.h"

@@ -17,7 +17,7 @@
 #include "client/net/login/NOkSLVBox.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/login/NSLVSystemManager.h"
-#include "client/net/login/NUserTermsDlg.h"
+#include "client/app/NUserTermsDlg.h"
 #include "client/net/platform/NNotification.h"
 #include "client/net/session/CoSendOperation.h"
 #include "engine/audio/AudioClip.h"

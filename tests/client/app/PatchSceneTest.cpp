@@ -4,7 +4,7 @@
 #include "client/data/NPolicyData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/base/NConfigManager.h"
-#include "client/net/login/NPacthManager.h"
+#include "client/app/NPacthManager.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NSceneLoadingRootGui.h"
 #include "engine/gui/GuiLabel.h"

@@ -1,4 +1,4 @@
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NDataManager.h"

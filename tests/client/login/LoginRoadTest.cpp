@@ -11,7 +11,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/login/NOkSLVBox.h"
-#include "client/net/login/NPacthManager.h"
+#include "client/app/NPacthManager.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/net/packets/lobby/WebPacketLeaveGame.h"

@@ -106,7 +106,7 @@ TEST_F(AchievementClaimTest, APostRewardWithoutPackagesMarksThePostList) {
 
 }  // namespace
 
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/social/achievements/NAchieveDlgGui.h"
 #include "client/social/achievements/NAchieveObjectGui.h"
 #include "engine/gui/GuiLabel.h"

@@ -2,7 +2,7 @@
 
 #include "client/base/NConfigManager.h"
 #include "client/app/NMainCamera.h"
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NPlayerFigure.h"

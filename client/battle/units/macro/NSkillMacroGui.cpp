@@ -1,6 +1,6 @@
 #include "client/battle/units/macro/NSkillMacroGui.h"
 
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NSkillData.h"
 #include "client/heroes/NPanelSkillMacroDlg.h"

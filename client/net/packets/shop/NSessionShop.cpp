@@ -1,8 +1,7 @@
 // The shop's purchase families: ShopPurchase, ExclusiveItemLottery and the purchase result they end in, and
 // the birthday gift.
-#include "client/app/NApplication.h"
 #include "client/base/NConfigManager.h"
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
@@ -243,18 +242,6 @@ eng::Task NSession::Process_ShopPurchase(std::shared_ptr<NProductInstance> produ
             }
         });
     co_return;
-}
-
-NetPurchaseInfo NSession::NewPurchaseInfo() {
-    NetPurchaseInfo info;
-    info.market = NApplication::GetMarketType();
-    info.platform = NPlatformLoginManager::PlatformType;
-    if (const NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-        info.usertype = user->m_UserType;
-    }
-    info.country = NApplication::GetCountryCode();
-    info.language = NApplication::GetLanguageCode();
-    return info;
 }
 
 eng::Task NSession::Process_ShopRequestPurchaseID(int productIndex) {

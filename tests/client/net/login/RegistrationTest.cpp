@@ -8,7 +8,7 @@
 #include "client/net/login/NRegistManager.h"
 #include "client/net/login/NSceneRegistRootGui.h"
 #include "client/net/login/NUserRegistDlg.h"
-#include "client/net/login/NUserTermsDlg.h"
+#include "client/app/NUserTermsDlg.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiInput.h"

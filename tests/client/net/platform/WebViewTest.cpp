@@ -3,7 +3,7 @@
 #include "client/lobby/NMessageBoxAppQuit.h"
 #include "client/model/social/NNotifyInven.h"
 #include "client/app/NApplication.h"
-#include "client/net/platform/NAdWebPage.h"
+#include "client/app/NAdWebPage.h"
 #include "client/net/platform/NAnchoredWebView.h"
 #include "client/net/platform/NGreeWebview.h"
 #include "client/net/platform/NWebPage.h"

@@ -1,4 +1,4 @@
-#include "client/resources/NLoadingManager.h"
+#include "client/app/NLoadingManager.h"
 
 #include "client/base/NConfigManager.h"
 #include "client/data/NBuffData.h"

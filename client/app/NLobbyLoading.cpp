@@ -1,4 +1,4 @@
-#include "client/resources/NLobbyLoading.h"
+#include "client/app/NLobbyLoading.h"
 
 #include "client/base/NConfigManager.h"
 #include "client/data/NCardData.h"

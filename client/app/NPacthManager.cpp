@@ -1,4 +1,4 @@
-#include "client/net/login/NPacthManager.h"
+#include "client/app/NPacthManager.h"
 
 #include "client/base/NClientPaths.h"
 #include "client/app/NGameOptionGui.h"
@@ -10,7 +10,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/net/login/NOkSLVBox.h"
-#include "client/net/login/NUserTermsDlg.h"
+#include "client/app/NUserTermsDlg.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"

@@ -1,4 +1,4 @@
-#include "client/net/login/NUserTermsDlg.h"
+#include "client/app/NUserTermsDlg.h"
 
 #include "client/base/NConfigManager.h"
 #include "client/app/NTitleManager.h"

@@ -1,4 +1,4 @@
-#include "client/net/platform/NAdWebPage.h"
+#include "client/app/NAdWebPage.h"
 
 #include "client/app/NTitleManager.h"
 #include "client/gui/NMessageBoxSlots.h"
