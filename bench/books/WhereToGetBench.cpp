@@ -2,7 +2,7 @@
 // against a bare walk of the same stages' reward entries and a sort of the ones that give it: the search
 // works out each candidate's order key once, so it costs a walk and a sort.
 #include "bench/common/Ratio.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NRewardData.h"

@@ -2,7 +2,7 @@
 // handler, the store and the open chat window at its row cap) against a bare asio loop that reads, splits
 // and decodes the same frames, keeps the lines at the same cap and writes each into a plain row.
 #include "bench/common/Ratio.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/content/NClientContent.h"
 #include "client/net/packets/social/ChatC2S.h"
 #include "client/net/packets/social/ChatS2C.h"

@@ -1,7 +1,7 @@
 // The hero list's rebuild of 2,000 heroes by name (filters, groups, folding, sort, pooled cards filled, grid
 // laid out) against a bare sort of the same heroes with the same chain, names collated per comparison.
 #include "bench/common/Count.h"
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"

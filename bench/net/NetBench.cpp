@@ -1,9 +1,9 @@
 #include "bench/common/Ratio.h"
 #include "bench/net/ReplyMemory.h"
-#include "client/net/session/AES256Cipher.h"
+#include "client/data/AES256Cipher.h"
 #include "client/net/session/NetProxyBase.h"
-#include "client/net/wire/RequestPacketHeader.h"
-#include "client/net/wire/ResponsePacketHeader.h"
+#include "client/wire/RequestPacketHeader.h"
+#include "client/wire/ResponsePacketHeader.h"
 #include "engine/codec/JsonCodec.h"
 
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 #include "client/app/NApplication.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NManagerBase.h"
+#include "client/base/NConfigManager.h"
+#include "client/resources/NManagerBase.h"
 #include "client/app/NTitleManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NGuiBase.h"

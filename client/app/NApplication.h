@@ -1,11 +1,11 @@
 #pragma once
 
-#include "client/app/CountryCode.h"
-#include "client/app/LanguageCode.h"
-#include "client/app/MarketType.h"
-#include "client/app/NSceneStage.h"
-#include "client/app/OSCode.h"
-#include "client/model/shop/WealthType.h"
+#include "client/base/CountryCode.h"
+#include "client/base/LanguageCode.h"
+#include "client/base/MarketType.h"
+#include "client/base/NSceneStage.h"
+#include "client/base/OSCode.h"
+#include "client/data/WealthType.h"
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/net/platform/NNotification.h"
 #include "engine/core/Component.h"

@@ -1,8 +1,8 @@
 #include "client/app/NAudioManager.h"
 
 #include "client/app/NAudioTracer.h"
-#include "client/app/NConfigManager.h"
-#include "client/app/NDestory.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NDestory.h"
 #include "client/data/NConstants.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/audio/AudioSource.h"

@@ -1,8 +1,8 @@
 #include "client/app/NCameraDragGui.h"
 
 #include "client/app/NMainCamera.h"
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/net/session/NSession.h"
 #include "engine/gui/GuiPassThrough.h"
 #include "engine/input/GestureRecognizer.h"

@@ -1,7 +1,7 @@
 #include "client/app/NCameraSystem.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "engine/math/Mathf.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 
 // The modes' own deck screens (guild, survival, challenge, raid, road trial, infinity, arena), where the
 // mode's troop is edited; the hero screen (SceneStage_Hero) edits the base troops and is not among them.

@@ -1,7 +1,7 @@
 #include "client/app/NGameOptionCouponDlg.h"
 
 #include "client/app/NApplication.h"
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NGameOptionGui.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NTermCaption.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/app/OSCode.h"
+#include "client/base/OSCode.h"
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/Coupon_platformCode.h"
-#include "client/net/wire/PlatformCode.h"
+#include "client/wire/Coupon_platformCode.h"
+#include "client/wire/PlatformCode.h"
 #include "engine/gui/GuiInput.h"
 #include "engine/gui/GuiLabel.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/PlatformCode.h"
+#include "client/wire/PlatformCode.h"
 #include "engine/core/Hooks.h"
 #include "engine/core/Task.h"
 #include "engine/gui/GuiButton.h"

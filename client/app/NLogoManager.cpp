@@ -1,6 +1,6 @@
 #include "client/app/NLogoManager.h"
 
-#include "client/app/NVideo.h"
+#include "client/base/NVideo.h"
 #include "client/data/NDataManager.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"

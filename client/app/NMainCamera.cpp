@@ -1,6 +1,6 @@
 #include "client/app/NMainCamera.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 

@@ -1,6 +1,6 @@
 // The main camera's group following: chase list, group bounds, framing, Chase and PathChase.
 #include "client/app/NMainCamera.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "engine/math/Mathf.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 // The main camera's effects: transient shakes and radial blurs, and the image effects the graphics
 // settings switch on the camera object.
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NMainCamera.h"
 #include "client/app/NMobileBloom.h"
 #include "client/app/NShaderConstants.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "engine/core/Random.h"
 #include "engine/math/Mathf.h"

@@ -1,7 +1,7 @@
 #include "client/app/NMainCameraRadialBlur.h"
 
 #include "client/app/NMainCamera.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 
 // Fires once; without a main camera at that moment the blur is lost, never retried.
 void NMainCameraRadialBlur::Update() {

@@ -1,7 +1,7 @@
 #include "client/app/NMainCameraShaker.h"
 
 #include "client/app/NMainCamera.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 
 // Fires once; without a main camera at that moment the shake is lost, never retried.
 void NMainCameraShaker::Update() {

@@ -1,7 +1,7 @@
 // The main camera's view adjustments: zoom requests, drag input, pan, viewport offset and aspect.
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NMainCamera.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/net/session/NSession.h"
 #include "engine/math/Mathf.h"
 

@@ -1,10 +1,10 @@
 #include "client/app/NSceneTitleRootGui.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NGameOptionGui.h"
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/app/NTitleManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NPopupMessageBox.h"

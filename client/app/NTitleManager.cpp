@@ -1,6 +1,6 @@
 #include "client/app/NTitleManager.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/app/NShaderConstants.h"
 #include "client/data/NDataManager.h"
@@ -9,7 +9,7 @@
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/net/platform/NNotification.h"
 #include "client/net/session/NSession.h"
-#include "client/resources/NLobbyLoading.h"
+#include "client/app/NLobbyLoading.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

@@ -1,7 +1,7 @@
 #include "client/battle/NBattleContent.h"
 
-#include "client/app/NClientPaths.h"
 #include "client/battle/NBattleHooks.h"
+#include "client/base/NClientPaths.h"
 #include "client/battle/NBattleSampleContent.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
@@ -41,8 +41,8 @@
 #include "client/battle/viewer/NGameViewLoadingManager.h"
 #include "client/gui/NLocalize.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/resources/NLoadingManager.h"
 #include "client/resources/NSceneLoadingRootGui.h"
+#include "client/app/NLoadingManager.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/app/NSceneStage.h"
-#include "client/data/NGameMode.h"
+#include "client/base/NSceneStage.h"
+#include "client/wire/NGameMode.h"
 #include "client/data/NVitalDealType.h"
 #include "client/model/guild/NGuildGate.h"
 #include "engine/core/Hooks.h"

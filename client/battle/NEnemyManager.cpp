@@ -1,9 +1,9 @@
 #include "client/battle/NEnemyManager.h"
 
 #include "client/app/NMainCamera.h"
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
 #include "client/battle/NBattleHooks.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/data/NAttribute.h"
+#include "client/wire/NAttribute.h"
 #include "client/data/NVitalDealType.h"
 #include "client/gui/NGuiAttachment.h"
 #include "engine/math/Color.h"

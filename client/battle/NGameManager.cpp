@@ -1,6 +1,6 @@
 #include "client/battle/NGameManager.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NMainCamera.h"
 #include "client/battle/NBattleHooks.h"
 #include "client/battle/NCardManager.h"

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NSceneStage.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NSceneStage.h"
 #include "client/battle/NTeamFlag.h"
 #include "client/battle/units/NSkillPermission.h"
-#include "client/data/NGameMode.h"
+#include "client/wire/NGameMode.h"
 #include "client/data/NVitalDealType.h"
 #include "client/model/battle/NGameState.h"
-#include "client/model/shop/WealthType.h"
+#include "client/data/WealthType.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Task.h"
 #include "engine/math/Color.h"

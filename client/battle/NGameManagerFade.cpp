@@ -1,6 +1,6 @@
 // The scene fade around a skill: the stage props, the spawned effects and every other unit are darkened
 // and brought back on unscaled time, and units between the camera and the skill user turn see-through.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"

@@ -1,7 +1,7 @@
 // Idle units of both sides that stand inside each other push apart a little every frame of the fight, the
 // smaller giving way to the bigger. The push feeds the units' pending displacement, which their movement
 // step applies.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NPlayerStateInfo.h"

@@ -1,8 +1,8 @@
 // What the battle manager does when units act: skill starts, damage numbers, the battle log, the kill
 // table, class lookups in the wave's troop, threat and cancel operations, and the clears run on both sides.
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NMainCamera.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"

@@ -1,7 +1,7 @@
 // The battle clock, the per-mode time limits and the game speed: the skill freeze, the waits after skills
 // and the slow-motion ramp when a side is beaten.
 #include "client/app/NMainCamera.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/app/NZeroTimeUpdater.h"
 #include "client/battle/NBattleHooks.h"
 #include "client/battle/NCardManager.h"

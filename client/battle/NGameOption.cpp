@@ -1,6 +1,6 @@
 #include "client/battle/NGameOption.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/data/NConstantsCS.h"

@@ -2,9 +2,9 @@
 
 #include "client/app/NCameraDragGui.h"
 #include "client/app/NDeckStages.h"
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
 #include "client/battle/NBattleHooks.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstants.h"

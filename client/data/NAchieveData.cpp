@@ -1,6 +1,6 @@
 #include "client/data/NAchieveData.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NAchieveDetailData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"

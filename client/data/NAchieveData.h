@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/data/NAchieveDetailType.h"
 #include "client/data/NAchieveMethod.h"
 #include "client/data/NAchieveRewardWay.h"

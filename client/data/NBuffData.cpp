@@ -1,6 +1,6 @@
 #include "client/data/NBuffData.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NDataManager.h"
 #include "engine/text/EnumTable.h"

@@ -1,6 +1,6 @@
 #include "client/data/NCardData.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardFactorData.h"
 #include "client/data/NConstants.h"
@@ -9,7 +9,6 @@
 #include "client/data/NSkillData.h"
 #include "client/data/NSuccessorData.h"
 #include "client/data/NTableValue.h"
-#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -174,7 +173,7 @@ bool NCardData::ExistMecanim(int mecanim) const {
 
 bool NCardData::IsShowCard() const {
     if (m_ShowTime > eng::DateTime::MinValue()) {
-        if (NSession::ServerNow() < m_ShowTime) {
+        if (NUtil::ServerNow() < m_ShowTime) {
             return false;
         }
     }

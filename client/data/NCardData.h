@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/data/NAttribute.h"
+#include "client/wire/NAttribute.h"
 #include "client/data/NCardClass.h"
-#include "client/data/NCountry.h"
+#include "client/wire/NCountry.h"
 #include "client/data/NJobType.h"
 #include "client/data/NTargetingType.h"
 #include "engine/codec/Record.h"

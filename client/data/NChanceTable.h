@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NRewardReposit.h"
+#include "client/wire/NRewardReposit.h"
 
 #include <memory>
 #include <string_view>

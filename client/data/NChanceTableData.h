@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/data/NChanceTableDataInfo.h"
-#include "client/net/wire/NRewardReposit.h"
+#include "client/wire/NRewardReposit.h"
 
 #include <memory>
 #include <vector>

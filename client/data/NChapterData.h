@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/model/NAdvStageDepth.h"
+#include "client/data/NAdvStageDepth.h"
 
 #include <array>
 #include <memory>

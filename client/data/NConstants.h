@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/app/MarketType.h"
+#include "client/base/MarketType.h"
 #include "client/data/NSKillInstType.h"
-#include "client/model/shop/WealthType.h"
-#include "client/net/wire/NFormationType.h"
-#include "client/net/wire/NRewardReposit.h"
+#include "client/data/WealthType.h"
+#include "client/wire/NFormationType.h"
+#include "client/wire/NRewardReposit.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Component.h"
 #include "engine/scene3d/Material.h"

@@ -1,6 +1,6 @@
 #include "client/data/NCutSceneData.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "client/data/NDailyDungeonData.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NTableValue.h"
 
 NLevelOfDifficulty NDailyDungeonStageData::StrToNDifficultyType(std::string_view text) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/data/NDayOfWeek.h"
-#include "client/data/NLevelOfDifficulty.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "engine/codec/Record.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NCRMProductData.h"
 #include "client/data/NCardData.h"

@@ -3,7 +3,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/model/items/NItemInstance.h"
-#include "client/net/wire/NetUseMaterial.h"
+#include "client/wire/NetUseMaterial.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>

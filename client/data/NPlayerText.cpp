@@ -1,6 +1,6 @@
 #include "client/data/NPlayerText.h"
 
-#include "client/app/NBadWordManager.h"
+#include "client/data/NBadWordManager.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "engine/text/Utf.h"

@@ -1,6 +1,6 @@
 #include "client/data/NPostSenderData.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 
 std::string NPostSenderData::GetSenderNs() const {
     return NUtil::Localize(m_SenderNs);

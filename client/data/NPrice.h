@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/model/shop/WealthType.h"
+#include "client/data/WealthType.h"
 #include "engine/codec/Record.h"
 
 // A price: the wealth paid and the amount.

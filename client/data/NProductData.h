@@ -2,10 +2,10 @@
 
 #include "client/data/NGiveType.h"
 #include "client/data/NProductKind.h"
-#include "client/data/NProductType.h"
+#include "client/wire/NProductType.h"
 #include "client/data/NSellingState.h"
 #include "client/data/NShopPage.h"
-#include "client/model/shop/WealthType.h"
+#include "client/data/WealthType.h"
 
 #include <cstdint>
 #include <memory>

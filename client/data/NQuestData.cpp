@@ -1,6 +1,6 @@
 #include "client/data/NQuestData.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 
 std::string NQuestData::GetSubjectNS() const {
     return NUtil::Localize(m_Subject);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/data/NAttribute.h"
-#include "client/data/NLevelOfDifficulty.h"
+#include "client/wire/NAttribute.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "engine/codec/Record.h"
 
 #include <string>

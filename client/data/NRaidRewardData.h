@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/data/NLevelOfDifficulty.h"
-#include "client/model/shop/WealthType.h"
+#include "client/wire/NLevelOfDifficulty.h"
+#include "client/data/WealthType.h"
 #include "engine/codec/Record.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "client/data/NRewardName.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NCostumeData.h"

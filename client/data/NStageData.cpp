@@ -1,6 +1,6 @@
 #include "client/data/NStageData.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NChapterData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NCutSceneData.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "client/data/NGameMode.h"
-#include "client/data/NLevelOfDifficulty.h"
+#include "client/wire/NGameMode.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "client/data/NOverrideDeck.h"
 #include "client/data/NSpawnTroopData.h"
-#include "client/model/NAdvStageDepth.h"
-#include "client/net/wire/TroopType.h"
+#include "client/data/NAdvStageDepth.h"
+#include "client/base/TroopType.h"
 #include "engine/codec/Record.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "client/data/NTowerData.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 
 std::string NTowerData::GetTowerNameNS() const {
     return m_TowerNameNs.empty() ? std::string() : NUtil::Localize(m_TowerNameNs);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NFormationType.h"
+#include "client/wire/NFormationType.h"
 #include "engine/codec/Record.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "client/data/NTutoData.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 
 std::string NTutoData::GetTutoNameNS() const {
     return m_TutoNameNs.empty() ? std::string() : NUtil::Localize(m_TutoNameNs);

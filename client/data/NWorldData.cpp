@@ -1,6 +1,6 @@
 #include "client/data/NWorldData.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NChapterData.h"
 
 std::shared_ptr<const NChapterData> NWorldData::FindContainChapter(int chapter) const {

@@ -1,9 +1,7 @@
 #include "client/gui/NGuiBase.h"
 
-#include "client/app/NAudioManager.h"
-#include "client/app/NConfigManager.h"
-#include "client/app/NGameOptionGui.h"
-#include "client/app/NManagerBase.h"
+#include "client/base/NConfigManager.h"
+#include "client/resources/NManagerBase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -114,20 +112,6 @@ void NGuiBase::OnClick_Close() {
     PlayCloseSound();
 }
 
-void NGuiBase::PlayOpenSound() {
-    NAudioManager* audio = NAudioManager::sm_Instance.Get();
-    if (audio && m_OpenSound) {
-        audio->Play(m_OpenSound, eng::Vector3(0.0f), Owner().Name(), NAudioManager::AudioKind::oneshot);
-    }
-}
-
-void NGuiBase::PlayCloseSound() {
-    NAudioManager* audio = NAudioManager::sm_Instance.Get();
-    if (audio && m_CloseSound) {
-        audio->Play(m_CloseSound, eng::Vector3(0.0f), Owner().Name(), NAudioManager::AudioKind::oneshot);
-    }
-}
-
 namespace {
 
 // A shortcut button's dialog, pushed unless it is open; the lobby's side menus fold away behind it.
@@ -146,16 +130,16 @@ void OpenShortcut(const std::function<NGuiBase::ShortcutDialog()>& query) {
 
 }  // namespace
 
-void NGuiBase::OpenOptionDlg() {
-    OpenShortcut(static_cast<bool>(NGameOptionGui::sm_Instance), NGameOptionGui::kPrefabPath);
-}
-
 void NGuiBase::OpenPostDlg() {
     OpenShortcut(sm_PostDlgQuery);
 }
 
 void NGuiBase::OpenChatDlg() {
     OpenShortcut(sm_ChatDlgQuery);
+}
+
+void NGuiBase::OpenOptionDlg() {
+    OpenShortcut(sm_OptionDlgQuery);
 }
 
 eng::SceneObject* NGuiBase::AddChild(eng::SceneObject* parents, const NObjectTemplate& resObj,

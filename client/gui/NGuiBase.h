@@ -44,9 +44,10 @@ public:
         bool open = false;
         const char* path = nullptr;
     };
-    // The post box and the chat window; unset, their shortcuts push nothing.
+    // The post box, the chat window and the options dialog; unset, their shortcuts push nothing.
     static inline std::function<ShortcutDialog()> sm_PostDlgQuery;
     static inline std::function<ShortcutDialog()> sm_ChatDlgQuery;
+    static inline std::function<ShortcutDialog()> sm_OptionDlgQuery;
     // A shortcut was pressed, after its dialog was pushed (the lobby folds its side menus away).
     static inline eng::Hooks<> sm_OnShortcutOpened;
 

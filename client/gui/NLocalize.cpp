@@ -1,6 +1,6 @@
 #include "client/gui/NLocalize.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "engine/gui/GuiLabel.h"
 
 void NLocalize::OnEnable() {

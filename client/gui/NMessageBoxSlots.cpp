@@ -1,7 +1,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NLocalize.h"
 #include "client/gui/NTemplateMissing.h"

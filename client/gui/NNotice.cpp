@@ -1,7 +1,6 @@
 #include "client/gui/NNotice.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/net/session/NSession.h"
+#include "client/resources/NManagerBase.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/gui/GuiLabel.h"
@@ -12,15 +11,6 @@
 
 NNotice* NNotice::OpenNotice(std::string_view txNotice) {
     return OpenOnStack<NNotice>(kPrefabPath, txNotice);
-}
-
-void NNotice::OpenNotice(std::string_view txNotice, float waitTime) {
-    if (waitTime <= 0.0f) {
-        return;
-    }
-    if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(NSession::OpenNoticeCo(std::string(txNotice), waitTime), "OpenNoticeCo");
-    }
 }
 
 std::string NNotice::NOTICE() const {

@@ -1,6 +1,6 @@
 #include "client/gui/NOkMessageBox.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBoxV4.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

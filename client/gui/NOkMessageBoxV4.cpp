@@ -1,6 +1,6 @@
 #include "client/gui/NOkMessageBoxV4.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "engine/core/SceneObject.h"
 
 void NOkMessageBoxV4::OpenMessageBox(std::string_view cationText, std::string_view contentText,

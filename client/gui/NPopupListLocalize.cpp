@@ -1,6 +1,6 @@
 #include "client/gui/NPopupListLocalize.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "engine/gui/GuiPopupList.h"
 
 #include <algorithm>

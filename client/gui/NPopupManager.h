@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/data/NDailyDungeonData.h"
-#include "client/data/NLevelOfDifficulty.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "client/data/NStageData.h"
 #include "client/model/social/NPostInstance.h"
 #include "engine/core/Component.h"

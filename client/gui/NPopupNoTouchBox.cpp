@@ -1,6 +1,6 @@
 #include "client/gui/NPopupNoTouchBox.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NGuiBase.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Log.h"

@@ -1,23 +1,12 @@
 #include "client/gui/NRewardNotice.h"
 
 #include "client/gui/NNotice.h"
-#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
 #include "engine/gui/GuiLabel.h"
 
 NRewardNotice* NRewardNotice::OpenNotice(std::string_view txNotice) {
     return NNotice::OpenOnStack<NRewardNotice>(kPrefabPath, txNotice);
-}
-
-void NRewardNotice::OpenRewardNotice(std::string_view txNotice, float waitTime) {
-    if (waitTime <= 0.0f) {
-        return;
-    }
-    if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(NSession::OpenRewardNoticeCo(std::string(txNotice), waitTime),
-                           "OpenRewardNoticeCo");
-    }
 }
 
 std::string NRewardNotice::NOTICE() const {

@@ -1,6 +1,6 @@
 #include "client/gui/NSceneRootGuiBase.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/gui/NGuiBase.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiRoot.h"

@@ -1,10 +1,7 @@
 #include "client/gui/NScreenFadeGui.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NGuiBase.h"
-#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -21,28 +18,6 @@ std::shared_ptr<const NObjectTemplate> LoadKept(std::string_view path) {
 }
 
 }  // namespace
-
-std::string NScreenFadeGui::GetScreenFadeGui_Path() {
-    std::string path = NConstants::NScreenFadeGui_Path;
-    NSession* session = NSession::sm_Session();
-    if (!session) {
-        return path;
-    }
-    const char* suffix = nullptr;
-    if (session->m_publisher == NSession::Publisher::Kelvoa) {
-        suffix = "_TW";
-    } else if (session->m_publisher == NSession::Publisher::Tarn) {
-        suffix = "_JP";
-    } else {
-        return path;
-    }
-    std::size_t slash = path.rfind('/');
-    std::size_t dot = path.rfind('.');
-    std::string directory = path.substr(0, slash);
-    std::string file = path.substr(slash + 1, dot - slash - 1);
-    std::string extension = path.substr(dot);
-    return directory + "/" + file + suffix + extension;
-}
 
 void NScreenFadeGui::StartScreenFadeGuiOut(const std::string& scenePath) {
     if (NScreenFadeGui* fade = sm_Instance.Get()) {
@@ -177,23 +152,6 @@ void NScreenFadeGui::OnNotify_EndOfAlpha() {
     }
     if (eng::SceneObject* loading = m_LoadingScreen.Get()) {
         loading->SetActive(false);
-    }
-}
-
-// Without parallel loading the covered screen is the moment to load the target.
-void NScreenFadeGui::StartLoadAfterFadeOut() {
-    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-    bool async = manager && manager->AsyncLoad();
-    NSession* session = NSession::sm_Session();
-    NSceneStage target = session ? session->ToSceneStage() : NSceneStage::SceneStage_None;
-    if (target == NSceneStage::SceneStage_Game) {
-        // The battle scene comes from the tried stage's row, which the battle loading scene prepares; an
-        // empty path fades back in on the screen that asked.
-        AssetLoader::LoadLevel(m_ScenePath, false, async);
-    } else if (target != NSceneStage::SceneStage_None) {
-        NManagerBase::ChangeStage(target);
-    } else {
-        AssetLoader::LoadLevel(m_ScenePath, false, async);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "client/gui/NTermCaption.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/i18n/TermStore.h"
 

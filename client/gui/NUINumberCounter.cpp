@@ -1,7 +1,6 @@
 #include "client/gui/NUINumberCounter.h"
 
-#include "client/app/NAudioManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/gui/GuiLabel.h"
@@ -20,18 +19,6 @@ std::string NUINumberCounter::CountingText(std::int64_t number, const std::strin
 
 std::string NUINumberCounter::FixedText(std::int64_t number, const std::string& postfix, bool bracket) {
     return Wrapped(NUtil::GetMoneyString(std::to_string(number)) + postfix, bracket);
-}
-
-void NUINumberCounter::PlayStartSound(eng::Component& widget, const std::shared_ptr<eng::AudioClip>& clip,
-                                      bool& playSound) {
-    if (!playSound) {
-        return;
-    }
-    playSound = false;
-    if (clip && NAudioManager::sm_Instance) {
-        NAudioManager::sm_Instance->Play(clip, &widget.Owner(), widget.Owner().Name(),
-                                         NAudioManager::AudioKind::oneshot);
-    }
 }
 
 void NUINumberCounter::SetNumber(std::int64_t number) {

@@ -1,7 +1,7 @@
 #include "client/guild/NGuildManager.h"
 
-#include "client/app/NSceneStage.h"
-#include "client/app/NUtil.h"
+#include "client/base/NSceneStage.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/lobby/NGuildInfoGui.h"
 #include "client/guild/lobby/NGuildRecommendFrameGui.h"
@@ -9,7 +9,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/TroopType.h"
+#include "client/base/TroopType.h"
 
 void NGuildManager::Awake() {
     NManagerBase::Awake();

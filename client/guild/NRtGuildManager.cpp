@@ -1,6 +1,6 @@
 #include "client/guild/NRtGuildManager.h"
 
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/app/NMainCamera.h"
 #include "client/guild/NSceneGuildRootGui.h"
 #include "client/guild/NSceneNoneGuildRootGui.h"

@@ -1,6 +1,6 @@
 #include "client/guild/NSceneGuildRootGui.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NMessageBoxSlots.h"

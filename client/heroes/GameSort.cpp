@@ -1,10 +1,10 @@
 #include "client/heroes/GameSort.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCardFactorData.h"
-#include "client/net/wire/NetGuildMemberInfo.h"
+#include "client/wire/NetGuildMemberInfo.h"
 #include "engine/gui/GuiPopupList.h"
 #include "engine/text/TextCollator.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NFormationType.h"
-#include "client/net/wire/TroopType.h"
+#include "client/wire/NFormationType.h"
+#include "client/base/TroopType.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "client/heroes/NHeroDeckAbilityGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/heroes/NHeroManager.h"

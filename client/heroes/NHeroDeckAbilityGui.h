@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/TroopType.h"
+#include "client/base/TroopType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 

@@ -1,6 +1,6 @@
 #include "client/heroes/NHeroDeckEditDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"

@@ -3,7 +3,7 @@
 #include "client/gui/NGuiBase.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/wire/TroopType.h"
+#include "client/base/TroopType.h"
 #include "client/resources/NObjectTemplate.h"
 
 #include <cstdint>

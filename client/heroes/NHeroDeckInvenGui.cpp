@@ -1,8 +1,8 @@
 #include "client/heroes/NHeroDeckInvenGui.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/screen/NSkipWealthDlg.h"
 #include "client/battle/units/NPlayer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NetRewardData.h"
+#include "client/wire/NetRewardData.h"
 #include "engine/core/Task.h"
 
 #include <cstdint>

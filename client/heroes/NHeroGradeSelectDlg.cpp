@@ -1,6 +1,6 @@
 #include "client/heroes/NHeroGradeSelectDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/resources/NObjectTemplate.h"

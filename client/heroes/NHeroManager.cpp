@@ -1,7 +1,7 @@
 #include "client/heroes/NHeroManager.h"
 
 #include "client/app/NMainCamera.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/effects/NGameObjList.h"
 #include "client/data/NCardData.h"

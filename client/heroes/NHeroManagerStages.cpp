@@ -1,6 +1,6 @@
 // The hero scene's ways out: back, the detail scene, the item, costume and showcase scenes and the preview
 // battle.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/gui/NOkMessageBox.h"

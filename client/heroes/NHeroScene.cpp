@@ -2,11 +2,11 @@
 // five stand positions each, the detail hero's place, the slot widgets' templates and the spawn effects; the
 // root screen with its mode title, buttons, hero list and deck panel, the detail info pane with its troop-in
 // button and the troop-in marker.
-#include "client/app/NAutoDestroy.h"
+#include "client/base/NAutoDestroy.h"
 #include "client/app/NCameraDragGui.h"
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/app/NMainCamera.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NPlayerHeadUpGui.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/realtime/input/NRtDeckPickManager.h"

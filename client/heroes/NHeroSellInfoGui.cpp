@@ -1,8 +1,8 @@
 #include "client/heroes/NHeroSellInfoGui.h"
 
-#include "client/app/NUtil.h"
 #include "client/battle/screen/NSkipWealthDlg.h"
 #include "client/battle/screen/NYSPriceDlg.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"

@@ -1,6 +1,6 @@
 #include "client/heroes/NHeroTroopInGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/heroes/NTroopPlacement.h"
 #include "client/model/NCardTroopInven.h"
 

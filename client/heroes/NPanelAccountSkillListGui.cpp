@@ -1,6 +1,6 @@
 #include "client/heroes/NPanelAccountSkillListGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NAccountSkillData.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NMessageBoxSlots.h"

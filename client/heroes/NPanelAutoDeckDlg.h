@@ -2,9 +2,9 @@
 
 #include "client/gui/NGuiBase.h"
 #include "client/model/NTroopDic.h"
-#include "client/net/wire/NFormationType.h"
-#include "client/net/wire/NTroopsNo.h"
-#include "client/net/wire/TroopType.h"
+#include "client/wire/NFormationType.h"
+#include "client/base/NTroopsNo.h"
+#include "client/base/TroopType.h"
 #include "engine/core/Task.h"
 #include "engine/text/EnumTable.h"
 

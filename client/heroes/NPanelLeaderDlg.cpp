@@ -1,7 +1,7 @@
 #include "client/heroes/NPanelLeaderDlg.h"
 
-#include "client/app/NUtil.h"
 #include "client/battle/screen/NUpdateSkillInfo.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NUpdateCardInstInfo.h"

@@ -1,7 +1,7 @@
 #include "client/heroes/NPanelSkillMacroHelpDlg.h"
 
-#include "client/app/NUtil.h"
 #include "client/battle/units/macro/NPanelSkillMacroDlg.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"

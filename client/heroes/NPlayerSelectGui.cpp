@@ -1,6 +1,6 @@
 #include "client/heroes/NPlayerSelectGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NSceneHeroRootGui.h"
 #include "client/heroes/NTroopPlacement.h"

@@ -1,6 +1,6 @@
 #include "client/heroes/NSceneHeroRootGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/model/NCardTroopInven.h"

@@ -1,8 +1,8 @@
 #include "client/heroes/NSceneHeroV3RootGui.h"
 
 #include "client/app/NAudioManager.h"
-#include "client/app/NUtil.h"
 #include "client/battle/screen/results/NUpdateAbilityInfo.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"

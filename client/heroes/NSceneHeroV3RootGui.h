@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/heroes/NSceneHeroRootGui.h"
 #include "engine/core/Hooks.h"
 #include "engine/core/Task.h"

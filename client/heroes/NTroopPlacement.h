@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/net/wire/NFormationType.h"
-#include "client/net/wire/NTroopsNo.h"
-#include "client/net/wire/TroopType.h"
+#include "client/wire/NFormationType.h"
+#include "client/base/NTroopsNo.h"
+#include "client/base/TroopType.h"
 
 #include <memory>
 #include <string>

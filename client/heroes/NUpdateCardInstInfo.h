@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/data/NAttribute.h"
+#include "client/wire/NAttribute.h"
 #include "client/model/NCardInstance.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"

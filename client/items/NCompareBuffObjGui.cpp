@@ -1,6 +1,6 @@
 #include "client/items/NCompareBuffObjGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"

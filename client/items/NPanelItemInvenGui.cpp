@@ -1,9 +1,9 @@
 #include "client/items/NPanelItemInvenGui.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NSceneStage.h"
-#include "client/app/NUtil.h"
 #include "client/battle/screen/NSkipWealthDlg.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NSceneStage.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"

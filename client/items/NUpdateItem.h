@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/model/shop/WealthType.h"
+#include "client/data/WealthType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"

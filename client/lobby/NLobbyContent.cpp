@@ -1,7 +1,7 @@
 #include "client/lobby/NLobbyContent.h"
 
-#include "client/app/NClientPaths.h"
 #include "client/app/NMainCamera.h"
+#include "client/base/NClientPaths.h"
 #include "client/battle/NPlayerHeadUpGui.h"
 #include "client/battle/NPlayerTouch.h"
 #include "client/battle/ability/NAbilityBase.h"
@@ -18,7 +18,7 @@
 #include "client/lobby/NPanelInvadeNotifyPopup.h"
 #include "client/modes/invade/NSceneLobbyInvadeRootGui.h"
 #include "client/modes/invade/NSceneVisitRootGui.h"
-#include "client/resources/NLobbyLoading.h"
+#include "client/app/NLobbyLoading.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/resources/NSceneLoadingRootGui.h"
 #include "client/shop/screens/NPanelCheckRubbyDlg.h"

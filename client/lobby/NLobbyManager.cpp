@@ -1,9 +1,9 @@
 #include "client/lobby/NLobbyManager.h"
 
 #include "client/app/NAudioManager.h"
-#include "client/app/NConfigManager.h"
-#include "client/app/NUtil.h"
 #include "client/battle/NLobbyGate.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NPlayerHeadUpGui.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NAiBase.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/model/NTroopDic.h"
-#include "client/net/wire/TroopType.h"
+#include "client/base/TroopType.h"
 #include "client/resources/NPreloadManager.h"
 
 #include <optional>

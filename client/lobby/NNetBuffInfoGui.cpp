@@ -1,6 +1,6 @@
 #include "client/lobby/NNetBuffInfoGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NBuffData.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"

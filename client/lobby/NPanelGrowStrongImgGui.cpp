@@ -1,6 +1,6 @@
 #include "client/lobby/NPanelGrowStrongImgGui.h"
 
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 
 #include <string>
 

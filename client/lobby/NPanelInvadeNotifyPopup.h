@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NetInvadeHistory.h"
+#include "client/wire/NetInvadeHistory.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "client/lobby/NPanelTopMenu.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/NUserInstance.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/data/NShopPage.h"
 #include "client/gui/NGuiBase.h"
-#include "client/model/shop/WealthType.h"
+#include "client/data/WealthType.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/app/NRealTimeAlarm.h"
+#include "client/base/NRealTimeAlarm.h"
 #include "client/data/NBuffType.h"
 #include "client/data/NConstants.h"
 #include "client/resources/NObjectTemplate.h"

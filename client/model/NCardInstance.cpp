@@ -11,7 +11,6 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
-#include "client/net/session/NSession.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -519,21 +518,6 @@ void NCardInstance::SetPeriodTime(NItemExpireType type, eng::DateTime expireDate
     m_NetCardInfo.expire_date = expireDate;
     m_NetCardInfo.expire_type = type;
     SetPeriodTime(m_NetCardInfo);
-}
-
-eng::TimeSpan NCardInstance::GetPeriodSpareTimeSpan() {
-    // Reading the time left never makes a session.
-    const NSession* session = NSession::Existing();
-    if (!session || m_PeriodType != PeriodType::P_Progress) {
-        return eng::TimeSpan(0);
-    }
-    eng::TimeSpan left = m_NetCardInfo.expire_date - session->GetServerTimeNow();
-    if (left.Ticks() > 0) {
-        return left;
-    }
-    m_PeriodType = PeriodType::P_END;
-    EndPeriodType(m_NetCardInfo.expire_type);
-    return eng::TimeSpan(0);
 }
 
 double NCardInstance::GetPeriodSpareTimeSeconds() {

@@ -1,12 +1,12 @@
 #include "client/model/NCardTroopInven.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/modes/NInfiniteInven.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/app/NSceneStage.h"
-#include "client/data/NGameMode.h"
+#include "client/base/NSceneStage.h"
+#include "client/wire/NGameMode.h"
 #include "client/model/NTroopDic.h"
-#include "client/net/wire/NFormationType.h"
-#include "client/net/wire/NetTroopsDisposition.h"
+#include "client/wire/NFormationType.h"
+#include "client/wire/NetTroopsDisposition.h"
 
 #include <array>
 #include <cstdint>

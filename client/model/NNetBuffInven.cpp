@@ -2,8 +2,7 @@
 
 #include "client/data/NDataManager.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 
 NNetBuffInven::NNetBuffInstance::NNetBuffInstance(std::shared_ptr<NetBuffInfo> info) : net(std::move(info)) {
     NDataManager* dataManager = NDataManager::sm_Instance.Get();

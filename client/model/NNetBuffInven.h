@@ -2,7 +2,7 @@
 
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffType.h"
-#include "client/net/wire/NetBuffInfo.h"
+#include "client/wire/NetBuffInfo.h"
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "client/model/NTroopDic.h"
-#include "client/net/wire/NTroopsNo.h"
-#include "client/net/wire/NetSkillMacroData.h"
-#include "client/net/wire/NetSkillMacroInfo.h"
-#include "client/net/wire/TroopType.h"
+#include "client/base/NTroopsNo.h"
+#include "client/wire/NetSkillMacroData.h"
+#include "client/wire/NetSkillMacroInfo.h"
+#include "client/base/TroopType.h"
 
 #include <optional>
 #include <vector>

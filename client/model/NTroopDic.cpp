@@ -1,8 +1,8 @@
 #include "client/model/NTroopDic.h"
 
 #include "client/data/NCardData.h"
-#include "client/net/wire/NetLobbyInfo.h"
-#include "client/net/wire/NetTroopCardChange.h"
+#include "client/wire/NetLobbyInfo.h"
+#include "client/wire/NetTroopCardChange.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/model/NTroopDic.h"
-#include "client/net/wire/NFormationType.h"
-#include "client/net/wire/NTroopsNo.h"
-#include "client/net/wire/TroopType.h"
+#include "client/wire/NFormationType.h"
+#include "client/base/NTroopsNo.h"
+#include "client/base/TroopType.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "client/model/NUserInfo.h"
 
-#include "client/net/wire/NetUserInfo.h"
+#include "client/wire/NetUserInfo.h"
 
 NUserInfo NUserInfo::ConverToNUserInfo(const NetUserInfo& info) {
     NUserInfo record;

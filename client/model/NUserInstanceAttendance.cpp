@@ -1,9 +1,8 @@
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/shop/NShopPackageInven.h"
-#include "client/net/session/NSession.h"
 #include "engine/text/EnumTable.h"
 
 #include <algorithm>
@@ -140,35 +139,6 @@ NetAttendenceCheckInfo* NUserInstance::FindAttendenceCheckInfo(std::uint32_t att
                                   return check.AttendenceIndex == attendenceIndex && check.Day == day;
                               });
     return found == m_AttendenceCheckList.end() ? nullptr : &*found;
-}
-
-void NUserInstance::Check_UpdateAttendence() {
-    auto due = [](const AttendenceInstance* board) {
-        return board && board->net && board->net->TodayRewarded && board->NeedAttendenceCheck();
-    };
-    if (!due(FindAttendence(NAttendanceData::NAttendanceType::Default)) &&
-        !due(FindAttendence(NAttendanceData::NAttendanceType::Day7Event))) {
-        return;
-    }
-    const eng::DateTime now = GetNow();
-    if (m_AttendenceUpdateTime > eng::DateTime::MinValue() &&
-        (now - m_AttendenceUpdateTime).TotalSeconds() <= NConstants::SERVER_SYNC_WAIT_TIME) {
-        return;
-    }
-    if (NSession* session = NSession::Existing()) {
-        m_AttendenceUpdateTime = now;
-        session->StartTask(session->Process_AttendenceUpdate());
-    }
-}
-
-void NUserInstance::Account1stDone(NAccount1st kind) {
-    if (NConfigManager::Account1stDone(eng::EnumToString(kind)) || GetStageDepth(NStageDepth::Adventure) < 3) {
-        return;
-    }
-    // The saved flag is set by the reply, so a report the server never got is made again.
-    if (NSession* session = NSession::Existing()) {
-        session->StartTask(session->Process_Account1st(kind));
-    }
 }
 
 bool NUserInstance::IsSetBirthday() const {

@@ -1,5 +1,5 @@
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/data/NAccountSkillData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
@@ -14,7 +14,6 @@
 #include "client/model/items/NItemInven.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/shop/NShopPackageInven.h"
-#include "client/net/session/NSession.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/TextFormat.h"
@@ -329,24 +328,6 @@ bool NUserInstance::CheckWealthBalance(WealthType eWealth, std::int64_t check_co
     std::string error;
     std::int64_t shortage = 0;
     return CheckWealthBalance(eWealth, check_count, name, error, shortage, PoupType);
-}
-
-void NUserInstance::GoShop() {
-    if (m_NSopPage != NShopPage::ShopPage_None) {
-        NShopInven::Instance().TryShopPage = m_NSopPage;
-    }
-    NSession* session = NSession::sm_Session();
-    if (!session) {
-        return;
-    }
-    if (session->CurrentStage() == NSceneStage::SceneStage_Shop) {
-        sm_OnShopPageChosen.Run();
-        return;
-    }
-    session->SetToSceneStage(NSceneStage::SceneStage_Shop);
-    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
-        manager->LoadToSceneStage();
-    }
 }
 
 WebResultCode NUserInstance::CheckRepositAvailableSpace(NRewardReposit reposit, std::int64_t check_num) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NetGameResultInfo.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/NetGameResultInfo.h"
+#include "client/wire/WebResultCode.h"
 #include "client/resources/NObjectTemplate.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "client/modes/NPanelSurvivalIntervalGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/data/NStageData.h"

@@ -1,7 +1,7 @@
 #include "client/modes/NStartAdventureGameDlg.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NLobbyGate.h"
 #include "client/data/NCardData.h"
@@ -30,7 +30,7 @@
 #include "client/modes/adventure/NStageMonsterFrame.h"
 #include "client/modes/adventure/NStageRewadFrame.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NAccount1st.h"
+#include "client/wire/NAccount1st.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

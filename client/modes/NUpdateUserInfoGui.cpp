@@ -1,7 +1,7 @@
 #include "client/modes/NUpdateUserInfoGui.h"
 
-#include "client/app/NUtil.h"
 #include "client/battle/NLobbyGate.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"

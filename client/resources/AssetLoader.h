@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/resources/BundleInfomation.h"
 #include "client/resources/GameCachingObject.h"
 #include "client/resources/GameLoad.h"

@@ -1,6 +1,6 @@
 #include "client/resources/BundleInfomation.h"
 
-#include "client/app/NEncoder.h"
+#include "client/base/NEncoder.h"
 #include "engine/codec/XmlTree.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"

@@ -1,6 +1,6 @@
 #include "client/resources/NBundleAlert.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Application.h"

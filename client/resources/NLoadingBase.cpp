@@ -1,8 +1,7 @@
 #include "client/resources/NLoadingBase.h"
 
-#include "client/app/NApplication.h"
-#include "client/app/NConfigManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
@@ -155,10 +154,6 @@ void NLoadingBase::YesDonwloadMessage() {
 
 void NLoadingBase::NoDonwloadMessage() {
     AppQuit();
-}
-
-void NLoadingBase::AppQuit() {
-    NApplication::AppQuit();
 }
 
 void NLoadingBase::PlaceAdvert() {

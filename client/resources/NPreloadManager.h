@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/resources/GameLoad.h"
 
 #include <string>

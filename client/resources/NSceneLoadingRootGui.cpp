@@ -1,7 +1,7 @@
 #include "client/resources/NSceneLoadingRootGui.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NFillSpring.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/NUserInstance.h"

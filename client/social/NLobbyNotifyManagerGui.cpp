@@ -1,8 +1,8 @@
 #include "client/social/NLobbyNotifyManagerGui.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NSceneStage.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NSceneStage.h"
+#include "client/base/NUtil.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NItemCombineData.h"
 #include "client/data/NItemData.h"

@@ -1,8 +1,8 @@
 #include "client/tutorial/NCutSceneDirector.h"
 
 #include "client/app/NAudioManager.h"
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"

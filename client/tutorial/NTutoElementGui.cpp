@@ -1,7 +1,7 @@
 #include "client/tutorial/NTutoElementGui.h"
 
 #include "client/app/NAudioManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/tutorial/NTutoStepGui.h"
 #include "client/tutorial/NTutoTalkFrameGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"

@@ -1,6 +1,6 @@
 #include "client/tutorial/NTutoRewardDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NcAutoDestruct.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/data/NConstants.h"

@@ -1,7 +1,7 @@
 #include "client/tutorial/NTutoStepGui.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NGuiBase.h"
 #include "client/tutorial/NTutoElementGui.h"
 #include "client/tutorial/NTutoLive3DGui.h"

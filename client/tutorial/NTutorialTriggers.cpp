@@ -2,7 +2,7 @@
 // step. They hold no state: each check reads the records, the scene and the battle afresh.
 #include "client/tutorial/NTutorialTriggers.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"

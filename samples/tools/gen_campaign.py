@@ -13,7 +13,7 @@ order, so a second run changes nothing. Standard library only.
     python3 samples/tools/gen_campaign.py [--samples samples]
 
 It also writes the English texts of the terms the client names in its code (client_terms.py beside it, with
-the game server's result codes from client/net/wire/WebResultCode.h).
+the game server's result codes from client/wire/WebResultCode.h).
 """
 
 import argparse
@@ -26,7 +26,7 @@ sys.path.insert(0, TOOLS)
 import client_terms  # noqa: E402  (beside this script)
 
 # The result codes' names are the keys of their refusal texts; the client declares them here.
-RESULT_CODE_HEADER = os.path.join(TOOLS, "..", "..", "client", "net", "wire", "WebResultCode.h")
+RESULT_CODE_HEADER = os.path.join(TOOLS, "..", "..", "client", "wire", "WebResultCode.h")
 # The content unlock stages (ContentsLock_Tarn) are the client's rule constants, read from its header.
 CONSTANTS_HEADER = os.path.join(TOOLS, "..", "..", "client", "data", "NConstantsCS.h")
 

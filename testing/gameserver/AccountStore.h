@@ -3,9 +3,9 @@
 #include "testing/gameserver/LeagueRules.h"
 #include "testing/gameserver/MercenaryRules.h"
 
-#include "client/net/wire/NetCardInfo.h"
-#include "client/net/wire/NetUserInfo.h"
-#include "client/net/wire/UserTypeCode.h"
+#include "client/wire/NetCardInfo.h"
+#include "client/wire/NetUserInfo.h"
+#include "client/wire/UserTypeCode.h"
 #include "testing/gameserver/AchievementRules.h"
 #include "testing/gameserver/AttendanceRules.h"
 #include "testing/gameserver/ShopRules.h"

@@ -3,7 +3,7 @@
 #include "client/model/social/NPostInstance.h"
 #include "client/net/packets/social/WebPacketAchievementForceComplete.h"
 #include "client/net/packets/social/WebPacketTakeAchievementReward.h"
-#include "client/net/wire/NetAchievement.h"
+#include "client/wire/NetAchievement.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AttendanceRules.h"
 #include "testing/gameserver/HandlerSupport.h"

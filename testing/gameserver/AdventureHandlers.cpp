@@ -2,10 +2,10 @@
 // (progress, the stars of its stages, the rewards taken, the epic charge), and a star reward is granted only
 // once and only when the chapter's stars reach its need, filing the contents of its reward row.
 #include "client/data/NConstantsCS.h"
-#include "client/data/NLevelOfDifficulty.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "client/net/packets/adventure/WebPacketAdventureCrystalInfo.h"
 #include "client/net/packets/adventure/WebPacketAdventureStarReward.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/WebResultCode.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/RewardGrants.h"

@@ -2,7 +2,7 @@
 
 #include "client/data/NChanceTable.h"
 #include "client/data/NDailyDungeonData.h"
-#include "client/data/NLevelOfDifficulty.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "client/data/NRewardData.h"
 #include "engine/text/EnumTable.h"
 #include "testing/gameserver/TableFile.h"

@@ -2,7 +2,7 @@
 // gathered the set by the collect table (judged against the hero library, LibraryRules), into the post box.
 #include "client/model/social/NPostInstance.h"
 #include "client/net/packets/items/WebPacketCollectionClear.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/WebResultCode.h"
 #include "testing/gameserver/CollectRules.h"
 #include "testing/gameserver/GrowthHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"

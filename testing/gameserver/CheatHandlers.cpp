@@ -2,7 +2,7 @@
 
 #include "client/data/NConstantsCS.h"
 #include "client/net/packets/devtools/WebPacketzCheat.h"
-#include "client/net/wire/PlatformCode.h"
+#include "client/wire/PlatformCode.h"
 #include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/RewardGrants.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/WebResultCode.h"
 #include "testing/gameserver/AccountStore.h"
 
 #include <map>

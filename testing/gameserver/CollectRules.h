@@ -2,8 +2,8 @@
 
 #include "client/data/NCollect.h"
 #include "client/data/NJobType.h"
-#include "client/net/wire/NTroopsNo.h"
-#include "client/net/wire/NetCardInfo.h"
+#include "client/base/NTroopsNo.h"
+#include "client/wire/NetCardInfo.h"
 #include "testing/gameserver/ModeState.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/net/wire/NetRewardData.h"
-#include "client/net/wire/NetUseMaterial.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/NetRewardData.h"
+#include "client/wire/NetUseMaterial.h"
+#include "client/wire/WebResultCode.h"
 #include "testing/gameserver/AccountStore.h"
 
 #include <cstdint>

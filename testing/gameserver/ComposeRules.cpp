@@ -6,7 +6,7 @@
 #include "client/data/NItemType.h"
 #include "client/net/packets/heroes/WebPacketCardCompose.h"
 #include "client/net/packets/heroes/WebPacketCardComposeRetry.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/WebResultCode.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/RewardGrants.h"
 

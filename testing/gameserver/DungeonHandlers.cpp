@@ -4,7 +4,7 @@
 #include "testing/gameserver/RaidRules.h"
 #include "testing/gameserver/RewardGrants.h"
 
-#include "client/data/NAttribute.h"
+#include "client/wire/NAttribute.h"
 #include "client/data/NConstantsCS.h"
 #include "client/net/packets/modes/WebPacketDailyDungeonClear.h"
 #include "client/net/packets/modes/WebPacketDailyDungeonInfo.h"

@@ -2,8 +2,8 @@
 
 #include "client/net/packets/events/WebPacketEventClear.h"
 #include "client/net/packets/events/WebPacketEventCoindozer.h"
-#include "client/net/wire/NetEventInfo.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/NetEventInfo.h"
+#include "client/wire/WebResultCode.h"
 #include "engine/codec/Record.h"
 #include "engine/text/DateTime.h"
 #include "testing/gameserver/AccountStore.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/data/NSecurityData.h"
-#include "client/net/wire/NGuildGrade.h"
+#include "client/wire/NGuildGrade.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/GuildWarHandlers.h"
 #include "testing/gameserver/AccountSummary.h"

@@ -1,6 +1,6 @@
 #include "testing/gameserver/GrowthHandlers.h"
 
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/WebResultCode.h"
 
 namespace testing_gameserver {
 

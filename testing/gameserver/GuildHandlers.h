@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NGuildGrade.h"
+#include "client/wire/NGuildGrade.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/GuildState.h"
 

@@ -2,7 +2,7 @@
 
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
-#include "client/data/NCountry.h"
+#include "client/wire/NCountry.h"
 #include "client/guild/war/NPanelGuildCampEnhance.h"
 #include "client/model/guild/NGuildWarInstance.h"
 #include "client/net/packets/guild/WebPacketGuildCastle.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/net/wire/NGuildWarState.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/NGuildWarState.h"
+#include "client/wire/WebResultCode.h"
 #include "testing/gameserver/AccountStore.h"
 
 #include <array>

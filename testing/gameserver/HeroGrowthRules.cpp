@@ -7,7 +7,7 @@
 #include "client/heroes/growth/NCardLevelUpManager.h"
 #include "client/net/packets/heroes/WebPacketCardEnhance.h"
 #include "client/net/packets/heroes/WebPacketCardLevelUp.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/WebResultCode.h"
 #include "testing/gameserver/HandlerSupport.h"
 
 #include <algorithm>

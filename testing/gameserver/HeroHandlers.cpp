@@ -22,7 +22,7 @@
 #include "client/net/packets/heroes/WebPacketCardUnLockForUse.h"
 #include "client/net/packets/heroes/WebPacketRemovePeriodOfCard.h"
 #include "client/net/packets/heroes/WebPacketSkillEnhance.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/ComposeRules.h"
 #include "testing/gameserver/GrowthHandlers.h"

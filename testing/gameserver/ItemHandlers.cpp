@@ -35,7 +35,7 @@
 #include "client/net/packets/items/WebPacketItemUnEquip.h"
 #include "client/net/packets/items/WebPacketRemovePeriodOfItem.h"
 #include "client/net/packets/items/WebPacketSkillExtraction.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AmplifyItem.h"
 #include "testing/gameserver/CombineMake.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "client/data/TierGroup.h"
-#include "client/net/wire/NetCardInfo.h"
-#include "client/net/wire/NetInvadeWeapon.h"
-#include "client/net/wire/NetInvadeWeaponTroop.h"
-#include "client/net/wire/NetPvpHistoryInfo.h"
+#include "client/wire/NetCardInfo.h"
+#include "client/wire/NetInvadeWeapon.h"
+#include "client/wire/NetInvadeWeaponTroop.h"
+#include "client/wire/NetPvpHistoryInfo.h"
 #include "engine/codec/Record.h"
 #include "engine/text/DateTime.h"
 

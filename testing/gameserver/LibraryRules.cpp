@@ -1,7 +1,7 @@
 #include "testing/gameserver/LibraryRules.h"
 
 #include "client/net/packets/heroes/WebPacketCardLibrary.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/WebResultCode.h"
 #include "testing/gameserver/CollectRules.h"
 #include "testing/gameserver/HandlerSupport.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/net/wire/NetCardInfo.h"
-#include "client/net/wire/NetFriendMercenaryInfo.h"
-#include "client/net/wire/NetMercenaryRankInfo.h"
+#include "client/wire/NetCardInfo.h"
+#include "client/wire/NetFriendMercenaryInfo.h"
+#include "client/wire/NetMercenaryRankInfo.h"
 #include "engine/codec/Record.h"
 #include "engine/text/DateTime.h"
 

@@ -57,7 +57,7 @@
 #include "client/net/packets/modes/WebPacketRaidRank.h"
 #include "client/net/packets/modes/WebPacketRaidReward.h"
 #include "client/net/session/WebPacketSyncData.h"
-#include "client/net/wire/NetAchievement.h"
+#include "client/wire/NetAchievement.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/crypto/SecureRandom.h"
 #include "engine/math/Saturate.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/net/wire/NetGameResultInfo.h"
-#include "client/net/wire/NetRewardData.h"
+#include "client/wire/NetGameResultInfo.h"
+#include "client/wire/NetRewardData.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/HandlerSupport.h"
 

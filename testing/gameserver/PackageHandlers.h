@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/net/wire/NetAttendenceInfo.h"
-#include "client/net/wire/NetRewardData.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/NetAttendenceInfo.h"
+#include "client/wire/NetRewardData.h"
+#include "client/wire/WebResultCode.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/AttendanceRules.h"
 #include "testing/gameserver/ShopRules.h"

@@ -1,6 +1,6 @@
 #include "testing/gameserver/PlayerTexts.h"
 
-#include "client/app/NBadWordManager.h"
+#include "client/data/NBadWordManager.h"
 #include "testing/gameserver/TableFile.h"
 
 namespace testing_gameserver {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/data/NPlayerText.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/WebResultCode.h"
 
 #include <memory>
 #include <optional>

@@ -1,13 +1,13 @@
 #include "testing/gameserver/PromoteRules.h"
 
-#include "client/data/NAttribute.h"
+#include "client/wire/NAttribute.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemType.h"
 #include "client/data/NJobType.h"
 #include "client/net/packets/heroes/WebPacketCardPromote.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/WebResultCode.h"
 #include "testing/gameserver/HandlerSupport.h"
 
 #include <algorithm>

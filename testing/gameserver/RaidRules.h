@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/data/NLevelOfDifficulty.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "client/data/NRaidRewardData.h"
 #include "engine/text/DateTime.h"
 #include "testing/gameserver/ModeState.h"

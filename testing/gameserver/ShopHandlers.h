@@ -1,8 +1,8 @@
 #pragma once
 
 #include "testing/gameserver/AccountStore.h"
-#include "client/net/wire/NetEventInfo.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/NetEventInfo.h"
+#include "client/wire/WebResultCode.h"
 #include "testing/gameserver/ShopRules.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/model/shop/WealthType.h"
-#include "client/net/wire/NProductType.h"
+#include "client/data/WealthType.h"
+#include "client/wire/NProductType.h"
 #include "engine/text/DateTime.h"
 #include "engine/codec/Record.h"
 #include "testing/gameserver/StageReward.h"

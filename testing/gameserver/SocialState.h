@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/net/wire/NetAttendenceCheckInfo.h"
-#include "client/net/wire/NetAttendenceInfo.h"
-#include "client/net/wire/NetPostInfo.h"
+#include "client/wire/NetAttendenceCheckInfo.h"
+#include "client/wire/NetAttendenceInfo.h"
+#include "client/wire/NetPostInfo.h"
 #include "engine/codec/Record.h"
 #include "engine/text/DateTime.h"
 

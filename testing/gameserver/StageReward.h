@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/net/wire/NRewardReposit.h"
-#include "client/net/wire/NRewardWay.h"
+#include "client/wire/NRewardReposit.h"
+#include "client/wire/NRewardWay.h"
 
 #include <cstdint>
 #include <vector>

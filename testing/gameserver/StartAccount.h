@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/net/wire/NetCardInfo.h"
-#include "client/net/wire/NetItemInfo.h"
-#include "client/net/wire/NetUserInfo.h"
+#include "client/wire/NetCardInfo.h"
+#include "client/wire/NetItemInfo.h"
+#include "client/wire/NetUserInfo.h"
 #include "testing/gameserver/ModeState.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/net/wire/NetPurchaseInfo.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/NetPurchaseInfo.h"
+#include "client/wire/WebResultCode.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/ShopRules.h"
 

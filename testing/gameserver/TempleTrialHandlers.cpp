@@ -17,7 +17,7 @@
 #include "client/net/packets/modes/WebPacketRoadTrialSkip.h"
 #include "client/net/packets/modes/WebPacketRoadTrialStageInfo.h"
 #include "client/net/packets/modes/WebPacketRoadTrialStartGame.h"
-#include "client/net/wire/NetAchievement.h"
+#include "client/wire/NetAchievement.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/ModeSupport.h"

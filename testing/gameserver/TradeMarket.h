@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NetItemInfo.h"
+#include "client/wire/NetItemInfo.h"
 #include "engine/text/DateTime.h"
 #include "testing/gameserver/AccountStore.h"
 

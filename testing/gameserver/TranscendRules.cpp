@@ -4,7 +4,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemType.h"
 #include "client/net/packets/heroes/WebPacketCardTranscendence2.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/WebResultCode.h"
 #include "testing/gameserver/HandlerSupport.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "client/net/packets/heroes/WebPacketUserSkillLearn.h"
 #include "client/net/packets/modes/WebPacketPvpDeckIn.h"
 #include "client/net/packets/modes/WebPacketPvpDeckOut.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/GrowthHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"

@@ -1,7 +1,7 @@
 #include "testing/player/CommandPlayer.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NGuiBase.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/Log.h"

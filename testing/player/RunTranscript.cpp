@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NManagerBase.h"
+#include "client/base/NConfigManager.h"
+#include "client/resources/NManagerBase.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/login/NSLVSystemManager.h"

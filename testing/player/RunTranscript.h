@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NetTutorialInfo.h"
+#include "client/wire/NetTutorialInfo.h"
 #include "testing/player/CommandPlayer.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "client/data/NChanceTableData.h"
 #include "client/data/NChanceTableDataInfo.h"
 #include "client/data/NDataManager.h"
-#include "client/net/wire/NRewardReposit.h"
+#include "client/wire/NRewardReposit.h"
 #include "tests/support/TableRows.h"
 
 #include <memory>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "client/app/NLogoManager.h"
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/content/NClientContent.h"
 #include "client/data/NConstantsCS.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"

@@ -6,8 +6,8 @@
 #include "client/data/NItemData.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/wire/NetCardInfo.h"
-#include "client/net/wire/NetItemInfo.h"
+#include "client/wire/NetCardInfo.h"
+#include "client/wire/NetItemInfo.h"
 #include "testing/gameserver/ItemKinds.h"
 #include "tests/support/TableRows.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/model/social/NPostInstance.h"
-#include "client/net/wire/NetPostInfo.h"
+#include "client/wire/NetPostInfo.h"
 #include "tests/support/RewardRecords.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxyBase.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/WebResultCode.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NetRewardData.h"
+#include "client/wire/NetRewardData.h"
 
 #include <cstdint>
 

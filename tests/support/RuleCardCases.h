@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/net/wire/ResponsePacketHeader.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/ResponsePacketHeader.h"
+#include "client/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "tests/support/SavedState.h"

@@ -1,7 +1,7 @@
 #include "client/battle/ability/NAbilityBase.h"
 
-#include "client/app/NUtil.h"
 #include "client/battle/NBattleHooks.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/data/NAttribute.h"
+#include "client/wire/NAttribute.h"
 #include "client/data/NBuffType.h"
 #include "client/data/NDamageType.h"
 #include "client/data/NJobType.h"

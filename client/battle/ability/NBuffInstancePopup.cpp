@@ -1,7 +1,7 @@
 // The floating texts over units that name the buffs they got.
 #include "client/battle/ability/NBuffInstance.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/NBuffPresentGui.h"
 #include "client/battle/screen/NSceneGameRootGui.h"

@@ -1,6 +1,6 @@
 #include "client/battle/buffhooks/NOutgoingHooks.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/ability/presentation/NBuffEffect.h"
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
@@ -8,7 +8,7 @@
 #include "client/battle/units/NExplosion.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/NProjectile.h"
-#include "client/data/NAttribute.h"
+#include "client/wire/NAttribute.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NCardData.h"

@@ -1,8 +1,8 @@
 #include "client/battle/realtime/NRealTurnGameManager.h"
 
 #include "client/app/NMainCamera.h"
-#include "client/app/NUtil.h"
 #include "client/battle/NBattleHooks.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameOption.h"
@@ -27,7 +27,7 @@
 #include "client/model/modes/NInvadeInven.h"
 #include "client/model/modes/NSurvivalInven.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NGameResult.h"
+#include "client/wire/NGameResult.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

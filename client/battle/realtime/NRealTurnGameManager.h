@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/battle/NGameManager.h"
-#include "client/data/NAttribute.h"
+#include "client/wire/NAttribute.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Task.h"
 

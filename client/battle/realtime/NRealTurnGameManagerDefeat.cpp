@@ -9,7 +9,7 @@
 #include "client/model/modes/NRepeatGameInven.h"
 #include "client/model/modes/NSurvivalInven.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NGameResult.h"
+#include "client/wire/NGameResult.h"
 
 #include <algorithm>
 #include <cstdint>

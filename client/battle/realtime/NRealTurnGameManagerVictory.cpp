@@ -11,7 +11,7 @@
 #include "client/gui/NTooltip.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NGameResult.h"
+#include "client/wire/NGameResult.h"
 #include "engine/gui/GuiToggle.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
 #include "client/battle/screen/NBatteryModeGui.h"
 
 #include "client/app/NAudioManager.h"
-#include "client/app/NConfigManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"

@@ -1,6 +1,6 @@
 #include "client/battle/screen/NBattleBeginGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 
 void NBattleBeginGui::Update() {
     m_ProcTime += NUtil::UnscaledDeltaTime();

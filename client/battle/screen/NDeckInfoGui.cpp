@@ -1,6 +1,6 @@
 #include "client/battle/screen/NDeckInfoGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
@@ -15,7 +15,7 @@
 #include "client/data/NCardData.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
-#include "client/data/NGameMode.h"
+#include "client/wire/NGameMode.h"
 #include "client/data/NSkillData.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NSkillInstance.h"

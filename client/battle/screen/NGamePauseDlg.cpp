@@ -1,7 +1,7 @@
 #include "client/battle/screen/NGamePauseDlg.h"
 
 #include "client/app/NCameraDragGui.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NGameOption.h"
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"

@@ -1,6 +1,6 @@
 #include "client/battle/screen/NIntroBossGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"

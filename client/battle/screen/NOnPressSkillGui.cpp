@@ -1,6 +1,6 @@
 #include "client/battle/screen/NOnPressSkillGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/NDeckInfoGui.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
@@ -8,7 +8,7 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/NSkillInven.h"
 #include "client/data/NDataManager.h"
-#include "client/data/NGameMode.h"
+#include "client/wire/NGameMode.h"
 #include "client/data/NSkillData.h"
 #include "client/gui/NTooltip.h"
 #include "client/model/NSkillInstance.h"

@@ -1,6 +1,6 @@
 #include "client/battle/screen/NPanelGameOver.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/NYSPriceDlg.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/data/NGameMode.h"
+#include "client/wire/NGameMode.h"
 #include "client/gui/NGuiBase.h"
-#include "client/model/shop/WealthType.h"
+#include "client/data/WealthType.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #include "client/battle/screen/NPanelGameReadyGui.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
 #include "client/battle/NBattleHooks.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"

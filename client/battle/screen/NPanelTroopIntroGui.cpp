@@ -1,6 +1,6 @@
 #include "client/battle/screen/NPanelTroopIntroGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NGameManager.h"
 #include "engine/core/SceneObject.h"

@@ -1,5 +1,5 @@
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NProjectileGui.h"

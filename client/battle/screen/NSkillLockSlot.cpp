@@ -1,6 +1,6 @@
 #include "client/battle/screen/NSkillLockSlot.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/net/wire/NTroopsNo.h"
-#include "client/net/wire/TroopType.h"
+#include "client/base/NTroopsNo.h"
+#include "client/base/TroopType.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "client/battle/screen/NSkipWealthDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

@@ -3,7 +3,7 @@
 #include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/model/shop/WealthType.h"
+#include "client/data/WealthType.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "client/battle/screen/NSpawnGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/gui/NGuiAttachment.h"
 #include "client/resources/AssetLoader.h"

@@ -1,6 +1,6 @@
 #include "client/battle/screen/NUpdateSkillInfo.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NSkillData.h"
 #include "client/model/NSkillInstance.h"

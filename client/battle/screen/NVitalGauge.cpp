@@ -5,7 +5,7 @@
 #include "client/battle/screen/NBuffIcon.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/data/NAttribute.h"
+#include "client/wire/NAttribute.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NBuffUse.h"
 #include "client/data/NCardData.h"

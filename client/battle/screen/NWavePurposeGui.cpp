@@ -1,6 +1,6 @@
 #include "client/battle/screen/NWavePurposeGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/screen/NSceneGameRootGui.h"

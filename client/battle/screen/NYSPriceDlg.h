@@ -2,7 +2,7 @@
 
 #include "client/data/NConstants.h"
 #include "client/gui/NYNMessageBoxBase.h"
-#include "client/model/shop/WealthType.h"
+#include "client/data/WealthType.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "client/battle/units/NAiBase.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/realtime/input/NCinemaHandle.h"

@@ -1,6 +1,6 @@
 // Whom a unit's skills aim at: the units a skill applies to by its apply type, the selectors that pick one
 // of them, the automatic skill user's rule per skill, and the danger test behind evasive skills.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"

@@ -1,10 +1,10 @@
 #include "client/battle/units/NCardEmotionManager.h"
 
 #include "client/app/NAudioManager.h"
-#include "client/app/NManagerBase.h"
-#include "client/app/NSceneStage.h"
-#include "client/app/NUtil.h"
 #include "client/battle/NBattleHooks.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NSceneStage.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"

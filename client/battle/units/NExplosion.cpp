@@ -1,7 +1,7 @@
 #include "client/battle/units/NExplosion.h"
 
 #include "client/app/NMainCamera.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/app/NZeroTimeUpdater.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"

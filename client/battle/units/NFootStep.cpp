@@ -1,6 +1,6 @@
 #include "client/battle/units/NFootStep.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/realtime/input/NCineConfig.h"
 #include "client/resources/NObjectTemplate.h"

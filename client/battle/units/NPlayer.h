@@ -6,7 +6,7 @@
 #include "client/battle/units/signals/SetCollisionEvent.h"
 #include "client/battle/units/signals/SetFadeEvent.h"
 #include "client/battle/units/signals/SetHideEvent.h"
-#include "client/data/NAttribute.h"
+#include "client/wire/NAttribute.h"
 #include "client/data/NBuffType.h"
 #include "client/data/NEmotion.h"
 #include "client/data/NVitalDealType.h"

@@ -1,5 +1,5 @@
 // The unit's handlers for the signals of its skill cinematics, and one skill hit on one unit.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NPlayerStateInfo.h"

@@ -1,9 +1,9 @@
 #include "client/battle/units/NPlayer.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NManagerBase.h"
-#include "client/app/NSceneStage.h"
 #include "client/battle/NBattleHooks.h"
+#include "client/base/NConfigManager.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NSceneStage.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NAiBase.h"

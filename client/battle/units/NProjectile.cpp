@@ -1,6 +1,6 @@
 #include "client/battle/units/NProjectile.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/app/NZeroTimeUpdater.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"

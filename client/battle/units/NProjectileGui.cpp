@@ -1,7 +1,7 @@
 #include "client/battle/units/NProjectileGui.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/gui/NGuiBase.h"
 #include "engine/core/SceneObject.h"

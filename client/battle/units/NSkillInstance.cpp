@@ -1,6 +1,6 @@
 #include "client/model/NSkillInstance.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NSkillData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NLoadingManager.h"
+#include "client/app/NLoadingManager.h"
 
 // The loading scene of the preview battle of the hero screens: it loads only what the selected heroes need
 // (their models, skills, equipment and transcend effects), then goes on to the battle scene.

@@ -1,8 +1,8 @@
 #include "client/app/NApplication.h"
 #include "client/app/NCameraDragGui.h"
 #include "client/app/NGameOptionGui.h"
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/app/NZeroTimeUpdater.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/NPanelGameOver.h"
@@ -45,6 +45,9 @@ void NContentHooks::InstallApp() {
     NCameraDragGui::sm_BattleHoldsZoomQuery = nullptr;
     NManagerBase::sm_LobbyShownQuery = nullptr;
     NManagerBase::sm_IsGameModelQuery = nullptr;
+    NUtil::sm_ServerNowQuery = nullptr;
+    // The lower rooms' "now" is the session's server clock (the device clock while no session exists).
+    NUtil::sm_ServerNowQuery = [] { return NSession::ServerNow(); };
     // The dump names the term a label's text came from (remembered at debug level only).
     eng::GuiLabel::sm_TermKeyQuery = [](std::string_view text) { return NUtil::TermKeyOf(text); };
 

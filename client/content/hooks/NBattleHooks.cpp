@@ -3,8 +3,8 @@
 // developer console through the battle's hooks.
 #include "client/battle/NBattleHooks.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NManagerBase.h"
+#include "client/base/NConfigManager.h"
+#include "client/resources/NManagerBase.h"
 #include "client/battle/screen/NOnPressSkillGui.h"
 #include "client/content/NContentHooks.h"
 #include "client/data/NConstants.h"

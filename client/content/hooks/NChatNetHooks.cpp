@@ -1,6 +1,6 @@
 // The chat connections' arrivals reach the chat store, the chat window and the guild scene.
-#include "client/app/NBadWordManager.h"
-#include "client/app/NUtil.h"
+#include "client/data/NBadWordManager.h"
+#include "client/base/NUtil.h"
 #include "client/content/NContentHooks.h"
 #include "client/guild/NGuildManager.h"
 #include "client/model/guild/NGuildInven.h"

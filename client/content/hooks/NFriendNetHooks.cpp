@@ -1,6 +1,6 @@
 // The friend replies' hooks: the friend screen's lists, rows and marks, and the lobby's friend mark.
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/battle/screen/NPanelGameReadyGui.h"
 #include "client/content/NContentHooks.h"
 #include "client/guild/members/NGuildMemberFrameGui.h"

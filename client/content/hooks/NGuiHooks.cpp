@@ -1,7 +1,8 @@
 #include "client/content/NContentHooks.h"
 
 #include "client/app/NCameraDragGui.h"
-#include "client/app/NUtil.h"
+#include "client/app/NGameOptionGui.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/effects/NParamComp.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NGuiBase.h"
@@ -104,6 +105,9 @@ void InstallGuiShortcutHooks() {
         return NGuiBase::ShortcutDialog{static_cast<bool>(NChatWindowGui::sm_Instance),
                                         NChatWindowGui::kPath};
     };
+    NGuiBase::sm_OptionDlgQuery = [] {
+        return NGuiBase::ShortcutDialog{static_cast<bool>(NGameOptionGui::sm_Instance), NGameOptionGui::kPrefabPath};
+    };
     NGuiBase::sm_OnShortcutOpened.Add([] {
         if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
             lobby->CloseTgFolder();
@@ -157,6 +161,7 @@ void NContentHooks::InstallGui() {
     NPopupManager::sm_AdvSchoolOpenQuery = nullptr;
     NGuiBase::sm_PostDlgQuery = nullptr;
     NGuiBase::sm_ChatDlgQuery = nullptr;
+    NGuiBase::sm_OptionDlgQuery = nullptr;
     NOkMessageBox::sm_PackageDlgOpenQuery = nullptr;
     NGuiDragDropItem::sm_CarriesHeroQuery = nullptr;
 

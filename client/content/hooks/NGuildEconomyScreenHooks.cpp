@@ -1,4 +1,4 @@
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/content/NContentHooks.h"
 #include "client/guild/economy/NGuildStorageDlg.h"
 #include "client/guild/economy/NGuildTrainingGui.h"

@@ -1,6 +1,6 @@
 // The handlers by which the hero and item screens, stages and dialogs hear the hero and item request replies.
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/screen/NPanelGameReadyGui.h"
 #include "client/battle/units/NCardEmotionManager.h"
@@ -91,8 +91,8 @@
 #include "client/net/packets/heroes/NHeroReplyHooks.h"
 #include "client/net/packets/items/NItemReplyHooks.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NetRewardData.h"
 #include "client/heroes/NAchieveRewardResultDlg.h"
+#include "client/wire/NetRewardData.h"
 #include "client/social/NChatManager.h"
 #include "engine/core/SceneObject.h"
 

@@ -1,4 +1,4 @@
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"

@@ -1,6 +1,6 @@
 // The handlers by which the feature rooms hear the session, login, platform and the adventure, event, guild,
 // lobby and social replies.
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/NPanelGameOver.h"
@@ -18,13 +18,13 @@
 #include "client/modes/adventure/NWorldChapterChangePresentGui.h"
 #include "client/modes/quest/NQuestManager.h"
 #include "client/net/login/NLoginHooks.h"
-#include "client/net/login/NPacthManager.h"
+#include "client/app/NPacthManager.h"
 #include "client/net/packets/adventure/NAdventureReplyHooks.h"
 #include "client/net/packets/lobby/NLobbyStoreHooks.h"
 #include "client/net/packets/social/NSocialReplyHooks.h"
 #include "client/net/platform/NGreeWebview.h"
 #include "client/net/session/NBattleStartHooks.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 #include "client/net/session/WebResultCodeHandler.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NSceneLoadingRootGui.h"

@@ -1,8 +1,8 @@
 // The handlers by which the summon shop's and the costume screens hear the shop replies, and by which the
 // costume screens open the shop's purchase dialog.
 #include "client/app/NApplication.h"
-#include "client/app/NManagerBase.h"
 #include "client/battle/screen/NWealthChargeMsgBoxGui.h"
+#include "client/resources/NManagerBase.h"
 #include "client/content/NContentHooks.h"
 #include "client/items/costumes/NCostumeObjGui.h"
 #include "client/items/costumes/NCostumeSetManager.h"

@@ -1,6 +1,6 @@
 // How the package shop, its pages and the seven-day dialogs hear the attendance, achievement and purchase
 // replies, and how the offer popup gives way to a tutorial.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/content/NContentHooks.h"
 #include "client/gui/NNotice.h"
 #include "client/net/packets/shop/NShopReplyHooks.h"

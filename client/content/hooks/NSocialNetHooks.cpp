@@ -1,5 +1,5 @@
 // The social replies' hooks: the attendance boards, and the lobby's marks they change.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/content/NContentHooks.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NOkMessageBox.h"
@@ -9,7 +9,7 @@
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/net/packets/social/NSocialReplyHooks.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 #include "client/shop/packages/screen/NSceneShopPackageRootGui.h"
 #include "client/gui/NNotice.h"
 #include "client/social/NBroadcastChatWay.h"

@@ -1,6 +1,6 @@
 #include "client/devtools/console/NCheatDlg.h"
 
-#include "client/app/NEncoder.h"
+#include "client/base/NEncoder.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/devtools/console/NCheatItemObjectGui.h"

@@ -7,7 +7,7 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/text/TextFormat.h"

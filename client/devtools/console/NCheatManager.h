@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/devtools/console/NCheatCommander.h"
-#include "client/model/shop/WealthType.h"
+#include "client/data/WealthType.h"
 #include "client/model/social/tsChatData.h"
 #include "engine/core/Component.h"
 

@@ -1,5 +1,5 @@
 // The debug sync scene: two units on their spawn points under a sync manager, and the screen's controls.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/app/NMainCamera.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NAiBase.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NetGuildTrainingInfo.h"
+#include "client/wire/NetGuildTrainingInfo.h"
 
 #include <cstdint>
 #include <memory>

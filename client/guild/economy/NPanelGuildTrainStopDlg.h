@@ -2,7 +2,7 @@
 
 #include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NetGuildTrainingInfo.h"
+#include "client/wire/NetGuildTrainingInfo.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "client/guild/lobby/NGuildRecommendFrameGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/guild/lobby/NGuildLobbyTemplates.h"
 #include "client/guild/lobby/NGuildSRObjectGui.h"

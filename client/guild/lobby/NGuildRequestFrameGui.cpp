@@ -1,6 +1,6 @@
 #include "client/guild/lobby/NGuildRequestFrameGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/guild/NGuildScreenParts.h"

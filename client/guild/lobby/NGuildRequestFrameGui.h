@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NAddScrollViewItem.h"
-#include "client/net/wire/NetGuildJoinReqInfo.h"
+#include "client/wire/NetGuildJoinReqInfo.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NAddScrollViewItem.h"
-#include "client/net/wire/NetGuildJoinReqRecvInfo.h"
+#include "client/wire/NetGuildJoinReqRecvInfo.h"
 #include "engine/text/TimeSpan.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NetGuildInfo.h"
+#include "client/wire/NetGuildInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 

@@ -1,8 +1,8 @@
 #include "client/guild/lobby/NPanelGuildCreateDlg.h"
 
-#include "client/app/NBadWordManager.h"
-#include "client/app/NUtil.h"
 #include "client/battle/screen/NYSPriceDlg.h"
+#include "client/data/NBadWordManager.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NPlayerText.h"

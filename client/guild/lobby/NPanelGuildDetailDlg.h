@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NAddScrollViewItem.h"
-#include "client/net/wire/NetGuildInfo.h"
+#include "client/wire/NetGuildInfo.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "client/guild/lobby/NPanelGuildLobbyDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/NGuildGuiPaths.h"

@@ -2,7 +2,7 @@
 
 #include "client/data/Tier.h"
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NetGuildInfo.h"
+#include "client/wire/NetGuildInfo.h"
 
 #include <cstdint>
 #include <optional>

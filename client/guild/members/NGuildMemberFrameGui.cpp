@@ -1,10 +1,10 @@
 #include "client/guild/members/NGuildMemberFrameGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/guild/members/NGuildMemberObjectGui.h"
 #include "client/model/guild/NGuildInven.h"
-#include "client/net/wire/NetGuildMemberInfo.h"
+#include "client/wire/NetGuildMemberInfo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"

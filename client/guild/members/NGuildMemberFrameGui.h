@@ -2,7 +2,7 @@
 
 #include "client/gui/NAddScrollViewItem.h"
 #include "client/heroes/GameSort.h"
-#include "client/net/wire/NGuildGrade.h"
+#include "client/wire/NGuildGrade.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "client/guild/members/NGuildMemberObjectGui.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -17,7 +17,7 @@
 #include "client/model/guild/NGuildInven.h"
 #include "client/modes/challenge/NChallengeRowParts.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NetFriendInfo.h"
+#include "client/wire/NetFriendInfo.h"
 #include "client/social/post/NPostSendMessage.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NetGuildMemberInfo.h"
+#include "client/wire/NetGuildMemberInfo.h"
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
 

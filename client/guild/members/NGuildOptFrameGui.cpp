@@ -1,6 +1,6 @@
 #include "client/guild/members/NGuildOptFrameGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "engine/core/SceneObject.h"
 
 void NGuildOptFrameGui::ClearGuildOptGrid() {

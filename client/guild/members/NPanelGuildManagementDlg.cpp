@@ -1,7 +1,7 @@
 #include "client/guild/members/NPanelGuildManagementDlg.h"
 
-#include "client/app/NBadWordManager.h"
-#include "client/app/NUtil.h"
+#include "client/data/NBadWordManager.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NPlayerText.h"
 #include "client/gui/NMessageBoxSlots.h"

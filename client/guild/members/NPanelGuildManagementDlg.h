@@ -2,7 +2,7 @@
 
 #include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NetGuildPermission.h"
+#include "client/wire/NetGuildPermission.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NetGuildMemberInfo.h"
+#include "client/wire/NetGuildMemberInfo.h"
 
 namespace eng {
 class GuiLabel;

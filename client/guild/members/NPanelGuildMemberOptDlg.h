@@ -2,7 +2,7 @@
 
 #include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NetGuildMemberInfo.h"
+#include "client/wire/NetGuildMemberInfo.h"
 
 namespace eng {
 class GuiGrid;

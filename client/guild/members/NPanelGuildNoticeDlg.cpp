@@ -1,6 +1,6 @@
 #include "client/guild/members/NPanelGuildNoticeDlg.h"
 
-#include "client/app/NBadWordManager.h"
+#include "client/data/NBadWordManager.h"
 #include "client/data/NPlayerText.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NetGuildHistory.h"
+#include "client/wire/NetGuildHistory.h"
 #include "engine/core/Component.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "client/guild/records/NGuildRankObjGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/guild/NGuildScreenParts.h"
 #include "client/guild/lobby/NGuildMark.h"

@@ -1,9 +1,9 @@
 // The card's tap entry and its dispatch: the invasion shortcut, the preludes of the sale, decomposition and
 // guild screens, the post hero choice, the overlap view, then one row per scene stage.
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NDeckStages.h"
-#include "client/app/NManagerBase.h"
-#include "client/app/NSceneStage.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NSceneStage.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"

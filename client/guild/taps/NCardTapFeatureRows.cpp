@@ -1,7 +1,7 @@
 // The tap rows of the screens outside the hero and growth screens: guild, books, dungeons, towers, the
 // adventure map, invasion, visits, practice, the leagues and the mercenary choice every other stage takes.
-#include "client/app/NManagerBase.h"
-#include "client/app/NSceneStage.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NSceneStage.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NPopupManager.h"
@@ -29,7 +29,7 @@
 #include "client/modes/invade/NVisitHeroManager.h"
 #include "client/modes/survival/NSurvivalManager.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NGuildWarState.h"
+#include "client/wire/NGuildWarState.h"
 #include "engine/core/SceneObject.h"
 
 #include <array>

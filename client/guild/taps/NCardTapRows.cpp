@@ -1,5 +1,5 @@
 // The tap rows of the hero screen, the deck-editing screens and the hero growth, item and rune screens.
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/heroes/NHeroDecompositionGui.h"

@@ -1,6 +1,6 @@
 // The tap's subject and the steps the tap rows share: refuse, ask, close, the busy-hero checks and the
 // availability test.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"

@@ -1,6 +1,6 @@
 #include "client/guild/war/NGuildCampTypeGui.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/data/NConstantsCS.h"
 #include "client/guild/NGuildScreenParts.h"
 #include "client/guild/war/NGuildWarScreens.h"

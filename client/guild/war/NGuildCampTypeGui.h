@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NFormationType.h"
+#include "client/wire/NFormationType.h"
 #include "engine/core/Component.h"
 
 namespace eng {

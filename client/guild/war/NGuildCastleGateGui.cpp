@@ -1,7 +1,7 @@
 #include "client/guild/war/NGuildCastleGateGui.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"

@@ -1,7 +1,7 @@
 #include "client/guild/war/NGuildTroopInGui.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NEncoder.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NEncoder.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NSkillData.h"

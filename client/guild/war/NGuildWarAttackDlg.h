@@ -4,7 +4,7 @@
 #include "client/model/NTroopDic.h"
 #include "client/model/NTroopSlots.h"
 #include "client/model/guild/NGuildGate.h"
-#include "client/net/wire/NFormationType.h"
+#include "client/wire/NFormationType.h"
 #include "client/resources/NObjectTemplate.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/guild/records/NGuildLogObjGui.h"
-#include "client/net/wire/NetGuildWarHistory.h"
+#include "client/wire/NetGuildWarHistory.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NAddScrollViewItem.h"
-#include "client/net/wire/NetGuildWarMember.h"
+#include "client/wire/NetGuildWarMember.h"
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/guild/NGuildInven.h"
 

@@ -1,6 +1,6 @@
 #include "client/guild/war/NPanelGateCampGui.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/guild/NGuildScreenParts.h"
 #include "client/guild/war/NGuildWarScreens.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NFormationType.h"
+#include "client/wire/NFormationType.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "client/guild/war/NPanelGuildDungeonDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NGuildDungeonData.h"

@@ -1,6 +1,6 @@
 #include "client/guild/war/NPanelGuildGateManagementDlg.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/battle/NCardManager.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"

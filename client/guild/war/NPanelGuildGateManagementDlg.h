@@ -4,7 +4,7 @@
 #include "client/gui/NGuiBase.h"
 #include "client/model/guild/NGuildGate.h"
 #include "client/net/packets/guild/WebPacketGuildCastle.h"
-#include "client/net/wire/NFormationType.h"
+#include "client/wire/NFormationType.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "client/guild/war/NPanelGuildWarContributivenessRankDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
@@ -9,7 +9,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/modes/challenge/NChallengeTemplateParts.h"
-#include "client/net/wire/NGuildGrade.h"
+#include "client/wire/NGuildGrade.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NAddScrollViewItem.h"
-#include "client/net/wire/NetGuildWarRankInfo.h"
+#include "client/wire/NetGuildWarRankInfo.h"
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "client/guild/war/NPanelGuildWarMatchingDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/effects/NParamComp.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/gui/NAddScrollViewItem.h"
-#include "client/net/wire/NetGuildWarRankInfo.h"
-#include "client/net/wire/NetGuildWarResult.h"
+#include "client/wire/NetGuildWarRankInfo.h"
+#include "client/wire/NetGuildWarResult.h"
 
 #include <optional>
 #include <string>

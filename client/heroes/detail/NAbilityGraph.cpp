@@ -1,6 +1,6 @@
 #include "client/heroes/detail/NAbilityGraph.h"
 
-#include "client/app/NEncoder.h"
+#include "client/base/NEncoder.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

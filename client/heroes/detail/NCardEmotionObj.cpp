@@ -1,7 +1,7 @@
 #include "client/heroes/detail/NCardEmotionObj.h"
 
 #include "client/app/NAudioManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/NModelEmotion.h"
 #include "client/data/NBuffData.h"
 #include "client/model/NCardInstance.h"

@@ -3,7 +3,7 @@
 // panels, troop marks and buttons, the growth buttons, the equipment and stat panel slides; and the
 // dialogs the stage pushes (random level result, leader choice, recommended items).
 #include "client/app/NCameraDragGui.h"
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/app/NMainCamera.h"
 #include "client/battle/NPlayerTouch.h"
 #include "client/battle/ability/NAbilityBase.h"

@@ -1,7 +1,7 @@
 // The hero detail stage's scene: its manager with the unit, the main camera and the mark it looks from, a
 // short entry cut-scene; the root screen with the hero's card, stats, equipment and skills and the way back.
 #include "client/app/NCameraDragGui.h"
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/app/NMainCamera.h"
 #include "client/battle/NPlayerTouch.h"
 #include "client/battle/ability/NAbilityBase.h"

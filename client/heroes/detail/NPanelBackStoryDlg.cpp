@@ -1,6 +1,6 @@
 #include "client/heroes/detail/NPanelBackStoryDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"

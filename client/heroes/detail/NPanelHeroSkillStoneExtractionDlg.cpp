@@ -1,8 +1,8 @@
 #include "client/heroes/detail/NPanelHeroSkillStoneExtractionDlg.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
 #include "client/battle/screen/NYSPriceDlg.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"

@@ -2,11 +2,11 @@
 
 #include "client/data/NConstants.h"
 
-#include "client/data/NAttribute.h"
+#include "client/wire/NAttribute.h"
 #include "client/data/NItemType.h"
 #include "client/data/NSKillInstType.h"
 #include "client/gui/NGuiBase.h"
-#include "client/model/shop/WealthType.h"
+#include "client/data/WealthType.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "client/heroes/detail/NRandomLevelResultDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NAchieveDetailType.h"

@@ -1,9 +1,9 @@
 #include "client/heroes/detail/NSceneDetailRootGui.h"
 
 #include "client/app/NAudioManager.h"
-#include "client/app/NUtil.h"
 #include "client/battle/screen/NYSPriceDlg.h"
 #include "client/battle/screen/results/NUpdateAbilityInfo.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"

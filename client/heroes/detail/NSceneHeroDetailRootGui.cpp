@@ -1,6 +1,6 @@
 #include "client/heroes/detail/NSceneHeroDetailRootGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/heroes/detail/NHeroDetailPanels.h"
 #include "client/heroes/detail/NHeroDetailManager.h"
 #include "engine/gui/GuiLabel.h"

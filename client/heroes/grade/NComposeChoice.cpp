@@ -1,6 +1,6 @@
 #include "client/heroes/grade/NComposeChoice.h"
 
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NPopupManager.h"
 #include "client/model/NCardTroopInven.h"

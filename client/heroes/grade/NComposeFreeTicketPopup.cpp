@@ -1,6 +1,6 @@
 #include "client/heroes/grade/NComposeFreeTicketPopup.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/heroes/grade/NHeroComposeManager.h"

@@ -1,7 +1,7 @@
 #include "client/heroes/grade/NHeroComposeDirectionManager.h"
 
 #include "client/app/NMainCamera.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"

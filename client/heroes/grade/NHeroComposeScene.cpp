@@ -2,7 +2,7 @@
 // the material's displays, and the root screen with the owner's card, the grade stars, names, levels and
 // attributes, the price, the notice, the buttons and the hero list's holder. The presentation stage: the
 // manager with the two displays and both clips, and the root screen with the skip button.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"

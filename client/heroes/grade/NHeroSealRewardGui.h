@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NPanelGuiBase.h"
-#include "client/net/wire/NetItemInfo.h"
+#include "client/wire/NetItemInfo.h"
 #include "engine/core/Task.h"
 
 #include <vector>

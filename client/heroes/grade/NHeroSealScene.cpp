@@ -1,7 +1,7 @@
 // The seal presentation scene as the sample bundle lists it: the manager with the sealed hero's figure and
 // the seal effect; the root screen with the effect's group, the flash, the result slot, its sentence and
 // the Next button.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/data/NConstants.h"
 #include "client/heroes/grade/NHeroSealInfoGui.h"

@@ -1,7 +1,7 @@
 #include "client/heroes/grade/NHeroSpecialComposeManager.h"
 
-#include "client/app/NSceneStage.h"
-#include "client/app/NUtil.h"
+#include "client/base/NSceneStage.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NNotice.h"
 #include "client/heroes/grade/NSceneHeroSpecialComposeGui.h"

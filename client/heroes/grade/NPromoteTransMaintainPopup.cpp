@@ -1,6 +1,6 @@
 #include "client/heroes/grade/NPromoteTransMaintainPopup.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NItemType.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NSceneRootGuiBase.h"
-#include "client/net/wire/NetUseMaterial.h"
+#include "client/wire/NetUseMaterial.h"
 
 #include <array>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "client/heroes/grade/NScenePromoteRootGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/data/NAttribute.h"
+#include "client/wire/NAttribute.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NJobType.h"

@@ -1,6 +1,6 @@
 #include "client/heroes/grade/NSceneTranscendRootGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NAchieveDetailType.h"
 #include "client/data/NCardData.h"

@@ -1,7 +1,7 @@
 // The special compose scene as the sample bundle lists it: the manager with the target's figure; the root
 // screen with the target's card, grade stars, name, attribute, price, five material slots, the two recipe
 // icons, the effect and the buttons; the recipe list with its two page toggles; the material picker.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"

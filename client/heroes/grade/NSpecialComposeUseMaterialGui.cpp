@@ -1,6 +1,6 @@
 #include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/grade/NUpdateSpecialComposeInfo.h"

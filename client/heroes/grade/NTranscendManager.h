@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/app/NManagerBase.h"
-#include "client/net/wire/NetUseMaterial.h"
+#include "client/resources/NManagerBase.h"
+#include "client/wire/NetUseMaterial.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,7 +2,7 @@
 // screen with the two card places, the placeholder, the level, price and stone texts, the stone and reward
 // slots, the buttons and the hero list's holder. The presentation stage: the manager with the hero's and
 // the material's figures, and the root screen with the skip button and the result panel.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/grade/NSceneTranscendPresentRootGui.h"

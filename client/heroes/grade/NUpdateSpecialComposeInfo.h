@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/heroes/grade/NHeroSpecialComposeManager.h"
-#include "client/net/wire/NetUseMaterial.h"
+#include "client/wire/NetUseMaterial.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 

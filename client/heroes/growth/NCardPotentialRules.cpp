@@ -2,7 +2,7 @@
 // what awakening and enhancing cost. Every screen that leads to the potential stage asks them.
 #include "client/heroes/growth/NCardPotentialManager.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NOkMessageBox.h"

@@ -1,6 +1,6 @@
 #include "client/heroes/growth/NEnhanceCompareBuffObjGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/EnumTable.h"
 #include "engine/text/TextFormat.h"

@@ -1,7 +1,7 @@
 // The enhance present scene as the sample bundle lists it: the manager with the hero's figure and twelve
 // material figures in two rows before it; the root screen with the enhance gauge, its level and per-cent
 // texts and the flash inside the presentation view; and the result dialog, whose button leaves the stage.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/growth/NEnhancePresentManager.h"

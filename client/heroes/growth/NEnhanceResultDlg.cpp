@@ -1,7 +1,7 @@
 #include "client/heroes/growth/NEnhanceResultDlg.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"

@@ -2,7 +2,7 @@
 // figure and six material figures; the root screen with its twelve material slots, count, buttons, the hero
 // list's holder and the enhance panel with its texts and gauge; the result dialog comes from its own
 // template.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/growth/NEnhanceManager.h"

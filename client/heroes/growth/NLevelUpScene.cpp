@@ -1,7 +1,7 @@
 // The level-up scene as the sample bundle lists it: the manager with the camera and its anchors, the target's
 // figure and the material figures; the root screen with its twelve material slots and count, the level and
 // experience texts, the gold, the gauge, the buttons and the hero list's holder.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/growth/NCardLevelUpManager.h"

@@ -1,7 +1,7 @@
 #include "client/heroes/growth/NPanelEnhanceInfoGui.h"
 
-#include "client/app/NEncoder.h"
-#include "client/app/NUtil.h"
+#include "client/base/NEncoder.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NOkMessageBox.h"

@@ -1,8 +1,8 @@
 #include "client/heroes/growth/NPanelSkillInfoGui.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
 #include "client/battle/screen/NUpdateSkillInfo.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NSkillData.h"

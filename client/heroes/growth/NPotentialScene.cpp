@@ -2,7 +2,7 @@
 // hero's figure and the material figures; the root screen with the hero's figure on the screen, the awake
 // and enhance groups, twelve material slots (an item and a hero widget each) and their count, the level and
 // point texts, the gauge, the two golds, the buttons, the material list and the two views.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/growth/NCardPotentialManager.h"

@@ -1,6 +1,6 @@
 #include "client/heroes/growth/NSceneSuccessorRootGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/screen/NOnPressSkillGui.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"

@@ -2,7 +2,7 @@
 // the hero card, one skill widget per slot with its selection frame and button, the before and after
 // descriptions, the held stones, the gold, and the enhance, help, extraction and back buttons; and the
 // confirmation box.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NMessageBoxSlots.h"

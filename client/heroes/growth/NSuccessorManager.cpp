@@ -1,7 +1,7 @@
 #include "client/heroes/growth/NSuccessorManager.h"
 
 #include "client/app/NMainCamera.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"

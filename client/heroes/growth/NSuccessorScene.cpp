@@ -2,7 +2,7 @@
 // hero's figure and the material figures; the root screen with twelve material slots and their count, the
 // two road groups (points, level) with their buttons, the successor skill with its hold tip, the levels, the
 // points table, the two gauges, the two golds, the hero list's holder and the two views.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/battle/screen/NOnPressSkillGui.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/growth/NGrowthSceneParts.h"

@@ -2,7 +2,7 @@
 
 // The book and relations modes and the tester controls the first and third hero book screens share (both
 // hold the same named fields, and these steps work on either), and the list place every book screen keeps.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NGuiBase.h"
 #include "client/model/NUserInstance.h"
 #include "client/resources/AssetLoader.h"

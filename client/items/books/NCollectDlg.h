@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/data/NLevelOfDifficulty.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NRewardReposit.h"
+#include "client/wire/NRewardReposit.h"
 #include "client/resources/NObjectTemplate.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "client/items/books/NCollectionDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCollectData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"

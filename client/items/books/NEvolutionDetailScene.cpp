@@ -1,5 +1,5 @@
 // The evolution chain scene: three unit places left to right, a card under each and an arrow between them.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NMessageBoxSlots.h"

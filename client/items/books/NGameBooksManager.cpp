@@ -1,6 +1,6 @@
 #include "client/items/books/NGameBooksManager.h"
 
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/data/NBookInfoData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"

@@ -1,6 +1,6 @@
 #include "client/items/books/NGameBooksRootGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NBookInfoData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"

@@ -1,6 +1,6 @@
 #include "client/items/books/NGameBooksRootGuiV2.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NGuiBase.h"
 #include "client/items/books/NBookCardListGui.h"
 #include "client/items/books/NGameBooksManager.h"

@@ -1,7 +1,7 @@
 // The hero book scene: its manager and first-generation root screen, with the page tabs (the last one the
 // core page), the two sort bars, the group and card templates with their hidden pools, the relations panel
 // and the mode button.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/gui/NLocalize.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NPopupListLocalize.h"

@@ -1,6 +1,6 @@
 #include "client/items/books/NItemBookManager.h"
 
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
 

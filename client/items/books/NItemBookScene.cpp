@@ -1,7 +1,7 @@
 // The item book scene: its manager and root screen with seven category tabs, the list panel (grade
 // drop-down, direction toggle, item grid in a scroll view), the detail slot with its where-to-get and make
 // buttons, and the back button.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/books/NItemBookListGui.h"

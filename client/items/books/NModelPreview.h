@@ -3,9 +3,9 @@
 // The camera steps of the scenes that present one hero model on a stage (the book detail and the costume
 // scenes): the pan range from a camera-centre widget, the fit on the hero once its model is shown and the
 // presentation has stopped, and the zoom target between the hero's view and hit points.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/app/NMainCamera.h"
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"

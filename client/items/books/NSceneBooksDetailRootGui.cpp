@@ -1,9 +1,9 @@
 #include "client/items/books/NSceneBooksDetailRootGui.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NSceneStage.h"
-#include "client/app/NUtil.h"
 #include "client/battle/screen/results/NUpdateAbilityInfo.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NSceneStage.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"

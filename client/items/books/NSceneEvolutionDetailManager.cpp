@@ -1,6 +1,6 @@
 #include "client/items/books/NSceneEvolutionDetailManager.h"
 
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"

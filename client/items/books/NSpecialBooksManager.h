@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 
 // The special book scene's manager: its stage on the history, the library asked for at start, and the ways
 // out.

@@ -1,7 +1,7 @@
 // The special book scene: its manager and screen, with the tab grid the page tabs are made in, the card grid
 // in a scroll view, one holder that both parks and gives the cards (so parked cards are reused), and the back
 // button.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NResizeGridOnlyWidth.h"
 #include "client/gui/NToggle.h"

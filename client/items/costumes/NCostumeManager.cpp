@@ -1,7 +1,7 @@
 #include "client/items/costumes/NCostumeManager.h"
 
 #include "client/app/NMainCamera.h"
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/items/books/NModelPreview.h"

@@ -1,6 +1,6 @@
 #include "client/items/costumes/NCostumeObjGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCostumeData.h"

@@ -1,7 +1,7 @@
 // The costume and costume set scenes: each manager with its stage camera, presentation and the hero model
 // the looks are shown on, and their root screens (the hero card, the costume list or the set's slots and
 // prices, the buy, apply and back buttons).
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/app/NMainCamera.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"

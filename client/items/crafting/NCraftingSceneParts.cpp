@@ -1,8 +1,8 @@
 #include "client/items/crafting/NCraftingSceneParts.h"
 
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/app/NMainCamera.h"
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstants.h"

@@ -1,7 +1,7 @@
 #include "client/items/crafting/NDevilCrystalContractGui.h"
 
-#include "client/app/NUtil.h"
 #include "client/battle/screen/NUpdateSkillInfo.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"

@@ -1,6 +1,6 @@
 #include "client/items/crafting/NDevilCrystalEnhanceManager.h"
 
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NItemType.h"
 #include "client/items/crafting/NDevilCrystalManager.h"

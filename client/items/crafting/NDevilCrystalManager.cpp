@@ -1,8 +1,8 @@
 #include "client/items/crafting/NDevilCrystalManager.h"
 
 #include "client/app/NMainCamera.h"
-#include "client/app/NSceneStage.h"
-#include "client/app/NUtil.h"
+#include "client/base/NSceneStage.h"
+#include "client/base/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/screen/NYSPriceDlg.h"
 #include "client/battle/units/NAiBase.h"

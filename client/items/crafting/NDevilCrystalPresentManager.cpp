@@ -1,6 +1,6 @@
 #include "client/items/crafting/NDevilCrystalPresentManager.h"
 
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/items/crafting/NDevilCrystalManager.h"
 #include "client/model/NCardInstance.h"

@@ -4,7 +4,7 @@
 // Each stands the hero's model; the crystal scene's camera moves between its two places, and its three
 // effects (the bound crystal's loop, the contract, the cancel) are plain templates of the shape bundle.
 #include "client/app/NMainCamera.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/items/NPanelItemInvenGui.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NetUseMaterial.h"
+#include "client/wire/NetUseMaterial.h"
 #include "engine/core/Task.h"
 
 #include <memory>

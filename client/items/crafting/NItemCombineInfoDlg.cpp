@@ -1,7 +1,7 @@
 #include "client/items/crafting/NItemCombineInfoDlg.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NSceneStage.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NSceneStage.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NLabelRows.h"
 #include "client/gui/NMessageBoxSlots.h"

@@ -1,8 +1,8 @@
 #include "client/items/crafting/NItemCombineManager.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NSceneStage.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NSceneStage.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/crafting/NItemCombineResultDlg.h"

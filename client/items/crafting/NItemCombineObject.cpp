@@ -1,8 +1,8 @@
 #include "client/items/crafting/NItemCombineObject.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NOkMessageBox.h"

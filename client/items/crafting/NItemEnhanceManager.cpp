@@ -1,6 +1,6 @@
 #include "client/items/crafting/NItemEnhanceManager.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/crafting/NSceneItemEnhanceRootGui.h"

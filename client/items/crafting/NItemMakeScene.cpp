@@ -2,8 +2,8 @@
 // (each with its makeable mark), filters, grade popup, recipe list, the shown recipe with its materials, the
 // price, the make and history buttons and the presentation; the recipe nodes, the make count panel, the
 // combine reward panel and the single result dialog.
-#include "client/app/NClientPaths.h"
-#include "client/app/NUtil.h"
+#include "client/base/NClientPaths.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NPanelCombineRewardGui.h"
 #include "client/shop/slots/NUpdateItemInfo.h"

@@ -1,6 +1,6 @@
 #include "client/items/crafting/NPanelItemCombineCountGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NItemCombineData.h"
 #include "client/data/NItemData.h"

@@ -1,6 +1,6 @@
 #include "client/items/crafting/NSceneDevilCrystalEnhanceRootGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NItemData.h"
 #include "client/data/NSkillData.h"

@@ -1,10 +1,10 @@
 #include "client/items/crafting/NSceneDevilCrystalRootGui.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NSceneStage.h"
-#include "client/app/NUtil.h"
 #include "client/battle/screen/NUpdateSkillInfo.h"
 #include "client/battle/screen/NYSPriceDlg.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NSceneStage.h"
+#include "client/base/NUtil.h"
 #include "client/data/NItemType.h"
 #include "client/gui/NNotice.h"
 #include "client/items/NPanelItemInvenGui.h"

@@ -1,8 +1,8 @@
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
 #include "client/items/crafting/tree/NItemCombineFrame.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemCombineData.h"

@@ -2,8 +2,8 @@
 
 #include "client/gui/NGuiBase.h"
 #include "client/model/items/NCombineEnums.h"
-#include "client/net/wire/NetRewardData.h"
-#include "client/net/wire/NetUseMaterial.h"
+#include "client/wire/NetRewardData.h"
+#include "client/wire/NetUseMaterial.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Task.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NItemAmplifyFailType.h"
+#include "client/wire/NItemAmplifyFailType.h"
 #include "engine/core/Task.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "client/data/NItemType.h"
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NetUseMaterial.h"
+#include "client/wire/NetUseMaterial.h"
 
 #include "engine/core/SceneObject.h"
 

@@ -1,7 +1,7 @@
 // The item action dialog's crafting actions: they lead to the enhance, awaken and make screens.
-#include "client/app/NManagerBase.h"
-#include "client/app/NSceneStage.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NSceneStage.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"

@@ -1,7 +1,7 @@
 #include "client/items/dialogs/NPanelItemInfoComparisonDlgGui.h"
 
-#include "client/app/NSceneStage.h"
-#include "client/app/NUtil.h"
+#include "client/base/NSceneStage.h"
+#include "client/base/NUtil.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"

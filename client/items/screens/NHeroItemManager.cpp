@@ -1,7 +1,7 @@
 #include "client/items/screens/NHeroItemManager.h"
 
-#include "client/app/NSceneStage.h"
-#include "client/app/NUtil.h"
+#include "client/base/NSceneStage.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"

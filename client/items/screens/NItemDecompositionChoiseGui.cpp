@@ -1,6 +1,6 @@
 #include "client/items/screens/NItemDecompositionChoiseGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NItemData.h"

@@ -1,6 +1,6 @@
 #include "client/items/screens/NItemDecompositionGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NNotice.h"

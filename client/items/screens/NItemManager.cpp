@@ -1,6 +1,6 @@
 #include "client/items/screens/NItemManager.h"
 
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
 

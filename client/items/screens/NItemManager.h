@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 
 // The item scene's manager: records its stage on entry; leaving the scene clears every new mark, the player
 // has seen the items.

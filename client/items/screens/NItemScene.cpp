@@ -2,7 +2,7 @@
 // their new marks, the inventory grid with its filter popup, counter and extension, the troop equipment view
 // (three troop toggles, a hero equipment panel per troop slot) and the sale, decomposition and help buttons;
 // the grid's item slot, the candidate row, the sale and decomposition panels and the item dialog.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NResizeGridOnlyWidth.h"

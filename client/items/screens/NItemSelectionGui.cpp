@@ -1,6 +1,6 @@
 #include "client/items/screens/NItemSelectionGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/shop/slots/NUpdateItemInfo.h"

@@ -10,7 +10,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/TroopType.h"
+#include "client/base/TroopType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiToggle.h"
 

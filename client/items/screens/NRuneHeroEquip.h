@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NTroopsNo.h"
+#include "client/base/NTroopsNo.h"
 
 #include <array>
 #include <memory>

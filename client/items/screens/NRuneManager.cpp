@@ -1,6 +1,6 @@
 #include "client/items/screens/NRuneManager.h"
 
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/data/NDataManager.h"
 #include "client/items/screens/NSceneRuneRootGui.h"
 #include "client/model/items/NItemInstance.h"

@@ -2,7 +2,7 @@
 // shows no stats); the root screen with its three tab toggles, the item grid, the hero tab (the shown hero,
 // the troop's heroes, three troop toggles and the three rune slots), the combine tab (five material slots)
 // and the conversion tab (one), each with its result slot, price and button, and the back button.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"

@@ -1,6 +1,6 @@
 #include "client/items/screens/NSceneRuneRootGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
@@ -12,7 +12,7 @@
 #include "client/items/screens/NRuneManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInstance.h"
-#include "client/model/shop/WealthType.h"
+#include "client/data/WealthType.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiToggle.h"

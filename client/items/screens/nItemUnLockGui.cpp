@@ -1,6 +1,6 @@
 #include "client/items/screens/nItemUnLockGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NNotice.h"
 #include "client/model/NCardInstance.h"
 #include "engine/core/SceneObject.h"

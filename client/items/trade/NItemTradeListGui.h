@@ -1,10 +1,10 @@
 #pragma once
 
 #include "client/gui/NAddScrollViewItem.h"
-#include "client/net/wire/NItemGrade.h"
-#include "client/net/wire/NItemTradeCategory.h"
-#include "client/net/wire/NTradeFilterOrderType.h"
-#include "client/net/wire/NTradeFilterType.h"
+#include "client/wire/NItemGrade.h"
+#include "client/wire/NItemTradeCategory.h"
+#include "client/wire/NTradeFilterOrderType.h"
+#include "client/wire/NTradeFilterType.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "client/items/trade/NItemTradeManager.h"
 
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/items/trade/NPanelItemTradeProductInfoDlg.h"
 #include "client/items/trade/NPanelItemTradeProfitRewardDlg.h"
 #include "client/items/trade/NPanelItemTradeRegisterInfoDlg.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/app/NManagerBase.h"
-#include "client/net/wire/NTradeDayType.h"
-#include "client/net/wire/NetTradeProductInfo.h"
+#include "client/resources/NManagerBase.h"
+#include "client/wire/NTradeDayType.h"
+#include "client/wire/NetTradeProductInfo.h"
 #include "client/resources/NObjectTemplate.h"
 
 #include <cstdint>

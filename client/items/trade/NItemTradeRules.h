@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/net/wire/NTradeDayType.h"
-#include "client/net/wire/NetTradeProductInfo.h"
+#include "client/wire/NTradeDayType.h"
+#include "client/wire/NetTradeProductInfo.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>

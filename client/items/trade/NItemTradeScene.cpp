@@ -1,6 +1,6 @@
 // The trade scene: its manager and root screen with the market tab and the own-listings tab, the rows of
 // both lists, the item grid the item to sell is picked from, and the scene's four dialogs.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/shop/slots/NUpdateItemInfo.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NetTradeProductInfo.h"
+#include "client/wire/NetTradeProductInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"

@@ -1,6 +1,6 @@
 #include "client/items/trade/NMyTradeInfoGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NOkMessageBox.h"

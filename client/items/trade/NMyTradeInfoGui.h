@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NTradeDayType.h"
+#include "client/wire/NTradeDayType.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"

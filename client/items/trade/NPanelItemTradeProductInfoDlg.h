@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NetTradeProductInfo.h"
+#include "client/wire/NetTradeProductInfo.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "client/items/trade/NPanelItemTradeProfitRewardDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "engine/gui/GuiLabel.h"
 
 #include <string>

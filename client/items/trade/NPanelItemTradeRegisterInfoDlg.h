@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NTradeDayType.h"
+#include "client/wire/NTradeDayType.h"
 
 class NUpdateItemInfo;
 namespace eng {

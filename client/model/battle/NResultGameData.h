@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NetGameResultInfo.h"
+#include "client/wire/NetGameResultInfo.h"
 
 #include <cstdint>
 #include <memory>

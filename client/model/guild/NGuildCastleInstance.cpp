@@ -1,6 +1,6 @@
 #include "client/model/guild/NGuildCastleInstance.h"
 
-#include "client/net/wire/TroopType.h"
+#include "client/base/TroopType.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -2,9 +2,9 @@
 
 #include "client/model/NTroopDic.h"
 #include "client/model/guild/NGuildGate.h"
-#include "client/net/wire/NFormationType.h"
-#include "client/net/wire/NTroopsNo.h"
-#include "client/net/wire/NetGuildCastleInfo.h"
+#include "client/wire/NFormationType.h"
+#include "client/base/NTroopsNo.h"
+#include "client/wire/NetGuildCastleInfo.h"
 
 #include <cstdint>
 #include <optional>

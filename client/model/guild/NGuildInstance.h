@@ -2,10 +2,10 @@
 
 #include "client/model/guild/NGuildCastleInstance.h"
 #include "client/model/guild/NGuildGate.h"
-#include "client/net/wire/NGuildGrade.h"
-#include "client/net/wire/NetCastleGateTroop.h"
-#include "client/net/wire/NetGuildInfo.h"
-#include "client/net/wire/NetGuildMemberInfo.h"
+#include "client/wire/NGuildGrade.h"
+#include "client/wire/NetCastleGateTroop.h"
+#include "client/wire/NetGuildInfo.h"
+#include "client/wire/NetGuildMemberInfo.h"
 
 #include "engine/text/DateTime.h"
 

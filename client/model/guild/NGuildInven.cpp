@@ -1,12 +1,12 @@
 #include "client/model/guild/NGuildInven.h"
+#include "client/base/NUtil.h"
 
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInstance.h"
-#include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 
 #include <algorithm>
 #include <limits>
@@ -117,9 +117,6 @@ static void ResetGuildInvenForNextAccount() {
 static const NSessionStores::Join kGuildInvenStore{4, "NGuildInven", &ResetGuildInvenForNextAccount};
 
 namespace {
-
-// The own guild's record is asked again at most this often unless forced.
-const eng::TimeSpan kGuildInfoWait = eng::TimeSpan::FromMinutes(10);
 
 std::string TwoDigits(int value) {
     return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
@@ -316,7 +313,7 @@ bool NGuildInven::IsGuildEnableTime() const {
     if (WarEnableStart == eng::DateTime::MinValue() || WarEnableEnd == eng::DateTime::MinValue()) {
         return false;
     }
-    const eng::DateTime now = NSession::ServerNow();
+    const eng::DateTime now = NUtil::ServerNow();
     return WarEnableStart <= now && WarEnableEnd >= now;
 }
 
@@ -324,7 +321,7 @@ std::string NGuildInven::GetGuildEnableTimeString() const {
     if (WarEnableStart == eng::DateTime::MinValue() || WarEnableEnd == eng::DateTime::MinValue()) {
         return {};
     }
-    const eng::DateTime now = NSession::ServerNow();
+    const eng::DateTime now = NUtil::ServerNow();
     eng::TimeSpan span = IsGuildEnableTime() ? WarEnableEnd - now : WarEnableStart - now;
     // Past the window and before the next castle answer moves it the span is negative: show zero.
     if (span.Ticks() < 0) {
@@ -362,35 +359,4 @@ bool NGuildInven::MembershipHeldByWar(NGuildWarState state) {
 bool NGuildInven::IsGuildMarkIndex(std::size_t layer, int index) {
     using Setting = NConstantsCS::GuildSetting;
     return index >= 1 && index <= (layer == 0 ? Setting::GuildMarkFrameCount : Setting::GuildMarkSymbolCount);
-}
-
-bool NGuildInven::Request_GuildInfo(std::uint64_t guild_seq, bool force) {
-    const bool held = Find_GuildInst(guild_seq) != nullptr;
-    if (guild_seq == m_GuildSeq) {
-        const eng::DateTime now = NSession::ServerNow();
-        if (force || now - LastGuildInfoTime > kGuildInfoWait) {
-            LastGuildInfoTime = now;
-        } else if (held) {
-            return false;
-        }
-    } else if (held) {
-        return false;
-    }
-    NSession* session = NSession::sm_Session();
-    if (!session) {
-        return false;
-    }
-    session->StartTask(session->Process_GuildInfo(guild_seq, false), "Process_GuildInfo");
-    return true;
-}
-
-bool NGuildInven::Request_GuildSubMasterPermission() {
-    if (!m_Dirty_SubMasterPermission) {
-        return false;
-    }
-    m_Dirty_SubMasterPermission = false;
-    if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(session->Process_GuildSubMasterPermission(), "Process_GuildSubMasterPermission");
-    }
-    return true;
 }

@@ -1,5 +1,6 @@
 // The guild store's laboratories, skills, training and storage: their throttled fetches, merges and marks.
 #include "client/data/NConstantsCS.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NGuildSkillData.h"
 #include "client/model/NCardInstance.h"
@@ -7,69 +8,8 @@
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/items/NItemInfo.h"
 #include "client/model/items/NItemInstance.h"
-#include "client/net/session/NSession.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr double kResearchInfoWaitSeconds = 10.0;
-
-// The lab and skill lists' throttle: forced, stale, or strictly more than 10 s since the last ask. Stamps
-// the time and takes the mark when it decides to ask.
-bool TakeResearchFetch(NSession& session, bool force, bool& dirty, eng::DateTime& last) {
-    const eng::DateTime now = session.GetServerTimeNow();
-    if (!force && (now - last).TotalSeconds() > kResearchInfoWaitSeconds) {
-        dirty = true;
-    }
-    if (!force && !dirty) {
-        return false;
-    }
-    last = now;
-    dirty = false;
-    return true;
-}
-
-}  // namespace
-
-bool NGuildInven::Request_GuildSkillInfo(bool force, std::uint32_t complete_key) {
-    NSession* session = NSession::sm_Session();
-    if (!session || !TakeResearchFetch(*session, force, m_Dirty_GuildLabSkillInfo, LastGuildSkillInfoTime)) {
-        return false;
-    }
-    session->StartTask(session->Process_GuildSkillInfo(complete_key), "Process_GuildSkillInfo");
-    return true;
-}
-
-bool NGuildInven::Request_GuildLabInfo(bool force, NGuildLaboratory completeLab) {
-    NSession* session = NSession::sm_Session();
-    if (!session || !TakeResearchFetch(*session, force, m_Dirty_GuildLabTechInfo, LastGuildLabInfoTime)) {
-        return false;
-    }
-    session->StartTask(session->Process_GuildLabInfo(completeLab), "Process_GuildLabInfo");
-    return true;
-}
-
-bool NGuildInven::Request_GuildTrainingInfo(bool force) {
-    NSession* session = NSession::sm_Session();
-    if (!session || (!m_Dirty_GuildTrainingInfo && !force)) {
-        return false;
-    }
-    m_Dirty_GuildTrainingInfo = false;
-    session->StartTask(session->Process_GuildTrainingInfo(), "Process_GuildTrainingInfo");
-    return true;
-}
-
-bool NGuildInven::Request_StorageInven() {
-    if (!m_Dirty_StorageInven) {
-        return false;
-    }
-    m_Dirty_StorageInven = false;
-    if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(session->Process_GuildInven(m_GuildSeq), "Process_GuildInven");
-    }
-    return true;
-}
 
 void NGuildInven::UpdateGuildLabinfo(const std::vector<NetGuildLabInfo>& list) {
     if (list.empty()) {
@@ -174,7 +114,7 @@ void NGuildInven::Update_NewSkill() {
 
 void NGuildInven::Update_NewTraining() {
     m_NewTraining = false;
-    const eng::DateTime now = NSession::ServerNow();
+    const eng::DateTime now = NUtil::ServerNow();
     const NTroopDic& heroes = NCardTroopInven::TroopDic();
     for (const NetGuildTrainingInfo& training : m_TrainingInfoList) {
         NTroopDic::CardPtr hero = heroes.FindCardInst(training.cardSeq);
@@ -217,7 +157,7 @@ int NGuildInven::GetRecvItemCnt(const NetGuildMemberInfo* net) {
     }
     constexpr int kMax = NConstantsCS::GuildInven::MAX_RECV_ITEM_COUNT;
     const int left = std::clamp(kMax - static_cast<int>(net->item_recv_cnt), 0, kMax);
-    const eng::DateTime now = NSession::ServerNow();
+    const eng::DateTime now = NUtil::ServerNow();
     if (net->item_recv_dt != eng::DateTime() && net->item_recv_dt.Date() != now.Date()) {
         return kMax;
     }

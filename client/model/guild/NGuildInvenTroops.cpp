@@ -1,18 +1,14 @@
 // The heroes members lent to the guild, the player's own lent heroes, and the own castle's gate troops
 // rebuilt from the pool.
-#include "client/app/NEncoder.h"
+#include "client/base/NEncoder.h"
 #include "client/data/NConstantsCS.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/guild/NGuildInven.h"
-#include "client/net/session/NSession.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace {
-
-// The pool is asked again at most this often unless it is marked stale or forced.
-constexpr double kSendTroopWait = 30.0;
 
 // Notes a card sequence number once, in the order first touched.
 void NoteOnce(std::vector<std::uint64_t>& noted, std::uint64_t seq) {
@@ -81,22 +77,6 @@ NTroopDic::CardPtr NGuildInven::Find_CardInst(std::string_view seq) const {
         return std::isdigit(static_cast<unsigned char>(c)) != 0;
     });
     return decimal ? Find_CardInst_InSendTroops(NEncoder::StrToULong(seq)) : nullptr;
-}
-
-bool NGuildInven::Request_GuildCardList(bool bForce) {
-    const eng::DateTime now = NSession::ServerNow();
-    if (bForce || (now - LastSendTroopTime).TotalSeconds() >= kSendTroopWait) {
-        m_Dirty_GuildSendTroopsList = true;
-    }
-    if (m_GuildSeq == 0 || !m_Dirty_GuildSendTroopsList) {
-        return false;
-    }
-    LastSendTroopTime = now;
-    m_Dirty_GuildSendTroopsList = false;
-    if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(session->Process_GuildCardList(), "Process_GuildCardList");
-    }
-    return true;
 }
 
 bool NGuildInven::Push_MySendTroops(std::uint64_t seq) {
@@ -202,11 +182,4 @@ void NGuildInven::RefreshTroopDicByInOut(const std::vector<NetGuildTroopInfo>& g
         NoteOnce(noted, entry.card_seq);
     }
     RedrawNoted(noted);
-}
-
-bool NGuildInven::Request_CastleTroopList(std::uint64_t guild_seq, std::uint64_t /*castle_seq*/) {
-    if (NSession::sm_Session()) {
-        (void)Find_GuildInst(guild_seq);
-    }
-    return false;
 }

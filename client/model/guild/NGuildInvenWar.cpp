@@ -1,7 +1,7 @@
 // The guild store's war part: the war state and record, the war requests' throttles, the war-state poll,
 // the war ranking, the cool-downs and a war battle's gate damage.
-#include "client/app/NSceneStage.h"
-#include "client/app/NUtil.h"
+#include "client/base/NSceneStage.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NOkMessageBox.h"

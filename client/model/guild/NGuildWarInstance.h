@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/data/NCountry.h"
+#include "client/wire/NCountry.h"
 #include "client/model/guild/NGuildGate.h"
-#include "client/net/wire/NetGuildSkillSimpleInfo.h"
-#include "client/net/wire/NetGuildWarInfo.h"
+#include "client/wire/NetGuildSkillSimpleInfo.h"
+#include "client/wire/NetGuildWarInfo.h"
 
 #include <vector>
 

@@ -4,8 +4,7 @@
 #include "client/data/NDataManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 
 #include <algorithm>
 
@@ -160,19 +159,6 @@ void NCollectionInven::UpdateNewCollection() {
         return entry.second && entry.second->m_CollectType != NCollect::Collect_Book &&
                IsPossibleTake(entry.first);
     });
-}
-
-bool NCollectionInven::RequestCollectInfo(bool bForce) {
-    if (!m_Dirty && !bForce) {
-        return false;
-    }
-    NSession* session = NSession::sm_Session();
-    if (!session) {
-        return false;
-    }
-    m_Dirty = false;
-    session->StartTask(session->Process_CollectionInfo(), "Process_CollectionInfo");
-    return true;
 }
 
 // The session reset empties this store for the next account.

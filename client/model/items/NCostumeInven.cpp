@@ -3,8 +3,7 @@
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
-#include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 
 #include <algorithm>
 #include <utility>
@@ -35,15 +34,6 @@ void NCostumeInven::SetCostumeData(std::span<const std::uint32_t> cardGroupList,
             m_Costumes[static_cast<std::uint32_t>(row->m_CardGroup)].insert(costume);
         }
     }
-}
-
-bool NCostumeInven::Request_CardCostumeList(std::vector<std::uint32_t> cardGroups) {
-    NSession* session = NSession::sm_Session();
-    if (cardGroups.empty() || !session) {
-        return false;
-    }
-    session->StartTask(session->Process_CardCostumeList(std::move(cardGroups)), "Process_CardCostumeList");
-    return true;
 }
 
 void NCostumeInven::SetCostumeData(std::uint32_t costume) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/net/wire/NItemExpireType.h"
-#include "client/net/wire/NetItemBuffInfo.h"
-#include "client/net/wire/NetItemInfo.h"
+#include "client/wire/NItemExpireType.h"
+#include "client/wire/NetItemBuffInfo.h"
+#include "client/wire/NetItemInfo.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>

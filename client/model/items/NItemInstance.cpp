@@ -1,8 +1,7 @@
 #include "client/model/items/NItemInstance.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
-#include "client/net/session/NSession.h"
 
 #include <algorithm>
 #include <limits>
@@ -89,7 +88,7 @@ double NItemInstance::GetPeriodSpareTimeSeconds() const {
     if (m_PeriodType != PeriodType::P_Progress) {
         return 0.0;
     }
-    const double remaining = (m_ItemBaseInfo->expire_date - NSession::ServerNow()).TotalSeconds();
+    const double remaining = (m_ItemBaseInfo->expire_date - NUtil::ServerNow()).TotalSeconds();
     if (remaining > 0.0) {
         return remaining;
     }
@@ -134,7 +133,7 @@ float NItemInstance::GetPeriodPercent() const {
 
 void NItemInstance::SetPeriodTime(NItemExpireType type, eng::DateTime expireDate) {
     NItemInfo& record = *m_ItemBaseInfo;
-    record.reg_date = NSession::ServerNow();
+    record.reg_date = NUtil::ServerNow();
     record.expire_date = expireDate;
     record.expire_type = type;
     SetPeriodTime(record);

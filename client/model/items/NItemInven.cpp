@@ -1,7 +1,7 @@
 #include "client/model/items/NItemInven.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemCombineData.h"
@@ -10,9 +10,8 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInvenCharmAnswer.h"
-#include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
-#include "client/net/wire/NetItemInfo.h"
+#include "client/model/NSessionStores.h"
+#include "client/wire/NetItemInfo.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Log.h"
@@ -430,12 +429,6 @@ bool NItemInven::IsNewItemCategoryEtc() const {
     });
 }
 
-void NItemInven::UpdateItemInven() {
-    if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(session->Process_ItemListAll(), "Process_ItemListAll");
-    }
-}
-
 void NItemInven::ProcessEquipCharm() {
     if (!m_TryCardInst || !m_TryCharmItemInst || !m_TryAlreadyItemInstTemp) {
         return;
@@ -486,16 +479,6 @@ void NItemInven::AskEquipCharm() {
     NMessageBoxYesNo::OpenMessageBoxYesNo(CharmQuestion(),
                                           NMessageBoxSlots::MakeRecord(&answer, "SendEquipCharm"),
                                           NMessageBoxSlots::MakeRecord(&answer, "CancleEquipCharm"));
-}
-
-void NItemInven::SendEquipCharm() {
-    if (m_TryAlreadyItemInstTemp && m_TryCharmItemInst) {
-        if (NSession* session = NSession::sm_Session()) {
-            session->StartTask(session->Process_CharmItemUse(m_TryAlreadyItemInstTemp, m_TryCharmItemInst));
-        }
-    }
-    m_TryAlreadyItemInstTemp.reset();
-    m_TryCharmItemInst.reset();
 }
 
 void NItemInven::CancleEquipCharm() {

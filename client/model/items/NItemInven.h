@@ -3,7 +3,7 @@
 #include "client/data/NItemGradeName.h"
 #include "client/model/items/NCombineEnums.h"
 #include "client/model/items/NItemInstance.h"
-#include "client/net/wire/NetUseMaterial.h"
+#include "client/wire/NetUseMaterial.h"
 #include "engine/math/Vector.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 // The item store's make state: the selected recipe and the stacks that pay for it, the choice by hand, the
 // check before a make and the queries the make screens and the lobby read.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemCombineData.h"
 #include "client/data/NItemData.h"

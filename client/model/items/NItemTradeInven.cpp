@@ -1,7 +1,7 @@
 #include "client/model/items/NItemTradeInven.h"
 
 #include "client/model/items/NItemInven.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>

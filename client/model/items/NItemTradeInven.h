@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NetTradeProductInfo.h"
+#include "client/wire/NetTradeProductInfo.h"
 
 #include <cstdint>
 #include <memory>

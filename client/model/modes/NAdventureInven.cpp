@@ -1,12 +1,12 @@
 #include "client/model/modes/NAdventureInven.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NChapterData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>

@@ -1,10 +1,9 @@
 #include "client/model/modes/NCrystalInven.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NChapterData.h"
 #include "client/data/NDataManager.h"
-#include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
@@ -81,12 +80,12 @@ int NCrystalInven::GetCrystalChargePoint(int chapter) const {
 
 eng::DateTime NCrystalInven::GetCrystalEnterTime(int chapter) const {
     const Record* record = Find(chapter);
-    return record ? record->m_EntranceTime : NSession::ServerNow();
+    return record ? record->m_EntranceTime : NUtil::ServerNow();
 }
 
 bool NCrystalInven::GetEnterEnableCrystal(int chapter) const {
     const Record* record = Find(chapter);
-    return record && record->m_EntranceTime > NSession::ServerNow();
+    return record && record->m_EntranceTime > NUtil::ServerNow();
 }
 
 std::string NCrystalInven::RemainTimeText(eng::TimeSpan remaining) {

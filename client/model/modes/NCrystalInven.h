@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/data/NLevelOfDifficulty.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"

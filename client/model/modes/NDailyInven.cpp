@@ -1,8 +1,8 @@
 #include "client/model/modes/NDailyInven.h"
+#include "client/base/NUtil.h"
 
 #include "client/data/NConstants.h"
-#include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 
 void NDailyInven::Awake() {
     sm_Instance = eng::Ref<NDailyInven>(this);
@@ -18,18 +18,11 @@ void NDailyInven::OnDestroy() {
     }
 }
 
-void NDailyInven::Request_DailyDungeonInfo() {
-    LastInfoTime = NSession::ServerNow();
-    if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(session->Process_DailyDungeonInfo());
-    }
-}
-
 void NDailyInven::CheckChangeDay() {
     if (LastInfoTime == eng::DateTime::MinValue()) {
         return;
     }
-    const eng::DateTime now = NSession::ServerNow();
+    const eng::DateTime now = NUtil::ServerNow();
     if (LastInfoTime.Day() == now.Day()) {
         return;
     }

@@ -2,11 +2,11 @@
 
 #include "client/model/NCardInstance.h"
 #include "client/model/NTroopDic.h"
-#include "client/net/wire/NFormationType.h"
-#include "client/net/wire/NetGuildSkillSimpleInfo.h"
-#include "client/net/wire/NetInvadeWeapon.h"
-#include "client/net/wire/NetInvadeWeaponTroop.h"
-#include "client/net/wire/TroopType.h"
+#include "client/wire/NFormationType.h"
+#include "client/wire/NetGuildSkillSimpleInfo.h"
+#include "client/wire/NetInvadeWeapon.h"
+#include "client/wire/NetInvadeWeaponTroop.h"
+#include "client/base/TroopType.h"
 
 #include <cstdint>
 #include <functional>

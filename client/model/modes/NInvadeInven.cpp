@@ -1,6 +1,6 @@
 #include "client/model/modes/NInvadeInven.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -8,8 +8,7 @@
 #include "client/model/NCardInstance.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/battle/NStageInstance.h"
-#include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,7 +57,7 @@ NInvadeInven::InvadeState NInvadeInven::StateAt(const eng::DateTime& shieldTime,
 }
 
 NInvadeInven::InvadeState NInvadeInven::State() const {
-    return StateAt(m_ShieldTime, m_InvadeTime, NSession::ServerNow());
+    return StateAt(m_ShieldTime, m_InvadeTime, NUtil::ServerNow());
 }
 
 const NetInvadeWeapon* NInvadeInven::FindInvadeWeapon(std::uint32_t weapon_idx) const {
@@ -195,17 +194,6 @@ bool NInvadeInven::PacketInvadeBattleLogList() {
     return std::exchange(m_DirtyFlag_Log, false);
 }
 
-bool NInvadeInven::PacketInvadeDeck() {
-    if (!std::exchange(m_DirtyFlag_Deck, false)) {
-        return false;
-    }
-    if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(session->Process_TroopsInfo(TroopType::Troop_Invade, NTroopsNo::TroopsNo_None),
-                           "Process_TroopsInfo");
-    }
-    return true;
-}
-
 void NInvadeInven::ApplyHistoryList(const std::vector<std::optional<NetInvadeHistory>>& entries) {
     std::vector<NetInvadeHistory> sorted;
     sorted.reserve(entries.size());
@@ -217,13 +205,6 @@ void NInvadeInven::ApplyHistoryList(const std::vector<std::optional<NetInvadeHis
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const NetInvadeHistory& a, const NetInvadeHistory& b) { return a.reg_dt > b.reg_dt; });
     InvadeHistoryList = std::move(sorted);
-}
-
-bool NInvadeInven::Request_InvadeHistoryList() {
-    if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(session->Process_InvadeHistoryList(), "Process_InvadeHistoryList");
-    }
-    return true;
 }
 
 // The session reset empties this store for the next account.
@@ -310,13 +291,6 @@ void NInvadeInven::SetDefenceToolDeckSlot(std::vector<NetInvadeWeaponTroop>& pla
     });
     if (holding != placed.end()) {
         placed.erase(holding);
-    }
-}
-
-void NInvadeInven::AutoInvadeMatch() {
-    IsRevengeState = false;
-    if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(session->Process_InvadeFindMatch(true), "Process_InvadeFindMatch");
     }
 }
 

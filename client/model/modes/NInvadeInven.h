@@ -3,7 +3,7 @@
 #include "client/model/battle/NEnemySideTally.h"
 #include "client/model/modes/NInvadeInfoInstance.h"
 #include "client/model/modes/NInvadeLeague.h"
-#include "client/net/wire/NetInvadeHistory.h"
+#include "client/wire/NetInvadeHistory.h"
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/net/wire/NetCardInfo.h"
-#include "client/net/wire/NetItemInfo.h"
+#include "client/wire/NetCardInfo.h"
+#include "client/wire/NetItemInfo.h"
 #include "engine/text/EnumTable.h"
 
 #include <cstdint>

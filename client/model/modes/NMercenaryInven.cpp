@@ -1,12 +1,12 @@
 #include "client/model/modes/NMercenaryInven.h"
+#include "client/base/NUtil.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NEncoder.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NEncoder.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 
 #include <algorithm>
 #include <limits>
@@ -22,7 +22,7 @@ void NMercenaryInven::OnDestroy() {
 }
 
 eng::DateTime NMercenaryInven::NowForHire() {
-    return NSession::ServerNow();
+    return NUtil::ServerNow();
 }
 
 bool NMercenaryInven::IsEffectiveHireAt(eng::DateTime now) const {
@@ -93,23 +93,6 @@ void NMercenaryInven::SetEnhance(std::uint8_t level) {
     m_Enhance = std::min<std::uint8_t>(level, NConstantsCS::Mercenary::ENHANCE_MAX);
 }
 
-bool NMercenaryInven::Request_MercenaryInfo(bool bImmediately) {
-    if (bImmediately) {
-        m_DirtyInfo = true;
-    } else if (!m_DirtyInfo) {
-        return false;
-    }
-    NSession* session = NSession::sm_Session();
-    if (!session) {
-        return false;
-    }
-    // Asked once until a failed answer or a clear marks it stale again. The answer carries the profits.
-    m_DirtyInfo = false;
-    DirtyProfitsTime = NSession::ServerNow();
-    session->StartTask(session->Process_MercenaryInfo());
-    return true;
-}
-
 void NMercenaryInven::Clear() {
     m_HireInfo = NMercenaryInfo();
     m_RegistInfo = NMercenaryInfo();
@@ -123,44 +106,6 @@ void NMercenaryInven::Clear() {
     DirtyProfitsTime = eng::DateTime::MinValue();
     DirtyRankTime = eng::DateTime::MinValue();
     m_DirtyInfo = true;
-}
-
-bool NMercenaryInven::TakeAskTime(eng::DateTime& lastAsked, bool bForce) {
-    const eng::DateTime now = NSession::ServerNow();
-    if (!bForce && (now - lastAsked).TotalSeconds() <= DIRTY_TIME_DELAY) {
-        return false;
-    }
-    lastAsked = now;
-    return NSession::Existing() != nullptr;
-}
-
-bool NMercenaryInven::Request_FriendMercenaryList(bool bForce) {
-    if (!TakeAskTime(DirtyFriendListTime, bForce)) {
-        return false;
-    }
-    // A new list fetches the details of its entries anew.
-    m_FriendMercenaryInfos.clear();
-    NSession* session = NSession::Existing();
-    session->StartTask(session->Process_FriendMercenaryList());
-    return true;
-}
-
-bool NMercenaryInven::Request_MercenaryProfits(bool bForce) {
-    if (!TakeAskTime(DirtyProfitsTime, bForce)) {
-        return false;
-    }
-    NSession* session = NSession::Existing();
-    session->StartTask(session->Process_MercenaryProfits());
-    return true;
-}
-
-bool NMercenaryInven::Request_MercenaryRankInfo(bool bForce) {
-    if (!TakeAskTime(DirtyRankTime, bForce)) {
-        return false;
-    }
-    NSession* session = NSession::Existing();
-    session->StartTask(session->Process_MercenaryRankInfo());
-    return true;
 }
 
 const NMercenaryInven::NMercenaryInfo* NMercenaryInven::GetFriendMercenaryInfo(std::uint64_t owenr_seq) const {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/data/NGameMode.h"
+#include "client/wire/NGameMode.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/wire/NetFriendMercenaryInfo.h"
-#include "client/net/wire/NetMercenaryRankInfo.h"
+#include "client/wire/NetFriendMercenaryInfo.h"
+#include "client/wire/NetMercenaryRankInfo.h"
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
 

@@ -1,9 +1,9 @@
 #include "client/model/modes/NPvpInfo.h"
+#include "client/base/NUtil.h"
 
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/TierSprite.h"
-#include "client/net/session/NSession.h"
 
 void NPvpInfo::SetPvpPoint(std::uint32_t point) {
     m_PvpTier = NDataManager::FindPvpTierByLP(point);
@@ -17,7 +17,7 @@ bool NPvpInfo::IsNewbie() const {
 }
 
 bool NPvpInfo::IsSeason() const {
-    const eng::DateTime now = NSession::ServerNow();
+    const eng::DateTime now = NUtil::ServerNow();
     return now >= m_SeasonStartTime && now <= m_SeasonEndTime;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/net/wire/NetQuestInfo.h"
-#include "client/net/wire/NetQuestSelectElement.h"
+#include "client/wire/NetQuestInfo.h"
+#include "client/wire/NetQuestSelectElement.h"
 
 #include <memory>
 #include <optional>

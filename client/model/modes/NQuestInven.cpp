@@ -2,8 +2,7 @@
 
 #include "client/data/NDataManager.h"
 #include "client/data/NQuestData.h"
-#include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 
 #include <algorithm>
 #include <utility>
@@ -20,20 +19,6 @@ void NQuestInven::OnDestroy() {
 
 bool NQuestInven::IsQuestPageAsked(int pageIdx) const {
     return std::find(m_Dirty_QuestPage.begin(), m_Dirty_QuestPage.end(), pageIdx) != m_Dirty_QuestPage.end();
-}
-
-bool NQuestInven::Process_QuestPage(int questPage) {
-    if (ExistQuestPage(questPage) || IsQuestPageAsked(questPage)) {
-        return false;
-    }
-    // Without a session nothing is sent, so nothing is waited for: the next visit asks again.
-    NSession* session = NSession::sm_Session();
-    if (!session) {
-        return false;
-    }
-    m_Dirty_QuestPage.push_back(questPage);
-    session->StartTask(session->Process_QuestPage(questPage));
-    return true;
 }
 
 void NQuestInven::OnQuestPageFailed(int questPage) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/model/modes/NQuestInstance.h"
-#include "client/net/wire/NetQuestInfo.h"
+#include "client/wire/NetQuestInfo.h"
 #include "engine/core/Component.h"
 
 #include <map>

@@ -1,10 +1,10 @@
 #include "client/model/modes/NRaidInven.h"
+#include "client/base/NUtil.h"
 
 #include "client/data/NDataManager.h"
 #include "client/data/NRaidInfoData.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 
 #include <algorithm>
 #include <set>
@@ -18,7 +18,7 @@ void NRaidInstance::UpdateInfo() {
     if (!m_RaidDtata) {
         return;
     }
-    m_Time = (m_RaidDtata->EndDateTime - NSession::ServerNow()).TotalSeconds();
+    m_Time = (m_RaidDtata->EndDateTime - NUtil::ServerNow()).TotalSeconds();
 }
 
 NRowRef<NRaidInfoData> NRaidInstance::RaidInfoData() const {

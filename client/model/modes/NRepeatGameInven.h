@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/data/NGameMode.h"
-#include "client/net/wire/NGameResult.h"
-#include "client/net/wire/NetRewardData.h"
+#include "client/wire/NGameMode.h"
+#include "client/wire/NGameResult.h"
+#include "client/wire/NetRewardData.h"
 #include "engine/core/Component.h"
 #include "engine/text/EnumTable.h"
 

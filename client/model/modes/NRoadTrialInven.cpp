@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include "client/data/NConstantsCS.h"
-#include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 
 void NRoadTrialInven::Awake() {
     sm_Instance = eng::Ref<NRoadTrialInven>(this);
@@ -56,19 +55,6 @@ std::uint16_t NRoadTrialInven::GetLevelOfDifficulty(int clear_index) const {
 std::uint16_t NRoadTrialInven::LastLevelOfDifficulty() const {
     const int cleared = RoadTrialInfo ? RoadTrialInfo->stageClearIndex : 0;
     return GetLevelOfDifficulty(cleared == 0 ? 0 : cleared - 1);
-}
-
-bool NRoadTrialInven::PacketTrialInfo() {
-    if (!DirtyFlag_Info) {
-        return false;
-    }
-    NSession* session = NSession::sm_Session();
-    if (!session) {
-        return false;
-    }
-    DirtyFlag_Info = false;
-    session->StartTask(session->Process_RoadTrialInfo());
-    return true;
 }
 
 bool NRoadTrialInven::IsSearchState() const {

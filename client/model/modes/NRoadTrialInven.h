@@ -2,9 +2,9 @@
 
 #include "client/model/NCardInfo.h"
 #include "client/model/NTroopDic.h"
-#include "client/net/wire/NFormationType.h"
-#include "client/net/wire/NetGuildSkillSimpleInfo.h"
-#include "client/net/wire/NetRoadTrialInfo.h"
+#include "client/wire/NFormationType.h"
+#include "client/wire/NetGuildSkillSimpleInfo.h"
+#include "client/wire/NetRoadTrialInfo.h"
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
 

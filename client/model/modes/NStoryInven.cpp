@@ -1,8 +1,7 @@
 #include "client/model/modes/NStoryInven.h"
 
 #include "client/model/NUserInstance.h"
-#include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 
 void NStoryInven::Awake() {
     sm_Instance = eng::Ref<NStoryInven>(this);
@@ -24,22 +23,6 @@ const NetStoryInfo* NStoryInven::FindStoryInfo(int nChapter, NLevelOfDifficulty 
     }
     auto found = m_Infos.find({static_cast<std::uint32_t>(nChapter), difficulty});
     return found == m_Infos.end() ? nullptr : &found->second;
-}
-
-bool NStoryInven::Request_AdventureStoryInfo() {
-    NUserInstance* user = NUserInstance::sm_Instance.Get();
-    const int chapter = user ? user->LastStoryChapter() : 0;
-    const auto difficulty = static_cast<NLevelOfDifficulty>(user ? user->LastStoryLevelOfDifficulty() : 0);
-    if (FindStoryInfo(chapter, difficulty)) {
-        return false;
-    }
-    NSession* session = NSession::Existing();
-    if (!session) {
-        // Nothing can be asked: the caller builds the chapter from what is held.
-        return false;
-    }
-    session->StartTask(session->Process_AdventureStoryInfo(chapter, difficulty));
-    return true;
 }
 
 // The session reset empties this store for the next account.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NetStoryInfo.h"
+#include "client/wire/NetStoryInfo.h"
 #include "engine/core/Component.h"
 
 #include <map>

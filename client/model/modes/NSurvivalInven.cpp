@@ -1,11 +1,11 @@
 #include "client/model/modes/NSurvivalInven.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,7 @@ void NDeathTempleInfo::SetSurvivalLeaguePoint(std::uint32_t lp) {
 }
 
 bool NDeathTempleInfo::IsSeason() const {
-    const eng::DateTime now = NSession::ServerNow();
+    const eng::DateTime now = NUtil::ServerNow();
     return now >= m_SeasonStartTime && now <= m_SeasonEndTime;
 }
 
@@ -29,29 +29,6 @@ void NSurvivalInven::OnDestroy() {
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
-}
-
-bool NSurvivalInven::Request_SurvivalInfo(bool isForce) {
-    const eng::DateTime now = NSession::ServerNow();
-    // A finished season is being settled: nothing is asked, forced or not.
-    if (!m_DeathTempleInfo.IsSeason() && now < m_DeathTempleInfo.m_CalculateEndTime) {
-        return false;
-    }
-    if (!GetDirtyFlag(NSurvivalFlag::SurvivalInfo)) {
-        const double elapsed = (now - m_LastReqInfoTime).TotalSeconds();
-        if (elapsed <= NConstants::SURVIVAL_INFO_REFRESH_TIME && !isForce) {
-            return false;
-        }
-    }
-    // Without a session nothing is sent: the information stays stale and the screen draws what it has.
-    NSession* session = NSession::Existing();
-    if (!session) {
-        return false;
-    }
-    m_LastReqInfoTime = now;
-    SetDirtyFlag(NSurvivalFlag::SurvivalInfo);
-    session->StartTask(session->Process_SurvivalInfo(isForce));
-    return true;
 }
 
 namespace {

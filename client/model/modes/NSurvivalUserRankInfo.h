@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NetDeathTempleRankingInfo.h"
+#include "client/wire/NetDeathTempleRankingInfo.h"
 
 #include <cstdint>
 

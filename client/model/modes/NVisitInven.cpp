@@ -3,7 +3,7 @@
 #include "client/data/NDataManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/battle/NStageInstance.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 #include "engine/text/NumberText.h"
 
 void NVisitInven::Awake() {

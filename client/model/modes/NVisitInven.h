@@ -2,9 +2,9 @@
 
 #include "client/model/NTroopDic.h"
 #include "client/net/packets/modes/WebPacketVisit.h"
-#include "client/net/wire/NetCardInfo.h"
-#include "client/net/wire/NetFriendInfo.h"
-#include "client/net/wire/TroopType.h"
+#include "client/wire/NetCardInfo.h"
+#include "client/wire/NetFriendInfo.h"
+#include "client/base/TroopType.h"
 #include "engine/core/Component.h"
 
 #include "client/model/social/NFriendInstance.h"

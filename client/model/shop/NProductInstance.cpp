@@ -1,10 +1,10 @@
 #include "client/model/shop/NProductInstance.h"
+#include "client/base/NUtil.h"
 
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
-#include "client/net/session/NSession.h"
-#include "client/net/wire/NetCashProductInfo.h"
+#include "client/wire/NetCashProductInfo.h"
 
 #include <algorithm>
 
@@ -102,10 +102,10 @@ bool NProductInstance::GetProductPossibleBuy(const NetCashProductInfo* net, eng:
 
 bool NProductInstance::GetProductEnable(const NetCashProductInfo* net, eng::DateTime& start,
                                         eng::DateTime& end) {
-    return GetProductEnable(net, NSession::ServerNow(), start, end);
+    return GetProductEnable(net, NUtil::ServerNow(), start, end);
 }
 
 bool NProductInstance::GetProductPossibleBuy(const NetCashProductInfo* net, eng::DateTime& start,
                                              eng::DateTime& end) {
-    return GetProductPossibleBuy(net, NSession::ServerNow(), start, end);
+    return GetProductPossibleBuy(net, NUtil::ServerNow(), start, end);
 }

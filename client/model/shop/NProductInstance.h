@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NetShopInfo.h"
+#include "client/wire/NetShopInfo.h"
 #include "engine/text/DateTime.h"
 
 #include <memory>

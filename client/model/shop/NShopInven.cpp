@@ -3,8 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NPolicyData.h"
@@ -14,9 +14,8 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/shop/NProductInstance.h"
-#include "client/net/wire/NetRewardData.h"
-#include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/wire/NetRewardData.h"
+#include "client/model/NSessionStores.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformConfig.h"
 #include "engine/platform/WebView.h"
@@ -236,7 +235,7 @@ bool NShopInven::IsFreeReady(const NProductInstance& inst, eng::DateTime now) {
 }
 
 bool NShopInven::IsFreeSummonProduct(const std::vector<int>& free_product_ids) const {
-    const eng::DateTime now = NSession::ServerNow();
+    const eng::DateTime now = NUtil::ServerNow();
     for (int id : free_product_ids) {
         const auto held = FindProductInst(id);
         if (!held) {
@@ -263,7 +262,7 @@ bool NShopInven::IsFreeSummonItemProduct() const {
 
 bool NShopInven::IsFreeSummonDevilProduct() const {
     const auto held = FindProductInst(m_LowDevil_Free_Index);
-    return held && IsFreeReady(*held, NSession::ServerNow());
+    return held && IsFreeReady(*held, NUtil::ServerNow());
 }
 
 NShopInven::MileageGrade NShopInven::GetMileageGrade(std::uint32_t mileagepoint) {
@@ -296,13 +295,6 @@ void NShopInven::UpdateRestrictCount(int productIndex) {
     Request_ShopInfo();
 }
 
-void NShopInven::Request_ShopInfo() {
-    NSession* session = NSession::sm_Session();
-    if (session && DirtyFlag) {
-        session->StartTask(session->Process_ShopInfo(), "Process_ShopInfo");
-    }
-}
-
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kShopInvenStore{19, "NShopInven", [] {
                                                       // The next account asks for the catalogue anew.
@@ -330,39 +322,6 @@ bool NShopInven::IsShopProduct(int itemIndex) {
         }
     }
     return false;
-}
-
-bool NShopInven::TryLotteryPresent(InLotteryForm from) {
-    using S = NSceneStage;
-    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-    NSession* session = NSession::sm_Session();
-    if (!manager || !session) {
-        return false;
-    }
-    LotteryFrom = from;
-    if (m_TryShopCards.empty() && m_TryShopItems.empty()) {
-        return false;
-    }
-    const S current = session->CurrentStage();
-    if (m_TryShopCards.size() == 1) {
-        const bool inLottery = current == S::SceneStage_Lottery || current == S::SceneStage_LotterySelect;
-        if (!inLottery) {
-            manager->ChangeSceneNotify(from == InLotteryForm::Shop ? S::SceneStage_Lottery
-                                                                   : S::SceneStage_LotterySelect);
-        } else if (from == InLotteryForm::Shop) {
-            manager->ChangeStage(S::SceneStage_SummonShop, S::SceneStage_Lottery);
-        }
-        return true;
-    }
-    const S target = !m_TryShopCards.empty()      ? S::SceneStage_LotteryCard_10
-                     : m_TryShopItems.size() == 1 ? S::SceneStage_ItemLottery
-                                                  : S::SceneStage_LotteryItem_10;
-    if (current == target) {
-        manager->ChangeStage(S::SceneStage_SummonShop, target);
-    } else {
-        manager->ChangeSceneNotify(target);
-    }
-    return true;
 }
 
 void NShopInven::AddTryShopRewards(const std::vector<NetRewardData>& rewards) {

@@ -3,10 +3,10 @@
 #include "client/data/NSellingState.h"
 #include "client/data/NShopPage.h"
 #include "client/model/shop/InLotteryForm.h"
-#include "client/model/shop/WealthType.h"
-#include "client/net/wire/NetCashProductInfo.h"
-#include "client/net/wire/NetCashProductMarkInfo.h"
-#include "client/net/wire/NetShopInfo.h"
+#include "client/data/WealthType.h"
+#include "client/wire/NetCashProductInfo.h"
+#include "client/wire/NetCashProductMarkInfo.h"
+#include "client/wire/NetShopInfo.h"
 
 #include <cstdint>
 #include <functional>

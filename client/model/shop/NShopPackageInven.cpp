@@ -1,4 +1,5 @@
 #include "client/model/shop/NShopPackageInven.h"
+#include "client/base/NUtil.h"
 
 #include "client/data/NAchieveData.h"
 #include "client/data/NCardData.h"
@@ -18,9 +19,8 @@
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NEventInven.h"
-#include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
-#include "client/net/wire/NEventType.h"
+#include "client/model/NSessionStores.h"
+#include "client/wire/NEventType.h"
 
 #include <algorithm>
 #include <set>
@@ -55,7 +55,7 @@ const NetEventInfo* StageClearAttendenceEvent() {
     if (!events) {
         return nullptr;
     }
-    const eng::DateTime now = NSession::ServerNow();
+    const eng::DateTime now = NUtil::ServerNow();
     for (const NetEventInfo& info : events->m_EventInfoList) {
         if (info.eventType == NEventType::StageClearAttendence && info.beginDate <= now &&
             now < info.endDate) {
@@ -97,7 +97,7 @@ bool RubyDayClaimed(const NUserInstance& user, std::uint16_t day) {
 
 // Today is at least the calendar day after the given moment.
 bool DayAfter(eng::DateTime moment) {
-    return NSession::ServerNow().Date() >= moment.AddDays(1).Date();
+    return NUtil::ServerNow().Date() >= moment.AddDays(1).Date();
 }
 
 }  // namespace
@@ -414,18 +414,6 @@ bool NShopPackageInven::IsBuyArchivePackage() {
         bought += kind && Bought(row.get());
     }
     return bought >= rows;
-}
-
-void NShopPackageInven::ProcessAttendenceUpdate() {
-    if (!DirtyDay_7DayEvent && !DirtyDay_7DayRuby && !DirtyDay) {
-        return;
-    }
-    DirtyDay_7DayEvent = false;
-    DirtyDay_7DayRuby = false;
-    DirtyDay = false;
-    if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(session->Process_AttendenceUpdate(), "Process_AttendenceUpdate");
-    }
 }
 
 bool NShopPackageInven::IsExistTransendence() {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "client/data/NAchieveType.h"
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/data/NAttendanceData.h"
 #include "client/data/NCRMProductData.h"
-#include "client/data/NGameMode.h"
-#include "client/model/shop/WealthType.h"
+#include "client/wire/NGameMode.h"
+#include "client/data/WealthType.h"
 #include "engine/text/DateTime.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // draw of the product entry, the open stack and the do-not-show-today marks.
 #include "client/model/shop/NShopPackageInven.h"
 
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NProductData.h"
@@ -15,7 +15,7 @@
 #include "client/model/shop/NShopInven.h"
 #include "client/net/session/NBattleStartHooks.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NetCashProductInfo.h"
+#include "client/wire/NetCashProductInfo.h"
 #include "engine/core/Random.h"
 #include "engine/text/EnumTable.h"
 

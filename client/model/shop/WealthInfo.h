@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/model/shop/WealthType.h"
+#include "client/data/WealthType.h"
 #include "engine/core/Hooks.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"

@@ -4,9 +4,8 @@
 #include "client/data/NAchieveDetailData.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
-#include "client/net/wire/ResponsePacketHeader.h"
+#include "client/model/NSessionStores.h"
+#include "client/wire/ResponsePacketHeader.h"
 #include "engine/platform/GameServicesKit.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformConfig.h"
@@ -92,61 +91,6 @@ bool NAchieveInven::AchieveInstance::IsCompleteAll() const {
     return Step() + 1u >= m_Data->m_DetailStep.size();
 }
 
-namespace {
-
-// The current step's row of the instance, or null past its steps.
-const NAchieveData::DetailStep* CurrentStep(const NAchieveInven::AchieveInstance& instance) {
-    if (!instance.m_Data || instance.Step() >= instance.m_Data->m_DetailStep.size()) {
-        return nullptr;
-    }
-    return &instance.m_Data->m_DetailStep[instance.Step()];
-}
-
-}  // namespace
-
-bool NAchieveInven::Request_TakeAchievementReward(const std::vector<const AchieveInstance*>& array) {
-    NSession* session = NSession::Existing();
-    if (!Dirty_Reward || !session) {
-        return false;
-    }
-    std::vector<std::uint32_t> takes;
-    bool isExceeding = false;
-    for (const AchieveInstance* instance : array) {
-        if (!instance || !instance->m_Data || instance->State() != NAchieveState::Complete) {
-            continue;
-        }
-        const NAchieveData::DetailStep* step = CurrentStep(*instance);
-        const bool byPost = instance->m_Data->m_RewardWay == NAchieveRewardWay::Post;
-        if (!byPost && step && step->m_RewardData &&
-            NUserInstance::CheckRepositAvailableSpace(step->m_RewardData.get()) != WebResultCode::OK) {
-            isExceeding = true;
-            continue;
-        }
-        takes.push_back(static_cast<std::uint32_t>(instance->m_Data->m_AchieveDataIndex));
-    }
-    if (takes.empty()) {
-        return false;
-    }
-    Dirty_Reward = false;
-    session->StartTask(session->Process_TakeAchievementReward(std::move(takes), isExceeding));
-    return true;
-}
-
-bool NAchieveInven::TrySend_AchievementForceComplete(const AchieveInstance& instance) {
-    NSession* session = NSession::Existing();
-    const NAchieveData::DetailStep* step = CurrentStep(instance);
-    if (!session || !instance.Unit || instance.State() != NAchieveState::Complete || !step ||
-        !step->m_DetailData) {
-        return false;
-    }
-    const NAchieveDetailType type = step->m_DetailData->m_DetailType;
-    if (type != NAchieveDetailType::Survey && type != NAchieveDetailType::Deck_Strength) {
-        return false;
-    }
-    session->StartTask(session->Process_AchievementForceComplete(instance.Unit->id));
-    return true;
-}
-
 void NAchieveInven::Clear() {
     m_Achieves.clear();
     m_AchieveNotifyList.clear();
@@ -157,18 +101,6 @@ void NAchieveInven::Clear() {
     NewAchievementFromServer = false;
     NewAchievementSchoolFromServer = false;
     m_Dirty = true;
-}
-
-bool NAchieveInven::Request_AchieveList(bool bForeTuto) {
-    NSession* session = NSession::sm_Session();
-    const eng::DateTime today = NSession::ServerNow().Date();
-    if (!session || (!m_Dirty && m_LastListDate == today)) {
-        return false;
-    }
-    m_Dirty = false;
-    m_LastListDate = today;
-    session->StartTask(session->Process_AchieveList(bForeTuto), "Process_AchieveList");
-    return true;
 }
 
 namespace {
@@ -225,24 +157,6 @@ bool NAchieveInven::IsEventReturnMissionComplete() const {
 NAchieveInven::AchieveInstance* NAchieveInven::FindAchieveInstances(int id) {
     auto found = m_Achieves.find(id);
     return found == m_Achieves.end() ? nullptr : &found->second;
-}
-
-void NAchieveInven::Recv_AchieveList(const std::vector<AchievementParser::Achievement::Unit>& units) {
-    NDataManager* data = NDataManager::sm_Instance.Get();
-    for (const AchievementParser::Achievement::Unit& unit : units) {
-        const int id = static_cast<int>(unit.id);
-        AchieveInstance& instance = m_Achieves[id];
-        if (!instance.m_Data && data) {
-            instance.m_Data = data->FindAchieveDataMap(id);
-        }
-        const bool wasComplete = instance.State() == NAchieveState::Complete;
-        instance.Unit = unit;
-        if (!wasComplete && instance.State() == NAchieveState::Complete) {
-            PushComplete(id, instance);
-        }
-    }
-    NSession::SetSurvayEventflag(false);
-    NSession::SetAdvSchoolflag(true);
 }
 
 void NAchieveInven::Recv_RemoveAchievement(const std::vector<std::uint32_t>& ids) {

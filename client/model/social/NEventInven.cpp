@@ -8,7 +8,7 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/model/social/NAchieveInven.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Settings.h"
 #include "engine/prefs/SettingsStore.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NetEventInfo.h"
+#include "client/wire/NetEventInfo.h"
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"

@@ -1,7 +1,7 @@
 #include "client/model/social/NFriendInstance.h"
+#include "client/base/NUtil.h"
 
-#include "client/app/NEncoder.h"
-#include "client/net/session/NSession.h"
+#include "client/base/NEncoder.h"
 
 void NFriendInstance::Set(const NetFriendInfo& info) {
     friend_id = info.user_seq;
@@ -23,5 +23,5 @@ bool NFriendInstance::IsSendHonorReady(const eng::DateTime& now) const {
 }
 
 bool NFriendInstance::IsSendHonorReady() const {
-    return IsSendHonorReady(NSession::ServerNow());
+    return IsSendHonorReady(NUtil::ServerNow());
 }

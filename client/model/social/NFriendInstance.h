@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NetFriendInfo.h"
+#include "client/wire/NetFriendInfo.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>

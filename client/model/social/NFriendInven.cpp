@@ -1,8 +1,8 @@
 #include "client/model/social/NFriendInven.h"
+#include "client/base/NUtil.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/net/session/NSession.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/base/NConfigManager.h"
+#include "client/model/NSessionStores.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -73,7 +73,7 @@ bool NFriendInven::Remove(FriendListType type, std::string_view friend_id) {
 }
 
 bool NFriendInven::HasHonorReadyFriend() const {
-    const eng::DateTime now = NSession::ServerNow();
+    const eng::DateTime now = NUtil::ServerNow();
     return std::any_of(m_GameFriendDictionary.begin(), m_GameFriendDictionary.end(),
                        [&now](const auto& entry) { return entry->IsSendHonorReady(now); });
 }
@@ -114,7 +114,7 @@ eng::DateTime LatestRegistration(const std::vector<NetFriendInfo>& friend_list) 
 void NFriendInven::RecvPacket_FriendList(const std::vector<NetFriendInfo>& friend_list) {
     Replace(FriendListType::GameFriend, friend_list);
     const eng::DateTime latest = LatestRegistration(friend_list);
-    m_FriendLast = latest > eng::DateTime::MinValue() ? latest : NSession::ServerNow();
+    m_FriendLast = latest > eng::DateTime::MinValue() ? latest : NUtil::ServerNow();
     m_NewFriend = latest > eng::DateTime::MinValue() && latest > NConfigManager::LastFriendRegTime();
     NConfigManager::SetLastFriendRegTime(m_FriendLast);
     sm_OnListChanged.Run(FriendListType::GameFriend);
@@ -146,42 +146,6 @@ void NFriendInven::RecvPacket_FriendSearch(const NetFriendInfo& friendInfo) {
     AddFriendInst(&friendInfo, FriendListType::Recommend);
     sm_OnListChanged.Run(FriendListType::Recommend);
     sm_OnRecipientsChanged.Run();
-}
-
-bool NFriendInven::SendPacket_FriendList() {
-    NSession* session = NSession::Existing();
-    if (!session) {
-        return false;
-    }
-    session->StartTask(session->Process_FriendList());
-    return true;
-}
-
-bool NFriendInven::SendPacket_FriendRequestRecvList() {
-    NSession* session = NSession::Existing();
-    if (!session) {
-        return false;
-    }
-    session->StartTask(session->Process_FriendRequestRecvList());
-    return true;
-}
-
-bool NFriendInven::SendPacket_FriendRequestSendList() {
-    NSession* session = NSession::Existing();
-    if (!session) {
-        return false;
-    }
-    session->StartTask(session->Process_FriendRequestSendList());
-    return true;
-}
-
-bool NFriendInven::SendPacket_FriendRecommendList() {
-    NSession* session = NSession::Existing();
-    if (!session) {
-        return false;
-    }
-    session->StartTask(session->Process_FriendRecommendList());
-    return true;
 }
 
 // The session reset empties this store for the next account, with the post box.

@@ -3,7 +3,7 @@
 #include "client/model/social/FriendListType.h"
 #include "client/model/social/NFriendInstance.h"
 #include "client/model/social/NFriendRules.h"
-#include "client/net/wire/NetFriendInfo.h"
+#include "client/wire/NetFriendInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Hooks.h"
 #include "engine/text/DateTime.h"

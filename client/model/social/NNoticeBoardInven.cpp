@@ -1,12 +1,11 @@
 #include "client/model/social/NNoticeBoardInven.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NOkMessageBoxV4.h"
 #include "client/net/platform/NPermissionInterface.h"
-#include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -63,28 +62,6 @@ void NNoticeBoardInven::Awake() {
 void NNoticeBoardInven::OnDestroy() {
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
-    }
-}
-
-std::string NNoticeBoardInven::PlayerKey() {
-    const NSession* session = NSession::Existing();
-    const std::string key = session ? session->SessoinKey() : std::string();
-    const std::size_t colon = key.find(':');
-    return colon == std::string::npos ? std::string() : key.substr(0, colon);
-}
-
-std::string NNoticeBoardInven::CrossPromotionUrl() {
-    const NSession* session = NSession::Existing();
-    if (!session) {
-        return {};
-    }
-    switch (session->SLVSelecteServer) {
-        case NSession::SLVServerList::LIVE:
-            return eng::Settings::Main().GetString(kLiveUrlSetting);
-        case NSession::SLVServerList::TEST:
-            return eng::Settings::Main().GetString(kTestUrlSetting);
-        default:
-            return {};
     }
 }
 

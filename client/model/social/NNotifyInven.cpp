@@ -1,10 +1,9 @@
 #include "client/model/social/NNotifyInven.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NManagerBase.h"
-#include "client/app/NTitleManager.h"
+#include "client/base/NConfigManager.h"
+#include "client/resources/NManagerBase.h"
 #include "client/gui/NGuiBase.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionStores.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -93,10 +92,6 @@ std::string NNotifyInven::PageKey(std::string_view url) {
         hash = hash * 31u + unit;
     }
     return std::to_string(static_cast<std::int32_t>(hash));
-}
-
-std::string NNotifyInven::TodayText() {
-    return eng::DateTime::Now().ToString(NTitleManager::kLongDateFormat);
 }
 
 void NNotifyInven::OnRecvNoticeInfo(const std::vector<NetUrlInfo>& pages) {

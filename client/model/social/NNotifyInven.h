@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NetUrlInfo.h"
+#include "client/wire/NetUrlInfo.h"
 #include "engine/core/Component.h"
 #include "engine/text/EnumTable.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NetPostInfo.h"
+#include "client/wire/NetPostInfo.h"
 
 #include <cstdint>
 #include <memory>

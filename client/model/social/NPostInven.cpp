@@ -1,13 +1,13 @@
 #include "client/model/social/NPostInven.h"
+#include "client/base/NUtil.h"
 
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInstance.h"
-#include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
-#include "client/net/session/NSessionStores.h"
+#include "client/model/NSessionHooks.h"
+#include "client/model/NSessionStores.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -60,36 +60,6 @@ std::uint32_t NPostInven::NetPostCount(POST_GROUP group) const {
     return found == m_NetPostCount.end() ? 0 : found->second;
 }
 
-namespace {
-
-bool IsDue(bool force, bool dirty, const eng::DateTime& listTime) {
-    if (force || dirty || listTime == eng::DateTime::MinValue()) {
-        return true;
-    }
-    return (NSession::ServerNow() - listTime).TotalSeconds() > NConstantsCS::Restriction::PostUpdateTime;
-}
-
-}  // namespace
-
-bool NPostInven::Request_GetPostList(bool force) {
-    NSession* session = NSession::Existing();
-    if (!session || !IsDue(force, PostDirty, m_PostListTime)) {
-        return false;
-    }
-    session->StartTask(session->Process_PostAllRequest(false));
-    return true;
-}
-
-bool NPostInven::Request_GetPostCardList(bool force) {
-    NSession* session = NSession::Existing();
-    if (!session || CardPostCount() >= NConstantsCS::Restriction::PostCardShowMaxCnt ||
-        !IsDue(force, PostCardDirty, m_PostCardListTime)) {
-        return false;
-    }
-    session->StartTask(session->Process_GetPostCardList(false));
-    return true;
-}
-
 bool NPostInven::Receive(std::map<std::uint64_t, std::shared_ptr<NPostInstance>>& dic, const NetPostInfo& net,
                          const eng::DateTime& now) {
     // A post without an expiry carries the minimum date, or 1 January 1900 from older servers.
@@ -107,7 +77,7 @@ bool NPostInven::Receive(std::map<std::uint64_t, std::shared_ptr<NPostInstance>>
 }
 
 void NPostInven::OnRecvPostAllRequest_PostInven(const std::vector<NetPostInfo>& postList) {
-    const eng::DateTime now = NSession::ServerNow();
+    const eng::DateTime now = NUtil::ServerNow();
     for (const NetPostInfo& net : postList) {
         if (net.postSeq == 0 || static_cast<POST_GROUP>(net.postGroup) >= POST_GROUP::CARD) {
             eng::Log::Warning("OnRecvPostAllRequest_PostInven: skipped post " + std::to_string(net.postSeq) +
@@ -123,7 +93,7 @@ void NPostInven::OnRecvPostAllRequest_PostInven(const std::vector<NetPostInfo>& 
 }
 
 void NPostInven::OnRecvPostAllRequest_PostCardInven(const std::vector<NetPostInfo>& postList) {
-    const eng::DateTime now = NSession::ServerNow();
+    const eng::DateTime now = NUtil::ServerNow();
     for (const NetPostInfo& net : postList) {
         if (net.postSeq == 0) {
             continue;
@@ -183,47 +153,6 @@ void NPostInven::ClearCardPost() {
     PostCardDirty = true;
 }
 
-bool NPostInven::SendPacket_TakePost(const std::vector<std::uint64_t>& guids, bool isLetter) {
-    NSession* session = NSession::Existing();
-    if (!session) {
-        return false;
-    }
-    // Each reward must fit its storage together with the ones taken before it.
-    std::map<NRewardReposit, std::int64_t> needed;
-    std::vector<std::uint64_t> sent;
-    bool isExceeding = false;
-    for (std::uint64_t guid : guids) {
-        std::shared_ptr<NPostInstance> post = FindPostInst(guid);
-        if (!post) {
-            continue;
-        }
-        const std::optional<NetRewardData>& reward = post->m_NetPost.package;
-        if (!isLetter && reward && reward->RewardCount > 0) {
-            const std::int64_t count = needed[reward->RewardReposit] + reward->RewardCount;
-            if (NUserInstance::CheckRepositAvailableSpace(reward->RewardReposit, count) != WebResultCode::OK) {
-                isExceeding = true;
-                continue;
-            }
-            needed[reward->RewardReposit] = count;
-        }
-        sent.push_back(guid);
-    }
-    if (sent.empty()) {
-        return false;
-    }
-    session->StartTask(session->Process_PostTake(std::move(sent), isExceeding, isLetter));
-    return true;
-}
-
-bool NPostInven::SendPacket_TakePostLottery(const std::shared_ptr<const NPostInstance>& post) {
-    NSession* session = NSession::Existing();
-    if (!session || !post || post->Group() != POST_GROUP::LOTTERY || !FindPostInst(post->m_PostGuid)) {
-        return false;
-    }
-    session->StartTask(session->Process_PostTakelottery(post, 0, false));
-    return true;
-}
-
 std::vector<std::uint64_t> NPostInven::HeroPosts(const std::vector<std::uint64_t>& guids) const {
     std::vector<std::uint64_t> listed;
     for (std::uint64_t guid : guids) {
@@ -238,26 +167,6 @@ std::vector<std::uint64_t> NPostInven::HeroPosts(const std::vector<std::uint64_t
         }
     }
     return listed;
-}
-
-bool NPostInven::SendPacket_TakePostHero(const std::vector<std::uint64_t>& guids, bool takeAll) {
-    NSession* session = NSession::Existing();
-    std::vector<std::uint64_t> listed = HeroPosts(guids);
-    if (!session || listed.empty()) {
-        return false;
-    }
-    session->StartTask(session->Process_PostCardTake(std::move(listed), takeAll));
-    return true;
-}
-
-bool NPostInven::SendPacket_SellPost(const std::vector<std::uint64_t>& guids, bool sellAll) {
-    NSession* session = NSession::Existing();
-    std::vector<std::uint64_t> listed = HeroPosts(guids);
-    if (!session || listed.empty()) {
-        return false;
-    }
-    session->StartTask(session->Process_PostCardSell(std::move(listed), sellAll));
-    return true;
 }
 
 // The session reset empties this store for the next account, after the items.

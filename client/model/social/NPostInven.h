@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/model/social/NPostInstance.h"
-#include "client/net/wire/NetPostCnt.h"
+#include "client/wire/NetPostCnt.h"
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
 

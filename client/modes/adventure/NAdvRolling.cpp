@@ -1,7 +1,7 @@
 #include "client/modes/adventure/NAdvRolling.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/net/login/NPacthManager.h"
+#include "client/base/NConfigManager.h"
+#include "client/app/NPacthManager.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Random.h"

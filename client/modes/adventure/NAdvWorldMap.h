@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/data/NLevelOfDifficulty.h"
-#include "client/model/NAdvStageDepth.h"
+#include "client/wire/NLevelOfDifficulty.h"
+#include "client/data/NAdvStageDepth.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 

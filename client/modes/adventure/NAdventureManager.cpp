@@ -1,9 +1,9 @@
 #include "client/modes/adventure/NAdventureManager.h"
 
 #include "client/app/NCameraDragGui.h"
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/app/NMainCamera.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/gui/NOkMessageBox.h"

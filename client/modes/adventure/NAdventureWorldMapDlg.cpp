@@ -1,7 +1,7 @@
 #include "client/modes/adventure/NAdventureWorldMapDlg.h"
 
-#include "client/app/NUtil.h"
 #include "client/battle/NLobbyGate.h"
+#include "client/base/NUtil.h"
 #include "client/data/NChapterData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NWorldData.h"

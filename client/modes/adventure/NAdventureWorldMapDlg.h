@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
-#include "client/model/NAdvStageDepth.h"
+#include "client/data/NAdvStageDepth.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "client/modes/adventure/NCrystalChargeGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/model/modes/NCrystalInven.h"
 #include "client/modes/adventure/NStageCrystalSlot.h"
 #include "client/net/session/NSession.h"

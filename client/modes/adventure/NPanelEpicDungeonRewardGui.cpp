@@ -1,6 +1,6 @@
 #include "client/modes/adventure/NPanelEpicDungeonRewardGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NPanelSimpleRewardDirectGui.h"
@@ -14,7 +14,7 @@
 #include "client/model/battle/NResultGameData.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/items/NItemInstance.h"
-#include "client/net/wire/NetGameResultInfo.h"
+#include "client/wire/NetGameResultInfo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/data/NLevelOfDifficulty.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "client/gui/NSceneRootGuiBase.h"
-#include "client/model/NAdvStageDepth.h"
+#include "client/data/NAdvStageDepth.h"
 #include "client/modes/adventure/NChapterChangeListener.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Object.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/data/NLevelOfDifficulty.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "client/modes/adventure/NStageSlotState.h"
 #include "engine/core/Component.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/data/NAttribute.h"
+#include "client/wire/NAttribute.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"

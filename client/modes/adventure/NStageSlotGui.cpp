@@ -1,6 +1,6 @@
 #include "client/modes/adventure/NStageSlotGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/gui/NOkMessageBox.h"

@@ -1,8 +1,8 @@
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
 #include "client/battle/NLobbyGate.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/data/NChapterData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NEpicDungeonData.h"

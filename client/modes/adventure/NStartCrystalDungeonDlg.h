@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/data/NLevelOfDifficulty.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NTroopsNo.h"
+#include "client/base/NTroopsNo.h"
 #include "engine/text/DateTime.h"
 
 #include <vector>

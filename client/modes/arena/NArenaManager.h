@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 
 // The arena scene's manager: the arena's screens exist, its battle does not; it records the arena stage and
 // leads back or on to the arena deck scene.

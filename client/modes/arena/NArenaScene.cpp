@@ -1,7 +1,7 @@
 // The arena, dual and multi scenes as the sample bundle lists them: each a manager with its root screen of
 // buttons, and the arena deck scene.
-#include "client/app/NClientPaths.h"
-#include "client/app/NUtil.h"
+#include "client/base/NClientPaths.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/modes/NArenaInven.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 
 // The dual pick scene: back leads to the dual scene by the stage history.
 class NDualPickManager : public NManagerBase {

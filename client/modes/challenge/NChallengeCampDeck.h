@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/model/NTroopDic.h"
-#include "client/net/wire/NFormationType.h"
+#include "client/wire/NFormationType.h"
 #include "engine/core/Object.h"
 
 #include <string>

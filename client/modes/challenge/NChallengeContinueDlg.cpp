@@ -1,6 +1,6 @@
 #include "client/modes/challenge/NChallengeContinueDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"
@@ -8,7 +8,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NRepeatGameInven.h"
-#include "client/model/shop/WealthType.h"
+#include "client/data/WealthType.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
 

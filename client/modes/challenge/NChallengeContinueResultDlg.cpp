@@ -1,6 +1,6 @@
 #include "client/modes/challenge/NChallengeContinueResultDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"

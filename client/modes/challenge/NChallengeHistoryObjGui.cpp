@@ -1,6 +1,6 @@
 #include "client/modes/challenge/NChallengeHistoryObjGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/modes/challenge/NChallengeRankObjGui.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NetPvpHistoryInfo.h"
+#include "client/wire/NetPvpHistoryInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"

@@ -1,6 +1,6 @@
 #include "client/modes/challenge/NChallengeManager.h"
 
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/gui/NPopupManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/modes/NChallengeInven.h"

@@ -1,9 +1,9 @@
 #include "client/modes/challenge/NChallengeRankObjGui.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NEncoder.h"
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NEncoder.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NRankFont.h"

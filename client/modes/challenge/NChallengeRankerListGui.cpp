@@ -1,6 +1,6 @@
 #include "client/modes/challenge/NChallengeRankerListGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NScrollCenter.h"
 #include "client/model/modes/NChallengeInven.h"

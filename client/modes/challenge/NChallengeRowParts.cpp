@@ -1,6 +1,6 @@
 #include "client/modes/challenge/NChallengeRowParts.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/model/modes/NPvpInfo.h"

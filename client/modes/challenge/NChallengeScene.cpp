@@ -3,7 +3,7 @@
 // selection and the endless run's two dialogs; the league deck scene on the hero scene's stage; and the
 // league battle's field with the league battle screen, the intro, clear and result panels. The lists'
 // templates are NChallengeListTemplates'.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/battle/NBattleContent.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/screen/NSceneGameRootGui.h"

@@ -1,6 +1,6 @@
 #include "client/modes/challenge/NChallengeSelectMatchObjGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/modes/challenge/NChallengeRowParts.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"

@@ -1,7 +1,7 @@
 #include "client/modes/challenge/NPanelChallengeIntroGui.h"
 
 #include "client/app/NRenderQueue.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"

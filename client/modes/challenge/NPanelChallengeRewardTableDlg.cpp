@@ -1,6 +1,6 @@
 #include "client/modes/challenge/NPanelChallengeRewardTableDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NRewardPvpData.h"
 #include "client/modes/challenge/NChallengeRewardObjectGui.h"

@@ -1,6 +1,6 @@
 #include "client/modes/challenge/NPanelChallengeSeasonRankGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/modes/challenge/NChallengeRankObjGui.h"
 #include "client/modes/challenge/NChallengeRowParts.h"
 #include "client/net/session/NSession.h"

@@ -2,7 +2,7 @@
 
 #include "client/gui/NGuiBase.h"
 #include "client/model/modes/NChallengeInven.h"
-#include "client/net/wire/NetHallOfFameInfo.h"
+#include "client/wire/NetHallOfFameInfo.h"
 #include "client/resources/NObjectTemplate.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"

@@ -1,7 +1,7 @@
 #include "client/modes/challenge/NPanelChallengeSelectMatchGui.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/heroes/NUpdateCardInstInfo.h"

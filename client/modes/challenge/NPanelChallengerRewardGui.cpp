@@ -1,6 +1,6 @@
 #include "client/modes/challenge/NPanelChallengerRewardGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/data/NDataManager.h"

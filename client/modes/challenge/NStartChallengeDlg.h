@@ -2,7 +2,7 @@
 
 #include "client/gui/NGuiBase.h"
 #include "client/model/NTroopSlots.h"
-#include "client/net/wire/NFormationType.h"
+#include "client/wire/NFormationType.h"
 
 #include <vector>
 

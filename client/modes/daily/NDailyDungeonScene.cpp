@@ -3,7 +3,7 @@
 // difficulty, the chosen difficulty's reward card and item, the start and back buttons; the start dialog with
 // the troop toggles, the enemy and reward frames, the entry price and the start button; the reward panel of a
 // daily battle.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/shop/slots/NUpdateItemInfo.h"

@@ -1,7 +1,7 @@
 #include "client/modes/daily/NStartDailyGameDlg.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NOkMessageBox.h"

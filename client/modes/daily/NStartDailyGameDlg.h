@@ -3,8 +3,8 @@
 #include "client/data/NStageData.h"
 #include "client/gui/NGuiBase.h"
 #include "client/model/NTroopSlots.h"
-#include "client/net/wire/NFormationType.h"
-#include "client/net/wire/NTroopsNo.h"
+#include "client/wire/NFormationType.h"
+#include "client/base/NTroopsNo.h"
 
 #include <memory>
 #include <vector>

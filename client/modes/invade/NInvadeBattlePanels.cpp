@@ -1,6 +1,6 @@
 #include "client/modes/invade/NInvadeBattlePanels.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/gui/NMessageBoxSlots.h"

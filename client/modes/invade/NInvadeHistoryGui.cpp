@@ -1,6 +1,6 @@
 #include "client/modes/invade/NInvadeHistoryGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/model/modes/NInvadeInven.h"
 #include "client/modes/challenge/NChallengeRowParts.h"
 #include "client/modes/invade/NInvadeGuiParts.h"

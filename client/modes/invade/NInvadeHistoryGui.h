@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NetInvadeHistory.h"
+#include "client/wire/NetInvadeHistory.h"
 #include "engine/core/Component.h"
 
 #include <optional>

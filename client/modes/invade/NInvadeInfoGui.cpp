@@ -1,6 +1,6 @@
 #include "client/modes/invade/NInvadeInfoGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/model/modes/NInvadeInven.h"
 #include "client/modes/invade/NInvadeGuiParts.h"

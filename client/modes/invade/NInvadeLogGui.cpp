@@ -1,6 +1,6 @@
 #include "client/modes/invade/NInvadeLogGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/model/modes/NInvadeInven.h"
 #include "client/modes/invade/NInvadeObjectBaseGui.h"
 #include "engine/core/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "client/modes/invade/NInvadeObjectBaseGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/modes/invade/NInvadeGuiParts.h"

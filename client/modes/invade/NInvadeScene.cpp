@@ -1,7 +1,7 @@
 // The invasion scene as the sample bundle lists it: the manager and the invasion screen with its two modes
 // (the information mode's match, consecutive and mine buttons; the troop mode's hero list place); the
 // mercenary dialog's templates come with it (NMercenaryScene.cpp).
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/modes/invade/NInvadeBattlePanels.h"

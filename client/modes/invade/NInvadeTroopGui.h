@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/data/NConstants.h"
-#include "client/net/wire/NFormationType.h"
-#include "client/net/wire/NTroopsNo.h"
+#include "client/wire/NFormationType.h"
+#include "client/base/NTroopsNo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Component.h"
 

@@ -1,7 +1,7 @@
 #include "client/modes/invade/NMercenaryCardGui.h"
 
-#include "client/app/NUtil.h"
 #include "client/battle/screen/results/NUpdateAbilityInfo.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NGuiBase.h"

@@ -1,8 +1,8 @@
 #include "client/modes/invade/NMercenaryDlg.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
 #include "client/battle/screen/NYSPriceDlg.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"

@@ -1,8 +1,8 @@
 #include "client/modes/invade/NMercenaryRankGui.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NEncoder.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NEncoder.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupManager.h"
 #include "client/gui/NRankFont.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NetMercenaryRankInfo.h"
+#include "client/wire/NetMercenaryRankInfo.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 

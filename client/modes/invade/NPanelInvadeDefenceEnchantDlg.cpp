@@ -1,7 +1,7 @@
 #include "client/modes/invade/NPanelInvadeDefenceEnchantDlg.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/screen/results/NAbilityRows.h"
 #include "client/battle/screen/results/NUpdateAbilityInfo.h"
@@ -19,7 +19,7 @@
 #include "client/modes/invade/NDefenceToolInstance.h"
 #include "client/modes/invade/NInvadeGuiParts.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NetUseMaterial.h"
+#include "client/wire/NetUseMaterial.h"
 #include "client/shop/screens/NExchangeWealthDlg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"

@@ -1,7 +1,7 @@
 #include "client/modes/invade/NPanelInvadeGatheEnhanceDlg.h"
 
 #include "client/modes/invade/NInvadeGuiParts.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"

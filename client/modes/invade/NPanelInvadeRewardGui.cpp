@@ -1,6 +1,6 @@
 #include "client/modes/invade/NPanelInvadeRewardGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NUINumberCounter.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/battle/NStageInstance.h"

@@ -1,6 +1,6 @@
 #include "client/modes/invade/NPanelInvadeStartDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NMessageBoxSlots.h"

@@ -1,6 +1,6 @@
 #include "client/modes/invade/NPanelInvadeTroopDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NCardInstance.h"

@@ -1,6 +1,6 @@
 #include "client/modes/invade/NPanelMercenaryDownPaymentDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/modes/invade/NMercenaryDlg.h"
 #include "engine/gui/GuiLabel.h"

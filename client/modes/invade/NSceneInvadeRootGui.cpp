@@ -1,8 +1,8 @@
 #include "client/modes/invade/NSceneInvadeRootGui.h"
 
 #include "client/modes/invade/NInvadeInfoGui.h"
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NGuiBase.h"

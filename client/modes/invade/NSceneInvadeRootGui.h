@@ -3,7 +3,7 @@
 #include "client/data/NConstants.h"
 #include "client/gui/NSceneRootGuiBase.h"
 #include "client/model/NTroopSlots.h"
-#include "client/net/wire/NTroopsNo.h"
+#include "client/base/NTroopsNo.h"
 #include "client/resources/NObjectTemplate.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "client/modes/invade/NSceneLobbyInvadeRootGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NYNMessageBox.h"

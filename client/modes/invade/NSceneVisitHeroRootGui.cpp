@@ -1,6 +1,6 @@
 #include "client/modes/invade/NSceneVisitHeroRootGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/heroes/detail/NHeroDetailPanels.h"
 #include "client/model/modes/NVisitInven.h"
 #include "client/modes/invade/NVisitHeroManager.h"

@@ -1,8 +1,8 @@
 #include "client/modes/invade/NSceneVisitRootGui.h"
 
-#include "client/app/NEncoder.h"
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NEncoder.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/battle/screen/NPanelGameReadyGui.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NCardData.h"

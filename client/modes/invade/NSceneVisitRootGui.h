@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/gui/NSceneRootGuiBase.h"
-#include "client/net/wire/NFriendState.h"
 #include "engine/core/Hooks.h"
+#include "client/wire/NFriendState.h"
 #include "engine/text/DateTime.h"
 
 #include <string>

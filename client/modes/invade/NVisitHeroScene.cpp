@@ -2,10 +2,10 @@
 // at, a short entry cut-scene; the root screen with the title, the hero's card, stats, equipment and skills,
 // the visited player's hero list and the way back.
 #include "client/app/NCameraDragGui.h"
-#include "client/app/NClientPaths.h"
 #include "client/battle/NPlayerTouch.h"
 #include "client/battle/screen/results/NUpdateAbilityInfo.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/base/NClientPaths.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NItemInvenGui.h"

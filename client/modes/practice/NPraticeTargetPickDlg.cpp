@@ -1,6 +1,6 @@
 #include "client/modes/practice/NPraticeTargetPickDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"

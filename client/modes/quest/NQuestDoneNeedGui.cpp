@@ -1,6 +1,6 @@
 #include "client/modes/quest/NQuestDoneNeedGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NQuestData.h"
 #include "engine/gui/GuiLabel.h"
 

@@ -1,7 +1,7 @@
 #include "client/modes/quest/NQuestInfoGui.h"
 
 #include "client/app/NMainCamera.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NQuestData.h"
 #include "client/model/modes/NQuestInstance.h"

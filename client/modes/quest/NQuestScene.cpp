@@ -1,6 +1,6 @@
 // The quest scene as the sample bundle lists it: the manager with its page map, the root screen with its
 // page toggles and map frame, the markers' name label and the two quest dialogs.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/modes/adventure/NStageRewadFrame.h"

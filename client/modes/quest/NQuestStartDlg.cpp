@@ -1,6 +1,6 @@
 #include "client/modes/quest/NQuestStartDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NQuestData.h"

@@ -2,8 +2,8 @@
 
 #include "client/gui/NGuiBase.h"
 #include "client/modes/adventure/NStageRewadFrame.h"
-#include "client/net/wire/NFormationType.h"
-#include "client/net/wire/NTroopsNo.h"
+#include "client/wire/NFormationType.h"
+#include "client/base/NTroopsNo.h"
 #include "client/resources/NObjectTemplate.h"
 
 #include <memory>

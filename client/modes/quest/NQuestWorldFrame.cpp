@@ -1,7 +1,7 @@
 #include "client/modes/quest/NQuestWorldFrame.h"
 
 #include "client/app/NMainCamera.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NSceneRootGuiBase.h"
 #include "client/modes/quest/NQuestStartDlg.h"
 #include "engine/core/Time.h"

@@ -1,6 +1,6 @@
 #include "client/modes/raid/NPanelRaidRewardGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/gui/NMessageBoxSlots.h"

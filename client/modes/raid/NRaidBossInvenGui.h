@@ -2,7 +2,7 @@
 
 #include "client/gui/NAddScrollViewItem.h"
 #include "client/modes/raid/NUpdateRaidBossInfo.h"
-#include "client/net/wire/NetRaidInfo.h"
+#include "client/wire/NetRaidInfo.h"
 #include "engine/core/Task.h"
 #include "engine/text/EnumTable.h"
 

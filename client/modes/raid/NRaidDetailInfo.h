@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/data/NLevelOfDifficulty.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "client/modes/raid/NUpdateRaidBossInfo.h"
-#include "client/net/wire/NetRaidDetailInfo.h"
+#include "client/wire/NetRaidDetailInfo.h"
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
 

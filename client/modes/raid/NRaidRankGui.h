@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NAddScrollViewItem.h"
-#include "client/net/wire/RaidRankingInfo.h"
+#include "client/wire/RaidRankingInfo.h"
 
 #include <vector>
 

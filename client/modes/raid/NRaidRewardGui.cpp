@@ -1,6 +1,6 @@
 #include "client/modes/raid/NRaidRewardGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NRaidInfoData.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/data/NConstants.h"
-#include "client/data/NLevelOfDifficulty.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "client/gui/NAddScrollViewItem.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // and ranking menus (the detail's labels, marks, slider and its reward, reward table and shop buttons); and
 // the raid battle's field with the raid battle screen (the raid's time left, the damage score and a placed
 // boss gauge).
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/battle/NBattleContent.h"
 #include "client/battle/screen/NDeckInfoGui.h"
 #include "client/battle/screen/NPanelGameReadyGui.h"

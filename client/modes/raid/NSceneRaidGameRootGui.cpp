@@ -1,6 +1,6 @@
 #include "client/modes/raid/NSceneRaidGameRootGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/screen/NVitalGauge.h"
 #include "client/data/NConstantsCS.h"

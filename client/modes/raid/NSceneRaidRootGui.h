@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NSceneRootGuiBase.h"
-#include "client/data/NLevelOfDifficulty.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "client/model/NTroopSlots.h"
 #include "client/resources/NObjectTemplate.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/data/NRowRef.h"
-#include "client/net/wire/NetRaidDetailInfo.h"
-#include "client/net/wire/NetRaidInfo.h"
-#include "client/net/wire/RaidRankingInfo.h"
+#include "client/wire/NetRaidDetailInfo.h"
+#include "client/wire/NetRaidInfo.h"
+#include "client/wire/RaidRankingInfo.h"
 #include "engine/core/Component.h"
 
 #include <cstdint>

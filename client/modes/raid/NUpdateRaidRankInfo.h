@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/RaidRankingInfo.h"
+#include "client/wire/RaidRankingInfo.h"
 #include "engine/core/Component.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "client/modes/raid/NUpdateRaidRewardInfo.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NRaidRewardData.h"
 #include "client/modes/raid/NRaidRewardGui.h"

@@ -1,6 +1,6 @@
 #include "client/modes/roadtrial/NPanelRoadTrialResetConfirmDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/modes/NRoadTrialInven.h"

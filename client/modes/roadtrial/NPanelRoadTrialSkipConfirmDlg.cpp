@@ -1,6 +1,6 @@
 #include "client/modes/roadtrial/NPanelRoadTrialSkipConfirmDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/modes/NRoadTrialInven.h"
 #include "client/modes/roadtrial/NPanelRoadTrialSkipDlg.h"

@@ -2,8 +2,8 @@
 
 #include "client/data/NRewardData.h"
 #include "client/gui/NAddScrollViewItem.h"
-#include "client/net/wire/NRewardReposit.h"
-#include "client/net/wire/NRewardWay.h"
+#include "client/wire/NRewardReposit.h"
+#include "client/wire/NRewardWay.h"
 #include "client/resources/NObjectTemplate.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 // screen with its ten gate slots on a scrolled road, the road effects, the info panel, the run's reward list,
 // the skip panel and its buttons; the gate markers; the start, difficulty, reward, skip and reset dialogs;
 // the battle result panel; and the road-trial deck scene.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"

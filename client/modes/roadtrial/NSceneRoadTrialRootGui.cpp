@@ -1,6 +1,6 @@
 #include "client/modes/roadtrial/NSceneRoadTrialRootGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/modes/NRoadTrialInven.h"

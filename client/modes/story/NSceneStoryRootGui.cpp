@@ -1,6 +1,6 @@
 #include "client/modes/story/NSceneStoryRootGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NChapterData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"

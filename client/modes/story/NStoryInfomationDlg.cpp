@@ -1,7 +1,7 @@
 #include "client/modes/story/NStoryInfomationDlg.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/battle/screen/NPanelGameReadyGui.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"

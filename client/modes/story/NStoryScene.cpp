@@ -1,6 +1,6 @@
 // The story scene as the sample bundle lists it: the manager, the root screen with its chapter toggles and
 // cover transition, one chapter map of three slots, the slot selector and the two dialogs.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/modes/adventure/NStageRewadFrame.h"
 #include "client/modes/adventure/NWorldChapterChangePresentGui.h"

@@ -1,6 +1,6 @@
 #include "client/modes/survival/NPanelSurvivalRewardTableDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NRewardDeathTempleData.h"
 #include "client/modes/challenge/NPanelChallengeRewardTableDlg.h"

@@ -1,7 +1,7 @@
 #include "client/modes/survival/NSceneSurvivalSelectRootGui.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/battle/screen/NPanelGameReadyGui.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NCardTroopInven.h"

@@ -1,7 +1,7 @@
 #include "client/modes/survival/NSurvivalInfoGui.h"
 
-#include "client/app/NEncoder.h"
-#include "client/app/NUtil.h"
+#include "client/base/NEncoder.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NGuiBase.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"

@@ -1,6 +1,6 @@
 #include "client/modes/survival/NSurvivalManager.h"
 
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
 

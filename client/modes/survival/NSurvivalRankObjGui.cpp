@@ -1,6 +1,6 @@
 #include "client/modes/survival/NSurvivalRankObjGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NRankFont.h"
 #include "client/model/NUserInstance.h"

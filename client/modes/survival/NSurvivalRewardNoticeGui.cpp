@@ -1,6 +1,6 @@
 #include "client/modes/survival/NSurvivalRewardNoticeGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NRewardData.h"
 #include "client/data/NRewardDeathTempleData.h"
 #include "client/gui/NMessageBoxSlots.h"

@@ -2,7 +2,7 @@
 // (the league panel, the ranking pages, the start, claim, deck, reward-table and season buttons), the reward
 // table and its rows, the interval panel between waves, the result panel, and the deck scene on the hero
 // scene's stage.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NUINumberCounter.h"

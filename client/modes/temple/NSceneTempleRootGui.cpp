@@ -1,6 +1,6 @@
 #include "client/modes/temple/NSceneTempleRootGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/modes/temple/NTempleManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 
 // The temple scene's manager: enters the temple stage and leaves to the stage below it.
 class NTempleManager : public NManagerBase {

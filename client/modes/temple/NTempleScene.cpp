@@ -1,6 +1,6 @@
 // The temple scene as the sample bundle lists it: the manager and a screen with its four temples, the
 // recovery buttons and the way back.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/modes/temple/NSceneTempleRootGui.h"
 #include "client/modes/temple/NTempleManager.h"

@@ -1,6 +1,6 @@
 #include "client/modes/towers/NAngelTowerInfoDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NStageData.h"
 #include "client/heroes/NUpdateCardInstInfo.h"

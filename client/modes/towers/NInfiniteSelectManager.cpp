@@ -1,6 +1,6 @@
 #include "client/modes/towers/NInfiniteSelectManager.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NMainCamera.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"

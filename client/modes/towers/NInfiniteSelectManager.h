@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/app/NManagerBase.h"
-#include "client/data/NAttribute.h"
+#include "client/resources/NManagerBase.h"
+#include "client/wire/NAttribute.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/math/Vector.h"
 

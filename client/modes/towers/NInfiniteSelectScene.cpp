@@ -2,7 +2,7 @@
 // a tower (one above the other), the portal effects; the root screen with the tower switch, the pattern's
 // attribute and countdown, the back and help buttons; the gate widget of a floor; the floor information
 // panels of both towers; the start and reward dialogs of a floor.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/app/NMainCamera.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"

@@ -1,6 +1,6 @@
 #include "client/modes/towers/NInfiniteTowerSpin.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/model/modes/NInfiniteInven.h"
 #include "client/modes/towers/NInfiniteSelectManager.h"
 #include "client/resources/AssetLoader.h"

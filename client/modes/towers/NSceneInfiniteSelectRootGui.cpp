@@ -1,7 +1,7 @@
 #include "client/modes/towers/NSceneInfiniteSelectRootGui.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/gui/NGuiBase.h"
 #include "client/model/NUserInstance.h"

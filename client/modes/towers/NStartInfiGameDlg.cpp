@@ -1,7 +1,7 @@
 #include "client/modes/towers/NStartInfiGameDlg.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/data/NCardData.h"

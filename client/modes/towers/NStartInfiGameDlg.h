@@ -3,8 +3,8 @@
 #include "client/data/NStageData.h"
 #include "client/gui/NGuiBase.h"
 #include "client/model/NTroopSlots.h"
-#include "client/net/wire/NFormationType.h"
-#include "client/net/wire/TroopType.h"
+#include "client/wire/NFormationType.h"
+#include "client/base/TroopType.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "client/modes/towers/NTowerEnterGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/modes/NInfiniteInven.h"
 #include "client/modes/towers/NInfiniteRewardBlock.h"

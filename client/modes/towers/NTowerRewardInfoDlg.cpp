@@ -1,6 +1,6 @@
 #include "client/modes/towers/NTowerRewardInfoDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NStageData.h"
 #include "client/modes/towers/NInfiniteRewardBlock.h"
 #include "engine/gui/GuiLabel.h"

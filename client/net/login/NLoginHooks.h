@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NetTWPurchaseRequestInfo.h"
+#include "client/wire/NetTWPurchaseRequestInfo.h"
 #include "engine/core/Hooks.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #include "client/net/login/NNickNameLoginDlg.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/net/session/NSession.h"

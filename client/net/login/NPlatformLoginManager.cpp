@@ -1,11 +1,8 @@
 #include "client/net/login/NPlatformLoginManager.h"
 
-#include "client/app/NApplication.h"
-#include "client/app/NConfigManager.h"
-#include "client/app/NManagerBase.h"
-#include "client/app/NSceneTitleRootGui.h"
-#include "client/app/NTitleManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/model/NCardTroopInven.h"
@@ -234,50 +231,6 @@ void NPlatformLoginManager::CheckTimeouts() {
 }
 
 // Sign-in.
-
-void NPlatformLoginManager::SignIn(PlatformCode code, bool link, float delay) {
-    (void)delay;
-    eng::Log::Info("SignIn {} link {}", eng::EnumToString(code), link);
-    m_LinkFlag = link;
-    switch (code) {
-        case PlatformCode::FaceBook: {
-            eng::SocialKit& kit = eng::Platform::GetSocialKit();
-            if (!kit.IsInitialized()) {
-                InitFacebook(link);
-                return;
-            }
-            // Counting as signed in through the linked code gives no token: the login road fetches one.
-            if (!authenticated(PlatformCode::FaceBook) || kit.AccessToken().empty()) {
-                LoginFacebook(link);
-                return;
-            }
-            m_FaceBookAuth.OathToken = kit.AccessToken();
-            if (link) {
-                LinkedPlatformType = PlatformCode::FaceBook;
-                m_LinkFlag = false;
-                StartRequest(sm_StartAccountLink, "AccountLink");
-                return;
-            }
-            PlatformType = PlatformCode::FaceBook;
-            break;
-        }
-        case PlatformCode::Guest:
-            PlatformType = PlatformCode::Guest;
-            if (NConfigManager::UserGuid().empty()) {
-                NConfigManager::SetUserGuid(eng::SecureRandom::Uuid());
-            }
-            break;
-        case PlatformCode::AOS:
-            InitGooglePlay();
-            return;
-        default:
-            return;
-    }
-    ReportAuthFinished(true);
-    if (NSceneTitleRootGui* title = NSceneTitleRootGui::sm_Instance.Get()) {
-        title->UpdateAuthLoginBtn();
-    }
-}
 
 void NPlatformLoginManager::UserLogin() {
     const PlatformCode code = m_LinkFlag ? LinkedPlatformType : PlatformType;
@@ -664,22 +617,6 @@ bool NPlatformLoginManager::IsFaceBookAccessToken() {
     return !eng::Platform::GetSocialKit().AccessToken().empty();
 }
 
-NetPlatformAuthInfo NPlatformLoginManager::AuthInfoOf(PlatformCode code, bool withHubkit) {
-    NetPlatformAuthInfo info;
-    info.os_type = NApplication::GetOScode();
-    info.platform_type = code;
-    if (code == PlatformCode::FaceBook) {
-        info.faceBookAuth = m_FaceBookAuth;
-    } else if (code == PlatformCode::IOS) {
-        info.iosAuth = m_GameCenterAuth;
-    } else if (code == PlatformCode::AOS) {
-        info.aosAuth = m_GoogleAuth;
-    } else if (code == PlatformCode::Hubkit && withHubkit) {
-        info.hubkitAuth = m_HubkitAuth;
-    }
-    return info;
-}
-
 NetPlatformAuthInfo NPlatformLoginManager::GetPlatformAuthInfo() {
     return AuthInfoOf(PlatformType, true);
 }
@@ -689,19 +626,6 @@ NetPlatformAuthInfo NPlatformLoginManager::GetLinkedPlatformAuthInfo() {
 }
 
 // Title screen and requests.
-
-void NPlatformLoginManager::ReportAuthFinished(bool success) {
-    m_LastResult = success;
-    if (NSceneTitleRootGui* title = NSceneTitleRootGui::sm_Instance.Get()) {
-        title->UpdateAuthFinishedBtn(success);
-    }
-}
-
-void NPlatformLoginManager::SendTitleLogin() {
-    if (NTitleManager* title = NTitleManager::sm_Instance.Get()) {
-        title->UserLogin();
-    }
-}
 
 void NPlatformLoginManager::StartRequest(const std::function<void()>& request, const char* name) {
     if (!NSession::sm_Session() || !request) {

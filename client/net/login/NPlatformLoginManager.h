@@ -1,11 +1,11 @@
 #pragma once
 
-#include "client/net/wire/NetFaceBookAuth.h"
-#include "client/net/wire/NetGameCenterAuth.h"
-#include "client/net/wire/NetGooglePlayAuth.h"
-#include "client/net/wire/NetHubkitAuth.h"
-#include "client/net/wire/NetPlatformAuthInfo.h"
-#include "client/net/wire/PlatformCode.h"
+#include "client/wire/NetFaceBookAuth.h"
+#include "client/wire/NetGameCenterAuth.h"
+#include "client/wire/NetGooglePlayAuth.h"
+#include "client/wire/NetHubkitAuth.h"
+#include "client/wire/NetPlatformAuthInfo.h"
+#include "client/wire/PlatformCode.h"
 #include "engine/core/Component.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #include "client/net/login/NRegistManager.h"
 
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/data/NDataManager.h"
-#include "client/data/NGameMode.h"
+#include "client/wire/NGameMode.h"
 #include "client/data/NStageData.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/net/login/NRegistLoadingManager.h"

@@ -1,6 +1,6 @@
 #include "client/net/login/NSLVSystemManager.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NOkMessageBoxV4.h"
 #include "client/model/social/NNotifyInven.h"

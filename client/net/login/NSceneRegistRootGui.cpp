@@ -1,6 +1,6 @@
 #include "client/net/login/NSceneRegistRootGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/net/login/NRegistManager.h"
 #include "engine/core/Log.h"

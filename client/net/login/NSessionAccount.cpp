@@ -1,8 +1,7 @@
 // The account requests: restore, link, first action and nickname registration.
-#include "client/app/NConfigManager.h"
-#include "client/app/NGameOptionGui.h"
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"
@@ -44,28 +43,6 @@ void CancelLink() {
 }
 
 }  // namespace
-
-void NSession::ApplyLinkedPlatform(PlatformCode linked, bool fromReply) {
-    PlatformCode& current = NPlatformLoginManager::PlatformType;
-    PlatformCode& linkedCode = NPlatformLoginManager::LinkedPlatformType;
-    if (current == PlatformCode::Guest) {
-        current = linked;
-        linkedCode = PlatformCode::None;
-        if (fromReply) {
-            NConfigManager::SetUserGuid("");
-        }
-    } else if (current != PlatformCode::FaceBook) {
-        linkedCode = linked;
-    } else if (linked == PlatformCode::IOS || linked == PlatformCode::AOS) {
-        current = linked;
-        linkedCode = PlatformCode::FaceBook;
-    }
-    NConfigManager::SetLoginPlatformCode(static_cast<int>(current));
-    NConfigManager::SetLinkedPlatformCode(static_cast<int>(linkedCode));
-    if (NGameOptionGui* option = NGameOptionGui::sm_Instance.Get()) {
-        option->UpdatePlatformLoginButtons();
-    }
-}
 
 void NSession::ConnectSignInRequests() {
     NPlatformLoginManager::sm_StartAccountRestore = [] {

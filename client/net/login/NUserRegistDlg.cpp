@@ -1,8 +1,8 @@
 #include "client/net/login/NUserRegistDlg.h"
 
-#include "client/app/NBadWordManager.h"
-#include "client/app/NConfigManager.h"
-#include "client/app/NUtil.h"
+#include "client/data/NBadWordManager.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NPlayerText.h"
 #include "client/gui/NGuiAttachment.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NAccount1st.h"
+#include "client/wire/NAccount1st.h"
 
 namespace WebPacket {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetPlatformAuthInfo.h"
+#include "client/wire/NetPlatformAuthInfo.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/net/wire/NetUrlInfo.h"
-#include "client/net/wire/RequestPacketHeader.h"
-#include "client/net/wire/ResponsePacketHeader.h"
+#include "client/wire/NetUrlInfo.h"
+#include "client/wire/RequestPacketHeader.h"
+#include "client/wire/ResponsePacketHeader.h"
 
 #include <cstdint>
 #include <string>

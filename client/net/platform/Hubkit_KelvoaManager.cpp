@@ -1,7 +1,6 @@
 #include "client/net/platform/Hubkit_KelvoaManager.h"
 
-#include "client/app/NDontDestoryManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/net/login/NSLVSystemManager.h"
@@ -48,12 +47,6 @@ std::optional<std::vector<std::string>> Hubkit_KelvoaManager::SplitAnswer(std::s
         return std::nullopt;
     }
     return std::vector<std::string>(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(fields));
-}
-
-void Hubkit_KelvoaManager::onInitSucceed(std::string_view) {
-    if (NDontDestoryManager* manager = NDontDestoryManager::sm_Instance.Get()) {
-        manager->ChangeToLogo();
-    }
 }
 
 void Hubkit_KelvoaManager::onMessage(std::string_view message) {

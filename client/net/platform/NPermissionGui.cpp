@@ -1,7 +1,7 @@
 #include "client/net/platform/NPermissionGui.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/net/platform/NPermissionInterface.h"
 #include "client/net/platform/NPermissionManager.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/net/platform/NPermissionRequestResult.h"
-#include "client/net/wire/NNativeAndroidPermissionStatus.h"
-#include "client/net/wire/NStatusResponse.h"
+#include "client/wire/NNativeAndroidPermissionStatus.h"
+#include "client/wire/NStatusResponse.h"
 #include "engine/core/Component.h"
 #include "engine/text/EnumTable.h"
 

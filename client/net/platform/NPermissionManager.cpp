@@ -1,7 +1,6 @@
 #include "client/net/platform/NPermissionManager.h"
 
-#include "client/app/NApplication.h"
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/gui/NGuiBase.h"
 #include "client/net/platform/NPermissionGui.h"
 #include "client/net/platform/NPermissionInterface.h"
@@ -24,23 +23,6 @@ void NPermissionManager::OnDestroy() {
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
-}
-
-void NPermissionManager::Start() {
-    NApplication::SetPhoneScreen(
-        {static_cast<float>(eng::Screen::Width()), static_cast<float>(eng::Screen::Height())});
-    // The device model's graphics pick (NConfigManager::FindOutDeviceName) is not run here: on this
-    // headless machine it would only lower the GUI screen below the 1280 x 720 its screens are laid out on,
-    // and before the settings store has woken it scales from a size of 0.
-    eng::TermStore& terms = eng::TermStore::Get();
-    if (terms.CurrentLanguage().empty()) {
-        terms.SetCurrentLanguage("日本語");
-    }
-    // The screen's answer moves on: the scene change must not take the question away unanswered.
-    if (NeedsAsking() && OpenPermissionGui()) {
-        return;
-    }
-    ChangeToDontDestory();
 }
 
 bool NPermissionManager::OpenPermissionGui() {

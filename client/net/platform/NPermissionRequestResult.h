@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NNativeAndroidPermissionStatus.h"
+#include "client/wire/NNativeAndroidPermissionStatus.h"
 #include "engine/codec/Record.h"
 
 #include <cstdint>

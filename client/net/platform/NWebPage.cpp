@@ -1,9 +1,8 @@
 #include "client/net/platform/NWebPage.h"
 #include "client/model/shop/NShopInven.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NGameOptionGui.h"
-#include "client/app/NManagerBase.h"
+#include "client/base/NConfigManager.h"
+#include "client/resources/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/net/platform/NGreeWebview.h"
 #include "engine/core/SceneObject.h"
@@ -95,10 +94,6 @@ NWebPage* NWebPage::OpenHelpPage(std::string_view path) {
 
 NWebPage* NWebPage::OpenWebPagePolicy() {
     return OpenWebPage(NShopInven::PolicyPageUrl(), "", false);
-}
-
-NWebPage* NWebPage::OpenFaqPage(std::string_view title) {
-    return OpenWebPage(NGameOptionGui::FaqPageUrl(NConfigManager::LastSessionKey()), title, true);
 }
 
 void NWebPage::RegisterTemplate() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/data/NGameMode.h"
+#include "client/wire/NGameMode.h"
 #include "client/model/battle/NGameState.h"
 #include "engine/core/Hooks.h"
 #include "engine/text/TimeSpan.h"

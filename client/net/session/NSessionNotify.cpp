@@ -6,7 +6,7 @@
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 #include "client/net/session/WebPacketChatGuildServerList.h"
 #include "client/net/session/WebPacketChatServerList.h"
 #include "client/net/session/WebPacketEventDisplay.h"

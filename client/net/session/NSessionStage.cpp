@@ -2,7 +2,7 @@
 #include "client/model/modes/NInfiniteInven.h"
 #include "client/net/session/NBattleStartHooks.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "client/net/session/NSession.h"
 #include "client/net/session/NetProxyBase.h"
-#include "client/net/wire/RequestPacketHeader.h"
-#include "client/net/wire/ResponsePacketHeader.h"
+#include "client/wire/RequestPacketHeader.h"
+#include "client/wire/ResponsePacketHeader.h"
 #include "engine/codec/JsonCodec.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/net/session/CoSendOperation.h"
-#include "client/net/wire/NServerType.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/NServerType.h"
+#include "client/wire/WebResultCode.h"
 #include "engine/net/HttpRequest.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "client/net/session/NetSender.h"
 
 #include "client/net/platform/FBSender.h"
-#include "client/net/wire/NPacketType.h"
+#include "client/wire/NPacketType.h"
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpClient.h"

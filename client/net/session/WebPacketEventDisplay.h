@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetEventDisplayData.h"
+#include "client/wire/NetEventDisplayData.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NSaveData.h"
-#include "client/net/wire/NetSaveData.h"
+#include "client/base/NSaveData.h"
+#include "client/wire/NetSaveData.h"
 
 #include <vector>
 

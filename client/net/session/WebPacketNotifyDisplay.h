@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetEventDisplayData.h"
-#include "client/net/wire/NetEventInfo.h"
+#include "client/wire/NetEventDisplayData.h"
+#include "client/wire/NetEventInfo.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetSaveData.h"
+#include "client/wire/NetSaveData.h"
 
 #include <vector>
 

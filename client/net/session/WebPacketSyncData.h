@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/model/shop/WealthType.h"
+#include "client/data/WealthType.h"
 #include "client/net/session/NetProxy.h"
 #include "engine/text/DateTime.h"
 

@@ -1,6 +1,6 @@
 #include "client/net/session/WebResultCodeHandler.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/net/session/NSession.h"

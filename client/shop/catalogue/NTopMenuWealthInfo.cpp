@@ -1,7 +1,7 @@
 #include "client/shop/catalogue/NTopMenuWealthInfo.h"
 
-#include "client/app/NEncoder.h"
-#include "client/app/NRealTimeAlarm.h"
+#include "client/base/NEncoder.h"
+#include "client/base/NRealTimeAlarm.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/NUserInstance.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NRealTimeAlarm.h"
-#include "client/model/shop/WealthType.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NRealTimeAlarm.h"
+#include "client/data/WealthType.h"
 #include "engine/core/Component.h"
 
 #include <functional>

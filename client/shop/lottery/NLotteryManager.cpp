@@ -1,6 +1,6 @@
 #include "client/shop/lottery/NLotteryManager.h"
 
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/lottery/NSceneLotteryRootGui.h"

@@ -1,6 +1,6 @@
 #include "client/shop/packages/NPackageCrmGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NProductData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/NUserInstance.h"
@@ -9,7 +9,7 @@
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NEventType.h"
+#include "client/wire/NEventType.h"
 #include "client/shop/packages/NPackageDlg.h"
 #include "client/shop/purchase/NInAppBillingManager.h"
 #include "client/shop/screens/NMessageBoxGuestCash.h"

@@ -1,10 +1,10 @@
 #include "client/shop/packages/NPackageLimitCrmGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/social/NEventInven.h"
-#include "client/net/wire/NEventType.h"
+#include "client/wire/NEventType.h"
 #include "client/shop/packages/NPackageProductLimit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NetEventInfo.h"
+#include "client/wire/NetEventInfo.h"
 #include "client/shop/purchase/NPanelProductPurchaseGui.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "client/shop/purchase/NInAppBillingManager.h"
 
 #include "client/app/NApplication.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NInAppData.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/net/wire/NetPurchaseInfo.h"
-#include "client/net/wire/NetTWPurchaseRequestInfo.h"
+#include "client/wire/NetPurchaseInfo.h"
+#include "client/wire/NetTWPurchaseRequestInfo.h"
 #include "engine/core/Component.h"
 #include "engine/platform/StoreKit.h"
 

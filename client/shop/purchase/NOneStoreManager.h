@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NetPurchaseInfo.h"
+#include "client/wire/NetPurchaseInfo.h"
 #include "engine/codec/Record.h"
 #include "engine/core/Component.h"
 

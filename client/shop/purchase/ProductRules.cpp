@@ -1,12 +1,12 @@
 #include "client/shop/purchase/ProductRules.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NEventInven.h"
-#include "client/net/wire/NetCashProductInfo.h"
-#include "client/net/wire/NetEventInfo.h"
+#include "client/wire/NetCashProductInfo.h"
+#include "client/wire/NetEventInfo.h"
 #include "engine/text/TextFormat.h"
 
 namespace product_rules {

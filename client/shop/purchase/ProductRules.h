@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/data/NProductType.h"
+#include "client/wire/NProductType.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>

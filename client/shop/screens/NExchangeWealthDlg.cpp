@@ -1,6 +1,6 @@
 #include "client/shop/screens/NExchangeWealthDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/model/NUserInstance.h"

@@ -1,7 +1,7 @@
 #include "client/shop/screens/NMessageBoxGoShop.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NSceneStage.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NSceneStage.h"
 #include "client/data/NShopPage.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/shop/NShopInven.h"

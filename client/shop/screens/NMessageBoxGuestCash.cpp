@@ -1,8 +1,8 @@
 #include "client/shop/screens/NMessageBoxGuestCash.h"
 
 #include "client/app/NGameOptionGui.h"
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/purchase/NInAppBillingManager.h"

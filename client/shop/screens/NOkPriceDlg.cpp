@@ -1,7 +1,7 @@
 #include "client/shop/screens/NOkPriceDlg.h"
 
-#include "client/app/NEncoder.h"
-#include "client/app/NUtil.h"
+#include "client/base/NEncoder.h"
+#include "client/base/NUtil.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NRewardReposit.h"
-#include "client/net/wire/NRewardWay.h"
+#include "client/wire/NRewardReposit.h"
+#include "client/wire/NRewardWay.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Task.h"
 

@@ -1,7 +1,7 @@
 #include "client/shop/screens/NSceneShopRootGui.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
 #include "client/gui/NMessageBoxSlots.h"
@@ -11,7 +11,7 @@
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/net/platform/NWebPage.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NetCashProductInfo.h"
+#include "client/wire/NetCashProductInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/purchase/ProductRules.h"
 #include "client/shop/screens/NShopManager.h"

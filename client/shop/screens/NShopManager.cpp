@@ -1,6 +1,6 @@
 #include "client/shop/screens/NShopManager.h"
 
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/data/NConstants.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/shop/NProductInstance.h"

@@ -1,7 +1,7 @@
 #include "client/shop/screens/NWealthBuyGui.h"
 
-#include "client/app/NUtil.h"
 #include "client/battle/screen/NYSPriceDlg.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/model/NUserInstance.h"
 #include "client/resources/NObjectTemplate.h"

@@ -1,6 +1,6 @@
 #include "client/shop/slots/NItemOptDescGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NDataManager.h"
 #include "engine/core/SceneObject.h"

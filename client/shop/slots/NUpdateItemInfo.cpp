@@ -1,8 +1,8 @@
 #include "client/shop/slots/NUpdateItemInfo.h"
 
 #include "client/app/NAudioManager.h"
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/data/NItemType.h"
-#include "client/model/shop/WealthType.h"
+#include "client/data/WealthType.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"

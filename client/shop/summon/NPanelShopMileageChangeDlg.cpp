@@ -1,6 +1,6 @@
 #include "client/shop/summon/NPanelShopMileageChangeDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
@@ -9,7 +9,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NetPurchaseInfo.h"
+#include "client/wire/NetPurchaseInfo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 

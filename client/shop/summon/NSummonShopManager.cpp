@@ -1,6 +1,6 @@
 #include "client/shop/summon/NSummonShopManager.h"
 
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/net/session/NSession.h"

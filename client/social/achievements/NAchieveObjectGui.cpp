@@ -1,7 +1,7 @@
 #include "client/social/achievements/NAchieveObjectGui.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NRewardData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/model/social/NAchieveInven.h"
 #include "engine/core/Component.h"
 

@@ -1,6 +1,6 @@
 #include "client/social/achievements/NAdventureSchoolDlgGui.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/resources/NObjectTemplate.h"

@@ -1,7 +1,7 @@
 #include "client/social/attendance/NAttendanceDlg.h"
 
 #include "client/app/NAudioManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"

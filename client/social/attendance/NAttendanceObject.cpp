@@ -1,6 +1,6 @@
 #include "client/social/attendance/NAttendanceObject.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NRewardData.h"
 #include "client/data/NRewardName.h"

@@ -1,6 +1,6 @@
 #include "client/social/chat/NChatGetInfoFormGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/data/NCardData.h"

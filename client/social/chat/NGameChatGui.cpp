@@ -1,6 +1,6 @@
 #include "client/social/chat/NGameChatGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NTemplateMissing.h"
 #include "client/resources/AssetLoader.h"
 #include "client/social/NChatManager.h"

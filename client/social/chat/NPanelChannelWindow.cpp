@@ -1,11 +1,11 @@
 #include "client/social/chat/NPanelChannelWindow.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/net/packets/social/NetManager.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/RoomDefine.h"
+#include "client/wire/RoomDefine.h"
 #include "client/social/NChatManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

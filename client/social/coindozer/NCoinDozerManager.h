@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/app/NManagerBase.h"
-#include "client/net/wire/NRollingReward.h"
+#include "client/resources/NManagerBase.h"
+#include "client/wire/NRollingReward.h"
 #include "engine/core/Task.h"
 #include "engine/math/Vector.h"
 #include "engine/text/EnumTable.h"

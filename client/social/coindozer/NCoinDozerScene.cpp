@@ -1,7 +1,7 @@
 // The coin pusher's built-in scene: the board with its pusher, score and loss triggers, the movable side
 // walls and the drop area; the slot's five reels; the coin lights; the camera with the anchors of both
 // modes; the coin templates; and the screen with its popup and list entry.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/app/NMainCamera.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/net/packets/social/NSocialReplyHooks.h"

@@ -1,6 +1,6 @@
 #include "client/social/coindozer/NCoinScoreGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/gui/GuiLabel.h"

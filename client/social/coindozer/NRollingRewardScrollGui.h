@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NAddScrollViewItem.h"
-#include "client/net/wire/NRollingReward.h"
+#include "client/wire/NRollingReward.h"
 
 namespace eng {
 class GuiSprite;

@@ -1,7 +1,7 @@
 #include "client/social/events/NEventBurningGui.h"
 
-#include "client/app/NUtil.h"
-#include "client/net/wire/NetEventInfo.h"
+#include "client/base/NUtil.h"
+#include "client/wire/NetEventInfo.h"
 #include "client/social/events/pages/NEventBurning.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

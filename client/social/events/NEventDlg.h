@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NEventType.h"
+#include "client/wire/NEventType.h"
 
 #include <map>
 #include <string>

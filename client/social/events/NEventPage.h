@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/app/NSceneStage.h"
-#include "client/net/wire/NEventType.h"
-#include "client/net/wire/NetEventInfo.h"
-#include "client/net/wire/NetUseMaterial.h"
+#include "client/base/NSceneStage.h"
+#include "client/wire/NEventType.h"
+#include "client/wire/NetEventInfo.h"
+#include "client/wire/NetUseMaterial.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NEventType.h"
+#include "client/wire/NEventType.h"
 #include "engine/core/Component.h"
 
 #include <string>

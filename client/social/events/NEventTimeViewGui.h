@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NTimeViewGui.h"
-#include "client/net/wire/NetEventInfo.h"
+#include "client/wire/NetEventInfo.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "client/social/friends/NFriendInfoBaseGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/model/modes/NVisitInven.h"

@@ -1,6 +1,6 @@
 #include "client/social/friends/NFriendManager.h"
 
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/model/social/NFriendInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"

@@ -1,7 +1,7 @@
 #include "client/social/friends/NSceneFriendRootGui.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"

@@ -1,6 +1,6 @@
 #include "client/social/help/NHelpRootGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/gui/NGuiBase.h"
 #include "client/model/social/NNotifyInven.h"
 

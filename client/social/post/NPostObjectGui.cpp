@@ -1,6 +1,6 @@
 #include "client/social/post/NPostObjectGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NRewardName.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/items/NItemInstance.h"

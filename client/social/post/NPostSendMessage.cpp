@@ -1,7 +1,7 @@
 #include "client/social/post/NPostSendMessage.h"
 
-#include "client/app/NBadWordManager.h"
-#include "client/app/NUtil.h"
+#include "client/data/NBadWordManager.h"
+#include "client/base/NUtil.h"
 #include "client/data/NPlayerText.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NetFriendInfo.h"
+#include "client/wire/NetFriendInfo.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "client/social/post/NPostSendSelect.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"

@@ -1,6 +1,6 @@
 #include "client/tutorial/cutscene/NCutSubjectGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCutSceneData.h"
 #include "client/tutorial/NCutSceneDirector.h"
 #include "engine/gui/GuiLabel.h"

@@ -1,6 +1,6 @@
 #include "client/tutorial/cutscene/NSceneCutSceneRootGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NYNMessageBox.h"

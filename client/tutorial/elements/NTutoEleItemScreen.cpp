@@ -1,6 +1,6 @@
 #include "client/tutorial/elements/NTutoEleItemScreen.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NItemData.h"
 #include "client/data/NItemType.h"

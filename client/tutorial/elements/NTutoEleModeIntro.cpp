@@ -1,6 +1,6 @@
 #include "client/tutorial/elements/NTutoEleModeIntro.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/model/modes/NRoadTrialInven.h"
 #include "client/modes/daily/NDailyObjectGui.h"

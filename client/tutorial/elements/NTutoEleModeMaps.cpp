@@ -1,8 +1,8 @@
 #include "client/tutorial/elements/NTutoEleModeMaps.h"
 
 #include "client/app/NMainCamera.h"
-#include "client/data/NLevelOfDifficulty.h"
-#include "client/model/NAdvStageDepth.h"
+#include "client/wire/NLevelOfDifficulty.h"
+#include "client/data/NAdvStageDepth.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/modes/NInfiniteInven.h"
 #include "client/modes/adventure/NAdvWorldMap.h"

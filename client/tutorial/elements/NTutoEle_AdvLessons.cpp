@@ -1,6 +1,6 @@
 #include "client/tutorial/elements/NTutoEle_AdvLessons.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/gui/NNotice.h"
 #include "client/model/NCardInstance.h"

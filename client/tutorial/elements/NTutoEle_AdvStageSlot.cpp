@@ -1,6 +1,6 @@
 #include "client/tutorial/elements/NTutoEle_AdvStageSlot.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/tutorial/NTutoStepGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "client/tutorial/elements/NTutoAdventureLinks.h"

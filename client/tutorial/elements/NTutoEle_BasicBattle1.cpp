@@ -1,6 +1,6 @@
 #include "client/tutorial/elements/NTutoEle_BasicBattle1.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NGameOption.h"
 #include "client/battle/realtime/input/NSmartPickManager.h"
 #include "client/battle/screen/NSceneGameRootGui.h"

@@ -1,6 +1,6 @@
 #include "client/tutorial/elements/NTutoEle_School.h"
 
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NAttendanceData.h"
 #include "client/gui/NPopupManager.h"
@@ -10,7 +10,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/social/NPostInven.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NetAttendenceInfo.h"
+#include "client/wire/NetAttendenceInfo.h"
 #include "client/tutorial/NTutoStepGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "client/tutorial/elements/NTutoLobbyLinks.h"

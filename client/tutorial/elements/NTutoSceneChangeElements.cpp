@@ -1,6 +1,6 @@
 #include "client/tutorial/elements/NTutoSceneChangeElements.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/tutorial/NTutoStepGui.h"
 #include "engine/core/SceneObject.h"

@@ -1,7 +1,7 @@
 #include "client/tutorial/elements/NTutoStageStart.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NSceneStage.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NSceneStage.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/model/battle/NStageInstance.h"

@@ -1,8 +1,8 @@
 #include "client/tutorial/showcase/NShowcaseManager.h"
 
 #include "client/app/NAudioManager.h"
-#include "client/app/NClientPaths.h"
-#include "client/app/NVideo.h"
+#include "client/base/NClientPaths.h"
+#include "client/base/NVideo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/net/session/NSession.h"

@@ -1,4 +1,4 @@
-#include "client/app/NBadWordManager.h"
+#include "client/data/NBadWordManager.h"
 #include "client/data/NBuiltinText.h"
 #include "client/data/NDataManager.h"
 #include "client/resources/AssetLoader.h"

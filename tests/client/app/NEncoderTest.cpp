@@ -1,4 +1,4 @@
-#include "client/app/NEncoder.h"
+#include "client/base/NEncoder.h"
 #include "engine/text/EnumTable.h"
 #include "tests/client/app/TermFixture.h"
 

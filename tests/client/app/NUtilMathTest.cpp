@@ -1,6 +1,6 @@
 #include "client/app/NMainCamera.h"
 #include "client/app/NObjectVisibleToggle.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/Random.h"

@@ -1,4 +1,4 @@
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "engine/crypto/Digest.h"
 #include "engine/i18n/TermSource.h"
 #include "engine/prefs/Settings.h"

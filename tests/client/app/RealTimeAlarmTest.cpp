@@ -1,4 +1,4 @@
-#include "client/app/NRealTimeAlarm.h"
+#include "client/base/NRealTimeAlarm.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

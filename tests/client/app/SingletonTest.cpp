@@ -1,6 +1,6 @@
 #include "client/app/LoadSceneButton.h"
-#include "client/app/NSceneSingleton.h"
-#include "client/app/Singleton.h"
+#include "client/base/NSceneSingleton.h"
+#include "client/base/Singleton.h"
 #include "client/resources/LoadingScreen.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"

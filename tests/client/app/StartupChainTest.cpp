@@ -1,7 +1,7 @@
 #include "client/app/NApplication.h"
 #include "client/app/NDontDestoryManager.h"
 #include "client/gui/NScreenFadeGui.h"
-#include "client/net/login/NPacthManager.h"
+#include "client/app/NPacthManager.h"
 #include "client/net/platform/NPermissionGui.h"
 #include "client/net/platform/NPermissionInterface.h"
 #include "engine/i18n/TermStore.h"

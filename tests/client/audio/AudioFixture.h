@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/app/NAudioManager.h"
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"

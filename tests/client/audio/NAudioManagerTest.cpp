@@ -1,5 +1,5 @@
 #include "client/app/NAudioTracer.h"
-#include "client/app/NDestory.h"
+#include "client/base/NDestory.h"
 #include "client/content/NClientContent.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Scene.h"

@@ -1,6 +1,6 @@
-#include "client/app/NAutoDestroy.h"
+#include "client/base/NAutoDestroy.h"
 #include "client/app/NPlaySound.h"
-#include "client/app/SetGameVolume.h"
+#include "client/base/SetGameVolume.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiCamera.h"

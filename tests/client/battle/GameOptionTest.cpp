@@ -1,4 +1,4 @@
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/battle/NGameOption.h"
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/model/NUserInstance.h"

@@ -1,5 +1,5 @@
 // The enemy side's waves: table troops, the death temple's rotating stage and the opponents' decks.
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/data/NInvadeDefenceToolData.h"
 #include "client/data/NSkillData.h"
 #include "client/model/guild/NGuildInven.h"

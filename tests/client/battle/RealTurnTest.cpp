@@ -6,7 +6,7 @@
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NSkillData.h"
-#include "client/net/wire/NGameResult.h"
+#include "client/wire/NGameResult.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/testing/Testing.h"

@@ -7,7 +7,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/social/NNotifyInven.h"
-#include "client/net/wire/NetCardTroopInfo.h"
+#include "client/wire/NetCardTroopInfo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/testing/Testing.h"

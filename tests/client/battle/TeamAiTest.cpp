@@ -4,7 +4,7 @@
 #include "client/battle/realtime/input/NCinemaHandle.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/data/NSkillData.h"
-#include "client/net/wire/NetRaidInfo.h"
+#include "client/wire/NetRaidInfo.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/World.h"

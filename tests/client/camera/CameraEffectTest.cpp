@@ -1,4 +1,4 @@
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NMainCamera.h"
 #include "client/app/NMobileBloom.h"
 #include "client/app/NZeroTimeUpdater.h"

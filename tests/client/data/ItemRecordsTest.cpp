@@ -9,7 +9,7 @@
 #include "client/model/items/NCombineEnums.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NetUseMaterial.h"
+#include "client/wire/NetUseMaterial.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/SceneObject.h"
 #include "tests/support/ClientTest.h"

@@ -1,7 +1,7 @@
 // The one rule set for what players write: the lengths, the nickname alphabet for names, no control byte or
 // direction override anywhere, and the forbidden words refused in names and guild texts, starred in chat
 // lines and letters.
-#include "client/app/NBadWordManager.h"
+#include "client/data/NBadWordManager.h"
 #include "client/data/NPlayerText.h"
 #include "engine/core/SceneObject.h"
 #include "tests/support/FrameTest.h"

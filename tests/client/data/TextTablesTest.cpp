@@ -2,7 +2,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"
 #include "client/data/NSecurityData.h"
-#include "client/net/session/AES256Cipher.h"
+#include "client/data/AES256Cipher.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/codec/BinarySnapshot.h"
 #include "engine/core/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/gui/NPanelGuiBase.h"
 #include "client/gui/NPanelHelpBaseGui.h"
 #include "client/gui/NSceneRootGuiBase.h"

@@ -1,4 +1,4 @@
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/gui/NTimeViewListGui.h"
 #include "client/gui/NToolTipGui.h"
 #include "client/gui/NTooltip.h"

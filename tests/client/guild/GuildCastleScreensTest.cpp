@@ -1,7 +1,7 @@
 // The guild castle and its gates, the formation panels, the gate management dialog with its slot markers,
 // and the lending screens: the pool list, the send dialog and a pool hero's detail.
-#include "client/app/NConfigManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NMessageBoxYesNo.h"

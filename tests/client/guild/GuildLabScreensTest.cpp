@@ -1,6 +1,6 @@
 // The guild laboratory: the research assists' offers, the refusals before a laboratory research, the guild
 // skills' block reasons, the laboratory list, and what the research dialogs do without a session.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NGuildSkillData.h"

@@ -1,6 +1,6 @@
 // The laboratory dialog against the stand-in: the laboratories asked for at most once in 10 seconds, the
 // guild-skill tab's ask once its 10 seconds have passed, and the header drawn from a research's answer.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/guild/economy/lab/NGuildSkillGui.h"
 #include "client/guild/economy/lab/NGuildTechGui.h"

@@ -1,6 +1,6 @@
 // The guild lobby's, the edit dialog's and the tax dialog's requests against the stand-in: the refresh's
 // 10-second cool-down, the edits the edit dialog's Save sends and the tax ratio applied.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"

@@ -1,8 +1,8 @@
 // The guild scene's root screens and the guildless and lobby screens on their own: the name rules, the
 // emblem draw, the level progress, the member-news mark's saved time, the restore of the last guild screen,
 // the rank movement text and the join conditions.
-#include "client/app/NConfigManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/guild/NGuildGuiPaths.h"

@@ -1,6 +1,6 @@
 // The guild storage screens against the stand-in: the grid's order (items without a record or a row last),
 // the item dialog's count, purse bound and price, and the put-in and hand-out checks before a request.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NOkMessageBox.h"

@@ -1,7 +1,7 @@
 // The guild training screen: a row per slot the training laboratory opens and one locked row, the states and
 // figures of a row (the time to the top level, the experience of whole steps, the end), and the stop
 // dialog's refusal in the last 10 minutes; without a session the stop keeps the dialog open.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/economy/NGuildTrainingGui.h"

@@ -3,7 +3,7 @@
 // user number), the war status dialog's gates, a reward's contents, the castle scene's gate effects and
 // camera, and the guild dungeon's lists.
 #include "client/app/NMainCamera.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardData.h"

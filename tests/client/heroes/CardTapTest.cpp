@@ -1,6 +1,6 @@
 // Hero card taps: what a tap leads to on each scene stage and live screen, the growth material limit, the
 // order of the busy-hero refusals, and questions whose yes acts on the hero asked about.
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"

@@ -1,7 +1,7 @@
 // The growth and grade screens' own rules: item slot clicks on the potential and special compose stages,
 // the potential mark of an item slot, the skill rows' flags and the special compose recipe marks.
-#include "client/app/NSceneStage.h"
-#include "client/app/NUtil.h"
+#include "client/base/NSceneStage.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCardSpecialRebirth.h"
 #include "client/data/NDataManager.h"

@@ -1,6 +1,6 @@
 // The stand-in's potential and successor answers refuse what the account cannot do, each with its code, and
 // change nothing then: the account's heroes, items and gold stay as they were.
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/text/EnumTable.h"
 #include "tests/client/heroes/HeroRaiseFixture.h"

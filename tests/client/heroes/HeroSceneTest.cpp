@@ -1,8 +1,8 @@
 // The hero scene's managers: the entry by session action, the troop spawn hero by hero, the detail hero
 // and its fades, the detail road and the way back.
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NMainCamera.h"
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/battle/NPlayerHeadUpGui.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"

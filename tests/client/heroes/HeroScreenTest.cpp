@@ -1,6 +1,6 @@
 // The live hero screen's parts: the slot widgets over the formation positions, the automatic troop button
 // and the deck-slot drop targets shown again after a refusal.
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/battle/units/effects/NGameObjList.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NHeroDeckInfoGui.h"

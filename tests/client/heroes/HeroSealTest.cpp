@@ -1,6 +1,6 @@
 // Hero seal: the batch screen's limit, its question and the confirmation that tells the player no seal
 // is carried; the result sentence's layout; the reward panel's reveal.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"

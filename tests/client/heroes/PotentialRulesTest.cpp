@@ -1,6 +1,6 @@
 // The potential rules every screen asks before the potential stage: the gate with its messages in their
 // order, what each material is worth and what awakening and enhancing cost.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"

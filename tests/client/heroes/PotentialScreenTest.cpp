@@ -1,7 +1,7 @@
 // The potential stage against the stand-in: the awakening and enhancing modes with their limits, the preview
 // of level, points and capped gold, the request and an answer equal to the preview, the presentation of items
 // before heroes, and the presentation flag that lasts until the result dialog is closed.
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/gui/NGuiBase.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/growth/NCardPotentialManager.h"

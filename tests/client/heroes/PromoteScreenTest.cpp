@@ -1,6 +1,6 @@
 // The promote stage's own rules: the checks of the promote button, the price by grade, the maintain popup's
 // counts, and the presentation's gain texts.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"

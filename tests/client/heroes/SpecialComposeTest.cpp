@@ -1,6 +1,6 @@
 // Special compose: material slots counted in pieces, the wealth and soul slots, the screen's two forms
 // and its price.
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/app/NSceneStageRow.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCardSpecialRebirth.h"

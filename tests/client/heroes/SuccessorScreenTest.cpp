@@ -2,7 +2,7 @@
 // each tapped hero, the road buttons, and a point step and a level step from the tap to the presentation,
 // whose answers equal the screen's preview. The gate of level 44 lies above the level cap of 40, so these
 // tests lower it (testsupport::SuccessorGateLowered); one test shows that with 44 no hero may take part.
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/heroes/growth/NSceneSuccessorRootGui.h"
 #include "client/heroes/growth/NSuccessorManager.h"

@@ -1,7 +1,7 @@
 // The hero book detail scene's preview hero: built from the selected row at the highest level and
 // transcendence, its steps within their bounds, and the scene's way back.
 #include "client/app/NMainCamera.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/NCardManager.h"

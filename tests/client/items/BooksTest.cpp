@@ -1,6 +1,6 @@
 // The books and costumes the item and hero screens reach: the wardrobe's filing by hero group, the
 // where-to-get search and the item book's slot touch.
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NRewardData.h"

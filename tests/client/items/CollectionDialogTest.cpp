@@ -1,7 +1,7 @@
 // The collection dialog: the shown category's sets, most advanced first; each set's slots; the category
 // marks; the selected set's reward slots and take button.
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCollectData.h"
 #include "client/data/NDataManager.h"

@@ -1,7 +1,7 @@
 // The costume screen's list: the own look first, then the group's costumes in table order, the look the
 // stage's hero copy has selected; a selection previews on the copy only, and the apply reads the list.
-#include "client/app/NUtil.h"
-#include "client/app/NSceneStage.h"
+#include "client/base/NUtil.h"
+#include "client/base/NSceneStage.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"

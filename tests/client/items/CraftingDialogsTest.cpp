@@ -1,9 +1,9 @@
 // The item dialogs and the item slot lead to the crafting screens: enhancing, awakening and making from the
 // action dialog, the make information dialog, the slot's grade-tinted recipe materials and enhance boost,
 // and the slot's clicks on the enhance screen.
-#include "client/app/NConfigManager.h"
-#include "client/app/NManagerBase.h"
-#include "client/app/NSceneStage.h"
+#include "client/base/NConfigManager.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NSceneStage.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffType.h"
 #include "client/data/NBuffTypeData.h"

@@ -1,8 +1,8 @@
 // The devil crystal screens: the enhance screen's texts, material choice and checks, the contract panel, the
 // root screen's presentation, the presentation scene's timed return and the way back to the hero's detail.
-#include "client/app/NSceneStage.h"
-#include "client/app/NUtil.h"
 #include "client/battle/screen/NYSPriceDlg.h"
+#include "client/base/NSceneStage.h"
+#include "client/base/NUtil.h"
 #include "client/data/NItemData.h"
 #include "client/data/NSkillData.h"
 #include "client/gui/NNotice.h"

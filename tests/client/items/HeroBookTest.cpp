@@ -1,7 +1,7 @@
 // The hero book's first-generation screen: the page's heroes per job category under the job and element
 // filters, the groups and cards a build shows (titles, order, owned marks), the grade order re-filling the
 // same cards, the core page, and the place kept across a visit to a hero's detail.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NBookInfoData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"

@@ -1,6 +1,6 @@
 // The item book: which rows a category lists (shown rows, one a material key, the grade filter, the
 // locked grades), the high- and low-first orders, and the screen's tabs, detail slot and buttons.
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemCombineData.h"
 #include "client/data/NItemData.h"

@@ -1,6 +1,6 @@
 // The older make screen's item catalogue: grade lists of one category (one row per material family), their
 // sorts, the category popup, and the make-info panel that leads to the combine screen.
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NItemData.h"

@@ -1,7 +1,7 @@
 // The item enhance screen: the materials it takes, the bar's walk between levels, the price question and
 // its over-grade warning, the enhance sent to the stand-in and its presentation with the toast and the
 // result dialog, the summary widget's chance and gold.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/shop/slots/NUpdateItemInfo.h"

@@ -1,7 +1,7 @@
 // The item inventory grid on its own: the filters a host sets, new items first and the sort, the selection
 // kept over a listing, incremental removal, the batch by grade, the category tabs of the item scene that
 // configure it, and the decomposition's prices.
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"

@@ -1,7 +1,7 @@
 // The item screen against the stand-in: the bulk sale and the decomposition go out in batches from their
 // panels and end in one result, slot clicks select for the open panels, choose runes and trade items, and the
 // equipment picker puts an item on a hero (asking first when the hero wears one of its type).
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/screen/NSkipWealthDlg.h"
 #include "client/battle/screen/NYSPriceDlg.h"
@@ -46,7 +46,7 @@
 #include "client/model/items/NItemInven.h"
 #include "client/net/packets/items/WebPacketItemDeCombine.h"
 #include "client/net/packets/items/WebPacketItemListSell.h"
-#include "client/net/wire/NetCardTroopInfo.h"
+#include "client/wire/NetCardTroopInfo.h"
 #include "client/shop/screens/NExchangeWealthDlg.h"
 #include "client/shop/screens/NMessageBoxGoShop.h"
 #include "client/shop/screens/NOkPriceDlg.h"

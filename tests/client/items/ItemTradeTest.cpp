@@ -1,7 +1,7 @@
 // The trade market as the client sees it: the rules the screens apply before a request (price, fee, pages,
 // a listing's state), the guards of the two list requests, the replies' effects on the stores, and a
 // listing made against the stand-in's trade server, whose address the login gives.
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/shop/slots/NUpdateItemInfo.h"

@@ -1,7 +1,7 @@
 // The recipe tree: nodes by depth under the node of the recipe that lists them, a sub-recipe's node needing
 // one whatever its parent needs, a sub-recipe met twice getting two sets of materials, loops and endless
 // nesting in downloaded recipes cut, the gold still needed, the pinch zoom's bounds and the tree's size.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemCombineData.h"
 #include "client/data/NItemData.h"

@@ -1,7 +1,7 @@
 // The rune screen's combine and conversion roads (no request carries either) and its panels; the item
 // recommendation dialog's rows.
-#include "client/app/NSceneStage.h"
-#include "client/app/NUtil.h"
+#include "client/base/NSceneStage.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"

@@ -1,7 +1,7 @@
 // The lobby's refreshes of the other stores and the top menu's and guild dialog's wallet requests against
 // the stand-in: the packet each sends, the keys of its body and what its answer changes; and when the stores
 // decide to ask at all.
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/data/NAttendanceData.h"
 #include "client/data/NItemData.h"
 #include "client/data/NProductData.h"

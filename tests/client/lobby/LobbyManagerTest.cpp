@@ -1,4 +1,4 @@
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"

@@ -1,5 +1,5 @@
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/content/NClientContent.h"
 #include "client/data/NDataManager.h"
 #include "client/lobby/NPanelTopMenu.h"

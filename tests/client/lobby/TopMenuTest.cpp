@@ -1,5 +1,5 @@
-#include "client/app/NEncoder.h"
-#include "client/app/NUtil.h"
+#include "client/base/NEncoder.h"
+#include "client/base/NUtil.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"

@@ -5,7 +5,7 @@
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/model/social/NEventInven.h"
 #include "client/modes/invade/NSceneInvadeRootGui.h"
-#include "client/net/wire/NetUserInfo.h"
+#include "client/wire/NetUserInfo.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/SceneObject.h"
 #include "tests/support/FrameTest.h"

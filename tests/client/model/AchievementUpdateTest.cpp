@@ -1,4 +1,4 @@
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NAchieveDetailData.h"
 #include "client/data/NCardData.h"

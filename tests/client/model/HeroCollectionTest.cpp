@@ -3,7 +3,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NTroopDic.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NetLobbyInfo.h"
+#include "client/wire/NetLobbyInfo.h"
 #include "engine/core/SceneObject.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/client/model/HeroSeqs.h"

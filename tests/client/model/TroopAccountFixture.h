@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NCardTroopInven.h"

@@ -3,7 +3,7 @@
 #include "client/model/NTroopDic.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NetTroopCardChange.h"
+#include "client/wire/NetTroopCardChange.h"
 #include "tests/client/battle/TeamFixture.h"
 
 #include <gtest/gtest.h>

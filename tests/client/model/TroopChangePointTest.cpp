@@ -1,4 +1,4 @@
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/battle/NBattleContent.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"

@@ -1,5 +1,5 @@
 // The death temple's season, kept-run and run-end answers, over scripted answers of the stand-in.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NRewardData.h"
 #include "client/data/NRewardDeathTempleData.h"
 #include "client/modes/survival/NSurvivalInfoGui.h"

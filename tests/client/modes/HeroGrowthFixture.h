@@ -6,7 +6,7 @@
 #include "client/data/NItemData.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/wire/NetCardInfo.h"
+#include "client/wire/NetCardInfo.h"
 #include "testing/gameserver/CardGroups.h"
 #include "testing/gameserver/ItemKinds.h"
 #include "tests/client/modes/ItemServerFixture.h"

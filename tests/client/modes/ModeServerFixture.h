@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/battle/NBattleContent.h"
 #include "client/battle/NGameManager.h"
 #include "client/data/NDataManager.h"

@@ -512,7 +512,7 @@ TEST_F(RaidStateTest, TheRewardTableListsTheShownBossDifficultysRowsByTab) {
 
 }  // namespace
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "engine/text/TextFormat.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Endless repeat play: the store's stop conditions and gathered rewards, and what the mode answers report
 // to it (rounds, defeats, hero experience, tiers, the invasion series' place) or end of it.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NBattleContent.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NPvpRankPointData.h"

@@ -1,6 +1,6 @@
 // The start of a battle through the local checks, the start-check task and its questions, answered the way
 // a player would, against the stand-in server.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NItemData.h"
 #include "client/data/NStoryData.h"
 #include "client/gui/NMessageBoxYesNo.h"
@@ -13,7 +13,7 @@
 #include "client/modes/invade/NSceneInvadeRootGui.h"
 #include "client/modes/NStartAdventureGameDlg.h"
 #include "client/net/packets/modes/WebPacketMercenaryInfo.h"
-#include "client/net/wire/NetCardTroopInfo.h"
+#include "client/wire/NetCardTroopInfo.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/battle/TeamFixture.h"

@@ -1,5 +1,5 @@
-#include "client/app/NConfigManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
+#include "client/base/NConfigManager.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/resources/AssetLoader.h"

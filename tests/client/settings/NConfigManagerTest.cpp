@@ -1,5 +1,6 @@
-#include "client/app/NConfigManager.h"
-#include "client/app/NEncoder.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NEncoder.h"
+#include "client/base/NUtil.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
@@ -479,10 +480,13 @@ TEST_F(ConfigTest, LastFriendRegTimeWritesAnInvariantFormAndReadsOldCultureTexts
 TEST_F(ConfigTest, LastFriendRegTimeFallsBackToTheServersTime) {
     eng::DateTime::SetClock([] { return eng::DateTime::FromParts(2024, 5, 6, 7, 8, 9)->Ticks(); });
     eng::DateTime::SetLocalOffset(eng::TimeSpan());
+    // The session's clock reaches the settings through the query the content sets.
+    NUtil::sm_ServerNowQuery = [] { return NSession::ServerNow(); };
     auto* session = eng::SceneObject::Create("Session")->AddComponent<NSession>();
     session->SetServerTimeNow(*eng::DateTime::FromParts(2024, 5, 6, 9, 0, 0));
     Store().SetString("N_FRIEND_LASTREG", "??");
     EXPECT_EQ(Config::LastFriendRegTime().ToString("yyyy-MM-dd HH:mm:ss"), "2024-05-06 09:00:00");
+    NUtil::sm_ServerNowQuery = nullptr;
     eng::DateTime::SetClock(nullptr);
     eng::DateTime::SetLocalOffset(std::nullopt);
 }

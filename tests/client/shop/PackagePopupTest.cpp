@@ -11,7 +11,7 @@
 #include "client/model/social/NEventInven.h"
 #include "client/net/packets/tutorial/NTutorialReplyHooks.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NEventType.h"
+#include "client/wire/NEventType.h"
 #include "client/shop/lottery/NSceneLotteryRootGui.h"
 #include "client/shop/packages/NPackageCrmGui.h"
 #include "client/shop/packages/NPackageDlg.h"

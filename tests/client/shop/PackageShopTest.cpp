@@ -1,7 +1,7 @@
 // The package shop over a small catalogue: the rules of the seven-day ruby package and the day change, the
 // shop screen's tabs and back road, the daily ruby page's days and bonus, the seven-day ruby board's rows,
 // the adventure package's rows and the seven-day event dialog's days.
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NAttendanceData.h"
 #include "client/data/NCardData.h"
@@ -24,7 +24,7 @@
 #include "client/model/social/NAchieveInven.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NetProxyBase.h"
-#include "client/net/wire/NetCashProductInfo.h"
+#include "client/wire/NetCashProductInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/packages/pages/NPackageAdvantureConditionGui.h"
 #include "client/shop/packages/pages/NPackageAdvantureGui.h"

@@ -14,7 +14,7 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
-#include "client/net/wire/NetCashProductInfo.h"
+#include "client/wire/NetCashProductInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/screens/NPriceGroupGui.h"
 #include "client/shop/screens/NPriceGui.h"

@@ -1,7 +1,7 @@
 // The shop catalogue as the server leaves it on the client: the catalogue answer applied, the buy states,
 // limit lines, sale windows, free summons and mileage grades it answers, the limit update, and the
 // stand-in's catalogue, purchases and refusals.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NProductData.h"
 #include "client/model/shop/NProductInstance.h"
@@ -10,7 +10,7 @@
 #include "client/net/packets/lobby/NLobbyStoreHooks.h"
 #include "client/net/packets/shop/WebPacketShopPayLoad.h"
 #include "client/net/packets/shop/WebPacketShopProductInfo.h"
-#include "client/net/wire/NetPurchaseInfo.h"
+#include "client/wire/NetPurchaseInfo.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/i18n/TermStore.h"
 #include "engine/platform/Platform.h"

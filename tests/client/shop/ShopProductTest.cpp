@@ -1,7 +1,7 @@
 // A shop product's purchase button: a costume set changes to its own screen, another product opens the
 // purchase dialog, and a product that cannot be bought now says why.
-#include "client/app/NManagerBase.h"
-#include "client/app/NSceneStage.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NSceneStage.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
 #include "client/gui/NOkMessageBox.h"

@@ -4,7 +4,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
 #include "client/model/shop/NShopInven.h"
-#include "client/net/wire/NetCashProductInfo.h"
+#include "client/wire/NetCashProductInfo.h"
 #include "client/net/packets/shop/NShopReplyHooks.h"
 #include "client/net/platform/NWebPage.h"
 #include "client/shop/screens/NSceneShopRootGui.h"

@@ -2,7 +2,7 @@
 // payment with the number as payload, the signed receipt the server checks before it grants, and the
 // consume once it took the receipt. The step package event's packages are bought in order, each once; a
 // forged, replayed or misbound receipt, a cancelled payment and a package out of order change nothing.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NProductData.h"
 #include "client/gui/NOkMessageBox.h"
@@ -10,7 +10,7 @@
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/login/NPlatformLoginManager.h"
-#include "client/net/wire/NetPurchaseInfo.h"
+#include "client/wire/NetPurchaseInfo.h"
 #include "client/shop/purchase/NInAppBillingManager.h"
 #include "client/shop/screens/NMessageBoxGuestCash.h"
 #include "engine/platform/Platform.h"

@@ -2,7 +2,7 @@
 // grants: the phone store's purchases kept across runs and restored, the publisher's orders checked until
 // its notice arrives, the regional store's overlapping payments, and the desktop store's transactions that
 // the server opens, and queries and finalises once the player authorised them.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/app/NApplication.h"
 #include "client/data/NConstants.h"
 #include "client/data/NInAppData.h"
@@ -12,7 +12,7 @@
 #include "client/model/shop/NShopInven.h"
 #include "client/net/platform/Hubkit_ActivityProxy.h"
 #include "client/net/platform/Hubkit_KelvoaManager.h"
-#include "client/net/wire/NetPurchaseInfo.h"
+#include "client/wire/NetPurchaseInfo.h"
 #include "client/shop/purchase/Hubkit_StoreManager.h"
 #include "client/shop/purchase/NInAppBillingManager.h"
 #include "client/shop/purchase/NOneStoreManager.h"

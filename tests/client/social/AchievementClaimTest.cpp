@@ -1,7 +1,7 @@
 // The achievement claim: one index on the wire whatever the caller passes (the rest stay open for the next
 // claims), the claim guard set again by the answer and by a failure, a claimed hero presented in the lottery
 // scene after the post list was marked and the screens were told, and a post reward without packages.
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NAchieveDetailData.h"
 #include "client/model/NCardTroopInven.h"
@@ -106,7 +106,7 @@ TEST_F(AchievementClaimTest, APostRewardWithoutPackagesMarksThePostList) {
 
 }  // namespace
 
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/social/achievements/NAchieveDlgGui.h"
 #include "client/social/achievements/NAchieveObjectGui.h"
 #include "engine/gui/GuiLabel.h"

@@ -1,5 +1,5 @@
 // Chat rows: the labelled line's cut, the gain sentence's layout and way labels, the balloon's translation.
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"

@@ -1,7 +1,7 @@
 // The chat window's groups, tabs and input, the channel window's choices, the two chat popups and the
 // notice links.
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/devtools/console/NCheatManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"

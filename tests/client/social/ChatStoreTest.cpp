@@ -1,11 +1,11 @@
 // The chat store files each line by its kind in a bounded list, oldest first.
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/wire/NetRewardData.h"
+#include "client/wire/NetRewardData.h"
 #include "client/shop/catalogue/NTopMenuWealthInfo.h"
 #include "client/social/NChatManager.h"
 #include "client/social/chat/NChatGetInfoFormGui.h"

@@ -2,7 +2,7 @@
 // list, an accept makes a friend on both sides, honour goes once a server day; and scripted answers for the
 // edge cases: an accept of an entry no longer held, honour-all listing 0 and strangers, lists and searches
 // that come back empty.
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/social/NFriendInven.h"
 #include "client/net/packets/social/NFriendReplyHooks.h"

@@ -1,6 +1,6 @@
 // The lobby's one-notice popup: which notice it shows, what counts as seen afterwards, its texts and where
 // its button leads.
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NPopupManager.h"

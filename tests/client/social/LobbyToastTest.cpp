@@ -1,6 +1,6 @@
 // The lobby toasts: their half-second queue, the five stacking slots, the tap to a mode, and the notice
 // store's page lists with their hide-for-today marks.
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/model/social/NNotifyInven.h"
 #include "client/net/session/NSession.h"
 #include "client/social/notices/NNotifyObjGui.h"

@@ -4,7 +4,7 @@
 #include "client/gui/NOkMessageBoxV4.h"
 #include "client/model/social/NNoticeBoardInven.h"
 #include "client/model/social/NNotifyInven.h"
-#include "client/net/platform/NAdWebPage.h"
+#include "client/app/NAdWebPage.h"
 #include "client/net/platform/NGreeWebview.h"
 #include "client/net/session/NSession.h"
 #include "client/social/web/NDownloadTexture.h"

@@ -2,7 +2,7 @@
 // expiry), paging while the box is open (a full page only, never past the box's most, never a page that
 // brought nothing new), takes against the stand-in (once each, a refused take changing nothing, a letter
 // delete's count) and the card sell-all in batches.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NChanceTable.h"
 #include "client/data/NChanceTableData.h"

@@ -1,7 +1,7 @@
 // The rewards-received dialog's delivery message: by post, held back for full storage (both on two lines),
 // and always the touch to close last.
-#include "client/app/NUtil.h"
 #include "client/heroes/NAchieveRewardResultDlg.h"
+#include "client/base/NUtil.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"

@@ -1,9 +1,9 @@
 // The adventure tutorial elements over a step of six elements of one class: what each element index points
 // at, presses, waits for and sends with the screens present (stand-ins answering through the links) and
 // absent (the content's own links with no screen open).
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NMainCamera.h"
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/content/NContentHooks.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"

@@ -2,7 +2,7 @@
 // and on a step screen's talk box, the ends outside a battle (the registration prologue among them), and the
 // showcase scene's video and way back.
 #include "client/app/NApplication.h"
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCutSceneData.h"
 #include "client/data/NDataManager.h"

@@ -1,7 +1,7 @@
 // The lobby, school and post tutorial elements over a step of ten elements of one class: what each element
 // index points at, presses and waits for with the screens present (stand-ins answering through the links)
 // and absent (the content's own links with no screen open).
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/content/NContentHooks.h"
 #include "client/data/NCardData.h"

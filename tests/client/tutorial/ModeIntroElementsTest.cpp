@@ -2,15 +2,15 @@
 // screens present and absent, the clear at each class's own element, the road trial's reward, price and
 // settlement skip, the invasion's dialog, the towers' copies and gate pointer, and the epic map's camera.
 #include "client/app/NMainCamera.h"
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDailyDungeonData.h"
 #include "client/data/NDataManager.h"
-#include "client/data/NLevelOfDifficulty.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "client/data/NRewardData.h"
 #include "client/data/NTowerData.h"
 #include "client/data/NTutoData.h"
-#include "client/model/NAdvStageDepth.h"
+#include "client/data/NAdvStageDepth.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/modes/NInfiniteInven.h"
 #include "client/model/modes/NRoadTrialInven.h"

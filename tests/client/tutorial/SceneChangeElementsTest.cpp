@@ -1,7 +1,7 @@
 // The scene-change elements over a step screen of their own: which touch each element stands in for, the
 // campaign position written before the adventure map, the self-moving first element, and the lobby's screens
 // present or absent.
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/content/NContentHooks.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/lobby/NLobbyManager.h"

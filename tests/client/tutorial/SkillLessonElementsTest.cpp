@@ -1,6 +1,6 @@
 // The battle skill lessons over a step screen of their own, without the overlay: the count of base skills, the
 // wait for the taught skill, the auto-skill option given back, the camera focus and the absent battle screens.
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NMainCamera.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NGameOption.h"

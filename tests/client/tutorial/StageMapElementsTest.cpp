@@ -2,8 +2,8 @@
 // element index hides, points at, selects and hands off with the maps present (stand-ins answering through
 // the links) and absent (the content's own links with no map, lobby or battle), and the fixed stage that two
 // of them start when the tutorial finishes.
-#include "client/app/NConfigManager.h"
-#include "client/app/NSceneStage.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NSceneStage.h"
 #include "client/content/NContentHooks.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"

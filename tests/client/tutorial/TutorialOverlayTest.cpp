@@ -2,7 +2,7 @@
 // how a step ends and the overlay goes, the click lock, the elements' moves and voices, the talk frame's
 // pages, the skip range and the reward dialog.
 #include "client/app/NApplication.h"
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/battle/NcAutoDestruct.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"

@@ -1,7 +1,7 @@
 // The stand-in's amplify follows the amplify table: stones and gold by the level to reach, a draw by the
 // level's chances, and protection that keeps the level of a losing failure and is spent only then; a bad
 // request gets its code and changes nothing.
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/AmplifyItem.h"

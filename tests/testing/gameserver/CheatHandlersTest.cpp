@@ -1,8 +1,8 @@
 // The stand-in's developer console: a developer account's command changes its stored wealth and is answered
 // with what was applied; a loss past the balance is refused with the wealth's code, nothing changed; any
 // other account is refused and keeps its state.
-#include "client/net/wire/PlatformCode.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/PlatformCode.h"
+#include "client/wire/WebResultCode.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/CheatHandlers.h"
 #include "testing/gameserver/GuildState.h"

@@ -1,7 +1,7 @@
 // The stand-in's make follows the recipe table: the listed stacks must be the recipe's materials for the
 // count (by family, sub-recipes standing for their result), the recipe's gold is taken and the result is
 // filed; a refused make names its reason and changes nothing.
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/CombineMake.h"

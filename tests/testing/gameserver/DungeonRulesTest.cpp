@@ -9,7 +9,7 @@
 #include "client/net/packets/modes/WebPacketInfinityTowerClearGame.h"
 #include "client/net/packets/modes/WebPacketInfinityTowerInfo.h"
 #include "client/net/packets/modes/WebPacketInfinityTowerStartGame.h"
-#include "client/net/wire/ResponsePacketHeader.h"
+#include "client/wire/ResponsePacketHeader.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/AdventureTables.h"

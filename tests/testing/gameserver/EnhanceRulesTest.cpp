@@ -1,6 +1,6 @@
 // The stand-in's item enhance follows the item rule: each material gives ceil(F(its grade) x its row's
 // enhanceAmp) points, cut at +5, for 500 x the item's grade gold a material; a refusal changes nothing.
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/EnhanceRules.h"

@@ -4,7 +4,7 @@
 #include "client/net/packets/events/WebPacketEventClear.h"
 #include "client/net/packets/events/WebPacketEventThrowDice.h"
 #include "client/net/session/WebPacketNotifyDisplay.h"
-#include "client/net/wire/ResponsePacketHeader.h"
+#include "client/wire/ResponsePacketHeader.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/EventRules.h"

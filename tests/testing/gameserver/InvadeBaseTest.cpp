@@ -10,7 +10,7 @@
 #include "client/net/packets/modes/WebPacketInvadeStart.h"
 #include "client/net/packets/modes/WebPacketInvadeWeaponEnhance.h"
 #include "client/net/packets/modes/WebPacketInvadeWeaponTroopChange.h"
-#include "client/net/wire/ResponsePacketHeader.h"
+#include "client/wire/ResponsePacketHeader.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/ItemKinds.h"

@@ -7,7 +7,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/items/crafting/NSceneDevilCrystalEnhanceRootGui.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/WebResultCode.h"
 #include "engine/core/SceneObject.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/GrowthHandlers.h"

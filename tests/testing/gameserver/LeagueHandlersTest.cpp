@@ -11,7 +11,7 @@
 #include "client/net/packets/modes/WebPacketPvpStartGame.h"
 #include "client/net/packets/modes/WebPacketPvpTierRank.h"
 #include "client/net/packets/social/WebPacketPostTake.h"
-#include "client/net/wire/ResponsePacketHeader.h"
+#include "client/wire/ResponsePacketHeader.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/ModeHandlers.h"

@@ -5,7 +5,7 @@
 #include "client/net/packets/modes/WebPacketPvpDeckOut.h"
 #include "client/net/packets/modes/WebPacketPvpRivalInfo.h"
 #include "client/net/packets/modes/WebPacketPvpSelectMatch.h"
-#include "client/net/wire/ResponsePacketHeader.h"
+#include "client/wire/ResponsePacketHeader.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/GrowthHandlers.h"

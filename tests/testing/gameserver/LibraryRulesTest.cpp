@@ -1,6 +1,6 @@
 // The stand-in's hero library: every hero kind the account holds, once, paged by the asked range.
 #include "client/net/packets/heroes/WebPacketCardLibrary.h"
-#include "client/net/wire/NetCardInfo.h"
+#include "client/wire/NetCardInfo.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/LibraryRules.h"

@@ -3,7 +3,7 @@
 // other accounts and the shared raid state byte for byte as they were.
 #include "client/data/NConstantsCS.h"
 #include "client/net/packets/modes/WebPacketDailyDungeonStart.h"
-#include "client/net/wire/ResponsePacketHeader.h"
+#include "client/wire/ResponsePacketHeader.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/ModeHandlers.h"

@@ -6,8 +6,8 @@
 //
 // The members of each packet are those of its request record as the client declares it (its header
 // under client/net), read from the source so that a new family is covered the day it is written.
-#include "client/net/wire/NetUserInfo.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/NetUserInfo.h"
+#include "client/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/platform/Files.h"
 #include "engine/text/EnumTable.h"

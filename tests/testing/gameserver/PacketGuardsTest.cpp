@@ -6,7 +6,7 @@
 #include "client/net/session/WebPacketEcho.h"
 #include "client/net/session/WebPacketGetSaveData.h"
 #include "client/net/session/WebPacketHeartBeat.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/GameServer.h"

@@ -7,7 +7,7 @@
 #include "client/net/packets/modes/WebPacketRaidInfo.h"
 #include "client/net/packets/modes/WebPacketRaidRank.h"
 #include "client/net/packets/modes/WebPacketRaidReward.h"
-#include "client/net/wire/ResponsePacketHeader.h"
+#include "client/wire/ResponsePacketHeader.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/ModeHandlers.h"

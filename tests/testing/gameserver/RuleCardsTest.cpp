@@ -4,7 +4,7 @@
 // were.
 #include "client/data/NConstantsCS.h"
 #include "client/model/social/NPostInstance.h"
-#include "client/net/wire/ResponsePacketHeader.h"
+#include "client/wire/ResponsePacketHeader.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"

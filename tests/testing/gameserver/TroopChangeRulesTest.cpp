@@ -1,8 +1,8 @@
 // The stand-in answers a troop change from the account's heroes: the hero takes the slot, the one standing
 // there trades places or leaves, and a second hero of a family (by the hero table's families) is refused.
 #include "client/net/packets/heroes/WebPacketTroopsCardChange.h"
-#include "client/net/wire/ResponsePacketHeader.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/ResponsePacketHeader.h"
+#include "client/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/GrowthHandlers.h"

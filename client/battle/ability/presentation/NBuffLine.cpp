@@ -1,6 +1,6 @@
 #include "client/battle/ability/presentation/NBuffLine.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/gui/NAttachParent.h"

@@ -1,6 +1,6 @@
 #include "client/battle/ability/presentation/NBuffSoulFragments.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/NPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/effects/VolumetricLine.h"

@@ -1,6 +1,6 @@
 #include "client/battle/bufftypes/begin/NDamageHealReviveBegin.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"

@@ -1,6 +1,6 @@
 #include "client/battle/bufftypes/begin/NItemEmotionDevilBegin.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/ability/presentation/NBuffLine.h"
 #include "client/battle/bufftypes/NBuffKindTable.h"

@@ -1,6 +1,6 @@
 #include "client/battle/bufftypes/react/NReActSteps.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/ability/NBuffInstance.h"
 #include "client/battle/units/NPlayer.h"

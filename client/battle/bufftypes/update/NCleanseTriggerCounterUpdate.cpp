@@ -1,6 +1,6 @@
 #include "client/battle/bufftypes/update/NCleanseTriggerCounterUpdate.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/bufftypes/NBuffKindTable.h"

@@ -1,8 +1,8 @@
 #include "client/battle/realtime/input/NSmartPickManager.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NMainCamera.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/app/NZeroTimeUpdater.h"
 #include "client/battle/NBattleHooks.h"
 #include "client/battle/NDeckManager.h"

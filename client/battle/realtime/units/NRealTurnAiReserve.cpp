@@ -1,6 +1,6 @@
 // The real-time AI's way into the turn queue: the base-skill rotation, the reservation of the next base
 // attack (critical by chance), the attack clock and the per-frame registration.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/realtime/units/NRealTurnAi.h"

@@ -1,6 +1,6 @@
 // The real-time AI's state entries, its idle states (facing the nearest enemy), its walks (a plain move and
 // the synchronised walk to a pose) and the side facing of a unit that has nothing left to attack.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/realtime/input/NCinemaHandle.h"

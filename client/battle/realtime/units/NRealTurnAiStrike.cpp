@@ -1,6 +1,6 @@
 // The real-time AI's attack and skill states: from the order to the end of the skill's animation the unit
 // checks its targets, walks into range (or to the skill's fixed distance), turns to the target and strikes.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/ability/NBuffInstance.h"

@@ -1,7 +1,7 @@
 #include "client/battle/screen/results/NAbilityRows.h"
 
-#include "client/app/NEncoder.h"
-#include "client/app/NUtil.h"
+#include "client/base/NEncoder.h"
+#include "client/base/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"

@@ -1,6 +1,6 @@
 #include "client/battle/screen/results/NBattleStatisticObjGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/screen/results/NPanelBattleStatisticDlg.h"
 #include "client/battle/units/NPlayer.h"

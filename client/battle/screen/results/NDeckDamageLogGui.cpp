@@ -1,6 +1,6 @@
 #include "client/battle/screen/results/NDeckDamageLogGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/screen/results/NDeckDamageGuiObj.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"

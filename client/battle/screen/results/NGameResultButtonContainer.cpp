@@ -1,8 +1,8 @@
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/app/NUtil.h"
 #include "client/battle/NBattleHooks.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NGameOption.h"
 #include "client/battle/screen/NPanelGameReadyGui.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/app/NSceneStage.h"
-#include "client/data/NGameMode.h"
+#include "client/base/NSceneStage.h"
+#include "client/wire/NGameMode.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"

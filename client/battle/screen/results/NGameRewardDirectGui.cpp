@@ -1,9 +1,9 @@
 #include "client/battle/screen/results/NGameRewardDirectGui.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NMainCamera.h"
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NPlayerFigure.h"
 #include "client/battle/ability/NAbilityBase.h"

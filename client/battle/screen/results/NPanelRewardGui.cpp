@@ -1,10 +1,10 @@
 #include "client/battle/screen/results/NPanelRewardGui.h"
 
 #include "client/app/NAudioManager.h"
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NMainCamera.h"
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/results/NCardBattleRewardGui.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NPanelGuiBase.h"
-#include "client/net/wire/NetRewardData.h"
+#include "client/wire/NetRewardData.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"

@@ -1,6 +1,6 @@
 #include "client/battle/screen/results/NPanelSimpleRewardDirectGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/screen/results/NPanelRewardGui.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"

@@ -1,6 +1,6 @@
 #include "client/battle/screen/results/NSceneGameResultManager.h"
 
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/battle/screen/results/NSceneGameResultRootGui.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"

@@ -1,6 +1,6 @@
 #include "client/battle/screen/results/NSceneGameResultRootGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NGameOption.h"
 #include "client/battle/screen/results/NSceneGameResultManager.h"
 #include "client/data/NStageData.h"

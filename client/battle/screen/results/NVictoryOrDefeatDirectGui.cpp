@@ -13,7 +13,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/TroopType.h"
+#include "client/base/TroopType.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"

@@ -4,7 +4,7 @@
 #include "client/battle/NBattleHooks.h"
 
 #include "client/app/NMainCamera.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"

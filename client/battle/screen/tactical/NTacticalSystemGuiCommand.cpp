@@ -1,6 +1,6 @@
 // The tactical screen's side of the battle picker's commands: its mode, the commanded unit and the lines.
 #include "client/app/NMainCamera.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/app/NZeroTimeUpdater.h"
 #include "client/battle/NBattleHooks.h"
 #include "client/battle/NDeckManager.h"

@@ -1,6 +1,6 @@
 #include "client/battle/screen/tactical/NTargetConnect.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/app/NZeroTimeUpdater.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

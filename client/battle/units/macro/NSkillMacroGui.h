@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NetSkillMacroInfo.h"
+#include "client/wire/NetSkillMacroInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 

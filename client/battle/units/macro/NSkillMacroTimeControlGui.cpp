@@ -1,7 +1,7 @@
 #include "client/battle/units/macro/NSkillMacroTimeControlGui.h"
 
-#include "client/app/NUtil.h"
 #include "client/battle/units/macro/NPanelSkillMacroTimeDlg.h"
+#include "client/base/NUtil.h"
 
 void NSkillMacroTimeControlGui::Update() {
     for (int steps = m_Repeat.Tick(NUtil::UnscaledDeltaTime()); steps > 0; --steps) {

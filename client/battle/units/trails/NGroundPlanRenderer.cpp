@@ -1,6 +1,6 @@
 #include "client/battle/units/trails/NGroundPlanRenderer.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/units/NPlayer.h"
 #include "engine/core/Log.h"

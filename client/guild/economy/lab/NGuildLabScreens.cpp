@@ -1,6 +1,6 @@
 #include "client/guild/economy/lab/NGuildLabScreens.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/NGuildManager.h"
 #include "client/model/guild/NGuildInven.h"

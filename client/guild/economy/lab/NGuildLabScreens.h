@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NetGuildLabInfo.h"
+#include "client/wire/NetGuildLabInfo.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/DateTime.h"

@@ -2,7 +2,7 @@
 
 #include "client/data/NGuildSkillType.h"
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NetGuildSkillInfo.h"
+#include "client/wire/NetGuildSkillInfo.h"
 #include "client/resources/NObjectTemplate.h"
 
 #include <optional>

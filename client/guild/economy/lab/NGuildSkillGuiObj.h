@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/data/NGuildSkillType.h"
-#include "client/net/wire/NetGuildSkillInfo.h"
+#include "client/wire/NetGuildSkillInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NAddScrollViewItem.h"
-#include "client/net/wire/NetGuildLabInfo.h"
+#include "client/wire/NetGuildLabInfo.h"
 
 #include <string>
 

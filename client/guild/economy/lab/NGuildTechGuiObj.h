@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NetGuildLabInfo.h"
+#include "client/wire/NetGuildLabInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"

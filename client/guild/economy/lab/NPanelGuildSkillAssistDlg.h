@@ -2,7 +2,7 @@
 
 #include "client/data/NConstants.h"
 #include "client/guild/economy/lab/NGuildAssistDlgBase.h"
-#include "client/net/wire/NetGuildSkillInfo.h"
+#include "client/wire/NetGuildSkillInfo.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "client/guild/economy/lab/NPanelGuildSkillDevelopDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NGuildSkillData.h"
 #include "client/gui/NMessageBoxSlots.h"

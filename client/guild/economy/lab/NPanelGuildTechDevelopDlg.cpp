@@ -1,6 +1,6 @@
 #include "client/guild/economy/lab/NPanelGuildTechDevelopDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/guild/economy/lab/NGuildLabScreens.h"
 #include "client/model/guild/NGuildInven.h"

@@ -2,7 +2,7 @@
 
 #include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NetGuildLabInfo.h"
+#include "client/wire/NetGuildLabInfo.h"
 
 #include <optional>
 

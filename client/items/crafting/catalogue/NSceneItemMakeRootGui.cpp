@@ -1,7 +1,7 @@
 #include "client/items/crafting/catalogue/NSceneItemMakeRootGui.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NSceneStage.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NSceneStage.h"
 #include "client/data/NItemData.h"
 #include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NItemMakeManager.h"

@@ -1,6 +1,6 @@
 #include "client/items/crafting/combine/NItemCombinePresentManager.h"
 
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"

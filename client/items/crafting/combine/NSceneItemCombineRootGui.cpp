@@ -1,6 +1,6 @@
 #include "client/items/crafting/combine/NSceneItemCombineRootGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/items/crafting/NItemCombineManager.h"
 #include "client/items/crafting/tree/NItemCombineFrame.h"

@@ -1,6 +1,6 @@
 #include "client/items/crafting/tree/NItemCombineFrame.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NGuiBase.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/net/wire/NetGameResultInfo.h"
-#include "client/net/wire/NetRewardData.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/NetGameResultInfo.h"
+#include "client/wire/NetRewardData.h"
+#include "client/wire/WebResultCode.h"
 #include "engine/core/Hooks.h"
 
 #include <cstdint>

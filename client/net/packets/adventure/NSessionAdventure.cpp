@@ -1,8 +1,8 @@
 // The adventure campaign's requests: stage and crystal-dungeon starts, wave and stage clears, sweeps, star
 // rewards, chapter state and the paid continue.
-#include "client/app/NConfigManager.h"
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -38,7 +38,7 @@
 #include "client/net/platform/NPartyTrackManager.h"
 #include "client/net/session/NBattleStartHooks.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/data/NAchieveDetailType.h"
-#include "client/data/NLevelOfDifficulty.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "client/net/session/NetProxy.h"
 
 #include <cstdint>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetCardInfo.h"
-#include "client/net/wire/NetGameResultInfo.h"
-#include "client/net/wire/NetUseMaterial.h"
-#include "client/net/wire/WebResultCode.h"
+#include "client/wire/NetCardInfo.h"
+#include "client/wire/NetGameResultInfo.h"
+#include "client/wire/NetUseMaterial.h"
+#include "client/wire/WebResultCode.h"
 
 #include <cstdint>
 #include <optional>

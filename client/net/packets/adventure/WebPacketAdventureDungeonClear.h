@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetCardInfo.h"
-#include "client/net/wire/NetGameResult.h"
-#include "client/net/wire/NetGameResultInfo.h"
+#include "client/wire/NetCardInfo.h"
+#include "client/wire/NetGameResult.h"
+#include "client/wire/NetGameResultInfo.h"
 
 #include <cstdint>
 #include <optional>

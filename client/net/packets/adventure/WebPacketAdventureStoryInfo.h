@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/data/NLevelOfDifficulty.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetStoryInfo.h"
+#include "client/wire/NetStoryInfo.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/data/NGameMode.h"
-#include "client/model/shop/WealthType.h"
+#include "client/wire/NGameMode.h"
+#include "client/data/WealthType.h"
 #include "client/net/session/NetProxy.h"
 
 #include <cstdint>

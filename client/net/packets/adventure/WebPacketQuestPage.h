@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetQuestInfo.h"
+#include "client/wire/NetQuestInfo.h"
 
 #include <cstdint>
 #include <vector>

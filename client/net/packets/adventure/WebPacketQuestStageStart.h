@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NGameKey.h"
-#include "client/net/wire/NTroopsNo.h"
-#include "client/net/wire/NetDropRewardInfo.h"
+#include "client/wire/NGameKey.h"
+#include "client/base/NTroopsNo.h"
+#include "client/wire/NetDropRewardInfo.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>

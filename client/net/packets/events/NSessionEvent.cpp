@@ -1,5 +1,5 @@
 // The event requests: an event stage's start and end, and the claim of a timed event's reward step.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
 #include "client/model/NCardTroopInven.h"
@@ -15,7 +15,7 @@
 #include "client/net/packets/modes/NModeReply.h"
 #include "client/net/packets/social/NSocialReplyHooks.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 
 #include <memory>
 #include <optional>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NEventType.h"
-#include "client/net/wire/NetEventInfo.h"
-#include "client/net/wire/NetUseMaterial.h"
+#include "client/wire/NEventType.h"
+#include "client/wire/NetEventInfo.h"
+#include "client/wire/NetUseMaterial.h"
 
 #include <cstdint>
 #include <vector>

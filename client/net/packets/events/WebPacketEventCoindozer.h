@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NRollingReward.h"
-#include "client/net/wire/NetEventInfo.h"
+#include "client/wire/NRollingReward.h"
+#include "client/wire/NetEventInfo.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetEventInfo.h"
+#include "client/wire/NetEventInfo.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NGameKey.h"
-#include "client/net/wire/NetDropRewardInfo.h"
+#include "client/wire/NGameKey.h"
+#include "client/wire/NetDropRewardInfo.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NGuildLaboratory.h"
+#include "client/wire/NGuildLaboratory.h"
 #include "engine/core/Hooks.h"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The guild's founding and information families.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
@@ -9,7 +9,7 @@
 #include "client/net/packets/guild/WebPacketGuildFounding.h"
 #include "client/net/packets/social/NetManager.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 
 #include <memory>
 

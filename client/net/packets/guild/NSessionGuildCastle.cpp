@@ -1,8 +1,8 @@
 // The castle and troop families: castles, lending heroes to the guild, the gate troops, the gates'
 // formations and the engineer send.
-#include "client/app/NConfigManager.h"
-#include "client/app/NEncoder.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NEncoder.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
@@ -12,7 +12,7 @@
 #include "client/net/packets/guild/NGuildReplyHooks.h"
 #include "client/net/packets/guild/WebPacketGuildCastle.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 #include "engine/text/TextFormat.h"
 
 #include <array>

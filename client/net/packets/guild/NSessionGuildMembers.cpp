@@ -1,5 +1,5 @@
 // The guild's membership families.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NCardTroopInven.h"
@@ -10,7 +10,7 @@
 #include "client/net/packets/guild/WebPacketGuildMembership.h"
 #include "client/net/packets/social/NetManager.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
 

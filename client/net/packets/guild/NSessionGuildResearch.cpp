@@ -1,5 +1,5 @@
 // The guild's research, skill, training and storage families.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NGuildSkillData.h"
@@ -14,7 +14,7 @@
 #include "client/net/packets/heroes/NHeroReplyHooks.h"
 #include "client/net/packets/items/NItemReplyHooks.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 #include "engine/text/EnumTable.h"
 #include "engine/text/TextFormat.h"
 

@@ -1,6 +1,6 @@
 // The guild war's families: matching, the war state, gate attacks and their end, the gates' troops and
 // history, the rankings, the result and its reward.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"
@@ -13,7 +13,7 @@
 #include "client/net/packets/modes/NModeReply.h"
 #include "client/net/session/NBattleStartHooks.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 
 #include <array>
 #include <memory>

@@ -3,13 +3,13 @@
 #include "client/model/guild/NGuildGate.h"
 #include "client/net/packets/guild/WebPacketGuildCastleInfo.h"
 #include "client/net/packets/guild/WebPacketGuildFounding.h"
-#include "client/net/wire/NFormationType.h"
-#include "client/net/wire/NTroopsNo.h"
-#include "client/net/wire/NetCardSkillInfo.h"
-#include "client/net/wire/NetCastleFormationInfo.h"
-#include "client/net/wire/NetGuildCardInfo.h"
-#include "client/net/wire/NetGuildTroopInfo.h"
-#include "client/net/wire/NetItemInfo.h"
+#include "client/wire/NFormationType.h"
+#include "client/base/NTroopsNo.h"
+#include "client/wire/NetCardSkillInfo.h"
+#include "client/wire/NetCastleFormationInfo.h"
+#include "client/wire/NetGuildCardInfo.h"
+#include "client/wire/NetGuildTroopInfo.h"
+#include "client/wire/NetItemInfo.h"
 
 #include <cstdint>
 #include <optional>

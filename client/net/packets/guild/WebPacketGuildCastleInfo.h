@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NGuildWarState.h"
-#include "client/net/wire/NetGuildCastleInfo.h"
+#include "client/wire/NGuildWarState.h"
+#include "client/wire/NetGuildCastleInfo.h"
 
 #include <cstdint>
 

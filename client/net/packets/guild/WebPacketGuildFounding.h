@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetGuildHistory.h"
-#include "client/net/wire/NetGuildInfo.h"
+#include "client/wire/NetGuildHistory.h"
+#include "client/wire/NetGuildInfo.h"
 
 #include <cstdint>
 #include <optional>

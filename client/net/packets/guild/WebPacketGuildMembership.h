@@ -1,11 +1,11 @@
 #pragma once
 
 #include "client/net/packets/guild/WebPacketGuildFounding.h"
-#include "client/net/wire/NGuildGrade.h"
-#include "client/net/wire/NetGuildJoinReqInfo.h"
-#include "client/net/wire/NetGuildJoinReqRecvInfo.h"
-#include "client/net/wire/NetGuildMemberInfo.h"
-#include "client/net/wire/NetGuildPermission.h"
+#include "client/wire/NGuildGrade.h"
+#include "client/wire/NetGuildJoinReqInfo.h"
+#include "client/wire/NetGuildJoinReqRecvInfo.h"
+#include "client/wire/NetGuildMemberInfo.h"
+#include "client/wire/NetGuildPermission.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>

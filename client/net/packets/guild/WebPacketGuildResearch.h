@@ -2,13 +2,13 @@
 
 #include "client/net/packets/guild/WebPacketGuildFounding.h"
 #include "client/net/packets/guild/WebPacketGuildSkillInfo.h"
-#include "client/net/wire/NGuildLaboratory.h"
-#include "client/net/wire/NetGuildLabInfo.h"
-#include "client/net/wire/NetGuildSkillInfo.h"
-#include "client/net/wire/NetGuildSkillSimpleInfo.h"
-#include "client/net/wire/NetGuildTrainingInfo.h"
-#include "client/net/wire/NetItemInfo.h"
-#include "client/net/wire/NetUseMaterial.h"
+#include "client/wire/NGuildLaboratory.h"
+#include "client/wire/NetGuildLabInfo.h"
+#include "client/wire/NetGuildSkillInfo.h"
+#include "client/wire/NetGuildSkillSimpleInfo.h"
+#include "client/wire/NetGuildTrainingInfo.h"
+#include "client/wire/NetItemInfo.h"
+#include "client/wire/NetUseMaterial.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>

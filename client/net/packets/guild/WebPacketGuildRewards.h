@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/packets/guild/WebPacketGuildFounding.h"
-#include "client/net/wire/NetRewardData.h"
+#include "client/wire/NetRewardData.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetGuildSkillInfo.h"
+#include "client/wire/NetGuildSkillInfo.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "client/data/NCountry.h"
+#include "client/wire/NCountry.h"
 #include "client/model/guild/NGuildGate.h"
 #include "client/net/packets/guild/WebPacketGuildFounding.h"
-#include "client/net/wire/NGuildWarState.h"
-#include "client/net/wire/NetCastleGateTroop.h"
-#include "client/net/wire/NetGuildInfo.h"
-#include "client/net/wire/NetGuildTroopSimpleInfo.h"
-#include "client/net/wire/NetGuildWarHistory.h"
-#include "client/net/wire/NetGuildWarInfo.h"
-#include "client/net/wire/NetGuildWarRankInfo.h"
-#include "client/net/wire/NetGuildWarResult.h"
+#include "client/wire/NGuildWarState.h"
+#include "client/wire/NetCastleGateTroop.h"
+#include "client/wire/NetGuildInfo.h"
+#include "client/wire/NetGuildTroopSimpleInfo.h"
+#include "client/wire/NetGuildWarHistory.h"
+#include "client/wire/NetGuildWarInfo.h"
+#include "client/wire/NetGuildWarRankInfo.h"
+#include "client/wire/NetGuildWarResult.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "client/model/guild/NGuildGate.h"
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NGameKey.h"
-#include "client/net/wire/NetGuildSkillSimpleInfo.h"
+#include "client/wire/NGameKey.h"
+#include "client/wire/NetGuildSkillSimpleInfo.h"
 
 #include <cstdint>
 #include <string>

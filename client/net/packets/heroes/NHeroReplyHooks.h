@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/net/wire/NFormationType.h"
-#include "client/net/wire/NTroopsNo.h"
+#include "client/wire/NFormationType.h"
+#include "client/base/NTroopsNo.h"
 #include "engine/core/Hooks.h"
 
 #include <cstdint>

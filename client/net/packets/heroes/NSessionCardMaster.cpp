@@ -1,5 +1,5 @@
 // The master (leader) hero change, as the leader dialog starts it.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"

@@ -8,7 +8,7 @@
 #include "client/net/packets/heroes/WebPacketCardListSell.h"
 #include "client/net/packets/items/NItemReplyHooks.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 
 #include <memory>
 #include <vector>

@@ -1,5 +1,5 @@
 // Hero costume, material unlock and rental period requests.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NNotice.h"
@@ -16,7 +16,7 @@
 #include "client/net/packets/items/NItemReplyHooks.h"
 #include "client/net/packets/items/NSessionItemScreens.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 #include "engine/text/TextFormat.h"
 
 #include <memory>

@@ -2,8 +2,8 @@
 // the reply records the value before and after for the stage's presentation, writes the new value into the
 // hero and takes away what the step consumed. What leaves the collection is what the request named, so a
 // selection changed while the request was out never costs the player a hero that was not sent.
-#include "client/app/NEncoder.h"
-#include "client/app/NUtil.h"
+#include "client/base/NEncoder.h"
+#include "client/base/NUtil.h"
 #include "client/data/NSkillData.h"
 #include "client/gui/NNotice.h"
 #include "client/model/NCardInstance.h"
@@ -23,7 +23,7 @@
 #include "client/net/packets/items/NItemReplyHooks.h"
 #include "client/net/packets/items/NSessionItemScreens.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>

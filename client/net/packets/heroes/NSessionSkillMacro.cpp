@@ -1,5 +1,5 @@
 // The skill macro and account skill requests.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NNotice.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/packets/heroes/NHeroReplyHooks.h"
@@ -7,7 +7,7 @@
 #include "client/net/packets/heroes/WebPacketUserSkillLearn.h"
 #include "client/net/packets/items/NItemReplyHooks.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 
 #include <memory>
 

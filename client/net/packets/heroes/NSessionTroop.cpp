@@ -1,5 +1,5 @@
 // The troop requests of the deck screens: a troop's heroes, their details and troop changes.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
@@ -19,8 +19,8 @@
 #include "client/net/packets/heroes/WebPacketTroopsInfo.h"
 #include "client/net/packets/items/NItemReplyHooks.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
-#include "client/net/wire/NetTroopCardChange.h"
+#include "client/model/NSessionHooks.h"
+#include "client/wire/NetTroopCardChange.h"
 #include "engine/core/Log.h"
 #include "engine/text/TextFormat.h"
 

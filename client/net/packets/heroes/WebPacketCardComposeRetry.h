@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetCardInfo.h"
+#include "client/wire/NetCardInfo.h"
 
 namespace WebPacket {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetCardSkillInfo.h"
-#include "client/net/wire/NetItemInfo.h"
+#include "client/wire/NetCardSkillInfo.h"
+#include "client/wire/NetItemInfo.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NCardLIbraryInfo.h"
+#include "client/wire/NCardLIbraryInfo.h"
 
 #include <cstdint>
 #include <optional>

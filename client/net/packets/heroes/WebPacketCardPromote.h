@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetCardInfo.h"
-#include "client/net/wire/NetUseMaterial.h"
+#include "client/wire/NetCardInfo.h"
+#include "client/wire/NetUseMaterial.h"
 
 namespace WebPacket {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetUseMaterial.h"
+#include "client/wire/NetUseMaterial.h"
 
 namespace WebPacket {
 

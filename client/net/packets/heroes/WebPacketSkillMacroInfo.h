@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetSkillMacroData.h"
+#include "client/wire/NetSkillMacroData.h"
 
 #include <optional>
 #include <vector>

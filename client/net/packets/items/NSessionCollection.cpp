@@ -1,7 +1,7 @@
 // Collection rewards and the rune requests. A taken reward goes to the post box, so the post box is read
 // again; the rune requests exist in the server API but no screen starts them and their answers change
 // nothing.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NNotice.h"
 #include "client/model/items/NCollectionInven.h"
 #include "client/model/social/NPostInven.h"
@@ -11,7 +11,7 @@
 #include "client/net/packets/items/WebPacketRuneEquip.h"
 #include "client/net/packets/items/WebPacketRuneRoulett.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // Devil crystals and skill stones: contracting a crystal to a hero, cancelling the contract, enhancing a
 // crystal with another item, and extracting skill stones, which sets the extractable skills back to level 1.
 // The server decides every outcome; the replies copy it into the item and hero models.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NItemData.h"
 #include "client/model/NCardInstance.h"
@@ -16,7 +16,7 @@
 #include "client/net/packets/items/WebPacketItemDevilEnhance.h"
 #include "client/net/packets/items/WebPacketSkillExtraction.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 
 #include <memory>
 #include <optional>

@@ -8,7 +8,7 @@
 #include "client/net/packets/items/WebPacketItemEquip.h"
 #include "client/net/packets/items/WebPacketItemUnEquip.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 #include "engine/core/Log.h"
 
 #include <memory>

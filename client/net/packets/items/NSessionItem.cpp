@@ -1,6 +1,6 @@
 // The item inventory requests: room bought with ruby or a box, an item locked, stacks and whole items sold.
 // Each handler runs only on a successful reply and reads the arguments the task held when it started.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/model/NCardInstance.h"
@@ -14,7 +14,7 @@
 #include "client/net/packets/items/WebPacketItemLockOrUnLock.h"
 #include "client/net/packets/items/WebPacketItemSell.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/wire/NetUseMaterial.h"
+#include "client/wire/NetUseMaterial.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 // resetting the amplification. The server decides every outcome; the replies copy it into the item model.
 // Each reply works on the request's own lists, copied when the task started, so a screen that reuses its
 // lists meanwhile changes nothing of what is applied.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NCardInstance.h"
@@ -21,8 +21,8 @@
 #include "client/net/packets/items/WebPacketItemCombine2.h"
 #include "client/net/packets/items/WebPacketItemEnhancePoint.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
-#include "client/net/wire/NItemAmplifyFailType.h"
+#include "client/model/NSessionHooks.h"
+#include "client/wire/NItemAmplifyFailType.h"
 #include "engine/core/Log.h"
 
 #include <charconv>

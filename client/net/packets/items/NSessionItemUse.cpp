@@ -1,7 +1,7 @@
 // The requests that use items up or get rid of them: a charm on an item, a buff item, a formation box, an
 // account experience item, an item's rental period lifted, items decomposed.
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NNotice.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NNetBuffInven.h"
@@ -17,7 +17,7 @@
 #include "client/net/packets/items/WebPacketRemovePeriodOfItem.h"
 #include "client/net/packets/modes/NModeReply.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 #include "engine/text/TextFormat.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 // The trade market's request families: posted to the trade server with the game server's envelope, queue
 // and result-code handling; their replies write the trade store, the gold and the item inventory and then
 // tell the trade screens (NItemTradeReplyHooks).
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"
@@ -21,7 +21,7 @@
 #include "client/net/packets/items/WebPacketTradeProductRegister.h"
 #include "client/net/packets/items/WebPacketTradeProductSearch.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 #include "engine/core/Log.h"
 #include "engine/math/Saturate.h"
 

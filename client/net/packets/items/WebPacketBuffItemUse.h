@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetBuffInfo.h"
+#include "client/wire/NetBuffInfo.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 
 #include "client/data/NCollect.h"
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NTroopsNo.h"
+#include "client/base/NTroopsNo.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetItemInfo.h"
-#include "client/net/wire/NetUseMaterial.h"
+#include "client/wire/NetItemInfo.h"
+#include "client/wire/NetUseMaterial.h"
 
 namespace WebPacket {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetUseMaterial.h"
+#include "client/wire/NetUseMaterial.h"
 
 namespace WebPacket {
 

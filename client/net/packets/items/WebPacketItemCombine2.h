@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetRewardData.h"
-#include "client/net/wire/NetUseMaterial.h"
+#include "client/wire/NetRewardData.h"
+#include "client/wire/NetUseMaterial.h"
 
 namespace WebPacket {
 

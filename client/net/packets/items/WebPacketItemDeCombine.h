@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetRewardData.h"
+#include "client/wire/NetRewardData.h"
 
 #include <cstdint>
 #include <vector>

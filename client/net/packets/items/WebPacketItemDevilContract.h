@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetCardSkillInfo.h"
+#include "client/wire/NetCardSkillInfo.h"
 
 namespace WebPacket {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NFormationLevel.h"
+#include "client/wire/NFormationLevel.h"
 
 #include <cstdint>
 #include <optional>

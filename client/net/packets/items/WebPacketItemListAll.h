@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetItemInfo.h"
+#include "client/wire/NetItemInfo.h"
 
 #include <vector>
 

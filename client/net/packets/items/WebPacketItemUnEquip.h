@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetUseMaterial.h"
+#include "client/wire/NetUseMaterial.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetTradeProductInfo.h"
+#include "client/wire/NetTradeProductInfo.h"
 
 #include <cstdint>
 #include <vector>

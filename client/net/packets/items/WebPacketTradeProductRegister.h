@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NTradeDayType.h"
+#include "client/wire/NTradeDayType.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NTradeFilterOrderType.h"
-#include "client/net/wire/NTradeFilterType.h"
-#include "client/net/wire/NetTradeProductInfo.h"
+#include "client/wire/NTradeFilterOrderType.h"
+#include "client/wire/NTradeFilterType.h"
+#include "client/wire/NetTradeProductInfo.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,9 +1,9 @@
 // The refreshes the lobby asks of the other stores when it starts, and the two small wallet requests of its
 // top menu and guild dialog: each sends its packet once and applies the answer to its store and to the
 // screens that are open.
-#include "client/app/NConfigManager.h"
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NCollectionInven.h"
@@ -25,7 +25,7 @@
 #include "client/net/packets/shop/NShopReplyHooks.h"
 #include "client/net/packets/social/NSocialReplyHooks.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,9 +1,6 @@
 // The options dialog's requests: the notification choice, the linked platforms, leaving the game and coupons.
-#include "client/app/NApplication.h"
-#include "client/app/NConfigManager.h"
-#include "client/app/NGameOptionCouponDlg.h"
-#include "client/app/NGameOptionGui.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/net/login/NPlatformLoginManager.h"
@@ -21,22 +18,6 @@
 #include <limits>
 #include <memory>
 #include <optional>
-
-namespace {
-
-// The coupon service's answer text; an answer without its code is no verdict (it is shown as it stands).
-struct CouponAnswer {
-    std::optional<std::int64_t> Code;
-    std::string Msg;
-    ENG_RECORD(CouponAnswer, ENG_FIELD(Code), ENG_FIELD(Msg))
-};
-
-bool LooksLikeObject(std::string_view text) {
-    std::size_t first = text.find_first_not_of(" \t\r\n");
-    return first != std::string_view::npos && text[first] == '{';
-}
-
-}  // namespace
 
 PushRecvCode NSession::MakePushRecvCode() {
     bool day = NConfigManager::pushDay() == 1;
@@ -60,79 +41,6 @@ eng::Task NSession::Process_PushOption(int nPush) {
         std::string term = NUtil::Localize(nPush != 0 ? "Message_Push_Accept" : "Message_Push_Rejection");
         std::string date = eng::TextFormat::Format("{0}.{1}.{2}", now.Year(), now.Month(), now.Day());
         NNotice::OpenNotice(eng::TextFormat::Format(term, date));
-    });
-    co_return;
-}
-
-eng::Task NSession::Process_GetLinkedPlatform() {
-    auto packet = std::make_shared<WebPacket::GetLinkedPlatform>();
-    packet->Send([packet] {
-        if (NGameOptionGui* option = NGameOptionGui::sm_Instance.Get()) {
-            option->RecvLeveGame(packet->RecvPacket().platformList);
-        }
-    });
-    co_return;
-}
-
-eng::Task NSession::Process_LeaveGame() {
-    auto packet = std::make_shared<WebPacket::LeaveGame>();
-    auto& request = packet->SendPacket();
-    request.market_type = NApplication::GetMarketType();
-    request.os_type = NApplication::GetOScode();
-    request.platform_type = NPlatformLoginManager::PlatformType;
-    if (NNotification::DeviceToken().empty()) {
-        eng::Log::Info("Process_LeaveGame DeviceToken = null");
-    } else {
-        request.push_token = NNotification::DeviceToken();
-    }
-    packet->Send([] {
-        NConfigManager::SetIsUserLogined(false);
-        NPlatformLoginManager::PlatformType = PlatformCode::None;
-        NPlatformLoginManager::LinkedPlatformType = PlatformCode::None;
-        NConfigManager::SetLoginPlatformCode(0);
-        NConfigManager::SetLinkedPlatformCode(0);
-        if (NSession* session = sm_Session()) {
-            session->ResetConfig();
-        }
-        if (NGameOptionGui* option = NGameOptionGui::sm_Instance.Get()) {
-            NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
-                                          NUtil::Localize("MEMBER_LEAVE_OK_MSG"), option, "UserLogout");
-        }
-    });
-    co_return;
-}
-
-eng::Task NSession::Process_CouponReward(std::string coupon, Coupon_platformCode platformCode,
-                                         std::string platform_id) {
-    auto packet = std::make_shared<WebPacket::CouponReward>();
-    packet->SendPacket().coupon = std::move(coupon);
-    packet->SendPacket().platform_code = platformCode;
-    packet->SendPacket().platform_id = std::move(platform_id);
-    packet->Send([packet] {
-        const std::string& text = packet->RecvPacket().OutputString;
-        if (!LooksLikeObject(text)) {
-            return;
-        }
-        CouponAnswer answer;
-        if (!eng::JsonCodec::Decode(text, answer) || !answer.Code) {
-            NNotice::OpenNotice(text);
-            return;
-        }
-        NGameOptionCouponDlg* dialog = NGameOptionCouponDlg::sm_Instance.Get();
-        if (*answer.Code != 0) {
-            if (dialog) {
-                // A code beyond 32 bits stays a refusal (red), never wrapping to 0.
-                const auto code = std::clamp<std::int64_t>(*answer.Code, std::numeric_limits<int>::min(),
-                                                           std::numeric_limits<int>::max());
-                dialog->SetResultMsg(static_cast<int>(code), answer.Msg);
-            }
-            return;
-        }
-        std::string success = NUtil::Localize("Label_Coupon_Success");
-        NNotice::OpenNotice(success);
-        if (dialog) {
-            dialog->SetResultMsg(0, success);
-        }
     });
     co_return;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/Coupon_platformCode.h"
+#include "client/wire/Coupon_platformCode.h"
 
 #include <string>
 

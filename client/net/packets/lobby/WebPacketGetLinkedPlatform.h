@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/PlatformCode.h"
+#include "client/wire/PlatformCode.h"
 
 #include <vector>
 

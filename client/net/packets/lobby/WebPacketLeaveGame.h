@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/app/MarketType.h"
-#include "client/app/OSCode.h"
+#include "client/base/MarketType.h"
+#include "client/base/OSCode.h"
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/PlatformCode.h"
+#include "client/wire/PlatformCode.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/PushRecvCode.h"
+#include "client/wire/PushRecvCode.h"
 
 namespace WebPacket {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetTutorialInfo.h"
+#include "client/wire/NetTutorialInfo.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "client/net/packets/modes/NModeReply.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/data/NWorldData.h"
@@ -9,13 +9,13 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/net/session/NetProxyBase.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/social/NNotifyInven.h"
 #include "client/net/packets/modes/NModeReplyHooks.h"
 #include "client/net/session/NBattleStartHooks.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NetProxyBase.h"
-#include "client/net/wire/NetGameResult.h"
+#include "client/wire/NetGameResult.h"
 
 #include <algorithm>
 #include <optional>

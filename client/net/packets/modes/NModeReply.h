@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/net/wire/NGameResult.h"
-#include "client/net/wire/NetCardInfo.h"
-#include "client/net/wire/NetGameResultInfo.h"
-#include "client/net/wire/NetRewardData.h"
+#include "client/wire/NGameResult.h"
+#include "client/wire/NetCardInfo.h"
+#include "client/wire/NetGameResultInfo.h"
+#include "client/wire/NetRewardData.h"
 #include "engine/core/Task.h"
 
 #include <cstdint>

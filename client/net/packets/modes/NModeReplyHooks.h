@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/net/wire/NetHallOfFameInfo.h"
-#include "client/net/wire/NetPvpHistoryInfo.h"
-#include "client/net/wire/NetRaidDetailInfo.h"
-#include "client/net/wire/NetRaidInfo.h"
-#include "client/net/wire/RaidRankingInfo.h"
+#include "client/wire/NetHallOfFameInfo.h"
+#include "client/wire/NetPvpHistoryInfo.h"
+#include "client/wire/NetRaidDetailInfo.h"
+#include "client/wire/NetRaidInfo.h"
+#include "client/wire/RaidRankingInfo.h"
 #include "engine/core/Hooks.h"
 #include "engine/text/DateTime.h"
 

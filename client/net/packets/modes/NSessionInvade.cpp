@@ -1,7 +1,7 @@
 // The invasion's requests: finding, avenging, starting and clearing an invasion, and the player's own base
 // (counts, shield, mine, extraction, defence tools and their placement, history).
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"

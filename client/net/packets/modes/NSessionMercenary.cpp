@@ -4,7 +4,7 @@
 #include "client/model/NCardInfo.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NNotice.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
@@ -14,7 +14,7 @@
 #include "client/net/packets/modes/WebPacketMercenaryInfo.h"
 #include "client/net/packets/modes/WebPacketMercenaryLists.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 #include "engine/text/TextFormat.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 // The league's requests: battle start and end, the league record, season join and rewards, the league
 // troop, rankings, match selection, opponents and history, and the friendly match.
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"

@@ -1,6 +1,6 @@
 // The raid's requests: the bosses on show, a boss's detail and ranking, an attack's start and end, and a
 // beaten boss's reward.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"

@@ -1,6 +1,6 @@
 // The road trial's requests: a gate's start and end with both sides' remaining hit points and mana, the
 // run's progress, gate opponents, paid skips, the run's reward and its paid reset.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NNotice.h"
 #include "client/model/NCardInfo.h"
 #include "client/model/NCardTroopInven.h"

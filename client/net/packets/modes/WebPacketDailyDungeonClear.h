@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetGameResult.h"
-#include "client/net/wire/NetGameResultInfo.h"
-#include "client/net/wire/NetUseMaterial.h"
+#include "client/wire/NetGameResult.h"
+#include "client/wire/NetGameResultInfo.h"
+#include "client/wire/NetUseMaterial.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/data/NLevelOfDifficulty.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetUseMaterial.h"
+#include "client/wire/NetUseMaterial.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>

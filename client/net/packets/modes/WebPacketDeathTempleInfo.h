@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetDeathTempleInfo.h"
-#include "client/net/wire/NetDeathTempleSeasonInfo.h"
+#include "client/wire/NetDeathTempleInfo.h"
+#include "client/wire/NetDeathTempleSeasonInfo.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "client/data/TierGroup.h"
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetDeathTempleRankingInfo.h"
+#include "client/wire/NetDeathTempleRankingInfo.h"
 
 #include <cstdint>
 #include <optional>

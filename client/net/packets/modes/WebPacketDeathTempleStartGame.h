@@ -2,7 +2,7 @@
 
 #include "client/net/session/NetProxy.h"
 #include "engine/text/DateTime.h"
-#include "client/net/wire/NGameKey.h"
+#include "client/wire/NGameKey.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetDeathTempleInfo.h"
-#include "client/net/wire/NetGameResult.h"
-#include "client/net/wire/NetRewardData.h"
+#include "client/wire/NetDeathTempleInfo.h"
+#include "client/wire/NetGameResult.h"
+#include "client/wire/NetRewardData.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NGameKey.h"
+#include "client/wire/NGameKey.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetInvadeHistory.h"
+#include "client/wire/NetInvadeHistory.h"
 
 #include <cstdint>
 #include <optional>

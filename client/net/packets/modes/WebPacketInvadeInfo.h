@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetInvadeWeapon.h"
-#include "client/net/wire/NetInvadeWeaponTroop.h"
+#include "client/wire/NetInvadeWeapon.h"
+#include "client/wire/NetInvadeWeaponTroop.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>

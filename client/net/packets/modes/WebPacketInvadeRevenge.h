@@ -1,11 +1,11 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NFormationType.h"
-#include "client/net/wire/NetCardInfo.h"
-#include "client/net/wire/NetGuildSkillSimpleInfo.h"
-#include "client/net/wire/NetInvadeWeapon.h"
-#include "client/net/wire/NetInvadeWeaponTroop.h"
+#include "client/wire/NFormationType.h"
+#include "client/wire/NetCardInfo.h"
+#include "client/wire/NetGuildSkillSimpleInfo.h"
+#include "client/wire/NetInvadeWeapon.h"
+#include "client/wire/NetInvadeWeaponTroop.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>

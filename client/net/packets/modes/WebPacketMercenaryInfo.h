@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetCardInfo.h"
+#include "client/wire/NetCardInfo.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetCardInfo.h"
-#include "client/net/wire/NetFriendMercenaryInfo.h"
-#include "client/net/wire/NetMercenaryRankInfo.h"
+#include "client/wire/NetCardInfo.h"
+#include "client/wire/NetFriendMercenaryInfo.h"
+#include "client/wire/NetMercenaryRankInfo.h"
 
 #include <cstdint>
 #include <vector>

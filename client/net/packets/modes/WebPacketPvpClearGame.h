@@ -2,9 +2,9 @@
 
 #include "client/data/TierGroup.h"
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetGameResult.h"
-#include "client/net/wire/NetPvpHistoryInfo.h"
-#include "client/net/wire/NetRewardData.h"
+#include "client/wire/NetGameResult.h"
+#include "client/wire/NetPvpHistoryInfo.h"
+#include "client/wire/NetRewardData.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetHallOfFameInfo.h"
+#include "client/wire/NetHallOfFameInfo.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NFormationType.h"
-#include "client/net/wire/NFriendState.h"
-#include "client/net/wire/NetCardInfo.h"
-#include "client/net/wire/NetGuildSkillSimpleInfo.h"
+#include "client/wire/NFormationType.h"
+#include "client/wire/NFriendState.h"
+#include "client/wire/NetCardInfo.h"
+#include "client/wire/NetGuildSkillSimpleInfo.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetPvpHistoryInfo.h"
+#include "client/wire/NetPvpHistoryInfo.h"
 
 #include <cstdint>
 #include <optional>

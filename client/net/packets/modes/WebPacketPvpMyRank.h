@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetPvpRankingInfo.h"
+#include "client/wire/NetPvpRankingInfo.h"
 
 #include <cstdint>
 #include <optional>

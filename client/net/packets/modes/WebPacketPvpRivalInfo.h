@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NFormationType.h"
-#include "client/net/wire/NetCardInfo.h"
+#include "client/wire/NFormationType.h"
+#include "client/wire/NetCardInfo.h"
 
 #include <cstdint>
 #include <vector>

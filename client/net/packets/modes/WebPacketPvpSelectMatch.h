@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetRivalInfo.h"
+#include "client/wire/NetRivalInfo.h"
 
 #include <cstdint>
 #include <optional>

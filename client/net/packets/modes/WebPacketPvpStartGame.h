@@ -1,11 +1,11 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NFormationType.h"
-#include "client/net/wire/NGameKey.h"
-#include "client/net/wire/NetCardInfo.h"
-#include "client/net/wire/NetGuildSkillSimpleInfo.h"
-#include "client/net/wire/NetSkillMacroData.h"
+#include "client/wire/NFormationType.h"
+#include "client/wire/NGameKey.h"
+#include "client/wire/NetCardInfo.h"
+#include "client/wire/NetGuildSkillSimpleInfo.h"
+#include "client/wire/NetSkillMacroData.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>

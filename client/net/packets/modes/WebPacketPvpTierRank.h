@@ -2,7 +2,7 @@
 
 #include "client/data/TierGroup.h"
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetPvpRankingInfo.h"
+#include "client/wire/NetPvpRankingInfo.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetRaidDetailInfo.h"
+#include "client/wire/NetRaidDetailInfo.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetRaidInfo.h"
+#include "client/wire/NetRaidInfo.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/RaidRankingInfo.h"
+#include "client/wire/RaidRankingInfo.h"
 
 #include <cstdint>
 #include <vector>

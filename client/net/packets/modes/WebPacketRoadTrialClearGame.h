@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetCardStateInfo.h"
-#include "client/net/wire/NetGameResult.h"
-#include "client/net/wire/NetRoadTrialInfo.h"
+#include "client/wire/NetCardStateInfo.h"
+#include "client/wire/NetGameResult.h"
+#include "client/wire/NetRoadTrialInfo.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetRoadTrialInfo.h"
+#include "client/wire/NetRoadTrialInfo.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NFormationType.h"
-#include "client/net/wire/NetCardInfo.h"
-#include "client/net/wire/NetGuildSkillSimpleInfo.h"
+#include "client/wire/NFormationType.h"
+#include "client/wire/NetCardInfo.h"
+#include "client/wire/NetGuildSkillSimpleInfo.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetCardInfo.h"
-#include "client/net/wire/NetFriendInfo.h"
-#include "client/net/wire/NetItemInfo.h"
-#include "client/net/wire/TroopType.h"
+#include "client/wire/NetCardInfo.h"
+#include "client/wire/NetFriendInfo.h"
+#include "client/wire/NetItemInfo.h"
+#include "client/base/TroopType.h"
 
 #include <cstdint>
 #include <optional>

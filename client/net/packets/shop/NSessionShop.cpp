@@ -1,9 +1,8 @@
 // The shop's purchase families: ShopPurchase, ExclusiveItemLottery and the purchase result they end in, and
 // the birthday gift.
-#include "client/app/NApplication.h"
-#include "client/app/NConfigManager.h"
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
 #include "client/gui/NNotice.h"
@@ -26,7 +25,7 @@
 #include "client/net/packets/shop/WebPacketShopRequestPurchaseID.h"
 #include "client/net/packets/social/NSocialReplyHooks.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -243,18 +242,6 @@ eng::Task NSession::Process_ShopPurchase(std::shared_ptr<NProductInstance> produ
             }
         });
     co_return;
-}
-
-NetPurchaseInfo NSession::NewPurchaseInfo() {
-    NetPurchaseInfo info;
-    info.market = NApplication::GetMarketType();
-    info.platform = NPlatformLoginManager::PlatformType;
-    if (const NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-        info.usertype = user->m_UserType;
-    }
-    info.country = NApplication::GetCountryCode();
-    info.language = NApplication::GetLanguageCode();
-    return info;
 }
 
 eng::Task NSession::Process_ShopRequestPurchaseID(int productIndex) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/net/wire/NetPurchaseInfo.h"
-#include "client/net/wire/NetRewardData.h"
+#include "client/wire/NetPurchaseInfo.h"
+#include "client/wire/NetRewardData.h"
 #include "engine/core/Hooks.h"
 
 namespace eng {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetCashProductInfo.h"
-#include "client/net/wire/NetCashProductMarkInfo.h"
-#include "client/net/wire/NetShopInfo.h"
+#include "client/wire/NetCashProductInfo.h"
+#include "client/wire/NetCashProductMarkInfo.h"
+#include "client/wire/NetShopInfo.h"
 
 #include <cstdint>
 #include <vector>

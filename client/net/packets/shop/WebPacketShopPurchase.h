@@ -1,11 +1,11 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetAttendenceInfo.h"
-#include "client/net/wire/NetEventInfo.h"
-#include "client/net/wire/NetPurchaseInfo.h"
-#include "client/net/wire/NetRewardData.h"
-#include "client/net/wire/NetShopInfo.h"
+#include "client/wire/NetAttendenceInfo.h"
+#include "client/wire/NetEventInfo.h"
+#include "client/wire/NetPurchaseInfo.h"
+#include "client/wire/NetRewardData.h"
+#include "client/wire/NetShopInfo.h"
 
 #include <cstdint>
 #include <optional>

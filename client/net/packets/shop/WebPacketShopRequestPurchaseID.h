@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetPurchaseInfo.h"
+#include "client/wire/NetPurchaseInfo.h"
 
 #include <cstdint>
 #include <optional>

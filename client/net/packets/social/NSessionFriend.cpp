@@ -1,6 +1,6 @@
-#include "client/app/NConfigManager.h"
-#include "client/app/NEncoder.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NEncoder.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/model/NUserInstance.h"
@@ -21,7 +21,7 @@
 #include "client/net/packets/social/WebPacketFriendSendHonor.h"
 #include "client/net/packets/social/WebPacketUserEditSelfIntroduction.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
 

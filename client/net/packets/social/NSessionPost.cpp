@@ -1,4 +1,4 @@
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -22,10 +22,11 @@
 #include "client/net/packets/social/WebPacketPostTake.h"
 #include "client/net/packets/social/WebPacketPostTakeLottery.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 #include "engine/core/Log.h"
 #include "engine/text/TextFormat.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -278,4 +279,97 @@ eng::Task NSession::Process_PostCardSell(std::vector<std::uint64_t> postSeqList,
         },
         [] { NPopupMessageBoxScreenCover::ClosePopupMessageBox(); });
     co_return;
+}
+
+// The post box store's requests: the store is below the session (client/model), so they are defined here.
+
+namespace {
+
+bool IsDue(bool force, bool dirty, const eng::DateTime& listTime) {
+    if (force || dirty || listTime == eng::DateTime::MinValue()) {
+        return true;
+    }
+    return (NSession::ServerNow() - listTime).TotalSeconds() > NConstantsCS::Restriction::PostUpdateTime;
+}
+
+}  // namespace
+
+bool NPostInven::Request_GetPostList(bool force) {
+    NSession* session = NSession::Existing();
+    if (!session || !IsDue(force, PostDirty, m_PostListTime)) {
+        return false;
+    }
+    session->StartTask(session->Process_PostAllRequest(false));
+    return true;
+}
+
+bool NPostInven::Request_GetPostCardList(bool force) {
+    NSession* session = NSession::Existing();
+    if (!session || CardPostCount() >= NConstantsCS::Restriction::PostCardShowMaxCnt ||
+        !IsDue(force, PostCardDirty, m_PostCardListTime)) {
+        return false;
+    }
+    session->StartTask(session->Process_GetPostCardList(false));
+    return true;
+}
+
+bool NPostInven::SendPacket_TakePost(const std::vector<std::uint64_t>& guids, bool isLetter) {
+    NSession* session = NSession::Existing();
+    if (!session) {
+        return false;
+    }
+    // Each reward must fit its storage together with the ones taken before it.
+    std::map<NRewardReposit, std::int64_t> needed;
+    std::vector<std::uint64_t> sent;
+    bool isExceeding = false;
+    for (std::uint64_t guid : guids) {
+        std::shared_ptr<NPostInstance> post = FindPostInst(guid);
+        if (!post) {
+            continue;
+        }
+        const std::optional<NetRewardData>& reward = post->m_NetPost.package;
+        if (!isLetter && reward && reward->RewardCount > 0) {
+            const std::int64_t count = needed[reward->RewardReposit] + reward->RewardCount;
+            if (NUserInstance::CheckRepositAvailableSpace(reward->RewardReposit, count) != WebResultCode::OK) {
+                isExceeding = true;
+                continue;
+            }
+            needed[reward->RewardReposit] = count;
+        }
+        sent.push_back(guid);
+    }
+    if (sent.empty()) {
+        return false;
+    }
+    session->StartTask(session->Process_PostTake(std::move(sent), isExceeding, isLetter));
+    return true;
+}
+
+bool NPostInven::SendPacket_TakePostLottery(const std::shared_ptr<const NPostInstance>& post) {
+    NSession* session = NSession::Existing();
+    if (!session || !post || post->Group() != POST_GROUP::LOTTERY || !FindPostInst(post->m_PostGuid)) {
+        return false;
+    }
+    session->StartTask(session->Process_PostTakelottery(post, 0, false));
+    return true;
+}
+
+bool NPostInven::SendPacket_TakePostHero(const std::vector<std::uint64_t>& guids, bool takeAll) {
+    NSession* session = NSession::Existing();
+    std::vector<std::uint64_t> listed = HeroPosts(guids);
+    if (!session || listed.empty()) {
+        return false;
+    }
+    session->StartTask(session->Process_PostCardTake(std::move(listed), takeAll));
+    return true;
+}
+
+bool NPostInven::SendPacket_SellPost(const std::vector<std::uint64_t>& guids, bool sellAll) {
+    NSession* session = NSession::Existing();
+    std::vector<std::uint64_t> listed = HeroPosts(guids);
+    if (!session || listed.empty()) {
+        return false;
+    }
+    session->StartTask(session->Process_PostCardSell(std::move(listed), sellAll));
+    return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/model/shop/InLotteryForm.h"
-#include "client/net/wire/NRollingReward.h"
-#include "client/net/wire/NetRewardData.h"
+#include "client/wire/NRollingReward.h"
+#include "client/wire/NetRewardData.h"
 #include "engine/core/Hooks.h"
 
 #include <cstdint>

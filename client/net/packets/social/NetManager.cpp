@@ -2,7 +2,7 @@
 
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/packets/social/NChatHooks.h"
-#include "client/net/session/AES256Cipher.h"
+#include "client/data/AES256Cipher.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

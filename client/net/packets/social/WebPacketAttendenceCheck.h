@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetAttendenceInfo.h"
-#include "client/net/wire/NetRewardData.h"
+#include "client/wire/NetAttendenceInfo.h"
+#include "client/wire/NetRewardData.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetAttendenceCheckInfo.h"
+#include "client/wire/NetAttendenceCheckInfo.h"
 
 #include <cstdint>
 #include <vector>

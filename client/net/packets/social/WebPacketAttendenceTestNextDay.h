@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetAttendenceInfo.h"
+#include "client/wire/NetAttendenceInfo.h"
 
 #include <cstdint>
 

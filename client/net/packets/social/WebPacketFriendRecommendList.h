@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NFriendState.h"
-#include "client/net/wire/NetFriendInfo.h"
+#include "client/wire/NFriendState.h"
+#include "client/wire/NetFriendInfo.h"
 
 #include <vector>
 

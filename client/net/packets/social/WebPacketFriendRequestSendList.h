@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetFriendInfo.h"
+#include "client/wire/NetFriendInfo.h"
 
 #include <vector>
 

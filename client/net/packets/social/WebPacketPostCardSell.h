@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetPostCnt.h"
+#include "client/wire/NetPostCnt.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,8 @@
 // The tutorial requests: a tutorial's start, its clear with the clear's rewards, and skipped tutorials. The
 // player's tutorial states change with an accepted answer, but for the clear, marked as it is sent and taken
 // back when it is refused.
-#include "client/app/NConfigManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NNotice.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
@@ -12,7 +12,7 @@
 #include "client/net/packets/tutorial/WebPacketTutorialStart.h"
 #include "client/net/platform/NPlatformManager.h"
 #include "client/net/session/NSession.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 #include "engine/core/Log.h"
 #include "engine/platform/CommunityKit.h"
 #include "engine/platform/Device.h"

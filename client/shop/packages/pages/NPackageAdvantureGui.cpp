@@ -1,6 +1,6 @@
 #include "client/shop/packages/pages/NPackageAdvantureGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"

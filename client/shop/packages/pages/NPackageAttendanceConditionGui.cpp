@@ -1,6 +1,6 @@
 #include "client/shop/packages/pages/NPackageAttendanceConditionGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NProductData.h"
 #include "client/data/NRewardData.h"
 #include "client/model/NUserInstance.h"

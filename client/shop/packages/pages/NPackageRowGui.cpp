@@ -1,6 +1,6 @@
 #include "client/shop/packages/pages/NPackageRowGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NRewardData.h"
 #include "client/gui/NMessageBoxSlots.h"

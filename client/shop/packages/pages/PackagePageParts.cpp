@@ -1,7 +1,7 @@
 #include "client/shop/packages/pages/PackagePageParts.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/data/NAttendanceData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NProductData.h"
@@ -11,7 +11,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
-#include "client/net/wire/NetAttendenceInfo.h"
+#include "client/wire/NetAttendenceInfo.h"
 #include "client/shop/packages/screen/NSceneShopPackageRootGui.h"
 #include "client/shop/purchase/NPanelProductPurchaseGui.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
 #include "client/shop/packages/screen/NShopPackageManager.h"
 
-#include "client/app/NClientPaths.h"
+#include "client/base/NClientPaths.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/app/NManagerBase.h"
+#include "client/resources/NManagerBase.h"
 
 // The package shop scene's manager: registers its stage (and the first visit) and goes back a stage, never
 // back into a battle.

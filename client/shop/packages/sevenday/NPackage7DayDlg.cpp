@@ -1,6 +1,6 @@
 #include "client/shop/packages/sevenday/NPackage7DayDlg.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NAttendanceData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
@@ -13,8 +13,8 @@
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NEventType.h"
-#include "client/net/wire/NetPurchaseInfo.h"
+#include "client/wire/NEventType.h"
+#include "client/wire/NetPurchaseInfo.h"
 #include "client/shop/packages/sevenday/NPackage7DayGui.h"
 #include "client/shop/packages/sevenday/NPackage7DayRewardGui.h"
 #include "engine/core/SceneObject.h"

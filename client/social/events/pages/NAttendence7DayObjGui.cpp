@@ -1,6 +1,6 @@
 #include "client/social/events/pages/NAttendence7DayObjGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"

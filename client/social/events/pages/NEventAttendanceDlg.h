@@ -2,7 +2,7 @@
 
 #include "client/data/NAttendanceData.h"
 #include "client/gui/NGuiBase.h"
-#include "client/net/wire/NetAttendenceInfo.h"
+#include "client/wire/NetAttendenceInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Task.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/data/NAttendanceData.h"
-#include "client/net/wire/NetAttendenceInfo.h"
+#include "client/wire/NetAttendenceInfo.h"
 #include "client/social/events/NEventPage.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "client/social/events/pages/NEventCoinDozerGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"

@@ -1,7 +1,7 @@
 #include "client/social/events/pages/NEventDiceHelp.h"
 
 #include "client/data/NConstants.h"
-#include "client/net/wire/NetEventInfo.h"
+#include "client/wire/NetEventInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/events/NEventPage.h"
 #include "engine/core/SceneObject.h"

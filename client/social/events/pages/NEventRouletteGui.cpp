@@ -1,7 +1,7 @@
 #include "client/social/events/pages/NEventRouletteGui.h"
 
 #include "client/app/NAudioManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NRewardData.h"
 #include "client/data/NWholeNumber.h"

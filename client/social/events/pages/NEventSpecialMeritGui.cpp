@@ -1,6 +1,6 @@
 #include "client/social/events/pages/NEventSpecialMeritGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/data/NShopPage.h"
-#include "client/net/wire/NEventType.h"
-#include "client/net/wire/NetEventInfo.h"
+#include "client/wire/NEventType.h"
+#include "client/wire/NetEventInfo.h"
 #include "engine/core/Component.h"
 
 #include <optional>

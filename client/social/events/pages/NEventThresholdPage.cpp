@@ -1,6 +1,6 @@
 #include "client/social/events/pages/NEventThresholdPage.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NRewardData.h"
 #include "client/gui/NMessageBoxSlots.h"

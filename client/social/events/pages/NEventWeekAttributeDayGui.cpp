@@ -1,9 +1,9 @@
 #include "client/social/events/pages/NEventWeekAttributeDayGui.h"
 
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NetEventInfo.h"
+#include "client/wire/NetEventInfo.h"
 #include "client/social/events/NEventPage.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/data/NAttribute.h"
+#include "client/wire/NAttribute.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 

@@ -1,6 +1,6 @@
 #include "client/social/events/pages/NEventWeekAttributeTableGui.h"
 
-#include "client/net/wire/NetEventInfo.h"
+#include "client/wire/NetEventInfo.h"
 #include "client/social/events/NEventPage.h"
 #include "client/social/events/pages/NEventWeekAttributeDayGui.h"
 #include "engine/gui/GuiLabel.h"

@@ -10,7 +10,7 @@
 #include "client/data/NSkillData.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NSkillInstance.h"
-#include "client/net/wire/NetCardInfo.h"
+#include "client/wire/NetCardInfo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "tests/support/FrameTest.h"

@@ -1,6 +1,6 @@
 // The attacker's outgoing hook over every kind it names: raises and cuts, critical hits, misses, charges,
 // fresh hits, strikes, explosions, echoes, spread buffs and the blood drink, live and in a dry run.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/ability/presentation/NBuffEffect.h"
 #include "client/battle/buffhooks/NOutgoingHooks.h"
 #include "client/battle/units/NExplosion.h"

@@ -5,7 +5,7 @@
 #include "client/battle/units/NAiState.h"
 #include "client/data/NCardData.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/wire/NetCardInfo.h"
+#include "client/wire/NetCardInfo.h"
 #include "tests/support/TableRows.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 // and its summoner's buffs, and the dragon's commands and growth reach it.
 #include "tests/client/battle/bufftypes/BuffKindFixture.h"
 
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/bufftypes/NBuffKindTable.h"

@@ -5,7 +5,7 @@
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/modes/NInvadeInven.h"
 #include "client/model/modes/NSurvivalInven.h"
-#include "client/net/wire/NGameResult.h"
+#include "client/wire/NGameResult.h"
 #include "engine/core/World.h"
 #include "tests/client/modes/ModeServerFixture.h"
 

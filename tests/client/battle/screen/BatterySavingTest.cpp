@@ -1,4 +1,4 @@
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/screen/NBatteryModeGui.h"

@@ -1,6 +1,6 @@
 // The result buttons pressed on screen, mode by mode: the request each starts, the dialog it opens or the
 // scene it leaves for, against the stand-in server.
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/battle/screen/NPanelGameReadyGui.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NPanelRewardGui.h"

@@ -7,7 +7,7 @@
 #include "client/gui/NTweenProgress.h"
 #include "client/gui/NUINumberCounter.h"
 #include "client/model/modes/NRepeatGameInven.h"
-#include "client/net/wire/NetGameResultInfo.h"
+#include "client/wire/NetGameResultInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"

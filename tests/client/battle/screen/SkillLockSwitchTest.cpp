@@ -1,4 +1,4 @@
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/battle/screen/NDeckInfoGui.h"
 #include "client/battle/screen/NOnPressSkillGui.h"
 #include "client/battle/screen/NSkillLockGui.h"

@@ -1,9 +1,9 @@
 // The staged reward presentation: the rewards sorted into their stages, "next" wanted only while more
 // follows, and the result buttons at the end.
 #include "client/app/NApplication.h"
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/app/NMainCamera.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NGameRewardDirectGui.h"
@@ -19,7 +19,7 @@
 #include "client/net/session/NSession.h"
 #include "client/social/chat/NChatWindowGui.h"
 #include "client/social/chat/NPanelChannelWindow.h"
-#include "client/net/wire/NetGameResultInfo.h"
+#include "client/wire/NetGameResultInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/Layers.h"

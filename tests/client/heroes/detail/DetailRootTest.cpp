@@ -2,9 +2,9 @@
 // actions handed back to the previous screen, the sale and the compose question's troop list, the troop
 // marks and buttons per context, the stat detail panel and the random level / transcend choice.
 #include "client/app/NAudioManager.h"
-#include "client/app/NUtil.h"
 #include "client/battle/screen/NYSPriceDlg.h"
 #include "client/battle/screen/results/NUpdateAbilityInfo.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/heroes/NPanelTitleHeroDlg.h"
 #include "client/heroes/NUpdateCardInstInfo.h"

@@ -1,7 +1,7 @@
 // The detail stage's manager: the hero found by context and read once while stale, the unit among its job
 // props, the camera per detail mode and its zoom ratio, and the random level-up from its checks to the
 // presentation of the gain.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/heroes/NUpdateCardInstInfo.h"

@@ -1,7 +1,7 @@
 // The growth change dialog: both columns read off a stat unit given a copy of the hero in each state, per
 // mode; the level rows alone without a unit; a signed successor gain; the close that stays on the growth
 // screen or leaves it; and the three growth screens' templates.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NBattleContent.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardFactorData.h"

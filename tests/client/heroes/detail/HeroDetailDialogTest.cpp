@@ -1,6 +1,6 @@
 // The hero detail dialog (its unit built for the hero a frame later, the panes filled, the viewport given the
 // GUI camera, the fade on close) and the six-stat ability pane.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/heroes/detail/NHeroAbilityGui.h"
 #include "client/heroes/detail/NHeroDetailInfoGui.h"

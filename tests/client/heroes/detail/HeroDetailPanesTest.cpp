@@ -2,7 +2,7 @@
 // stage), which growth buttons Init shows and enables, the core hero's transcend question, the troop marks
 // and troop buttons, the rental countdown, the lock and rental release requests that outlive the pane, and
 // the dialogs the menu hands its hero.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NPolicyData.h"
 #include "client/heroes/NPeriodCardUnLockPopup.h"
 #include "client/heroes/NRtHeroManager.h"

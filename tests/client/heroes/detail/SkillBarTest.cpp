@@ -1,7 +1,7 @@
 // The skill bar: its entries take the unit's hero and its buttons' long-press the skill; a tap leads to the
 // growth screen of the skill on the deck and hero stages, opens the tooltip elsewhere, and answers an empty
 // slot or a core hero with its message.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/screen/NOnPressSkillGui.h"
 #include "client/battle/units/NPlayer.h"

@@ -1,6 +1,6 @@
 // The transcend screen's stones and checks, and the compose presentation without its result hero.
-#include "client/app/NSceneStage.h"
-#include "client/app/NUtil.h"
+#include "client/base/NSceneStage.h"
+#include "client/base/NUtil.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NAchieveDetailData.h"
 #include "client/data/NConstantsCS.h"

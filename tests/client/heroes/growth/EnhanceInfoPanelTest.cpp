@@ -1,6 +1,6 @@
 // The enhance info panel: the target and the material heroes chosen through their card widgets (by card
 // guid, bounded by the constants' material count), and the gold, chance and level step of the choice.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/growth/NPanelEnhanceInfoGui.h"

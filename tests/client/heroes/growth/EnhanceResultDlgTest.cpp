@@ -1,7 +1,7 @@
 // The enhance result dialog: the progress each consumed material brought, the gold, the six values before
 // and after computed on a stat unit (or the level alone when no unit can be had), the way it closes; and the
 // buff comparison row.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NBattleContent.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardFactorData.h"

@@ -1,8 +1,8 @@
 // The sample pack's enhance and level-up scenes against the stand-in: from the lobby to each stage, its
 // materials picked from the hero list, the step sent and presented, the result, and the stand-in's account
 // and the top menu as the preview said.
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/content/NClientContent.h"
 #include "client/gui/NMessageBoxYesNo.h"

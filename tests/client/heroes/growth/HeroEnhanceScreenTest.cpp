@@ -1,7 +1,7 @@
 // The hero enhance screen: the panel's preview of the chosen materials (points, level, gold), the material
 // limits, the enhance road's checks and the ruby exchange, and a whole enhance against the stand-in, whose
 // answer equals the preview, presented material by material before the result dialog.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"

@@ -1,7 +1,7 @@
 // The hero level-up screen: a material's experience and gold, the capped preview of the chosen materials,
 // the material limits and slots, the button's checks, and a whole level-up against the stand-in, whose
 // answer equals the preview, presented before its result, whose close ends the presentation.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NUpdateCardInstInfo.h"

@@ -1,7 +1,7 @@
 // The skill enhance screen against the stand-in: the checks before a request (each with its message), the
 // enhance button, the confirmation box that copies the widget's costs, a whole step whose answer equals the
 // preview, and the stand-in's costs and refusals by the same table rules.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"

@@ -1,7 +1,7 @@
 // The skill widgets: a slot's level text, costs, covers and flags by the skill's level, the hero's level and
 // the stones held; the empty and potential slots; the before and after descriptions with their spend
 // texts; and the skill information panel's way to the skill enhance screen.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NSkillData.h"

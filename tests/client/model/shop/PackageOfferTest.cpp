@@ -13,7 +13,7 @@
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/net/session/NBattleStartHooks.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NetCashProductInfo.h"
+#include "client/wire/NetCashProductInfo.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/Settings.h"
 #include "engine/prefs/SettingsStore.h"

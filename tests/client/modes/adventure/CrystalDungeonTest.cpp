@@ -22,7 +22,7 @@
 #include "client/modes/adventure/NPanelAdvClearTicketPopup.h"
 #include "client/modes/adventure/NStageCrystalSlot.h"
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
-#include "client/net/wire/NetItemInfo.h"
+#include "client/wire/NetItemInfo.h"
 #include "engine/effects/LightningBolt.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/scene3d/Material.h"

@@ -15,7 +15,7 @@
 #include "client/modes/adventure/NStageMonsterFrame.h"
 #include "client/modes/adventure/NStageRewadFrame.h"
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
-#include "client/net/wire/NetGameResultInfo.h"
+#include "client/wire/NetGameResultInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"

@@ -1,7 +1,7 @@
 // The adventure stage dialog: the enemy estimate, the power display, the troop choice it remembers, the
 // stage steps, the formation groups and the guarded start, against the stand-in server.
-#include "client/app/NConfigManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/data/NTroopData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NUpdateCardInstInfo.h"

@@ -1,6 +1,6 @@
 #include "client/app/NCameraDragGui.h"
 #include "client/app/NMainCamera.h"
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/modes/NTempleInven.h"
 #include "client/modes/adventure/NAdvWorldMap.h"

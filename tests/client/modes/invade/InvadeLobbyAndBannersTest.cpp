@@ -1,6 +1,6 @@
 // The lobby that shows a found opponent's troops (toggles, the empty-troop warning, the next search's price
 // and the start's confirmation, each text by an ASCII key) and the banners of an invasion battle.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/model/NCardInstance.h"

@@ -1,6 +1,6 @@
 // The invasion screen: its two modes and their reservation, back, the questions before a search or a series
 // of invasions (a running shield, a full ore storage), and the information asked again after a day change.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NYNMessageBoxV2.h"

@@ -1,9 +1,9 @@
 // The invasion store's figures: the state by the clock, the mine's curves, the tools as hero cards and their
 // placement, and the answers that fill it.
-#include "client/app/NUtil.h"
 #include "client/battle/screen/results/NUpdateAbilityInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NInvadeDefenceToolData.h"
 #include "client/heroes/NUpdateCardInstInfo.h"

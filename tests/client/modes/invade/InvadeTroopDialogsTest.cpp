@@ -1,7 +1,7 @@
 // The troop mode's dialogs: the troop dialog's in and out buttons by the hero's slot, the refusal of an
 // expired rental, the take-out request; the slot markers on the troop widgets' hero places; the start
 // dialog's title-hero card, a picture for a match and tappable for a revenge.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NHeroTroopInGui.h"
 #include "client/model/NCardInstance.h"

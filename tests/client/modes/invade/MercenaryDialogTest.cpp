@@ -1,7 +1,7 @@
 // The mercenary dialog against the stand-in: the hire in effect at its very end, a hire kept when the hire
 // list was asked again before its answer, the prices the confirmations show, the help address, the down
 // payment dialog's steps and the enhance tab's steppers.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NUpdateCardInstInfo.h"

@@ -1,7 +1,7 @@
 // The mercenary store's hire list and ranking, their throttled requests, and the widgets that list them: the
 // hire list's rows and selection against the stand-in's lenders, the ranking's numbers, colours and visit.
-#include "client/app/NConfigManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/modes/NMercenaryInven.h"
 #include "client/modes/invade/NMercenaryCardGui.h"

@@ -1,7 +1,7 @@
 // The league battle's screen: the countdown from the league's limit, both sides' emblems, the automatic
 // skills kept on, and each side's team gauge over the largest troop total yet.
-#include "client/app/NConfigManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NPlayerStateInfo.h"

@@ -1,7 +1,7 @@
 // The league history rows: the outcome and points in their colours, the rows reused between drawings, and a
 // visit of oneself refused.
-#include "client/app/NConfigManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/modes/challenge/NChallengeHistoryListGui.h"
 #include "client/modes/challenge/NChallengeHistoryObjGui.h"

@@ -1,6 +1,6 @@
 // The paid choice of opponent: the selection panel's rows and own troop, and the detail panel's two troops
 // in their formations' layouts.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NPvpRankPointData.h"

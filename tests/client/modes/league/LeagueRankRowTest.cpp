@@ -1,7 +1,7 @@
 // A league ranking row: one's own row by user number, other players' names escaped, and the row buttons'
 // refusals in localised words.
-#include "client/app/NConfigManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/modes/challenge/NChallengeRankObjGui.h"
 #include "client/modes/challenge/NPanelChallengeSeasonRankGui.h"

@@ -1,6 +1,6 @@
 // A row of the league's reward table: the ranks, share or tier that earn it, and the amounts shown only
 // where they are given.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NPvpRankPointData.h"
 #include "client/data/NRewardData.h"
 #include "client/data/NRewardPvpData.h"

@@ -1,8 +1,8 @@
 // The league screen and its ranking pages: the panel reopened after a trip away, the buttons' refusals and
 // confirmations, the kept page, the standing panel's troop icons, and each page's requests, empty texts and
 // scroll to the player visited.
-#include "client/app/NConfigManager.h"
-#include "client/app/NUtil.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"

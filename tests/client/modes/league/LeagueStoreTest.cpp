@@ -1,6 +1,6 @@
 // The league store: when the league record is asked for, the rankings kept once per session, the stale
 // state without a session, the ranking rows' order, and the tier presentation.
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/data/NPvpRankPointData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/modes/NChallengeInven.h"

@@ -2,7 +2,7 @@
 // however often the screen redraws, the back key of a reward dialog whose post box is full leaves like its
 // lobby button, the difficulty dialog's OK keeps or redraws the opponent, the reset dialog counts no negative
 // resets, and the arena's start and the multi hub's league button.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/modes/NArenaInven.h"

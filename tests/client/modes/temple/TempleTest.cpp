@@ -1,5 +1,5 @@
 // The temple occupation store and the temple scene's way back.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/modes/NTempleInven.h"
 #include "client/modes/temple/NSceneTempleRootGui.h"

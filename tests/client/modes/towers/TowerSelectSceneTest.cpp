@@ -1,7 +1,7 @@
 // The tower select scene: gates along the tower in front by its progress, the floor panel asked once for
 // the current floor, the tower switch (refused during a turn), the portal effect of the current gate, and
 // the dragon tower's opening stage on the panel's enter button.
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/modes/towers/NAngelTowerInfoDlg.h"

@@ -1,4 +1,4 @@
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

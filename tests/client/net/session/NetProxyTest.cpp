@@ -1,7 +1,7 @@
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NOkMessageBoxV4.h"
-#include "client/net/session/AES256Cipher.h"
+#include "client/data/AES256Cipher.h"
 #include "client/net/packets/adventure/WebPacketAdventureStart.h"
 #include "client/net/session/NetProxy.h"
 #include "engine/core/Time.h"

@@ -1,6 +1,6 @@
 // The snapshot sender against a loopback server: headers, order and pace, answers and failures.
 #include "client/net/session/NetSender.h"
-#include "client/net/wire/NSnapshotCodec.h"
+#include "client/wire/NSnapshotCodec.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

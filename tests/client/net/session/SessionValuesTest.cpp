@@ -1,6 +1,6 @@
 #include "client/model/social/NAchieveInven.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/RoomDefine.h"
+#include "client/wire/RoomDefine.h"
 #include "engine/core/SceneObject.h"
 #include "tests/support/ClientTest.h"
 

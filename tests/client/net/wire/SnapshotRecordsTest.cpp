@@ -1,5 +1,5 @@
 // The binary snapshot records: built, verified and read back; truncated, garbage and foreign buffers refused.
-#include "client/net/wire/NSnapshotCodec.h"
+#include "client/wire/NSnapshotCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // attendance page draws the account's seven-day event board, sends its check when due (not during a
 // tutorial, once while it is on its way) and marks the stamped day; the popup's representative reward may be
 // any entry of a chance table.
-#include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
+#include "client/resources/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NAttendanceData.h"

@@ -1,6 +1,6 @@
 // The boost event's page, its one-boost widget and its timer: the boosts text, one hour window a record,
 // the multiplier and the timer's life within the daily hours.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/model/social/NEventInven.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/events/NEventBurningGui.h"

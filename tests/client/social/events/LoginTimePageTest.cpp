@@ -1,6 +1,6 @@
 // The login-time page: one row per step with minutes and a reward, taken steps done, the current step
 // counting down until it can be taken, the later ones waiting.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/model/social/NEventInven.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/events/NEventDlg.h"

@@ -1,6 +1,6 @@
 // The spending event pages: one row per threshold with an amount and a reward, later rows keeping their
 // numbers, and each row's state (buy, take, greyed once taken); the total spent.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NRewardData.h"

@@ -1,7 +1,7 @@
 // The step package page: one toggle and step page per package of the chain (the event's product and those
 // of its need group on sale), the package after the last one bought shown and the only one for sale; earlier
 // and later steps can be viewed with the buy button off.
-#include "client/app/NUtil.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
 #include "client/gui/NOkMessageBox.h"

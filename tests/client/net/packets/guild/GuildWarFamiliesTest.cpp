@@ -1,7 +1,7 @@
 // The war's store and families: the daily war window, the throttles at their boundaries, the war state's
 // transitions and what each asks for, a war battle's gate damage, the pools and gate troops, and the mends
 // (a troop-in without a hero, a lost result asked again, the engineer send's heroes and castle).
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/packets/guild/NGuildReplyHooks.h"

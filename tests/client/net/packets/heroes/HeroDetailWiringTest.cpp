@@ -1,7 +1,7 @@
 // The hero detail screens the hero replies redraw: the detail stage reads a stale hero's details before
 // it shows it, and the leader change, the unlock for use and the troop change reach the open detail root,
 // hero pane and hero stat panel.
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/gui/NNotice.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/heroes/detail/NDetailManager.h"

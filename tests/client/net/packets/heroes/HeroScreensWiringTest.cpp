@@ -1,7 +1,7 @@
 // The hero growth and grade answers reach the stage screens that are open: the stage managers start their
 // presentation or move on to it, the root screens empty their material slots and redraw, and an enhance
 // finished during a battle shows its result; with the screens absent the answers apply as before.
-#include "client/app/NSceneStage.h"
+#include "client/base/NSceneStage.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCardSpecialRebirth.h"

@@ -1,6 +1,6 @@
 // The mode screens and start dialogs that show a troop follow the troop replies: each open one shows the
 // collection's heroes by slot afterwards, and none open changes nothing.
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/battle/screen/NPanelGameReadyGui.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"

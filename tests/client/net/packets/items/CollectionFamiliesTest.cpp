@@ -11,7 +11,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NCollectionInven.h"
 #include "client/model/social/NPostInven.h"
-#include "client/net/session/NSessionHooks.h"
+#include "client/model/NSessionHooks.h"
 #include "testing/gameserver/CollectRules.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/TableRows.h"

@@ -1,7 +1,7 @@
 // A player's session over heroes, decks and items against the stand-in, start to end: a deck drop warned and
 // confirmed, a weapon replaced from the comparison dialog, a large sale through the bulk-sell panel, a hero
 // enhanced; then the stand-in's account and the client's models tell the same story.
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/data/NCardData.h"
 #include "client/data/NItemData.h"
 #include "client/data/NSkillData.h"

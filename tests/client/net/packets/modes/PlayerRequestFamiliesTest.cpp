@@ -1,7 +1,7 @@
 // The visit, quest page, tutorial and mercenary requests against the stand-in: the packet each sends, the
 // keys of its body and what its answer (or refusal) leaves in the stores; the tutorial's clear marked only
 // once the server took it, and the hire's end taken from the answer.
-#include "client/app/NConfigManager.h"
+#include "client/base/NConfigManager.h"
 #include "client/data/NConstantsCS.h"
 #include "client/devtools/console/NCheatManager.h"
 #include "client/model/modes/NVisitInven.h"
