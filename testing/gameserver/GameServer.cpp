@@ -522,6 +522,11 @@ void GameServer::SetRaidRewards(RaidRewardRows rows) {
     m_Impl->accounts.SetRaidRewards(std::move(rows));
 }
 
+void GameServer::SetGuildSkillRules(GuildSkillRules rules) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetGuildSkillRules(std::move(rules));
+}
+
 void GameServer::SetCombineRules(CombineRules rules) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.SetCombineRules(std::move(rules));
