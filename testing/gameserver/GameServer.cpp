@@ -640,7 +640,7 @@ std::optional<AccountSummary> GameServer::AccountSummaryOf(const std::string& so
         return std::nullopt;
     }
     AccountSummary summary;
-    summary.level = NDataManager::GetUserLevel(
+    summary.level = NDataManager::UserLevelOfExp(
         static_cast<int>(std::min<std::uint64_t>(account->userInfo.user_exp, 0x7fffffff)));
     summary.gold = account->userInfo.gold;
     summary.rubies = account->userInfo.ruby;

@@ -38,7 +38,7 @@ constexpr std::size_t kHistoryPage = 20;
 constexpr std::uint32_t kAttendExp = 10;
 
 std::uint32_t LevelOf(const Account& account) {
-    return static_cast<std::uint32_t>(NDataManager::GetUserLevel(
+    return static_cast<std::uint32_t>(NDataManager::UserLevelOfExp(
         static_cast<int>(std::min<std::uint64_t>(account.userInfo.user_exp, 0x7fffffff))));
 }
 

@@ -394,6 +394,37 @@ TEST_F(GuildRulesTest, PublicJoinChecksTheGuildsConditionsAndRoom) {
               C::ERROR_GUILD_JOIN_PUBLIC_MEMBER_CNT);
 }
 
+// The join conditions' level is the account curve's, also without the client's table manager (nstandin).
+TEST_F(GuildRulesTest, TheJoinConditionsLevelIsTheAccountsWithoutATableManager) {
+    NDataManager::sm_Instance.Reset();
+    const std::uint64_t open = Found("ann", "Alpha", true);
+    const std::uint64_t closed = Found("cid", "Gamma");
+    for (const char* master : {"ann", "cid"}) {
+        ASSERT_EQ(Code(Ask(master, "GuildInfoEdit",
+                           std::string(master == std::string("ann") ? R"("guild_autoreg":1,)" : "") +
+                               R"("conditionUserLevel":10,"isJoinCondition":true)")),
+                  C::OK);
+    }
+    struct Case {
+        int level;
+        const char* packet;
+        std::uint64_t guild;
+        C code;
+    };
+    for (const Case& c : {Case{9, "GuildJoinReq", closed, C::ERROR_GUILD_JOIN_REQ_CONDITION_LEVEL},
+                          Case{9, "GuildJoinPublic", open, C::ERROR_GUILD_JOIN_PUBLIC_CONDITION_LEVEL},
+                          Case{10, "GuildJoinReq", closed, C::OK},
+                          Case{10, "GuildJoinPublic", open, C::OK}}) {
+        SCOPED_TRACE(std::string(c.packet) + " at level " + std::to_string(c.level));
+        Of("bob").userInfo.user_exp = static_cast<std::uint64_t>(NDataManager::GetUserLevelExp(c.level));
+        const std::string before = State();
+        EXPECT_EQ(Code(Ask("bob", c.packet, "\"guild_seq\":" + std::to_string(c.guild))), c.code);
+        if (c.code != C::OK) {
+            EXPECT_EQ(State(), before);
+        }
+    }
+}
+
 TEST_F(GuildRulesTest, SupportGoldPaysMembersOncePerCoolDown) {
     EXPECT_EQ(Code(Ask("bob", "GuildSupportGold")), C::ERROR_GUILD_SEQ) << "no guild, no support";
     Found("ann", "Alpha");
