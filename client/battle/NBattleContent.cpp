@@ -250,10 +250,19 @@ void BuildBossAppear(eng::SceneObject& root) {
     root.AddComponent<NcAutoDestruct>()->m_fLifeTime = NBattleContent::kBossAppearSeconds;
 }
 
-// The battle's presentation around the fight: the boss's announcement and the effects of drops, arrivals and
-// growth.
+// The clear panel of the dungeons and events: the clear word over the field, gone when the rewards open.
+void BuildBattleClear(eng::SceneObject& root) {
+    root.AddComponent<eng::GuiWidget>()->SetDimensions(600, 160);
+    NMessageBoxSlots::AddLabel(root, "lbClear", 120.0f)->Owner().AddComponent<NLocalize>()->key =
+        "Label_StateClear";
+    root.AddComponent<NcAutoDestruct>()->m_fLifeTime = NBattleContent::kBattleClearSeconds;
+}
+
+// The battle's presentation around the fight: the boss's announcement, the clear panel and the effects of
+// drops, arrivals and growth.
 void RegisterPresentation() {
     NObjectTemplate::Register(NLoadingManager::kBossAppearPath, "UI", BuildBossAppear);
+    NObjectTemplate::Register(NLoadingManager::kBattleClearPath, "UI", BuildBattleClear);
     // A fallen carrier's drop lies until its flight to the drop row has started from it.
     for (const char* path :
          {NEnemyManager::kCoinDropPath, NEnemyManager::kHighCardDropPath, NEnemyManager::kNorCardDropPath,

@@ -33,6 +33,8 @@ struct NBattleContent {
     static constexpr float kEmotionIconSeconds = 1.5f;
     // The boss's announcement, a drop lying on the field (its flight leaves after 3 s), a one-shot effect.
     static constexpr float kBossAppearSeconds = 2.0f;
+    // The dungeons' and events' clear panel stands until the reward panel opens over the battle.
+    static constexpr float kBattleClearSeconds = 4.5f;
     static constexpr float kDropLieSeconds = 3.5f;
     static constexpr float kBurstSeconds = 1.5f;
     // The loading scene between a battle's start answer and its battle scene.

@@ -334,6 +334,9 @@ public:
     // Totals of experience a level needs and the level a total reaches: account, hero, guild and guild gate.
     static int GetUserLevelExp(int level);
     static int GetUserLevel(int exp);
+    // The level the account curve gives a total, which needs no tables: the game server's view of a level,
+    // kept the same whether or not a table manager is there (GetUserLevel answers 1 without one).
+    static int UserLevelOfExp(int exp);
     static int GetCardLevelExp(int level, int grade);
     static int GetTranscendenceCardLevelExp(int level, int grade);
     static int GetCardLevel(int grade, int exp, std::uint8_t transcendence);

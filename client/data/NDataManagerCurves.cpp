@@ -84,6 +84,10 @@ int NDataManager::GetUserLevel(int exp) {
     if (!sm_Instance) {
         return 1;
     }
+    return UserLevelOfExp(exp);
+}
+
+int NDataManager::UserLevelOfExp(int exp) {
     return LevelOfPoints(exp, static_cast<int>(Restriction::MaxUserLevel), &GetUserLevelExp);
 }
 

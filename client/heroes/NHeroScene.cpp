@@ -58,6 +58,9 @@ constexpr const char* kInfoPath = "bundle/gui/hero/NHeroDetailInfoGui.prefab";
 constexpr const char* kListPath = "bundle/gui/hero/NHeroDeckInvenGui.prefab";
 constexpr const char* kCardPath = "bundle/gui/hero/NHeroDeckCard.prefab";
 constexpr const char* kMarkerPath = "bundle/gui/hero/NHeroTroopInGui.prefab";
+constexpr const char* kLobbyRootPath = "bundle/gui/hero/NSceneHeroRootGuiV3PreFab.prefab";
+constexpr const char* kLobbyMaterialListPath = "bundle/gui/hero/NHeroDeckInvenMatGuiPrefab.prefab";
+constexpr const char* kLobbyListPath = "bundle/gui/hero/NHeroDeckInvenGuiPrefab.prefab";
 constexpr int kTroopGroup = 45;
 
 // Stand positions of slots 1 to 5 per formation, front row first: 3-2, 2-3, 4-1, 1-4.
@@ -119,6 +122,31 @@ void RegisterPanels() {
     });
 }
 
+// The hero list: two columns of cards with the sort choice and the sale and decomposition buttons.
+void BuildHeroList(eng::SceneObject& root) {
+    auto* list = root.AddComponent<NHeroDeckInvenGui>();
+    // Two columns down the screen's right side, inside its edge.
+    eng::SceneObject* gridObject = eng::SceneObject::Create("Grid", &root);
+    gridObject->SetLocalPosition({-160.0f, 220.0f, 0.0f});
+    auto* grid = gridObject->AddComponent<eng::GuiGrid>();
+    grid->SetMaxPerLine(2);
+    grid->SetCellWidth(160.0f);
+    grid->SetCellHeight(130.0f);
+    list->mGrid = eng::Ref<eng::GuiGrid>(grid);
+    list->mChildPrefab = NObjectTemplate::Find(kCardPath);
+    // The sort choice: a new value (the first sort the screen offers, the saved one) rebuilds the list.
+    auto* sort = eng::SceneObject::Create("PopupSort", &root)->AddComponent<eng::GuiPopupList>();
+    sort->onChange.emplace_back(list, "UpdateGui");
+    list->m_PopupSort = eng::Ref<eng::GuiPopupList>(sort);
+    // The list's own sale and decomposition panels, opened by its two buttons.
+    list->m_HeroSellPrefab = NObjectTemplate::Find(NHeroSellInfoGui::kPrefabPath);
+    list->m_HeroDecompositionPrefab = NObjectTemplate::Find(NHeroDecompositionGui::kPrefabPath);
+    AddTermButton(root, "Btn_Sell", -560.0f, -300.0f, list, "OnClick_OnpenHeroSellDlg",
+                  "Label_Common_Sell");
+    AddTermButton(root, "Btn_Decomposition", -400.0f, -300.0f, list, "OnClick_OpenDecompositionDlg",
+                  "Label_Hero_Decomposition");
+}
+
 void RegisterCards() {
     // The family's owned heroes side by side, as cards of the hero list.
     NObjectTemplate::Register(NConstants::NPanelHeroOverlapDlg_Path, "UI", [](eng::SceneObject& root) {
@@ -158,28 +186,13 @@ void RegisterCards() {
         button("Btn_Reader", 180.0f, "OnClick_Reader", "Label_Leader");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 260.0f, 170.0f, dialog, "OnClick_Close", "Tag_Close");
     });
-    NObjectTemplate::Register(kListPath, "UI", [](eng::SceneObject& root) {
-        auto* list = root.AddComponent<NHeroDeckInvenGui>();
-        // Two columns down the screen's right side, inside its edge.
-        eng::SceneObject* gridObject = eng::SceneObject::Create("Grid", &root);
-        gridObject->SetLocalPosition({-160.0f, 220.0f, 0.0f});
-        auto* grid = gridObject->AddComponent<eng::GuiGrid>();
-        grid->SetMaxPerLine(2);
-        grid->SetCellWidth(160.0f);
-        grid->SetCellHeight(130.0f);
-        list->mGrid = eng::Ref<eng::GuiGrid>(grid);
-        list->mChildPrefab = NObjectTemplate::Find(kCardPath);
-        // The sort choice: a new value (the first sort the screen offers, the saved one) rebuilds the list.
-        auto* sort = eng::SceneObject::Create("PopupSort", &root)->AddComponent<eng::GuiPopupList>();
-        sort->onChange.emplace_back(list, "UpdateGui");
-        list->m_PopupSort = eng::Ref<eng::GuiPopupList>(sort);
-        // The list's own sale and decomposition panels, opened by its two buttons.
-        list->m_HeroSellPrefab = NObjectTemplate::Find(NHeroSellInfoGui::kPrefabPath);
-        list->m_HeroDecompositionPrefab = NObjectTemplate::Find(NHeroDecompositionGui::kPrefabPath);
-        AddTermButton(root, "Btn_Sell", -560.0f, -300.0f, list, "OnClick_OnpenHeroSellDlg",
-                      "Label_Common_Sell");
-        AddTermButton(root, "Btn_Decomposition", -400.0f, -300.0f, list, "OnClick_OpenDecompositionDlg",
-                      "Label_Hero_Decomposition");
+    NObjectTemplate::Register(kListPath, "UI", BuildHeroList);
+    // The lobby loading keeps the hero list for good under its own name, and the list that picks heroes as
+    // materials, which offers the material sorts.
+    NObjectTemplate::Register(kLobbyListPath, "UI", BuildHeroList);
+    NObjectTemplate::Register(kLobbyMaterialListPath, "UI", [](eng::SceneObject& root) {
+        BuildHeroList(root);
+        root.GetComponent<NHeroDeckInvenGui>()->SetPoupList(&GameSort::SortTool::CardInvenMaterial);
     });
     NObjectTemplate::Register(kMarkerPath, "UI", [](eng::SceneObject& root) {
         root.SetName("TroopIn");
@@ -228,60 +241,64 @@ NHeroDeckInfoGui* AddDeckPanel(eng::SceneObject& root) {
     return deck;
 }
 
+void BuildRoot(eng::SceneObject& root) {
+    auto* screen = root.AddComponent<NSceneHeroV3RootGui>();
+    screen->m_txModeName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "ModeName", 300.0f));
+    screen->m_HeroCampType =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "CampType", 260.0f));
+    screen->m_HeroCampLevel =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "CampLevel", 230.0f));
+    screen->m_HeroDeckInfoGui = eng::Ref<NHeroDeckInfoGui>(AddDeckPanel(root));
+    screen->m_DetailModeCollider =
+        eng::Ref<eng::SceneObject>(Child(root, "DetailModeCollider", 0.0f, 0.0f));
+    screen->m_HeroDetailInfoParent = eng::Ref<eng::SceneObject>(Child(root, "DetailInfo", 380.0f, 0.0f));
+    screen->m_HeroDetailMenuParent = eng::Ref<eng::SceneObject>(Child(root, "DetailMenu", -380.0f, 0.0f));
+    screen->m_HeroDetailAbilityParent =
+        eng::Ref<eng::SceneObject>(Child(root, "DetailAbility", 380.0f, 0.0f));
+    screen->m_HeroDeckInvenParent = eng::Ref<eng::SceneObject>(Child(root, "HeroInven", 480.0f, 0.0f));
+    screen->m_wgtHeroInvenOn = eng::Ref<eng::SceneObject>(Child(root, "HeroInvenOn", 480.0f, 0.0f));
+    screen->m_wgtHeroInvenOff = eng::Ref<eng::SceneObject>(Child(root, "HeroInvenOff", 760.0f, 0.0f));
+    screen->m_HeroDetailInfoGuiPrefab = NObjectTemplate::Find(kInfoPath);
+    screen->m_HeroDetailMenuGuiPrefab = NObjectTemplate::Find(NHeroDetailMenuGui::kPrefabPath);
+    screen->m_HeroDeckInvenGuiPrefab = NObjectTemplate::Find(kListPath);
+    screen->m_HeroDetailItemFrameGuiPrefab = NObjectTemplate::Find(NHeroDetailItemFrameGui::kPath);
+    eng::GuiToggle* list = NMessageBoxSlots::AddToggle(root, "TgHeroInven", 560.0f, 300.0f, 0);
+    list->onChange.emplace_back(screen, "OnChange_HeroInven");
+    screen->m_TgHeroInven = eng::Ref<eng::GuiToggle>(list);
+    NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 300.0f, screen, "ChangeToLobby", "Tag_Back");
+    screen->m_BattleTest = eng::Ref<eng::SceneObject>(
+        &NMessageBoxSlots::AddButton(root, "Btn_BattleView", -560.0f, -300.0f, screen,
+                                     "OnClick_GameView_troop", "Label_BattleView")
+             ->Owner());
+    screen->m_SkillMacro = eng::Ref<eng::SceneObject>(
+        &NMessageBoxSlots::AddButton(root, "Btn_SkillMacro", -400.0f, -300.0f, screen,
+                                     "OnClick_SkillMacro", "Label_SkillMacro")
+             ->Owner());
+    NMessageBoxSlots::AddButton(root, "Btn_AutoTroop", -240.0f, -300.0f, screen, "OnClick_AutoTroop",
+                                "Label_AutoTroop");
+    // The formation dialog of the shown troop.
+    screen->m_HeroCampPrefab = NObjectTemplate::Find(NConstants::NPanelHeroCamp_Path);
+    AddTermButton(root, "Btn_Camp", 400.0f, 300.0f, screen, "OnClick_OpenCampSelectDlg", "Camp");
+    screen->m_OpenForum = eng::Ref<eng::SceneObject>(
+        &NMessageBoxSlots::AddButton(root, "Btn_Forum", 240.0f, -300.0f, screen, "OnClick_OpenForum",
+                                     "Label_Forum")
+             ->Owner());
+    screen->m_Costume = eng::Ref<eng::SceneObject>(
+        &NMessageBoxSlots::AddButton(root, "Btn_Costume", 400.0f, -300.0f, screen, "OnClick_Costume",
+                                     "Label_Costume")
+             ->Owner());
+    screen->m_btnPreHero = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+        root, "Btn_PreHero", -300.0f, 0.0f, screen, "OnClick_PrepHero", "Label_Pre"));
+    screen->m_btnNextHero = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+        root, "Btn_NextHero", 300.0f, 0.0f, screen, "OnClick_NextHero", "Label_Next"));
+    NMessageBoxSlots::AddButton(root, "Btn_Lock", 240.0f, 300.0f, screen, "OnClick_HeroLock",
+                                "Label_Common_Lock");
+}
+
 void RegisterRoot() {
-    NObjectTemplate::Register(NRtHeroManager::kRootGuiPath, "UI", [](eng::SceneObject& root) {
-        auto* screen = root.AddComponent<NSceneHeroV3RootGui>();
-        screen->m_txModeName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "ModeName", 300.0f));
-        screen->m_HeroCampType =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "CampType", 260.0f));
-        screen->m_HeroCampLevel =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "CampLevel", 230.0f));
-        screen->m_HeroDeckInfoGui = eng::Ref<NHeroDeckInfoGui>(AddDeckPanel(root));
-        screen->m_DetailModeCollider =
-            eng::Ref<eng::SceneObject>(Child(root, "DetailModeCollider", 0.0f, 0.0f));
-        screen->m_HeroDetailInfoParent = eng::Ref<eng::SceneObject>(Child(root, "DetailInfo", 380.0f, 0.0f));
-        screen->m_HeroDetailMenuParent = eng::Ref<eng::SceneObject>(Child(root, "DetailMenu", -380.0f, 0.0f));
-        screen->m_HeroDetailAbilityParent =
-            eng::Ref<eng::SceneObject>(Child(root, "DetailAbility", 380.0f, 0.0f));
-        screen->m_HeroDeckInvenParent = eng::Ref<eng::SceneObject>(Child(root, "HeroInven", 480.0f, 0.0f));
-        screen->m_wgtHeroInvenOn = eng::Ref<eng::SceneObject>(Child(root, "HeroInvenOn", 480.0f, 0.0f));
-        screen->m_wgtHeroInvenOff = eng::Ref<eng::SceneObject>(Child(root, "HeroInvenOff", 760.0f, 0.0f));
-        screen->m_HeroDetailInfoGuiPrefab = NObjectTemplate::Find(kInfoPath);
-        screen->m_HeroDetailMenuGuiPrefab = NObjectTemplate::Find(NHeroDetailMenuGui::kPrefabPath);
-        screen->m_HeroDeckInvenGuiPrefab = NObjectTemplate::Find(kListPath);
-        screen->m_HeroDetailItemFrameGuiPrefab = NObjectTemplate::Find(NHeroDetailItemFrameGui::kPath);
-        eng::GuiToggle* list = NMessageBoxSlots::AddToggle(root, "TgHeroInven", 560.0f, 300.0f, 0);
-        list->onChange.emplace_back(screen, "OnChange_HeroInven");
-        screen->m_TgHeroInven = eng::Ref<eng::GuiToggle>(list);
-        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 300.0f, screen, "ChangeToLobby", "Tag_Back");
-        screen->m_BattleTest = eng::Ref<eng::SceneObject>(
-            &NMessageBoxSlots::AddButton(root, "Btn_BattleView", -560.0f, -300.0f, screen,
-                                         "OnClick_GameView_troop", "Label_BattleView")
-                 ->Owner());
-        screen->m_SkillMacro = eng::Ref<eng::SceneObject>(
-            &NMessageBoxSlots::AddButton(root, "Btn_SkillMacro", -400.0f, -300.0f, screen,
-                                         "OnClick_SkillMacro", "Label_SkillMacro")
-                 ->Owner());
-        NMessageBoxSlots::AddButton(root, "Btn_AutoTroop", -240.0f, -300.0f, screen, "OnClick_AutoTroop",
-                                    "Label_AutoTroop");
-        // The formation dialog of the shown troop.
-        screen->m_HeroCampPrefab = NObjectTemplate::Find(NConstants::NPanelHeroCamp_Path);
-        AddTermButton(root, "Btn_Camp", 400.0f, 300.0f, screen, "OnClick_OpenCampSelectDlg", "Camp");
-        screen->m_OpenForum = eng::Ref<eng::SceneObject>(
-            &NMessageBoxSlots::AddButton(root, "Btn_Forum", 240.0f, -300.0f, screen, "OnClick_OpenForum",
-                                         "Label_Forum")
-                 ->Owner());
-        screen->m_Costume = eng::Ref<eng::SceneObject>(
-            &NMessageBoxSlots::AddButton(root, "Btn_Costume", 400.0f, -300.0f, screen, "OnClick_Costume",
-                                         "Label_Costume")
-                 ->Owner());
-        screen->m_btnPreHero = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
-            root, "Btn_PreHero", -300.0f, 0.0f, screen, "OnClick_PrepHero", "Label_Pre"));
-        screen->m_btnNextHero = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
-            root, "Btn_NextHero", 300.0f, 0.0f, screen, "OnClick_NextHero", "Label_Next"));
-        NMessageBoxSlots::AddButton(root, "Btn_Lock", 240.0f, 300.0f, screen, "OnClick_HeroLock",
-                                    "Label_Common_Lock");
-    });
+    NObjectTemplate::Register(NRtHeroManager::kRootGuiPath, "UI", BuildRoot);
+    // The lobby loading keeps the hero screen for good under its own name.
+    NObjectTemplate::Register(kLobbyRootPath, "UI", BuildRoot);
 }
 
 void RegisterEffect(const char* path) {

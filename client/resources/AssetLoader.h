@@ -266,10 +266,16 @@ public:
     eng::Task DownloadOrCollectBundles(std::vector<std::string> bundleNames, bool isDownload,
                                        bool RegistStep);
     // The bundle steps of a loading scene: manifest, bundle information, free storage (twice the download),
-    // download of the download tags' bundles, then collect of the collect tags' bundles. Every failure
-    // asks to retry or quit; the task ends only when the bundles are in, with sm_BundleStepsDone set.
-    eng::Task DownloadAndLoadBundles(std::vector<std::string> downloadTags,
-                                     std::vector<std::string> collectTags);
+    // download of the download tags' bundles, then collect of the collect tags' bundles and of every used
+    // key's bundle with its dependencies (CollectList). Every failure asks to retry or quit; the task ends
+    // only when the bundles are in, with sm_BundleStepsDone set.
+    eng::Task DownloadAndLoadBundles(std::vector<std::string> downloadTags, std::vector<std::string> collectTags,
+                                     std::vector<std::string> usedKeys = {});
+    // The collect tags' bundles, then each used key's bundle after its dependencies, each name once. A used
+    // key counts whether or not it is cached: the download step gave back every bundle's reference, and a
+    // preload that finds its object cached for good collects nothing, so its bundle comes back only here.
+    static std::vector<std::string> CollectList(const std::vector<std::string>& collectTags,
+                                                const std::vector<std::string>& usedKeys);
     static inline bool sm_BundleStepsDone = false;
     // The loading scene's hand-over (AssetLoaderLoading.cpp): unloads its unload tags, releases what the next
     // scene does not use when it asks so, downloads and collects its tags' bundles (at once without the

@@ -579,8 +579,26 @@ eng::Task AssetLoader::DownloadOrCollectBundles(std::vector<std::string> bundleN
     }
 }
 
+std::vector<std::string> AssetLoader::CollectList(const std::vector<std::string>& collectTags,
+                                                  const std::vector<std::string>& usedKeys) {
+    std::vector<std::string> names = GetBundleNames(collectTags);
+    std::unordered_set<std::string> seen(names.begin(), names.end());
+    for (const std::string& key : usedKeys) {
+        if (key.empty()) {
+            continue;
+        }
+        for (std::string& name : FindBundleAllDependencies(key)) {
+            if (seen.insert(name).second) {
+                names.push_back(std::move(name));
+            }
+        }
+    }
+    return names;
+}
+
 eng::Task AssetLoader::DownloadAndLoadBundles(std::vector<std::string> downloadTags,
-                                              std::vector<std::string> collectTags) {
+                                              std::vector<std::string> collectTags,
+                                              std::vector<std::string> usedKeys) {
     sm_BundleStepsDone = false;
     co_await StartDownloadManifest();
     co_await StartDownloadBundleInfo();
@@ -604,6 +622,6 @@ eng::Task AssetLoader::DownloadAndLoadBundles(std::vector<std::string> downloadT
     co_await DownloadOrCollectBundles(GetBundleNames(downloadTags), true, true);
     UnloadBundles(true);
     Clear_WWW_DownLoadList();
-    co_await DownloadOrCollectBundles(GetBundleNames(collectTags), false, true);
+    co_await DownloadOrCollectBundles(CollectList(collectTags, usedKeys), false, true);
     sm_BundleStepsDone = true;
 }

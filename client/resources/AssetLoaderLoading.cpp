@@ -11,12 +11,17 @@ eng::Task AssetLoader::StartDownloadAndLoad() {
     if (!scene->m_UnLoadBundleTag.empty()) {
         UnloadBundles(scene->m_UnLoadBundleTag, true);
     }
+    std::optional<std::vector<std::string>> used = GetUsageList();
     if (scene->CleanUpUnUsedResource()) {
-        std::optional<std::vector<std::string>> used = GetUsageList();
         ClearUnUsedResource(used ? &*used : nullptr);
     }
     if (UseBundleSystem()) {
-        co_await DownloadAndLoadBundles(std::move(downloadTags), std::move(collectTags));
+        // Named, not a conditional's temporary: a temporary beside co_await is not kept safely.
+        std::vector<std::string> usedKeys;
+        if (used) {
+            usedKeys = std::move(*used);
+        }
+        co_await DownloadAndLoadBundles(std::move(downloadTags), std::move(collectTags), std::move(usedKeys));
     }
     // The scene may have ended while the bundles came in.
     if (NLoadingBase* alive = NLoadingBase::sm_Instance.Get()) {

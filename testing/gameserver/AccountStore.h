@@ -20,6 +20,7 @@
 #include "testing/gameserver/PartnerApi.h"
 #include "testing/gameserver/PlayerTexts.h"
 #include "testing/gameserver/StartAccount.h"
+#include "testing/gameserver/GuildSkillRules.h"
 #include "testing/gameserver/RaidRules.h"
 #include "testing/gameserver/TempleRewardRules.h"
 #include "testing/gameserver/TutorialRules.h"
@@ -187,6 +188,9 @@ public:
     // The raid reward table a claim on a fallen boss pays by.
     void SetRaidRewards(RaidRewardRows rows) { m_RaidRewards = std::move(rows); }
     const RaidRewardRows& RaidRewards() const { return m_RaidRewards; }
+    // The guild skill table a skill research is judged by.
+    void SetGuildSkillRules(GuildSkillRules rules) { m_GuildSkillRules = std::move(rules); }
+    const GuildSkillRules& GuildSkills() const { return m_GuildSkillRules; }
     // The shop's products the server sells.
     void SetShopRules(ShopRules rules) { m_ShopRules = std::move(rules); }
     // The key the phone store signs its purchase data with (shared with the store, as a real server holds
@@ -276,6 +280,7 @@ private:
     TutorialRules m_TutorialRules;
     TempleRewardRules m_TempleRewards;
     RaidRewardRows m_RaidRewards;
+    GuildSkillRules m_GuildSkillRules;
     ShopRules m_ShopRules;
     std::string m_StoreSigningKey;
     std::int32_t m_PublisherNoticeChecks = 0;

@@ -8,6 +8,7 @@
 #include "testing/gameserver/AttendanceRules.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/ModeHandlers.h"
+#include "testing/gameserver/ModeSupport.h"
 #include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
@@ -54,6 +55,13 @@ std::string TakeReward(AccountStore& store, AccountStore::Account& account, cons
     }
     WebPacket::TakeAchievementRewardRecords::Response reply;
     const AchievementRules::Rule* rule = store.Achievements().Find(request.achievementIndex);
+    // A reward by post into a full box is refused and stays claimable.
+    if (rule && rule->byPost && found->second.step < rule->steps.size()) {
+        const std::size_t posts = rule->steps[found->second.step].rewards.size();
+        if (posts != 0 && !mode_support::PostBoxHolds(account, posts)) {
+            return Code(C::ERROR_POST_MAX);
+        }
+    }
     // The claimed step's reward row, as the table names it.
     if (rule && found->second.step < rule->steps.size()) {
         const std::vector<StageReward>& entries = rule->steps[found->second.step].rewards;

@@ -6,6 +6,7 @@
 #include "testing/gameserver/CollectRules.h"
 #include "testing/gameserver/GrowthHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/ModeSupport.h"
 #include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
@@ -62,6 +63,10 @@ std::string CollectionClear(AccountStore& store, Account& account, const std::st
     if (!CollectRules::Complete(*rule, account.heroes, account.modes.cardLibrary, request.troopNum,
                                 store.Groups())) {
         return Code(C::ERROR_COLLECTION_CHECK_FAIL);
+    }
+    // The reward waits in the post box: a box without room for it refuses the set, which stays untaken.
+    if (!rule->rewards.empty() && !mode_support::PostBoxHolds(account, rule->rewards.size())) {
+        return Code(C::ERROR_POST_MAX);
     }
     taken.push_back(request.collectionSeq);
     PostReward(store, account, request.collectionSeq, *rule);

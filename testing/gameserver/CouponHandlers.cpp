@@ -3,6 +3,7 @@
 #include "client/net/packets/lobby/WebPacketCouponReward.h"
 #include "client/net/packets/shop/WebPacketBirthdayRegister.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/ModeSupport.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -52,6 +53,10 @@ std::string CouponReward(AccountStore& store, Account& account, const std::strin
     std::vector<std::string>& used = account.social.coupons;
     if (std::find(used.begin(), used.end(), request.coupon) != used.end()) {
         return VerdictAnswer(kCouponUsed, "This coupon was already used.");
+    }
+    // The gift is posted: a full box refuses the coupon, which stays unused.
+    if (!mode_support::PostBoxHolds(account, 1)) {
+        return handler::Code(C::ERROR_POST_MAX);
     }
     used.push_back(request.coupon);
     NetPostInfo post;

@@ -6,6 +6,7 @@
 #include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/Draws.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/ModeSupport.h"
 #include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
@@ -562,6 +563,11 @@ WebResultCode EventRules::Claim(AccountStore::Account& account, Draws& draws,
     }
     if (!dayItem && !hero && !HasReward(rewardId)) {
         return C::ERROR_EVENT_REWARD_ZERO;
+    }
+    // The reward waits in the post box: a box without room for it refuses the claim, which stays open.
+    const std::size_t posts = dayItem || hero ? 1 : m_Rewards.at(static_cast<std::uint32_t>(rewardId)).size();
+    if (posts != 0 && !mode_support::PostBoxHolds(account, posts)) {
+        return C::ERROR_POST_MAX;
     }
     if (exchangeCost > 0) {
         TakeItems(account, PaidItemOf(info.eventType), exchangeCost);

@@ -522,6 +522,11 @@ void GameServer::SetRaidRewards(RaidRewardRows rows) {
     m_Impl->accounts.SetRaidRewards(std::move(rows));
 }
 
+void GameServer::SetGuildSkillRules(GuildSkillRules rules) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetGuildSkillRules(std::move(rules));
+}
+
 void GameServer::SetCombineRules(CombineRules rules) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.SetCombineRules(std::move(rules));
@@ -635,7 +640,7 @@ std::optional<AccountSummary> GameServer::AccountSummaryOf(const std::string& so
         return std::nullopt;
     }
     AccountSummary summary;
-    summary.level = NDataManager::GetUserLevel(
+    summary.level = NDataManager::UserLevelOfExp(
         static_cast<int>(std::min<std::uint64_t>(account->userInfo.user_exp, 0x7fffffff)));
     summary.gold = account->userInfo.gold;
     summary.rubies = account->userInfo.ruby;

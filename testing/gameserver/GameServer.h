@@ -126,6 +126,7 @@ public:
     // The raid bosses every account shares (an account file's own bosses replace them).
     void SetRaidBosses(std::vector<SharedModeState::RaidBoss> bosses);
     void SetRaidRewards(RaidRewardRows rows);
+    void SetGuildSkillRules(GuildSkillRules rules);
     void SetCombineRules(CombineRules rules);
     void SetAmplifyRules(AmplifyRules rules);
     // The hero table's families, by hero index: a troop holds one hero of a family.

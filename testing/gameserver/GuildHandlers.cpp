@@ -2,7 +2,6 @@
 
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
-#include "client/data/NGuildSkillData.h"
 #include "client/guild/economy/NPanelGuildGoldSendDlg.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/social/NPostInstance.h"
@@ -40,7 +39,7 @@ constexpr std::size_t kHistoryPage = 20;
 constexpr std::uint32_t kAttendExp = 10;
 
 std::uint32_t LevelOf(const Account& account) {
-    return static_cast<std::uint32_t>(NDataManager::GetUserLevel(
+    return static_cast<std::uint32_t>(NDataManager::UserLevelOfExp(
         static_cast<int>(std::min<std::uint64_t>(account.userInfo.user_exp, 0x7fffffff))));
 }
 
@@ -1198,12 +1197,11 @@ std::string SkillResearch(AccountStore& store, Account& account, const std::stri
     if (!Allows(*mine.guild, *mine.member, &NetGuildPermission::laboratory)) {
         return Code(C::ERROR_GUILD_PERMISSION);
     }
-    NDataManager* data = NDataManager::sm_Instance.Get();
-    NRowRef<NGuildSkillData> row =
-        data ? data->FindGuildSkillData(static_cast<int>(request.skillSeq)) : NRowRef<NGuildSkillData>{};
-    if (!row) {
+    const auto found = store.GuildSkills().find(request.skillSeq);
+    if (found == store.GuildSkills().end()) {
         return Code(C::ERROR_GUILD_SKILL_NO_RESEARCH_PRE_SKILL);
     }
+    const GuildSkillRule* row = &found->second;
     auto held = std::ranges::find(mine.guild->skills, request.skillSeq, &NetGuildSkillInfo::skillSeq);
     const std::uint16_t level = held == mine.guild->skills.end() ? 0 : held->skillLevel;
     if (held != mine.guild->skills.end() && held->skillState != NGuildSkillState::Normal) {
@@ -1216,14 +1214,14 @@ std::string SkillResearch(AccountStore& store, Account& account, const std::stri
         return Code(C::ERROR_GUILD_SKILL_RESEARCH_STATE_NOT_ZERO);
     }
     const std::uint16_t skillLab = LabLevelOf(*mine.guild, NGuildLaboratory::Skill);
-    if (skillLab < row->m_LabEnhance ||
+    if (skillLab < row->labEnhance ||
         request.skillLevel > NGuildInven::GetLabAbility_Skill_SkillLevel(skillLab)) {
         return Code(C::ERROR_GUILD_SKILL_NOT_ENOUGH_SKILL_LEVEL);
     }
-    if (row->m_ParentId != 0) {
-        auto parent = std::ranges::find(mine.guild->skills, static_cast<std::uint32_t>(row->m_ParentId),
+    if (row->parentId != 0) {
+        auto parent = std::ranges::find(mine.guild->skills, row->parentId,
                                         &NetGuildSkillInfo::skillSeq);
-        if (parent == mine.guild->skills.end() || parent->skillLevel < row->m_ParentEnhance) {
+        if (parent == mine.guild->skills.end() || parent->skillLevel < row->parentEnhance) {
             return Code(C::ERROR_GUILD_SKILL_NO_RESEARCH_PRE_SKILL);
         }
     }

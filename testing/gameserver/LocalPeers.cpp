@@ -133,6 +133,15 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         return false;
     }
     m_Server->SetRaidRewards(std::move(*raidRewards));
+    // The guild skill table a research is judged by, read here so that nstandin, without the client's table
+    // manager, judges as the stand-in inside nclient does.
+    std::optional<GuildSkillRules> guildSkills =
+        ReadGuildSkillRules((fs::path(samples) / "bundle/xml/GuildSkill.xml").string(), raidError);
+    if (!guildSkills) {
+        m_Error = "the sample guild skill table does not read: " + raidError;
+        return false;
+    }
+    m_Server->SetGuildSkillRules(std::move(*guildSkills));
     // After the start values, which the accounts of a file's first form (identities alone) take.
     if (!accountFile.empty() && !m_Server->SetAccountFile(accountFile, m_Error)) {
         return false;

@@ -1,7 +1,7 @@
 #include "testing/gameserver/ModeSupport.h"
 
-#include "client/data/NConstantsCS.h"
 #include "client/model/social/NPostInstance.h"
+#include "client/model/social/NPostRules.h"
 #include "engine/crypto/SecureRandom.h"
 #include "testing/gameserver/RewardGrants.h"
 
@@ -89,7 +89,7 @@ std::vector<NetCardInfo> PvpTroop(const Account& account) {
 }
 
 bool PostBoxHolds(const Account& account, std::size_t posts) {
-    return account.social.posts.size() + posts < NConstantsCS::Restriction::PostMaxCnt;
+    return NPostRules::HasRoom(NPostRules::OrdinaryPosts(account.social.posts), posts);
 }
 
 void PostRewards(Account& account, const std::vector<NetRewardData>& rewards, const std::string& message,

@@ -48,7 +48,8 @@ std::string KeyStart(AccountStore::Account& account, const char* packet, std::ui
     return handler::Answer(reply);
 }
 
-// Whether the post box takes that many more posts.
+// Whether the post box takes that many more posts (its ordinary posts counted, as the client's previews
+// count).
 bool PostBoxHolds(const AccountStore::Account& account, std::size_t posts);
 // A post for each reward line from the game master, heroes in the hero group.
 void PostRewards(AccountStore::Account& account, const std::vector<NetRewardData>& rewards,

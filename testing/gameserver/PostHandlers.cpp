@@ -2,6 +2,7 @@
 
 #include "client/data/NConstantsCS.h"
 #include "client/model/social/NPostInstance.h"
+#include "client/model/social/NPostRules.h"
 #include "client/net/packets/social/WebPacketGetPostCardList.h"
 #include "client/net/packets/social/WebPacketGetPostList.h"
 #include "client/net/packets/social/WebPacketPostCardSell.h"
@@ -216,7 +217,7 @@ std::string PostSend(AccountStore& store, Account& account, const std::string& j
         return Code(C::ERROR_POST_NOT_FOUND_FRIEND);
     }
     // A box that holds as many ordinary posts as it can show takes no more letters.
-    if (CountHeld(*friendAccount, false) >= NConstantsCS::Restriction::PostMaxCnt) {
+    if (!NPostRules::HasRoom(CountHeld(*friendAccount, false), 0)) {
         return Code(C::ERROR_POST_MAX);
     }
     if (const std::optional<C> refused = store.Texts().Refusal(

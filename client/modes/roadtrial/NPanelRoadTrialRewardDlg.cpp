@@ -10,6 +10,7 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/modes/NRoadTrialInven.h"
 #include "client/model/social/NPostInven.h"
+#include "client/model/social/NPostRules.h"
 #include "client/modes/roadtrial/NRoadTrialManager.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
@@ -124,10 +125,6 @@ std::vector<RewardInfo> NPanelRoadTrialRewardDlg::CollectRewards(
     return list;
 }
 
-bool NPanelRoadTrialRewardDlg::HasPostRoom(std::size_t posts, std::size_t entries) {
-    return posts + entries < NConstantsCS::Restriction::PostMaxCnt;
-}
-
 bool NPanelRoadTrialRewardDlg::GetRewardAble() const {
     NRoadTrialInven* store = NRoadTrialInven::sm_Instance.Get();
     if (!store || !store->RoadTrialInfo) {
@@ -185,7 +182,7 @@ void NPanelRoadTrialRewardDlg::ShowEntries(NAddScrollViewItem& list, const std::
 void NPanelRoadTrialRewardDlg::UpdateReward() {
     NPostInven* post = NPostInven::sm_Instance.Get();
     const std::size_t posts = post ? post->PostCount() : 0;
-    const bool room = HasPostRoom(posts, m_RewardList.size());
+    const bool room = NPostRules::HasRoom(posts, m_RewardList.size());
     if (m_SpBtnReward) {
         m_SpBtnReward->Owner().SetActive(room);
     }

@@ -65,8 +65,6 @@ public:
     // One gate's rewards into the list: heroes one entry each, items scaled by difficulty / 10 and merged.
     static void AddGateRewards(std::vector<NRewardData::RewardInfo>& list,
                                const std::vector<NRewardData::RewardInfo>& rewards, int difficulty);
-    // Whether the post box takes that many more posts.
-    static bool HasPostRoom(std::size_t posts, std::size_t entries);
     // Heroes before everything else, otherwise in the order met.
     static void SortHeroesFirst(std::vector<NRewardData::RewardInfo>& list);
     // The entries as rows of a list: a hero whose row exists on a row of the list's template, an item whose

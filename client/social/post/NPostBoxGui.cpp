@@ -10,6 +10,7 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/social/NPostInven.h"
+#include "client/model/social/NPostRules.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/post/NPostObjectGui.h"
@@ -189,7 +190,7 @@ void NPostBoxGui::Update_PostCount() {
 
 void NPostBoxGui::Next_PostReq() {
     NPostInven* inven = NPostInven::sm_Instance.Get();
-    if (inven && inven->PostCount() < Restriction::PostMaxCnt) {
+    if (inven && NPostRules::HasRoom(inven->PostCount(), 0)) {
         inven->Request_GetPostList(true);
     }
 }

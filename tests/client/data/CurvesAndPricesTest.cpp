@@ -159,6 +159,9 @@ TEST_F(CurvesTest, GuildAndGateCurvesAndTheirInverses) {
 TEST_F(CurvesTest, InversesWithoutATableManagerAreLevelOne) {
     NDataManager::sm_Instance.Reset();
     EXPECT_EQ(NDataManager::GetUserLevel(kIntMax), 1);
+    // The game server's view of the account curve needs no tables.
+    EXPECT_EQ(NDataManager::UserLevelOfExp(kIntMax), 200);
+    EXPECT_EQ(NDataManager::UserLevelOfExp(NDataManager::GetUserLevelExp(10)), 10);
     EXPECT_EQ(NDataManager::GetGuildLevel(1u << 20), 1);
     EXPECT_EQ(NDataManager::GetGuildGateLevel(1u << 20), 1);
 }

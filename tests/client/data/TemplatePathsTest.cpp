@@ -170,15 +170,7 @@ std::set<std::string> BundleListing(const std::string& folder) {
 }
 
 // Templates a screen opens that the sample pack does not build yet, each with why it may wait.
-constexpr const char* kCachedForGood =
-    "a screen the loading scenes keep cached for good; while it is missing its preload collects the screen "
-    "bundle on every loading, and the sample bundles' tags and dependencies do not yet bring that bundle "
-    "back after a loading's unload (with it built, the screens after the second loading do not load)";
 const std::map<std::string, std::string> kNotBuiltYet = {
-    {"bundle/gui/ingame/NPanelBattleGameClearGuiPreFab.prefab", kCachedForGood},
-    {"bundle/gui/hero/NSceneHeroRootGuiV3PreFab.prefab", kCachedForGood},
-    {"bundle/gui/hero/NHeroDeckInvenMatGuiPrefab.prefab", kCachedForGood},
-    {"bundle/gui/hero/NHeroDeckInvenGuiPrefab.prefab", kCachedForGood},
 #ifndef NCLIENT_DEVELOPER_TOOLS
     {"bundle/gui/debug/NSyncCharacterButton.prefab",
      "a developer screen's row (the sync debug scene), built only where the developer tools are, off the "

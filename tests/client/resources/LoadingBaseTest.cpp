@@ -36,14 +36,35 @@ public:
     int m_Notified = 0;
 };
 
+// A loading scene whose preloads are the lobby's screens, cached for good; it collects the lobby's bundle only.
+class ScreensLoading : public NLoadingBase {
+    ENG_CLASS(ScreensLoading, NLoadingBase)
+public:
+    static inline std::vector<std::string> sm_Screens;
+    void RegistLoad() override {
+        NLoadingBase::RegistLoad();
+        m_DownLoadBundleTag.push_back("ALL");
+        m_LoadBundleTag.push_back("lobby");
+        for (const std::string& screen : sm_Screens) {
+            AddPreload(screen, false, true, GameLoad::CachingType::Immortality, GameLoad::LoadingType::Block);
+        }
+        StartDownloadAndLoad();
+    }
+    void OnNotify_OnDownLoadBundle() override { ++m_Notified; }
+    int m_Notified = 0;
+};
+
 }  // namespace
 
 ENG_OPERATIONS(TestLoading)
+ENG_OPERATIONS(ScreensLoading)
 
 namespace {
 
 class LoadingBaseTest : public testsupport::ClientTest {
 protected:
+    static constexpr const char* kHeroScreen = "bundle/gui/hero/NHeroRoot.prefab";
+    static constexpr const char* kNextScreen = "bundle/gui/lobby/NLobbyRoot.prefab";
     void SetUp() override {
         ClientTest::SetUp();
         m_Root = fs::temp_directory_path() / ("nclient_loading_" + std::to_string(::getpid()));
@@ -51,6 +72,9 @@ protected:
         fs::create_directories(m_Root / "src/lobby");
         std::ofstream(m_Root / "src/lobby/b.xml") << std::string(3000, 'b');
         std::ofstream(m_Root / "src/lobby/bundle.tags") << "lobby\nall\n";
+        fs::create_directories(m_Root / "src/gui");
+        std::ofstream(m_Root / "src/gui/bundle.tags") << "gui\nall\n";
+        std::ofstream(m_Root / "src/gui/bundle.templates") << kHeroScreen << "\n" << kNextScreen << "\n";
         std::string error;
         ASSERT_TRUE(NBundleWriter::PackFolder((m_Root / "src").string(), (m_Root / "host").string(),
                                               GameLoad::GameLoadTools::GetPlatformFolder(), &error))
@@ -178,6 +202,41 @@ TEST_F(LoadingBaseTest, MissingOrBadFilesAskToRetryAndNeverGoOn) {
         EXPECT_TRUE(RunUntil([scene] { return scene->m_Notified == 1; }));
         eng::World::DestroyImmediate(&scene->Owner());
     }
+}
+
+// Every loading gives back one reference of every bundle; the screen bundle must come back through the used
+// keys even when each of them is cached for good and the preload loads nothing.
+TEST_F(LoadingBaseTest, AScreenBundleOfCachedForGoodPreloadsComesBackAfterEachLoading) {
+    constexpr const char* kGui = "assets/bundle/gui.abdf";
+    NObjectTemplate::Register(kHeroScreen, "", [](eng::SceneObject&) {});
+    NObjectTemplate::Register(kNextScreen, "", [](eng::SceneObject&) {});
+    ScreensLoading::sm_Screens = {kHeroScreen};
+    for (int loading = 1; loading <= 3; ++loading) {
+        SCOPED_TRACE(loading);
+        ScreensLoading* scene = MakeScreen<ScreensLoading>();
+        AssetLoader* loader = AssetLoader::sm_Instance.Get();
+        loader->m_TotalPackage = false;
+        loader->m_DownloadMessageBox = false;
+        loader->SLV_CDN_PATH(m_Host->BaseUrl());
+        ASSERT_TRUE(RunUntil([scene] { return scene->m_Notified == 1; }));
+        // The hand-over's preload: cached for good after the first loading, so later ones load nothing.
+        bool preloaded = false;
+        loader->StartTask([](AssetLoader* on, bool* done) -> eng::Task {
+            co_await on->PreLoad_ResCo(GameLoad::LoadAndDownloadStep::PreloadObject);
+            *done = true;
+        }(loader, &preloaded));
+        ASSERT_TRUE(RunUntil([&preloaded] { return preloaded; }));
+        EXPECT_TRUE(AssetLoader::GetCaching<NObjectTemplate>(kHeroScreen));
+        // The next scene's screen loads at once from the screen bundle.
+        ASSERT_TRUE(AssetLoader::GetLoadedAssetBundle(kGui));
+        EXPECT_TRUE(AssetLoader::LoadAsset<NObjectTemplate>(kNextScreen, false,
+                                                            GameLoad::CachingType::Mortality_LoadStep));
+        EXPECT_EQ(AssetLoader::GetLoadedAssetBundle(kGui)->m_ReferencedCount, 1);
+        eng::World::DestroyImmediate(&scene->Owner());
+    }
+    // The collect list: the tags' bundles, then each used key's bundle once; keys without a bundle add nothing.
+    EXPECT_EQ(AssetLoader::CollectList({"lobby"}, {kHeroScreen, "", kNextScreen, "Resources/x.prefab"}),
+              (std::vector<std::string>{"assets/bundle/lobby.abdf", kGui}));
 }
 
 }  // namespace

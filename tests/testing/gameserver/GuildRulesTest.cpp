@@ -2,6 +2,7 @@
 // conditions, grades and permissions enforced by result code, the support gold once per cool-down and to
 // members only, and the seeded applicant of every new guild. A refused request changes nothing.
 #include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/packets/guild/WebPacketGuildFounding.h"
 #include "client/net/packets/guild/WebPacketGuildMembership.h"
@@ -11,11 +12,13 @@
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/GuildHandlers.h"
-#include "tests/support/TableFixture.h"
+#include "testing/gameserver/GuildSkillRules.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -495,6 +498,37 @@ TEST_F(GuildRulesTest, TheAttendanceRewardIsPostedOnceADayIntoABoxWithRoom) {
     EXPECT_EQ(Of("ann").social.posts.size(), 1u) << "the one reward's post";
 }
 
+// The join conditions' level is the account curve's, also without the client's table manager (nstandin).
+TEST_F(GuildRulesTest, TheJoinConditionsLevelIsTheAccountsWithoutATableManager) {
+    NDataManager::sm_Instance.Reset();
+    const std::uint64_t open = Found("ann", "Alpha", true);
+    const std::uint64_t closed = Found("cid", "Gamma");
+    for (const char* master : {"ann", "cid"}) {
+        ASSERT_EQ(Code(Ask(master, "GuildInfoEdit",
+                           std::string(master == std::string("ann") ? R"("guild_autoreg":1,)" : "") +
+                               R"("conditionUserLevel":10,"isJoinCondition":true)")),
+                  C::OK);
+    }
+    struct Case {
+        int level;
+        const char* packet;
+        std::uint64_t guild;
+        C code;
+    };
+    for (const Case& c : {Case{9, "GuildJoinReq", closed, C::ERROR_GUILD_JOIN_REQ_CONDITION_LEVEL},
+                          Case{9, "GuildJoinPublic", open, C::ERROR_GUILD_JOIN_PUBLIC_CONDITION_LEVEL},
+                          Case{10, "GuildJoinReq", closed, C::OK},
+                          Case{10, "GuildJoinPublic", open, C::OK}}) {
+        SCOPED_TRACE(std::string(c.packet) + " at level " + std::to_string(c.level));
+        Of("bob").userInfo.user_exp = static_cast<std::uint64_t>(NDataManager::GetUserLevelExp(c.level));
+        const std::string before = State();
+        EXPECT_EQ(Code(Ask("bob", c.packet, "\"guild_seq\":" + std::to_string(c.guild))), c.code);
+        if (c.code != C::OK) {
+            EXPECT_EQ(State(), before);
+        }
+    }
+}
+
 TEST_F(GuildRulesTest, SupportGoldPaysMembersOncePerCoolDown) {
     EXPECT_EQ(Code(Ask("bob", "GuildSupportGold")), C::ERROR_GUILD_SEQ) << "no guild, no support";
     Found("ann", "Alpha");
@@ -763,30 +797,44 @@ TEST_F(GuildRulesTest, GoldSendsAreCountedPerDayAndANewDayGivesThemAgain) {
     EXPECT_EQ(reply.send_cnt, 1);
 }
 
-// The skill research reads the guild skill table (the sample pack's rows): skills 1 and 2 need the skill
-// laboratory's first level, 3 and 4 its second and skill 1 or 2 at level 5.
-class GuildSkillRulesTest : public testsupport::TableFixture {
+// The skill research reads the guild skill table (the sample pack's rows) through the stand-in's own reading,
+// without the client's table manager, as nstandin runs: skills 1 and 2 need the skill laboratory's first
+// level, 3 and 4 its second and skill 1 or 2 at level 5.
+class GuildSkillRulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TableFixture::SetUp();
-        WriteTable("xml/GuildSkill.xml", R"(
-  <row><id>1</id><skillType>Ad</skillType><parentId>0</parentId><labEnhance>1</labEnhance><buff>3001</buff></row>
-  <row><id>2</id><skillType>Armor</skillType><parentId>0</parentId><labEnhance>1</labEnhance><buff>3002</buff></row>
-  <row><id>3</id><skillType>AdAdd</skillType><parentId>1</parentId><parentEnhance>5</parentEnhance>
-    <labEnhance>2</labEnhance><buff>3003</buff></row>
-  <row><id>4</id><skillType>ArmorAdd</skillType><parentId>2</parentId><parentEnhance>5</parentEnhance>
-    <labEnhance>2</labEnhance><buff>3004</buff></row>
-)");
-        m_Data->m_GuildSkillPaths = {"bundle/xml/GuildSkill.xml"};
+        NDataManager::sm_Instance.Reset();
+        std::string error;
+        std::optional<testing_gameserver::GuildSkillRules> rows =
+            testing_gameserver::ReadGuildSkillRules("samples/bundle/xml/GuildSkill.xml", error);
+        ASSERT_TRUE(rows) << error;
         m_Rules.SetUp();
+        m_Rules.m_Store.SetGuildSkillRules(std::move(*rows));
     }
     struct Rules : GuildRulesTest {
         void TestBody() override {}
     } m_Rules;
 };
 
+TEST_F(GuildSkillRulesTest, TheSkillTableReadsItsNeedsAndABrokenFileIsAnError) {
+    std::string error;
+    const auto rows = testing_gameserver::ReadGuildSkillRules("samples/bundle/xml/GuildSkill.xml", error);
+    ASSERT_TRUE(rows) << error;
+    ASSERT_EQ(rows->count(3), 1u);
+    EXPECT_EQ(rows->at(3).labEnhance, 2u);
+    EXPECT_EQ(rows->at(3).parentId, 1u);
+    EXPECT_EQ(rows->at(3).parentEnhance, 5u);
+    EXPECT_EQ(rows->at(1).parentId, 0u);
+    const std::string broken = (std::filesystem::temp_directory_path() / "GuildSkillTableTest.xml").string();
+    std::ofstream(broken) << "<GuildSkillData><row><id>1</id>";
+    error.clear();
+    EXPECT_FALSE(testing_gameserver::ReadGuildSkillRules(broken, error));
+    EXPECT_FALSE(error.empty());
+    std::filesystem::remove(broken);
+}
+
 TEST_F(GuildSkillRulesTest, ASkillResearchRefusedForAnyBrokenRuleChangesNothing) {
-    ASSERT_TRUE(m_Data->FindGuildSkillData(3)) << "the guild skill table";
+    ASSERT_FALSE(NDataManager::sm_Instance) << "judged without the client's table manager";
     Rules& t = m_Rules;
     const std::uint64_t guild = t.Found("ann", "Alpha", true);
     ASSERT_EQ(t.Code(t.Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + std::to_string(guild))), C::OK);

@@ -1,17 +1,20 @@
 // The rule cards of the trade, shop and store kits, summoning, coupons, events and the coin pusher, post box,
-// friends, attendance and achievements (docs/design/testing.md), row by row: each request sent with one
-// precondition broken gets the card's code, and the saved accounts and shared state are byte for byte as they
-// were.
+// friends, attendance, achievements and collection sets (docs/design/testing.md), row by row: each request
+// sent with one precondition broken gets the card's code, and the saved accounts and shared state are byte
+// for byte as they were.
 #include "client/data/NConstantsCS.h"
 #include "client/model/social/NPostInstance.h"
 #include "client/wire/ResponsePacketHeader.h"
+#include "client/model/social/NPostRules.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/AchievementHandlers.h"
 #include "testing/gameserver/AttendanceHandlers.h"
+#include "testing/gameserver/CollectRules.h"
 #include "testing/gameserver/EventRules.h"
 #include "testing/gameserver/FriendHandlers.h"
+#include "testing/gameserver/GrowthHandlers.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/PostHandlers.h"
 #include "testing/gameserver/ShopHandlers.h"
@@ -71,6 +74,12 @@ constexpr std::uint32_t kGoldCharm = 14;      // a charm summon priced in gold
 constexpr std::uint32_t kEmptySummon = 15;    // draws nothing
 constexpr std::uint32_t kCrystalSummon = 16;  // priced in a wealth the shop does not take
 constexpr std::uint32_t kGradeAReward = NConstantsCS::Shop_Mileage::A_Grade_Product;
+constexpr std::uint32_t kPostedAchievement = 33;  // two gold entries, by post
+constexpr std::uint32_t kHeroSet = 7;             // a collect set of hero 1001, its reward by post
+// The seven-day attendance's first day, whose reward (a sword) goes by post.
+const std::string kWeekDayOne = R"("eventType":)" +
+                                std::to_string(static_cast<int>(NEventType::Attendence7Day)) +
+                                R"(,"eventNum":1,"clearStep":1)";
 
 // The summon shop's products: hero and item lotteries, charm summons and a mileage grade's reward.
 void AddSummons(gs::ShopRules& shop) {
@@ -135,11 +144,22 @@ public:
         dozer.info.endHour = 24;
         dozer.info.Data1 = 20;
         events.Add(dozer);
+        gs::EventRules::Row week;
+        week.info.eventType = NEventType::Attendence7Day;
+        week.info.eventNum = 1;
+        week.info.endHour = 24;
+        week.info.Data1 = static_cast<std::int32_t>(kSword);
+        week.info.Data2 = 1;
+        events.Add(week);
         m_Store->SetEventRules(std::make_shared<const gs::EventRules>(std::move(events)));
         gs::AchievementRules achievements;
         achievements.Add({31, {{"Hero_Get", "Count", {}, 1, {Gold(5)}}}});
         achievements.Add({32, {{"Survey", "Count", {}, 1}}});
+        achievements.Add({kPostedAchievement, {{"Survey", "Count", {}, 1, {Gold(5), Gold(6)}}}, true});
         m_Store->SetAchievementRules(achievements);
+        gs::CollectRules collections;
+        collections.Add(kHeroSet, {NCollect::Collect, {1001}, {}, 0, {Gold(7)}});
+        m_Store->SetCollectRules(collections);
         for (const char* who : {"p", "o"}) {
             NetUserInfo wealth;
             wealth.gold = 1000;
@@ -156,6 +176,7 @@ public:
         worn.card_seq = 7;
         m_Store->SetItems("p", {sword, worn});
         m_Store->SetItems("o", {sword});
+        Of("p").modes.cardLibrary.insert(1001);
         Of("p").sessionKey = "key-p";
         Of("o").sessionKey = "key-o";
         Of("p").nickName = "Pia";
@@ -176,7 +197,7 @@ public:
         using Family = std::optional<std::string> (*)(AccountStore&, const std::string&, const std::string&);
         for (Family family : {&gs::ModeHandlers::Answer, &gs::ShopHandlers::Answer, &gs::PostHandlers::Answer,
                               &gs::FriendHandlers::Answer, &gs::AttendanceHandlers::Answer,
-                              &gs::AchievementHandlers::Answer}) {
+                              &gs::AchievementHandlers::Answer, &gs::GrowthHandlers::Answer}) {
             if (std::optional<std::string> answer = family(*m_Store, packet, json)) {
                 return *answer;
             }
@@ -211,6 +232,15 @@ public:
         }
     }
     void Ok(const char* packet, const std::string& members) { ASSERT_EQ(Ask("p", packet, members), C::OK); }
+    // Letters into the player's post box, as the start account's "letters" fill it, until it has room for
+    // `places` more posts only.
+    void FillPostBox(std::size_t places = 0) {
+        Account& p = Of("p");
+        while (NPostRules::HasRoom(NPostRules::OrdinaryPosts(p.social.posts), places + 1)) {
+            AccountStore::AddPost(p, Post(POST_GROUP::LETTER, NRewardReposit::None, 0));
+        }
+    }
+    static void FullPostBox(RuleCardsTest& t) { t.FillPostBox(); }
 
     std::unique_ptr<AccountStore> m_Store;
     gs::TradeMarket m_Market;
@@ -407,10 +437,19 @@ TEST_F(RuleCardsTest, EventsAndTheCoinPusher) {
          "EventCoindozer",
          R"("Add_Star":30)",
          C::ERROR_EVENT_COINDOZER_STAR_COUNT},
+        {"a day's reward into a full post box", &FullPostBox, "EventClear", kWeekDayOne, C::ERROR_POST_MAX},
     });
+    // With room, the day's sword is posted.
+    SetUp();
+    const std::size_t posts = Of("p").social.posts.size();
+    Ok("EventClear", kWeekDayOne);
+    EXPECT_EQ(Of("p").social.posts.size(), posts + 1);
 }
 
 TEST_F(RuleCardsTest, Coupons) {
+    // The gift is posted: a full box refuses the coupon, which stays unused.
+    Hold({{"a gift into a full post box", &FullPostBox, "CouponReward", R"("coupon":"WELCOME100")",
+           C::ERROR_POST_MAX}});
     // The coupon service's verdict travels in the answer's text; the result code stays 0.
     for (const char* code : {"NOSUCHCODE", "WELCOME100"}) {
         SCOPED_TRACE(code);
@@ -532,6 +571,28 @@ TEST_F(RuleCardsTest, Achievements) {
          "AchievementForceComplete",
          R"("achievementId":99)",
          C::ERROR_ACHIEVEMENT_FORCE_COMPLETE},
+        {"a reward by post into a box with room for one of its two posts",
+         [](RuleCardsTest& t) {
+             t.Ok("AchievementForceComplete", R"("achievementId":33)");
+             t.FillPostBox(1);
+         },
+         "TakeAchievementReward", R"("achievementIndex":33)", C::ERROR_POST_MAX},
+    });
+    // Room for both: the held hero card is not counted against the box.
+    SetUp();
+    Ok("AchievementForceComplete", R"("achievementId":33)");
+    FillPostBox(2);
+    const std::size_t posts = Of("p").social.posts.size();
+    Ok("TakeAchievementReward", R"("achievementIndex":33)");
+    EXPECT_EQ(Of("p").social.posts.size(), posts + 2);
+}
+
+TEST_F(RuleCardsTest, CollectionSets) {
+    const std::string set = R"("collectType":2,"collectionSeq":)" + std::to_string(kHeroSet);
+    Hold({
+        {"a set's reward into a full post box", &FullPostBox, "CollectionClear", set, C::ERROR_POST_MAX},
+        {"a set taken twice", [&set](RuleCardsTest& t) { t.Ok("CollectionClear", set); }, "CollectionClear",
+         set, C::ERROR_COLLECTION_REWARD_DUPLICATE},
     });
 }
 

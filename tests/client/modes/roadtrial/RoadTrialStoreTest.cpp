@@ -5,6 +5,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/model/modes/NRoadTrialInven.h"
+#include "client/model/social/NPostRules.h"
 #include "client/modes/roadtrial/NPanelRoadTrialRewardDlg.h"
 #include "client/modes/roadtrial/NPanelRoadTrialSkipRewardDlg.h"
 #include "client/modes/roadtrial/NRoadTrialManager.h"
@@ -222,10 +223,10 @@ TEST_F(RoadTrialStoreTest, TheRunsListTakesEachGateAtItsOwnDifficulty) {
 }
 
 TEST_F(RoadTrialStoreTest, TheRewardIsTakenOnlyWhileThePostBoxHasRoomForAllOfIt) {
-    EXPECT_TRUE(NPanelRoadTrialRewardDlg::HasPostRoom(98, 1));
-    EXPECT_FALSE(NPanelRoadTrialRewardDlg::HasPostRoom(99, 1));
-    EXPECT_FALSE(NPanelRoadTrialRewardDlg::HasPostRoom(100, 0));
-    EXPECT_TRUE(NPanelRoadTrialRewardDlg::HasPostRoom(0, 0));
+    EXPECT_TRUE(NPostRules::HasRoom(98, 1));
+    EXPECT_FALSE(NPostRules::HasRoom(99, 1));
+    EXPECT_FALSE(NPostRules::HasRoom(100, 0));
+    EXPECT_TRUE(NPostRules::HasRoom(0, 0));
 }
 
 TEST_F(RoadTrialStoreTest, TheSkipPreviewSumsTheSkippedGatesAndPassesOverAnEmptyOne) {
