@@ -1,7 +1,7 @@
 #include "client/gui/NOkCelebrationBox.h"
 
 #include "client/app/NZeroTimeUpdater.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"

@@ -2,7 +2,7 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/resources/GameLoad.h"
 #include "engine/core/SceneObject.h"

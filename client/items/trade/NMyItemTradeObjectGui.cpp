@@ -2,7 +2,7 @@
 
 #include "client/app/NEncoder.h"
 #include "client/app/NUtil.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/items/trade/NItemTradeRules.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"

@@ -2,7 +2,7 @@
 
 #include "client/app/NEncoder.h"
 #include "client/app/NUtil.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/modes/NChallengeInven.h"
 #include "client/modes/challenge/NChallengeRowParts.h"

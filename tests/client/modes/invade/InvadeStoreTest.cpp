@@ -2,11 +2,11 @@
 // placement, and the answers that fill it.
 #include "client/app/NUtil.h"
 #include "client/battle/screen/results/NUpdateAbilityInfo.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NInvadeDefenceToolData.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/modes/invade/NDefenceToolInstance.h"
 #include "client/modes/invade/NInvadeDefenceToolObjGui.h"
