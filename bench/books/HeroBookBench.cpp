@@ -2,12 +2,12 @@
 // hero line): group by line, sort the lines by grade and fill the pooled cards, against a bare group and
 // sort that writes the same name texts into as many labels.
 #include "bench/common/Ratio.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCardFactorData.h"
 #include "client/data/NDataManager.h"
 #include "client/heroes/GameSort.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/books/NBookCardListGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"

@@ -2,9 +2,9 @@
 // against a bare loop reading the same heroes' period and road-trial values (heroes found by card_seq).
 // The sale goal's benchmarks are in SellBench.cpp.
 #include "bench/common/Ratio.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/modes/NRoadTrialInven.h"

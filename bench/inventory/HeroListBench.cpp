@@ -2,12 +2,12 @@
 // laid out) against a bare sort of the same heroes with the same chain, names collated per comparison.
 #include "bench/common/Count.h"
 #include "client/base/NConfigManager.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/heroes/GameSort.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"

@@ -20,7 +20,6 @@
 #include "client/gui/NEventDelegate.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/modes/daily/NPanelEnterGameUseFreeTicketGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"

@@ -1,6 +1,6 @@
 #include "client/gui/NOkCelebrationBox.h"
 
-#include "client/shop/slots/NUpdateItemInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

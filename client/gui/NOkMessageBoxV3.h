@@ -1,8 +1,8 @@
 #pragma once
 
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 
 #include <memory>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "client/gui/NPanelGetItemDlgGui.h"
 
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/resources/NManagerBase.h"
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/resources/GameLoad.h"
 #include "engine/core/SceneObject.h"

@@ -1,7 +1,7 @@
 #include "client/heroes/NCardPositionGui.h"
 
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "engine/core/SceneObject.h"
 
 void NCardPositionGui::Awake() {

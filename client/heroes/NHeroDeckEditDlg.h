@@ -1,7 +1,7 @@
 #pragma once
 
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/gui/NGuiBase.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/base/TroopType.h"
 #include "client/resources/NObjectTemplate.h"

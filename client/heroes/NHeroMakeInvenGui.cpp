@@ -1,8 +1,8 @@
 #include "client/heroes/NHeroMakeInvenGui.h"
 
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -2,11 +2,11 @@
 
 #include "client/app/NMainCamera.h"
 #include "client/base/NUtil.h"
+#include "client/battle/screen/NHeroDeckAbilityGui.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/effects/NGameObjList.h"
 #include "client/data/NCardData.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/heroes/NHeroDeckAbilityGui.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/model/NCardInstance.h"

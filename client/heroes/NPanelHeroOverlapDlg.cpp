@@ -1,8 +1,8 @@
 #include "client/heroes/NPanelHeroOverlapDlg.h"
 
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
 
 void NPanelHeroOverlapDlg::Awake() {

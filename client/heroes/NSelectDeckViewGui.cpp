@@ -1,6 +1,6 @@
 #include "client/heroes/NSelectDeckViewGui.h"
 
-#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "engine/core/SceneObject.h"
 

@@ -1,7 +1,7 @@
 #include "client/items/NUpdateItem.h"
 
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NItemData.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"

@@ -2,8 +2,8 @@
 
 #include "client/app/NAudioManager.h"
 #include "client/base/NUtil.h"
+#include "client/social/NTutoTalkFrameGui.h"
 #include "client/tutorial/NTutoStepGui.h"
-#include "client/tutorial/NTutoTalkFrameGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

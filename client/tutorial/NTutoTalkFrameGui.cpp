@@ -1,4 +1,4 @@
-#include "client/tutorial/NTutoTalkFrameGui.h"
+#include "client/social/NTutoTalkFrameGui.h"
 
 #include "client/app/NAudioManager.h"
 #include "client/tutorial/NTutoElementGui.h"

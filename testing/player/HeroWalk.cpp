@@ -1,5 +1,6 @@
 #include "testing/player/HeroWalk.h"
 
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
@@ -7,7 +8,6 @@
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NHeroTroopInGui.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NCardTroopInven.h"

@@ -1,15 +1,18 @@
-// What the lower feature rooms (the shop's slot widgets and top menu counters, the heroes' card, the items'
+// What the lower feature rooms (the battle's slot widgets, the shop's top menu counters, the items'
 // dialogs, the modes', social and lobby screens) ask of and tell the rooms above them.
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/content/NContentHooks.h"
 #include "client/guild/war/NGuildDeckManager.h"
 #include "client/guild/war/NGuildSendTroopListGui.h"
 #include "client/guild/war/NGuildWarAttackDlg.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
+#include "client/heroes/growth/NCardLevelUpManager.h"
 #include "client/heroes/growth/NCardPotentialManager.h"
+#include "client/heroes/growth/NEnhanceManager.h"
 #include "client/heroes/growth/NPanelSkillInfoGui.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/books/NBookCharDetailManager.h"
@@ -27,7 +30,6 @@
 #include "client/modes/invade/NSceneVisitRootGui.h"
 #include "client/modes/quest/NSceneQuestRootGui.h"
 #include "client/shop/catalogue/NTopMenuWealthInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/social/achievements/NAdventureSchoolDlgGui.h"
 #include "client/social/events/pages/NEventAttendanceGui.h"
 #include "client/social/events/pages/NEventCoinDozerGui.h"
@@ -56,6 +58,14 @@ void InstallSlotQueries() {
     };
     NUpdateCardInstInfo::sm_GuildSendTroopListQuery = [] {
         return static_cast<bool>(NGuildSendTroopListGui::sm_Instance);
+    };
+    NUpdateCardInstInfo::sm_EnhanceOpenQuery = [] { return static_cast<bool>(NEnhanceManager::sm_Instance); };
+    NUpdateCardInstInfo::sm_LevelUpTargetQuery = []() -> std::optional<const NCardInstance*> {
+        const NCardLevelUpManager* levelUp = NCardLevelUpManager::sm_Instance.Get();
+        return levelUp ? std::optional<const NCardInstance*>(levelUp->TargetCardInst().get()) : std::nullopt;
+    };
+    NUpdateCardInstInfo::sm_PotentialOpenQuery = [] {
+        return static_cast<bool>(NCardPotentialManager::sm_Instance);
     };
     NTopMenuWealthInfo::sm_TopMenuTypeQuery = []() -> std::optional<NManagerBase::NTopMenu> {
         const NPanelTopMenu* menu = NPanelTopMenu::sm_Instance.Get();
@@ -129,6 +139,9 @@ void NContentHooks::InstallFeatureRooms() {
     NUpdateCardInstInfo::sm_TutorialPostChoiceQuery = nullptr;
     NUpdateCardInstInfo::sm_GuildWarDeckQuery = nullptr;
     NUpdateCardInstInfo::sm_GuildSendTroopListQuery = nullptr;
+    NUpdateCardInstInfo::sm_EnhanceOpenQuery = nullptr;
+    NUpdateCardInstInfo::sm_LevelUpTargetQuery = nullptr;
+    NUpdateCardInstInfo::sm_PotentialOpenQuery = nullptr;
     NTopMenuWealthInfo::sm_TopMenuTypeQuery = nullptr;
     NAdventureManager::sm_TutorialOpenQuery = nullptr;
     NSceneQuestRootGui::sm_TutorialPlayingQuery = nullptr;

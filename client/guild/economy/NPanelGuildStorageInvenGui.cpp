@@ -1,11 +1,11 @@
 #include "client/guild/economy/NPanelGuildStorageInvenGui.h"
 
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"

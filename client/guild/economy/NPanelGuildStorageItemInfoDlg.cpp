@@ -1,11 +1,11 @@
 #include "client/guild/economy/NPanelGuildStorageItemInfoDlg.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/guild/economy/NGuildStorageDlg.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/items/NItemInstance.h"

@@ -1,6 +1,7 @@
 #include "client/guild/records/NPanelGuildCommonRewardDlg.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NGuildRewardData.h"
@@ -13,7 +14,6 @@
 #include "client/guild/records/NGuildRewardObjectGui.h"
 #include "client/guild/records/NPanelGuildAttendDlg.h"
 #include "client/guild/records/NPanelGuildCommonRewardHelpDlg.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"

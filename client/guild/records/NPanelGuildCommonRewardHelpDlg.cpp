@@ -1,6 +1,7 @@
 #include "client/guild/records/NPanelGuildCommonRewardHelpDlg.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NGuildRewardData.h"
@@ -8,7 +9,6 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/guild/NGuildScreenParts.h"
 #include "client/guild/records/NGuildRewardObjectGui.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"

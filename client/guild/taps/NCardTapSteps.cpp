@@ -1,16 +1,16 @@
 // The tap's subject and the steps the tap rows share: refuse, ask, close, the busy-hero checks and the
 // availability test.
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/guild/taps/NCardTap.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NHeroDecompositionGui.h"
 #include "client/heroes/NHeroSellInfoGui.h"
 #include "client/heroes/NPanelHeroOverlapDlg.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/guild/taps/NCardTap.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NUserInstance.h"
 #include "engine/core/SceneObject.h"

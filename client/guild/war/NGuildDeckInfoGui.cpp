@@ -1,6 +1,6 @@
 #include "client/guild/war/NGuildDeckInfoGui.h"
 
-#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "engine/core/SceneObject.h"
 

@@ -1,6 +1,6 @@
 #include "client/guild/war/NGuildGateDefenceDeckGui.h"
 
-#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/model/guild/NGuildInven.h"
 
 void NGuildGateDefenceDeckGui::UpdateGateDefenceDeckGui(NGuildGate guildGate) {

@@ -2,6 +2,7 @@
 
 #include "client/base/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardData.h"
@@ -9,7 +10,6 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/guild/NGuildScreenParts.h"
 #include "client/guild/war/NGuildWarTemplates.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "engine/core/SceneObject.h"

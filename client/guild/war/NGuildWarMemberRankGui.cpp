@@ -1,10 +1,10 @@
 #include "client/guild/war/NGuildWarMemberRankGui.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/guild/NGuildScreenParts.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/modes/challenge/NChallengeTemplateParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"

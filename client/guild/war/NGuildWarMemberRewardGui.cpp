@@ -1,5 +1,7 @@
 #include "client/guild/war/NGuildWarMemberRewardGui.h"
 
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemType.h"
@@ -7,8 +9,6 @@
 #include "client/gui/NLocalize.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/guild/war/NGuildWarTemplates.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/modes/challenge/NChallengeTemplateParts.h"
 #include "engine/core/SceneObject.h"

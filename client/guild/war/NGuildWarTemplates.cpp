@@ -1,5 +1,6 @@
 #include "client/guild/war/NGuildWarTemplates.h"
 
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/guild/war/NGuildTroopInGui.h"
 #include "client/guild/war/NGuildWarAttackDlg.h"
@@ -21,7 +22,6 @@
 #include "client/guild/war/NPanelGuildWarMatchingDlg.h"
 #include "client/guild/war/NPanelGuildWarRankDlg.h"
 #include "client/guild/war/NPanelGuildWarResultlDlg.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"

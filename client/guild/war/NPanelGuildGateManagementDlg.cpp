@@ -2,6 +2,7 @@
 
 #include "client/base/NConfigManager.h"
 #include "client/battle/NCardManager.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NMessageBoxSlots.h"
@@ -14,7 +15,6 @@
 #include "client/guild/war/NGuildWarTemplates.h"
 #include "client/guild/war/NPanelGuildCamp.h"
 #include "client/heroes/GameSort.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/net/platform/NWebPage.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"

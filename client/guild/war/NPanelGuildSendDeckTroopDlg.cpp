@@ -1,6 +1,7 @@
 #include "client/guild/war/NPanelGuildSendDeckTroopDlg.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
@@ -9,7 +10,6 @@
 #include "client/guild/war/NGuildWarTemplates.h"
 #include "client/heroes/GameSort.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/guild/NGuildInven.h"

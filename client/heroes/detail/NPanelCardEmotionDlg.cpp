@@ -1,10 +1,10 @@
 #include "client/heroes/detail/NPanelCardEmotionDlg.h"
 
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCardEmotionData.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NCardEmotionObj.h"
 #include "client/heroes/detail/NPanelBackStoryDlg.h"
 #include "client/model/NCardInstance.h"

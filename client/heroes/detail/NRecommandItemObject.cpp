@@ -1,9 +1,9 @@
 #include "client/heroes/detail/NRecommandItemObject.h"
 
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NItemRecommandData.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 
 void NRecommandItemObject::Awake() {
     NGuiBase::Awake();

@@ -3,10 +3,10 @@
 // attributes, the price, the notice, the buttons and the hero list's holder. The presentation stage: the
 // manager with the two displays and both clips, and the root screen with the skip button.
 #include "client/base/NClientPaths.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/grade/NComposeFreeTicketPopup.h"
 #include "client/heroes/grade/NHeroComposeDirectionManager.h"
 #include "client/heroes/grade/NHeroComposeManager.h"

@@ -1,7 +1,7 @@
 #include "client/heroes/grade/NHeroSealRewardGui.h"
 
 #include "client/app/NAudioManager.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInven.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"

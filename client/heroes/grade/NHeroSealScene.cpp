@@ -2,13 +2,13 @@
 // the seal effect; the root screen with the effect's group, the flash, the result slot, its sentence and
 // the Next button.
 #include "client/base/NClientPaths.h"
-#include "client/gui/NMessageBoxSlots.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NConstants.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/grade/NHeroSealInfoGui.h"
 #include "client/heroes/grade/NHeroSealPresentManager.h"
 #include "client/heroes/grade/NSceneHeroSealPresentRootGui.h"
 #include "client/heroes/growth/NGrowthSceneParts.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"

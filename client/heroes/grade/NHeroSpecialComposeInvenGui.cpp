@@ -1,11 +1,11 @@
 #include "client/heroes/grade/NHeroSpecialComposeInvenGui.h"
 
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCardSpecialRebirth.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/grade/NSceneHeroSpecialComposeGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"

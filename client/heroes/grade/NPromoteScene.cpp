@@ -5,10 +5,10 @@
 // presentation: the hero's figure, the stat-only unit, the camera and its closing points; the root screen
 // with the skip button and the result panel.
 #include "client/base/NClientPaths.h"
-#include "client/battle/units/NPlayer.h"
 #include "client/app/NMainCamera.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/grade/NPromoteAbility.h"
 #include "client/heroes/grade/NPromoteManager.h"
 #include "client/heroes/grade/NPromotePresentManager.h"

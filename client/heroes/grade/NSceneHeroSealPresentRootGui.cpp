@@ -1,10 +1,10 @@
 #include "client/heroes/grade/NSceneHeroSealPresentRootGui.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NItemData.h"
 #include "client/heroes/grade/NHeroSealPresentManager.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

@@ -1,10 +1,10 @@
 #include "client/heroes/grade/NScenePromotePresentRootGui.h"
 
 #include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/gui/NGuiMaker.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/grade/NPromotePresentManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/session/NSession.h"

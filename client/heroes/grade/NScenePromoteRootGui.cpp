@@ -1,6 +1,7 @@
 #include "client/heroes/grade/NScenePromoteRootGui.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/wire/NAttribute.h"
 #include "client/data/NCardData.h"
@@ -10,7 +11,6 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/GameSort.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/grade/NPromoteAbility.h"
 #include "client/heroes/grade/NPromoteManager.h"
 #include "client/model/NCardInstance.h"

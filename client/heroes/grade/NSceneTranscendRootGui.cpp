@@ -1,6 +1,8 @@
 #include "client/heroes/grade/NSceneTranscendRootGui.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NAchieveDetailType.h"
 #include "client/data/NCardData.h"
@@ -8,9 +10,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/grade/NTranscendManager.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInstance.h"

@@ -2,9 +2,10 @@
 // screen with the target's card, grade stars, name, attribute, price, five material slots, the two recipe
 // icons, the effect and the buttons; the recipe list with its two page toggles; the material picker.
 #include "client/base/NClientPaths.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NHeroSkillInfoDlg.h"
 #include "client/heroes/grade/NHeroSpecialComposeInvenGui.h"
 #include "client/heroes/grade/NHeroSpecialComposeManager.h"
@@ -13,7 +14,6 @@
 #include "client/heroes/grade/NUpdateSpecialComposeInfo.h"
 #include "client/heroes/growth/NGrowthSceneParts.h"
 #include "client/heroes/growth/NSkillEnhanceInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"

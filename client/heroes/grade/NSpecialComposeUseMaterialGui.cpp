@@ -1,10 +1,10 @@
 #include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/gui/NMessageBoxYesNo.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/grade/NUpdateSpecialComposeInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"

@@ -1,11 +1,11 @@
 #include "client/heroes/grade/NTranscendCheckGui.h"
 
 #include "client/resources/NManagerBase.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NSceneHeroRootGui.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"

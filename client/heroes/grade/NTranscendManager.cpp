@@ -1,11 +1,11 @@
 #include "client/heroes/grade/NTranscendManager.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/grade/NSceneTranscendRootGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NUserInstance.h"

@@ -3,6 +3,7 @@
 // slots, the buttons and the hero list's holder. The presentation stage: the manager with the hero's and
 // the material's figures, and the root screen with the skip button and the result panel.
 #include "client/base/NClientPaths.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/grade/NSceneTranscendPresentRootGui.h"
@@ -10,7 +11,6 @@
 #include "client/heroes/grade/NTranscendManager.h"
 #include "client/heroes/grade/NTranscendPresentManager.h"
 #include "client/heroes/growth/NGrowthSceneParts.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"

@@ -3,8 +3,8 @@
 // list's holder and the enhance panel with its texts and gauge; the result dialog comes from its own
 // template.
 #include "client/base/NClientPaths.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/growth/NEnhanceManager.h"
 #include "client/heroes/growth/NEnhanceResultDlg.h"
 #include "client/heroes/growth/NGrowthSceneParts.h"

@@ -1,11 +1,11 @@
 #include "client/heroes/growth/NHeroEnhanceGui.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NPopupNoTouchBox.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/growth/NEnhanceManager.h"
 #include "client/heroes/growth/NGrowthGauge.h"
 #include "client/heroes/growth/NSceneEnhanceRootGui.h"

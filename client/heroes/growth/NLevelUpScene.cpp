@@ -2,8 +2,8 @@
 // figure and the material figures; the root screen with its twelve material slots and count, the level and
 // experience texts, the gold, the gauge, the buttons and the hero list's holder.
 #include "client/base/NClientPaths.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/growth/NCardLevelUpManager.h"
 #include "client/heroes/growth/NGrowthSceneParts.h"
 #include "client/heroes/growth/NSceneCardLevelUpRootGui.h"

@@ -3,13 +3,13 @@
 // and enhance groups, twelve material slots (an item and a hero widget each) and their count, the level and
 // point texts, the gauge, the two golds, the buttons, the material list and the two views.
 #include "client/base/NClientPaths.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/growth/NCardPotentialManager.h"
 #include "client/heroes/growth/NGrowthSceneParts.h"
-#include "client/heroes/growth/NSceneCardPotentialRootGui.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/heroes/growth/NPanelMatInvenGui.h"
+#include "client/heroes/growth/NSceneCardPotentialRootGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"

@@ -1,8 +1,8 @@
 #include "client/heroes/growth/NSceneEnhanceRootGui.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/growth/NEnhanceManager.h"
 #include "client/net/platform/NWebPage.h"
 #include "engine/core/SceneObject.h"

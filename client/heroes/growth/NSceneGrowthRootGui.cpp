@@ -1,10 +1,10 @@
 #include "client/heroes/growth/NSceneGrowthRootGui.h"
 
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NGuiBase.h"
 #include "client/heroes/GameSort.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"

@@ -1,6 +1,7 @@
 #include "client/heroes/growth/NSceneSkillEnhanceRootGui.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
@@ -8,7 +9,6 @@
 #include "client/data/NSkillData.h"
 #include "client/gui/NEventDelegate.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NPanelHeroSkillStoneExtractionDlg.h"
 #include "client/heroes/growth/NPanelSkillEnhanceBoxYesNo.h"
 #include "client/heroes/growth/NSkillEnhanceDesc.h"

@@ -2,6 +2,7 @@
 
 #include "client/base/NUtil.h"
 #include "client/battle/screen/NOnPressSkillGui.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -9,7 +10,6 @@
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/growth/NSkillEnhanceInfo.h"
 #include "client/heroes/growth/NSuccessorManager.h"
 #include "client/model/NCardInstance.h"

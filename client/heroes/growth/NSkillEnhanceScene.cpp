@@ -4,9 +4,9 @@
 // confirmation box.
 #include "client/base/NClientPaths.h"
 #include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/growth/NGrowthSceneParts.h"
 #include "client/heroes/growth/NPanelSkillEnhanceBoxYesNo.h"
 #include "client/heroes/growth/NSceneSkillEnhanceRootGui.h"

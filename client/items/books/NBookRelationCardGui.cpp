@@ -1,8 +1,8 @@
 #include "client/items/books/NBookRelationCardGui.h"
 
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiSprite.h"
 

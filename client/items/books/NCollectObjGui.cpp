@@ -1,7 +1,7 @@
 #include "client/items/books/NCollectObjGui.h"
 
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"

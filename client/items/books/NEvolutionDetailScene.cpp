@@ -1,9 +1,9 @@
 // The evolution chain scene: three unit places left to right, a card under each and an arrow between them.
 #include "client/base/NClientPaths.h"
 #include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/books/NSceneEvolutionDetailManager.h"
 #include "client/items/books/NSceneEvolutionDetailRootGui.h"
 #include "client/resources/NObjectTemplate.h"

@@ -1,11 +1,11 @@
 #include "client/items/books/NGameBooksRootGuiVer2.h"
 
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NBookInfoData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCollectData.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NResizeGridOnlyWidth.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/books/NBookCardGroupGui.h"
 #include "client/items/books/NBookCardGroupGuiVer2.h"
 #include "client/items/books/NBookRelationModes.h"

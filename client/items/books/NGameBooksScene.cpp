@@ -2,10 +2,10 @@
 // core page), the two sort bars, the group and card templates with their hidden pools, the relations panel
 // and the mode button.
 #include "client/base/NClientPaths.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/gui/NLocalize.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NPopupListLocalize.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/books/NBookCardGroupGui.h"
 #include "client/items/books/NBookRelationCardGui.h"
 #include "client/items/books/NGameBooksManager.h"

@@ -2,11 +2,11 @@
 
 #include "client/resources/NManagerBase.h"
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemCombineData.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/books/NCollectDlg.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
 #include "client/model/NUserInstance.h"

@@ -2,8 +2,8 @@
 // drop-down, direction toggle, item grid in a scroll view), the detail slot with its where-to-get and make
 // buttons, and the back button.
 #include "client/base/NClientPaths.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/books/NItemBookListGui.h"
 #include "client/items/books/NItemBookManager.h"
 #include "client/items/books/NSceneItemBookRootGui.h"

@@ -1,6 +1,6 @@
 #include "client/items/books/NSceneEvolutionDetailRootGui.h"
 
-#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/items/books/NSceneEvolutionDetailManager.h"
 #include "client/model/NCardInstance.h"
 #include "engine/core/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "client/items/books/NSceneItemBookRootGui.h"
 
-#include "client/shop/slots/NUpdateItemInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/items/books/NItemBookListGui.h"
 #include "client/items/books/NItemBookManager.h"
 #include "engine/gui/GuiToggle.h"

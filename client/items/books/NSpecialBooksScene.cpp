@@ -2,10 +2,10 @@
 // in a scroll view, one holder that both parks and gives the cards (so parked cards are reused), and the back
 // button.
 #include "client/base/NClientPaths.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NResizeGridOnlyWidth.h"
 #include "client/gui/NToggle.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/books/NGameSpecialBooksRootGui.h"
 #include "client/items/books/NSpecialBooksManager.h"
 #include "client/resources/NObjectTemplate.h"

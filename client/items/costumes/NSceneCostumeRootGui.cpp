@@ -1,9 +1,9 @@
 #include "client/items/costumes/NSceneCostumeRootGui.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/costumes/NCostumeListGui.h"
 #include "client/items/costumes/NCostumeManager.h"
 #include "client/model/NCardTroopInven.h"

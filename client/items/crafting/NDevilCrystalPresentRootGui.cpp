@@ -1,7 +1,7 @@
 #include "client/items/crafting/NDevilCrystalPresentRootGui.h"
 
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NItemType.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 

@@ -5,10 +5,10 @@
 // effects (the bound crystal's loop, the contract, the cancel) are plain templates of the shape bundle.
 #include "client/app/NMainCamera.h"
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NCraftingSceneParts.h"
 #include "client/items/crafting/NDevilCrystalEnhanceManager.h"
 #include "client/items/crafting/NDevilCrystalManager.h"

@@ -1,6 +1,6 @@
 #include "client/items/crafting/NItemCombineResultDlg.h"
 
-#include "client/shop/slots/NUpdateItemInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NItemEnhancePresentManager.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"

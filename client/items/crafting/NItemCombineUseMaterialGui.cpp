@@ -2,12 +2,12 @@
 
 #include "client/resources/NManagerBase.h"
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NPeriodCardUnLockPopup.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NItemCombineObject.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"

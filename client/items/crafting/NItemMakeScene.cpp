@@ -4,9 +4,9 @@
 // combine reward panel and the single result dialog.
 #include "client/base/NClientPaths.h"
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NPanelCombineRewardGui.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NCraftingSceneParts.h"
 #include "client/items/crafting/NItemCombineListGui.h"
 #include "client/items/crafting/NItemCombineObject.h"

@@ -1,12 +1,12 @@
 #include "client/items/crafting/NSceneDevilCrystalEnhanceRootGui.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NItemData.h"
 #include "client/data/NSkillData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NDevilCrystalEnhanceManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInstance.h"

@@ -1,12 +1,12 @@
 #include "client/items/crafting/NSceneItemEnhanceRootGui.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NNotice.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NItemEnhanceManager.h"
 #include "client/items/crafting/NItemEnhanceResultDlg.h"
 #include "client/model/NCardTroopInven.h"

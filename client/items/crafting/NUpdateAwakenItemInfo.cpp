@@ -2,6 +2,8 @@
 
 #include "client/resources/NManagerBase.h"
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NItemOptDescGui.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
@@ -13,8 +15,6 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/shop/slots/NItemOptDescGui.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NItemAmplifyProtectionGui.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
 #include "client/model/NUserInstance.h"

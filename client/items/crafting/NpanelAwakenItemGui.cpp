@@ -2,6 +2,7 @@
 
 #include "client/resources/NManagerBase.h"
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NCRMProductData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
@@ -13,7 +14,6 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NUpdateAwakenItemInfo.h"
 #include "client/items/screens/NPanelItemViewGui.h"
 #include "client/items/screens/NSceneItemRootGui.h"

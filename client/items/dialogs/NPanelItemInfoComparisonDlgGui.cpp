@@ -2,6 +2,7 @@
 
 #include "client/base/NSceneStage.h"
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
@@ -10,7 +11,6 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/items/NCompareBuffObjGui.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"

@@ -1,11 +1,11 @@
 #include "client/items/screens/NItemDecompositionGui.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/screens/NItemDecompositionChoiseGui.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"

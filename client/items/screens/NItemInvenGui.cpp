@@ -1,10 +1,10 @@
 #include "client/heroes/detail/NItemInvenGui.h"
 
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NConstants.h"
 #include "client/data/NItemData.h"
 #include "client/data/NItemType.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/screens/NItemDevilCristal.h"
 #include "client/items/screens/NItemManager.h"
 #include "client/items/screens/NPanelEquipSelectGui.h"

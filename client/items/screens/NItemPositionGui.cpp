@@ -1,8 +1,8 @@
 #include "client/items/screens/NItemPositionGui.h"
 
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NItemData.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"

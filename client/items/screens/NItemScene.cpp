@@ -3,12 +3,13 @@
 // (three troop toggles, a hero equipment panel per troop slot) and the sale, decomposition and help buttons;
 // the grid's item slot, the candidate row, the sale and decomposition panels and the item dialog.
 #include "client/base/NClientPaths.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NResizeGridOnlyWidth.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/detail/NItemInvenGui.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/dialogs/NPanelItemInfoComparisonDlgGui.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"
 #include "client/items/dialogs/NPanelItemSellCountGui.h"
@@ -17,7 +18,6 @@
 #include "client/items/screens/NItemDecompositionGui.h"
 #include "client/items/screens/NItemDevilCristal.h"
 #include "client/items/screens/NItemEquipGui.h"
-#include "client/heroes/detail/NItemInvenGui.h"
 #include "client/items/screens/NItemSellInfoGui.h"
 #include "client/items/screens/NPanelEquipSelectGui.h"
 #include "client/items/screens/NPanelItemViewGui.h"

@@ -1,9 +1,9 @@
 #include "client/items/screens/NItemSelectionGui.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/screens/NItemGradeSelectDlg.h"
 #include "client/items/screens/NItemManager.h"
 #include "client/net/session/NSession.h"

@@ -1,9 +1,9 @@
 #include "client/items/screens/NPanelItemViewGui.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NItemGroup.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NItemInvenGui.h"
 #include "client/items/screens/NPanelEquipSelectGui.h"
 #include "client/model/NCardInstance.h"

@@ -1,10 +1,10 @@
 #include "client/items/screens/NRuneHeroEquip.h"
 
 #include "client/battle/screen/results/NUpdateAbilityInfo.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NItemType.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/screens/NRuneManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"

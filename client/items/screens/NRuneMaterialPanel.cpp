@@ -1,6 +1,6 @@
 #include "client/items/screens/NRuneMaterialPanel.h"
 
-#include "client/shop/slots/NUpdateItemInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/items/screens/NRuneManager.h"
 #include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"

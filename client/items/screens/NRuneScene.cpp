@@ -3,11 +3,11 @@
 // the troop's heroes, three troop toggles and the three rune slots), the combine tab (five material slots)
 // and the conversion tab (one), each with its result slot, price and button, and the back button.
 #include "client/base/NClientPaths.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/screens/NRuneCombine.h"
 #include "client/items/screens/NRuneConversion.h"
 #include "client/items/screens/NRuneHeroEquip.h"

@@ -1,10 +1,10 @@
 #include "client/items/screens/NSceneHeroItemRootGui.h"
 
 #include "client/battle/screen/results/NUpdateAbilityInfo.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/screens/NHeroItemManager.h"
 #include "client/heroes/detail/NItemInvenGui.h"
+#include "client/items/screens/NHeroItemManager.h"
 #include "client/items/screens/NPanelEquipSelectGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"

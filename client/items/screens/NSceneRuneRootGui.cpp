@@ -1,11 +1,11 @@
 #include "client/items/screens/NSceneRuneRootGui.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/screens/NRuneCombine.h"
 #include "client/items/screens/NRuneConversion.h"
 #include "client/items/screens/NRuneHeroEquip.h"

@@ -1,7 +1,7 @@
 #include "client/items/trade/NItemTradeProductObjectGui.h"
 
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/base/NEncoder.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/items/trade/NItemTradeManager.h"
 #include "client/items/trade/NItemTradeRules.h"
 #include "client/items/trade/NSceneItemTradeRootGui.h"

@@ -1,9 +1,9 @@
 // The trade scene: its manager and root screen with the market tab and the own-listings tab, the rows of
 // both lists, the item grid the item to sell is picked from, and the scene's four dialogs.
 #include "client/base/NClientPaths.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/trade/NItemTradeListGui.h"
 #include "client/items/trade/NItemTradeManager.h"
 #include "client/items/trade/NItemTradeProductObjectGui.h"

@@ -1,7 +1,7 @@
 #include "client/items/trade/NItemTradeSearchItemObjectGui.h"
 
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NItemData.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/trade/NSceneItemTradeRootGui.h"
 
 void NItemTradeSearchItemObjectGui::SetItemData(std::shared_ptr<const NItemData> itemData) {

@@ -1,8 +1,8 @@
 #include "client/items/trade/NMyItemTradeObjectGui.h"
 
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/base/NEncoder.h"
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/items/trade/NItemTradeRules.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"

@@ -1,11 +1,11 @@
 #include "client/items/trade/NMyTradeInfoGui.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/trade/NItemTradeManager.h"
 #include "client/items/trade/NItemTradeRules.h"
 #include "client/items/trade/NPanelMyItemTradeListGui.h"

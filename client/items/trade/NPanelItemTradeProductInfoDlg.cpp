@@ -1,9 +1,9 @@
 #include "client/items/trade/NPanelItemTradeProductInfoDlg.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/trade/NItemTradeRules.h"
 #include "client/net/session/NSession.h"
 #include "engine/gui/GuiLabel.h"

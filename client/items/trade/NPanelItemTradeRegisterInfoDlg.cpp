@@ -1,10 +1,10 @@
 #include "client/items/trade/NPanelItemTradeRegisterInfoDlg.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/trade/NItemTradeRules.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"

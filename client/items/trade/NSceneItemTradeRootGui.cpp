@@ -1,6 +1,6 @@
 #include "client/items/trade/NSceneItemTradeRootGui.h"
 
-#include "client/shop/slots/NUpdateItemInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/items/trade/NItemTradeListGui.h"
 #include "client/items/trade/NItemTradeManager.h"
 #include "client/items/trade/NMyTradeInfoGui.h"

@@ -1,11 +1,11 @@
 #include "client/modes/adventure/NStageMonsterFrame.h"
 
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/data/NTroopData.h"
 #include "client/gui/NGuiBase.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/modes/NInfiniteInven.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

@@ -1,7 +1,7 @@
 #include "client/modes/challenge/NChallengeCampDeck.h"
 
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NConstants.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/TextFormat.h"

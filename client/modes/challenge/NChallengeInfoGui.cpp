@@ -2,7 +2,7 @@
 
 #include "client/base/NEncoder.h"
 #include "client/base/NUtil.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/modes/NChallengeInven.h"
 #include "client/modes/challenge/NChallengeRowParts.h"

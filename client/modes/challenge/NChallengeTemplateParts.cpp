@@ -1,7 +1,7 @@
 #include "client/modes/challenge/NChallengeTemplateParts.h"
 
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"

@@ -4,9 +4,9 @@
 // the troop toggles, the enemy and reward frames, the entry price and the start button; the reward panel of a
 // daily battle.
 #include "client/base/NClientPaths.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/modes/adventure/NStageMonsterFrame.h"
 #include "client/modes/adventure/NStageRewadFrame.h"
 #include "client/modes/daily/NDailyChagePresentGui.h"

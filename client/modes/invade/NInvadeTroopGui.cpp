@@ -1,7 +1,7 @@
 #include "client/modes/invade/NInvadeTroopGui.h"
 
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NConstants.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NTroopDic.h"

@@ -2,10 +2,10 @@
 
 #include "client/battle/screen/results/NUpdateAbilityInfo.h"
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NGuiBase.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/modes/invade/NMercenaryDlg.h"

@@ -1,13 +1,13 @@
 // The mercenary dialog's templates as the sample bundle lists them: the hire list's and the ranking's rows,
 // the dialog with its four tabs (hire, lending, ranking, enhancement) and the down payment dialog.
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/modes/invade/NInvadeSceneParts.h"
 #include "client/modes/invade/NMercenaryCardGui.h"
 #include "client/modes/invade/NMercenaryDeckInvenGui.h"
 #include "client/modes/invade/NMercenaryDlg.h"
 #include "client/modes/invade/NMercenaryRankGui.h"
-#include "client/modes/invade/NInvadeSceneParts.h"
 #include "client/modes/invade/NMercenaryRankInvenGui.h"
 #include "client/modes/invade/NPanelMercenaryDownPaymentDlg.h"
 #include "client/resources/NObjectTemplate.h"

@@ -1,6 +1,6 @@
 #include "client/modes/invade/NVisitHeroDeckInvenGui.h"
 
-#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/model/modes/NVisitInven.h"
 #include "client/modes/invade/NVisitHeroManager.h"
 #include "engine/core/SceneObject.h"

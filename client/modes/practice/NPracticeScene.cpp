@@ -3,8 +3,8 @@
 // and team match buttons); the target pick dialog with its five enemy slots, the grade and level steppers,
 // the hero list and the spawn and close buttons.
 #include "client/battle/NBattleContent.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/modes/practice/NPracticeManager.h"
 #include "client/modes/practice/NPraticeTargetPickDlg.h"
 #include "client/modes/practice/NScenePracticeRootGui.h"

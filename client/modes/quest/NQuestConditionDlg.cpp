@@ -1,10 +1,10 @@
 #include "client/modes/quest/NQuestConditionDlg.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NQuestData.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/modes/NQuestInstance.h"
 #include "client/model/modes/NQuestInven.h"
 #include "client/modes/quest/NQuestDoneNeedGui.h"

@@ -1,8 +1,8 @@
 // The quest scene as the sample bundle lists it: the manager with its page map, the root screen with its
 // page toggles and map frame, the markers' name label and the two quest dialogs.
 #include "client/base/NClientPaths.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/modes/adventure/NStageRewadFrame.h"
 #include "client/modes/quest/NQuestConditionDlg.h"
 #include "client/modes/quest/NQuestDoneNeedGui.h"

@@ -1,10 +1,10 @@
 #include "client/modes/quest/NQuestStartDlg.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NQuestData.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NQuestInstance.h"

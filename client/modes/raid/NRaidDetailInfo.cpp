@@ -2,11 +2,11 @@
 
 #include "client/resources/NManagerBase.h"
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NRaidInfoData.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/modes/NRaidInven.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/modes/raid/NRaidRewardGui.h"

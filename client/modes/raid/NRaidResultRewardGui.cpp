@@ -1,8 +1,8 @@
 #include "client/modes/raid/NRaidResultRewardGui.h"
 
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/modes/NRaidInven.h"
 #include "engine/core/SceneObject.h"

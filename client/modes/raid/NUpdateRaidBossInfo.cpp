@@ -1,6 +1,7 @@
 #include "client/modes/raid/NUpdateRaidBossInfo.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NRaidInfoData.h"
@@ -8,7 +9,6 @@
 #include "client/data/NStageData.h"
 #include "client/data/NTroopData.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/modes/NRaidInven.h"
 #include "client/modes/raid/NRaidBossInvenGui.h"
 #include "client/modes/raid/NRaidInfoGui.h"

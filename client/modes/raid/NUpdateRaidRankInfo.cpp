@@ -1,9 +1,9 @@
 #include "client/modes/raid/NUpdateRaidRankInfo.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/raid/NRaidDetailInfo.h"
 #include "client/net/session/NSession.h"

@@ -3,7 +3,7 @@
 #include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NRoadTrialInven.h"

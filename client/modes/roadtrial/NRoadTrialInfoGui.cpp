@@ -1,6 +1,6 @@
 #include "client/modes/roadtrial/NRoadTrialInfoGui.h"
 
-#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/modes/NRoadTrialInven.h"
 #include "engine/core/Log.h"

@@ -4,9 +4,9 @@
 // the battle result panel; and the road-trial deck scene.
 #include "client/base/NClientPaths.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/modes/roadtrial/NPanelRoadTrialResetConfirmDlg.h"
 #include "client/modes/roadtrial/NPanelRoadTrialResetDlg.h"
 #include "client/modes/roadtrial/NPanelRoadTrialRewardDlg.h"
@@ -24,7 +24,6 @@
 #include "client/resources/NObjectTemplate.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/SceneManager.h"
-#include "engine/gui/GuiTweenAlpha.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
@@ -33,6 +32,7 @@
 #include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiSlider.h"
 #include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiTweenAlpha.h"
 #include "engine/gui/GuiTweenScale.h"
 #include "engine/gui/GuiViewport.h"
 

@@ -2,8 +2,8 @@
 
 #include "client/base/NEncoder.h"
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/gui/NGuiBase.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/modes/NSurvivalInven.h"
 #include "client/modes/challenge/NChallengeInfoGui.h"

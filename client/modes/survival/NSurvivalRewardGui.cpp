@@ -1,9 +1,9 @@
 #include "client/modes/survival/NSurvivalRewardGui.h"
 
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/modes/NSurvivalInven.h"
 #include "engine/core/SceneObject.h"

@@ -4,10 +4,10 @@
 // scene's stage.
 #include "client/base/NClientPaths.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NUINumberCounter.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/modes/NPanelSurvivalIntervalGui.h"
 #include "client/modes/adventure/NStageRewadFrame.h"
 #include "client/modes/challenge/NChallengeListTemplates.h"

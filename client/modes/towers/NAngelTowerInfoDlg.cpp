@@ -1,9 +1,9 @@
 #include "client/modes/towers/NAngelTowerInfoDlg.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NStageData.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"

@@ -1,10 +1,10 @@
 #include "client/modes/towers/NInfiniteRewardBlock.h"
 
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NStageData.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"
 

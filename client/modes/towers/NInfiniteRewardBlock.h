@@ -1,7 +1,7 @@
 #pragma once
 
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NItemType.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 

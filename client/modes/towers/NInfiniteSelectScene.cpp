@@ -4,9 +4,9 @@
 // panels of both towers; the start and reward dialogs of a floor.
 #include "client/base/NClientPaths.h"
 #include "client/app/NMainCamera.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/modes/adventure/NStageMonsterFrame.h"
 #include "client/modes/towers/NAngelTowerInfoDlg.h"
 #include "client/modes/towers/NInfiniteRewardBlock.h"

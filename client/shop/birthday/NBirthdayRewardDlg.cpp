@@ -1,10 +1,10 @@
 #include "client/shop/birthday/NBirthdayRewardDlg.h"
 
 #include "client/battle/NcAutoDestruct.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"

@@ -1,5 +1,7 @@
 #include "client/shop/screens/NProductTableGui.h"
 
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NChanceTable.h"
 #include "client/data/NChanceTableData.h"
@@ -10,8 +12,6 @@
 #include "client/data/NProductData.h"
 #include "client/data/NRewardData.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"

@@ -1,11 +1,11 @@
 #include "client/shop/screens/NShopMileageRewardTableDlg.h"
 
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NProductData.h"
 #include "client/data/NRewardData.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/shop/screens/NProductTableGui.h"
 #include "engine/core/SceneObject.h"

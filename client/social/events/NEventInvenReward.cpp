@@ -1,10 +1,10 @@
 // The event store's reward preview: it draws with the hero and item widgets, so it lives with the event
 // pages that use it.
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NRewardData.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/social/NEventInven.h"
 #include "engine/core/SceneObject.h"

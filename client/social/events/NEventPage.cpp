@@ -1,9 +1,9 @@
 #include "client/social/events/NEventPage.h"
 
 #include "client/resources/NManagerBase.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
 #include "client/social/events/NEventDlg.h"

@@ -1,11 +1,11 @@
 #include "client/social/post/NPostItemChoiceGui.h"
 
 #include "client/resources/NManagerBase.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NRewardData.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/social/NPostInven.h"
 #include "client/resources/NObjectTemplate.h"

@@ -1,5 +1,6 @@
 #include "client/tutorial/elements/NTutoEleHeroScreen.h"
 
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/gui/NYNMessageBox.h"
@@ -9,7 +10,6 @@
 #include "client/heroes/NHeroTroopInGui.h"
 #include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/NSceneHeroRootGui.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
 #include "client/heroes/growth/NEnhanceManager.h"
 #include "client/heroes/growth/NEnhanceResultDlg.h"

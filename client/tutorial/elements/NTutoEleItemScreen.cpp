@@ -1,12 +1,12 @@
 #include "client/tutorial/elements/NTutoEleItemScreen.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NItemData.h"
 #include "client/data/NItemType.h"
 #include "client/gui/NNotice.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NItemCombineListGui.h"
 #include "client/items/crafting/NItemCombineObject.h"
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"

@@ -1,9 +1,9 @@
 #include "client/tutorial/elements/NTutoEleItemSupport.h"
 
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/tutorial/NTutoElementGui.h"

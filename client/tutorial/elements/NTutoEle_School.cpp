@@ -1,10 +1,10 @@
 #include "client/tutorial/elements/NTutoEle_School.h"
 
 #include "client/base/NSceneStage.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NAttendanceData.h"
 #include "client/gui/NPopupManager.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NSkillInvenGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NUserInstance.h"

@@ -2,6 +2,7 @@
 // and the lending screens: the pool list, the send dialog and a pool hero's detail.
 #include "client/base/NConfigManager.h"
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NMessageBoxYesNo.h"
@@ -15,7 +16,6 @@
 #include "client/guild/war/NPanelGuildGateManagementDlg.h"
 #include "client/guild/war/NPanelGuildHeroDetailDlg.h"
 #include "client/guild/war/NPanelGuildSendDeckTroopDlg.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"

@@ -3,6 +3,7 @@
 // and the history data's field split.
 #include "client/resources/NManagerBase.h"
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NGuildRewardData.h"
@@ -20,7 +21,6 @@
 #include "client/guild/records/NPanelGuildCommonRewardDlg.h"
 #include "client/guild/records/NPanelGuildRankDlg.h"
 #include "client/guild/records/NPanelMyGuildRankDlg.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/modes/NPvpInfo.h"
 #include "client/resources/NObjectTemplate.h"

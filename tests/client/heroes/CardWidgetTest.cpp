@@ -1,9 +1,9 @@
 // The hero card widget: what it shows of a hero or a bare row, the owner's flags and the screen around it,
 // a period hero's time and cover, and the road-trial bars and daily restore.
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NTowerData.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInstance.h"

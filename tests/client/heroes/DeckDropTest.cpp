@@ -1,4 +1,5 @@
 #include "client/base/NConfigManager.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NSkillData.h"
@@ -8,7 +9,6 @@
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NPlayerSelectGui.h"
 #include "client/heroes/NSceneHeroRootGui.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"

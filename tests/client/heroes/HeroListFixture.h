@@ -1,12 +1,12 @@
 #pragma once
 
 #include "client/base/NConfigManager.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCardFactorData.h"
 #include "client/data/NDataManager.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"

@@ -1,16 +1,16 @@
 // Hero seal: the batch screen's limit, its question and the confirmation that tells the player no seal
 // is carried; the result sentence's layout; the reward panel's reveal.
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/grade/NHeroSealInfoGui.h"
 #include "client/heroes/grade/NHeroSealRewardGui.h"
 #include "client/heroes/grade/NSceneHeroSealPresentRootGui.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInstance.h"

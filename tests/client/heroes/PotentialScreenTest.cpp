@@ -2,13 +2,13 @@
 // of level, points and capped gold, the request and an answer equal to the preview, the presentation of items
 // before heroes, and the presentation flag that lasts until the result dialog is closed.
 #include "client/base/NSceneStage.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/gui/NGuiBase.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/growth/NCardPotentialManager.h"
+#include "client/heroes/growth/NPanelMatInvenGui.h"
 #include "client/heroes/growth/NSceneCardPotentialRootGui.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
-#include "client/heroes/growth/NPanelMatInvenGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/resources/NObjectTemplate.h"

@@ -1,12 +1,12 @@
 // The promote stage's own rules: the checks of the promote button, the price by grade, the maintain popup's
 // counts, and the presentation's gain texts.
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/grade/NPromoteManager.h"
 #include "client/heroes/grade/NPromotePresentManager.h"
 #include "client/heroes/grade/NPromoteTransMaintainPopup.h"

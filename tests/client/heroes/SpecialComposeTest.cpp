@@ -2,6 +2,7 @@
 // and its price.
 #include "client/base/NSceneStage.h"
 #include "client/app/NSceneStageRow.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCardSpecialRebirth.h"
 #include "client/data/NDataManager.h"
@@ -12,7 +13,6 @@
 #include "client/heroes/grade/NSceneHeroSpecialComposeGui.h"
 #include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
 #include "client/heroes/grade/NUpdateSpecialComposeInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"

@@ -1,11 +1,11 @@
 // The books and costumes the item and hero screens reach: the wardrobe's filing by hero group, the
 // where-to-get search and the item book's slot touch.
 #include "client/base/NSceneStage.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NRewardData.h"
 #include "client/data/NStageData.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/books/NCollectDlg.h"
 #include "client/items/books/NSceneItemBookRootGui.h"
 #include "client/model/items/NCostumeInven.h"

@@ -2,16 +2,16 @@
 // owned costumes, the selection previewing a costume with its group's hero card, and a set without costume
 // products, and the set's purchase: its sale state and limit, the dialog's price and the heroes who can wear
 // the costumes.
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/items/costumes/NCostumeObjGui.h"
 #include "client/items/costumes/NCostumeSetManager.h"
 #include "client/items/costumes/NSceneCostumeSetRootGui.h"
-#include "client/gui/NOkMessageBox.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NCostumeInven.h"
@@ -26,8 +26,8 @@
 #include "engine/testing/Testing.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/support/ClientTest.h"
-#include "tests/support/DialogStack.h"
 #include "tests/support/CostumeRows.h"
+#include "tests/support/DialogStack.h"
 #include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // out, a hero per unit place from the reserved numbers, and a card and arrow per hero built.
 #include "client/battle/NCardManager.h"
 #include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/books/NSceneEvolutionDetailManager.h"
 #include "client/items/books/NSceneEvolutionDetailRootGui.h"
 #include "client/model/NCardInstance.h"

@@ -2,10 +2,10 @@
 // filters, the groups and cards a build shows (titles, order, owned marks), the grade order re-filling the
 // same cards, the core page, and the place kept across a visit to a hero's detail.
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NBookInfoData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/books/NBookCardGroupGui.h"
 #include "client/items/books/NGameBooksManager.h"
 #include "client/items/books/NGameBooksRootGui.h"

@@ -1,12 +1,12 @@
 // The second hero book screen: every list groups the hero table by hero line and sorts by the chosen key
 // and direction; the category tabs build a list per title in the category's range; the place outlives a
 // visit to the detail and the back button forgets it. Also the relation card's markers.
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCardFactorData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/books/NBookCardListGui.h"
 #include "client/items/books/NBookRelationCardGui.h"
 #include "client/items/books/NGameBooksRootGuiV2.h"

@@ -2,12 +2,12 @@
 // book row's order, each hero's forms by grade), the collection tabs with their reward button, the core
 // page keeping the chosen job, the content locks, a second build in one frame, and the place kept across
 // the detail.
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NBookInfoData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCollectData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/books/NGameBooksRootGui.h"
 #include "client/items/books/NGameBooksRootGuiVer2.h"
 #include "client/model/NUserInstance.h"

@@ -1,9 +1,9 @@
 // The item action dialog's sales against the stand-in: the cap on what a sale may bring, which stacks a
 // counted sale takes, and that no wait cover is left open when nothing is sent.
 #include "client/battle/screen/NSkipWealthDlg.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 #include "client/items/dialogs/NPanelItemInfoComparisonDlgGui.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"

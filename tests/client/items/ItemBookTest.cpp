@@ -1,12 +1,12 @@
 // The item book: which rows a category lists (shown rows, one a material key, the grade filter, the
 // locked grades), the high- and low-first orders, and the screen's tabs, detail slot and buttons.
 #include "client/base/NSceneStage.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemCombineData.h"
 #include "client/data/NItemData.h"
 #include "client/data/NPolicyData.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/books/NItemBookListGui.h"
 #include "client/items/books/NItemBookManager.h"
 #include "client/items/books/NSceneItemBookRootGui.h"

@@ -1,10 +1,10 @@
 // The older make screen's item catalogue: grade lists of one category (one row per material family), their
 // sorts, the category popup, and the make-info panel that leads to the combine screen.
 #include "client/base/NSceneStage.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NItemData.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/catalogue/NItemDataViewGui.h"
 #include "client/items/crafting/catalogue/NItemListGui.h"
 #include "client/items/crafting/catalogue/NItemMakeInfoGui.h"

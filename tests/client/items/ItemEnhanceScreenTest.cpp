@@ -2,9 +2,9 @@
 // its over-grade warning, the enhance sent to the stand-in and its presentation with the toast and the
 // result dialog, the summary widget's chance and gold.
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NItemEnhanceGui.h"
 #include "client/items/crafting/NItemEnhanceManager.h"
 #include "client/items/crafting/NItemEnhanceResultDlg.h"

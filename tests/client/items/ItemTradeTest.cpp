@@ -2,9 +2,9 @@
 // a listing's state), the guards of the two list requests, the replies' effects on the stores, and a
 // listing made against the stand-in's trade server, whose address the login gives.
 #include "client/base/NClientPaths.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/trade/NItemTradeListGui.h"
 #include "client/items/trade/NItemTradeManager.h"
 #include "client/items/trade/NItemTradeRules.h"

@@ -1,5 +1,6 @@
 // Item slot clicks that reach the screens around the item screens: the mail item choice, the shop, the
 // guild storage, the adventure drop list, the forum page and the package offers' touch report.
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NItemData.h"
@@ -9,8 +10,8 @@
 #include "client/guild/economy/NGuildStorageDlg.h"
 #include "client/guild/economy/NPanelGuildStorageInvenGui.h"
 #include "client/guild/economy/NPanelGuildStorageItemInfoDlg.h"
+#include "client/heroes/NForumWebpage.h"
 #include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"
 #include "client/items/dialogs/NSimpleItemInfoDlgInBooks.h"
 #include "client/model/NUserInstance.h"
@@ -23,7 +24,6 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/screens/NShopManager.h"
-#include "client/heroes/NForumWebpage.h"
 #include "client/social/post/NPostItemChoiceGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

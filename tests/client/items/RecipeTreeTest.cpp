@@ -2,10 +2,10 @@
 // one whatever its parent needs, a sub-recipe met twice getting two sets of materials, loops and endless
 // nesting in downloaded recipes cut, the gold still needed, the pinch zoom's bounds and the tree's size.
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemCombineData.h"
 #include "client/data/NItemData.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/crafting/NItemCombineManager.h"
 #include "client/items/crafting/NItemCombineResultDlg.h"

@@ -2,6 +2,7 @@
 // recommendation dialog's rows.
 #include "client/base/NSceneStage.h"
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
@@ -9,7 +10,6 @@
 #include "client/data/NItemRecommandData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/heroes/detail/NRecommandItemDlg.h"
 #include "client/heroes/detail/NRecommandItemObject.h"
 #include "client/items/screens/NRuneCombine.h"

@@ -1,10 +1,10 @@
 // The special book: a tab per shown page (a hidden page moves the later ones up), the page's kinds in order
 // with each kind's forms in the hero book's grade order and their owned marks, and the page kept across a
 // visit to the detail unless the back button leaves.
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NSpecialBookInfoData.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/books/NGameBooksRootGui.h"
 #include "client/items/books/NGameSpecialBooksRootGui.h"
 #include "client/model/NUserInstance.h"

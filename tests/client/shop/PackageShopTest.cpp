@@ -2,6 +2,8 @@
 // shop screen's tabs and back road, the daily ruby page's days and bonus, the seven-day ruby board's rows,
 // the adventure package's rows and the seven-day event dialog's days.
 #include "client/resources/NManagerBase.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NAttendanceData.h"
 #include "client/data/NCardData.h"
@@ -12,11 +14,9 @@
 #include "client/data/NRewardData.h"
 #include "client/gui/NAddScrollViewItem.h"
 #include "client/gui/NScreenFadeGui.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
-#include "client/model/items/NItemInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/shop/NShopPackageInven.h"

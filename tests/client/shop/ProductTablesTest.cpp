@@ -1,6 +1,8 @@
 // What a product can give (the contents table: heroes first, a box's chance table opened), the mileage
 // grade's item rewards, and the small product widgets: the price group with its entries and the confirm
 // widget.
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NChanceTable.h"
 #include "client/data/NChanceTableData.h"
@@ -9,8 +11,6 @@
 #include "client/data/NItemData.h"
 #include "client/data/NProductData.h"
 #include "client/data/NRewardData.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"

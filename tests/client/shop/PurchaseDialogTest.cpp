@@ -2,12 +2,12 @@
 // balances checked at the discounted ruby and the full gold price, and a first real-money purchase held
 // by the birthday dialogs until the birthday is registered or declined.
 #include "client/battle/screen/NYSPriceDlg.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NItemData.h"
 #include "client/data/NProductData.h"
 #include "client/data/NRewardData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"

@@ -194,9 +194,9 @@ TEST_F(AchievementClaimTest, EachTabListsItsPeriodsAchievements) {
 
 }  // namespace
 
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NDataManager.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/net/session/NSession.h"
 #include "client/social/achievements/NAchieveDetailDlgGui.h"
 #include "client/social/achievements/NAchievePopup.h"

@@ -12,10 +12,10 @@
 #include "client/data/NItemData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
+#include "client/heroes/NAchieveRewardResultDlg.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/social/NPostInven.h"
 #include "client/net/packets/social/WebPacketPostCardSell.h"
-#include "client/heroes/NAchieveRewardResultDlg.h"
 #include "client/social/post/NPostBoxGui.h"
 #include "client/social/post/NPostObjectGui.h"
 #include "engine/codec/JsonCodec.h"
@@ -379,8 +379,8 @@ TEST_F(PostFamiliesTest, AChoiceDialogSendsTheChosenRowAndTheAnswerClosesIt) {
 
 }  // namespace
 
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NConstantsCS.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/social/NChatManager.h"
 #include "client/social/post/NPostItemChoiceGui.h"
 
@@ -433,8 +433,8 @@ TEST_F(PostFamiliesTest, AnItemChoicePostOpensItsChoiceAndSendsThePickedItem) {
 
 }  // namespace
 
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/gui/NMessageBoxYesNo.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/social/post/NPostHeroChoiceGui.h"
 
 namespace {

@@ -1,5 +1,7 @@
 // The hero screen and hero growth tutorial elements over a synthetic step: what each element index does
 // with its screens present or absent, the hero pick, the done tests, and a tab the menu does not have.
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NItemData.h"
@@ -7,12 +9,10 @@
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
 #include "client/heroes/detail/NSkillInvenGui.h"
 #include "client/heroes/growth/NEnhanceManager.h"
 #include "client/heroes/growth/NEnhanceResultDlg.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInstance.h"

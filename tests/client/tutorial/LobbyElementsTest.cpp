@@ -2,16 +2,16 @@
 // index points at, presses and waits for with the screens present (stand-ins answering through the links)
 // and absent (the content's own links with no screen open).
 #include "client/base/NSceneStage.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/content/NContentHooks.h"
+#include "client/data/NAttendanceData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
-#include "client/data/NAttendanceData.h"
 #include "client/data/NItemData.h"
 #include "client/data/NStageData.h"
 #include "client/data/NTutoData.h"
 #include "client/gui/NPopupManager.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NSkillInvenGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"

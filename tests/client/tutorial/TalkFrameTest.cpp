@@ -1,8 +1,8 @@
 // The talk frame types its page word by word on unscaled time; the live portrait lights its speaker, fades in
 // and fades out before it goes.
 #include "client/resources/NObjectTemplate.h"
-#include "client/tutorial/NTutoLive3DGui.h"
-#include "client/tutorial/NTutoTalkFrameGui.h"
+#include "client/social/NTutoLive3DGui.h"
+#include "client/social/NTutoTalkFrameGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"

@@ -1,9 +1,9 @@
 #include "client/items/crafting/catalogue/NItemListGui.h"
 
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NBuffType.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NItemCombineListGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

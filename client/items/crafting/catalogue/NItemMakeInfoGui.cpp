@@ -1,6 +1,6 @@
 #include "client/items/crafting/catalogue/NItemMakeInfoGui.h"
 
-#include "client/shop/slots/NUpdateItemInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/catalogue/NSceneItemMakeRootGui.h"
 
 void NItemMakeInfoGui::OnClick_ChangeItemCombineStage() {

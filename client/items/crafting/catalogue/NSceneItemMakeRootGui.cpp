@@ -2,8 +2,8 @@
 
 #include "client/resources/NManagerBase.h"
 #include "client/base/NSceneStage.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NItemData.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NItemMakeManager.h"
 #include "client/items/crafting/catalogue/NItemDataViewGui.h"
 #include "client/items/crafting/catalogue/NItemMakeInfoGui.h"

@@ -1,7 +1,7 @@
 // The older combine scenes as the sample bundle lists them: the combine scene (every recipe in a list, the
 // tree of the one picked with its gold, combine and back) and its presentation scene.
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NCraftingSceneParts.h"
 #include "client/items/crafting/NItemCombineManager.h"
 #include "client/items/crafting/combine/NItemCombineDataListGui.h"

@@ -1,10 +1,10 @@
 #include "client/items/crafting/tree/NItemCombineFrame.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NGuiBase.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/tree/NItemCombineInfo.h"
 #include "client/items/crafting/tree/NItemCombineMaterialGui.h"
 #include "client/model/items/NItemInstance.h"

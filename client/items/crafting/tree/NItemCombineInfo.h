@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/shop/slots/NUpdateItemInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 
 #include <memory>
 

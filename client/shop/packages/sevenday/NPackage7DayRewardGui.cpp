@@ -1,10 +1,10 @@
 #include "client/shop/packages/sevenday/NPackage7DayRewardGui.h"
 
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NConstants.h"
 #include "client/data/NRewardData.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/net/session/NSession.h"

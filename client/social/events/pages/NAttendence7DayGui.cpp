@@ -1,10 +1,10 @@
 #include "client/social/events/pages/NAttendence7DayGui.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"

@@ -1,8 +1,8 @@
 #include "client/social/events/pages/NAttendence7DayObjGui.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NDataManager.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/social/NEventInven.h"
 #include "client/social/events/pages/NAttendence7DayGui.h"

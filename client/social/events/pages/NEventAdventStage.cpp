@@ -1,6 +1,8 @@
 #include "client/social/events/pages/NEventAdventStage.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
@@ -8,8 +10,6 @@
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/books/NCollectDlg.h"
 #include "client/items/books/NCollectStageObjGui.h"
 #include "client/model/items/NItemInven.h"

@@ -1,6 +1,7 @@
 #include "client/social/events/pages/NEventAttendanceDlg.h"
 
 #include "client/resources/NManagerBase.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
@@ -9,7 +10,6 @@
 #include "client/data/NItemData.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"

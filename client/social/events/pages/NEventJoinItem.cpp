@@ -1,10 +1,10 @@
 #include "client/social/events/pages/NEventJoinItem.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NRewardData.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
 #include "client/social/events/NEventDlg.h"

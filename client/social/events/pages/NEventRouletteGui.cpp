@@ -2,6 +2,8 @@
 
 #include "client/app/NAudioManager.h"
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NRewardData.h"
 #include "client/data/NWholeNumber.h"
@@ -10,8 +12,6 @@
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NRewardNotice.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"

@@ -1,11 +1,11 @@
 #include "client/social/events/pages/NEventThresholdPage.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NRewardData.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/social/NEventInven.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/events/pages/NEventThresholdItem.h"

@@ -2,10 +2,10 @@
 // formation with the stored formation's name, the way to the deck editor, and the league start's trophy
 // check.
 #include "client/battle/screen/NPanelGameReadyGui.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NPopupManager.h"
 #include "client/gui/NYNMessageBox.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"

@@ -2,7 +2,7 @@
 // dialog refilled; a row that does not exist or a model that does not resolve) and the small hero frame.
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/screen/results/NUpdateAbilityInfo.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NCardInfoDlg.h"
 #include "client/heroes/detail/NCardInfoSetGui.h"
 #include "client/heroes/detail/NSkillInvenGui.h"

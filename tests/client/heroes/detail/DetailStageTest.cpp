@@ -2,9 +2,9 @@
 // props, the camera per detail mode and its zoom ratio, and the random level-up from its checks to the
 // presentation of the gain.
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NPopupNoTouchBox.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NRandomLevelResultDlg.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/shop/screens/NOkPriceDlg.h"

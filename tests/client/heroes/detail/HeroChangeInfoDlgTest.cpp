@@ -3,9 +3,9 @@
 // screen or leaves it; and the three growth screens' templates.
 #include "client/base/NUtil.h"
 #include "client/battle/NBattleContent.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardFactorData.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NHeroChangeInfoDlg.h"
 #include "client/heroes/growth/NCardLevelUpManager.h"
 #include "client/heroes/growth/NCardPotentialManager.h"

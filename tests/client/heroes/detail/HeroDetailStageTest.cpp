@@ -2,10 +2,10 @@
 // camera fit) and the two sample scenes as the sample bundle lists them.
 #include "client/app/NSceneStageRow.h"
 #include "client/battle/screen/results/NUpdateAbilityInfo.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NHeroDetailManager.h"
-#include "client/heroes/detail/NSceneHeroDetailRootGui.h"
 #include "client/heroes/detail/NItemInvenGui.h"
+#include "client/heroes/detail/NSceneHeroDetailRootGui.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneManager.h"
 #include "tests/client/heroes/detail/DetailStageFixture.h"

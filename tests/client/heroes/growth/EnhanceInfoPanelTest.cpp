@@ -1,8 +1,8 @@
 // The enhance info panel: the target and the material heroes chosen through their card widgets (by card
 // guid, bounded by the constants' material count), and the gold, chance and level step of the choice.
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/growth/NPanelEnhanceInfoGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

@@ -3,9 +3,9 @@
 // buff comparison row.
 #include "client/base/NUtil.h"
 #include "client/battle/NBattleContent.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardFactorData.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/growth/NEnhanceCompareBuffObjGui.h"
 #include "client/heroes/growth/NEnhanceManager.h"
 #include "client/heroes/growth/NEnhanceResultDlg.h"

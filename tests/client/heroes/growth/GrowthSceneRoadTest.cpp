@@ -3,11 +3,11 @@
 // and the top menu as the preview said.
 #include "client/resources/NManagerBase.h"
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/content/NClientContent.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NDetailManager.h"
 #include "client/heroes/detail/NHeroChangeInfoDlg.h"
 #include "client/heroes/detail/NSceneDetailRootGui.h"

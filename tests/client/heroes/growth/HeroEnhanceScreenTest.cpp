@@ -2,10 +2,10 @@
 // limits, the enhance road's checks and the ruby exchange, and a whole enhance against the stand-in, whose
 // answer equals the preview, presented material by material before the result dialog.
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/growth/NEnhanceManager.h"
 #include "client/heroes/growth/NEnhanceResultDlg.h"
 #include "client/heroes/growth/NHeroEnhanceGui.h"

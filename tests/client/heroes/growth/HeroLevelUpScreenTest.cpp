@@ -2,9 +2,9 @@
 // the material limits and slots, the button's checks, and a whole level-up against the stand-in, whose
 // answer equals the preview, presented before its result, whose close ends the presentation.
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/growth/NCardLevelUpManager.h"
 #include "client/heroes/growth/NSceneCardLevelUpRootGui.h"
 #include "engine/core/SceneObject.h"

@@ -1,6 +1,8 @@
 // The crystal dungeon and the clear-ticket sweep: the per-chapter charge records, the open time left, what
 // a step costs and who passes, the ticket counts, each run's kill counts, and the sweep's rewards.
 #include "client/battle/screen/results/NCardBattleRewardGui.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NItemData.h"
@@ -10,8 +12,6 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NTweenProgress.h"
 #include "client/gui/NUINumberCounter.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/items/NItemInstance.h"

@@ -1,9 +1,9 @@
 // What a stage gives, as the start dialogs, the drop list and the crystal-dungeon result show it.
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NEpicDungeonData.h"
 #include "client/data/NTroopData.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NResultGameData.h"
 #include "client/model/battle/NStageInstance.h"

@@ -2,9 +2,9 @@
 // stage steps, the formation groups and the guarded start, against the stand-in server.
 #include "client/base/NConfigManager.h"
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NTroopData.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/modes/NStartAdventureGameDlg.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/gui/GuiLabel.h"

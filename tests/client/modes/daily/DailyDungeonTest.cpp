@@ -283,9 +283,9 @@ TEST_F(DailyDungeonTest, TheChapterChangeCoversThenUncoversTowardsTheChosenWeekd
 
 }  // namespace
 
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NCardData.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiSprite.h"

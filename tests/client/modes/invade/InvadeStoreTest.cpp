@@ -1,12 +1,12 @@
 // The invasion store's figures: the state by the clock, the mine's curves, the tools as hero cards and their
 // placement, and the answers that fill it.
 #include "client/battle/screen/results/NUpdateAbilityInfo.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NInvadeDefenceToolData.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/modes/invade/NDefenceToolInstance.h"
 #include "client/modes/invade/NInvadeDefenceToolObjGui.h"

@@ -2,9 +2,9 @@
 // list was asked again before its answer, the prices the confirmations show, the help address, the down
 // payment dialog's steps and the enhance tab's steppers.
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/modes/NMercenaryInven.h"
 #include "client/modes/invade/NMercenaryCardGui.h"

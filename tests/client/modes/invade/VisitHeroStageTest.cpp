@@ -1,8 +1,8 @@
 // The visit hero stage: the visited player's heroes from the stand-in listed and shown one at a time, each
 // hero's details asked once for an ordinary visit and never for the hall of fame, the camera framed after
 // the entry cut-scene, and the way back to the visited lobby.
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/gui/NScreenFadeGui.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NItemInvenGui.h"
 #include "client/model/modes/NVisitInven.h"
 #include "client/modes/invade/NSceneVisitHeroRootGui.h"

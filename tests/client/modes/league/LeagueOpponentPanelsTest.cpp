@@ -1,11 +1,11 @@
 // The paid choice of opponent: the selection panel's rows and own troop, and the detail panel's two troops
 // in their formations' layouts.
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NPvpRankPointData.h"
 #include "client/gui/NYNMessageBox.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/modes/challenge/NChallengeSelectMatchObjGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchGui.h"

@@ -3,10 +3,10 @@
 // scroll to the player visited.
 #include "client/base/NConfigManager.h"
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/modes/challenge/NChallengeInfoGui.h"
 #include "client/modes/challenge/NChallengeManager.h"
 #include "client/modes/challenge/NChallengeRankObjGui.h"

@@ -1,10 +1,10 @@
 // The league start dialog: the league troop on the chosen formation's layout, its name and level, the
 // formation change sent only for another formation, and the start through the battle start's checks.
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/modes/challenge/NChallengeDeckManager.h"
 #include "client/modes/challenge/NStartChallengeDlg.h"

@@ -1,8 +1,8 @@
 // The quest scene: markers bound to the page's quests when the page arrives, the dialogs a marker opens,
 // and the map's drag within its bounds and its pinch.
 #include "client/app/NCameraSystem.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/content/NClientContent.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/modes/quest/NQuestConditionDlg.h"
 #include "client/modes/quest/NQuestDoneNeedGui.h"
 #include "client/modes/quest/NQuestInfoGui.h"

@@ -2,8 +2,8 @@
 // the current floor, the tower switch (refused during a turn), the portal effect of the current gate, and
 // the dragon tower's opening stage on the panel's enter button.
 #include "client/base/NConfigManager.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/modes/towers/NAngelTowerInfoDlg.h"
 #include "client/modes/towers/NInfiniteSelectManager.h"
 #include "client/modes/towers/NInfiniteTowerSpin.h"

@@ -5,6 +5,7 @@
 // any entry of a chance table.
 #include "client/resources/NManagerBase.h"
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NAttendanceData.h"
@@ -12,7 +13,6 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NRewardData.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NEventInven.h"

@@ -1,11 +1,11 @@
 // The event store's reward preview: the reward's representative in the hero card or the item slot, the other
 // cleared and hidden.
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NRewardData.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/social/NEventInven.h"
 #include "engine/core/SceneObject.h"

@@ -1,8 +1,8 @@
 // The special merit page: one row per offered reward (later rows keep their fields), each row's limit and
 // button from the held merit items, and the event's hero shown at its group's highest grade.
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/social/NEventInven.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/events/NEventDlg.h"

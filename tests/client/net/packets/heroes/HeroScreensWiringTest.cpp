@@ -2,13 +2,14 @@
 // presentation or move on to it, the root screens empty their material slots and redraw, and an enhance
 // finished during a battle shows its result; with the screens absent the answers apply as before.
 #include "client/base/NSceneStage.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCardSpecialRebirth.h"
 #include "client/data/NItemData.h"
 #include "client/data/NSkillData.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/grade/NHeroComposeDirectionManager.h"
 #include "client/heroes/grade/NHeroComposeManager.h"
 #include "client/heroes/grade/NHeroSpecialComposeInvenGui.h"
@@ -27,7 +28,6 @@
 #include "client/heroes/growth/NSkillEnhanceInfo.h"
 #include "client/heroes/growth/NSkillEnhanceManager.h"
 #include "client/heroes/growth/NSuccessorManager.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/books/NSceneBooksDetailRootGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NSkillInstance.h"

@@ -2,6 +2,7 @@
 // confirmed, a weapon replaced from the comparison dialog, a large sale through the bulk-sell panel, a hero
 // enhanced; then the stand-in's account and the client's models tell the same story.
 #include "client/base/NConfigManager.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NItemData.h"
 #include "client/data/NSkillData.h"
@@ -9,7 +10,6 @@
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/heroes/NPlayerSelectGui.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/dialogs/NPanelItemInfoComparisonDlgGui.h"
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/items/screens/NItemSellInfoGui.h"

@@ -1,8 +1,8 @@
 // The sale result dialog after item and hero sales against the stand-in: the first batch opens it with the
 // gold before the sale, later batches add to the same dialog, and it lists what was sold.
 #include "client/base/NUtil.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/shop/slots/NUpdateItemInfo.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInven.h"

@@ -1,4 +1,4 @@
-#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 
 #include "client/base/NConfigManager.h"
 #include "client/app/NDeckStages.h"
@@ -10,13 +10,6 @@
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
-#include "client/heroes/NHeroDecompositionGui.h"
-#include "client/heroes/NHeroManager.h"
-#include "client/heroes/NHeroSellInfoGui.h"
-#include "client/heroes/NPanelHeroOverlapDlg.h"
-#include "client/heroes/growth/NCardLevelUpManager.h"
-#include "client/heroes/growth/NCardPotentialManager.h"
-#include "client/heroes/growth/NEnhanceManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
@@ -41,6 +34,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -491,12 +485,14 @@ void NUpdateCardInstInfo::UpdateEnhanceAmp(const NCardData& row) {
     }
     std::string text;
     bool shown = false;
-    if (NEnhanceManager::sm_Instance && row.m_EnhanceAmp > 1.0f) {
+    const std::optional<const NCardInstance*> levelUp =
+        sm_LevelUpTargetQuery ? sm_LevelUpTargetQuery() : std::nullopt;
+    if (sm_EnhanceOpenQuery && sm_EnhanceOpenQuery() && row.m_EnhanceAmp > 1.0f) {
         text = eng::TextFormat::Format(NUtil::Localize("Format_EnhanceAMP"), row.m_EnhanceAmp);
         shown = true;
-    } else if (const NCardLevelUpManager* levelUp = NCardLevelUpManager::sm_Instance.Get()) {
+    } else if (levelUp) {
         float factor = row.m_ExpAmp;
-        const NCardInstance* target = levelUp->TargetCardInst().get();
+        const NCardInstance* target = *levelUp;
         if (factor <= 1.0f && target && target->CardData() &&
             target->CardData()->m_CardGroup == row.m_CardGroup) {
             factor = NConstantsCS::CardLevelUpDefine::SAME_CARD_GROUP_AMP;
@@ -505,7 +501,7 @@ void NUpdateCardInstInfo::UpdateEnhanceAmp(const NCardData& row) {
             text = eng::TextFormat::Format(NUtil::Localize("Format_EnhanceAMP"), factor);
             shown = true;
         }
-    } else if (NCardPotentialManager::sm_Instance &&
+    } else if (sm_PotentialOpenQuery && sm_PotentialOpenQuery() &&
                row.m_CardGroup ==
                    static_cast<int>(NConstantsCS::CardPotentialDefine::MATERIAL_CARD_GROUP_INDEX)) {
         const NTroopDic::CardPtr selected = NCardTroopInven::FindSelectCardInst();

@@ -1,4 +1,4 @@
-#include "client/shop/slots/NItemOptDescGui.h"
+#include "client/battle/slots/NItemOptDescGui.h"
 
 #include "client/base/NUtil.h"
 #include "client/data/NBuffData.h"

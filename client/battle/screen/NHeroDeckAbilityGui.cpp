@@ -1,9 +1,9 @@
-#include "client/heroes/NHeroDeckAbilityGui.h"
+#include "client/battle/screen/NHeroDeckAbilityGui.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/heroes/NHeroManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "engine/gui/GuiLabel.h"
 
@@ -13,8 +13,8 @@
 void NHeroDeckAbilityGui::UpdateHeroDeckAbilityGui(TroopType troopType, bool emotion) {
     const NTroopsNo troopsNo = NCardTroopInven::GetTroopsNo();
     std::vector<NPlayer*> units;
-    if (NHeroManager* manager = NHeroManager::sm_Instance.Get()) {
-        for (const eng::Ref<NPlayer>& unit : manager->m_PlayerList) {
+    if (const std::vector<eng::Ref<NPlayer>>* shown = NBattleHooks::HeroSceneUnits()) {
+        for (const eng::Ref<NPlayer>& unit : *shown) {
             if (unit && unit->CardInst()) {
                 units.push_back(unit.Get());
             }

@@ -1,7 +1,7 @@
 // The hero card's time and battle state: a period hero's time left and cover, the road-trial bars and the
 // daily road-trial restore, and the frame step that runs them.
 #include "client/base/NUtil.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/modes/NRoadTrialInven.h"
 #include "client/net/session/NSession.h"

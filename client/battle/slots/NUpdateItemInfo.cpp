@@ -1,8 +1,9 @@
-#include "client/shop/slots/NUpdateItemInfo.h"
+#include "client/battle/slots/NUpdateItemInfo.h"
 
 #include "client/app/NAudioManager.h"
 #include "client/resources/NManagerBase.h"
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NItemOptDescGui.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
@@ -10,7 +11,6 @@
 #include "client/data/NItemSetData.h"
 #include "client/data/NSkillData.h"
 #include "client/gui/NGuiBase.h"
-#include "client/shop/slots/NItemOptDescGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"

@@ -1,4 +1,4 @@
-#include "client/tutorial/NTutoLive3DGui.h"
+#include "client/social/NTutoLive3DGui.h"
 
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"

@@ -33,6 +33,11 @@ public:
     static inline std::function<bool()> sm_TutorialPostChoiceQuery;
     static inline std::function<bool()> sm_GuildWarDeckQuery;
     static inline std::function<bool()> sm_GuildSendTroopListQuery;
+    // The hero growth screen open, as the amplification badge reads it (set by client/content; unset, none):
+    // the enhance screen, the level-up screen with the target it resolved (none yet), the potential screen.
+    static inline std::function<bool()> sm_EnhanceOpenQuery;
+    static inline std::function<std::optional<const NCardInstance*>()> sm_LevelUpTargetQuery;
+    static inline std::function<bool()> sm_PotentialOpenQuery;
 
     // The hero shown, or none.
     const std::shared_ptr<NCardInstance>& Card_Inst() const { return m_CardInst; }
