@@ -81,6 +81,10 @@ class CheckLayersTest(unittest.TestCase):
              ["client/gui/NBox.cpp:2: includes client/heroes/NHeroList.h (client/gui may not include "
               "client/heroes, on a higher floor)", "  client/gui -> client/heroes: 1"],
              "1 include runs against the floors unlisted"),
+            ("an include named from the file's folder",
+             {"client/gui/NBox.cpp": '#include "../heroes/NHeroList.h"\n'}, [SLOT_EXCEPTION], 1,
+             ["client/gui/NBox.cpp:1: includes client/heroes/NHeroList.h (client/gui may not include "
+              "client/heroes, on a higher floor)"], "1 include runs against the floors unlisted"),
             ("the engine includes the client", {"engine/core/Ref.h": '#include "client/gui/NBox.h"\n'},
              [SLOT_EXCEPTION], 1, ["engine/core/Ref.h:1: includes client/gui/NBox.h (engine may not include "
                                    "client/gui, on a higher floor)"],
