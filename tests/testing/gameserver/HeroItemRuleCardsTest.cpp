@@ -1,7 +1,7 @@
-// The rule cards of the stand-in's hero and item families (docs/design/testing.md, "Rule cards: heroes and
-// items"): each card's refusals as a table of cases, the request sent as a tester would with one
-// precondition broken, the code asserted and the saved account byte for byte the same; beside each table
-// the card's main road.
+// The rule cards of the stand-in's hero and item families (docs/design/testing-gameserver.md, "Rule cards:
+// heroes and items"): each card's refusals as a table of cases, the request sent as a tester would with one
+// precondition broken, the code asserted and the saved account byte for byte the same; beside each table the
+// card's main road.
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
