@@ -7,7 +7,7 @@
 #include "client/data/NItemCombineData.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/gui/NPopupManager.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"

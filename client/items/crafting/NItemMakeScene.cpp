@@ -5,7 +5,7 @@
 #include "client/base/NClientPaths.h"
 #include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/gui/NPanelCombineRewardGui.h"
+#include "client/items/crafting/NPanelCombineRewardGui.h"
 #include "client/shop/slots/NUpdateItemInfo.h"
 #include "client/items/crafting/NCraftingSceneParts.h"
 #include "client/items/crafting/NItemCombineListGui.h"

@@ -4,7 +4,7 @@
 #include "client/base/NEncoder.h"
 #include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/gui/NPopupManager.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/gui/NRankFont.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NUserInstance.h"

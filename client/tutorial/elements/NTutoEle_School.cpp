@@ -3,7 +3,7 @@
 #include "client/base/NSceneStage.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NAttendanceData.h"
-#include "client/gui/NPopupManager.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NSkillInvenGui.h"
 #include "client/model/NCardInstance.h"

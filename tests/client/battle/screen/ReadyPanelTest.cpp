@@ -3,7 +3,7 @@
 // check.
 #include "client/battle/screen/NPanelGameReadyGui.h"
 #include "client/data/NConstantsCS.h"
-#include "client/gui/NPopupManager.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
