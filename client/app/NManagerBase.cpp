@@ -6,7 +6,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/gui/NPopupManager.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/gui/NScreenFadeGui.h"
 #include "client/gui/NTemplateMissing.h"
 #include "client/model/NUserInstance.h"

@@ -2,7 +2,7 @@
 // dialogs): the class is below it (client/net), so they are defined here, where both are known.
 #include "client/base/NConfigManager.h"
 #include "client/app/NTitleManager.h"
-#include "client/gui/NPopupManager.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/wire/NAccount1st.h"

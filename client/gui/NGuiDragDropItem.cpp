@@ -1,22 +1,11 @@
 #include "client/gui/NGuiDragDropItem.h"
 
-#include "client/app/NCameraDragGui.h"
 #include "client/gui/NGuiBase.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButtonColor.h"
 #include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiTouch.h"
 #include "engine/gui/GuiWidget.h"
-
-namespace {
-
-void LockCameraDrag(bool lock) {
-    if (NCameraDragGui* drag = NCameraDragGui::sm_Instance.Get()) {
-        drag->SetLock(lock);
-    }
-}
-
-}  // namespace
 
 void NGuiDragDropItem::StartDragging() {
     const bool carriesHero = sm_CarriesHeroQuery && sm_CarriesHeroQuery(Owner());

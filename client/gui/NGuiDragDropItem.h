@@ -27,6 +27,11 @@ public:
     void StartDragging() override;
     void OnClone(eng::SceneObject& original) override;
     void OnDragDropRelease(eng::SceneObject* surface) override;
+
+private:
+    // Locks or frees the shell's camera drag while a copy carries the hero; defined in
+    // client/app/NGuiDragDropItemShell.cpp, where the camera drag is known.
+    static void LockCameraDrag(bool lock);
 };
 
 ENG_OPERATIONS(NGuiDragDropItem)

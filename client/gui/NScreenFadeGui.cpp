@@ -1,6 +1,5 @@
 #include "client/gui/NScreenFadeGui.h"
 
-#include "client/data/NConstantsCS.h"
 #include "client/gui/NGuiBase.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Log.h"
@@ -134,25 +133,6 @@ void NScreenFadeGui::UpdateFade(bool fadeOut) {
         OnNotify_EndOfAlpha();
     }
     m_FadeToPos += eng::Time::UnscaledDeltaTime();
-}
-
-void NScreenFadeGui::OnNotify_EndOfAlpha() {
-    if (!m_InitEvent) {
-        m_InitEvent = true;
-        if (m_FadeType == NFadeType::NFadeType_In) {
-            if (eng::SceneObject* loading = m_LoadingScreen.Get()) {
-                loading->SetActive(false);
-            }
-            eng::World::Destroy(&Owner());
-            return;
-        }
-        if (m_FadeType == NFadeType::NFadeType_Out && !NConstantsCS::USE_ASYNC_SCENE_LOAD) {
-            StartLoadAfterFadeOut();
-        }
-    }
-    if (eng::SceneObject* loading = m_LoadingScreen.Get()) {
-        loading->SetActive(false);
-    }
 }
 
 void NScreenFadeGui::LateUpdate() {

@@ -6,7 +6,7 @@
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstants.h"
-#include "client/gui/NPopupManager.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/lobby/NPlayerDetailShortCutGui.h"
 #include "client/model/NCardTroopInven.h"

@@ -11,7 +11,7 @@
 #include "client/data/NPolicyLockContent.h"
 #include "client/data/NStageData.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/gui/NPopupManager.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"

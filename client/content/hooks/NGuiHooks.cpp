@@ -9,7 +9,7 @@
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NGuiDragDropItem.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/gui/NPopupManager.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/gui/NToggle.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NPanelHeroOverlapDlg.h"

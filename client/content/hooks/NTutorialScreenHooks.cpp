@@ -2,7 +2,7 @@
 // back key while it plays.
 #include "client/app/NApplication.h"
 #include "client/content/NContentHooks.h"
-#include "client/gui/NPopupManager.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/shop/packages/NPackageDlg.h"
 #include "client/social/achievements/NAdventureSchoolDlgGui.h"
 #include "client/social/chat/NChatWindowGui.h"

@@ -8,7 +8,7 @@
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
-#include "client/gui/NPopupManager.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/guild/NSceneGuildRootGui.h"
 #include "client/guild/economy/NGuildTrainingGui.h"
 #include "client/guild/taps/NCardTap.h"

@@ -5,7 +5,7 @@
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
-#include "client/gui/NPopupManager.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/guild/NGuildManager.h"
 #include "client/guild/economy/NGuildTrainingGui.h"
 #include "client/guild/taps/NCardTap.h"

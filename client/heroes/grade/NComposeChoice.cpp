@@ -2,7 +2,7 @@
 
 #include "client/resources/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/gui/NPopupManager.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"

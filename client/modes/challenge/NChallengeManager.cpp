@@ -1,7 +1,7 @@
 #include "client/modes/challenge/NChallengeManager.h"
 
 #include "client/base/NSceneStage.h"
-#include "client/gui/NPopupManager.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/modes/NChallengeInven.h"
 #include "client/net/session/NSession.h"

@@ -5,7 +5,7 @@
 #include "client/battle/NCardManager.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/gui/NPopupManager.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/modes/daily/NPanelEnterGameUseFreeTicketGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"

@@ -8,7 +8,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/gui/NPopupManager.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/detail/NHeroDetailManager.h"
 #include "client/model/NCardInstance.h"

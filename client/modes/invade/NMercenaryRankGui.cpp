@@ -5,7 +5,7 @@
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/gui/NPopupManager.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/gui/NRankFont.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/invade/NMercenaryCardGui.h"

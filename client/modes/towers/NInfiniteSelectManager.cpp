@@ -4,7 +4,7 @@
 #include "client/app/NMainCamera.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
-#include "client/gui/NPopupManager.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/modes/NInfiniteInven.h"
 #include "client/net/session/NSession.h"

@@ -8,7 +8,7 @@
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/gui/NPopupManager.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"

@@ -1,6 +1,6 @@
 // The lobby snapshot applied to the models, and the reset that empties them for the next account.
 #include "client/base/NConfigManager.h"
-#include "client/gui/NPopupManager.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/wire/NAccount1st.h"

@@ -6,7 +6,7 @@
 #include "client/data/NSuccessorData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/gui/NOkMessageBoxV3.h"
+#include "client/items/dialogs/NOkMessageBoxV3.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NHeroManager.h"

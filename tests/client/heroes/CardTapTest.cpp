@@ -8,7 +8,7 @@
 #include "client/data/NInvadeDefenceToolData.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/gui/NPopupManager.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/guild/economy/NGuildTrainingGui.h"
 #include "client/guild/war/NPanelGuildGateManagementDlg.h"
 #include "client/guild/war/NPanelGuildSendDeckTroopDlg.h"

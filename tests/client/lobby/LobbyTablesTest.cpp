@@ -5,7 +5,7 @@
 #include "client/data/NProductData.h"
 #include "client/data/NStageData.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/gui/NPopupManager.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/lobby/NBattleSelectDlgGui.h"
 #include "client/lobby/NEventPageGate.h"
 #include "client/lobby/NNetBuffInfoGui.h"

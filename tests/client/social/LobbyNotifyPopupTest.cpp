@@ -3,7 +3,7 @@
 #include "client/base/NConfigManager.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NDataManager.h"
-#include "client/gui/NPopupManager.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInven.h"

@@ -4,7 +4,7 @@
 #include "client/battle/screen/NPanelGameReadyGui.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NConstantsCS.h"
-#include "client/gui/NPopupManager.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"

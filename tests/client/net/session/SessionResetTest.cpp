@@ -2,7 +2,7 @@
 #include "client/app/NTitleManager.h"
 #include "client/data/NDataManager.h"
 #include "client/devtools/console/NCheatManager.h"
-#include "client/gui/NPopupManager.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NNetBuffInven.h"
 #include "client/model/NUserInstance.h"

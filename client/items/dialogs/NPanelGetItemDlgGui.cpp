@@ -1,4 +1,4 @@
-#include "client/gui/NPanelGetItemDlgGui.h"
+#include "client/items/dialogs/NPanelGetItemDlgGui.h"
 
 #include "client/resources/NManagerBase.h"
 #include "client/base/NUtil.h"

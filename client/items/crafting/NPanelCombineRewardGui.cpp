@@ -1,4 +1,4 @@
-#include "client/gui/NPanelCombineRewardGui.h"
+#include "client/items/crafting/NPanelCombineRewardGui.h"
 
 #include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NDataManager.h"

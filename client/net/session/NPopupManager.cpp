@@ -1,4 +1,4 @@
-#include "client/gui/NPopupManager.h"
+#include "client/net/session/NPopupManager.h"
 
 #include "client/resources/NManagerBase.h"
 #include "client/base/NUtil.h"

@@ -1,4 +1,4 @@
-#include "client/gui/NOkMessageBoxV3.h"
+#include "client/items/dialogs/NOkMessageBoxV3.h"
 
 #include "client/resources/NManagerBase.h"
 #include "client/data/NItemType.h"
