@@ -1,6 +1,5 @@
 #pragma once
 
-#include "client/wire/NetRewardData.h"
 #include "engine/core/Task.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
@@ -16,6 +15,9 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+// A reward record of the wire room (client/wire/NetRewardData.h), which BringTogether merges.
+struct NetRewardData;
 
 namespace eng {
 class BoxCollider;

@@ -3,7 +3,6 @@
 #include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
-#include "client/model/battle/NStageInstance.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/Utf.h"
@@ -215,13 +214,6 @@ std::string NConstants::GetCampName(NFormationType type) {
         default:
             return {};
     }
-}
-
-std::int32_t NConstants::GetAdventureCost() {
-    if (NStageInstance::sm_Instance.Get() == nullptr) {
-        return 0;
-    }
-    return static_cast<std::int32_t>(NConstantsCS::AdventureDefine::AUTO_CONTINUE_GAME_PRICE);
 }
 
 std::string NConstants::GetBundleIdentifier() {

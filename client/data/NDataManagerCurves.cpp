@@ -4,8 +4,6 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NPriceItemUnEquip.h"
 #include "client/data/NWholeNumber.h"
-#include "client/model/NCardInstance.h"
-#include "client/model/items/NItemInstance.h"
 #include "engine/math/Saturate.h"
 #include "engine/text/EnumTable.h"
 #include "engine/text/TextFormat.h"
@@ -36,13 +34,6 @@ int CardCurve(int level, int grade) {
                         static_cast<double>(Exp::JP_CARD_EXP_FACTOR_03)) +
                    static_cast<double>(linear);
     return NWholeNumber::Truncate<int>(std::floor(static_cast<double>(static_cast<float>(value))));
-}
-
-// The grade of an owned hero: its row's starting grade, 0 without a row.
-int CardGradeOf(const NCardInstance& card) {
-    NDataManager* data = NDataManager::sm_Instance.Get();
-    std::shared_ptr<const NCardData> row = data ? data->FindCardData(card.CardIndex()) : nullptr;
-    return row ? row->m_InitGrade : 0;
 }
 
 // A composition price: the real value rounded to whole ten thousands, halves away from zero.
@@ -168,52 +159,12 @@ int NDataManager::GetGuildMemberCount(int guildLevel) {
 
 // ---- prices ----
 
-int NDataManager::GetPriceHeroEnhanceGold(const NCardInstance* owner,
-                                          const std::vector<std::shared_ptr<NCardInstance>>& materials, bool,
-                                          bool) {
-    if (!owner || materials.empty()) {
-        return 0;
-    }
-    double gold = 0.0;
-    for (const std::shared_ptr<NCardInstance>& material : materials) {
-        if (material) {
-            gold += GetHeroEnhanceGold(CardGradeOf(*material));
-        }
-    }
-    return NWholeNumber::RoundHalfEven<int>(gold);
-}
-
 double NDataManager::GetHeroEnhanceGold(int grade) {
     using Enhance = NConstantsCS::CardEnhanceDefine;
     const double step = static_cast<double>(grade) - Enhance::JP_CARD_ENHANCE_GOLD_FACTOR_02;
     return Enhance::JP_CARD_ENHANCE_GOLD_FACTOR_01 +
            std::pow(step, static_cast<double>(Enhance::JP_CARD_ENHANCE_GOLD_FACTOR_03)) *
                Enhance::JP_CARD_ENHANCE_GOLD_FACTOR_04;
-}
-
-int NDataManager::GetHeroEnhanceAddPoint(const std::vector<std::shared_ptr<NCardInstance>>& materials) {
-    NDataManager* data = NDataManager::sm_Instance.Get();
-    if (!data) {
-        return 0;
-    }
-    std::uint64_t points = 0;
-    for (const std::shared_ptr<NCardInstance>& material : materials) {
-        std::shared_ptr<const NCardData> row = material ? data->FindCardData(material->CardIndex()) : nullptr;
-        if (row) {
-            points += NCardData::EnhancePoint(
-                static_cast<std::uint16_t>(std::clamp(row->m_InitGrade, 0, 0xFFFF)), row->m_EnhanceAmp);
-        }
-    }
-    return static_cast<int>(std::min<std::uint64_t>(points, std::numeric_limits<int>::max()));
-}
-
-int NDataManager::GetPriceItemEnhanceGold(const NItemInstance* owner,
-                                          const std::vector<std::shared_ptr<NItemInstance>>& materials) {
-    if (!owner || materials.empty()) {
-        return 0;
-    }
-    const int grade = owner->ItemData() ? owner->ItemData()->m_ItemGrade : 0;
-    return eng::SaturateCast<int>(NItemData::EnhanceGold(grade, materials.size()));
 }
 
 int NDataManager::GetPriceHeroPromoteGold(int grade) {

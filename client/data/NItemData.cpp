@@ -5,7 +5,6 @@
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NTableValue.h"
-#include "client/net/session/NSession.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
@@ -180,17 +179,6 @@ bool NItemData::IsMaterial() const {
            TypeIn(m_ItemType, NItemType::MatSkillWater, NItemType::MatSkillSuper) ||
            TypeIn(m_ItemType, NItemType::MaterialAmplify, NItemType::AcPeriodRemove) ||
            TypeIn(m_ItemType, NItemType::TranscendenceKeep, NItemType::MoneyMaterial);
-}
-
-bool NItemData::IsDecompositionItem() const {
-    if (TypeIn(m_ItemType, NItemType::Weapon, NItemType::Necklace) || m_ItemType == NItemType::Potential) {
-        return true;
-    }
-    if (m_ItemType == NItemType::DevilCrystal) {
-        const NSession* session = NSession::sm_Session();
-        return session && session->GetSceneStage(0) != NSceneStage::SceneStage_DevilCrystal;
-    }
-    return false;
 }
 
 // ---- enhance points ----

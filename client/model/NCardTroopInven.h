@@ -59,6 +59,9 @@ public:
     static TroopType SelectedTroopType();
     static NTroopsNo GetTroopsNo(TroopType type);
     static NTroopsNo GetTroopsNo();
+    // The troop number in use of a type: the selected one for the base troops, 1 for the single-troop modes;
+    // none (logged) for the types without a troop of their own here.
+    static std::optional<NTroopsNo> TroopInUse(TroopType type);
     // The placed heroes of the current troop of that type; `no` is the troop number used.
     static NTroopDic::CardList GetTroop(TroopType type, NTroopsNo& no);
 

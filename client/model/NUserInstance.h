@@ -359,6 +359,9 @@ public:
     using NCardLIbraryInfo = ::NCardLIbraryInfo;
     // Brings a reply's rewards into the models; a null list does nothing.
     static void ApplyRewardDatas(const std::vector<NetRewardData>* reward_array);
+    // Whether a session is on the battle stage (a hero rewarded there is kept for the result screen); defined
+    // with the session (client/net).
+    static bool InGameStage();
     // Records a newly owned hero kind in the hero library.
     void UpdateExistedCard(const NCardInstance* card);
     std::optional<std::map<std::uint32_t, NCardLIbraryInfo>> ExistedCardData;

@@ -13,8 +13,7 @@
 #include "client/model/shop/WealthInfo.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NNotifyInven.h"
-#include "client/net/platform/NPartyTrackManager.h"
-#include "client/net/session/NSession.h"
+#include "client/base/NPartyTrackManager.h"
 #include "engine/core/Log.h"
 #include "engine/platform/GameServicesKit.h"
 #include "engine/platform/Platform.h"
@@ -65,9 +64,8 @@ void UnlockCollectionAchievements(int id, std::uint64_t margin, const std::strin
 int JoinNewCard(NetCardInfo record, bool presentInBattle) {
     auto card = std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(std::move(record)));
     card->newCard = true;
-    NSession* session = NSession::Existing();
     const NCardData* row = card->CardData().get();
-    if (presentInBattle && session && session->CurrentStage() == NSceneStage::SceneStage_Game && row &&
+    if (presentInBattle && NUserInstance::InGameStage() && row &&
         card->IsMainCard() && !NCardTroopInven::TroopDic().FindCardInstByGroup(row->m_CardGroup)) {
         NCardTroopInven::AddCardNotifyList(card);
     }

@@ -41,7 +41,7 @@
 #include "client/modes/roadtrial/NSceneRoadTrialRootGui.h"
 #include "client/net/packets/modes/NModeReplyHooks.h"
 #include "client/net/packets/social/NSocialReplyHooks.h"
-#include "client/net/session/NBattleStartHooks.h"
+#include "client/model/battle/NBattleStartHooks.h"
 #include "client/social/friends/NSceneFriendRootGui.h"
 
 #include <memory>

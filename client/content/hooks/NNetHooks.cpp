@@ -23,7 +23,7 @@
 #include "client/net/packets/lobby/NLobbyStoreHooks.h"
 #include "client/net/packets/social/NSocialReplyHooks.h"
 #include "client/net/platform/NGreeWebview.h"
-#include "client/net/session/NBattleStartHooks.h"
+#include "client/model/battle/NBattleStartHooks.h"
 #include "client/model/NSessionHooks.h"
 #include "client/net/session/WebResultCodeHandler.h"
 #include "client/resources/AssetLoader.h"

@@ -5,7 +5,7 @@
 #include "client/data/NDataManager.h"
 #include "client/gui/NGuiBase.h"
 #include "client/model/battle/NStageInstance.h"
-#include "client/net/packets/modes/WebPacketPvpInfo.h"
+#include "client/wire/WebPacketPvpInfoRecords.h"
 #include "client/model/NSessionStores.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"

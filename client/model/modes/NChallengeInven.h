@@ -6,7 +6,7 @@
 #include "client/model/NTroopDic.h"
 #include "client/model/modes/NPvpInfo.h"
 #include "client/model/modes/NPvpRecords.h"
-#include "client/net/packets/modes/WebPacketPvpInfo.h"
+#include "client/wire/WebPacketPvpInfoRecords.h"
 #include "client/wire/NFormationType.h"
 #include "client/wire/NetCardInfo.h"
 #include "client/wire/NetGuildSkillSimpleInfo.h"

@@ -3,8 +3,6 @@
 #include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
-#include "client/gui/NOkMessageBox.h"
-#include "client/net/session/NSession.h"
 #include "client/model/NSessionStores.h"
 
 #include <algorithm>
@@ -29,37 +27,6 @@ void NSurvivalInven::OnDestroy() {
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
-}
-
-namespace {
-
-bool StartSurvivalRanking(int type, TierGroup tier) {
-    NSession* session = NSession::Existing();
-    if (!session) {
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), "NSession is null", nullptr,
-                                      "");
-        return true;
-    }
-    session->StartTask(session->Process_SurvivalRank(type, tier));
-    return true;
-}
-
-}  // namespace
-
-bool NSurvivalInven::RequestSurvivalTierRanking(TierGroup tier) {
-    return StartSurvivalRanking(static_cast<int>(RankingsType::Tier), tier);
-}
-
-bool NSurvivalInven::RequestSurvivalHighRanking() {
-    return StartSurvivalRanking(static_cast<int>(RankingsType::High), TierGroup::None);
-}
-
-bool NSurvivalInven::RequestSurvivalFriendRanking() {
-    return StartSurvivalRanking(static_cast<int>(RankingsType::Friend), TierGroup::None);
-}
-
-bool NSurvivalInven::RequestSurvivalHOFRanking() {
-    return StartSurvivalRanking(static_cast<int>(RankingsType::HOF), TierGroup::None);
 }
 
 void NSurvivalInven::OnProcess_SurvivalInfo(const WebPacket::DeathTempleInfoRecords::Response& recvData) {

@@ -5,7 +5,7 @@
 #include "client/data/TierGroup.h"
 #include "client/model/battle/NEnemySideTally.h"
 #include "client/model/modes/NSurvivalUserRankInfo.h"
-#include "client/net/packets/modes/WebPacketDeathTempleInfo.h"
+#include "client/wire/WebPacketDeathTempleInfoRecords.h"
 #include "client/wire/NetDeathTempleRankingInfo.h"
 #include "client/wire/NetRewardData.h"
 #include "engine/core/Component.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/model/modes/NStageOccupationNet.h"
-#include "client/net/packets/adventure/WebPacketAdventureCrystalInfo.h"
+#include "client/wire/WebPacketAdventureCrystalInfoRecords.h"
 #include "engine/core/Component.h"
 #include "engine/core/Hooks.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/model/NTroopDic.h"
-#include "client/net/packets/modes/WebPacketVisit.h"
+#include "client/wire/WebPacketVisitRecords.h"
 #include "client/wire/NetCardInfo.h"
 #include "client/wire/NetFriendInfo.h"
 #include "client/base/TroopType.h"

@@ -2,7 +2,6 @@
 // draw of the product entry, the open stack and the do-not-show-today marks.
 #include "client/model/shop/NShopPackageInven.h"
 
-#include "client/resources/NManagerBase.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NProductData.h"
@@ -13,8 +12,7 @@
 #include "client/model/items/NItemInven.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
-#include "client/net/session/NBattleStartHooks.h"
-#include "client/net/session/NSession.h"
+#include "client/model/battle/NBattleStartHooks.h"
 #include "client/wire/NetCashProductInfo.h"
 #include "engine/core/Random.h"
 #include "engine/text/EnumTable.h"
@@ -123,44 +121,8 @@ const NCRMProductData::NCRMProductDetail* NShopPackageInven::NCRMInstance::Detai
     return data->m_Details[static_cast<std::size_t>(step)].get();
 }
 
-void NShopPackageInven::RegistNotifyChangeSceneStage(NSession& session) {
-    session.NotifyChangeSceneStage = [] { NShopPackageInven::Instance().OnNotifyChangeSceneStage(); };
-    m_RegistNotifyChangeSceneStage = true;
-}
-
 void NShopPackageInven::OnNotifyChangeSceneStage() {
     Show_CRM(CONDITION_TYPE::None);
-}
-
-void NShopPackageInven::Show_CRM(CONDITION_TYPE sct, std::vector<std::string> ctparams) {
-    // Scene changes come too often to be worth remembering.
-    if (sct != CONDITION_TYPE::None) {
-        m_LastCRMTrigger = CRMTrigger{sct, ctparams};
-    }
-    NSession* session = NSession::sm_Session();
-    if (!session || session->CurrentStage() == NSceneStage::SceneStage_None) {
-        return;
-    }
-    const std::optional<OfferList> effective = Effective_CRMDatas(session->CurrentStage(), sct, ctparams);
-    if (!effective || effective->empty()) {
-        return;
-    }
-    for (const std::shared_ptr<const NCRMProductData>& offer : *effective) {
-        if (!offer) {
-            continue;
-        }
-        const bool waiting = std::any_of(m_OpenDataStack.begin(), m_OpenDataStack.end(),
-                                         [&offer](const NCRMInstance& entry) { return entry.data == offer; });
-        if (!waiting) {
-            m_OpenDataStack.push_back(NCRMInstance{offer, 0});
-        }
-    }
-    // An open popup takes the new entries when it moves on.
-    const bool popupOpen = sm_PackageDlgOpenQuery && sm_PackageDlgOpenQuery();
-    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-    if (!popupOpen && manager) {
-        manager->PushDialog(kPackageDlgPath, GameLoad::CachingType::Mortality_LoadStep);
-    }
 }
 
 void NShopPackageInven::Show_CRM_Touch_Item(const NItemInstance* inst, const NItemData* data) {
@@ -239,8 +201,8 @@ bool NShopPackageInven::CheckCondition(const NCRMProductData* data, NSceneStage 
                 continue;
             }
             if (condition->condition == CONDITION_TYPE::Enter_Game) {
-                const NSession* session = NSession::sm_Session();
-                if (session && session->CurrentStage() == NSceneStage::SceneStage_Game) {
+                // The stage is the session's current one (Show_CRM asks only with a session).
+                if (stage == NSceneStage::SceneStage_Game) {
                     return Contains(condition->condition_param,
                                     std::string(eng::EnumToString(NBattleStartHooks::GameMode())));
                 }

@@ -4,7 +4,6 @@
 #include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NOkMessageBoxV4.h"
-#include "client/net/platform/NPermissionInterface.h"
 #include "client/model/NSessionHooks.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/Log.h"
@@ -71,14 +70,6 @@ std::string NNoticeBoardInven::CampIdListText() const {
         ids += (ids.empty() ? "" : ",") + std::to_string(entry.campid);
     }
     return "[" + ids + "]";
-}
-
-eng::HttpHeaders NNoticeBoardInven::CrossPromotionForm() const {
-    const NConstants* constants = NConstants::sm_Instance.Get();
-    return {{"campIdList", CampIdListText()},
-            {"ssn", std::to_string(constants ? constants->SLV_ssn : 0)},
-            {"otr_gusn", PlayerKey()},
-            {"otr_deviceId", NPermissionInterface::getAdvertisingId()}};
 }
 
 void NNoticeBoardInven::OnBaseInfoReady(const LOBBYINFO_JSON_DATA& LobbyInfo) {

@@ -1,6 +1,6 @@
 // The session's scene-stage stack and the deck type that belongs to each screen.
 #include "client/model/modes/NInfiniteInven.h"
-#include "client/net/session/NBattleStartHooks.h"
+#include "client/model/battle/NBattleStartHooks.h"
 #include "client/net/session/NSession.h"
 #include "client/model/NSessionHooks.h"
 

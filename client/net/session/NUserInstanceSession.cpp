@@ -78,3 +78,8 @@ bool NUserInstance::RequestExistedCardList(bool bForce) {
     }
     return false;
 }
+
+bool NUserInstance::InGameStage() {
+    const NSession* session = NSession::Existing();
+    return session && session->CurrentStage() == NSceneStage::SceneStage_Game;
+}

@@ -9,7 +9,7 @@
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/model/shop/NShopInven.h"
-#include "client/net/platform/NPartyTrackManager.h"
+#include "client/base/NPartyTrackManager.h"
 #include "client/net/platform/NPermissionInterface.h"
 #include "client/net/session/NSession.h"
 #include "client/shop/purchase/NOneStoreManager.h"

@@ -1,6 +1,6 @@
 #include "client/social/chat/NChatGuiObject.h"
 
-#include "client/net/session/NBattleStartHooks.h"
+#include "client/model/battle/NBattleStartHooks.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/Utf.h"
 

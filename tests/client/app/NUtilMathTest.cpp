@@ -3,6 +3,7 @@
 #include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/net/session/NSession.h"
+#include "client/wire/NetRewardData.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

@@ -13,7 +13,7 @@
 #include "client/model/items/NItemInven.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NNotifyInven.h"
-#include "client/net/platform/NPartyTrackManager.h"
+#include "client/base/NPartyTrackManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/GameServicesKit.h"
 #include "engine/platform/Platform.h"

@@ -8,7 +8,7 @@
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/net/packets/social/NetManager.h"
-#include "client/net/session/NBattleStartHooks.h"
+#include "client/model/battle/NBattleStartHooks.h"
 #include "client/net/session/NSession.h"
 #include "client/shop/summon/NSceneSummonShopRootGui.h"
 #include "client/social/NChatManager.h"

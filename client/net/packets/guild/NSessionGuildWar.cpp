@@ -11,7 +11,7 @@
 #include "client/net/packets/guild/WebPacketGuildWarClearGame.h"
 #include "client/net/packets/guild/WebPacketGuildWarStartGame.h"
 #include "client/net/packets/modes/NModeReply.h"
-#include "client/net/session/NBattleStartHooks.h"
+#include "client/model/battle/NBattleStartHooks.h"
 #include "client/net/session/NSession.h"
 #include "client/model/NSessionHooks.h"
 

@@ -13,7 +13,7 @@
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/social/NNotifyInven.h"
 #include "client/net/packets/modes/NModeReplyHooks.h"
-#include "client/net/session/NBattleStartHooks.h"
+#include "client/model/battle/NBattleStartHooks.h"
 #include "client/net/session/NSession.h"
 #include "client/wire/NetGameResult.h"
 

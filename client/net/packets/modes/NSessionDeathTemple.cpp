@@ -14,7 +14,7 @@
 #include "client/net/packets/modes/WebPacketDeathTempleStartGame.h"
 #include "client/net/packets/modes/WebPacketDeathTempleWaveClear.h"
 #include "client/net/packets/modes/WebPacketDeathTemplelClearGame.h"
-#include "client/net/session/NBattleStartHooks.h"
+#include "client/model/battle/NBattleStartHooks.h"
 #include "client/net/session/NSession.h"
 
 #include <algorithm>

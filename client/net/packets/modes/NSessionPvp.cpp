@@ -36,7 +36,7 @@
 #include "client/net/packets/modes/WebPacketPvpStartGame.h"
 #include "client/net/packets/modes/WebPacketPvpThisWeeklyRank.h"
 #include "client/net/packets/modes/WebPacketPvpTierRank.h"
-#include "client/net/session/NBattleStartHooks.h"
+#include "client/model/battle/NBattleStartHooks.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/Log.h"
 #include "engine/text/NumberText.h"

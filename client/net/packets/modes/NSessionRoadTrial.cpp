@@ -17,7 +17,7 @@
 #include "client/net/packets/modes/WebPacketRoadTrialSkip.h"
 #include "client/net/packets/modes/WebPacketRoadTrialStageInfo.h"
 #include "client/net/packets/modes/WebPacketRoadTrialStartGame.h"
-#include "client/net/session/NBattleStartHooks.h"
+#include "client/model/battle/NBattleStartHooks.h"
 #include "client/net/session/NSession.h"
 #include "engine/text/TextFormat.h"
 

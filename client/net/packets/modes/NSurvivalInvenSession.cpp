@@ -33,3 +33,34 @@ bool NSurvivalInven::Request_SurvivalInfo(bool isForce) {
     session->StartTask(session->Process_SurvivalInfo(isForce));
     return true;
 }
+
+namespace {
+
+bool StartSurvivalRanking(int type, TierGroup tier) {
+    NSession* session = NSession::Existing();
+    if (!session) {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), "NSession is null", nullptr,
+                                      "");
+        return true;
+    }
+    session->StartTask(session->Process_SurvivalRank(type, tier));
+    return true;
+}
+
+}  // namespace
+
+bool NSurvivalInven::RequestSurvivalTierRanking(TierGroup tier) {
+    return StartSurvivalRanking(static_cast<int>(RankingsType::Tier), tier);
+}
+
+bool NSurvivalInven::RequestSurvivalHighRanking() {
+    return StartSurvivalRanking(static_cast<int>(RankingsType::High), TierGroup::None);
+}
+
+bool NSurvivalInven::RequestSurvivalFriendRanking() {
+    return StartSurvivalRanking(static_cast<int>(RankingsType::Friend), TierGroup::None);
+}
+
+bool NSurvivalInven::RequestSurvivalHOFRanking() {
+    return StartSurvivalRanking(static_cast<int>(RankingsType::HOF), TierGroup::None);
+}

@@ -20,6 +20,7 @@
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
+#include "client/resources/NManagerBase.h"
 #include "client/model/NSessionStores.h"
 #include "client/wire/NEventType.h"
 
@@ -35,5 +36,41 @@ void NShopPackageInven::ProcessAttendenceUpdate() {
     DirtyDay = false;
     if (NSession* session = NSession::sm_Session()) {
         session->StartTask(session->Process_AttendenceUpdate(), "Process_AttendenceUpdate");
+    }
+}
+
+void NShopPackageInven::RegistNotifyChangeSceneStage(NSession& session) {
+    session.NotifyChangeSceneStage = [] { NShopPackageInven::Instance().OnNotifyChangeSceneStage(); };
+    m_RegistNotifyChangeSceneStage = true;
+}
+
+void NShopPackageInven::Show_CRM(CONDITION_TYPE sct, std::vector<std::string> ctparams) {
+    // Scene changes come too often to be worth remembering.
+    if (sct != CONDITION_TYPE::None) {
+        m_LastCRMTrigger = CRMTrigger{sct, ctparams};
+    }
+    NSession* session = NSession::sm_Session();
+    if (!session || session->CurrentStage() == NSceneStage::SceneStage_None) {
+        return;
+    }
+    const std::optional<OfferList> effective = Effective_CRMDatas(session->CurrentStage(), sct, ctparams);
+    if (!effective || effective->empty()) {
+        return;
+    }
+    for (const std::shared_ptr<const NCRMProductData>& offer : *effective) {
+        if (!offer) {
+            continue;
+        }
+        const bool waiting = std::any_of(m_OpenDataStack.begin(), m_OpenDataStack.end(),
+                                         [&offer](const NCRMInstance& entry) { return entry.data == offer; });
+        if (!waiting) {
+            m_OpenDataStack.push_back(NCRMInstance{offer, 0});
+        }
+    }
+    // An open popup takes the new entries when it moves on.
+    const bool popupOpen = sm_PackageDlgOpenQuery && sm_PackageDlgOpenQuery();
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    if (!popupOpen && manager) {
+        manager->PushDialog(kPackageDlgPath, GameLoad::CachingType::Mortality_LoadStep);
     }
 }

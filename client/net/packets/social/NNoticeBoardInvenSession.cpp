@@ -41,3 +41,11 @@ std::string NNoticeBoardInven::CrossPromotionUrl() {
             return {};
     }
 }
+
+eng::HttpHeaders NNoticeBoardInven::CrossPromotionForm() const {
+    const NConstants* constants = NConstants::sm_Instance.Get();
+    return {{"campIdList", CampIdListText()},
+            {"ssn", std::to_string(constants ? constants->SLV_ssn : 0)},
+            {"otr_gusn", PlayerKey()},
+            {"otr_deviceId", NPermissionInterface::getAdvertisingId()}};
+}

@@ -11,7 +11,7 @@
 #include "client/model/items/NItemInven.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/shop/NShopPackageInven.h"
-#include "client/net/session/NBattleStartHooks.h"
+#include "client/model/battle/NBattleStartHooks.h"
 #include "client/net/session/NSession.h"
 #include "client/wire/NetCashProductInfo.h"
 #include "engine/core/Random.h"

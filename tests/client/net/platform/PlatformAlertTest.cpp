@@ -1,6 +1,6 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
-#include "client/net/platform/NPartyTrackManager.h"
+#include "client/base/NPartyTrackManager.h"
 #include "client/net/platform/NPlatformManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

@@ -14,6 +14,7 @@
 #include "client/shop/screens/NMessageBoxGuestCash.h"
 #include "client/social/events/NEventDlg.h"
 #include "client/social/events/pages/NEventChargeStep.h"
+#include "client/wire/NetRewardData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"

@@ -1,4 +1,4 @@
-#include "client/net/platform/NPartyTrackManager.h"
+#include "client/base/NPartyTrackManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -1,3 +1,5 @@
+// The recipe row's operations (declared with the table rows, client/data): its checks walk the player's held
+// items, so they are defined here, where the item instances are known.
 #include "client/data/NItemCombineData.h"
 
 #include "client/data/NDataManager.h"
