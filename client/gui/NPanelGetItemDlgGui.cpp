@@ -1,7 +1,7 @@
 #include "client/gui/NPanelGetItemDlgGui.h"
 
 #include "client/shop/slots/NUpdateItemInfo.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/resources/GameLoad.h"

@@ -1,6 +1,6 @@
 #include "client/social/events/NEventPage.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/shop/slots/NUpdateItemInfo.h"

@@ -1,6 +1,6 @@
 // The book choice dialog: one open at a time, the collection mark, the three books' scene changes with the
 // re-open queued for the lobby, and the collection dialog over it.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NPopupManager.h"
 #include "client/items/books/NBookChoiceDlg.h"
 #include "client/items/books/NCollectionDlg.h"
