@@ -3,7 +3,7 @@
 #include "client/net/packets/shop/NShopReplyHooks.h"
 #include "client/base/NConfigManager.h"
 #include "client/content/NClientContent.h"
-#include "client/data/NBuiltinText.h"
+#include "client/resources/NBuiltinText.h"
 #include "client/wire/NLevelOfDifficulty.h"
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/net/session/NSession.h"

@@ -9,7 +9,7 @@
 #include "client/net/session/NetProxy.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "engine/core/SceneObject.h"
 #include "engine/crypto/Aes256.h"
 #include "engine/net/Http.h"

@@ -1,6 +1,6 @@
 #include "bench/common/AllocationCount.h"
 #include "bench/common/Ratio.h"
-#include "client/data/NBuiltinText.h"
+#include "client/resources/NBuiltinText.h"
 #include "client/data/NDataManager.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Log.h"

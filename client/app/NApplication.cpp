@@ -1,7 +1,7 @@
 #include "client/app/NApplication.h"
 
 #include "client/base/NConfigManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/app/NTitleManager.h"
 #include "client/base/NUtil.h"
 #include "client/data/NConstants.h"

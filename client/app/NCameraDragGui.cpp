@@ -1,7 +1,7 @@
 #include "client/app/NCameraDragGui.h"
 
 #include "client/app/NMainCamera.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/net/session/NSession.h"
 #include "engine/gui/GuiPassThrough.h"

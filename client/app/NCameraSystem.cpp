@@ -1,6 +1,6 @@
 #include "client/app/NCameraSystem.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "engine/math/Mathf.h"
 

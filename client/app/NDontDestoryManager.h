@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 
 // The manager of the first scene: after its first frame it loads the logo scene. It never becomes the
 // current screen manager and keeps no dialog stack.

@@ -4,7 +4,7 @@
 #include "client/base/NConfigManager.h"
 #include "client/app/NGameOptionCouponDlg.h"
 #include "client/app/NMainCamera.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/app/NPanelMd5Gui.h"
 #include "client/app/NShaderConstants.h"
 #include "client/base/NUtil.h"

@@ -2,7 +2,7 @@
 // dialogs): the class is below it (client/net), so they are defined here, where both are known.
 #include "client/net/platform/NGreeWebview.h"
 #include "client/app/NApplication.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiCamera.h"

@@ -1,6 +1,6 @@
 // The operations of NLoadingBase that reach the shell (the application, the title screen, the options
 // dialogs): the class is below it (client/resources), so they are defined here, where both are known.
-#include "client/resources/NLoadingBase.h"
+#include "client/net/login/NLoadingBase.h"
 #include "client/app/NApplication.h"
 #include "client/base/NConfigManager.h"
 #include "client/base/NUtil.h"
@@ -19,7 +19,7 @@
 #include "client/resources/AssetLoader.h"
 #include "client/resources/DiskSpace.h"
 #include "client/resources/NBundleAlert.h"
-#include "client/resources/NSceneLoadingRootGui.h"
+#include "client/net/login/NSceneLoadingRootGui.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

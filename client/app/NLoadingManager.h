@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/base/TroopType.h"
-#include "client/resources/NLoadingBase.h"
+#include "client/net/login/NLoadingBase.h"
 
 #include <cstdint>
 #include <set>

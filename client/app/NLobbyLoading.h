@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NLoadingBase.h"
+#include "client/net/login/NLoadingBase.h"
 
 // The loading scene on the way into the lobby: the lobby's bundle tags, the deck heroes' models, the lobby's
 // main screens and the popups met on arrival; then on to the stage the session holds as its sub-stage.

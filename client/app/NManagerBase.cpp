@@ -1,4 +1,4 @@
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 
 #include "client/app/NAudioManager.h"
 #include "client/app/NSceneStageRow.h"

@@ -1,5 +1,5 @@
 #include "client/app/NApplication.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"

@@ -2,7 +2,7 @@
 // dialogs): the class is below it (client/model), so they are defined here, where both are known.
 #include "client/model/social/NNotifyInven.h"
 #include "client/base/NConfigManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/app/NTitleManager.h"
 #include "client/gui/NGuiBase.h"
 #include "client/model/NSessionStores.h"

@@ -14,7 +14,7 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/resources/NSceneLoadingRootGui.h"
+#include "client/net/login/NSceneLoadingRootGui.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/login/NSLVSystemManager.h"
-#include "client/resources/NLoadingBase.h"
+#include "client/net/login/NLoadingBase.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 

@@ -3,7 +3,7 @@
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/app/NApplication.h"
 #include "client/base/NConfigManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/app/NTitleManager.h"
 #include "client/base/NUtil.h"

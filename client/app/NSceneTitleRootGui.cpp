@@ -2,7 +2,7 @@
 
 #include "client/base/NConfigManager.h"
 #include "client/app/NGameOptionGui.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/app/NTitleManager.h"
 #include "client/base/NUtil.h"
 #include "client/data/NConstants.h"

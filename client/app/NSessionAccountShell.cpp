@@ -2,7 +2,7 @@
 // dialogs): the class is below it (client/net), so they are defined here, where both are known.
 #include "client/base/NConfigManager.h"
 #include "client/app/NGameOptionGui.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"

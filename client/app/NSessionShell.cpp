@@ -3,7 +3,7 @@
 #include "client/net/session/NSession.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/app/NLogoManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"

@@ -2,7 +2,7 @@
 // dialogs): the class is below it (client/net), so they are defined here, where both are known.
 #include "client/app/NApplication.h"
 #include "client/base/NConfigManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"

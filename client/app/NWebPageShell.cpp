@@ -4,7 +4,7 @@
 #include "client/model/shop/NShopInven.h"
 #include "client/base/NConfigManager.h"
 #include "client/app/NGameOptionGui.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/net/platform/NGreeWebview.h"
 #include "engine/core/SceneObject.h"

@@ -41,7 +41,7 @@
 #include "client/battle/viewer/NGameViewLoadingManager.h"
 #include "client/gui/NLocalize.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/resources/NSceneLoadingRootGui.h"
+#include "client/net/login/NSceneLoadingRootGui.h"
 #include "client/app/NLoadingManager.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/anim/Animator.h"

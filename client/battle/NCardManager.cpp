@@ -1,6 +1,6 @@
 #include "client/battle/NCardManager.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"

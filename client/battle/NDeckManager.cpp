@@ -20,7 +20,7 @@
 #include "client/model/modes/NInfiniteInven.h"
 #include "client/model/modes/NRoadTrialInven.h"
 #include "client/net/session/NSession.h"
-#include "client/resources/NLoadingBlockGui.h"
+#include "client/gui/NLoadingBlockGui.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/NumberText.h"

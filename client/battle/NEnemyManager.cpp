@@ -2,7 +2,7 @@
 
 #include "client/app/NMainCamera.h"
 #include "client/battle/NBattleHooks.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NGameManager.h"
@@ -35,7 +35,7 @@
 #include "client/model/modes/NSurvivalInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
-#include "client/resources/NLoadingBlockGui.h"
+#include "client/gui/NLoadingBlockGui.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"

@@ -17,7 +17,7 @@
 #include "client/model/battle/NTryGameData.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
-#include "client/resources/NLoadingBlockGui.h"
+#include "client/gui/NLoadingBlockGui.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -3,7 +3,7 @@
 #include "client/app/NCameraDragGui.h"
 #include "client/app/NDeckStages.h"
 #include "client/battle/NBattleHooks.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"

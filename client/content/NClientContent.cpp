@@ -21,7 +21,7 @@
 #include "client/battle/screen/NWavePurposeGui.h"
 #include "client/content/NContentHooks.h"
 #include "client/devtools/console/NCheatDlg.h"
-#include "client/resources/NSceneLoadingRootGui.h"
+#include "client/net/login/NSceneLoadingRootGui.h"
 #include "client/tutorial/cutscene/NCutSceneContent.h"
 #include "client/tutorial/showcase/NShowcaseManager.h"
 #ifdef NCLIENT_DEVELOPER_TOOLS
@@ -204,7 +204,7 @@
 #include "client/net/platform/NWebPage.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
-#include "client/resources/NLoadingBlockGui.h"
+#include "client/gui/NLoadingBlockGui.h"
 #include "client/shop/birthday/NBirthdayAgreementDlg.h"
 #include "client/shop/birthday/NBirthdayRewardDlg.h"
 #include "client/shop/birthday/NBirthdaySetDlg.h"

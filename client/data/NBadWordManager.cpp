@@ -1,6 +1,6 @@
 #include "client/data/NBadWordManager.h"
 
-#include "client/data/NBuiltinText.h"
+#include "client/resources/NBuiltinText.h"
 #include "client/data/NDataManager.h"
 #include "engine/codec/XmlTree.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
 #include "client/data/NBadWordManager.h"
 #include "client/base/NUtil.h"
-#include "client/data/NBuiltinText.h"
+#include "client/resources/NBuiltinText.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"
 #include "client/data/NWholeNumber.h"

@@ -1,6 +1,6 @@
 #include "client/gui/NNotice.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/gui/GuiLabel.h"

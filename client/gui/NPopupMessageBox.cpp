@@ -1,6 +1,6 @@
 #include "client/gui/NPopupMessageBox.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NGuiBase.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Log.h"

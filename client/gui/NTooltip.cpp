@@ -1,7 +1,7 @@
 #include "client/gui/NTooltip.h"
 
 #include "client/base/NConfigManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NGuiBase.h"
 #include "client/resources/GameLoad.h"
 #include "engine/core/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "client/heroes/NAchieveRewardResultDlg.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NRewardName.h"
 #include "client/gui/NLabelRows.h"

@@ -1,7 +1,7 @@
 #include "client/heroes/NForumWebpage.h"
 
 #include "client/app/NApplication.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/slots/NUpdateItemInfo.h"

@@ -1,7 +1,7 @@
 #include "client/heroes/NHeroDeckInvenGui.h"
 
 #include "client/base/NConfigManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/screen/NSkipWealthDlg.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/wire/NFormationType.h"
 #include "client/base/NTroopsNo.h"
 #include "client/base/TroopType.h"

@@ -1,6 +1,6 @@
 #include "client/heroes/NPanelAutoDeckDlg.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"

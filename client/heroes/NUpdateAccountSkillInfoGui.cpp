@@ -1,6 +1,6 @@
 #include "client/heroes/NUpdateAccountSkillInfoGui.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NAccountSkillData.h"
 #include "client/gui/NMessageBoxSlots.h"

@@ -20,7 +20,7 @@
 #include "client/modes/invade/NSceneVisitRootGui.h"
 #include "client/app/NLobbyLoading.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/resources/NSceneLoadingRootGui.h"
+#include "client/net/login/NSceneLoadingRootGui.h"
 #include "client/shop/screens/NPanelCheckRubbyDlg.h"
 #include "client/social/NLobbyNotifyManagerGui.h"
 #include "client/social/chat/NChatWindowGui.h"

@@ -26,7 +26,7 @@
 #include "client/net/platform/NWebPage.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
-#include "client/resources/NLoadingBlockGui.h"
+#include "client/gui/NLoadingBlockGui.h"
 #include "client/shop/purchase/NInAppBillingManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

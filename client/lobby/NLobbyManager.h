@@ -2,7 +2,7 @@
 
 #include "client/model/NTroopDic.h"
 #include "client/base/TroopType.h"
-#include "client/resources/NPreloadManager.h"
+#include "client/net/login/NPreloadManager.h"
 
 #include <optional>
 #include <string>

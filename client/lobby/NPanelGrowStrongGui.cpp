@@ -1,6 +1,6 @@
 #include "client/lobby/NPanelGrowStrongGui.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/battle/NGameManager.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"

@@ -1,6 +1,6 @@
 #include "client/lobby/NPanelGrowStrongImgGui.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 
 #include <string>
 

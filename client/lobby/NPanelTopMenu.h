@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NShopPage.h"
 #include "client/gui/NGuiBase.h"
 #include "client/data/WealthType.h"

@@ -1,6 +1,6 @@
 #include "client/lobby/NPlayerDetailShortCutGui.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/NCardInstance.h"

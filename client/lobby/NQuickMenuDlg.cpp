@@ -1,7 +1,7 @@
 #include "client/lobby/NQuickMenuDlg.h"
 
 #include "client/battle/NLobbyGate.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"

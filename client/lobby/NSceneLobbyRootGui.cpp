@@ -4,7 +4,7 @@
 #include "client/base/NConfigManager.h"
 #include "client/app/NGameOptionGui.h"
 #include "client/battle/NLobbyGate.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NRealTimeAlarm.h"
 #include "client/base/NUtil.h"
 #include "client/data/NAchieveData.h"

@@ -1,6 +1,6 @@
 #include "client/modes/NPanelAdvForceClearResultDlg.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/screen/results/NCardBattleRewardGui.h"
 #include "client/battle/screen/results/NPanelRewardGui.h"

@@ -1,9 +1,6 @@
 #include "client/resources/AssetLoader.h"
 
-#include "client/resources/NManagerBase.h"
 #include "client/base/NUtil.h"
-#include "client/gui/NOkMessageBox.h"
-#include "client/gui/NScreenFadeGui.h"
 #include "client/resources/BundleLoadAssetOperation.h"
 #include "client/resources/BundleLoadLevelOperation.h"
 #include "client/resources/LoadLevelOperation.h"

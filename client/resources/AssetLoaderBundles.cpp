@@ -4,7 +4,6 @@
 #include "client/resources/NBundleAlert.h"
 #include "client/resources/NBundleCache.h"
 #include "client/resources/NBundlePathIndex.h"
-#include "client/resources/NSceneLoadingRootGui.h"
 #include "engine/core/Log.h"
 #include "engine/crypto/Digest.h"
 #include "engine/core/Time.h"
@@ -516,17 +515,6 @@ eng::Task AssetLoader::PassTryListCo(std::vector<std::string>& tryList, bool isD
         co_await BundleFrameCo();
     }
     std::erase_if(tryList, [&done](const std::string& name) { return done.count(name) > 0; });
-}
-
-void AssetLoader::PlaceDownloadAdvert() {
-    NSceneLoadingRootGui* screen = NSceneLoadingRootGui::sm_Instance.Get();
-    if (!screen || screen->AdvObj()) {
-        return;
-    }
-    if (std::shared_ptr<const NObjectTemplate> advert = LoadAsset<NObjectTemplate>(
-            kDownloadAdvertPath, true, GameLoad::CachingType::Mortality_LoadStep)) {
-        screen->SetAd(*advert);
-    }
 }
 
 eng::Task AssetLoader::DownloadOrCollectBundles(std::vector<std::string> bundleNames, bool isDownload,

@@ -1,6 +1,6 @@
 #include "client/resources/NAssetRegistry.h"
 
-#include "client/data/NBuiltinText.h"
+#include "client/resources/NBuiltinText.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/resources/NTextAsset.h"
 #include "engine/audio/AudioClip.h"

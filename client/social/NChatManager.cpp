@@ -11,7 +11,7 @@
 #include "client/net/session/NSession.h"
 #include "client/model/NSessionStores.h"
 #include "client/wire/NetRewardData.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/social/chat/NChatWindowGui.h"
 #include "client/social/chat/NPanelChatGMNoticeGui.h"
 #include "client/social/chat/NPanelChatSimpleNoticeGui.h"

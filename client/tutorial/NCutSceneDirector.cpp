@@ -1,7 +1,7 @@
 #include "client/tutorial/NCutSceneDirector.h"
 
 #include "client/app/NAudioManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"

@@ -1,7 +1,7 @@
 #include "client/tutorial/NTutorialManagerGui.h"
 
 #include "client/app/NGameOptionGui.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/battle/NGameOption.h"
 #include "client/battle/realtime/input/NCineConfig.h"
 #include "client/battle/screen/NGamePauseDlg.h"

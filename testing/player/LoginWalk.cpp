@@ -1,7 +1,7 @@
 #include "testing/player/LoginWalk.h"
 
 #include "client/base/NConfigManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInven.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 
 #include "client/base/NConfigManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/login/NSLVSystemManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/data/NBuiltinText.h"
+#include "client/resources/NBuiltinText.h"
 
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/app/NLogoManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/content/NClientContent.h"
 #include "client/data/NConstantsCS.h"
 #include "client/net/session/NSession.h"

@@ -1,7 +1,7 @@
 #include "client/battle/screen/NPanelGameReadyGui.h"
 
 #include "client/battle/NBattleHooks.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/NHeroDeckAbilityGui.h"

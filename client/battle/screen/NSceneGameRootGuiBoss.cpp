@@ -1,4 +1,4 @@
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/battle/screen/NDeckInfoGui.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NPlayer.h"

@@ -1,7 +1,7 @@
 #include "client/battle/NBattleHooks.h"
 #include "client/base/NConfigManager.h"
 #include "client/base/NConfigVarName.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"

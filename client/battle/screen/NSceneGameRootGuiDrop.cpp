@@ -1,4 +1,4 @@
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/NSceneGameRootGui.h"

@@ -2,7 +2,7 @@
 
 #include "client/base/NConfigManager.h"
 #include "client/app/NDeckStages.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"

@@ -1,7 +1,7 @@
 #include "client/battle/slots/NUpdateItemInfo.h"
 
 #include "client/app/NAudioManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NItemOptDescGui.h"
 #include "client/data/NBuffData.h"

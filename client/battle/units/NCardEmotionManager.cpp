@@ -2,7 +2,7 @@
 
 #include "client/app/NAudioManager.h"
 #include "client/battle/NBattleHooks.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NSceneStage.h"
 #include "client/base/NUtil.h"
 #include "client/battle/NDeckManager.h"

@@ -2,7 +2,7 @@
 
 #include "client/battle/NBattleHooks.h"
 #include "client/base/NConfigManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NSceneStage.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/ability/NAbilityBase.h"

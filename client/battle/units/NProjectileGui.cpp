@@ -1,6 +1,6 @@
 #include "client/battle/units/NProjectileGui.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/gui/NGuiBase.h"

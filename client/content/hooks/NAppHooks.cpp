@@ -1,7 +1,7 @@
 #include "client/app/NApplication.h"
 #include "client/app/NCameraDragGui.h"
 #include "client/app/NGameOptionGui.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/app/NZeroTimeUpdater.h"
 #include "client/battle/NGameManager.h"

@@ -4,7 +4,7 @@
 #include "client/battle/NBattleHooks.h"
 
 #include "client/base/NConfigManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/battle/screen/NOnPressSkillGui.h"
 #include "client/content/NContentHooks.h"
 #include "client/data/NConstants.h"

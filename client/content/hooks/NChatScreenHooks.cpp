@@ -1,5 +1,5 @@
 // The chat screens reach the hero and item info dialogs, the summon shop's tab and the developer console.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/content/NContentHooks.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"

@@ -1,5 +1,5 @@
 // The friend replies' hooks: the friend screen's lists, rows and marks, and the lobby's friend mark.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/screen/NPanelGameReadyGui.h"
 #include "client/content/NContentHooks.h"

@@ -1,5 +1,5 @@
 // The handlers by which the hero and item screens, stages and dialogs hear the hero and item request replies.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/screen/NPanelGameReadyGui.h"

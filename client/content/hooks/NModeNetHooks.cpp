@@ -1,4 +1,4 @@
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"

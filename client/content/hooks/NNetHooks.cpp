@@ -1,6 +1,6 @@
 // The handlers by which the feature rooms hear the session, login, platform and the adventure, event, guild,
 // lobby and social replies.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/NPanelGameOver.h"
@@ -27,7 +27,7 @@
 #include "client/model/NSessionHooks.h"
 #include "client/net/session/WebResultCodeHandler.h"
 #include "client/resources/AssetLoader.h"
-#include "client/resources/NSceneLoadingRootGui.h"
+#include "client/net/login/NSceneLoadingRootGui.h"
 #include "client/shop/purchase/NInAppBillingManager.h"
 #include "client/shop/screens/NPanelCheckRubbyDlg.h"
 #include "client/heroes/NAchieveRewardResultDlg.h"

@@ -2,7 +2,7 @@
 // costume screens open the shop's purchase dialog.
 #include "client/app/NApplication.h"
 #include "client/battle/screen/NWealthChargeMsgBoxGui.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/content/NContentHooks.h"
 #include "client/items/costumes/NCostumeObjGui.h"
 #include "client/items/costumes/NCostumeSetManager.h"

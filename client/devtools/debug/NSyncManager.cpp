@@ -7,7 +7,7 @@
 #include "client/data/NDataManager.h"
 #include "client/devtools/debug/NSceneDebugSyncGui.h"
 #include "client/model/NCardInstance.h"
-#include "client/resources/NLoadingBlockGui.h"
+#include "client/gui/NLoadingBlockGui.h"
 #include "engine/core/SceneObject.h"
 
 #include <memory>

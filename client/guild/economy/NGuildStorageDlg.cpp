@@ -1,6 +1,6 @@
 #include "client/guild/economy/NGuildStorageDlg.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"

@@ -1,6 +1,6 @@
 #include "client/guild/economy/NGuildStorageOpnerDlg.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/economy/NGuildStorageDlg.h"

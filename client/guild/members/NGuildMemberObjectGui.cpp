@@ -1,6 +1,6 @@
 #include "client/guild/members/NGuildMemberObjectGui.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"

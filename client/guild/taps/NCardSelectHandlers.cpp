@@ -1,7 +1,7 @@
 // The operations the card's taps carry out: material choices of the growth and grade screens, the guild
 // choices and menu jumps, the book detail, the period popup and the raid and tutorial pickers. The named
 // ones are also the yes answers of the taps' questions and then act on the hero asked about.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NSceneStage.h"
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"

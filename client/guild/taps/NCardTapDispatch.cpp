@@ -2,7 +2,7 @@
 // guild screens, the post hero choice, the overlap view, then one row per scene stage.
 #include "client/base/NConfigManager.h"
 #include "client/app/NDeckStages.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NSceneStage.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"

@@ -1,6 +1,6 @@
 // The tap rows of the screens outside the hero and growth screens: guild, books, dungeons, towers, the
 // adventure map, invasion, visits, practice, the leagues and the mercenary choice every other stage takes.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NSceneStage.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"

@@ -1,6 +1,6 @@
 #include "client/guild/war/NGuildWarAttackDlg.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NTeamFlag.h"

@@ -1,7 +1,7 @@
 #include "client/guild/war/NPanelGuildCamp.h"
 
 #include "client/base/NConfigManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"

@@ -1,6 +1,6 @@
 #include "client/guild/war/NPanelGuildWarResultlDlg.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/data/NConstantsCS.h"

@@ -1,7 +1,7 @@
 #include "client/heroes/detail/NPanelHeroSkillStoneExtractionDlg.h"
 
 #include "client/battle/screen/NYSPriceDlg.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"

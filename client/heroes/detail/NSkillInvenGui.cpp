@@ -1,6 +1,6 @@
 #include "client/heroes/detail/NSkillInvenGui.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/screen/NOnPressSkillGui.h"
 #include "client/battle/units/NPlayer.h"

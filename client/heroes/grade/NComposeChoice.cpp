@@ -1,6 +1,6 @@
 #include "client/heroes/grade/NComposeChoice.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/net/session/NPopupManager.h"
 #include "client/model/NCardTroopInven.h"

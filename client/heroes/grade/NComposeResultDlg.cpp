@@ -1,6 +1,6 @@
 #include "client/heroes/grade/NComposeResultDlg.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"

@@ -1,7 +1,7 @@
 #include "client/heroes/grade/NTranscendCheckGui.h"
 
-#include "client/resources/NManagerBase.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NHeroManager.h"

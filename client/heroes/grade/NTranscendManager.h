@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/wire/NetUseMaterial.h"
 
 #include <cstdint>

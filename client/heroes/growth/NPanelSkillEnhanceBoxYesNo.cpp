@@ -1,6 +1,6 @@
 #include "client/heroes/growth/NPanelSkillEnhanceBoxYesNo.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/growth/NSkillEnhanceInfo.h"

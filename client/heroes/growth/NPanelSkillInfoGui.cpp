@@ -1,7 +1,7 @@
 #include "client/heroes/growth/NPanelSkillInfoGui.h"
 
 #include "client/battle/screen/NUpdateSkillInfo.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstantsCS.h"

@@ -1,6 +1,6 @@
 #include "client/heroes/growth/NSceneEnhancePresentRootGui.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"

@@ -1,6 +1,6 @@
 #include "client/items/books/NCollectDlg.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"

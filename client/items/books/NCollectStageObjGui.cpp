@@ -1,6 +1,6 @@
 #include "client/items/books/NCollectStageObjGui.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NStageData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/items/books/NCollectDlg.h"

@@ -1,6 +1,6 @@
 #include "client/items/books/NItemBookListGui.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NDataManager.h"

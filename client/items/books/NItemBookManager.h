@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 
 // The item book scene's manager: its stage on the history, the first use, and the way back.
 class NItemBookManager : public NManagerBase {

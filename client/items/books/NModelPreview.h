@@ -5,7 +5,7 @@
 // presentation has stopped, and the zoom target between the hero's view and hit points.
 #include "client/base/NClientPaths.h"
 #include "client/app/NMainCamera.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"

@@ -1,7 +1,7 @@
 #include "client/items/books/NSceneBooksDetailRootGui.h"
 
 #include "client/battle/screen/results/NUpdateAbilityInfo.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NSceneStage.h"
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 
 // The special book scene's manager: its stage on the history, the library asked for at start, and the ways
 // out.

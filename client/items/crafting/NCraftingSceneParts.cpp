@@ -2,7 +2,7 @@
 
 #include "client/base/NClientPaths.h"
 #include "client/app/NMainCamera.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/battle/units/NPlayer.h"

@@ -1,6 +1,6 @@
 #include "client/items/crafting/NItemCombineInfoDlg.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NSceneStage.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NLabelRows.h"

@@ -1,7 +1,7 @@
 #include "client/items/crafting/NItemCombineObject.h"
 
 #include "client/base/NConfigManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NDataManager.h"

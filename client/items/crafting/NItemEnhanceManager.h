@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 
 // The item enhance scene's manager: it records the stage, confirms the price of the enhance the screen
 // prepared and sends it, and leaves through the stage stack.

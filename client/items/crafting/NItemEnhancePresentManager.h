@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "engine/core/Task.h"
 
 // The item enhance presentation stage: it waits, then shows the make result its scene holds when the make

@@ -2,7 +2,7 @@
 
 #include "client/battle/screen/NUpdateSkillInfo.h"
 #include "client/battle/screen/NYSPriceDlg.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NSceneStage.h"
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateItemInfo.h"

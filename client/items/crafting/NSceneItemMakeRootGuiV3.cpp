@@ -1,7 +1,7 @@
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
 #include "client/items/crafting/tree/NItemCombineFrame.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"

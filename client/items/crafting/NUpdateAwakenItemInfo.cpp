@@ -1,6 +1,6 @@
 #include "client/items/crafting/NUpdateAwakenItemInfo.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NItemOptDescGui.h"
 #include "client/battle/slots/NUpdateItemInfo.h"

@@ -1,6 +1,6 @@
 #include "client/items/dialogs/NOkMessageBoxV3.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NItemType.h"
 #include "client/gui/NTemplateMissing.h"
 #include "client/model/items/NItemInstance.h"

@@ -3,7 +3,7 @@
 #include "client/app/NDeckStages.h"
 #include "client/battle/screen/NSkipWealthDlg.h"
 #include "client/battle/screen/NYSPriceDlg.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NSceneStage.h"
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateItemInfo.h"

@@ -1,5 +1,5 @@
 // The item action dialog's crafting actions: they lead to the enhance, awaken and make screens.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NSceneStage.h"
 #include "client/base/NUtil.h"
 #include "client/data/NConstants.h"

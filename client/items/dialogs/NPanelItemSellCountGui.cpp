@@ -1,6 +1,6 @@
 #include "client/items/dialogs/NPanelItemSellCountGui.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NItemData.h"

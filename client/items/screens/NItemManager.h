@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 
 // The item scene's manager: records its stage on entry; leaving the scene clears every new mark, the player
 // has seen the items.

@@ -1,7 +1,7 @@
 #include "client/items/screens/NSceneItemRootGui.h"
 
 #include "client/base/NConfigManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NConstants.h"
 #include "client/data/NItemData.h"
 #include "client/data/NItemGroup.h"

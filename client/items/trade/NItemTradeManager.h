@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/wire/NTradeDayType.h"
 #include "client/wire/NetTradeProductInfo.h"
 #include "client/resources/NObjectTemplate.h"

@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"

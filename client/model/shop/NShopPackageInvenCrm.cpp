@@ -2,6 +2,7 @@
 // draw of the product entry, the open stack and the do-not-show-today marks.
 #include "client/model/shop/NShopPackageInven.h"
 
+#include "client/gui/NManagerBase.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NProductData.h"

@@ -1,7 +1,7 @@
 #include "client/model/social/NNotifyInven.h"
 
 #include "client/base/NConfigManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NGuiBase.h"
 #include "client/model/NSessionStores.h"
 #include "engine/core/Log.h"

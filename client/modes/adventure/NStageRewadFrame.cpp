@@ -1,8 +1,8 @@
 #include "client/modes/adventure/NStageRewadFrame.h"
 
-#include "client/resources/NManagerBase.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"

@@ -1,7 +1,7 @@
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
 
 #include "client/battle/NLobbyGate.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NChapterData.h"
 #include "client/data/NDataManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 
 // The arena scene's manager: the arena's screens exist, its battle does not; it records the arena stage and
 // leads back or on to the arena deck scene.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 
 // The dual pick scene: back leads to the dual scene by the stage history.
 class NDualPickManager : public NManagerBase {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 
 // The multi hub: a way to the guild and to invasion; back returns where the player came from.
 class NMultiManager : public NManagerBase {

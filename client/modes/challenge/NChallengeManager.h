@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 
 // The league scene's manager: the stage pushed for the way back, the league record kept fresh while the
 // scene is open, and the scene changes the league screens ask for.

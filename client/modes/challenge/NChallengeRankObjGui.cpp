@@ -2,7 +2,7 @@
 
 #include "client/base/NConfigManager.h"
 #include "client/base/NEncoder.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"

@@ -1,7 +1,7 @@
 #include "client/modes/challenge/NSceneChallengeRootGui.h"
 
 #include "client/base/NConfigManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NSceneStage.h"
 #include "client/base/NUtil.h"
 #include "client/battle/screen/NPanelGameReadyGui.h"

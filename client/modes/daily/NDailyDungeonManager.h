@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NDailyDungeonData.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/text/DateTime.h"

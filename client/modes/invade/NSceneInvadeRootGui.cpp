@@ -1,7 +1,7 @@
 #include "client/modes/invade/NSceneInvadeRootGui.h"
 
 #include "client/modes/invade/NInvadeInfoGui.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"

@@ -1,7 +1,7 @@
 #include "client/modes/invade/NSceneVisitRootGui.h"
 
 #include "client/base/NEncoder.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/screen/NPanelGameReadyGui.h"
 #include "client/data/NConstantsCS.h"

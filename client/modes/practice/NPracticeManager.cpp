@@ -12,7 +12,7 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/session/NSession.h"
-#include "client/resources/NLoadingBlockGui.h"
+#include "client/gui/NLoadingBlockGui.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 

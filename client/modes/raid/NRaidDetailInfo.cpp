@@ -1,6 +1,6 @@
 #include "client/modes/raid/NRaidDetailInfo.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"

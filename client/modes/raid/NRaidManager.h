@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 
 // The raid scene's manager: it records the raid stage on the session, sets the top menu and the tutorial
 // check, and leaves for the stage the player came from or for the raid deck scene.

@@ -1,6 +1,6 @@
 #include "client/modes/survival/NSceneSurvivalSelectRootGui.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/screen/NPanelGameReadyGui.h"
 #include "client/gui/NOkMessageBox.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 
 // The death temple select scene's manager: it puts the death temple on the stage stack and leads to the
 // stage below, the deck scene, the battle and the season reward's claim.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 
 // The temple scene's manager: enters the temple stage and leaves to the stage below it.
 class NTempleManager : public NManagerBase {

@@ -1,6 +1,6 @@
 #include "client/modes/towers/NStartInfiGameDlg.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"

@@ -1,7 +1,7 @@
 #include "client/net/login/NPlatformLoginManager.h"
 
 #include "client/base/NConfigManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupMessageBox.h"

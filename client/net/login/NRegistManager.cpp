@@ -9,7 +9,7 @@
 #include "client/net/login/NSceneRegistRootGui.h"
 #include "client/net/login/NUserRegistDlg.h"
 #include "client/net/session/NSession.h"
-#include "client/resources/NSceneLoadingRootGui.h"
+#include "client/net/login/NSceneLoadingRootGui.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"

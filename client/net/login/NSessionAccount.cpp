@@ -1,6 +1,6 @@
 // The account requests: restore, link, first action and nickname registration.
 #include "client/base/NConfigManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"

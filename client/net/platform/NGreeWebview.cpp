@@ -1,6 +1,6 @@
 #include "client/net/platform/NGreeWebview.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiCamera.h"

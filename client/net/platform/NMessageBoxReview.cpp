@@ -1,7 +1,7 @@
 #include "client/net/platform/NMessageBoxReview.h"
 
 #include "client/base/NConfigManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"

@@ -1,7 +1,7 @@
 // The operations of AssetLoader that ask or read the session: the class is below the session (client/resources),
 // so they are defined here, where the session is known.
 #include "client/resources/AssetLoader.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NStageData.h"

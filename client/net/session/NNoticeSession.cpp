@@ -1,7 +1,7 @@
 // The operations of NNotice that ask or read the session: the class is below the session (client/gui),
 // so they are defined here, where the session is known.
 #include "client/gui/NNotice.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

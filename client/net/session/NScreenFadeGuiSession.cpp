@@ -1,7 +1,7 @@
 // The operations of NScreenFadeGui that ask or read the session: the class is below the session (client/gui),
 // so they are defined here, where the session is known.
 #include "client/gui/NScreenFadeGui.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NGuiBase.h"

@@ -2,7 +2,7 @@
 
 #include "client/model/guild/NGuildInven.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"

@@ -1,6 +1,6 @@
 // The operations of NUserInstance that ask or read the session: the class is below the session (client/model),
 // so they are defined here, where the session is known.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NAccountSkillData.h"
 #include "client/data/NConstants.h"

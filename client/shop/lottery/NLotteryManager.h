@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 
 // The manager of the summon presentation scenes: one hero, the chosen hero, one item, ten heroes and ten
 // items (each its own scene). It knows whether a presentation plays and leads back to the stage before.

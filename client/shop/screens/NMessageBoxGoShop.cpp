@@ -1,6 +1,6 @@
 #include "client/shop/screens/NMessageBoxGoShop.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NSceneStage.h"
 #include "client/data/NShopPage.h"
 #include "client/gui/NMessageBoxSlots.h"

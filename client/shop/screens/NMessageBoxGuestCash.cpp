@@ -1,7 +1,7 @@
 #include "client/shop/screens/NMessageBoxGuestCash.h"
 
 #include "client/app/NGameOptionGui.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/resources/NObjectTemplate.h"

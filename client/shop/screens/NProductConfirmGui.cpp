@@ -1,6 +1,6 @@
 #include "client/shop/screens/NProductConfirmGui.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NProductData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/shop/NProductInstance.h"

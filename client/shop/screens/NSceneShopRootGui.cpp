@@ -1,6 +1,6 @@
 #include "client/shop/screens/NSceneShopRootGui.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"

@@ -1,6 +1,6 @@
 #include "client/shop/screens/NShopChoiceDlg.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/net/session/NSession.h"

@@ -1,6 +1,6 @@
 #include "client/shop/screens/NYNRubyMessageBox.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NTemplateMissing.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"

@@ -1,6 +1,6 @@
 #include "client/shop/summon/NPanelChanceTableDlg.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NCardData.h"
 #include "client/data/NChanceTable.h"
 #include "client/data/NChanceTableData.h"

@@ -1,6 +1,6 @@
 #include "client/shop/summon/NPanelShopMileageRewardHelpDlg.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/shop/summon/NPanelShopMileageChangeDlg.h"

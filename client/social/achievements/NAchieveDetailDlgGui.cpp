@@ -1,6 +1,6 @@
 #include "client/social/achievements/NAchieveDetailDlgGui.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NAchieveData.h"
 #include "client/gui/NMessageBoxSlots.h"

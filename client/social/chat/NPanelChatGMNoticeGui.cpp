@@ -1,6 +1,6 @@
 #include "client/social/chat/NPanelChatGMNoticeGui.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/social/chat/NChatGuiObject.h"

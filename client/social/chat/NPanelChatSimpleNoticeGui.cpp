@@ -1,6 +1,6 @@
 #include "client/social/chat/NPanelChatSimpleNoticeGui.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/social/chat/NChatGetInfoFormGui.h"
 #include "client/social/chat/NChatWindowGui.h"
 #include "client/social/chat/NPanelChatGMNoticeGui.h"

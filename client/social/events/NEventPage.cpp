@@ -1,8 +1,8 @@
 #include "client/social/events/NEventPage.h"
 
-#include "client/resources/NManagerBase.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 
 // The friend scene's manager: it opens the friend screen and asks the server for the four friend lists.
 class NFriendManager : public NManagerBase {

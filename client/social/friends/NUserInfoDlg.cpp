@@ -1,6 +1,6 @@
 #include "client/social/friends/NUserInfoDlg.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/net/session/NSession.h"
 #include "client/social/friends/NFriendInfoBaseGui.h"

@@ -1,6 +1,6 @@
 #include "client/social/help/NHelpInven.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/social/help/NHelpRootGui.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "client/social/notices/NNotifyObjGui.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"

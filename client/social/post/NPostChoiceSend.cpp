@@ -1,6 +1,6 @@
 #include "client/social/post/NPostChoiceSend.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/model/items/NItemInstance.h"

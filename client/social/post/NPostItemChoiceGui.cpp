@@ -1,7 +1,7 @@
 #include "client/social/post/NPostItemChoiceGui.h"
 
-#include "client/resources/NManagerBase.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NRewardData.h"

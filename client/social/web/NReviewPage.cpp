@@ -1,6 +1,6 @@
 #include "client/social/web/NReviewPage.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/social/NNoticeBoardInven.h"

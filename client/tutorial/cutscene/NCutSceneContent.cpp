@@ -1,4 +1,4 @@
-#include "client/resources/NSceneLoadingRootGui.h"
+#include "client/net/login/NSceneLoadingRootGui.h"
 #include "client/tutorial/cutscene/NCutSceneContent.h"
 
 #include "client/base/NClientPaths.h"

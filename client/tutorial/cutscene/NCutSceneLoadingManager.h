@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NLoadingBase.h"
+#include "client/net/login/NLoadingBase.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "client/tutorial/elements/NTutoEleItemDummies.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NCardData.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NSceneRootGuiBase.h"
-#include "client/resources/NSceneLoadingRootGui.h"
+#include "client/net/login/NSceneLoadingRootGui.h"
 
 // The showcase's root screen: a back button over the video.
 class NSceneShowcaseRootGui : public NSceneRootGuiBase {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NLoadingBase.h"
+#include "client/net/login/NLoadingBase.h"
 
 // The showcase's loading stage: it preloads the selected hero's showcase template.
 class NShowcaseLoading : public NLoadingBase {

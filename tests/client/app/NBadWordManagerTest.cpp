@@ -1,5 +1,5 @@
 #include "client/data/NBadWordManager.h"
-#include "client/data/NBuiltinText.h"
+#include "client/resources/NBuiltinText.h"
 #include "client/data/NDataManager.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/data/NBuiltinText.h"
+#include "client/resources/NBuiltinText.h"
 #include "client/data/NDataManager.h"
 #include "engine/i18n/TermStore.h"
 #include "tests/support/FrameTest.h"

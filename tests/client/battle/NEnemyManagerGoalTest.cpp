@@ -1,5 +1,5 @@
 // The enemy side's wave goals, what a met goal leads to in each mode, and the boss's fall.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/battle/NDeckManager.h"
 #include "client/modes/NPanelSurvivalIntervalGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"

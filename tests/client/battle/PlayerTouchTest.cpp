@@ -1,7 +1,7 @@
 // Touches on a hero model outside battle: what a tap does in each scene, swallowed taps, the GUI over the
 // model, turning it by a drag where the scene allows it, and the camera drag's lock.
 #include "client/app/NCameraDragGui.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/battle/NPlayerTouch.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"

@@ -1,4 +1,4 @@
-#include "client/data/NBuiltinText.h"
+#include "client/resources/NBuiltinText.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NChapterData.h"

@@ -20,7 +20,7 @@
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/net/login/NOkSLVBox.h"
-#include "client/resources/NLoadingBlockGui.h"
+#include "client/gui/NLoadingBlockGui.h"
 #include "client/app/NLoadingManager.h"
 #include "client/app/NLobbyLoading.h"
 #include "engine/core/SceneObject.h"

@@ -1,7 +1,7 @@
 #include "client/data/NAbilityData.h"
 #include "client/data/NAccountSkillData.h"
 #include "client/data/NBookInfoData.h"
-#include "client/data/NBuiltinText.h"
+#include "client/resources/NBuiltinText.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCardEmotionData.h"
 #include "client/data/NCardFactorData.h"

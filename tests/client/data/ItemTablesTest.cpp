@@ -1,6 +1,6 @@
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
-#include "client/data/NBuiltinText.h"
+#include "client/resources/NBuiltinText.h"
 #include "client/data/NCRMProductData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NChanceTable.h"

@@ -1,7 +1,7 @@
 #include "client/data/NAchieveData.h"
 #include "client/data/NAchieveDetailData.h"
 #include "client/data/NAttendanceData.h"
-#include "client/data/NBuiltinText.h"
+#include "client/resources/NBuiltinText.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NGuildRewardData.h"
 #include "client/data/NGuildSkillData.h"

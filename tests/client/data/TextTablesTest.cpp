@@ -1,4 +1,4 @@
-#include "client/data/NBuiltinText.h"
+#include "client/resources/NBuiltinText.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"
 #include "client/data/NSecurityData.h"

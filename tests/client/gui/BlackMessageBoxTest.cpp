@@ -1,4 +1,4 @@
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NPopupBlackMessageBox.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

@@ -1,4 +1,4 @@
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NAnchorFrame.h"
 #include "client/gui/NAnchorReset.h"
 #include "client/gui/NGrid.h"

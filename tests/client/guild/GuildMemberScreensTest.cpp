@@ -1,7 +1,7 @@
 // The guild's member screens against the stand-in: the member order by each key, today's attendance by
 // calendar date, the options a grade may use, the management dialog's permission toggles and edit
 // refusals, and the reward dialog's tabs and claims.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/content/NClientContent.h"
 #include "client/data/NCardData.h"

@@ -1,7 +1,7 @@
 // The guild's ranking and record screens: the ranking page against the stand-in (its rows are guild rows
 // with the war figures), the ranking row's own texts, the war season reward band, the lists without content,
 // and the history data's field split.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NConstantsCS.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NConstantsCS.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"

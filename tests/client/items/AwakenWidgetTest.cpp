@@ -2,7 +2,7 @@
 // before-and-after option texts of the panel's step, and the stone check that stops every step before its
 // question. The amplify confirmation: chance, warning, the tickets it reserves and what it sends.
 #include "client/app/NApplication.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NDataManager.h"

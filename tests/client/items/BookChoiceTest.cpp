@@ -1,7 +1,7 @@
 // The book choice dialog: one open at a time, the collection mark, the three books' scene changes with the
 // re-open queued for the lobby, and the collection dialog over it.
-#include "client/resources/NManagerBase.h"
 #include "client/net/session/NPopupManager.h"
+#include "client/gui/NManagerBase.h"
 #include "client/items/books/NBookChoiceDlg.h"
 #include "client/items/books/NCollectionDlg.h"
 #include "client/model/items/NCollectionInven.h"

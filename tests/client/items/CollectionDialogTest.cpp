@@ -1,6 +1,6 @@
 // The collection dialog: the shown category's sets, most advanced first; each set's slots; the category
 // marks; the selected set's reward slots and take button.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/slots/NUpdateItemInfo.h"

@@ -1,6 +1,6 @@
 // A costume slot: its buff lines (as many as the slot has), its owned, buyable or sale state from the
 // shop's state of its product, and its buy button.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"

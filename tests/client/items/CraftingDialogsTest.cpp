@@ -2,7 +2,7 @@
 // action dialog, the make information dialog, the slot's grade-tinted recipe materials and enhance boost,
 // and the slot's clicks on the enhance screen.
 #include "client/base/NConfigManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NSceneStage.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NBuffData.h"

@@ -1,6 +1,6 @@
 // The where-to-get dialog: which stages give a hero or item, which of them the player may try, their order,
 // the rows it draws and the move to a stage.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"

@@ -1,5 +1,5 @@
 #include "client/base/NConfigManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NAttendanceData.h"
 #include "client/data/NConstants.h"

@@ -1,4 +1,4 @@
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/content/NClientContent.h"
 #include "client/data/NDataManager.h"

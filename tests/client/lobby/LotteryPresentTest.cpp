@@ -1,6 +1,6 @@
 // The shop's lottery presentation: the heroes and items gained outside the shop go to the lottery scene
 // that fits them, remembering where the presentation started.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NCardData.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/items/NItemInstance.h"

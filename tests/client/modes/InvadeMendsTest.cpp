@@ -1,6 +1,6 @@
 // Invasion answers that once misled the player: the start dialog a revenge opens, the gold ore the mine
 // reports as gathered and the defence tools' placement.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
 #include "tests/client/modes/ModeServerFixture.h"

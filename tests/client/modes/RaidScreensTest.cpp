@@ -1,6 +1,6 @@
 // The raid scene's manager and deck manager, the boss detail panel's labels, locks and countdown, its reward
 // table button, and the raid battle screen's clock.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NRaidInfoData.h"

@@ -1,4 +1,4 @@
-#include "client/resources/NApplyAtlasPath.h"
+#include "client/data/NApplyAtlasPath.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiSprite.h"

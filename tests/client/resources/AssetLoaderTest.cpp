@@ -1,4 +1,4 @@
-#include "client/data/NBuiltinText.h"
+#include "client/resources/NBuiltinText.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/ResourcesLoadAssetOperation.h"

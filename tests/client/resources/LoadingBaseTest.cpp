@@ -5,7 +5,7 @@
 #include "client/resources/NBundleAlert.h"
 #include "client/resources/NBundleCache.h"
 #include "client/resources/NBundleWriter.h"
-#include "client/resources/NLoadingBase.h"
+#include "client/net/login/NLoadingBase.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
 #include "testing/gameserver/ResourceHost.h"

@@ -1,9 +1,9 @@
 // The package shop over a small catalogue: the rules of the seven-day ruby package and the day change, the
 // shop screen's tabs and back road, the daily ruby page's days and bonus, the seven-day ruby board's rows,
 // the adventure package's rows and the seven-day event dialog's days.
-#include "client/resources/NManagerBase.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NAttendanceData.h"
 #include "client/data/NCardData.h"

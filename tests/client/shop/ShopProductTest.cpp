@@ -1,6 +1,6 @@
 // A shop product's purchase button: a costume set changes to its own screen, another product opens the
 // purchase dialog, and a product that cannot be bought now says why.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NSceneStage.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"

@@ -106,7 +106,7 @@ TEST_F(AchievementClaimTest, APostRewardWithoutPackagesMarksThePostList) {
 
 }  // namespace
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/social/achievements/NAchieveDlgGui.h"
 #include "client/social/achievements/NAchieveObjectGui.h"
 #include "engine/gui/GuiLabel.h"

@@ -1,6 +1,6 @@
 // The chat window's groups, tabs and input, the channel window's choices, the two chat popups and the
 // notice links.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/devtools/console/NCheatManager.h"
 #include "client/gui/NOkMessageBox.h"

@@ -1,5 +1,5 @@
 // The chat store files each line by its kind in a bounded list, oldest first.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"

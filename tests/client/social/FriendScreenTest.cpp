@@ -1,7 +1,7 @@
 // The friend screen: a row per player of each list with its relation's buttons, names and introductions
 // shown as plain text, rows kept across redraws, the new-request marks, the search's empty field, honour to
 // all with nobody to honour; and the introduction dialog's refusals.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/social/NFriendInven.h"
 #include "client/social/friends/NFriendInfoBaseGui.h"

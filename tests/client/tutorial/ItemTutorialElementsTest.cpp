@@ -1,7 +1,7 @@
 // The item screen tutorial elements over a synthetic step: what each element index does with the item
 // screens present or absent, the done test of the equip lesson, the crystal's scroll, the potential dummy by
 // grade, the empty recipe list, and the made-up records that never reach a request or an inventory.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NSceneStage.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NCardData.h"

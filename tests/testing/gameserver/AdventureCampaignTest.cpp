@@ -2,7 +2,7 @@
 // stars from the reported result, rewards drawn from the stage's rows with its own seeded draws, hero
 // experience by the client's level curve and cap, dropped heroes filed as new heroes, star rewards granted once
 // with their row's contents, and the tables it reads all that from.
-#include "client/data/NBuiltinText.h"
+#include "client/resources/NBuiltinText.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NSecurityData.h"

@@ -1,6 +1,6 @@
 #include "testing/player/RunTranscript.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/model/NUserInstance.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/SceneObject.h"

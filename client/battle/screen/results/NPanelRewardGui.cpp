@@ -3,7 +3,7 @@
 #include "client/app/NAudioManager.h"
 #include "client/base/NConfigManager.h"
 #include "client/app/NMainCamera.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/results/NCardBattleRewardGui.h"

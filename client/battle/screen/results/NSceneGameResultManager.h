@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "engine/core/Object.h"
 
 // The scene manager of the stand-alone result scene: back to the lobby, or to the stage the back-navigation

@@ -1,7 +1,7 @@
 // What the tactical mode's states put on the screen and on the units: markers, rings, captions, outlines,
 // faded units and the range display. Each list owns its objects; clearing destroys them.
 #include "client/app/NMainCamera.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/app/NZeroTimeUpdater.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"

@@ -1,6 +1,6 @@
 #include "client/battle/units/macro/NPanelSkillMacroDlg.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/battle/units/macro/NSkillMacroCardGui.h"
 #include "client/battle/units/macro/NSkillMacroGui.h"
 #include "client/data/NCardData.h"

@@ -2,7 +2,7 @@
 
 #include "client/battle/units/macro/NPanelSkillMacroDlg.h"
 #include "client/battle/units/macro/NPanelSkillMacroTimeDlg.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NSkillData.h"
 #include "client/resources/NObjectTemplate.h"

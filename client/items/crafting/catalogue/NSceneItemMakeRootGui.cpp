@@ -1,6 +1,6 @@
 #include "client/items/crafting/catalogue/NSceneItemMakeRootGui.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NSceneStage.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NItemData.h"

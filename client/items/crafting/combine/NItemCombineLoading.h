@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NLoadingBase.h"
+#include "client/net/login/NLoadingBase.h"
 
 // The loading cover of the older combine scene; it loads nothing of its own.
 class NItemCombineLoading : public NLoadingBase {

@@ -1,7 +1,7 @@
 // The adventure campaign's requests: stage and crystal-dungeon starts, wave and stage clears, sweeps, star
 // rewards, chapter state and the paid continue.
 #include "client/base/NConfigManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"

@@ -1,7 +1,7 @@
 // The operations of NItemInven that ask or read the session: the class is below the session (client/model),
 // so they are defined here, where the session is known.
 #include "client/model/items/NItemInven.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"

@@ -1,6 +1,6 @@
 // The requests that use items up or get rid of them: a charm on an item, a buff item, a formation box, an
 // account experience item, an item's rental period lifted, items decomposed.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/gui/NNotice.h"
 #include "client/model/NCardTroopInven.h"

@@ -2,7 +2,7 @@
 // top menu and guild dialog: each sends its packet once and applies the answer to its store and to the
 // screens that are open.
 #include "client/base/NConfigManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/model/NUserInstance.h"

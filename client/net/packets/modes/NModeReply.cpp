@@ -1,7 +1,7 @@
 #include "client/net/packets/modes/NModeReply.h"
 #include "client/model/NSessionHooks.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/data/NWorldData.h"

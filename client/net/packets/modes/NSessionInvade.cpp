@@ -1,6 +1,6 @@
 // The invasion's requests: finding, avenging, starting and clearing an invasion, and the player's own base
 // (counts, shield, mine, extraction, defence tools and their placement, history).
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"

@@ -1,6 +1,6 @@
 // The league's requests: battle start and end, the league record, season join and rewards, the league
 // troop, rankings, match selection, opponents and history, and the friendly match.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NConstants.h"

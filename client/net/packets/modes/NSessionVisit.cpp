@@ -1,6 +1,6 @@
 // The visit of another player's lobby: that player's record and troop, then the lobby in visit mode; the
 // visited player's heroes and one hero's details; and the developer login's look-up of another account.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/items/NItemInfo.h"

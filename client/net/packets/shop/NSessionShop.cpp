@@ -1,7 +1,7 @@
 // The shop's purchase families: ShopPurchase, ExclusiveItemLottery and the purchase result they end in, and
 // the birthday gift.
 #include "client/base/NConfigManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"

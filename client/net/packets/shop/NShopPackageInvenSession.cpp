@@ -20,7 +20,7 @@
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/model/NSessionStores.h"
 #include "client/wire/NEventType.h"
 

@@ -1,4 +1,4 @@
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NCardTroopInven.h"

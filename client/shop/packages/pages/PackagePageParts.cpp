@@ -1,6 +1,6 @@
 #include "client/shop/packages/pages/PackagePageParts.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NAttendanceData.h"
 #include "client/data/NConstants.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 
 // The package shop scene's manager: registers its stage (and the first visit) and goes back a stage, never
 // back into a battle.

@@ -1,7 +1,7 @@
 #include "client/social/events/pages/NEventAttendanceDlg.h"
 
-#include "client/resources/NManagerBase.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
+#include "client/gui/NManagerBase.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"

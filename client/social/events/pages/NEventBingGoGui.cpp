@@ -1,6 +1,6 @@
 #include "client/social/events/pages/NEventBingGoGui.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/resources/NObjectTemplate.h"

@@ -1,6 +1,6 @@
 #include "client/social/events/pages/NEventBurning.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/social/NEventInven.h"

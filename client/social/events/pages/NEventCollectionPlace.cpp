@@ -1,6 +1,6 @@
 #include "client/social/events/pages/NEventCollectionPlace.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"

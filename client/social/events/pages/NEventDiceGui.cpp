@@ -1,7 +1,7 @@
 #include "client/social/events/pages/NEventDiceGui.h"
 
 #include "client/app/NAudioManager.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"

@@ -1,6 +1,6 @@
 #include "client/social/events/pages/NEventThresholdItem.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NRewardData.h"

@@ -1,6 +1,6 @@
 #include "client/social/events/pages/NEventWeekAttributeDayGui.h"
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/net/session/NSession.h"
 #include "client/wire/NetEventInfo.h"

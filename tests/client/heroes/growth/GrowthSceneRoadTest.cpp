@@ -1,7 +1,7 @@
 // The sample pack's enhance and level-up scenes against the stand-in: from the lobby to each stage, its
 // materials picked from the hero list, the step sent and presented, the result, and the stand-in's account
 // and the top menu as the preview said.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/units/NPlayer.h"

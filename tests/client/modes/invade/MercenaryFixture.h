@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/model/modes/NMercenaryInven.h"
 #include "client/modes/invade/NMercenaryDlg.h"
 #include "engine/core/SceneObject.h"

@@ -1,6 +1,6 @@
 // Endless battle: when a stop condition ends the run and what it says, the set-up dialogs that start it,
 // and the summary panel of what the run gathered.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/slots/NUpdateItemInfo.h"

@@ -3,7 +3,7 @@
 // attendance page draws the account's seven-day event board, sends its check when due (not during a
 // tutorial, once while it is on its way) and marks the stamped day; the popup's representative reward may be
 // any entry of a chance table.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/battle/units/NPlayer.h"

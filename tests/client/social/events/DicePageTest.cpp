@@ -7,7 +7,7 @@
 #include "client/social/events/NEventDlg.h"
 #include "client/social/events/pages/NEventDiceGui.h"
 #include "client/social/events/pages/NEventDiceHelp.h"
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NConstants.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/core/SceneObject.h"

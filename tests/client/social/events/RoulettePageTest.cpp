@@ -1,7 +1,7 @@
 // The roulette page: the wheel's layout follows the level's percentages, a spin turns to a section of the
 // answered outcome, the buttons refuse what the record does not allow, and only the page's own spin turns
 // the wheel (every other reply also redraws the page).
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"

@@ -1,6 +1,6 @@
 // The shop and summon event pages: what each shows of its record (clamps, the discount ladder, the charm's
 // names), the publisher's advert and where each button leads, closing the window or not.
-#include "client/resources/NManagerBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
 #include "client/model/shop/NShopInven.h"

@@ -1,8 +1,8 @@
 // The item upgrade replies reach the crafting screens that are open: the make screen, the enhance screen
 // and the awaken panel; and those screens' own senders check what they must before a request goes out.
 // Every reply also runs with no screen open in the upgrade family tests.
-#include "client/resources/NManagerBase.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NItemCombineData.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NMessageBoxYesNo.h"

@@ -1,4 +1,4 @@
-#include "client/resources/NSceneLoadingRootGui.h"
+#include "client/net/login/NSceneLoadingRootGui.h"
 
 #include "client/base/NConfigManager.h"
 #include "client/base/NUtil.h"

@@ -1,4 +1,4 @@
-#include "client/resources/NPreloadManager.h"
+#include "client/net/login/NPreloadManager.h"
 
 #include "client/data/NDataManager.h"
 #include "client/resources/AssetLoader.h"

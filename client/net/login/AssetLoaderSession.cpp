@@ -1,5 +1,9 @@
+// The loader's operations that reach the loading scene and its screen, which read the session and so sit
+// above the loader: the hand-over to the live loading scene and the download advert on its screen.
 #include "client/resources/AssetLoader.h"
-#include "client/resources/NLoadingBase.h"
+#include "client/net/login/NLoadingBase.h"
+#include "client/resources/NObjectTemplate.h"
+#include "client/net/login/NSceneLoadingRootGui.h"
 
 eng::Task AssetLoader::StartDownloadAndLoad() {
     NLoadingBase* scene = NLoadingBase::sm_Instance.Get();
@@ -26,5 +30,16 @@ eng::Task AssetLoader::StartDownloadAndLoad() {
     // The scene may have ended while the bundles came in.
     if (NLoadingBase* alive = NLoadingBase::sm_Instance.Get()) {
         alive->OnNotify_OnDownLoadBundle();
+    }
+}
+
+void AssetLoader::PlaceDownloadAdvert() {
+    NSceneLoadingRootGui* screen = NSceneLoadingRootGui::sm_Instance.Get();
+    if (!screen || screen->AdvObj()) {
+        return;
+    }
+    if (std::shared_ptr<const NObjectTemplate> advert = LoadAsset<NObjectTemplate>(
+            kDownloadAdvertPath, true, GameLoad::CachingType::Mortality_LoadStep)) {
+        screen->SetAd(*advert);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/login/NSLVSystemManager.h"
-#include "client/resources/NPreloadManager.h"
+#include "client/net/login/NPreloadManager.h"
 #include "engine/core/Task.h"
 
 #include <cstdint>

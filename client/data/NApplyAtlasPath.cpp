@@ -1,4 +1,4 @@
-#include "client/resources/NApplyAtlasPath.h"
+#include "client/data/NApplyAtlasPath.h"
 
 #include "client/data/NDataManager.h"
 #include "client/resources/AssetLoader.h"

@@ -1,4 +1,4 @@
-#include "client/data/NBuiltinText.h"
+#include "client/resources/NBuiltinText.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"

@@ -1,4 +1,4 @@
-#include "client/resources/NLoadingBase.h"
+#include "client/net/login/NLoadingBase.h"
 
 #include "client/base/NConfigManager.h"
 #include "client/base/NUtil.h"
@@ -17,7 +17,7 @@
 #include "client/resources/AssetLoader.h"
 #include "client/resources/DiskSpace.h"
 #include "client/resources/NBundleAlert.h"
-#include "client/resources/NSceneLoadingRootGui.h"
+#include "client/net/login/NSceneLoadingRootGui.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
