@@ -31,6 +31,14 @@ constexpr std::uint32_t kPrice = NConstantsCS::GuildCreateDefine::NEED_GOLD_GUIL
 // A frame and a symbol of the emblem table.
 constexpr const char* kMark = R"(,"guild_mark_layer1":4,"guild_mark_layer2":7)";
 
+// One request of a table of cases and the code it gets.
+struct RuleCase {
+    const char* who;
+    const char* packet;
+    std::string members;
+    C code;
+};
+
 class GuildRulesTest : public ::testing::Test {
 public:
     void SetUp() override {
@@ -68,6 +76,18 @@ public:
     std::string State() {
         return testing_gameserver::AccountFile::Encode(m_Store.Accounts(), m_Store.Shared());
     }
+    // Sends a table of cases in order: each gets its code, and a refusal leaves the saved state as it was.
+    template <typename Cases>
+    void Play(const Cases& cases) {
+        for (const RuleCase& c : cases) {
+            SCOPED_TRACE(std::string(c.who) + " " + c.packet + " " + c.members);
+            const std::string before = State();
+            EXPECT_EQ(Code(Ask(c.who, c.packet, c.members)), c.code);
+            if (c.code != C::OK) {
+                EXPECT_EQ(State(), before);
+            }
+        }
+    }
     // The stand-in's own record of the guild, or none.
     testing_gameserver::GuildRecord* RecordOf(std::uint64_t guild) {
         auto& guilds = m_Store.Shared().guilds.guilds;
@@ -79,14 +99,6 @@ public:
     }
 
     AccountStore m_Store;
-};
-
-// One request of a table of cases and the code it gets.
-struct RuleCase {
-    const char* who;
-    const char* packet;
-    std::string members;
-    C code;
 };
 
 TEST_F(GuildRulesTest, FoundingTakesThePriceOnceAndRefusesTakenNamesAndSecondGuilds) {
@@ -334,19 +346,9 @@ TEST_F(GuildRulesTest, ATrainingRefusedForAnyBrokenRuleChangesNothing) {
         {"ann", "GuildCardSendTraining", send(1, 0), C::OK},
         {"ann", "GuildCardSendTraining", send(1, 0), C::ERROR_GUILD_TRAINING_LEVEL_ZERO},
     };
-    const auto play = [&](const auto& cases) {
-        for (const RuleCase& c : cases) {
-            SCOPED_TRACE(std::string(c.who) + " " + c.members);
-            const std::string before = State();
-            EXPECT_EQ(Code(Ask(c.who, c.packet, c.members)), c.code);
-            if (c.code != C::OK) {
-                EXPECT_EQ(State(), before);
-            }
-        }
-    };
-    play(before_lab);
+    Play(before_lab);
     RecordOf(guild)->labs.push_back({NGuildLaboratory::Training, 4, NGuildLabState::Normal, {}});
-    play(with_lab);
+    Play(with_lab);
     EXPECT_EQ(Of("ann").userInfo.flag, 0u) << "the one training's flags";
 }
 
@@ -404,16 +406,6 @@ TEST_F(GuildRulesTest, RequestsStopAtTheCapAndAnAcceptNeedsRoomAndAnAskerInNoGui
         entry.nick_name = nick;
         return entry;
     };
-    const auto play = [&](const auto& cases) {
-        for (const RuleCase& c : cases) {
-            SCOPED_TRACE(std::string(c.who) + " " + c.packet + " " + c.members);
-            const std::string before = State();
-            EXPECT_EQ(Code(Ask(c.who, c.packet, c.members)), c.code);
-            if (c.code != C::OK) {
-                EXPECT_EQ(State(), before);
-            }
-        }
-    };
     const std::uint64_t beta = Found("cid", "Beta");
     testing_gameserver::GuildRecord* closed = RecordOf(beta);
     ASSERT_NE(closed, nullptr);
@@ -426,12 +418,12 @@ TEST_F(GuildRulesTest, RequestsStopAtTheCapAndAnAcceptNeedsRoomAndAnAskerInNoGui
     const RuleCase capped[] = {
         {"bob", "GuildJoinReq", toBeta, C::ERROR_GUILD_JOIN_REQ_GUILD_REQ_MAX},
     };
-    play(capped);
+    Play(capped);
     closed->requests.pop_back();
     const RuleCase under_cap[] = {
         {"bob", "GuildJoinReq", toBeta, C::OK},
     };
-    play(under_cap);
+    Play(under_cap);
 
     // Bob joins an open guild: his request to Beta lapses; one left standing meets the accept's check.
     const std::uint64_t alpha = Found("ann", "Alpha", true);
@@ -444,7 +436,7 @@ TEST_F(GuildRulesTest, RequestsStopAtTheCapAndAnAcceptNeedsRoomAndAnAskerInNoGui
         {"cid", "GuildJoinReqAccept", "\"approve_user_seq\":" + No("bob"),
          C::ERROR_GUILD_JOIN_REQ_ACCEPT_EXISTS},
     };
-    play(joined);
+    Play(joined);
     EXPECT_EQ(GuildHandlers::GuildOf(m_Store, Of("bob").userNo), alpha) << "bob stays in one guild";
 
     // Alpha filled to its room by public joins; its seeded applicant's request still stands.
@@ -461,7 +453,7 @@ TEST_F(GuildRulesTest, RequestsStopAtTheCapAndAnAcceptNeedsRoomAndAnAskerInNoGui
         {"ann", "GuildJoinReqAccept", "\"approve_user_seq\":" + std::to_string(open->requests[0].user_seq),
          C::ERROR_GUILD_JOIN_REQ_ACCEPT_MAX_COUNT},
     };
-    play(full);
+    Play(full);
 }
 
 // The attendance reward is due once a day after the day's attendance and goes by post: a full box refuses it
@@ -480,21 +472,11 @@ TEST_F(GuildRulesTest, TheAttendanceRewardIsPostedOnceADayIntoABoxWithRoom) {
         {"ann", "GuildAttendenceReward", "", C::OK},
         {"ann", "GuildAttendenceReward", "", C::ERROR_GUILD_ATTENDENCE_REWARD_POST},
     };
-    const auto play = [&](const auto& cases) {
-        for (const RuleCase& c : cases) {
-            SCOPED_TRACE(std::string(c.who) + " " + c.packet);
-            const std::string before = State();
-            EXPECT_EQ(Code(Ask(c.who, c.packet, c.members)), c.code);
-            if (c.code != C::OK) {
-                EXPECT_EQ(State(), before);
-            }
-        }
-    };
-    play(before_attending);
+    Play(before_attending);
     Of("ann").social.posts.assign(NConstantsCS::Restriction::PostMaxCnt - 1, NetPostInfo{});
-    play(full_box);
+    Play(full_box);
     Of("ann").social.posts.clear();
-    play(with_room);
+    Play(with_room);
     EXPECT_EQ(Of("ann").social.posts.size(), 1u) << "the one reward's post";
 }
 
@@ -859,20 +841,10 @@ TEST_F(GuildSkillRulesTest, ASkillResearchRefusedForAnyBrokenRuleChangesNothing)
         {"ann", "GuildSkillResearch", research(1, 1), C::ERROR_GUILD_SKILL_RESEARCH_STATE_NOT_ZERO},
         {"ann", "GuildSkillResearch", research(4, 1), C::ERROR_NOT_ENOUGH_GOLD},
     };
-    const auto play = [&](const auto& cases) {
-        for (const RuleCase& c : cases) {
-            SCOPED_TRACE(std::string(c.who) + " " + c.members);
-            const std::string before = t.State();
-            EXPECT_EQ(t.Code(t.Ask(c.who, c.packet, c.members)), c.code);
-            if (c.code != C::OK) {
-                EXPECT_EQ(t.State(), before);
-            }
-        }
-    };
-    play(without_lab);
+    t.Play(without_lab);
     record->labs.push_back({NGuildLaboratory::Skill, 2, NGuildLabState::Normal, {}});
     record->skills.push_back({2, NConstantsCS::GuildSkill::MAX_SKILL_LEVEL, NGuildSkillState::Normal, {}});
-    play(with_lab);
+    t.Play(with_lab);
     EXPECT_EQ(record->info.guild_gold, 0u) << "the one research's price";
 }
 
