@@ -780,6 +780,14 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
     return Code(C::OK);
 }
 
+std::uint64_t AccountStore::AddRewardPost(Account& account, NetPostInfo post, NetRewardData reward) {
+    const bool hero = reward.RewardReposit == NRewardReposit::CardInven;
+    post.postGroup = static_cast<std::uint8_t>(hero ? POST_GROUP::CARD : POST_GROUP::GIFT);
+    post.senderNickname = "Game Master";
+    post.package = std::move(reward);
+    return AddPost(account, std::move(post));
+}
+
 std::uint64_t AccountStore::AddPost(Account& account, NetPostInfo post) {
     post.postSeq = ++account.social.lastPostSeq;
     account.social.posts.push_back(std::move(post));

@@ -127,6 +127,9 @@ public:
     void SetStartPosts(std::vector<NetPostInfo> posts) { m_StartPosts = std::move(posts); }
     // Puts a post into the account's post box under the account's next sequence number.
     static std::uint64_t AddPost(Account& account, NetPostInfo post);
+    // Posts one reward from the game master: a hero as a card post, anything else as a gift; the post's type,
+    // message and argument are the caller's.
+    static std::uint64_t AddRewardPost(Account& account, NetPostInfo post, NetRewardData reward);
     // What every new account takes over the start values above (a --start-account file).
     void SetStartAccount(StartAccount start) { m_StartAccount = std::move(start); }
     const std::optional<StartAccount>& StartAccountValues() const { return m_StartAccount; }

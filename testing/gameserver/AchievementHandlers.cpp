@@ -34,16 +34,12 @@ void PostRewards(AccountStore& store, AccountStore::Account& account,
         if (!drawn) {
             continue;
         }
-        NetPostInfo post;
-        const bool hero = drawn->reposit == NRewardReposit::CardInven;
-        post.postGroup = static_cast<std::uint8_t>(hero ? POST_GROUP::CARD : POST_GROUP::GIFT);
-        post.senderNickname = "Game Master";
-        post.package = NetRewardData{};
-        post.package->RewardReposit = drawn->reposit;
-        post.package->RewardWay = NRewardWay::Post;
-        post.package->RewardIndex = drawn->index;
-        post.package->RewardCount = drawn->count;
-        AccountStore::AddPost(account, std::move(post));
+        NetRewardData package;
+        package.RewardReposit = drawn->reposit;
+        package.RewardWay = NRewardWay::Post;
+        package.RewardIndex = drawn->index;
+        package.RewardCount = drawn->count;
+        AccountStore::AddRewardPost(account, NetPostInfo{}, package);
     }
 }
 

@@ -29,17 +29,13 @@ void PostReward(AccountStore& store, Account& account, std::uint32_t key, const 
             continue;
         }
         NetPostInfo post;
-        const bool hero = drawn->reposit == NRewardReposit::CardInven;
-        post.postGroup = static_cast<std::uint8_t>(hero ? POST_GROUP::CARD : POST_GROUP::GIFT);
-        post.senderNickname = "Game Master";
         post.type = NPostType::Collection;
+        post.arg1 = key;
         NetRewardData package;
         package.RewardReposit = drawn->reposit;
         package.RewardIndex = drawn->index;
         package.RewardCount = drawn->count;
-        post.package = package;
-        post.arg1 = key;
-        AccountStore::AddPost(account, std::move(post));
+        AccountStore::AddRewardPost(account, std::move(post), package);
     }
 }
 

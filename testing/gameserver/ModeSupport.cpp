@@ -96,13 +96,9 @@ void PostRewards(Account& account, const std::vector<NetRewardData>& rewards, co
                  std::uint32_t arg1) {
     for (const NetRewardData& reward : rewards) {
         NetPostInfo post;
-        const bool hero = reward.RewardReposit == NRewardReposit::CardInven;
-        post.postGroup = static_cast<std::uint8_t>(hero ? POST_GROUP::CARD : POST_GROUP::GIFT);
-        post.senderNickname = "Game Master";
         post.message = message;
         post.arg1 = arg1;
-        post.package = reward;
-        AccountStore::AddPost(account, std::move(post));
+        AccountStore::AddRewardPost(account, std::move(post), reward);
     }
 }
 
