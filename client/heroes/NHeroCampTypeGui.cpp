@@ -50,7 +50,9 @@ std::string NHeroCampTypeGui::SkillValueText(NFormationType formation, std::uint
         return {};
     }
     const std::shared_ptr<const NBuffData> buff = skill->SelfBuffData();
-    const float value = buff ? buff->GetBuffPersent(1.0f, 0, 0, level) : 0.0f;
+    // The percentage the battle gives a hero of that line (the buff carried by a skill of that level, with
+    // no item growth): a random-amplification share of 1 would show twice the row's base the battle gives.
+    const float value = buff ? buff->GetBuffPersent(0.0f, 0, 0, level) : 0.0f;
     return "+" + NUtil::RoundToStr(value, 2) + "%";
 }
 

@@ -44,7 +44,8 @@ public:
     void SetSelect(bool select);
 
     // "+value%" of the formation skill of that deck slot (1 the front line, 5 the back line) at that level,
-    // rounded to 2 decimals; empty without the skill row. The guild's formation screens show the same.
+    // rounded to 2 decimals, the percentage a battle gives at that formation level; empty without the skill
+    // row. The guild's formation screens show the same.
     static std::string SkillValueText(NFormationType formation, std::uint8_t slot, int level);
 
     // The before/after rows of an enhancement dialog: "Lv. N" and both skills' values at that level into

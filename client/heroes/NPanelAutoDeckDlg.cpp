@@ -12,6 +12,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NAutoDeckTroop.h"
 #include "client/heroes/NPanelAutoRolDlg.h"
+#include "client/heroes/NSceneHeroRootGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/guild/NGuildInven.h"
@@ -97,6 +98,11 @@ void NPanelAutoDeckDlg::Awake() {
 
 void NPanelAutoDeckDlg::Start() {
     NGuiBase::Start();
+    // The builder fills the troop, so the hero screen shows the troop, not one hero's detail, beneath it.
+    NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get();
+    if (root && root->HeroDetailMode() == NHeroDetailMode::Detail) {
+        root->SetHeroDetailMode(NHeroDetailMode::Deck, true, false);
+    }
     if (eng::SceneObject* calc = m_CalcObj.Get()) {
         calc->SetActive(false);
     }

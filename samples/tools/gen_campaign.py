@@ -650,6 +650,50 @@ def attack_down_rows():
     return buff, kind
 
 
+# The formations' skills (the client asks for skills 989050-989057, one for a formation's front-line slots
+# and one for its back-line slots): each lays a permanent self buff of the formation's own kind, armour,
+# resistance and life on the front line, physical and magic attack on the back line, the percentage growing
+# with the formation's level. The fewer heroes a line holds, the more each of them is given.
+FORMATION_SKILL_BEGIN, FORMATION_BUFF_BEGIN, FORMATION_TYPE_BEGIN = 989050, 3031, 3531
+FORMATION_LINES = (  # shape, front percentage, back percentage
+    ("32", 3, 2), ("23", 2, 3), ("41", 5, 1.5), ("14", 1.5, 5))
+FORMATION_LEVEL_PER = 0.05
+
+
+def formation_lines():
+    """(skill id, buff id, buff type id, kind name, percentage, term name) of each formation line in order."""
+    lines = []
+    for k, (shape, front, back) in enumerate(FORMATION_LINES):
+        for line, (word, per) in enumerate((("Front", front), ("Back", back))):
+            n = 2 * k + line
+            name = f"Formation {shape[0]}-{shape[1]}: {word.lower()} line"
+            lines.append((FORMATION_SKILL_BEGIN + n, FORMATION_BUFF_BEGIN + n, FORMATION_TYPE_BEGIN + n,
+                          f"Formation_{shape}_{word}", per, name))
+    return lines
+
+
+def formation_rows():
+    skills, buffs, kinds = {}, {}, {}
+    for skill, buff, kind, kind_name, per, _ in formation_lines():
+        skills[skill] = element("Skill", [
+            ("id", skill), ("NameNs", f"SKILL_NAME_{skill}"), ("skillDesc", f"SKILL_DESC_{skill}"),
+            ("skillDescType", "SBuf"), ("skillType", "Passive"), ("damage", 0), ("applyType", "Self"),
+            ("damageType", "Ad"), ("damageDisable", "true"), ("coolTime", 0), ("coolFactor", 1),
+            ("targetingType", "None"), ("selfBuff", buff), ("tarBuff", 0)])
+        buffs[buff] = element("Buff", [
+            ("id", buff), ("buffTypeData", kind), ("buffValue", 0), ("buffPer", per), ("buffTime", 0),
+            ("buffActTime", 0), ("buffCondition", 0)])
+        kinds[kind] = element("BuffType", [
+            ("id", kind), ("buffType", kind_name), ("buffDescType", "Per"), ("buffTypeDesc", f"BUFF_DESC_{kind}"),
+            ("buffMaxValue", 0), ("buffPriority", 1), ("buffOverlapCount", 1), ("cleanAble", "false"),
+            ("actCleanAble", "false"), ("hardCC", "false"), ("stackAble", "false"), ("levelFactor", 0),
+            ("levelPer", FORMATION_LEVEL_PER), ("levelTime", 0), ("levelOverlap", 0), ("levelMax", 0),
+            ("buffCool", 0), ("beginBuffPathId", ""), ("actBuffPathId", ""), ("endBuffPathId", ""), ("expData", 0),
+            ("expExpire", ""), ("expScale", ""), ("projData", 0), ("buffNs", f"BUFF_NS_{kind}"), ("deBuffNs", ""),
+            ("buffUse", "Permanent")])
+    return skills, buffs, kinds
+
+
 def hero_row(index, h):
     n = h["name"]
     p = h.get("prefix", "Hero")
@@ -752,6 +796,10 @@ def campaign_terms():
     for skill, name in SKILL_NAMES.items():
         terms[f"SKILL_NAME_{skill}"] = name
         terms[f"SKILL_DESC_{skill}"] = name + "."
+    for skill, _, kind, _, _, name in formation_lines():
+        terms[f"SKILL_NAME_{skill}"] = name
+        terms[f"SKILL_DESC_{skill}"] = name + "."
+        terms[f"BUFF_NS_{kind}"] = name
     for item, name in ITEM_NAMES.items():
         terms[f"Item_Name_{item}"] = name
         terms[f"Item_Desc_{item}"] = name + "."
@@ -876,6 +924,15 @@ def main():
     for k in range(ROAD_TRIAL_GATES):
         rewards[ROAD_TRIAL_REWARD + k] = road_trial_reward_row(k)
     reward_keys = set(rewards)
+    # The buff kinds first: their descriptions' terms are read from the written table below.
+    formation_skills, formation_buffs, formation_kinds = formation_rows()
+    written_first = [
+        replace_rows(os.path.join(xml, "Buff.xml"), "Buff", "id",
+                     {ATTACK_DOWN_BUFF: attack_down_rows()[0], **formation_buffs}),
+        replace_rows(os.path.join(xml, "BuffType.xml"), "BuffType", "id",
+                     {ATTACK_DOWN_TYPE: attack_down_rows()[1], **formation_kinds}),
+        replace_rows(os.path.join(xml, "Skill.xml"), "Skill", "id", formation_skills),
+    ]
     with open(RESULT_CODE_HEADER, encoding="utf-8") as f:
         client = client_terms.client_terms(f.read())
     campaign_texts = campaign_terms()
@@ -888,7 +945,7 @@ def main():
     terms.update(table_texts)
     client = {**client, **table_texts}
 
-    changed = [
+    changed = written_first + [
         replace_rows(os.path.join(xml, "World.xml"), "World", "id", {w: world_row(w) for w in (1, 2)}),
         replace_rows(os.path.join(xml, "Chapter.xml"), "Chapter", "id", {c: chapter_row(c) for c in CHAPTERS}),
         replace_rows(stage_path, "Stage", "id", stages,
@@ -915,8 +972,6 @@ def main():
                      {index: hero_row(index, hero)
                       for index, hero in {**NEW_HEROES, **SPARE_HEROES, **NEW_MONSTERS,
                                           **defence_tool_heroes(), **gate_guard_heroes()}.items()}),
-        replace_rows(os.path.join(xml, "Buff.xml"), "Buff", "id", {ATTACK_DOWN_BUFF: attack_down_rows()[0]}),
-        replace_rows(os.path.join(xml, "BuffType.xml"), "BuffType", "id", {ATTACK_DOWN_TYPE: attack_down_rows()[1]}),
         replace_rows(os.path.join(xml, "Ability.xml"), "AbilityData", "id",
                      {STONE_GOLEM_ABILITY: ability_row(STONE_GOLEM_ABILITY, GOLEM_HP, 30, 1),
                       GATE_GUARD_ABILITY: ability_row(GATE_GUARD_ABILITY, GATE_GUARD_HP, 5, 12)}),
