@@ -133,7 +133,8 @@ public:
     // What every new account takes over the start values above (a --start-account file).
     void SetStartAccount(StartAccount start) { m_StartAccount = std::move(start); }
     const std::optional<StartAccount>& StartAccountValues() const { return m_StartAccount; }
-    // The adventure stages the server knows; without any, every stage follows the stand-in's fixed rule.
+    // The stages the server knows; without any, a start costs the stand-in's fixed price and a clear grants
+    // nothing.
     void SetStageRules(std::map<std::uint32_t, StageRule> rules) { m_StageRules = std::move(rules); }
     bool HasStageRules() const { return !m_StageRules.empty(); }
     const StageRule* FindStageRule(std::uint32_t stage) const {

@@ -77,7 +77,8 @@ std::string AdventureStarReward(AccountStore& store, Account& account, const std
     }
     // Looked up without filing a record: a refused claim leaves the chapter's flags as they were.
     const auto held = account.modes.adventureStarRewards.find(cell);
-    if (held != account.modes.adventureStarRewards.end() && held->second[static_cast<std::size_t>(number - 1)]) {
+    if (held != account.modes.adventureStarRewards.end() &&
+        held->second[static_cast<std::size_t>(number - 1)]) {
         return Code(C::ERROR_ALREADY_STAR_REWARD);
     }
     const auto& needs = rule->starNeeds[static_cast<std::size_t>(cell.second)];

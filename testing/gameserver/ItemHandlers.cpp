@@ -410,7 +410,8 @@ std::string ItemFormationBox(AccountStore& store, Account& account, const std::s
     if (std::all_of(formations.begin(), formations.end(), [](std::uint16_t level) { return level >= top; })) {
         return Code(C::ERROR_FORMATION_ENHANCE_MAX_LEVEL);
     }
-    const std::uint64_t raised = std::uint64_t{kFormationBoxLevels} * std::max<std::uint32_t>(box->item_count, 1);
+    const std::uint64_t raised =
+        std::uint64_t{kFormationBoxLevels} * std::max<std::uint32_t>(box->item_count, 1);
     EraseItem(account, request.ItemSeq);
     for (std::uint16_t& level : formations) {
         level = std::max(level, static_cast<std::uint16_t>(std::min<std::uint64_t>(level + raised, top)));

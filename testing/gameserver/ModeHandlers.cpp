@@ -104,9 +104,9 @@ using handler::FindHero;
 using handler::FindItem;
 using handler::Read;
 using mode_support::GrantClear;
-using mode_support::IssueKey;
 using mode_support::GrantStageClear;
 using mode_support::GrantStageRewards;
+using mode_support::IssueKey;
 using mode_support::KeyStart;
 using mode_support::LiveAttempt;
 using mode_support::ResultAttempt;
@@ -463,7 +463,8 @@ std::string QuestStageStart(AccountStore& store, Account& account, const std::st
     std::uint32_t price = kAdventureCrystalCost;
     if (request.quest_index != 0) {
         const auto quest = store.QuestStages().find(request.quest_index);
-        const StageRule* rule = quest == store.QuestStages().end() ? nullptr : store.FindStageRule(quest->second);
+        const StageRule* rule =
+            quest == store.QuestStages().end() ? nullptr : store.FindStageRule(quest->second);
         if (!rule) {
             return Code(C::ERROR_QUEST_STAGE_START_QUEST_XML_DATA);
         }

@@ -65,7 +65,8 @@ bool HasWay(const StageReward& entry, NRewardWay way) {
 
 }  // namespace
 
-// The drops are decided here, not named by the start: the battle's own course stays that of its seed and input.
+// The drops are decided here, not named by the start: the battle's own course stays that of its seed and
+// input.
 void GrantStageRewards(AccountStore& store, Account& account, const StageRule& rule, bool firstClear,
                        std::vector<NetRewardData>& granted) {
     for (const StageReward& entry : rule.rewards) {
@@ -81,7 +82,8 @@ void GrantStageRewards(AccountStore& store, Account& account, const StageRule& r
     }
 }
 
-NetGameResultInfo GrantStageClear(AccountStore& store, Account& account, std::uint32_t stage, bool firstClear) {
+NetGameResultInfo GrantStageClear(AccountStore& store, Account& account, std::uint32_t stage,
+                                  bool firstClear) {
     const StageRule* found = store.FindStageRule(stage);
     const StageRule rule = found ? *found : StageRule{};
     NetGameResultInfo result = GrantClear(account, rule.clearGold, rule.clearUserExp, firstClear);

@@ -34,8 +34,8 @@ NetGameResultInfo GrantClear(AccountStore::Account& account, std::uint32_t gold,
 // The entries of the stage's reward row that this clear earns, each drawn (chance, count, pick) with the
 // server's generator and filed into granted: every clear's and every drop's, and on the first clear the first
 // clear's.
-void GrantStageRewards(AccountStore& store, AccountStore::Account& account, const StageRule& rule, bool firstClear,
-                       std::vector<NetRewardData>& granted);
+void GrantStageRewards(AccountStore& store, AccountStore::Account& account, const StageRule& rule,
+                       bool firstClear, std::vector<NetRewardData>& granted);
 
 // A won clear of a stage of any mode, as the stage table says: the stage row's gold and account experience,
 // then its reward row's entries. A stage the table does not hold grants nothing.

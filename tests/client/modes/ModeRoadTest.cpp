@@ -24,9 +24,7 @@ protected:
     }
     // The stand-in's table row of stage 1: 6 crystals, 110 gold and 20 experience a clear (a stage no table
     // holds grants nothing).
-    void ServeStageOne() {
-        m_Server->SetStageRules({{1, testing_gameserver::StageRule{6, 110, 20, 20}}});
-    }
+    void ServeStageOne() { m_Server->SetStageRules({{1, testing_gameserver::StageRule{6, 110, 20, 20}}}); }
 };
 
 TEST_F(ModeRoadTest, AnAdventureGrantReachesTheCountersAndOutlivesTheNextLogin) {

@@ -3,13 +3,13 @@
 #include "client/net/packets/adventure/WebPacketAdventureClear.h"
 #include "client/net/packets/adventure/WebPacketAdventureCrystalInfo.h"
 #include "client/net/packets/adventure/WebPacketAdventureStarReward.h"
-#include "tests/support/SavedState.h"
 #include "client/net/packets/adventure/WebPacketAdventureStart.h"
 #include "client/wire/ResponsePacketHeader.h"
 #include "client/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/ModeHandlers.h"
+#include "tests/support/SavedState.h"
 
 #include <gtest/gtest.h>
 
@@ -121,8 +121,9 @@ TEST_F(AdventureChapterTest, ARefusedStarRewardLeavesNoRecordBehind) {
         int number;
         C code;
     };
-    for (const Case& c : {Case{1, L::Easy, 2, C::ERRPR_STAR_REWARD}, Case{1, L::Normal, 1, C::ERRPR_STAR_REWARD},
-                          Case{2, L::Easy, 1, C::ERRPR_STAR_REWARD}}) {
+    for (const Case& c :
+         {Case{1, L::Easy, 2, C::ERRPR_STAR_REWARD}, Case{1, L::Normal, 1, C::ERRPR_STAR_REWARD},
+          Case{2, L::Easy, 1, C::ERRPR_STAR_REWARD}}) {
         SCOPED_TRACE(testing::Message() << c.chapter << " " << static_cast<int>(c.lod) << " " << c.number);
         const std::string before = test_support::SavedState(m_Store, m_Account);
         EXPECT_EQ(Claim(c.chapter, c.lod, c.number), c.code);

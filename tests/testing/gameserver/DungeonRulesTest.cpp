@@ -366,8 +366,8 @@ std::uint64_t GoldOf(const std::optional<NetGameResultInfo>& result) {
 }  // namespace
 
 // A tower floor and a daily run pay what their stage's reward row says (the sample floor 5100's row 7201: 400
-// gold; Wednesday's Easy dungeon 6131's row 7031: 500 gold a clear and 1,000 more the first time), the account
-// gaining exactly the lines' gold.
+// gold; Wednesday's Easy dungeon 6131's row 7031: 500 gold a clear and 1,000 more the first time), the
+// account gaining exactly the lines' gold.
 TEST_F(DungeonRulesTest, ATowerFloorAndADailyRunPayTheirStagesRewardRow) {
     std::string error;
     auto tables = testing_gameserver::AdventureTables::Read("samples/bundle/xml", error);
@@ -383,7 +383,8 @@ TEST_F(DungeonRulesTest, ATowerFloorAndADailyRunPayTheirStagesRewardRow) {
         Ask<WebPacket::InfinityTowerStartGameRecords::Response>("InfinityTowerStartGame", tower).game_key;
     towerClear.result.result = NGameResult::CLEAR;
     const auto floor =
-        Ask<WebPacket::InfinityTowerClearGameRecords::Response>("InfinityTowerClearGame", towerClear).game_result;
+        Ask<WebPacket::InfinityTowerClearGameRecords::Response>("InfinityTowerClearGame", towerClear)
+            .game_result;
     EXPECT_EQ(GoldOf(floor), 400u);
     EXPECT_EQ(m_Account->userInfo.gold, 400u);
 
@@ -394,7 +395,8 @@ TEST_F(DungeonRulesTest, ATowerFloorAndADailyRunPayTheirStagesRewardRow) {
         clear.result.gameKey =
             DailyStart(kWednesday, NLevelOfDifficulty::Easy, m_Account->modes.dailyStarts ? 1 : 0).GameKey;
         clear.result.result = NGameResult::CLEAR;
-        const auto run = Ask<WebPacket::DailyDungeonClearRecords::Response>("DailyDungeonClear", clear).game_result;
+        const auto run =
+            Ask<WebPacket::DailyDungeonClearRecords::Response>("DailyDungeonClear", clear).game_result;
         EXPECT_EQ(GoldOf(run), expected);
         EXPECT_EQ(m_Account->userInfo.gold, gold + expected);
         gold = m_Account->userInfo.gold;

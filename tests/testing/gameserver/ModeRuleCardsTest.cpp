@@ -461,7 +461,8 @@ std::vector<Battle> Battles() {
          [](const std::string& key, std::uint8_t) {
              return WonBody<WebPacket::DailyDungeonClearRecords::Request>(key);
          }},
-        {"event", "EventStageStart", R"({"stage_index":)" + std::to_string(kEventStage) + "}", "EventStageClear",
+        {"event", "EventStageStart", R"({"stage_index":)" + std::to_string(kEventStage) + "}",
+         "EventStageClear",
          [](const std::string& key, std::uint8_t) {
              return WonBody<WebPacket::EventStageClearRecords::Request>(key);
          }},

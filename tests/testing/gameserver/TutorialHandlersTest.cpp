@@ -107,9 +107,9 @@ TEST_F(TutorialHandlersTest, AClearNeedsItsStartsKeyAndGrantsItsRewardOnce) {
 TEST_F(TutorialHandlersTest, ASkipMarksEachTutorialOrNoneWhenOneIndexIsBad) {
     WebPacket::TutorialSkipRecords::Request request;
     // Tutorials 10 and 15 are rows of the tutorial table; 999999 and 4294967295 are not.
-    for (const std::vector<std::uint32_t>& bad : {std::vector<std::uint32_t>{10, 0, 15},
-                                                  std::vector<std::uint32_t>{10, 999999},
-                                                  std::vector<std::uint32_t>{4294967295u}}) {
+    for (const std::vector<std::uint32_t>& bad :
+         {std::vector<std::uint32_t>{10, 0, 15}, std::vector<std::uint32_t>{10, 999999},
+          std::vector<std::uint32_t>{4294967295u}}) {
         SCOPED_TRACE(bad.back());
         request.skip_tuto_list = bad;
         int code = 0;
