@@ -133,7 +133,8 @@ public:
     // What every new account takes over the start values above (a --start-account file).
     void SetStartAccount(StartAccount start) { m_StartAccount = std::move(start); }
     const std::optional<StartAccount>& StartAccountValues() const { return m_StartAccount; }
-    // The adventure stages the server knows; without any, every stage follows the stand-in's fixed rule.
+    // The stages the server knows; without any, a start costs the stand-in's fixed price and a clear grants
+    // nothing.
     void SetStageRules(std::map<std::uint32_t, StageRule> rules) { m_StageRules = std::move(rules); }
     bool HasStageRules() const { return !m_StageRules.empty(); }
     const StageRule* FindStageRule(std::uint32_t stage) const {
@@ -159,6 +160,9 @@ public:
         }
         return std::nullopt;
     }
+    // The quests the server knows (the quest table), each with the stage its battle plays.
+    void SetQuestStages(std::map<std::int32_t, std::uint32_t> quests) { m_QuestStages = std::move(quests); }
+    const std::map<std::int32_t, std::uint32_t>& QuestStages() const { return m_QuestStages; }
     // The story stages the server knows, by stage index; a chapter's record lists the stars of these.
     void SetStoryStages(std::map<std::uint32_t, StoryStage> stages) { m_StoryStages = std::move(stages); }
     const std::map<std::uint32_t, StoryStage>& StoryStages() const { return m_StoryStages; }
@@ -277,6 +281,7 @@ private:
     std::map<std::uint32_t, StageRule> m_StageRules;
     std::map<std::int32_t, ChapterRule> m_ChapterRules;
     std::map<std::uint32_t, StoryStage> m_StoryStages;
+    std::map<std::int32_t, std::uint32_t> m_QuestStages;
     SharedModeState m_Shared;
     AchievementRules m_AchievementRules;
     AttendanceRules m_AttendanceRules;

@@ -75,8 +75,10 @@ std::string AdventureStarReward(AccountStore& store, Account& account, const std
     if (!rule || number < 1 || number > 5 || cell.second < 0 || cell.second >= 4) {
         return Code(C::ERRPR_STAR_REWARD);
     }
-    std::array<bool, 5>& taken = account.modes.adventureStarRewards[cell];
-    if (taken[static_cast<std::size_t>(number - 1)]) {
+    // Looked up without filing a record: a refused claim leaves the chapter's flags as they were.
+    const auto held = account.modes.adventureStarRewards.find(cell);
+    if (held != account.modes.adventureStarRewards.end() &&
+        held->second[static_cast<std::size_t>(number - 1)]) {
         return Code(C::ERROR_ALREADY_STAR_REWARD);
     }
     const auto& needs = rule->starNeeds[static_cast<std::size_t>(cell.second)];
@@ -90,7 +92,7 @@ std::string AdventureStarReward(AccountStore& store, Account& account, const std
     if (stars < needs[static_cast<std::size_t>(number - 1)]) {
         return Code(C::ERRPR_STAR_REWARD);
     }
-    taken[static_cast<std::size_t>(number - 1)] = true;
+    account.modes.adventureStarRewards[cell][static_cast<std::size_t>(number - 1)] = true;
     // The contents of the threshold's reward row, each entry reported as the row says it is earned.
     WebPacket::AdventureStarRewardRecords::Response reply;
     const auto& contents = rule->starRewards[static_cast<std::size_t>(cell.second)];

@@ -267,6 +267,14 @@ std::optional<AdventureTables> AdventureTables::Read(const std::string& folder, 
     if (!ReadDailyStarts(folder, tables.stages, error)) {
         return std::nullopt;
     }
+    const bool questsRead = table::ForEachRow(PathOf(folder, "Quest.xml"), error, [&](Node row) {
+        if (const auto quest = static_cast<std::int32_t>(table::Number(row, "id")); quest != 0) {
+            tables.quests[quest] = table::Number(row, "stageIndex");
+        }
+    });
+    if (!questsRead) {
+        return std::nullopt;
+    }
     return tables;
 }
 

@@ -17,6 +17,8 @@ namespace testing_gameserver {
 struct AdventureTables {
     std::map<std::uint32_t, StageRule> stages;
     std::map<std::int32_t, ChapterRule> chapters;
+    // The quest table's quests (Quest.xml), each with the stage its battle plays.
+    std::map<std::int32_t, std::uint32_t> quests;
 
     // None, with the reason in error, when a file does not read.
     static std::optional<AdventureTables> Read(const std::string& folder, std::string& error);

@@ -34,7 +34,7 @@ using Account = AccountStore::Account;
 using handler::Answer;
 using handler::Code;
 using handler::Read;
-using mode_support::GrantClear;
+using mode_support::GrantStageClear;
 using mode_support::IssueKey;
 using mode_support::KeyStart;
 using mode_support::PostBoxHolds;
@@ -129,7 +129,7 @@ std::string DailyDungeonClear(AccountStore& store, Account& account, const std::
     WebPacket::DailyDungeonClearRecords::Response reply;
     if (request.result.result == NGameResult::CLEAR) {
         const bool firstClear = account.modes.dailyCleared.insert(attempt->stageIndex).second;
-        reply.game_result = GrantClear(account, attempt->stageIndex, firstClear);
+        reply.game_result = GrantStageClear(store, account, attempt->stageIndex, firstClear);
         store.ReportAchievement(account, "Daily_StageClear", attempt->stageIndex);
     }
     reply.AfterRuby = account.userInfo.ruby;
@@ -199,8 +199,10 @@ std::string TowerStart(AccountStore& store, Account& account, const std::string&
     RollTowerPattern(modes, store.ServerNow());
     const TowerPattern& pattern = PatternOf(modes.towerPattern);
     const std::int32_t floor = request.stage_index - (dragon ? pattern.dragonBegin : pattern.angelBegin);
+    // The floor is a row of the stage table the server was given: a ladder longer than its table ends there.
     if (floor != (dragon ? modes.dragonClear : modes.infinityClear) ||
-        floor >= static_cast<std::int32_t>(NConstantsCS::InfinityDefine::MAX_FLOOR)) {
+        floor >= static_cast<std::int32_t>(NConstantsCS::InfinityDefine::MAX_FLOOR) ||
+        (store.HasStageRules() && !store.FindStageRule(static_cast<std::uint32_t>(request.stage_index)))) {
         return refuse(C::ERROR_INFINITY_TOWER_DATA_ERROR);
     }
     NetUserInfo& user = account.userInfo;
@@ -253,7 +255,7 @@ std::string InfinityTowerClearGame(AccountStore& store, Account& account, const 
         const std::int32_t floor = static_cast<std::int32_t>(attempt->stageIndex) -
                                    (dragon ? pattern.dragonBegin : pattern.angelBegin);
         cleared = std::max(cleared, floor + 1);
-        reply.game_result = GrantClear(account, attempt->stageIndex, false);
+        reply.game_result = GrantStageClear(store, account, attempt->stageIndex, false);
         store.ReportAchievement(account, dragon ? "Dragon_StageClear" : "Infi_StageClear",
                                 attempt->stageIndex);
     }

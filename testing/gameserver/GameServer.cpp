@@ -394,6 +394,11 @@ void GameServer::SetStoryStages(std::map<std::uint32_t, StoryStage> stages) {
     m_Impl->accounts.SetStoryStages(std::move(stages));
 }
 
+void GameServer::SetQuestStages(std::map<std::int32_t, std::uint32_t> quests) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetQuestStages(std::move(quests));
+}
+
 void GameServer::SetStageRules(std::map<std::uint32_t, StageRule> rules) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.SetStageRules(std::move(rules));

@@ -90,6 +90,8 @@ public:
     void SetChapterRules(std::map<std::int32_t, ChapterRule> rules);
     // Where each story stage lies (chapter, slot, difficulty), for the story chapters' records.
     void SetStoryStages(std::map<std::uint32_t, StoryStage> stages);
+    // The quest table's quests, each with the stage its battle plays.
+    void SetQuestStages(std::map<std::int32_t, std::uint32_t> quests);
     // The heroes every new account starts with, placed in their troops.
     void SetStartHeroes(std::vector<NetCardInfo> heroes);
     // The inventory items every new account starts with.

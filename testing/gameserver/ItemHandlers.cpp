@@ -393,8 +393,9 @@ std::string BuffItemUse(AccountStore& store, Account& account, const std::string
     return Answer(reply);
 }
 
-// A held formation box, used whole, raises every formation below the top one level; a box that would
-// raise none is kept.
+// A held formation box, used whole, raises every formation below the top one level a box of the stack (the
+// client takes the whole stack away, as it does with the experience item); a box that would raise none is
+// kept.
 std::string ItemFormationBox(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemFormationBoxRecords::Request>(json);
     const NetItemInfo* box = FindItem(account, request.ItemSeq);
@@ -409,10 +410,11 @@ std::string ItemFormationBox(AccountStore& store, Account& account, const std::s
     if (std::all_of(formations.begin(), formations.end(), [](std::uint16_t level) { return level >= top; })) {
         return Code(C::ERROR_FORMATION_ENHANCE_MAX_LEVEL);
     }
+    const std::uint64_t raised =
+        std::uint64_t{kFormationBoxLevels} * std::max<std::uint32_t>(box->item_count, 1);
     EraseItem(account, request.ItemSeq);
     for (std::uint16_t& level : formations) {
-        level = std::max(
-            level, static_cast<std::uint16_t>(std::min<std::uint32_t>(level + kFormationBoxLevels, top)));
+        level = std::max(level, static_cast<std::uint16_t>(std::min<std::uint64_t>(level + raised, top)));
     }
     WebPacket::ItemFormationBoxRecords::Response reply;
     NFormationLevel& levels = reply.formationLevel.emplace();

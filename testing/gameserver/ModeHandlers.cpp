@@ -103,43 +103,22 @@ std::string RequestGameKey(const std::string& json) {
 using handler::FindHero;
 using handler::FindItem;
 using handler::Read;
-using mode_support::ClearGold;
 using mode_support::GrantClear;
+using mode_support::GrantStageClear;
+using mode_support::GrantStageRewards;
 using mode_support::IssueKey;
-using mode_support::kClearExp;
 using mode_support::KeyStart;
 using mode_support::LiveAttempt;
 using mode_support::ResultAttempt;
 
-// The stage's rule from the table the server was given; without a table, the fixed rule of the stand-in.
+// The stage's rule from the table the server was given; without a table, the stand-in's fixed price and no
+// grant (a clear pays what a table says, and there is none).
 std::optional<StageRule> AdventureRule(const AccountStore& store, std::uint32_t stage) {
     if (!store.HasStageRules()) {
-        return StageRule{kAdventureCrystalCost, ClearGold(stage), kClearExp, kClearExp, {}};
+        return StageRule{kAdventureCrystalCost};
     }
     const StageRule* rule = store.FindStageRule(stage);
     return rule ? std::optional<StageRule>(*rule) : std::nullopt;
-}
-
-bool HasWay(const StageReward& entry, NRewardWay way) {
-    return (static_cast<int>(entry.way) & static_cast<int>(way)) != 0;
-}
-
-// The entries of the stage's reward row that this clear earns, each drawn (chance, count, pick) with the
-// server's generator: every clear's and every drop's, and on the first clear the first clear's. The drops are
-// decided here, not named by the start: the battle's own course stays that of its seed and input.
-void GrantStageRewards(AccountStore& store, Account& account, const StageRule& rule, bool firstClear,
-                       std::vector<NetRewardData>& granted) {
-    for (const StageReward& entry : rule.rewards) {
-        const bool first = firstClear && HasWay(entry, NRewardWay::First);
-        const bool drop = HasWay(entry, NRewardWay::Drop);
-        if (!(first || drop || HasWay(entry, NRewardWay::Clear))) {
-            continue;
-        }
-        if (std::optional<StageReward> drawn = RewardGrants::Draw(store.Drawing(), entry)) {
-            const NRewardWay way = first ? NRewardWay::First : drop ? NRewardWay::Drop : NRewardWay::Clear;
-            RewardGrants::File(store, account, *drawn, way, granted);
-        }
-    }
 }
 
 // The crystal-dungeon charge of the stage's chapter, which the clear answers carry (0 outside a chapter).
@@ -154,6 +133,10 @@ std::string AdventureStart(AccountStore& store, Account& account, const std::str
     // A stage without a wave has nothing to fight: no battle is started for it, nothing is taken.
     if (!rule || rule->waves == 0) {
         return Code(C::ERROR_STAGE_DATA_ERROR);
+    }
+    // The towers', dungeons' and events' floors share the stage table; each is started by its own mode.
+    if (!rule->adventure) {
+        return Code(C::ERROR_GAME_MODE_NOT_MATCH);
     }
     NetUserInfo& user = account.userInfo;
     if (user.crystal < rule->needCrystal) {
@@ -471,19 +454,35 @@ std::string SyncData(AccountStore& store, Account& account, const std::string& j
     return Answer(reply);
 }
 
-std::string QuestStageStart(AccountStore&, Account& account, const std::string&) {
+// The client's start names no quest (the quest board's own record says which was played), so its battle
+// plays no stage the server knows and costs the stand-in's fixed price; a quest named is a row of the quest
+// table, its battle the quest's stage at that stage's price.
+std::string QuestStageStart(AccountStore& store, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::QuestStageStartRecords::Request>(json);
+    std::uint32_t stage = 0;
+    std::uint32_t price = kAdventureCrystalCost;
+    if (request.quest_index != 0) {
+        const auto quest = store.QuestStages().find(request.quest_index);
+        const StageRule* rule =
+            quest == store.QuestStages().end() ? nullptr : store.FindStageRule(quest->second);
+        if (!rule) {
+            return Code(C::ERROR_QUEST_STAGE_START_QUEST_XML_DATA);
+        }
+        stage = quest->second;
+        price = rule->needCrystal;
+    }
     NetUserInfo& user = account.userInfo;
-    if (user.crystal < kAdventureCrystalCost) {
+    if (user.crystal < price) {
         return Code(C::ERROR_NOT_ENOUGH_CRYSTAL);
     }
-    user.crystal -= kAdventureCrystalCost;
+    user.crystal -= price;
     WebPacket::QuestStageStartRecords::Response reply;
-    reply.game_key = IssueKey(account, "QuestStageStart", 0);
+    reply.game_key = IssueKey(account, "QuestStageStart", stage);
     reply.CrystalCount = static_cast<std::int32_t>(user.crystal);
     return Answer(reply);
 }
 
-std::string QuestStageClear(AccountStore&, Account& account, const std::string& json) {
+std::string QuestStageClear(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::QuestStageClearRecords::Request>(json);
     ModeState::Attempt* attempt = ResultAttempt(account, request.game_key, {"QuestStageStart"});
     if (!attempt) {
@@ -492,13 +491,17 @@ std::string QuestStageClear(AccountStore&, Account& account, const std::string& 
     attempt->spent = true;
     WebPacket::QuestStageClearRecords::Response reply;
     if (request.success != 0) {
-        reply.game_result = GrantClear(account, 1, false);
+        reply.game_result = GrantStageClear(store, account, attempt->stageIndex, false);
     }
     return Answer(reply);
 }
 
-std::string AdventureStoryStart(AccountStore&, Account& account, const std::string& json) {
+// A story stage is a row of the stage table the server was given (without one, the stand-in's fixed price).
+std::string AdventureStoryStart(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::AdventureStoryStartRecords::Request>(json);
+    if (store.HasStageRules() && !store.FindStageRule(request.stage_index)) {
+        return Code(C::ERROR_STAGE_DATA_ERROR);
+    }
     NetUserInfo& user = account.userInfo;
     if (user.crystal < kAdventureCrystalCost) {
         return Code(C::ERROR_NOT_ENOUGH_CRYSTAL);
@@ -510,7 +513,7 @@ std::string AdventureStoryStart(AccountStore&, Account& account, const std::stri
     return Answer(reply);
 }
 
-std::string AdventureStoryClear(AccountStore&, Account& account, const std::string& json) {
+std::string AdventureStoryClear(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::AdventureStoryClearRecords::Request>(json);
     ModeState::Attempt* attempt = ResultAttempt(account, request.result.gameKey, {"AdventureStoryStart"});
     if (!attempt) {
@@ -520,7 +523,7 @@ std::string AdventureStoryClear(AccountStore&, Account& account, const std::stri
     WebPacket::AdventureStoryClearRecords::Response reply;
     if (request.result.result == NGameResult::CLEAR) {
         const bool firstClear = account.modes.storyDepth < attempt->stageIndex;
-        reply.game_result = GrantClear(account, attempt->stageIndex, firstClear);
+        reply.game_result = GrantStageClear(store, account, attempt->stageIndex, firstClear);
         account.modes.storyDepth = std::max(account.modes.storyDepth, attempt->stageIndex);
         StoryHandlers::RecordStars(account, attempt->stageIndex, request.star);
     }
@@ -578,12 +581,16 @@ std::string GuildWarClearGame(AccountStore& store, Account& account, const std::
     return Answer(reply);
 }
 
-std::string EventStageStart(AccountStore&, Account& account, const std::string& json) {
+// An event stage is a row of the stage table the server was given.
+std::string EventStageStart(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::EventStageStartRecords::Request>(json);
+    if (store.HasStageRules() && !store.FindStageRule(request.stage_index)) {
+        return Code(C::ERROR_STAGE_DATA_ERROR);
+    }
     return KeyStart<WebPacket::EventStageStartRecords>(account, "EventStageStart", request.stage_index);
 }
 
-std::string EventStageClear(AccountStore&, Account& account, const std::string& json) {
+std::string EventStageClear(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::EventStageClearRecords::Request>(json);
     ModeState::Attempt* attempt = ResultAttempt(account, request.result.gameKey, {"EventStageStart"});
     if (!attempt) {
@@ -592,7 +599,7 @@ std::string EventStageClear(AccountStore&, Account& account, const std::string& 
     attempt->spent = true;
     WebPacket::EventStageClearRecords::Response reply;
     if (request.result.result == NGameResult::CLEAR) {
-        reply.game_result = GrantClear(account, attempt->stageIndex, false);
+        reply.game_result = GrantStageClear(store, account, attempt->stageIndex, false);
     }
     return Answer(reply);
 }

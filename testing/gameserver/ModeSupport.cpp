@@ -57,8 +57,38 @@ NetGameResultInfo GrantClear(Account& account, std::uint32_t gold, std::uint32_t
     return result;
 }
 
-NetGameResultInfo GrantClear(Account& account, std::uint32_t stage, bool firstClear) {
-    return GrantClear(account, ClearGold(stage), kClearExp, firstClear);
+namespace {
+
+bool HasWay(const StageReward& entry, NRewardWay way) {
+    return (static_cast<int>(entry.way) & static_cast<int>(way)) != 0;
+}
+
+}  // namespace
+
+// The drops are decided here, not named by the start: the battle's own course stays that of its seed and
+// input.
+void GrantStageRewards(AccountStore& store, Account& account, const StageRule& rule, bool firstClear,
+                       std::vector<NetRewardData>& granted) {
+    for (const StageReward& entry : rule.rewards) {
+        const bool first = firstClear && HasWay(entry, NRewardWay::First);
+        const bool drop = HasWay(entry, NRewardWay::Drop);
+        if (!(first || drop || HasWay(entry, NRewardWay::Clear))) {
+            continue;
+        }
+        if (std::optional<StageReward> drawn = RewardGrants::Draw(store.Drawing(), entry)) {
+            const NRewardWay way = first ? NRewardWay::First : drop ? NRewardWay::Drop : NRewardWay::Clear;
+            RewardGrants::File(store, account, *drawn, way, granted);
+        }
+    }
+}
+
+NetGameResultInfo GrantStageClear(AccountStore& store, Account& account, std::uint32_t stage,
+                                  bool firstClear) {
+    const StageRule* found = store.FindStageRule(stage);
+    const StageRule rule = found ? *found : StageRule{};
+    NetGameResultInfo result = GrantClear(account, rule.clearGold, rule.clearUserExp, firstClear);
+    GrantStageRewards(store, account, rule, firstClear, result.reward_data_list);
+    return result;
 }
 
 const Account* Opponent(const AccountStore& store, const Account& account) {

@@ -14,12 +14,6 @@
 // The battle keys, plain clear grants and reward posts the game-mode families share (ModeHandlers.cpp, DungeonHandlers.cpp).
 namespace testing_gameserver::mode_support {
 
-// The gold and account experience a clear of stage N grants in the modes without a stage table.
-inline std::uint32_t ClearGold(std::uint32_t stage) {
-    return 100 + 10 * stage;
-}
-inline constexpr std::uint32_t kClearExp = 20;
-
 // A new battle key for the tried stage, remembered as a live attempt of the start packet.
 std::string IssueKey(AccountStore::Account& account, const std::string& startPacket, std::uint32_t stage,
                      std::uint8_t troopNo = 1);
@@ -37,8 +31,16 @@ ModeState::Attempt* ResultAttempt(AccountStore::Account& account, const std::str
 NetGameResultInfo GrantClear(AccountStore::Account& account, std::uint32_t gold, std::uint32_t userExp,
                              bool firstClear);
 
-// The fixed rule of the modes without a stage table here.
-NetGameResultInfo GrantClear(AccountStore::Account& account, std::uint32_t stage, bool firstClear);
+// The entries of the stage's reward row that this clear earns, each drawn (chance, count, pick) with the
+// server's generator and filed into granted: every clear's and every drop's, and on the first clear the first
+// clear's.
+void GrantStageRewards(AccountStore& store, AccountStore::Account& account, const StageRule& rule,
+                       bool firstClear, std::vector<NetRewardData>& granted);
+
+// A won clear of a stage of any mode, as the stage table says: the stage row's gold and account experience,
+// then its reward row's entries. A stage the table does not hold grants nothing.
+NetGameResultInfo GrantStageClear(AccountStore& store, AccountStore::Account& account, std::uint32_t stage,
+                                  bool firstClear);
 
 // A plain start: it issues a key for the tried stage.
 template <class Records>

@@ -41,9 +41,9 @@ void Mark(NetTutorialInfo& info, NTutorialState flag) {
                                                      static_cast<std::int32_t>(flag));
 }
 
-std::string TutorialStart(AccountStore&, Account& account, const std::string& json) {
+std::string TutorialStart(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::TutorialStartRecords::Request>(json);
-    if (request.TutorialIndex <= 0) {
+    if (!store.Tutorials().Knows(request.TutorialIndex)) {
         return Code(WebResultCode::ERROR_TUTORIAL_DATA);
     }
     NetTutorialInfo& info = TutorialOf(account, static_cast<std::uint32_t>(request.TutorialIndex));
@@ -77,10 +77,13 @@ std::string TutorialClear(AccountStore& store, Account& account, const std::stri
     return Answer(reply);
 }
 
-std::string TutorialSkip(AccountStore&, Account& account, const std::string& json) {
+// Every tutorial skipped is one the table holds; one unknown refuses the whole list.
+std::string TutorialSkip(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::TutorialSkipRecords::Request>(json);
-    if (std::find(request.skip_tuto_list.begin(), request.skip_tuto_list.end(), 0u) !=
-        request.skip_tuto_list.end()) {
+    const TutorialRules& tutorials = store.Tutorials();
+    if (std::any_of(request.skip_tuto_list.begin(), request.skip_tuto_list.end(), [&](std::uint32_t index) {
+            return index > 0x7fffffffu || !tutorials.Knows(static_cast<std::int32_t>(index));
+        })) {
         return Code(WebResultCode::ERROR_TUTORIAL_DATA);
     }
     for (std::uint32_t index : request.skip_tuto_list) {

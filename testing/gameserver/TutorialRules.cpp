@@ -14,6 +14,9 @@ std::optional<TutorialRules> TutorialRules::Read(const std::string& folder, std:
     TutorialRules rules;
     const bool read = table::ForEachRow(folder + "/TutoData.xml", error, [&](eng::XmlTable::Node row) {
         const auto index = static_cast<std::int32_t>(table::Number(row, "id"));
+        if (index > 0) {
+            rules.tutorials.insert(index);
+        }
         const auto reward = rows->find(table::Number(row, "rewardId"));
         if (index != 0 && reward != rows->end()) {
             rules.rewards[index] = reward->second;

@@ -5,15 +5,22 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace testing_gameserver {
 
-// What a tutorial's clear grants, as the stand-in reads it from a table folder (TutoData.xml with the
-// Reward.xml rows it names). A tutorial without a reward row grants nothing.
+// The tutorials and what a tutorial's clear grants, as the stand-in reads them from a table folder
+// (TutoData.xml with the Reward.xml rows it names). A tutorial without a reward row grants nothing.
 struct TutorialRules {
     std::map<std::int32_t, std::vector<StageReward>> rewards;
+    // Every tutorial of the table; none read: the stand-in knows no table and takes any positive index.
+    std::set<std::int32_t> tutorials;
+
+    bool Knows(std::int32_t tutorialIndex) const {
+        return tutorialIndex > 0 && (tutorials.empty() || tutorials.contains(tutorialIndex));
+    }
 
     const std::vector<StageReward>* RewardOf(std::int32_t tutorialIndex) const {
         const auto found = rewards.find(tutorialIndex);

@@ -22,9 +22,13 @@ protected:
     static void RunSeconds(float seconds) {
         eng::testing::RunFrames(static_cast<std::int64_t>(seconds * 60.0f) + 2);
     }
+    // The stand-in's table row of stage 1: 6 crystals, 110 gold and 20 experience a clear (a stage no table
+    // holds grants nothing).
+    void ServeStageOne() { m_Server->SetStageRules({{1, testing_gameserver::StageRule{6, 110, 20, 20}}}); }
 };
 
 TEST_F(ModeRoadTest, AnAdventureGrantReachesTheCountersAndOutlivesTheNextLogin) {
+    ServeStageOne();
     EXPECT_EQ(m_User->Gold(), kGold);
     EXPECT_EQ(m_User->Ruby(), kRuby);
     EXPECT_EQ(m_User->Diamond(), kDiamond);
@@ -215,6 +219,7 @@ TEST_F(ModeRoadTest, ASweepShowsItsResultsOrOnlyItsStopReason) {
 namespace {
 
 TEST_F(ModeRoadTest, TheStandInSweepsOnlyAThreeStarStageAndChargesEachSweep) {
+    ServeStageOne();
     NetItemInfo tickets;
     tickets.item_seq = 77;
     tickets.item_index = 820;

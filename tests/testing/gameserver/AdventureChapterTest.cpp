@@ -9,6 +9,7 @@
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/ModeHandlers.h"
+#include "tests/support/SavedState.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,27 @@ TEST_F(AdventureChapterTest, AStarRewardIsGrantedOnceAndOnlyWhenReached) {
         EXPECT_EQ(Claim(c.chapter, c.lod, c.number), c.code) << c.chapter << " " << c.number;
     }
     EXPECT_TRUE(Info(1, L::Easy).star_reward1);
+}
+
+// A claim short of its stars, or of a reward the chapter does not have, files no record of the chapter's
+// flags: the saved account stays byte for byte as it was.
+TEST_F(AdventureChapterTest, ARefusedStarRewardLeavesNoRecordBehind) {
+    using C = WebResultCode;
+    struct Case {
+        int chapter;
+        L lod;
+        int number;
+        C code;
+    };
+    for (const Case& c :
+         {Case{1, L::Easy, 2, C::ERRPR_STAR_REWARD}, Case{1, L::Normal, 1, C::ERRPR_STAR_REWARD},
+          Case{2, L::Easy, 1, C::ERRPR_STAR_REWARD}}) {
+        SCOPED_TRACE(testing::Message() << c.chapter << " " << static_cast<int>(c.lod) << " " << c.number);
+        const std::string before = test_support::SavedState(m_Store, m_Account);
+        EXPECT_EQ(Claim(c.chapter, c.lod, c.number), c.code);
+        EXPECT_EQ(test_support::SavedState(m_Store, m_Account), before);
+        EXPECT_TRUE(m_Account.modes.adventureStarRewards.empty());
+    }
 }
 
 TEST_F(AdventureChapterTest, AWonBattleRaisesItsChaptersChargeAndStars) {

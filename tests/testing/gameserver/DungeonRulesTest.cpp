@@ -36,7 +36,8 @@ std::uint32_t DailyStage(int day, NLevelOfDifficulty difficulty) {
     return 6101 + static_cast<std::uint32_t>(day * 10 + static_cast<int>(difficulty));
 }
 
-// Every weekday's dungeon at the four difficulties, and a tower floor, which no daily start plays.
+// Every weekday's dungeon at the four difficulties, and the towers' first two floors, which no daily start
+// plays.
 std::map<std::uint32_t, testing_gameserver::StageRule> DailyRules() {
     std::map<std::uint32_t, testing_gameserver::StageRule> rules;
     for (int day = 0; day < 7; ++day) {
@@ -48,7 +49,9 @@ std::map<std::uint32_t, testing_gameserver::StageRule> DailyRules() {
             rule.dailyDifficulty = difficulty;
         }
     }
-    rules[5100].adventure = false;
+    for (std::uint32_t floor : {5100u, 5101u, 5200u, 5201u}) {
+        rules[floor].adventure = false;
+    }
     return rules;
 }
 
@@ -248,6 +251,11 @@ TEST_F(DungeonRulesTest, TowerStartsOnlyOnTheProgressFloorForALightKey) {
     start(5101, WebResultCode::OK);
     EXPECT_EQ(m_Account->userInfo.light_key, 0u);
     start(5101, WebResultCode::ERROR_NOT_ENOUGH_LIGHTKEY);
+    // The ladder ends where the stage table's floors end: the progress floor past them starts nothing.
+    m_Account->userInfo.light_key = 1;
+    m_Account->modes.infinityClear = 2;
+    start(5102, WebResultCode::ERROR_INFINITY_TOWER_DATA_ERROR);
+    EXPECT_EQ(m_Account->userInfo.light_key, 1u);
 
     // At the update time the pattern turns and both ladders start again.
     SetNow(eng::DateTime(2026, 12, 31, 0, 0, 1));
@@ -343,3 +351,54 @@ TEST_F(DungeonRulesTest, EachModeWaitsForItsUnlockStageAndARefusalChangesNothing
 }
 
 }  // namespace
+
+namespace {
+
+// The gold lines of a clear's answer, summed.
+std::uint64_t GoldOf(const std::optional<NetGameResultInfo>& result) {
+    std::uint64_t gold = 0;
+    for (const NetRewardData& line : result ? result->reward_data_list : std::vector<NetRewardData>{}) {
+        gold += line.RewardReposit == NRewardReposit::GoldInven ? line.RewardCount : 0;
+    }
+    return gold;
+}
+
+}  // namespace
+
+// A tower floor and a daily run pay what their stage's reward row says (the sample floor 5100's row 7201: 400
+// gold; Wednesday's Easy dungeon 6131's row 7031: 500 gold a clear and 1,000 more the first time), the
+// account gaining exactly the lines' gold.
+TEST_F(DungeonRulesTest, ATowerFloorAndADailyRunPayTheirStagesRewardRow) {
+    std::string error;
+    auto tables = testing_gameserver::AdventureTables::Read("samples/bundle/xml", error);
+    ASSERT_TRUE(tables) << error;
+    m_Store.SetStageRules(std::move(tables->stages));
+    m_Store.SetDrawSeed(1);
+    m_Account->userInfo.gold = 0;
+
+    WebPacket::InfinityTowerStartGameRecords::Request tower;
+    tower.stage_index = 5100;
+    WebPacket::InfinityTowerClearGameRecords::Request towerClear;
+    towerClear.result.gameKey =
+        Ask<WebPacket::InfinityTowerStartGameRecords::Response>("InfinityTowerStartGame", tower).game_key;
+    towerClear.result.result = NGameResult::CLEAR;
+    const auto floor =
+        Ask<WebPacket::InfinityTowerClearGameRecords::Response>("InfinityTowerClearGame", towerClear)
+            .game_result;
+    EXPECT_EQ(GoldOf(floor), 400u);
+    EXPECT_EQ(m_Account->userInfo.gold, 400u);
+
+    std::uint64_t gold = m_Account->userInfo.gold;
+    for (const std::uint64_t expected : {1500u, 500u}) {
+        SCOPED_TRACE(expected);
+        WebPacket::DailyDungeonClearRecords::Request clear;
+        clear.result.gameKey =
+            DailyStart(kWednesday, NLevelOfDifficulty::Easy, m_Account->modes.dailyStarts ? 1 : 0).GameKey;
+        clear.result.result = NGameResult::CLEAR;
+        const auto run =
+            Ask<WebPacket::DailyDungeonClearRecords::Response>("DailyDungeonClear", clear).game_result;
+        EXPECT_EQ(GoldOf(run), expected);
+        EXPECT_EQ(m_Account->userInfo.gold, gold + expected);
+        gold = m_Account->userInfo.gold;
+    }
+}

@@ -206,6 +206,15 @@ TEST_F(ItemUseRuleCardsTest, AFormationBoxRaisesTheFormationsBelowTheTopAndIsKep
     EXPECT_EQ(m_Account.modes.formationLevels,
               (std::array<std::uint16_t, 4>{NConstantsCS::Troops::maxLevel, 6, 2, 2}));
     EXPECT_EQ(Held(130), nullptr);
+
+    // A stack is used whole, as the client takes it away: each box of it raises the levels once, up to the
+    // top.
+    m_Account.modes.items.push_back(HeldItem(131, kBox, 3));
+    m_Account.modes.formationLevels = {1, 2, NConstantsCS::Troops::maxLevel - 1, 1};
+    ASSERT_EQ(Code("ItemFormationBox", R"({"ItemSeq": 131})"), C::OK);
+    EXPECT_EQ(m_Account.modes.formationLevels,
+              (std::array<std::uint16_t, 4>{4, 5, NConstantsCS::Troops::maxLevel, 4}));
+    EXPECT_EQ(Held(131), nullptr);
 }
 
 TEST_F(ItemUseRuleCardsTest, AnExperienceItemGivesItsRowsExperienceForEveryPiece) {

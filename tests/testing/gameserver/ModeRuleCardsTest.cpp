@@ -2,7 +2,13 @@
 // to do everything the modes ask, one precondition broken, the card's code answered, and the saved account,
 // the other accounts and the shared raid state byte for byte as they were.
 #include "client/data/NConstantsCS.h"
+#include "client/net/packets/adventure/WebPacketAdventureClear.h"
+#include "client/net/packets/adventure/WebPacketAdventureStoryClear.h"
+#include "client/net/packets/adventure/WebPacketQuestStageClear.h"
+#include "client/net/packets/events/WebPacketEventStageClear.h"
+#include "client/net/packets/modes/WebPacketDailyDungeonClear.h"
 #include "client/net/packets/modes/WebPacketDailyDungeonStart.h"
+#include "client/net/packets/modes/WebPacketInfinityTowerClearGame.h"
 #include "client/wire/ResponsePacketHeader.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
@@ -30,6 +36,8 @@ constexpr std::uint32_t kWednesdayEasy = 6131;
 constexpr std::uint32_t kMondayEasy = 6111;
 constexpr std::uint64_t kTicket = 77;
 constexpr std::uint64_t kOwnHero = 1;
+constexpr std::uint32_t kStoryStage = 1101001;
+constexpr std::uint32_t kEventStage = 9101;
 
 NetCardInfo TroopHero(std::uint64_t seq) {
     NetCardInfo hero(1001u);
@@ -57,7 +65,19 @@ public:
             rules[71000 + gate].rewards.push_back(
                 {NRewardWay::Clear, NRewardReposit::ItemInven, 5006, 10, 100});
         }
+        // The towers' ten floors each, two campaign stages, a story and an event stage, and quest 1 on the
+        // first stage.
+        for (std::uint32_t floor = 0; floor < 10; ++floor) {
+            rules[5100 + floor].adventure = false;
+            rules[5200 + floor].adventure = false;
+        }
+        for (std::uint32_t stage : {101001u, 101002u}) {
+            rules[stage].needCrystal = 5;
+        }
+        rules[kStoryStage].adventure = false;
+        rules[kEventStage].adventure = false;
         store.SetStageRules(std::move(rules));
+        store.SetQuestStages({{1, 101001}});
         testing_gameserver::MercenaryLenders lenders;
         lenders.lenders.push_back({"rival", 21, 300, 0});
         store.SetHeroes("rival", {TroopHero(21)});
@@ -76,6 +96,7 @@ public:
         user.flag = 5;
         user.dagger = 5;
         user.skull = 5;
+        user.crystal = 100;
         player->modes.adventureDepth = 101001;
         player->modes.items.push_back(NetItemInfo{});
         player->modes.items.back().item_seq = kTicket;
@@ -334,6 +355,20 @@ TEST(ModeRuleCardsTest, EachBrokenPreconditionIsRefusedWithItsCodeAndChangesNoth
          nullptr, C::ERROR_MERCENARY_INVALID_CARD_INFO},
         {"mercenaries", "a spawn enhance short of rubies", "MercenarySpawnEnhance", R"({"enhance_level":1})",
          [](RuleCard& t) { t.player->userInfo.ruby = 0; }, C::ERROR_NOT_ENOUGH_RUBY},
+        // Starts of stages no table holds, or of another mode's (the start takes nothing, issues no key).
+        {"adventure", "a stage not a row", "AdventureStart", R"({"stage_index":999999})", nullptr,
+         C::ERROR_STAGE_DATA_ERROR},
+        {"adventure", "a tower floor", "AdventureStart", R"({"stage_index":5100})", nullptr,
+         C::ERROR_GAME_MODE_NOT_MATCH},
+        {"story", "a stage not a row", "AdventureStoryStart", R"({"stage_index":999999})", nullptr,
+         C::ERROR_STAGE_DATA_ERROR},
+        {"quest", "a quest not a row", "QuestStageStart", R"({"quest_index":999999})", nullptr,
+         C::ERROR_QUEST_STAGE_START_QUEST_XML_DATA},
+        {"event", "a stage not a row", "EventStageStart", R"({"stage_index":999999})", nullptr,
+         C::ERROR_STAGE_DATA_ERROR},
+        {"towers", "the progress floor past the table's floors", "InfinityTowerStartGame",
+         R"({"stage_index":5110})", nullptr, C::ERROR_INFINITY_TOWER_DATA_ERROR,
+         [](RuleCard& t) { t.player->modes.infinityClear = 10; }},
         // Visits.
         {"visits", "an account that does not exist", "Visit", R"({"user_seq":999999})", nullptr,
          C::ERROR_VISIT_NOT_FIND_USER},
@@ -370,6 +405,177 @@ TEST(ModeRuleCardsTest, EachBrokenPreconditionIsRefusedWithItsCodeAndChangesNoth
         const std::string before = card->Saved();
         EXPECT_EQ(ask(c, *card), c.code);
         EXPECT_EQ(card->Saved(), before);
+    }
+    eng::DateTime::SetClock({});
+    eng::DateTime::SetLocalOffset(std::nullopt);
+}
+
+// What a script cannot send, since a result's key is only in its start's answer: the result requests of each
+// family played against the server directly.
+struct Battle {
+    const char* family;
+    const char* start;
+    std::string startBody;
+    const char* clear;
+    // The clear's body for the key, won, with that many stars where the family reports stars.
+    std::function<std::string(const std::string& key, std::uint8_t stars)> clearBody;
+};
+
+NetGameResult Won(const std::string& key, std::uint32_t stage = 0) {
+    NetGameResult result;
+    result.result = NGameResult::CLEAR;
+    result.gameKey = key;
+    result.stageIndex = static_cast<std::int32_t>(stage);
+    return result;
+}
+
+template <class Request>
+std::string WonBody(const std::string& key, std::uint32_t stage = 0) {
+    Request request;
+    request.result = Won(key, stage);
+    return eng::JsonCodec::Encode(request);
+}
+
+std::vector<Battle> Battles() {
+    return {
+        {"adventure", "AdventureStart", R"({"stage_index":101002})", "AdventureClear",
+         [](const std::string& key, std::uint8_t stars) {
+             WebPacket::AdventureClearRecords::Request request;
+             request.result = Won(key, 101002);
+             request.star = stars;
+             return eng::JsonCodec::Encode(request);
+         }},
+        {"story", "AdventureStoryStart", R"({"stage_index":)" + std::to_string(kStoryStage) + "}",
+         "AdventureStoryClear",
+         [](const std::string& key, std::uint8_t stars) {
+             WebPacket::AdventureStoryClearRecords::Request request;
+             request.result = Won(key);
+             request.star = stars;
+             return eng::JsonCodec::Encode(request);
+         }},
+        {"tower", "InfinityTowerStartGame", R"({"stage_index":5100})", "InfinityTowerClearGame",
+         [](const std::string& key, std::uint8_t) {
+             return WonBody<WebPacket::InfinityTowerClearGameRecords::Request>(key);
+         }},
+        {"daily dungeon", "DailyDungeonStart", DailyBody(kWednesdayEasy, kWednesday, 0), "DailyDungeonClear",
+         [](const std::string& key, std::uint8_t) {
+             return WonBody<WebPacket::DailyDungeonClearRecords::Request>(key);
+         }},
+        {"event", "EventStageStart", R"({"stage_index":)" + std::to_string(kEventStage) + "}",
+         "EventStageClear",
+         [](const std::string& key, std::uint8_t) {
+             return WonBody<WebPacket::EventStageClearRecords::Request>(key);
+         }},
+        {"quest", "QuestStageStart", R"({"quest_index":1})", "QuestStageClear",
+         [](const std::string& key, std::uint8_t) {
+             WebPacket::QuestStageClearRecords::Request request;
+             request.game_key = key;
+             request.success = 1;
+             return eng::JsonCodec::Encode(request);
+         }},
+    };
+}
+
+C Ask(RuleCard& card, const char* packet, const std::string& body, std::string* answer = nullptr) {
+    const std::string text = ModeHandlers::Table().at(packet)(card.store, *card.player, body);
+    if (answer) {
+        *answer = text;
+    }
+    ResponsePacketHeader reply;
+    EXPECT_TRUE(eng::JsonCodec::Decode(text, reply)) << text;
+    return reply.ret_code;
+}
+
+// The battle key of a start's answer (the daily dungeon names it GameKey).
+std::string KeyOf(const std::string& answer) {
+    for (const std::string name : {"\"game_key\":\"", "\"GameKey\":\""}) {
+        if (const std::size_t at = answer.find(name); at != std::string::npos) {
+            const std::size_t begin = at + name.size();
+            return answer.substr(begin, answer.find('"', begin) - begin);
+        }
+    }
+    return {};
+}
+
+// A second clear of one key is refused and grants nothing: the account keeps what the first clear gave, and
+// only the key's count of result requests (the stand-in's record of what the client sent) moves.
+TEST(ModeRuleCardsTest, ASecondClearOfOneKeyIsRefusedAndChangesNothing) {
+    eng::DateTime::SetLocalOffset(eng::TimeSpan::Zero());
+    const std::int64_t noon = kNoon.Ticks();
+    eng::DateTime::SetClock([noon] { return noon; });
+    for (const Battle& b : Battles()) {
+        SCOPED_TRACE(b.family);
+        RuleCard card;
+        std::string started;
+        ASSERT_EQ(Ask(card, b.start, b.startBody, &started), C::OK) << started;
+        const std::string key = KeyOf(started);
+        ASSERT_FALSE(key.empty()) << started;
+        ASSERT_EQ(Ask(card, b.clear, b.clearBody(key, 3)), C::OK);
+        const std::uint32_t counted = card.player->modes.resultRequests.at(key);
+        const auto withoutCount = [&card] {
+            const auto kept = card.player->modes.resultRequests;
+            card.player->modes.resultRequests.clear();
+            const std::string saved = card.Saved();
+            card.player->modes.resultRequests = kept;
+            return saved;
+        };
+        const std::string before = withoutCount();
+        EXPECT_EQ(Ask(card, b.clear, b.clearBody(key, 3)), C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+        EXPECT_EQ(withoutCount(), before);
+        EXPECT_EQ(card.player->modes.resultRequests.at(key), counted + 1);
+    }
+    eng::DateTime::SetClock({});
+    eng::DateTime::SetLocalOffset(std::nullopt);
+}
+
+// A clear naming 200 stars counts the three a stage has, for the star rewards and the chapter records.
+TEST(ModeRuleCardsTest, StarsPastAStagesThreeCountAsThree) {
+    for (const Battle& b : Battles()) {
+        if (std::string(b.family) != "adventure" && std::string(b.family) != "story") {
+            continue;
+        }
+        SCOPED_TRACE(b.family);
+        RuleCard card;
+        std::string started;
+        ASSERT_EQ(Ask(card, b.start, b.startBody, &started), C::OK) << started;
+        ASSERT_EQ(Ask(card, b.clear, b.clearBody(KeyOf(started), 200)), C::OK);
+        const bool adventure = std::string(b.family) == "adventure";
+        const auto& stars = adventure ? card.player->modes.adventureStars : card.player->modes.storyStars;
+        EXPECT_EQ(stars.at(adventure ? 101002 : kStoryStage), 3);
+    }
+}
+
+// A start refused issues no key, so its clear is refused as well: neither changes the saved account.
+TEST(ModeRuleCardsTest, TheClearOfARefusedStartIsRefusedAndChangesNothing) {
+    eng::DateTime::SetLocalOffset(eng::TimeSpan::Zero());
+    const std::int64_t noon = kNoon.Ticks();
+    eng::DateTime::SetClock([noon] { return noon; });
+    struct Refused {
+        const char* family;
+        std::string startBody;
+    };
+    const std::map<std::string, Refused> refused = {
+        {"adventure", {"a stage of another mode", R"({"stage_index":5100})"}},
+        {"story", {"a stage no table holds", R"({"stage_index":999999})"}},
+        {"tower", {"a floor above the progress", R"({"stage_index":5101})"}},
+        {"daily dungeon", {"a tower floor", DailyBody(5100, kWednesday, 0)}},
+        {"event", {"a stage no table holds", R"({"stage_index":999999})"}},
+        {"quest", {"a quest no table holds", R"({"quest_index":999999})"}},
+    };
+    for (const Battle& b : Battles()) {
+        const Refused& r = refused.at(b.family);
+        SCOPED_TRACE(testing::Message() << b.family << ": " << r.family);
+        RuleCard card;
+        const std::string before = card.Saved();
+        std::string answer;
+        EXPECT_NE(Ask(card, b.start, r.startBody, &answer), C::OK);
+        const std::string key = KeyOf(answer);
+        EXPECT_TRUE(key.empty()) << answer;
+        // The clear names what a client could: the refused start's empty key, or one made up.
+        for (const std::string& named : {key, std::string("00000000-0000-0000-0000-000000000000")}) {
+            EXPECT_EQ(Ask(card, b.clear, b.clearBody(named, 3)), C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+        }
+        EXPECT_EQ(card.Saved(), before);
     }
     eng::DateTime::SetClock({});
     eng::DateTime::SetLocalOffset(std::nullopt);

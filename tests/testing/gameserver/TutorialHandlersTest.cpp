@@ -70,7 +70,7 @@ public:
 
 TEST_F(TutorialHandlersTest, AClearNeedsItsStartsKeyAndGrantsItsRewardOnce) {
     const std::string key1 = Start(1);
-    const std::string key2 = Start(2);
+    const std::string key2 = Start(10);
     ASSERT_FALSE(key1.empty());
     EXPECT_EQ(StateOf(1), NTutorialState::TutorialStart);
     const std::uint32_t crystals = m_Player->userInfo.crystal;
@@ -106,16 +106,39 @@ TEST_F(TutorialHandlersTest, AClearNeedsItsStartsKeyAndGrantsItsRewardOnce) {
 
 TEST_F(TutorialHandlersTest, ASkipMarksEachTutorialOrNoneWhenOneIndexIsBad) {
     WebPacket::TutorialSkipRecords::Request request;
-    request.skip_tuto_list = {3, 0, 4};
-    int code = 0;
-    Ask<ResponsePacketHeader>("TutorialSkip", *m_Player, request, &code);
-    EXPECT_EQ(code, static_cast<int>(WebResultCode::ERROR_TUTORIAL_DATA));
-    EXPECT_TRUE(m_Player->modes.tutorials.empty());
-    request.skip_tuto_list = {3, 4};
+    // Tutorials 10 and 15 are rows of the tutorial table; 999999 and 4294967295 are not.
+    for (const std::vector<std::uint32_t>& bad :
+         {std::vector<std::uint32_t>{10, 0, 15}, std::vector<std::uint32_t>{10, 999999},
+          std::vector<std::uint32_t>{4294967295u}}) {
+        SCOPED_TRACE(bad.back());
+        request.skip_tuto_list = bad;
+        int code = 0;
+        Ask<ResponsePacketHeader>("TutorialSkip", *m_Player, request, &code);
+        EXPECT_EQ(code, static_cast<int>(WebResultCode::ERROR_TUTORIAL_DATA));
+        EXPECT_TRUE(m_Player->modes.tutorials.empty());
+    }
+    request.skip_tuto_list = {10, 15};
+    int code = -1;
     Ask<ResponsePacketHeader>("TutorialSkip", *m_Player, request, &code);
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(static_cast<int>(StateOf(3)), 6);
-    EXPECT_EQ(static_cast<int>(StateOf(4)), 6);
+    EXPECT_EQ(static_cast<int>(StateOf(10)), 6);
+    EXPECT_EQ(static_cast<int>(StateOf(15)), 6);
+}
+
+// A tutorial the table does not hold starts nothing: no record, no key.
+TEST_F(TutorialHandlersTest, AStartOfATutorialTheTableDoesNotHoldIsRefused) {
+    for (const std::int32_t index : {999999, 2, -1}) {
+        SCOPED_TRACE(index);
+        WebPacket::TutorialStartRecords::Request request;
+        request.TutorialIndex = index;
+        int code = 0;
+        const auto reply =
+            Ask<WebPacket::TutorialStartRecords::Response>("TutorialStart", *m_Player, request, &code);
+        EXPECT_EQ(code, static_cast<int>(WebResultCode::ERROR_TUTORIAL_DATA));
+        EXPECT_TRUE(reply.game_key.empty());
+        EXPECT_TRUE(m_Player->modes.tutorials.empty());
+        EXPECT_TRUE(m_Player->modes.attempts.empty());
+    }
 }
 
 TEST_F(TutorialHandlersTest, AnotherAccountsSignInIdGoesToStaffAccountsOnly) {

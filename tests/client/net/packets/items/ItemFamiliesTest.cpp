@@ -285,17 +285,18 @@ std::vector<ItemFamiliesFamily> ItemFamilies() {
          {"ItemSeq\":704"},
          {},
          [](ItemFamiliesTest& t) { EXPECT_FALSE(t.Held(704)); }},
-        {"a formation box raises every formation and leaves whole",
+        {"a formation box stack raises every formation a level a box and leaves whole",
          [](ItemFamiliesTest& t) { return t.m_Session->Process_ItemFormationBox(t.Held(702)); },
          "ItemFormationBox",
          {"ItemSeq\":702"},
          {},
          [](ItemFamiliesTest& t) {
              EXPECT_FALSE(t.Held(702));
+             // The stack holds two boxes: level 1 to 3.
              for (NFormationType type :
                   {NFormationType::FormationType_32, NFormationType::FormationType_23,
                    NFormationType::FormationType_41, NFormationType::FormationType_14}) {
-                 EXPECT_EQ(t.m_User->CampTypeLevel(type), 2) << static_cast<int>(type);
+                 EXPECT_EQ(t.m_User->CampTypeLevel(type), 3) << static_cast<int>(type);
              }
          }},
         {"account experience past 2^32 is kept whole",

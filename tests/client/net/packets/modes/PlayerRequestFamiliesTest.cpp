@@ -335,13 +335,14 @@ TEST_F(PlayerRequestFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAn
         {"a skip marks each tutorial started and cleared and ends the overlay",
          "",
          [](T& t) {
-             return t.m_Session->Process_TutorialSkip({2, 3});
+             // Two rows of the tutorial table: the stand-in refuses a skip of one it does not hold.
+             return t.m_Session->Process_TutorialSkip({10, 15});
          },
          "TutorialSkip",
-         {R"(skip_tuto_list":[2,3])"},
+         {R"(skip_tuto_list":[10,15])"},
          {},
          [](T& t) {
-             for (std::uint32_t index : {2u, 3u}) {
+             for (std::uint32_t index : {10u, 15u}) {
                  ASSERT_TRUE(t.Tutorial(index));
                  EXPECT_EQ(t.Tutorial(index)->TutorialState, static_cast<NTutorialState>(6));
                  ASSERT_TRUE(t.ServerTutorial(index));
