@@ -28,6 +28,7 @@
 #include <sys/uio.h>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -454,6 +455,7 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
     }
     // A new player's first hero is its title hero until it chooses another.
     fresh.masterCardSeq = fresh.heroes.empty() ? 0 : fresh.heroes.front().card_seq;
+    m_Places.try_emplace(fresh.userNo, m_Accounts.size());
     m_Accounts.push_back(std::move(fresh));
     m_Touched.insert(m_Accounts.size() - 1);
     return m_Accounts.back();
@@ -494,6 +496,7 @@ bool AccountStore::SetFile(std::string path, std::string& error) {
         m_File.clear();
     }
     m_Accounts = std::move(contents.accounts);
+    PlaceAccounts();
     m_Shared = std::move(contents.shared);
     for (Account& account : m_Accounts) {
         // The first form of the file kept the identities alone: the rest starts from the start values.
@@ -670,6 +673,7 @@ std::string AccountStore::EndRequest(std::string reply, const std::string& packe
         }
     }
     m_Accounts.erase(m_Accounts.begin() + static_cast<std::ptrdiff_t>(before.accounts), m_Accounts.end());
+    PlaceAccounts();
     m_AccountTexts.resize(before.accounts);
     for (auto& [place, account] : before.changed) {
         m_Accounts[place] = std::move(account);
@@ -694,17 +698,39 @@ const AccountStore::Account* AccountStore::FindBySocialId(const std::string& soc
     return found == m_Accounts.end() ? nullptr : &*found;
 }
 
+AccountStore::Account* AccountStore::AtNumber(std::uint64_t userNo) {
+    const auto found = m_Places.find(userNo);
+    return userNo == 0 || found == m_Places.end() ? nullptr : &m_Accounts[found->second];
+}
+
+void AccountStore::PlaceAccounts() {
+    m_Places.clear();
+    for (std::size_t place = 0; place < m_Accounts.size(); ++place) {
+        m_Places.try_emplace(m_Accounts[place].userNo, place);
+    }
+}
+
 AccountStore::Account* AccountStore::FindBySession(const std::string& sessionKey) {
-    auto found = std::find_if(m_Accounts.begin(), m_Accounts.end(), [&](const Account& a) {
-        return !sessionKey.empty() && a.sessionKey == sessionKey;
-    });
+    if (sessionKey.empty()) {
+        return nullptr;
+    }
+    // A login's key begins with the account's number ("N:..."), which finds the account at once; any other
+    // key is looked for among all.
+    std::uint64_t userNo = 0;
+    const auto [end, fault] = std::from_chars(sessionKey.data(), sessionKey.data() + sessionKey.size(), userNo);
+    if (Account* numbered = fault == std::errc() && end != sessionKey.data() + sessionKey.size() && *end == ':'
+                                ? AtNumber(userNo)
+                                : nullptr;
+        numbered && numbered->sessionKey == sessionKey) {
+        return Touched(numbered);
+    }
+    auto found = std::find_if(m_Accounts.begin(), m_Accounts.end(),
+                              [&](const Account& a) { return a.sessionKey == sessionKey; });
     return Touched(found == m_Accounts.end() ? nullptr : &*found);
 }
 
 AccountStore::Account* AccountStore::FindByUserNo(std::uint64_t userNo) {
-    auto found = std::find_if(m_Accounts.begin(), m_Accounts.end(),
-                              [&](const Account& a) { return userNo != 0 && a.userNo == userNo; });
-    return Touched(found == m_Accounts.end() ? nullptr : &*found);
+    return Touched(AtNumber(userNo));
 }
 
 AccountStore::Account* AccountStore::FindByRequest(const std::string& requestJson) {

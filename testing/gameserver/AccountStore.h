@@ -267,6 +267,9 @@ private:
     Account& AccountOf(const std::string& socialId);
     Account* FindByCredential(const std::string& credential);
     Account* FindSignedIn(const std::string& credential, const std::string& socialId);
+    // The account of that number without marking it (null for none), through each number's place.
+    Account* AtNumber(std::uint64_t userNo);
+    void PlaceAccounts();
     // Every way to an account that may change it passes through here, so that the next save encodes it again
     // (and an open request keeps it as it was).
     Account* Touched(Account* account);
@@ -284,6 +287,7 @@ private:
     bool WriteFile(std::string& error);
 
     std::vector<Account> m_Accounts;
+    std::map<std::uint64_t, std::size_t> m_Places;
     std::string m_File;
     // The file in parts: each account's text (by place) and the shared state's, as last encoded; the
     // accounts (by place) and whether the shared state were handed out for change since; whether the file
