@@ -176,34 +176,37 @@ std::string CardDetailAnswer(const AccountStore::Account& account, std::uint64_t
     return std::string();
 }
 
+// A kept text as the kernel takes it, not copied.
+iovec PartOf(std::string_view text) {
+    return {const_cast<char*>(text.data()), text.size()};
+}
+
 // Writes the parts, one after the other, through a temporary file beside the target, flushed to the disk
 // and renamed over it: a save cut short (a crash, a full disk) leaves the old file whole. The parts go to the
-// kernel as they are kept (no whole text is put together first).
-bool WriteWhole(const std::string& path, const std::vector<std::string_view>& parts, std::string& error) {
+// kernel as they are kept, in batches (no whole text is put together first); a part written in part is
+// moved on in place.
+bool WriteWhole(const std::string& path, std::vector<iovec> parts, std::string& error) {
     const std::string temporary = path + ".saving";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = std::strerror(errno);
         return false;
     }
-    constexpr std::size_t kBatch = 512;
-    std::size_t next = 0;  // the first part not yet written whole
-    std::size_t done = 0;  // how much of it is written
+    constexpr std::size_t kBatch = 1024;  // IOV_MAX on Linux
+    std::size_t next = 0;                 // the first part not yet written whole
     bool whole = true;
     errno = 0;
-    while (whole && next < parts.size()) {
-        std::array<iovec, kBatch> batch;
-        std::size_t count = 0;
-        for (std::size_t i = next; i < parts.size() && count < kBatch; ++i) {
-            const std::size_t from = i == next ? done : 0;
-            if (parts[i].size() > from) {
-                batch[count++] = {const_cast<char*>(parts[i].data() + from), parts[i].size() - from};
-            }
+    while (next < parts.size()) {
+        if (parts[next].iov_len == 0) {
+            ++next;
+            continue;
         }
-        if (count == 0) {
-            break;
+        const std::size_t count = std::min(kBatch, parts.size() - next);
+        std::size_t size = 0;
+        for (std::size_t i = next; i < next + count; ++i) {
+            size += parts[i].iov_len;
         }
-        const ssize_t n = ::writev(fd, batch.data(), static_cast<int>(count));
+        const ssize_t n = ::writev(fd, parts.data() + next, static_cast<int>(count));
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -211,15 +214,17 @@ bool WriteWhole(const std::string& path, const std::vector<std::string_view>& pa
             whole = false;
             break;
         }
-        for (auto left = static_cast<std::size_t>(n); next < parts.size();) {
-            const std::size_t rest = parts[next].size() - done;
-            if (left < rest) {
-                done += left;
-                break;
-            }
-            left -= rest;
-            ++next;
-            done = 0;
+        if (static_cast<std::size_t>(n) == size) {
+            next += count;
+            continue;
+        }
+        for (auto left = static_cast<std::size_t>(n); left > 0;) {
+            iovec& part = parts[next];
+            const std::size_t taken = std::min(left, part.iov_len);
+            part.iov_base = static_cast<char*>(part.iov_base) + taken;
+            part.iov_len -= taken;
+            left -= taken;
+            next += part.iov_len == 0 ? 1 : 0;
         }
     }
     if (!whole) {
@@ -256,7 +261,7 @@ bool SetAsideSpoiled(const std::string& file, const std::vector<AccountFile::Spo
         }
         const std::string who = account.socialId.empty() ? "account " + std::to_string(account.index + 1)
                                                          : "account " + account.socialId;
-        if (std::string error; !WriteWhole(aside, {account.text}, error)) {
+        if (std::string error; !WriteWhole(aside, {PartOf(account.text)}, error)) {
             eng::Log::Error(
                 "stand-in accounts: {} of {} does not read ({}) and cannot be set aside ({}); "
                 "accounts are kept in memory only",
@@ -596,17 +601,16 @@ bool AccountStore::WriteFile(std::string& error) {
     }
     const std::string head = AccountFile::Head();
     const std::string tail = AccountFile::Tail(m_SharedText);
-    std::vector<std::string_view> parts;
-    parts.reserve(2 * m_AccountTexts.size() + 2);
-    parts.emplace_back(head);
+    static constexpr std::string_view kComma = ",";
+    // The head, each account's text with a comma after it, the last comma the tail.
+    std::vector<iovec> parts(m_AccountTexts.empty() ? 2 : 2 * m_AccountTexts.size() + 1);
+    parts.front() = PartOf(head);
     for (std::size_t i = 0; i < m_AccountTexts.size(); ++i) {
-        if (i != 0) {
-            parts.emplace_back(",");
-        }
-        parts.emplace_back(m_AccountTexts[i]);
+        parts[2 * i + 1] = PartOf(m_AccountTexts[i]);
+        parts[2 * i + 2] = PartOf(kComma);
     }
-    parts.emplace_back(tail);
-    if (!WriteWhole(m_File, parts, error)) {
+    parts.back() = PartOf(tail);
+    if (!WriteWhole(m_File, std::move(parts), error)) {
         return false;
     }
     m_FileCurrent = true;
