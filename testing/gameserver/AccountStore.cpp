@@ -518,7 +518,7 @@ bool AccountStore::SetFile(std::string path, std::string& error) {
         m_NextUserNo = std::max(m_NextUserNo, spoiled.userNo + 1);
     }
     // Every account is encoded once here; later saves encode again only what a request touched. A file of
-    // an older form, or without a spoiled account, is written again at the first save.
+    // an older form, or one with a spoiled account set aside, is written again at the first save.
     EncodeAll();
     m_FileCurrent = !m_File.empty() && contents.version == AccountFile::kFormatVersion &&
                     contents.spoiled.empty() && AccountFile::Holds(*text, m_AccountTexts, m_SharedText);
@@ -568,7 +568,7 @@ AccountStore::Encoded AccountStore::EncodeTouched() {
         m_SharedTouched = false;
         return encoded;
     }
-    // Accounts made since are touched as they are made; the loop below also covers any other.
+    // A place without a text yet (an account made since) is encoded too.
     for (std::size_t place = m_AccountTexts.size(); place < m_Accounts.size(); ++place) {
         m_Touched.insert(place);
     }
@@ -676,8 +676,10 @@ std::string AccountStore::EndRequest(std::string reply, const std::string& packe
             m_AccountTexts[place] = std::move(text);
         }
     }
+    for (std::size_t place = before.accounts; place < m_Accounts.size(); ++place) {
+        m_Places.erase(m_Accounts[place].userNo);
+    }
     m_Accounts.erase(m_Accounts.begin() + static_cast<std::ptrdiff_t>(before.accounts), m_Accounts.end());
-    PlaceAccounts();
     m_AccountTexts.resize(before.accounts);
     for (auto& [place, account] : before.changed) {
         m_Accounts[place] = std::move(account);
@@ -690,8 +692,8 @@ std::string AccountStore::EndRequest(std::string reply, const std::string& packe
     }
     m_NextUserNo = before.nextUserNo;
     eng::Log::Error(
-        "stand-in accounts: saving {} failed ({}); {} is answered ERROR_DB_PO and undone, the accounts are "
-        "as the file keeps them",
+        "stand-in accounts: saving {} failed ({}); {} is answered ERROR_DB_PO and undone (every account as "
+        "before it)",
         m_File, error, packet);
     return handler::Code(WebResultCode::ERROR_DB_PO);
 }
