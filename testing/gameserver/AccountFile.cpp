@@ -610,10 +610,7 @@ std::string AccountFile::EncodeAccount(const AccountStore::Account& account) {
     return eng::JsonCodec::Encode(FileAccountOf(account));
 }
 
-// The text the codec writes for a FileWhole, its accounts already written: the version (never 0, so never
-// left out), the accounts list and the shared record, in their declared order.
-std::string AccountFile::Assemble(const std::vector<std::string>& accountTexts,
-                                  const SharedModeState& shared) {
+std::string AccountFile::EncodeShared(const SharedModeState& shared) {
     FileShared stored{};
     for (const SharedModeState::RaidBoss& boss : shared.raids) {
         stored.raids.push_back(
@@ -625,21 +622,56 @@ std::string AccountFile::Assemble(const std::vector<std::string>& accountTexts,
                         {castle.gateHp.begin(), castle.gateHp.end()}};
     stored.guilds = shared.guilds;
     stored.market = shared.market;
-    std::size_t size = 64;
-    for (const std::string& text : accountTexts) {
-        size += text.size() + 1;
+    return eng::JsonCodec::Encode(stored);
+}
+
+// The text the codec writes for a FileWhole, its accounts and shared record already written: the version
+// (never 0, so never left out), the accounts list and the shared record, in their declared order.
+std::string AccountFile::Head() {
+    return "{\"version\":" + std::to_string(kFormatVersion) + ",\"accounts\":[";
+}
+
+std::string AccountFile::Tail(const std::string& sharedText) {
+    return "],\"shared\":" + sharedText + "}";
+}
+
+std::string AccountFile::Assemble(const std::vector<std::string>& accountTexts,
+                                  const SharedModeState& shared) {
+    const std::string tail = Tail(EncodeShared(shared));
+    std::string text = Head();
+    std::size_t size = text.size() + tail.size();
+    for (const std::string& account : accountTexts) {
+        size += account.size() + 1;
     }
-    std::string text;
     text.reserve(size);
-    text += "{\"version\":" + std::to_string(kFormatVersion) + ",\"accounts\":[";
     for (std::size_t i = 0; i < accountTexts.size(); ++i) {
         if (i != 0) {
             text += ',';
         }
         text += accountTexts[i];
     }
-    text += "],\"shared\":" + eng::JsonCodec::Encode(stored) + "}";
+    text += tail;
     return text;
+}
+
+bool AccountFile::Holds(std::string_view text, const std::vector<std::string>& accountTexts,
+                        const std::string& sharedText) {
+    const auto take = [&text](std::string_view part) {
+        if (!text.starts_with(part)) {
+            return false;
+        }
+        text.remove_prefix(part.size());
+        return true;
+    };
+    if (!take(Head())) {
+        return false;
+    }
+    for (std::size_t i = 0; i < accountTexts.size(); ++i) {
+        if ((i != 0 && !take(",")) || !take(accountTexts[i])) {
+            return false;
+        }
+    }
+    return take(Tail(sharedText)) && text.empty();
 }
 
 bool AccountFile::Decode(const std::string& text, Contents& contents) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace testing_gameserver {
@@ -39,6 +40,14 @@ public:
     // account is unchanged), then the whole file around them. Encode is the two together.
     static std::string EncodeAccount(const AccountStore::Account& account);
     static std::string Assemble(const std::vector<std::string>& accountTexts, const SharedModeState& shared);
+    // The same file in the parts a store keeps and writes one after the other: the head, the account texts
+    // with a comma between two, and the tail around the shared record's text.
+    static std::string EncodeShared(const SharedModeState& shared);
+    static std::string Head();
+    static std::string Tail(const std::string& sharedText);
+    // Whether the text is, byte for byte, the file of those parts (a file read back needs no writing).
+    static bool Holds(std::string_view text, const std::vector<std::string>& accountTexts,
+                      const std::string& sharedText);
     // False when the text is no account file. A file of a newer version reads as its version alone: its
     // accounts are not this stand-in's to read. A version-0 file gives identities alone, the rest at
     // defaults. Each account of a current file reads on its own: one that does not is set aside in

@@ -25,7 +25,10 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <sys/uio.h>
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -173,27 +176,57 @@ std::string CardDetailAnswer(const AccountStore::Account& account, std::uint64_t
     return std::string();
 }
 
-// Writes the text through a temporary file beside the target, flushed to the disk and renamed over it: a
-// save cut short (a crash, a full disk) leaves the old file whole.
-bool WriteWhole(const std::string& path, const std::string& text, std::string& error) {
+// A kept text as the kernel takes it, not copied.
+iovec PartOf(std::string_view text) {
+    return {const_cast<char*>(text.data()), text.size()};
+}
+
+// Writes the parts, one after the other, through a temporary file beside the target, flushed to the disk
+// and renamed over it: a save cut short (a crash, a full disk) leaves the old file whole. The parts go to the
+// kernel as they are kept, in batches (no whole text is put together first); a part written in part is
+// moved on in place.
+bool WriteWhole(const std::string& path, std::vector<iovec> parts, std::string& error) {
     const std::string temporary = path + ".saving";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = std::strerror(errno);
         return false;
     }
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    constexpr std::size_t kBatch = 1024;  // IOV_MAX on Linux
+    std::size_t next = 0;                 // the first part not yet written whole
+    bool whole = true;
+    errno = 0;
+    while (next < parts.size()) {
+        if (parts[next].iov_len == 0) {
+            ++next;
+            continue;
+        }
+        const std::size_t count = std::min(kBatch, parts.size() - next);
+        std::size_t size = 0;
+        for (std::size_t i = next; i < next + count; ++i) {
+            size += parts[i].iov_len;
+        }
+        const ssize_t n = ::writev(fd, parts.data() + next, static_cast<int>(count));
         if (n < 0 && errno == EINTR) {
             continue;
         }
         if (n <= 0) {
+            whole = false;
             break;
         }
-        written += static_cast<std::size_t>(n);
+        if (static_cast<std::size_t>(n) == size) {
+            next += count;
+            continue;
+        }
+        for (auto left = static_cast<std::size_t>(n); left > 0;) {
+            iovec& part = parts[next];
+            const std::size_t taken = std::min(left, part.iov_len);
+            part.iov_base = static_cast<char*>(part.iov_base) + taken;
+            part.iov_len -= taken;
+            left -= taken;
+            next += part.iov_len == 0 ? 1 : 0;
+        }
     }
-    const bool whole = written == text.size();
     if (!whole) {
         error = std::strerror(errno != 0 ? errno : EIO);
     }
@@ -228,7 +261,7 @@ bool SetAsideSpoiled(const std::string& file, const std::vector<AccountFile::Spo
         }
         const std::string who = account.socialId.empty() ? "account " + std::to_string(account.index + 1)
                                                          : "account " + account.socialId;
-        if (std::string error; !WriteWhole(aside, account.text, error)) {
+        if (std::string error; !WriteWhole(aside, {PartOf(account.text)}, error)) {
             eng::Log::Error(
                 "stand-in accounts: {} of {} does not read ({}) and cannot be set aside ({}); "
                 "accounts are kept in memory only",
@@ -246,19 +279,29 @@ bool SetAsideSpoiled(const std::string& file, const std::vector<AccountFile::Spo
 }  // namespace
 
 AccountStore::Account& AccountStore::AccountOf(const std::string& socialId) {
+    // No save here: the caller's change comes first, and its own save writes both.
     auto* account = Touched(const_cast<Account*>(FindBySocialId(socialId)));
-    if (!account) {
-        account = &NewAccount(socialId);
-        Save();
-    }
-    return *account;
+    return account ? *account : NewAccount(socialId);
 }
 
 AccountStore::Account* AccountStore::Touched(Account* account) {
-    if (account) {
-        m_Touched.insert(account->userNo);
+    if (!account) {
+        return nullptr;
     }
+    const auto place = static_cast<std::size_t>(account - m_Accounts.data());
+    if (m_Request && place < m_Request->accounts) {
+        m_Request->changed.try_emplace(place, *account);
+    }
+    m_Touched.insert(place);
     return account;
+}
+
+SharedModeState& AccountStore::Shared() {
+    if (m_Request && !m_Request->shared) {
+        m_Request->shared = m_Shared;
+    }
+    m_SharedTouched = true;
+    return m_Shared;
 }
 
 void AccountStore::SetHeroes(const std::string& socialId, std::vector<NetCardInfo> heroes) {
@@ -335,6 +378,7 @@ void AccountStore::SetLeague(LeagueSettings settings) {
         if (FindBySocialId(rival.socialId)) {
             continue;
         }
+        // Made and given its league form before the save below, which writes it as it is served.
         Account& account = AccountOf(rival.socialId);
         account.nickName = rival.nickName;
         account.heroes = rival.heroes;
@@ -358,7 +402,8 @@ void AccountStore::SetMercenaries(const MercenaryLenders& lenders) {
                 account = &candidate;
             }
         }
-        if (!account || !mercenary_rules::Register(account->heroes, account->modes.mercenary, lender.card_seq, lender.price)) {
+        if (!account || !mercenary_rules::Register(Touched(account)->heroes, account->modes.mercenary,
+                                                   lender.card_seq, lender.price)) {
             continue;
         }
         account->modes.mercenary.totalHired = lender.hired_cnt;
@@ -402,32 +447,31 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
             for (Account& other : m_Accounts) {
                 if (other.nickName == name) {
                     fresh.social.friends[other.userNo] = now;
-                    other.social.friends[fresh.userNo] = now;
-                    m_Touched.insert(other.userNo);
+                    Touched(&other)->social.friends[fresh.userNo] = now;
                 }
             }
         }
         if (!rival && m_StartAccount->shieldedRivals) {
             const eng::DateTime shieldEnd = ServerNow().AddDays(1);
             for (Account& other : m_Accounts) {
-                other.modes.invadeShieldEnd = std::max(other.modes.invadeShieldEnd, shieldEnd);
-                m_Touched.insert(other.userNo);
+                Touched(&other)->modes.invadeShieldEnd = std::max(other.modes.invadeShieldEnd, shieldEnd);
             }
         }
     }
     // A new player's first hero is its title hero until it chooses another.
     fresh.masterCardSeq = fresh.heroes.empty() ? 0 : fresh.heroes.front().card_seq;
-    m_Touched.insert(fresh.userNo);
+    m_Places.try_emplace(fresh.userNo, m_Accounts.size());
     m_Accounts.push_back(std::move(fresh));
+    m_Touched.insert(m_Accounts.size() - 1);
     return m_Accounts.back();
 }
 
 bool AccountStore::SetFile(std::string path, std::string& error) {
     m_File = std::move(path);
-    m_Saved.clear();
-    m_AccountTexts.clear();
+    m_FileCurrent = false;
     std::error_code missing;
     if (!fs::exists(m_File, missing)) {
+        EncodeAll();
         return true;
     }
     const std::optional<std::string> text = eng::Files::ReadAll(m_File);
@@ -442,6 +486,7 @@ bool AccountStore::SetFile(std::string path, std::string& error) {
     AccountFile::Contents contents;
     if (!AccountFile::Decode(*text, contents)) {
         MoveAside("is not an account list");
+        EncodeAll();
         return true;
     }
     // A later stand-in's file holds what this one cannot read whole; writing it would lose that.
@@ -456,6 +501,7 @@ bool AccountStore::SetFile(std::string path, std::string& error) {
         m_File.clear();
     }
     m_Accounts = std::move(contents.accounts);
+    PlaceAccounts();
     m_Shared = std::move(contents.shared);
     for (Account& account : m_Accounts) {
         // The first form of the file kept the identities alone: the rest starts from the start values.
@@ -471,9 +517,11 @@ bool AccountStore::SetFile(std::string path, std::string& error) {
         // A spoiled account's number is never given to a new account.
         m_NextUserNo = std::max(m_NextUserNo, spoiled.userNo + 1);
     }
-    if (contents.version == AccountFile::kFormatVersion && contents.spoiled.empty()) {
-        m_Saved = *text;
-    }
+    // Every account is encoded once here; later saves encode again only what a request touched. A file of
+    // an older form, or one with a spoiled account set aside, is written again at the first save.
+    EncodeAll();
+    m_FileCurrent = !m_File.empty() && contents.version == AccountFile::kFormatVersion &&
+                    contents.spoiled.empty() && AccountFile::Holds(*text, m_AccountTexts, m_SharedText);
     return true;
 }
 
@@ -498,30 +546,156 @@ void AccountStore::MoveAside(const std::string& reason) {
                       reason, aside);
 }
 
-bool AccountStore::Save() {
+void AccountStore::EncodeAll() {
+    m_Touched.clear();
+    m_SharedTouched = false;
+    m_AccountTexts.clear();
+    m_SharedText.clear();
     if (m_File.empty()) {
-        return true;
+        return;
     }
-    // Only the accounts handed out for change since the last save are encoded again; the others keep the
-    // text they had, so that a file of many accounts costs an answer little.
+    m_AccountTexts.reserve(m_Accounts.size());
+    for (const Account& account : m_Accounts) {
+        m_AccountTexts.push_back(AccountFile::EncodeAccount(account));
+    }
+    m_SharedText = AccountFile::EncodeShared(m_Shared);
+}
+
+AccountStore::Encoded AccountStore::EncodeTouched() {
+    Encoded encoded;
+    if (m_File.empty()) {
+        m_Touched.clear();
+        m_SharedTouched = false;
+        return encoded;
+    }
+    // A place without a text yet (an account made since) is encoded too.
+    for (std::size_t place = m_AccountTexts.size(); place < m_Accounts.size(); ++place) {
+        m_Touched.insert(place);
+    }
     m_AccountTexts.resize(m_Accounts.size());
-    for (std::size_t i = 0; i < m_Accounts.size(); ++i) {
-        if (m_AccountTexts[i].empty() || m_Touched.contains(m_Accounts[i].userNo)) {
-            m_AccountTexts[i] = AccountFile::EncodeAccount(m_Accounts[i]);
+    for (const std::size_t place : m_Touched) {
+        if (place >= m_Accounts.size()) {
+            continue;
+        }
+        std::string text = AccountFile::EncodeAccount(m_Accounts[place]);
+        if (text != m_AccountTexts[place]) {
+            encoded.accounts.emplace_back(place, std::exchange(m_AccountTexts[place], std::move(text)));
         }
     }
     m_Touched.clear();
-    std::string text = AccountFile::Assemble(m_AccountTexts, m_Shared);
-    if (text == m_Saved) {
-        return true;
+    if (m_SharedTouched) {
+        std::string text = AccountFile::EncodeShared(m_Shared);
+        if (text != m_SharedText) {
+            encoded.shared = std::exchange(m_SharedText, std::move(text));
+        }
+        m_SharedTouched = false;
     }
-    if (std::string error; !WriteWhole(m_File, text, error)) {
-        eng::Log::Error("stand-in accounts: saving {} failed ({}); the file keeps its last saved accounts",
-                        m_File, error);
+    encoded.changed = !encoded.accounts.empty() || encoded.shared;
+    return encoded;
+}
+
+bool AccountStore::WriteFile(std::string& error) {
+    if (!m_WriteFault.empty()) {
+        error = m_WriteFault;
         return false;
     }
-    m_Saved = std::move(text);
+    const std::string head = AccountFile::Head();
+    const std::string tail = AccountFile::Tail(m_SharedText);
+    static constexpr std::string_view kComma = ",";
+    // The head, each account's text with a comma after it, the last comma the tail.
+    std::vector<iovec> parts(m_AccountTexts.empty() ? 2 : 2 * m_AccountTexts.size() + 1);
+    parts.front() = PartOf(head);
+    for (std::size_t i = 0; i < m_AccountTexts.size(); ++i) {
+        parts[2 * i + 1] = PartOf(m_AccountTexts[i]);
+        parts[2 * i + 2] = PartOf(kComma);
+    }
+    parts.back() = PartOf(tail);
+    if (!WriteWhole(m_File, std::move(parts), error)) {
+        return false;
+    }
+    m_FileCurrent = true;
     return true;
+}
+
+bool AccountStore::Save() {
+    if (m_Request || m_File.empty()) {
+        return true;
+    }
+    const Encoded encoded = EncodeTouched();
+    if (!encoded.changed && m_FileCurrent) {
+        return true;
+    }
+    if (std::string error; !WriteFile(error)) {
+        eng::Log::Error("stand-in accounts: saving {} failed ({}); the file keeps its last saved accounts",
+                        m_File, error);
+        m_FileCurrent = false;
+        return false;
+    }
+    return true;
+}
+
+void AccountStore::BeginRequest() {
+    if (m_Request || m_File.empty()) {
+        return;
+    }
+    // What was handed out before the request (a look-up between requests) is encoded first, so that the kept
+    // texts are the store's as it stands and a failed save puts back both together.
+    if (EncodeTouched().changed) {
+        m_FileCurrent = false;
+    }
+    m_Request.emplace();
+    m_Request->accounts = m_Accounts.size();
+    m_Request->nextUserNo = m_NextUserNo;
+}
+
+std::string AccountStore::EndRequest(std::string reply, const std::string& packet) {
+    if (!m_Request) {
+        return reply;
+    }
+    Before before = std::move(*m_Request);
+    m_Request.reset();
+    Encoded encoded = EncodeTouched();
+    if (!encoded.changed && m_FileCurrent) {
+        return reply;
+    }
+    std::string error;
+    if (WriteFile(error)) {
+        return reply;
+    }
+    if (!encoded.changed) {
+        // The file was behind before the request (an older form, a failed save), and this one changed
+        // nothing of it: the answer stands, the next save tries again.
+        eng::Log::Error("stand-in accounts: saving {} failed ({}); the file keeps its last saved accounts",
+                        m_File, error);
+        return reply;
+    }
+    // The request is undone whole: the accounts it made are gone, those it touched and the shared state are
+    // as they were, with the texts they had, which the file holds as before.
+    for (auto& [place, text] : encoded.accounts) {
+        if (place < before.accounts) {
+            m_AccountTexts[place] = std::move(text);
+        }
+    }
+    for (std::size_t place = before.accounts; place < m_Accounts.size(); ++place) {
+        m_Places.erase(m_Accounts[place].userNo);
+    }
+    m_Accounts.erase(m_Accounts.begin() + static_cast<std::ptrdiff_t>(before.accounts), m_Accounts.end());
+    m_AccountTexts.resize(before.accounts);
+    for (auto& [place, account] : before.changed) {
+        m_Accounts[place] = std::move(account);
+    }
+    if (before.shared) {
+        m_Shared = std::move(*before.shared);
+    }
+    if (encoded.shared) {
+        m_SharedText = std::move(*encoded.shared);
+    }
+    m_NextUserNo = before.nextUserNo;
+    eng::Log::Error(
+        "stand-in accounts: saving {} failed ({}); {} is answered ERROR_DB_PO and undone (every account as "
+        "before it)",
+        m_File, error, packet);
+    return handler::Code(WebResultCode::ERROR_DB_PO);
 }
 
 const AccountStore::Account* AccountStore::FindBySocialId(const std::string& socialId) const {
@@ -530,17 +704,39 @@ const AccountStore::Account* AccountStore::FindBySocialId(const std::string& soc
     return found == m_Accounts.end() ? nullptr : &*found;
 }
 
+AccountStore::Account* AccountStore::AtNumber(std::uint64_t userNo) {
+    const auto found = m_Places.find(userNo);
+    return userNo == 0 || found == m_Places.end() ? nullptr : &m_Accounts[found->second];
+}
+
+void AccountStore::PlaceAccounts() {
+    m_Places.clear();
+    for (std::size_t place = 0; place < m_Accounts.size(); ++place) {
+        m_Places.try_emplace(m_Accounts[place].userNo, place);
+    }
+}
+
 AccountStore::Account* AccountStore::FindBySession(const std::string& sessionKey) {
-    auto found = std::find_if(m_Accounts.begin(), m_Accounts.end(), [&](const Account& a) {
-        return !sessionKey.empty() && a.sessionKey == sessionKey;
-    });
+    if (sessionKey.empty()) {
+        return nullptr;
+    }
+    // A login's key begins with the account's number ("N:..."), which finds the account at once; any other
+    // key is looked for among all.
+    std::uint64_t userNo = 0;
+    const auto [end, fault] = std::from_chars(sessionKey.data(), sessionKey.data() + sessionKey.size(), userNo);
+    if (Account* numbered = fault == std::errc() && end != sessionKey.data() + sessionKey.size() && *end == ':'
+                                ? AtNumber(userNo)
+                                : nullptr;
+        numbered && numbered->sessionKey == sessionKey) {
+        return Touched(numbered);
+    }
+    auto found = std::find_if(m_Accounts.begin(), m_Accounts.end(),
+                              [&](const Account& a) { return a.sessionKey == sessionKey; });
     return Touched(found == m_Accounts.end() ? nullptr : &*found);
 }
 
 AccountStore::Account* AccountStore::FindByUserNo(std::uint64_t userNo) {
-    auto found = std::find_if(m_Accounts.begin(), m_Accounts.end(),
-                              [&](const Account& a) { return userNo != 0 && a.userNo == userNo; });
-    return Touched(found == m_Accounts.end() ? nullptr : &*found);
+    return Touched(AtNumber(userNo));
 }
 
 AccountStore::Account* AccountStore::FindByRequest(const std::string& requestJson) {
@@ -611,7 +807,6 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
                 FoundStartGuild(*this, userNo, *m_StartAccount->guild);
                 account = FindByUserNo(userNo);
             }
-            Save();
         }
         if (account->left) {
             return Code(C::ERROR_LEAVE_ACCOUNT);
@@ -656,6 +851,8 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         reply.chatGuildServer = m_ChatPeers ? m_ChatPeers->guild : std::vector<std::string>{chatHost};
         reply.chatServerPort = m_ChatPeers ? m_ChatPeers->port : 1605;
         reply.chatGuildServerPort = m_ChatPeers ? m_ChatPeers->guildPort : 1605;
+        // Saved once the login's changes (a new account, its session) are all made.
+        Save();
         return eng::JsonCodec::Encode(reply);
     }
     if (packet == "AccountRestore") {

@@ -74,9 +74,21 @@ public:
     // not at all. A file of a newer format is left as it is and refused: false, with `error` naming the file
     // and both versions, and the store keeps to memory. Empty: memory only.
     bool SetFile(std::string path, std::string& error);
-    // Writes the accounts to the file when they changed since the last write (each answer that may have
-    // changed them ends with it); false, with the reason logged, when the write failed.
+    // Writes the accounts to the file when they changed since the last write; false, with the reason logged,
+    // when the write failed (the change stays in memory and the next save tries again). Inside a request it
+    // waits for the request's end.
     bool Save();
+    // One request is one transaction over the store. BeginRequest takes note of the store as it stands (each
+    // account and the shared state as they are first handed out for change, so a request pays for what it
+    // touches, not for the whole store); EndRequest saves what the request changed, writing nothing when it
+    // changed nothing. When that save fails, every account and the shared state go back to what they were
+    // before the request, the log names the failure and the request is answered with ERROR_DB_PO instead of
+    // `reply`: nothing is acknowledged that the file does not hold. Without a file both do nothing.
+    void BeginRequest();
+    std::string EndRequest(std::string reply, const std::string& packet);
+    // A test's disk, which refuses every write with that reason (as a full disk says "No space left on
+    // device"); empty: the writes go to the disk.
+    void SetWriteFault(std::string reason) { m_WriteFault = std::move(reason); }
     // The plain reply JSON for the packet and its deciphered request, or none when the packet is not an
     // account request. `chatHost` names the chat servers.
     std::optional<std::string> Answer(const std::string& packet, const std::string& requestJson,
@@ -169,8 +181,8 @@ public:
     // The server's own draws (rewards, drops), randomly seeded until a seed is given.
     Draws& Drawing() { return m_Draws; }
     void SetDrawSeed(std::uint32_t seed) { m_Draws.Seed(seed); }
-    // The game-mode state all accounts share.
-    SharedModeState& Shared() { return m_Shared; }
+    // The game-mode state all accounts share (handed out for change: the next save encodes it again).
+    SharedModeState& Shared();
     // The league's settings and its season's window (fixed from now when set; the settings' defaults, from
     // the first use, when never set). Setting them prepares their rival accounts.
     void SetLeague(LeagueSettings settings);
@@ -259,18 +271,46 @@ private:
     Account& AccountOf(const std::string& socialId);
     Account* FindByCredential(const std::string& credential);
     Account* FindSignedIn(const std::string& credential, const std::string& socialId);
-    // Every way to an account that may change it passes through here, so that the next save encodes it again.
+    // The account of that number without marking it (null for none), through each number's place.
+    Account* AtNumber(std::uint64_t userNo);
+    void PlaceAccounts();
+    // Every way to an account that may change it passes through here, so that the next save encodes it again
+    // (and an open request keeps it as it was).
     Account* Touched(Account* account);
     void MoveAside(const std::string& reason);
+    // The texts of the accounts and the shared state handed out since the last encoding, encoded again: the
+    // texts they replace (the changed ones only), and whether any changed.
+    struct Encoded {
+        bool changed = false;
+        std::vector<std::pair<std::size_t, std::string>> accounts;
+        std::optional<std::string> shared;
+    };
+    Encoded EncodeTouched();
+    void EncodeAll();
+    // Writes the kept texts, one after the other, as the whole file.
+    bool WriteFile(std::string& error);
 
     std::vector<Account> m_Accounts;
+    std::map<std::uint64_t, std::size_t> m_Places;
     std::string m_File;
-    // The text last written to (or read from) the file, so that an answer that changed nothing writes
-    // nothing.
-    std::string m_Saved;
-    // Each account's text in the file as last encoded, and the accounts (by number) handed out since.
+    // The file in parts: each account's text (by place) and the shared state's, as last encoded; the
+    // accounts (by place) and whether the shared state were handed out for change since; whether the file
+    // holds these texts (false after an older or spoiled file was read, or a save that failed).
     std::vector<std::string> m_AccountTexts;
-    std::set<std::uint64_t> m_Touched;
+    std::string m_SharedText;
+    std::set<std::size_t> m_Touched;
+    bool m_SharedTouched = false;
+    bool m_FileCurrent = false;
+    // The store before the open request: its count of accounts and next number, each account as it was
+    // when first handed out during the request (by place) and the shared state likewise.
+    struct Before {
+        std::size_t accounts = 0;
+        std::uint64_t nextUserNo = 0;
+        std::map<std::size_t, Account> changed;
+        std::optional<SharedModeState> shared;
+    };
+    std::optional<Before> m_Request;
+    std::string m_WriteFault;
     std::uint64_t m_NextUserNo = 1001;
     NetUserInfo m_StartWealth;
     std::vector<NetCardInfo> m_StartHeroes;

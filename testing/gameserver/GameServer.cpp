@@ -122,6 +122,9 @@ struct GameServer::Impl {
     // The families' plain answer to a deciphered game request (trade: one posted to the trade server's
     // address); the caller holds the lock.
     std::string Dispatch(const std::string& packet, const std::string& json, bool trade) {
+        // One request is one transaction over the store: what it changed is saved before the answer leaves,
+        // or undone and answered with the storage's failure code when the save fails.
+        accounts.BeginRequest();
         std::string reply;
         if (trade) {
             // The trade server answers its own families only.
@@ -165,9 +168,7 @@ struct GameServer::Impl {
         if (AccountStore::Account* account = accounts.FindByRequest(json)) {
             CollectRules::NoteLibrary(account->heroes, account->modes.cardLibrary);
         }
-        // Whatever family answered, what it changed is in the file before the answer leaves.
-        accounts.Save();
-        return reply;
+        return accounts.EndRequest(std::move(reply), packet);
     }
 
     void Handle(const httplib::Request& request, httplib::Response& response, bool trade = false) {

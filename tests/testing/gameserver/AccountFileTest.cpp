@@ -1,14 +1,19 @@
 // The stand-in's account file keeps every account whole under its format version: a second store on the
 // same file meets the same accounts, an unreadable file is moved aside, and a newer format is refused and
-// left as it is.
+// left as it is. Each request is one transaction over it.
 #include "client/net/packets/adventure/WebPacketAdventureClear.h"
 #include "client/net/packets/adventure/WebPacketAdventureStart.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/platform/Files.h"
 #include "engine/testing/Testing.h"
+#include "client/data/NSecurityData.h"
+#include "client/wire/ResponsePacketHeader.h"
+#include "client/wire/WebResultCode.h"
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/FieldCount.h"
+#include "testing/gameserver/GameServer.h"
+#include "testing/gameserver/LocalPeers.h"
 #include "testing/gameserver/ModeHandlers.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -484,6 +490,225 @@ TEST_F(AccountFileStoreTest, AFileOfANewerFormatIsRefusedAndLeftAsItIs) {
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(Read(File()), text);
     EXPECT_EQ(std::distance(fs::directory_iterator(m_Root), fs::directory_iterator()), 1);
+}
+
+// One request is one transaction over the accounts: a change the file cannot take is answered with the
+// storage's failure code and undone whole, a request that changed nothing writes nothing, and a look-up of a
+// sample rival (a refusal that names one) leaves the file byte for byte as it was.
+class AccountSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Root = fs::temp_directory_path() /
+                 ("account-save-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_Root);
+        fs::create_directories(m_Root);
+    }
+    void TearDown() override { fs::remove_all(m_Root); }
+
+    static WebResultCode CodeOf(const std::string& answer) {
+        ResponsePacketHeader header;
+        EXPECT_TRUE(eng::JsonCodec::Decode(answer, header)) << answer;
+        return header.ret_code;
+    }
+    static std::string SessionOf(const std::string& login) {
+        struct Login {
+            std::string session_key;
+            ENG_RECORD(Login, ENG_FIELD(session_key))
+        } record;
+        return eng::JsonCodec::Decode(login, record) ? record.session_key : std::string();
+    }
+    static constexpr const char* kFullDisk = "No space left on device";
+    std::string File() const { return (m_Root / "accounts.json").string(); }
+    std::string FileText() const { return eng::Files::ReadAll(File()).value_or(""); }
+    // The whole store as its file would hold it.
+    static std::string Whole(const AccountStore& store) {
+        return AccountFile::Encode(store.Accounts(), store.Shared());
+    }
+    // A store on the file with two players, "p" (signed in) and "q", saved.
+    void Open(AccountStore& store) {
+        NetCardInfo hero(1001u);
+        hero.card_seq = 1;
+        store.SetStartHeroes({hero});
+        std::string error;
+        ASSERT_TRUE(store.SetFile(File(), error)) << error;
+        m_Session = SessionOf(*store.Answer("UserLogin", R"({"social_id":"p"})", "host"));
+        store.Answer("UserLogin", R"({"social_id":"q"})", "host");
+        ASSERT_TRUE(store.Save());
+        ASSERT_FALSE(m_Session.empty());
+    }
+    std::string Signed(const std::string& members) const {
+        return "{\"session_key\":\"" + m_Session + "\"," + members + "}";
+    }
+    // One request as the server runs it.
+    static std::string Request(AccountStore& store, const std::string& packet,
+                               const std::function<std::string()>& answer) {
+        store.BeginRequest();
+        return store.EndRequest(answer(), packet);
+    }
+
+    fs::path m_Root;
+    std::string m_Session;
+};
+
+// A full disk refuses the save: the request is answered ERROR_DB_PO, the store and the file are as before
+// it, the log names the failure; once the disk takes writes again the same request is answered and kept.
+TEST_F(AccountSaveTest, AChangeTheFileCannotTakeIsRefusedAndUndoneWhole) {
+    AccountStore store;
+    Open(store);
+    const std::uint64_t q = store.FindBySocialId("q")->userNo;
+    struct Case {
+        const char* packet;
+        std::function<std::string()> answer;
+    } cases[] = {
+        {"UserLogin", [&] { return *store.Answer("UserLogin", R"({"social_id":"new"})", "host"); }},
+        {"PushOption", [&] { return *store.Answer("PushOption", Signed(R"("push":1)"), "host"); }},
+        // A family that changes two accounts and the shared state.
+        {"GuildGift",
+         [&] {
+             store.FindBySession(m_Session)->userInfo.gold -= 100;
+             store.FindByUserNo(q)->userInfo.gold += 100;
+             store.Shared().warCastle.gateHp[0] -= 10;
+             return std::string("{\"ret_code\":0}");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.packet);
+        const std::string before = Whole(store);
+        const std::string file = FileText();
+        const std::size_t count = store.Count();
+        store.SetWriteFault(kFullDisk);
+        eng::testing::LogCapture log;
+        EXPECT_EQ(CodeOf(Request(store, c.packet, c.answer)), WebResultCode::ERROR_DB_PO);
+        EXPECT_EQ(store.Count(), count);
+        EXPECT_EQ(Whole(store), before) << "every account and the shared state as before the request";
+        EXPECT_EQ(FileText(), file);
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, std::string("saving ") + File() + " failed (" + kFullDisk));
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, std::string(c.packet) + " is answered ERROR_DB_PO"));
+        // A request that changes nothing stands on the full disk, and the store it meets is whole.
+        EXPECT_EQ(CodeOf(Request(store, "GetSaveData",
+                                 [&] { return *store.Answer("GetSaveData", Signed(R"("x":0)"), "host"); })),
+                  WebResultCode::OK);
+        store.SetWriteFault("");
+        EXPECT_EQ(CodeOf(Request(store, c.packet, c.answer)), WebResultCode::OK);
+        EXPECT_NE(Whole(store), before);
+        AccountStore reread;
+        std::string error;
+        ASSERT_TRUE(reread.SetFile(File(), error)) << error;
+        EXPECT_EQ(Whole(reread), Whole(store)) << "the file holds what was answered";
+    }
+    EXPECT_EQ(store.FindBySocialId("new")->userNo, q + 1) << "the undone login's number is given again";
+}
+
+// With nothing changed nothing is written: a disk that refuses every write meets no write, whether the
+// request was a read, a refusal or a look-up of another account.
+TEST_F(AccountSaveTest, ARequestThatChangesNothingWritesNothing) {
+    AccountStore store;
+    Open(store);
+    const std::uint64_t q = store.FindBySocialId("q")->userNo;
+    store.SetWriteFault(kFullDisk);
+    eng::testing::LogCapture log;
+    struct Case {
+        const char* packet;
+        std::string body;
+    } cases[] = {{"GetSaveData", Signed(R"("x":0)")},
+                 {"CardInvenInfo", Signed(R"("x":0)")},
+                 {"UserNickRegist", Signed(R"("nick_name":"")")},
+                 {"PushOption", Signed(R"("push":3)")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.packet);
+        const std::string answer = Request(store, c.packet, [&] {
+            store.FindByUserNo(q);
+            return *store.Answer(c.packet, c.body, "host");
+        });
+        EXPECT_NE(CodeOf(answer), WebResultCode::ERROR_DB_PO) << answer;
+    }
+    EXPECT_EQ(log.Count(eng::LogLevel::Error), 0u) << "no write was tried";
+}
+
+// A file of an older form is behind the store until it is written again: a request that changes nothing on
+// a full disk still stands (the file keeps all it held), and the next save writes the current form.
+TEST_F(AccountSaveTest, AFileBehindTheStoreIsWrittenAgainWithoutRefusingARequestThatChangedNothing) {
+    std::ofstream(File(), std::ios::binary)
+        << R"({"version":1,"accounts":[{"userNo":1001,"socialId":"p","sessionKey":"1001:k"}],"shared":{}})";
+    AccountStore store;
+    std::string error;
+    ASSERT_TRUE(store.SetFile(File(), error)) << error;
+    m_Session = "1001:k";
+    store.SetWriteFault(kFullDisk);
+    const auto read = [&] { return *store.Answer("GetLinkedPlatform", Signed(R"("x":0)"), "host"); };
+    EXPECT_EQ(CodeOf(Request(store, "GetLinkedPlatform", read)), WebResultCode::OK);
+    EXPECT_NE(FileText().find("\"version\":1"), std::string::npos);
+    store.SetWriteFault("");
+    EXPECT_EQ(CodeOf(Request(store, "GetLinkedPlatform", read)), WebResultCode::OK);
+    EXPECT_EQ(FileText(), Whole(store)) << "the current form";
+}
+
+// The server wraps every request: a disk that refuses the save file (a folder where the temporary file
+// goes) answers a new player's login with ERROR_DB_PO and keeps no account; once it is gone, the login is
+// answered and kept.
+TEST_F(AccountSaveTest, TheServerAnswersARequestItCouldNotSaveWithTheStoragesFailure) {
+    const std::optional<NSecurityData> security = NSecurityData::LoadFile("samples/Security/NSecurityData.json");
+    ASSERT_TRUE(security);
+    testing_gameserver::GameServer server(*security);
+    std::string error;
+    ASSERT_TRUE(server.SetAccountFile(File(), error)) << error;
+    ASSERT_EQ(CodeOf(server.Answer("UserLogin", R"({"social_id":"p"})")), WebResultCode::OK);
+    const std::string file = FileText();
+    fs::create_directories(File() + ".saving");
+    {
+        eng::testing::LogCapture log;
+        EXPECT_EQ(CodeOf(server.Answer("UserLogin", R"({"social_id":"q"})")), WebResultCode::ERROR_DB_PO);
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "UserLogin is answered ERROR_DB_PO"));
+    }
+    EXPECT_EQ(server.AccountCount(), 1u);
+    EXPECT_EQ(FileText(), file);
+    fs::remove_all(File() + ".saving");
+    EXPECT_EQ(CodeOf(server.Answer("UserLogin", R"({"social_id":"q"})")), WebResultCode::OK);
+    EXPECT_EQ(server.AccountCount(), 2u);
+    AccountStore reread;
+    ASSERT_TRUE(reread.SetFile(File(), error)) << error;
+    EXPECT_EQ(reread.Count(), 2u);
+}
+
+// The sample rivals are saved as they are served from the first save (their league nicknames and heroes),
+// so a refusal that looks one up writes nothing. (The guild families make their seeded guild on a first
+// guild request, which the guild case therefore sends once before.)
+TEST_F(AccountSaveTest, ARefusalNamingASampleRivalLeavesTheFileByteEqual) {
+    testing_gameserver::LocalPeers peers;
+    peers.SetGiveClientChatLogon(false);
+    ASSERT_TRUE(peers.Start("samples", File())) << peers.Error();
+    testing_gameserver::GameServer& server = peers.Server();
+    const std::optional<AccountStore::Account> sela = server.FindAccount("league-rival-2");
+    ASSERT_TRUE(sela);
+    ASSERT_EQ(sela->nickName, "Sela");
+    AccountStore reread;
+    std::string error;
+    ASSERT_TRUE(reread.SetFile(File(), error)) << error;
+    ASSERT_TRUE(reread.FindBySocialId("league-rival-2"));
+    EXPECT_EQ(AccountFile::EncodeAccount(*reread.FindBySocialId("league-rival-2")),
+              AccountFile::EncodeAccount(*sela))
+        << "saved as served";
+    m_Session = SessionOf(server.Answer("UserLogin", R"({"social_id":"p"})"));
+    ASSERT_FALSE(m_Session.empty());
+    const std::string to = std::to_string(sela->userNo);
+    const std::string next = std::to_string(sela->userNo + 1);
+    struct Case {
+        const char* packet;
+        std::string body;
+    } cases[] = {{"FriendDelete", Signed("\"friend_seq\":" + to)},
+                 {"FriendInviteAccept", Signed("\"friend_seq\":" + next)},
+                 {"FriendInviteCancel", Signed("\"friend_seq\":" + next)},
+                 {"GuildItemOut", Signed("\"toUserSeq\":" + to + R"(,"out_item_list":[])")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.packet);
+        if (std::string(c.packet).starts_with("Guild")) {
+            server.Answer(c.packet, c.body);
+        }
+        const std::string file = FileText();
+        EXPECT_NE(CodeOf(server.Answer(c.packet, c.body)), WebResultCode::OK);
+        EXPECT_EQ(FileText(), file);
+    }
 }
 
 }  // namespace
