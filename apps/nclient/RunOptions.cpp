@@ -1,5 +1,7 @@
 #include "apps/nclient/RunOptions.h"
 
+#include "client/data/NTermLanguage.h"
+#include "engine/i18n/TermStore.h"
 #include "engine/net/Http.h"
 #include "engine/text/NumberText.h"
 
@@ -247,6 +249,13 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
                    "KEY=VALUE: what the local device answers, such as "
                    "permission.android.permission.WRITE_EXTERNAL_STORAGE=denied_forever (repeatable)")
         ->type_name("KEY=VALUE");
+    CLI::Option* languageOption =
+        app.add_option("--language", options.language,
+                       "The language a fresh --data folder's settings are given before the first scene: "
+                       "English (the samples' texts), 日本語, 한국어, 簡體中文 or 繁體中文; a folder that "
+                       "already holds a language keeps it")
+            ->capture_default_str()
+            ->type_name("NAME");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -257,6 +266,12 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         return Outcome::Refused;
     }
 
+    options.languageGiven = languageOption->count() > 0;
+    if (options.language.empty() || NTermLanguage::CodeOf(options.language).empty()) {
+        problem = "--language: \"" + options.language.substr(0, 40) +
+                  "\" is none of English, 日本語, 한국어, 簡體中文, 繁體中文";
+        return Outcome::Refused;
+    }
     for (const std::string& pair : options.device) {
         if (pair.find('=') == std::string::npos || pair.front() == '=') {
             problem = "bad options: --device " + pair + ": must be KEY=VALUE";
@@ -381,6 +396,18 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         options.server = ServiceInfoUrl(options.server);
     }
     return Outcome::Run;
+}
+
+std::string RunOptions::SaveLanguage(const RunOptions& options) {
+    eng::TermStore& terms = eng::TermStore::Get();
+    const std::string saved = terms.CurrentLanguage();
+    if (saved.empty()) {
+        terms.SetCurrentLanguage(options.language);
+    } else if (options.languageGiven && saved != options.language) {
+        return "warning: --language " + options.language + " is ignored: the --data folder's settings hold " +
+               saved;
+    }
+    return {};
 }
 
 std::string RunOptions::ServiceInfoUrl(const std::string& url) {

@@ -63,6 +63,10 @@ struct RunOptions {
     bool freshTutorials = false;
     // What the local device answers ("KEY=VALUE" each, such as a permission's answer).
     std::vector<std::string> device;
+    // The language a fresh data folder's settings are given before the first scene (the name the settings
+    // save); the pack's texts are English.
+    std::string language = "English";
+    bool languageGiven = false;
 
     // Run: the options are usable. Shown: --help was printed. Refused: `problem` says why, in one line.
     static Outcome Parse(int argc, char** argv, RunOptions& options, std::string& problem);
@@ -71,6 +75,9 @@ struct RunOptions {
     static bool PrepareDataFolder(const std::string& folder, std::string& problem);
     // The samples folder is a readable folder holding the client's Resources and bundle folders.
     static bool CheckSamplesFolder(const std::string& folder, std::string& problem);
+    // Saves `options.language` as the settings' language unless they hold one (the settings store open at
+    // the data folder); returns a warning line when a --language given is overridden by the folder's own.
+    static std::string SaveLanguage(const RunOptions& options);
     // The service-info URL as the client joins packet names to it: a URL without a path names the "/api/"
     // path, and a path ends with a slash ("http://127.0.0.1:8080" is "http://127.0.0.1:8080/api/").
     static std::string ServiceInfoUrl(const std::string& url);

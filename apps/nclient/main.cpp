@@ -274,6 +274,9 @@ int main(int argc, char** argv) {
     const std::set<std::string> dataFiles = FileNames(options.dataFolder);
     eng::Settings::SetPath((fs::path(options.dataFolder) / "settings").string());
     NBundleCache::SetFolder((fs::path(options.dataFolder) / "bundles").string());
+    if (const std::string told = nclient_app::RunOptions::SaveLanguage(options); !told.empty()) {
+        Step(told);
+    }
     // The local store keeps what the player paid and the game did not yet settle, as a store does.
     eng::Platform::Config().Set("store.ownedFile", (fs::path(options.dataFolder) / "store-owned.json").string());
     for (const std::string& pair : options.device) {

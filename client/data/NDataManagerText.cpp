@@ -1,11 +1,12 @@
-#include "client/data/NBadWordManager.h"
 #include "client/base/NUtil.h"
-#include "client/resources/NBuiltinText.h"
+#include "client/data/AES256Cipher.h"
+#include "client/data/NBadWordManager.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"
+#include "client/data/NTermLanguage.h"
 #include "client/data/NWholeNumber.h"
-#include "client/data/AES256Cipher.h"
 #include "client/resources/AssetLoader.h"
+#include "client/resources/NBuiltinText.h"
 #include "client/resources/NTextAsset.h"
 #include "engine/codec/Record.h"
 #include "engine/crypto/Aes256.h"
@@ -149,7 +150,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kLanguage
     {"繁體中文", "zh-TW"},
 }};
 
-std::string_view CodeOf(std::string_view language) {
+}  // namespace
+
+std::string_view NTermLanguage::CodeOf(std::string_view language) {
     if (language.empty()) {
         language = "日本語";
     }
@@ -160,8 +163,6 @@ std::string_view CodeOf(std::string_view language) {
     }
     return {};
 }
-
-}  // namespace
 
 void NDataManager::LoadTerm() {
     if (IsLoadTerm) {
@@ -214,7 +215,7 @@ std::string NDataManager::GetTermTranslation(std::string_view term) {
     }
     // A term the table lacks shows as itself in every language: the language setting is read only for one
     // it holds.
-    std::string_view code = CodeOf(eng::TermStore::Get().CurrentLanguage());
+    std::string_view code = NTermLanguage::CodeOf(eng::TermStore::Get().CurrentLanguage());
     if (code.empty()) {
         return std::string(term);
     }

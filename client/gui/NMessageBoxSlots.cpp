@@ -308,6 +308,8 @@ std::string NMessageBoxSlots::CaptionTermOf(std::string_view buttonName, std::st
         {"Btn_Shotcut", "Label_Shortcut"},
         {"Btn_PreHero", "Label_Prev"},
         {"Btn_NextHero", "Label_Next"},
+        {"ScrollLeft", "Label_PrevChapter"},
+        {"ScrollRight", "Label_NextChapter"},
     };
     const auto known = [](std::string_view term) {
         return !term.empty() && NUtil::Localize(term) != term ? std::string(term) : std::string();

@@ -557,7 +557,8 @@ UI_TERMS = {
     # ---- transcend and compose screens and presentations ----
     "Label_Transcend_Material_Hero": "Transcend material",
     "Hero_EmptyMessage_Transcend": "No hero can serve as transcend material.",
-    "Label_Enhance_KeepItem": "Owned {0}",
+    # Follows the count it is joined to ("3/3 (owned 5)") and stands alone on the transcend screen.
+    "Label_Enhance_KeepItem": " (owned {0})",
     "Message_HeroTrans_TransChk_Name": "Transcendence",
     "Message_HeroTrans_TransChk": "Transcend the hero? The material hero and the stones are used up.",
     "Message_Transcend_Complete": "Transcendence complete.",
@@ -736,6 +737,8 @@ UI_TERMS = {
     "ToMaxLevel": "Maximum level reached.",
     "Message_Item_Decomposition_MoveHelp": "Go to the item screen to decompose this item?",
     "최대레벨": "Max level",
+    "올바르지않은정보": "This devil crystal cannot be read. Open it again from the item screen.",
+    "재료를선택": "Choose a material to feed first.",
     "Message_Amplify_Reset": "The amplification is reset.",
     "Amplify_0004": "Options {0} of {1}",
     "Amplify_0006": "Before the conversion",
@@ -1557,6 +1560,27 @@ UI_TERMS = {
     "Label_Akain": "Akain",
     "Label_Thanatos": "Tanatos",
     "Label_Uruk": "Urk",
+    "Chapter{0}": "{0} dungeon",
+    "ChapterSunday": "Sunday dungeon",
+    "ChapterMonday": "Monday dungeon",
+    "ChapterTuesday": "Tuesday dungeon",
+    "ChapterWednesday": "Wednesday dungeon",
+    "ChapterThursday": "Thursday dungeon",
+    "ChapterFriday": "Friday dungeon",
+    "ChapterSaturday": "Saturday dungeon",
+    "Label_School_Empty": "No school tasks yet: new ones come as you play.",
+    "Label_SummonPage_EventLimit": "Limited heroes",
+    "Label_SummonPage_EventAppointCharm": "Chosen charms",
+    "Label_SummonPage_CardShop1": "Hero shop 1",
+    "Label_SummonPage_CardShop2": "Hero shop 2",
+    "Label_SummonPage_CardShop3": "Hero shop 3",
+    "Label_SummonPage_HighHero": "High-grade heroes",
+    "Label_SummonPage_Potential": "Potential",
+    "Label_SummonPage_Charm": "Charms",
+    "Label_SummonPage_HonnorDevil": "Devils of honour",
+    "Label_SummonPage_Number": "Page {0}",
+    "마스터직급만침략가능메시지": "Only the guild master can start an invasion.",
+    "자신길드침략불가메세지": "Your guild cannot invade itself.",
     "Label_Hestia": "Hestia",
     "Label_Zen": "Zen",
 }
@@ -1746,6 +1770,19 @@ REWARD_TERMS = {
 
 # The captions of the buttons the client's templates build, by the term their label is named after.
 BUTTON_TERMS = {
+    # The adventure map's own buttons (the caption term of each button's word).
+    "Label_ToLobby": "Lobby",
+    "Label_WorldMap": "World map",
+    "Label_LastStage": "Last stage",
+    "Label_EpicSpawn": "Epic monsters",
+    "Label_PrevChapter": "Previous chapter",
+    "Label_NextChapter": "Next chapter",
+    # The battle screen's and its result panels' buttons.
+    "Label_Auto": "Auto",
+    "Label_Acc": "Speed",
+    "Label_Chat": "Chat",
+    "Label_SaveBattery": "Battery saver",
+    "Label_Statistic": "Statistics",
     "Label_VisitMenu_Honor": "Send honor",
     "Label_VisitMenu_Friend": "Add friend",
     "Label_VisitMenu_Hero": "Heroes",
@@ -2155,26 +2192,55 @@ def _product_terms(xml, texts):
     return terms
 
 
+# The sample achievements' names, by the achievement's id.
+ACHIEVEMENT_NAMES = {
+    "9001": "First companions",
+    "9002": "Daily visit",
+    "9003": "First steps",
+    "9004": "Weekly gatherer",
+    "9101": "Arena regular",
+    "9102": "Daily dungeon regular",
+    "9103": "Loyal customer",
+    "9201": "Adventure starter",
+    "9202": "Adventure climber",
+}
+
+# The texts of a detail's goal and progress by the method that fills them: a Count text takes the count, a
+# Condition text the joined conditions, a ConditionCount text both, a None text nothing.
+_TARGET_BY_METHOD = {"None": "Goal", "Count": "Goal: {0}", "Condition": "Goal: {0}",
+                     "ConditionCount": "Goal: {1} of {0}"}
+_DESC_BY_METHOD = {"None": "{kind}", "Count": "{kind}: {{0}} times", "Condition": "{kind}: {{0}}",
+                   "ConditionCount": "{kind}: {{0}}, {{1}} times"}
+
+
 def _achievement_terms(xml):
     terms = {}
     for row in _rows(f"{xml}/Achievement.xml", "row"):
         key = _cell(row, "nameNs")
         if key:
-            terms[key] = f"Achievement {key.rsplit('_', 1)[-1]}"
-    # A detail's texts by the key's own ending: its title, and per method the goal and the progress.
+            number = key.rsplit("_", 1)[-1]
+            if number not in ACHIEVEMENT_NAMES:
+                raise SystemExit(f"client_terms: achievement {number} has no name in ACHIEVEMENT_NAMES")
+            terms[key] = ACHIEVEMENT_NAMES[number]
+    # A detail's texts by the key's own ending: its title, and per method the goal and the progress; an
+    # override's text by the method its block names.
     for row in _rows(f"{xml}/AchievementDetail.xml", "row"):
         kind = re.sub(r"(?<=[a-z])(?=[A-Z])", " ", _cell(row, "detailType").replace("Adven_", "Adventure_"))
         kind = kind.replace("_", " ").lower()
         kind = kind[:1].upper() + kind[1:]
+        overrides = dict((key, method) for method, key in re.findall(
+            r"<method>\s*(\w+)\s*</method>\s*<descNs>\s*([^<\s]+)\s*</descNs>", row))
         for key in re.findall(r"<(?:titleNs|descNs|targetNs)>\s*([^<\s]+)\s*</", row):
             if key.endswith("_Title"):
                 terms[key] = kind
-            elif "_Target_" in key:
-                terms[key] = "{0}/{1}"
-            elif key.endswith("_Count"):
-                terms[key] = f"{kind}: {{0}} times"
+                continue
+            method = overrides.get(key, key.rsplit("_", 1)[-1])
+            if method not in _TARGET_BY_METHOD:
+                raise SystemExit(f"client_terms: {key} names no method (None, Count, Condition, ConditionCount)")
+            if "_Target_" in key:
+                terms[key] = _TARGET_BY_METHOD[method]
             else:
-                terms[key] = f"{kind}: {{0}}"
+                terms[key] = _DESC_BY_METHOD[method].format(kind=kind)
     return terms
 
 

@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 
 namespace {
@@ -68,6 +69,40 @@ std::shared_ptr<const NObjectTemplate> LoadTemplate(std::string_view path) {
         }
     }
     return nullptr;
+}
+
+// Uses a template of an open bundle at once. A figure built outside a loading step (the lobby's straight
+// after the registration, the hero screen's after a transcendence) meets its bundle closed: the loader opens
+// it and the template is used when it comes. False, with the warning "WHO PATH cant find.", when no bundle
+// will give it (an open bundle that does not list it will not have it later either).
+bool WithTemplate(NPlayer& unit, std::string_view path, const char* who,
+                  std::function<void(NPlayer&, const NObjectTemplate&)> use) {
+    if (std::shared_ptr<const NObjectTemplate> loaded = LoadTemplate(path)) {
+        use(unit, *loaded);
+        return true;
+    }
+    AssetLoader* loader = AssetLoader::sm_Instance.Get();
+    NBundleSource* source = AssetLoader::BundleSource();
+    const std::string bundle = loader && source && NBundlePath::IsSafe(path)
+                                   ? loader->FindBundle("Assets/" + std::string(path))
+                                   : std::string();
+    if (bundle.empty() || source->IsLoaded(bundle)) {
+        eng::Log::Warning(who + std::string(path) + " cant find.");
+        return false;
+    }
+    loader->StartTask(loader->Load_Asset<NObjectTemplate>(
+                          std::string(path),
+                          [self = eng::Ref<NPlayer>(&unit), who = std::string(who), path = std::string(path),
+                           use = std::move(use)](std::shared_ptr<const NObjectTemplate> loaded) {
+                              if (!loaded) {
+                                  eng::Log::Warning(who + path + " cant find.");
+                              } else if (NPlayer* player = self.Get()) {
+                                  use(*player, *loaded);
+                              }
+                          },
+                          false, true, GameLoad::CachingType::Mortality_LoadStep),
+                      who);
+    return true;
 }
 
 // Every active renderer below the object, the object's own included.
@@ -385,35 +420,10 @@ void NPlayer::BuildMount(const NCardInstance* CardInst) {
 }
 
 bool NPlayer::MountImage(std::string_view mountName, std::string_view itemImagePath) {
-    if (std::shared_ptr<const NObjectTemplate> piece = LoadTemplate(itemImagePath)) {
-        MountPiece(*piece, mountName);
-        return true;
-    }
-    // A figure built before a loading step preloaded its images (the lobby's, straight after the
-    // registration) meets their bundle closed: the loader opens it and the image is mounted when it comes.
-    AssetLoader* loader = AssetLoader::sm_Instance.Get();
-    NBundleSource* source = AssetLoader::BundleSource();
-    const std::string bundle = loader && source && NBundlePath::IsSafe(itemImagePath)
-                                   ? loader->FindBundle("Assets/" + std::string(itemImagePath))
-                                   : std::string();
-    // An open bundle that does not list the image will not have it later either.
-    if (bundle.empty() || source->IsLoaded(bundle)) {
-        eng::Log::Warning("NPlayer::MountImage::" + std::string(itemImagePath) + " cant find.");
-        return false;
-    }
-    loader->StartTask(loader->Load_Asset<NObjectTemplate>(
-                          std::string(itemImagePath),
-                          [self = eng::Ref<NPlayer>(this), mount = std::string(mountName),
-                           path = std::string(itemImagePath)](std::shared_ptr<const NObjectTemplate> piece) {
-                              if (!piece) {
-                                  eng::Log::Warning("NPlayer::MountImage::" + path + " cant find.");
-                              } else if (NPlayer* unit = self.Get()) {
-                                  unit->MountPiece(*piece, mount);
-                              }
-                          },
-                          false, true, GameLoad::CachingType::Mortality_LoadStep),
-                      "MountImage");
-    return true;
+    return WithTemplate(*this, itemImagePath, "NPlayer::MountImage::",
+                        [mount = std::string(mountName)](NPlayer& unit, const NObjectTemplate& piece) {
+                            unit.MountPiece(piece, mount);
+                        });
 }
 
 void NPlayer::MountPiece(const NObjectTemplate& piece, std::string_view mountName) {
@@ -454,19 +464,24 @@ void NPlayer::BuildTranscendEff(const NCardInstance* cardInst) {
         NBattleHooks::HeroSceneUnits()) {
         return;
     }
-    std::shared_ptr<const NObjectTemplate> prefab = LoadTemplate(kTranscendEffPath);
-    eng::SceneObject* aura = prefab ? prefab->Instantiate(&Owner()) : nullptr;
-    if (!aura) {
-        eng::Log::Warning(std::string("NPlayer::BuildTranscendEff::") + kTranscendEffPath + " cant find.");
-        return;
-    }
-    aura->SetLocalScale({m_XNeg ? -1.0f : 1.0f, 1.0f, 1.0f});
-    aura->SetLocalPosition({0.0f, 0.0f, 0.0f});
-    aura->SetLocalRotation(eng::Quaternion{});
-    if (NAttachParent* attach = aura->GetComponent<NAttachParent>()) {
-        attach->m_AttachObj = eng::Ref<eng::SceneObject>(&Owner());
-    }
-    m_TranscendEffObj = eng::Ref<eng::SceneObject>(aura);
+    WithTemplate(*this, kTranscendEffPath,
+                 "NPlayer::BuildTranscendEff::", [](NPlayer& unit, const NObjectTemplate& prefab) {
+                     // A load that comes after the figure was built again replaces the aura built meanwhile.
+                     if (eng::SceneObject* old = unit.m_TranscendEffObj.Get()) {
+                         eng::World::Destroy(old);
+                     }
+                     eng::SceneObject* aura = prefab.Instantiate(&unit.Owner());
+                     if (!aura) {
+                         return;
+                     }
+                     aura->SetLocalScale({unit.m_XNeg ? -1.0f : 1.0f, 1.0f, 1.0f});
+                     aura->SetLocalPosition({0.0f, 0.0f, 0.0f});
+                     aura->SetLocalRotation(eng::Quaternion{});
+                     if (NAttachParent* attach = aura->GetComponent<NAttachParent>()) {
+                         attach->m_AttachObj = eng::Ref<eng::SceneObject>(&unit.Owner());
+                     }
+                     unit.m_TranscendEffObj = eng::Ref<eng::SceneObject>(aura);
+                 });
 }
 
 void NPlayer::SetUseLOD(bool useLOD) {

@@ -1,5 +1,6 @@
 #include "client/shop/summon/NSceneSummonShopRootGui.h"
 
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
 #include "client/gui/NMessageBoxSlots.h"
@@ -9,11 +10,11 @@
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/shop/summon/NSummonShopManager.h"
-#include "client/shop/summon/NPanelChanceTableDlg.h"
 #include "client/shop/purchase/NPanelProductPurchaseGui.h"
+#include "client/shop/summon/NPanelChanceTableDlg.h"
 #include "client/shop/summon/NPanelShopMileageChangeDlg.h"
 #include "client/shop/summon/NPanelShopMileageRewardHelpDlg.h"
+#include "client/shop/summon/NSummonShopManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
@@ -71,8 +72,11 @@ void NSceneSummonShopRootGui::OnDestroy() {
 }
 
 std::string NSceneSummonShopRootGui::PageText(NSalePage page) {
+    // The page's caption is its term ("Label_SummonPage_EventLimit"); a page without a name, by its number.
     const std::string name = eng::EnumToString(page);
-    return name.empty() ? std::to_string(static_cast<std::int32_t>(page)) : name;
+    return name.empty() ? eng::TextFormat::Format(NUtil::Localize("Label_SummonPage_Number"),
+                                                  static_cast<std::int32_t>(page))
+                        : NUtil::Localize("Label_SummonPage_" + name);
 }
 
 std::vector<std::shared_ptr<const NProductData>> NSceneSummonShopRootGui::SummonProducts() {

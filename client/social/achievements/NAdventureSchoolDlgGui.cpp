@@ -1,12 +1,16 @@
 #include "client/social/achievements/NAdventureSchoolDlgGui.h"
 
 #include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/achievements/NAchieveObjectGui.h"
 #include "client/social/achievements/NAdventureSchoolObjGui.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+
+#include <algorithm>
 
 void NAdventureSchoolDlgGui::Awake() {
     NGuiBase::Awake();
@@ -51,6 +55,12 @@ void NAdventureSchoolDlgGui::UpdateGuiByAchieveList() {
     if (ShowMissionInProgress()) {
         UpdateLastSchool();
     }
+    // A school without a mission says so, rather than showing an empty frame.
+    const bool none = std::none_of(m_Rows.begin(), m_Rows.end(),
+                                   [](const NAchieveObjectGui* row) { return row->Owner().ActiveSelf(); });
+    if (eng::SceneObject* empty = Owner().FindChild("TxEmpty")) {
+        empty->SetActive(none);
+    }
 }
 
 void NAdventureSchoolDlgGui::UpdateGui(const std::vector<std::uint32_t>& take) {
@@ -81,6 +91,9 @@ void NAdventureSchoolDlgGui::RegisterTemplate() {
         dialog->m_DetailView = eng::Ref<NAdventureSchoolObjGui>(detail);
         dialog->m_Grid =
             eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "SchoolGrid", 0.0f, 120.0f));
+        eng::GuiLabel* empty = NMessageBoxSlots::AddLabel(root, "TxEmpty", 0.0f);
+        empty->SetText(NUtil::Localize("Label_School_Empty"));
+        empty->Owner().SetActive(false);
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -260.0f, dialog, "OnClick_Close", "Tag_Close");
     });
 }

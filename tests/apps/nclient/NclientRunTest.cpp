@@ -1,6 +1,7 @@
 #include "client/resources/NBundleWriter.h"
 #include "testing/gameserver/LocalPeers.h"
 #include "tests/apps/nclient/ProgramRun.h"
+#include "tests/apps/nclient/ScreenCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,12 @@ TEST_F(NclientRunTest, TheWalkEndsWithExitZeroAndASecondRunLogsTheSamePlayerBack
     // transcript free of the log.
     EXPECT_EQ(first.err.find("info: "), std::string::npos) << first.err;
     EXPECT_EQ(first.out.find("error: "), std::string::npos) << first.out;
+    // Every screen the walk prints is the player's (the map's and the hero screen's buttons among them).
+    // (troop 1's empty slots 4 and 5 show nothing)
+    EXPECT_EQ(nclient_test::ScreenFindingLines(
+                  first.out, {"UI Root/UI Camera/NSceneHeroV3RootGui/NHeroDeckInfoGui/Cards/Slot"}),
+              std::vector<std::string>{});
+    EXPECT_EQ(nclient_test::UnexpectedErrors(first.err, {}), std::vector<std::string>{});
     const std::vector<std::string> before = DataFiles();
 
     const ProgramRun second = Walk();
@@ -190,6 +197,8 @@ TEST_F(NclientRunTest, ABadOptionOrAnUnusableFolderIsOneLineAndANonZeroExit) {
         {{"--step", "0"}, 2, "--step: must be more than 0"},
         {{"--timeout", "-1"}, 2, "--timeout: must be at least 0"},
         {{"--log-level", "loud"}, 2, "--log-level: \"loud\" is none of"},
+        {{"--language", "Klingon"}, 2, "--language: \"Klingon\" is none of English, 日本語"},
+        {{"--language", ""}, 2, "--language: \"\" is none of"},
         {{"--server", "http://example.com"}, 2, "refused: the address must be https, or http on loopback"},
         {{"--no-such-option"}, 2, "bad options"},
         {{"--interactive", "--script", file}, 2, "choose one"},
@@ -217,6 +226,39 @@ TEST_F(NclientRunTest, ABadOptionOrAnUnusableFolderIsOneLineAndANonZeroExit) {
         EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "one line only:\n" << run.out;
         EXPECT_LT(run.LastLine().size(), 400u);
     }
+}
+
+// A fresh data folder's settings get the language of --language (English by default, the pack's) before the
+// first scene, and every screen reads that column; a folder that holds a language keeps it.
+TEST_F(NclientRunTest, TheLanguageOptionSetsAFreshFoldersLanguageAndAFolderKeepsItsOwn) {
+    fs::create_directories(m_Root);
+    const std::string script = (m_Root / "days.txt").string();
+    std::ofstream(script)
+        << "walk lobby\ntap NSceneLobbyRootGui/Btn_Event\nwait dialog NEventDlg\nwait 0.5s\n"
+           "tap NEventDlg/TabScroll/TabGrid/NEventTab[8]\nwait 0.5s\n"
+           "dump NEventDlg/Pages/NEventAttendanceGui/RemaindDayMonth\n";
+    const std::vector<std::string> play = {"--seed", "1", "--script", script};
+    const auto with = [&play](std::vector<std::string> extra) {
+        extra.insert(extra.begin(), play.begin(), play.end());
+        return extra;
+    };
+    const ProgramRun english = RunIn("english", with({}));
+    ASSERT_EQ(english.exitCode, 0) << english.LastLine();
+    EXPECT_TRUE(english.Says("text=\"Days left 6d\"")) << english.out;
+    EXPECT_EQ(nclient_test::ScreenFindingLines(english.out), std::vector<std::string>{});
+
+    const ProgramRun japanese = RunIn("japanese", with({"--language", "日本語"}));
+    ASSERT_EQ(japanese.exitCode, 0) << japanese.LastLine();
+    EXPECT_TRUE(japanese.Says("text=\"Days left 6日\"")) << japanese.out;
+    // The folder's language stays, without the option and against another one (which is told).
+    const ProgramRun again = RunIn("japanese", with({}));
+    EXPECT_TRUE(again.Says("text=\"Days left 6日\"")) << again.out;
+    EXPECT_FALSE(again.Says("--language")) << again.out;
+    const ProgramRun other = RunIn("japanese", with({"--language", "English"}));
+    EXPECT_TRUE(other.Says("text=\"Days left 6日\"")) << other.out;
+    EXPECT_TRUE(
+        other.Says("warning: --language English is ignored: the --data folder's settings hold 日本語"))
+        << other.out;
 }
 
 // Tables read on their first lookup (the lobby's account skills and shop) come after the registration's
@@ -256,6 +298,9 @@ TEST_F(NclientRunTest, StageStartsThatStageAfterTheWalkOrSaysWhyItCannot) {
     // The three-wave sample stage is played to its win, the heroes fighting on their own.
     const ProgramRun won = Walk({"--stage", "201001"});
     EXPECT_EQ(won.exitCode, 0) << won.LastLine();
+    // Its battle screen, last panel and the result buttons' road are the player's.
+    EXPECT_EQ(nclient_test::ScreenFindingLines(won.out), std::vector<std::string>{});
+    EXPECT_EQ(nclient_test::UnexpectedErrors(won.err, {}), std::vector<std::string>{});
     EXPECT_EQ(won.LastLine().rfind("end: exit 0, stage 201001 won with 15 kills; gold ", 0), 0u)
         << won.LastLine();
     for (const char* line : {"request AdventureWaveClear: OK", "battle state NGameState_GameClear at"}) {

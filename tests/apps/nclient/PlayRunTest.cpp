@@ -1,5 +1,6 @@
 #include "testing/gameserver/LocalPeers.h"
 #include "tests/apps/nclient/ProgramRun.h"
+#include "tests/apps/nclient/ScreenCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,11 @@ TEST_F(PlayRunTest, ChapterOneIsClearedWithOneBattleLinePerStageAndTheSameSeedRe
     }
     // The transcript never shows a session key, only the user number.
     EXPECT_EQ(first.out.find("session_key"), std::string::npos);
+    // Every screen the play prints is the player's (troop 1's slots 4 and 5 are empty until it is filled).
+    EXPECT_EQ(nclient_test::ScreenFindingLines(
+                  first.out, {"UI Root/UI Camera/NSceneHeroV3RootGui/NHeroDeckInfoGui/Cards/Slot"}),
+              std::vector<std::string>{});
+    EXPECT_EQ(nclient_test::UnexpectedErrors(first.err, {}), std::vector<std::string>{});
 
     const ProgramRun second = Play({"--seed", "1"}, "second");
     ASSERT_EQ(second.exitCode, 0) << second.out << second.err;

@@ -1,9 +1,14 @@
 #pragma once
 
 // What a script's transcript shows the player, held to the rule that every text is the player's: no dump line
-// and no dialog line holds a term key (whether or not the pack has it), no store's name ("RubyInven"), and no
-// visible button is without its caption or an icon. A screen that must stay empty says so in its script
-// ("# stays empty: PATH": buttons at or below PATH may show neither).
+// and no dialog line holds a term key (whether or not the pack has it), no store's name ("RubyInven"), no
+// unformatted placeholder ("{1}"), no enumerator's or class's name ("EventLimit", "NSceneLobbyRootGui"), no
+// text in a script other than the run's language (kana or CJK in an English run, Hangul in any run but for
+// the Korean texts the client shows as they stand), and no visible button is without its caption or an icon.
+// A screen that must stay empty says so in its script ("# stays empty: PATH": buttons at or below PATH may
+// show neither).
+
+#include "engine/text/Utf.h"
 
 #include <regex>
 #include <set>
@@ -14,7 +19,7 @@
 namespace nclient_test {
 
 struct ScreenFinding {
-    std::string kind;  // "key", "store name", "empty button"
+    std::string kind;   // "key", "store name", "placeholder", "code name", "other script", "empty button"
     std::string where;  // the object's path (its list indices left out) or the dialog's name
     std::string text;
 
@@ -22,17 +27,21 @@ struct ScreenFinding {
     bool operator<(const ScreenFinding& other) const { return Line() < other.Line(); }
 };
 
-// "# stays empty: PATH" lines of a script.
-inline std::vector<std::string> StaysEmpty(const std::string& script) {
-    std::vector<std::string> paths;
+// The rest of each line of a script that starts with the mark ("# stays empty: ").
+inline std::vector<std::string> MarkedLines(const std::string& script, const std::string& mark) {
+    std::vector<std::string> texts;
     std::istringstream in(script);
-    const std::string mark = "# stays empty: ";
     for (std::string line; std::getline(in, line);) {
         if (line.rfind(mark, 0) == 0) {
-            paths.push_back(line.substr(mark.size()));
+            texts.push_back(line.substr(mark.size()));
         }
     }
-    return paths;
+    return texts;
+}
+
+// "# stays empty: PATH" lines of a script.
+inline std::vector<std::string> StaysEmpty(const std::string& script) {
+    return MarkedLines(script, "# stays empty: ");
 }
 
 // A text that is a term key by its form: one word of letters and digits joined by '_' ("Event_Exchange",
@@ -47,8 +56,82 @@ inline bool NamesAStore(const std::string& text) {
     return std::regex_search(text, store);
 }
 
+// A placeholder of a composite format left in the text ("{0}", "{1:N0}").
+inline bool HoldsPlaceholder(const std::string& text) {
+    static const std::regex placeholder("\\{[0-9]+(?:[,:][^}]*)?\\}");
+    return std::regex_search(text, placeholder);
+}
+
+// A name of the code shown as a text: a class of the client's ("NSceneLobbyRootGui") or an enumerator, one
+// word of capitalised parts ("EventLimit"), or two joined by '-' ("ChapterMonday-Easy").
+inline bool NamesCode(const std::string& text) {
+    static const std::regex className("N[A-Z][a-z]+[A-Za-z0-9]*");
+    static const std::regex enumerator(
+        "[A-Z][a-z0-9]+(?:[A-Z][a-z0-9]+)+(?:-[A-Z][A-Za-z0-9]*)*|"
+        "[A-Z][a-z0-9]+(?:-[A-Z][a-z0-9]+(?:[A-Z][a-z0-9]+)+)+");
+    return std::regex_match(text, className) || std::regex_match(text, enumerator);
+}
+
+// The Korean texts the client shows as they stand, in every language: the charge step's "N차", the cheat
+// reply's "적용됨", the devil crystal's material refusals, the guild war's preparation notice and the guild
+// laboratory's refusals. Any other Hangul is a text of another language.
+inline std::string WithoutStandingKorean(std::string text) {
+    static const std::regex standing(
+        "[0-9]+차|적용됨|같은 레벨의 악마의 수정만 사용할 수 있습니다\\.|같은 종류의 악마의 수정만 사용할 수 "
+        "있습니다\\.|전쟁 준비 기간입니다\\.|연구소 권한이 없습니다\\.|권한이 없습니다\\.|연구개발 "
+        "중입니다\\.");
+    return std::regex_replace(text, standing, "");
+}
+
+// Whether the text holds a letter of a script the run's language ("English", "日本語", the names the
+// settings save) does not read: kana and CJK outside a Japanese or Chinese run, Hangul outside a Korean one
+// (but for the texts the client shows as they stand).
+inline bool InAnotherScript(const std::string& text, const std::string& language) {
+    const bool cjkRun = language == "日本語" || language == "簡體中文" || language == "繁體中文";
+    const bool koreanRun = language == "한국어";
+    // Every script checked lies in the basic plane: a UTF-16 unit is a code point there.
+    for (char16_t point : eng::Utf::ToUtf16(koreanRun ? text : WithoutStandingKorean(text))) {
+        const bool kana = point >= 0x3040 && point <= 0x30FF;
+        const bool cjk = (point >= 0x3400 && point <= 0x4DBF) || (point >= 0x4E00 && point <= 0x9FFF);
+        const bool hangul = (point >= 0xAC00 && point <= 0xD7AF) || (point >= 0x1100 && point <= 0x11FF) ||
+                            (point >= 0x3130 && point <= 0x318F);
+        if (((kana || cjk) && !cjkRun) || (hangul && !koreanRun)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// "# expects error: TEXT" lines of a script: the log's error lines it expects (each holding TEXT).
+inline std::vector<std::string> ExpectedErrors(const std::string& script) {
+    return MarkedLines(script, "# expects error: ");
+}
+
+// The log's "error:" lines, and its warnings that a template or picture cannot be found ("... cant find."),
+// that none of the expected texts is part of.
+inline std::vector<std::string> UnexpectedErrors(const std::string& log,
+                                                 const std::vector<std::string>& expected) {
+    std::vector<std::string> lines;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        const bool missing = line.rfind("warning:", 0) == 0 && line.find(" cant find") != std::string::npos;
+        if (line.rfind("error:", 0) != 0 && !missing) {
+            continue;
+        }
+        bool known = false;
+        for (const std::string& text : expected) {
+            known = known || line.find(text) != std::string::npos;
+        }
+        if (!known) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
 inline std::vector<ScreenFinding> CheckScreens(const std::string& transcript,
-                                               const std::vector<std::string>& staysEmpty = {}) {
+                                               const std::vector<std::string>& staysEmpty = {},
+                                               const std::string& language = "English") {
     static const std::regex labelText("\\[label\\] text=\"((?:[^\"\\\\]|\\\\.)*)\"");
     static const std::regex dialogLine("^frame \\d+ dialog (\\S+)(.*)$");
     static const std::regex quoted("\"((?:[^\"\\\\]|\\\\.)*)\"");
@@ -78,6 +161,14 @@ inline std::vector<ScreenFinding> CheckScreens(const std::string& transcript,
             found.insert({"key", where, text});
         } else if (NamesAStore(text)) {
             found.insert({"store name", where, text});
+        } else if (NamesCode(text)) {
+            found.insert({"code name", where, text});
+        }
+        if (HoldsPlaceholder(text)) {
+            found.insert({"placeholder", where, text});
+        }
+        if (InAnotherScript(text, language)) {
+            found.insert({"other script", where, text});
         }
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -125,6 +216,17 @@ inline std::vector<ScreenFinding> CheckScreens(const std::string& transcript,
         i = end - 1;
     }
     return {found.begin(), found.end()};
+}
+
+// The findings as lines, for a test to compare with none.
+inline std::vector<std::string> ScreenFindingLines(const std::string& transcript,
+                                                   const std::vector<std::string>& staysEmpty = {},
+                                                   const std::string& language = "English") {
+    std::vector<std::string> lines;
+    for (const ScreenFinding& finding : CheckScreens(transcript, staysEmpty, language)) {
+        lines.push_back(finding.Line());
+    }
+    return lines;
 }
 
 }  // namespace nclient_test

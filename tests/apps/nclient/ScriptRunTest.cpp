@@ -93,7 +93,11 @@ TEST_P(ScriptRunTest, PlaysToItsEnd) {
         }
     }
     std::set<std::string> shown;
-    for (const ScreenFinding& finding : CheckScreens(run.out, StaysEmpty(ReadFile(script)))) {
+    const std::vector<std::string> args = ScriptArgs(GetParam(), "");
+    // The run's language: its options' --language, else the program's default.
+    const auto option = std::find(args.begin(), args.end(), "--language");
+    const std::string language = option != args.end() && option + 1 != args.end() ? *(option + 1) : "English";
+    for (const ScreenFinding& finding : CheckScreens(run.out, StaysEmpty(ReadFile(script)), language)) {
         shown.insert(finding.Line());
     }
     std::vector<std::string> unlisted;
@@ -102,6 +106,9 @@ TEST_P(ScriptRunTest, PlaysToItsEnd) {
     std::set_difference(open.begin(), open.end(), shown.begin(), shown.end(), std::back_inserter(mended));
     EXPECT_EQ(unlisted, std::vector<std::string>{}) << "shown to the player";
     EXPECT_EQ(mended, std::vector<std::string>{}) << "listed as open but no longer shown";
+    // A run that passes logs no error, nor a missing template's or picture's warning, that its script does
+    // not name ("# expects error: TEXT").
+    EXPECT_EQ(UnexpectedErrors(run.err, ExpectedErrors(ReadFile(script))), std::vector<std::string>{});
 }
 
 // The same script started from another folder with --samples plays to its end as well: nothing it reads
@@ -151,6 +158,65 @@ TEST(ScreenCheckTest, FindsKeysStoreNamesAndEmptyButtons) {
         "store name UI Root/UI Camera/NPostBoxPrefab/PostGrid/Post/TxContent \"RubyInven x100\"",
     };
     EXPECT_EQ(lines, expected);
+}
+
+// Each text no player should see in the run's language, and the Korean texts the client shows as they stand.
+TEST(ScreenCheckTest, FindsPlaceholdersCodeNamesAndTextsOfAnotherScript) {
+    const std::string transcript =
+        "frame 1 dialog NOkMessageBoxPreFab \"Notice\" \"Done {1}\"\n"
+        "frame 2 dump scene sceneLobbyLv1 at NEventDlg\n"
+        "UI Root/UI Camera/NEventDlg active=true | [panel] depth=1000\n"
+        "  UI Root/UI Camera/NEventDlg/TxTarget active=true | [label] text=\"{0}/{1}\"\n"
+        "  UI Root/UI Camera/NEventDlg/TxCount active=true | [label] text=\"{0:N0} left\"\n"
+        "  UI Root/UI Camera/NEventDlg/TxPage active=true | [label] text=\"EventLimit\"\n"
+        "  UI Root/UI Camera/NEventDlg/StageName active=true | [label] text=\"ChapterMonday-Easy\"\n"
+        "  UI Root/UI Camera/NEventDlg/TxClass active=true | [label] text=\"NSceneLobbyRootGui\"\n"
+        "  UI Root/UI Camera/NEventDlg/TxDays active=true | [label] text=\"Days left 6日\"\n"
+        "  UI Root/UI Camera/NEventDlg/TxKorean active=true | [label] text=\"재료를선택\"\n"
+        "  UI Root/UI Camera/NEventDlg/TxStep active=true | [label] text=\"12차\"\n"
+        "  UI Root/UI Camera/NEventDlg/TxCheat active=true | [label] text=\"Bot: setgold: -800 적용됨\"\n"
+        "  UI Root/UI Camera/NEventDlg/TxWar active=true | [label] text=\"전쟁 준비 기간입니다.\"\n"
+        "  UI Root/UI Camera/NEventDlg/TxName active=true | [label] text=\"Monday dungeon-[80FF80]Easy[-]\"\n"
+        "  UI Root/UI Camera/NEventDlg/TxHero active=true | [label] text=\"Dorn\"\n"
+        "  UI Root/UI Camera/NEventDlg/TxPvp active=true | [label] text=\"PvP arena, 3/3 (owned 5)\"\n";
+    const auto lines = [&transcript](const std::string& language) {
+        std::vector<std::string> found;
+        for (const ScreenFinding& finding : CheckScreens(transcript, {}, language)) {
+            found.push_back(finding.Line());
+        }
+        return found;
+    };
+    const std::vector<std::string> english = {
+        "code name UI Root/UI Camera/NEventDlg/StageName \"ChapterMonday-Easy\"",
+        "code name UI Root/UI Camera/NEventDlg/TxClass \"NSceneLobbyRootGui\"",
+        "code name UI Root/UI Camera/NEventDlg/TxPage \"EventLimit\"",
+        "other script UI Root/UI Camera/NEventDlg/TxDays \"Days left 6日\"",
+        "other script UI Root/UI Camera/NEventDlg/TxKorean \"재료를선택\"",
+        "placeholder NOkMessageBoxPreFab \"Done {1}\"",
+        "placeholder UI Root/UI Camera/NEventDlg/TxCount \"{0:N0} left\"",
+        "placeholder UI Root/UI Camera/NEventDlg/TxTarget \"{0}/{1}\"",
+    };
+    EXPECT_EQ(lines("English"), english);
+    // A Japanese run reads kana and CJK; Hangul is another script there too.
+    std::vector<std::string> japanese = english;
+    japanese.erase(japanese.begin() + 3);
+    EXPECT_EQ(lines("日本語"), japanese);
+}
+
+// A passing run's log holds no error line, nor a warning that something cannot be found, that its script
+// does not name.
+TEST(ScreenCheckTest, AnErrorLineOfTheLogIsUnexpectedUnlessTheScriptNamesIt) {
+    const std::string script = "# A script.\n# expects error: placeholder {1} has no argument\nwalk lobby\n";
+    const std::string log =
+        "warning: FlushLogoutPacket\n"
+        "error: Format failed: placeholder {1} has no argument (1 given) in \"{0}/{1}\"\n"
+        "error: NPlayer: refused the resource path /etc\n"
+        "warning: NPlayer::BuildTranscendEff::bundle/shape/fx.prefab cant find.\n";
+    const std::vector<std::string> unexpected = {
+        "error: NPlayer: refused the resource path /etc",
+        "warning: NPlayer::BuildTranscendEff::bundle/shape/fx.prefab cant find."};
+    EXPECT_EQ(UnexpectedErrors(log, ExpectedErrors(script)), unexpected);
+    EXPECT_EQ(UnexpectedErrors(log, {}).size(), 3u);
 }
 
 // Started from another folder with --samples, a run reads every file from the samples (the built-in texts

@@ -241,6 +241,22 @@ TEST_F(SampleTermsTest, EveryKeyTheClientKeepsInItsTablesHasASampleText) {
     EXPECT_EQ(Untexted(keys), std::vector<std::string>{});
 }
 
+// The Korean keys the devil crystal's enhancement (its top level and its refusals) and the guild's invasion
+// refusals look up: each has a text in every language column, so that no key shows.
+TEST_F(SampleTermsTest, TheKoreanKeysOfTheCrystalAndInvasionScreensHaveATextInEveryLanguage) {
+    for (const char* key : {"최대레벨", "올바르지않은정보", "재료를선택", "마스터직급만침략가능메시지",
+                            "자신길드침략불가메세지"}) {
+        NDataManager::GetTermTranslation(key);
+        const auto row = NDataManager::m_BuildInTerm.find(std::string_view(key));
+        ASSERT_NE(row, NDataManager::m_BuildInTerm.end()) << key;
+        for (const char* language : {"ko", "en", "ja", "zh-CN", "zh-TW"}) {
+            const auto text = row->second.Languages.find(language);
+            EXPECT_TRUE(text != row->second.Languages.end() && !text->second.empty())
+                << key << " " << language;
+        }
+    }
+}
+
 // The literals of the client's sources that are term keys by their form ("Event_MultipleReward",
 // "SkillStone_Extraction_Complete", a button label "Label_Post_TakeAll"), wherever the code hands them on: a
 // table of pages, a reply hook, a template. A literal ending in '_' is the front of a key the code makes.

@@ -183,10 +183,10 @@ TEST_F(StageRecordsTest, DailyDungeonNamesTheDayOfTheStageTried) {
         NLevelOfDifficulty difficulty;
         std::string name;
     } cases[] = {
-        {7001, NLevelOfDifficulty::Easy, "ChapterMonday-[80FF80]Easy[-]"},
-        {7025, NLevelOfDifficulty::Epic, "ChapterSunday-[FF8200]Hard[-]"},
-        {7029, NLevelOfDifficulty::Hell, "ChapterMonday-[FF0000]Hell[-]"},
-        {7005, NLevelOfDifficulty::Normal, "ChapterTuesday-[FFEB04]Normal[-]"},
+        {7001, NLevelOfDifficulty::Easy, "Monday dungeon-[80FF80]Easy[-]"},
+        {7025, NLevelOfDifficulty::Epic, "Sunday dungeon-[FF8200]Hard[-]"},
+        {7029, NLevelOfDifficulty::Hell, "Monday dungeon-[FF0000]Hell[-]"},
+        {7005, NLevelOfDifficulty::Normal, "Tuesday dungeon-[FFEB04]Normal[-]"},
     };
     NStageData row = Stage(6101, W1, 1, 1, NLevelOfDifficulty::Easy, NGameMode::DailyDungeon);
     for (const Case& c : cases) {

@@ -170,7 +170,7 @@ TEST_F(DevilCrystalScreensTest, TheEnhanceTakesOnlyACrystalOfTheSameKindAndLevel
     EXPECT_EQ(m_Server->PostCount("ItemDevilEnhance"), 1u);
     screen->ClearMat();
     screen->OnClick_Enhance();
-    EXPECT_EQ(BoxText(), "재료를선택");
+    EXPECT_EQ(BoxText(), "Choose a material to feed first.");
 }
 
 TEST_F(DevilCrystalScreensTest, TheContractPanelShowsTheGoldAndItsButtonAsksForTheContract) {
