@@ -86,6 +86,8 @@ int main(int argc, char** argv) {
     if (!nclient_app::RunOptions::LockDataFolder(data, lock, problem)) {
         return StandinEnd(StandinExit::UnusableFolder, problem);
     }
+    // Before the stand-ins read their name rule, as nclient does for its built-in ones.
+    nclient_app::RunOptions::UseSamplesTexts(samples);
     testing_gameserver::LocalPeers peers;
     peers.SetGiveClientChatLogon(false);
     if (!startAccount.empty()) {
