@@ -59,7 +59,7 @@ constexpr std::array<ExitRow, 14> kExitCodes{{
      "a new client or data version; the box and the refused request are named)"},
     {Exit::SessionFailed,
      "stuck behind the client's box after the game server refused the session (its key failed or expired, "
-     "a login again asked; the request is named)"},
+     "or it asked for a login again; the request is named)"},
     {Exit::Interrupted, "interrupted by SIGINT (after the client's quit road)"},
     {Exit::Terminated, "terminated by SIGTERM (after the client's quit road)"},
 }};
