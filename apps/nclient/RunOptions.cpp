@@ -1,6 +1,7 @@
 #include "apps/nclient/RunOptions.h"
 
 #include "client/data/NTermLanguage.h"
+#include "client/resources/NBuiltinText.h"
 #include "engine/i18n/TermStore.h"
 #include "engine/net/Http.h"
 #include "engine/text/NumberText.h"
@@ -27,17 +28,18 @@ struct ExitRow {
     const char* meaning;
 };
 
-constexpr std::array<ExitRow, 11> kExitCodes{{
+constexpr std::array<ExitRow, 14> kExitCodes{{
     {Exit::Done, "the walk or the commands reached their end"},
     {Exit::PlayFailed,
      "--play: the play stopped before its end (the last line says where); --replay: a battle or an input "
-     "differs from the log, or the log is of another seed, step or data pack"},
+     "differs from the log, or the log is of another seed, step, data pack or --start-account"},
     {Exit::BadOptions,
      "bad options, an unreadable --script file or a bad line in it (named), a malformed --replay log (its "
      "line is named), a --stage that the samples' tables do not offer, or a bad --start-account file"},
     {Exit::UnusableFolder,
      "the data or samples folder is unusable (a file, cannot be made, read-only, in use by another run, an "
-     "account file of a newer format), or not empty for --record or --replay"},
+     "account file of a newer format or one that cannot be read), or not empty for --record or --replay; "
+     "--list checks the samples folder too"},
     {Exit::Stuck,
      "stuck: a step did not come within its bound (the walks count game seconds, the waits frames), or a "
      "script's input found no usable widget or was taken by something over it, or its expectation was "
@@ -51,6 +53,15 @@ constexpr std::array<ExitRow, 11> kExitCodes{{
      "--stage: no such adventure stage in the tables of --server; --stage or --play: a battle's start was "
      "refused or failed (the request is named)"},
     {Exit::BattleLost, "--stage: the battle was lost"},
+    {Exit::ClientQuit,
+     "the client quit by itself (the OK of its quit box, named with its text, as after a session refused "
+     "before the title is passed)"},
+    {Exit::BackToLogo,
+     "the client went back to the logo scene to start again (a session refused or expired after the title, "
+     "a new client or data version; the box and the refused request are named)"},
+    {Exit::SessionFailed,
+     "stuck behind the client's box after the game server refused the session (its key failed or expired, "
+     "or it asked for a login again; the request is named)"},
     {Exit::Interrupted, "interrupted by SIGINT (after the client's quit road)"},
     {Exit::Terminated, "terminated by SIGTERM (after the client's quit road)"},
 }};
@@ -90,7 +101,8 @@ std::string Footer() {
     return "A run starts the stand-in game server and resource host on loopback with the samples folder (or "
            "uses "
            "the service-info host of --server), runs the client headless on a fixed step from its first "
-           "scene, and plays the walk (a guest signs in and registers its nickname) or the commands of "
+           "scene, and plays the walk (a guest signs in, registers its nickname and closes the two "
+           "attendance boards the lobby shows at login) or the commands of "
            "--script or --interactive; with --stage the walk then starts that adventure stage and follows "
            "its "
            "battle (states, waves, units, ultimate turns, buffs gained and lost, requests, frames, the "
@@ -99,7 +111,8 @@ std::string Footer() {
            "--seed N makes a run repeat frame for frame: the shared generator and the stand-in's draws start "
            "from N, the device clock starts at a fixed instant and follows the game clock, and each reply is "
            "taken in the frame after its request, however fast the stand-in was. --record FILE writes the "
-           "run's input log (seed, step, data digest, each input with its frame, each battle line); --replay "
+           "run's input log (seed, step, data digest, start account digest, each input with its frame, each "
+           "battle line); --replay "
            "FILE plays those inputs again on a fresh --data folder and exits 1 naming the first battle that "
            "differs.\n"
            "--play chapter1 goes on from the lobby to fill troop 1 and play chapter 1 at Easy stage by "
@@ -115,7 +128,8 @@ std::string Footer() {
            "send PACKET {JSON} | quit; quote a path or text with blanks; '#' starts a comment.\n"
            "--nickname: the client takes 2 to 7 letters or digits (Latin, kana or CJK; up to 14 when all are "
            "Latin letters and digits) and no bad word; the server refuses a nickname another account holds. "
-           "A refused nickname ends the walk at its box (exit 5).\n"
+           "A refused nickname ends the walk at its box (exit 5); without --nickname the walk passes a taken "
+           "name over for the next free one, so that many clients walk against one nstandin.\n"
            "Exit codes:\n" +
            ExitTable();
 }
@@ -205,9 +219,12 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
                    "Least level of the log on standard error: error, warning, info, debug")
         ->capture_default_str()
         ->type_name("LEVEL");
-    app.add_option("--nickname", options.nickname, "The nickname the walk registers")
-        ->capture_default_str()
-        ->type_name("NAME");
+    CLI::Option* nicknameOption =
+        app.add_option("--nickname", options.nickname,
+                       "The nickname the walk registers; without it the walk takes Nova or, when another "
+                       "account holds that, the next free name (Nova2, Nova3, ...)")
+            ->capture_default_str()
+            ->type_name("NAME");
     app.add_option("--server", options.server,
                    "Service-info URL to use instead of starting the stand-ins (https, or http on loopback; "
                    "the stand-in program nstandin prints it; without a path, /api/ is meant)")
@@ -306,6 +323,7 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         return Outcome::Refused;
     }
     options.logLevel = *level;
+    options.nicknameGiven = nicknameOption->count() != 0;
     if (options.interactive && !options.script.empty()) {
         problem = "--interactive and --script: choose one";
         return Outcome::Refused;
@@ -471,6 +489,11 @@ bool RunOptions::CheckSamplesFolder(const std::string& folder, std::string& prob
         }
     }
     return true;
+}
+
+void RunOptions::UseSamplesTexts(const std::string& folder) {
+    NBuiltinText::SetRoot((fs::path(folder) / "Resources").string());
+    NBuiltinText::SetBundleRoot((fs::path(folder) / "bundle").string());
 }
 
 bool RunOptions::CheckFreshDataFolder(const std::string& folder, const std::string& option,

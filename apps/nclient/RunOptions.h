@@ -21,6 +21,9 @@ enum class Exit : int {
     OutOfFrames = 6,
     StageRefused = 7,
     BattleLost = 8,
+    ClientQuit = 9,
+    BackToLogo = 10,
+    SessionFailed = 11,
     Interrupted = 130,
     Terminated = 143,
 };
@@ -43,6 +46,8 @@ struct RunOptions {
     std::string samples = "samples";
     eng::LogLevel logLevel = eng::LogLevel::Warning;
     std::string nickname = "Nova";
+    // Whether --nickname was given; else the walk takes a free name.
+    bool nicknameGiven = false;
     std::string server;
     bool interactive = false;
     std::string script;
@@ -78,6 +83,10 @@ struct RunOptions {
     // Saves `options.language` as the settings' language unless they hold one (the settings store open at
     // the data folder); returns a warning line when a --language given is overridden by the folder's own.
     static std::string SaveLanguage(const RunOptions& options);
+    // Every file of the client's built-in texts and unpacked bundle is read from the samples folder, wherever
+    // the program was started: nclient's client and both programs' stand-ins (the name rule's kana set, the
+    // forbidden words) read the same files.
+    static void UseSamplesTexts(const std::string& folder);
     // The service-info URL as the client joins packet names to it: a URL without a path names the "/api/"
     // path, and a path ends with a slash ("http://127.0.0.1:8080" is "http://127.0.0.1:8080/api/").
     static std::string ServiceInfoUrl(const std::string& url);

@@ -1,14 +1,13 @@
 #include "apps/nclient/RunOptions.h"
-#include "client/model/shop/NShopInven.h"
-#include "client/net/packets/shop/NShopReplyHooks.h"
 #include "client/base/NConfigManager.h"
 #include "client/content/NClientContent.h"
-#include "client/resources/NBuiltinText.h"
-#include "client/wire/NLevelOfDifficulty.h"
+#include "client/model/shop/NShopInven.h"
 #include "client/net/login/NSLVSystemManager.h"
+#include "client/net/packets/shop/NShopReplyHooks.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NetProxyBase.h"
 #include "client/resources/NBundleCache.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -38,6 +37,7 @@
 #include "testing/player/ShippedLoader.h"
 #include "testing/player/StageRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -48,7 +48,9 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 
 #include <unistd.h>
 
@@ -76,6 +78,12 @@ void CatchStopSignals() {
 // Whoever reads the transcript as it is told: the commands' expectations.
 std::function<void(const std::string&)> g_Heard;
 
+// The last box with a text the client showed ("NAME "CAPTION" "CONTENT""): a run that the client ends by
+// itself names it, since the player's OK closed it before the end.
+std::string g_LastBox;
+// The last request whose refusal ended the session ("request NAME: CODE"), empty while none did.
+std::string g_SessionFailure;
+
 // Every line may carry a peer's text (a name, a box, a refusal): nothing of it steers the terminal.
 void Step(const std::string& told) {
     const std::string text = eng::Utf::Printable(told, true);
@@ -84,7 +92,35 @@ void Step(const std::string& told) {
     if (g_Heard) {
         g_Heard(text);
     }
+    if (text.rfind("dialog ", 0) == 0 && text.find('"') != std::string::npos) {
+        g_LastBox = text.substr(7);
+    }
 }
+
+// The codes whose box ends the session: its key failed or expired, or the server asks for a login again.
+bool EndsTheSession(WebResultCode code) {
+    using C = WebResultCode;
+    return code == C::ERROR_SESSION_KEY_FAIL || code == C::ERROR_SESSION_KEY_FAIL2 ||
+           code == C::ERROR_SESSION_KEY_EXPIRE || code == C::RET_COMMAND_RELOGIN;
+}
+
+// What the client showed and was refused before an end it chose: its last box and the session's refusal.
+std::string ClientCause() {
+    std::string cause;
+    if (!g_LastBox.empty()) {
+        cause += " after its box " + g_LastBox;
+    }
+    if (!g_SessionFailure.empty()) {
+        cause += " (the session was refused: " + g_SessionFailure + ")";
+    }
+    return cause;
+}
+
+// The logout's own warning, written as the quit road flushes it: it tells nothing of why a run failed.
+constexpr std::string_view kLogoutWarning = "FlushLogoutPacket";
+
+// The scene the client goes back to when it starts again from nothing.
+constexpr std::string_view kLogoScene = "sceneLogo";
 
 // The last line of every run: how it ended, and what the player was looking at.
 std::string EndLine(Exit exit, const std::string& why, bool started) {
@@ -177,6 +213,11 @@ int main(int argc, char** argv) {
             return End(Exit::BadOptions, problem, false);
     }
     eng::Log::SetConsoleLevel(options.logLevel);
+    // The samples are checked before anything is made: a run started in the wrong folder leaves nothing.
+    if ((options.server.empty() || !options.list.empty()) &&
+        !nclient_app::RunOptions::CheckSamplesFolder(options.samples, problem)) {
+        return End(Exit::UnusableFolder, problem, false);
+    }
     if (options.list == "stages") {
         return ListStages(options.samples);
     }
@@ -191,7 +232,8 @@ int main(int argc, char** argv) {
             text.find(dataFolder) != std::string_view::npos) {
             Step(std::string(eng::Log::LevelName(level)) + ": " + std::string(text));
         }
-        if (level >= eng::LogLevel::Warning) {
+        // Once the run's end is set, the quit road's lines (the logout flush) are no part of why it ended.
+        if (level >= eng::LogLevel::Warning && !eng::Application::IsQuitting() && text != kLogoutWarning) {
             problems.push_back("frame " + std::to_string(eng::Time::FrameCount()) + " " +
                                std::string(eng::Log::LevelName(level)) + ": " + std::string(text));
             if (problems.size() > kProblemsTold) {
@@ -216,6 +258,19 @@ int main(int argc, char** argv) {
             Step("--replay: the log was recorded with --step " + replayLog.step + ", which the replay uses instead of " +
                  options.stepText);
         }
+        // Another start account makes another road: said at once, not at the first widget it lacks.
+        const std::string start = testing_player::InputLog::StartDigest(options.startAccount);
+        if (!replayLog.start.empty() && start != replayLog.start) {
+            const std::string why =
+                replayLog.start == "none"
+                    ? "without --start-account, and this run has one (its digest " + start.substr(0, 12) + ")"
+                : start == "none"
+                    ? "with a --start-account (its digest " + replayLog.start.substr(0, 12) +
+                          ") and this run has none: pass the recording's --start-account"
+                    : "with another --start-account (its digest " + replayLog.start.substr(0, 12) +
+                          ", this run's " + start.substr(0, 12) + ")";
+            return End(Exit::PlayFailed, "--replay: the log was recorded " + why, false);
+        }
         options.seed = replayLog.seed;
         options.stepText = replayLog.step;
         options.step = static_cast<float>(eng::NumberText::ParseDouble(replayLog.step).value_or(1.0 / 60.0));
@@ -227,8 +282,7 @@ int main(int argc, char** argv) {
             return End(Exit::UnusableFolder, problem, false);
         }
     }
-    if (!nclient_app::RunOptions::PrepareDataFolder(options.dataFolder, problem) ||
-        (options.server.empty() && !nclient_app::RunOptions::CheckSamplesFolder(options.samples, problem))) {
+    if (!nclient_app::RunOptions::PrepareDataFolder(options.dataFolder, problem)) {
         return End(Exit::UnusableFolder, problem, false);
     }
     // Two runs on one data folder would write over each other's settings, bundles and accounts.
@@ -269,8 +323,7 @@ int main(int argc, char** argv) {
                    false);
     }
     // Every file the client reads comes from the samples folder, wherever the run was started.
-    NBuiltinText::SetRoot((fs::path(options.samples) / "Resources").string());
-    NBuiltinText::SetBundleRoot((fs::path(options.samples) / "bundle").string());
+    nclient_app::RunOptions::UseSamplesTexts(options.samples);
     const std::set<std::string> dataFiles = FileNames(options.dataFolder);
     eng::Settings::SetPath((fs::path(options.dataFolder) / "settings").string());
     NBundleCache::SetFolder((fs::path(options.dataFolder) / "bundles").string());
@@ -329,7 +382,8 @@ int main(int argc, char** argv) {
 
     testing_player::InputRecorder recorder;
     if (!options.record.empty()) {
-        if (!recorder.Open(options.record, *options.seed, options.stepText, pack, problem)) {
+        if (!recorder.Open(options.record, *options.seed, options.stepText, pack,
+                           testing_player::InputLog::StartDigest(options.startAccount), problem)) {
             return End(Exit::BadOptions, problem, false);
         }
         testing_player::CommandPlayer::SetStartHook(
@@ -347,6 +401,9 @@ int main(int argc, char** argv) {
     // The transcript is the same at every log level: the reply's size and wait go to the log.
     const int requestListener = testing_player::RequestWatch::Listen([](const NetProxyBase::ReplyNote& note) {
         Step(testing_player::RequestWatch::Line(note, false));
+        if (note.read && EndsTheSession(note.code)) {
+            g_SessionFailure = testing_player::RequestWatch::Line(note, false);
+        }
         eng::Log::Debug(testing_player::RequestWatch::Line(note, true));
     });
     // The catalogue the lobby reads says how many products the shop holds.
@@ -387,7 +444,9 @@ int main(int argc, char** argv) {
             return End(Exit::BadOptions, "--script " + options.script + ": " + script->BadLine(), false);
         }
     } else if (!play) {
-        walk = std::make_unique<testing_player::LoginWalk>(options.nickname, Step);
+        testing_player::LoginWalk::Options walkOptions;
+        walkOptions.freeName = !options.nicknameGiven;
+        walk = std::make_unique<testing_player::LoginWalk>(options.nickname, Step, walkOptions);
     }
     // The stage is played once the walk stands in the lobby; its heroes fight it out on their own.
     std::unique_ptr<testing_player::StageRun> stageRun;
@@ -468,7 +527,13 @@ int main(int argc, char** argv) {
     std::string why = "out of frames (--frames " + std::to_string(options.frames) + ")";
     int inputLine = static_cast<int>(scriptLines.size());
     bool screenShown = false;
-    auto finish = [&exit, &why](Exit code, std::string text) {
+    // Whether the run's end was ordered here; a quit that was not is the client's own.
+    bool ordered = false;
+    // The logo scene was shown and left: a later logo is the client starting again.
+    bool logoSeen = false;
+    bool logoLeft = false;
+    auto finish = [&exit, &why, &ordered](Exit code, std::string text) {
+        ordered = true;
         exit = code;
         why = std::move(text);
         eng::Application::Quit(static_cast<int>(code));
@@ -489,6 +554,16 @@ int main(int argc, char** argv) {
                 options.timeout) {
             finish(Exit::OutOfFrames, "out of time (--timeout " + options.timeoutText + ") at " + lastStep());
             return;
+        }
+        const bool atLogo = testing_player::CommandPlayer::SceneName() == kLogoScene;
+        logoLeft = logoLeft || (logoSeen && !atLogo);
+        logoSeen = logoSeen || atLogo;
+        if (atLogo && logoLeft && !options.interactive) {
+            finish(Exit::BackToLogo,
+                   "the client went back to the logo scene" + ClientCause() + " at " + lastStep());
+            return;
+        } else if (atLogo && logoLeft && std::exchange(logoLeft, false)) {
+            Step("the client went back to the logo scene" + ClientCause());
         }
         battles.OnFrame();
         if (play) {
@@ -541,8 +616,17 @@ int main(int argc, char** argv) {
             const std::vector<testing_player::DialogView> dialogs =
                 testing_player::CommandPlayer::OpenDialogs();
             const bool behindBox = !dialogs.empty() && !dialogs.back().content.empty();
-            finish(behindBox ? Exit::Refused : Exit::Stuck,
-                   "stuck at " + stuckAt() + testing_player::RequestWatch::PendingNote());
+            // The session's box may lie under a screen of the scene (the title's): any box with a text
+            // counts.
+            const bool sessionFailed =
+                !g_SessionFailure.empty() &&
+                std::any_of(dialogs.begin(), dialogs.end(),
+                            [](const testing_player::DialogView& dialog) { return !dialog.content.empty(); });
+            finish(sessionFailed ? Exit::SessionFailed
+                   : behindBox   ? Exit::Refused
+                                 : Exit::Stuck,
+                   "stuck at " + stuckAt() + testing_player::RequestWatch::PendingNote() +
+                       (sessionFailed ? " (the session was refused: " + g_SessionFailure + ")" : ""));
             return;
         }
         if (play && play->Done()) {
@@ -614,7 +698,10 @@ int main(int argc, char** argv) {
     run.step = options.step;
     run.frames = options.frames > 0 ? options.frames : -1;
     eng::Application::Run(run);
-    if (exit == Exit::OutOfFrames && why.rfind("out of frames", 0) == 0) {
+    if (!ordered && eng::Application::IsQuitting()) {
+        exit = Exit::ClientQuit;
+        why = "the client quit" + ClientCause() + " at " + lastStep();
+    } else if (exit == Exit::OutOfFrames && why.rfind("out of frames", 0) == 0) {
         why += " at " + lastStep();
     }
     // A play that ends before its end, whatever stopped it, says where and exits as stopped.

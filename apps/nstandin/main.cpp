@@ -41,7 +41,7 @@ constexpr const char* kStandinFooter =
     "    1  stopped, but the last save of the accounts failed\n"
     "    2  bad options or an unusable --start-account file\n"
     "    3  the data or samples folder is unusable, in use by another run, or its account file is of a newer "
-    "format\n"
+    "format or cannot be read\n"
     "    4  the servers did not start (the port is taken)\n";
 
 }  // namespace
@@ -86,6 +86,8 @@ int main(int argc, char** argv) {
     if (!nclient_app::RunOptions::LockDataFolder(data, lock, problem)) {
         return StandinEnd(StandinExit::UnusableFolder, problem);
     }
+    // Before the stand-ins read their name rule, as nclient does for its built-in ones.
+    nclient_app::RunOptions::UseSamplesTexts(samples);
     testing_gameserver::LocalPeers peers;
     peers.SetGiveClientChatLogon(false);
     if (!startAccount.empty()) {

@@ -1,18 +1,19 @@
 #include "client/app/NGameOptionGui.h"
 
 #include "client/app/NApplication.h"
-#include "client/base/NConfigManager.h"
 #include "client/app/NGameOptionCouponDlg.h"
+#include "client/app/NGameOptionGui_PUBMenu.h"
 #include "client/app/NMainCamera.h"
-#include "client/gui/NManagerBase.h"
 #include "client/app/NPanelMd5Gui.h"
 #include "client/app/NShaderConstants.h"
+#include "client/base/NConfigManager.h"
 #include "client/base/NUtil.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"
 #include "client/gui/NGoogleBtn.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
@@ -870,10 +871,35 @@ void NGameOptionGui::RegisterTemplate() {
         }
         dialog->m_LoginPlz =
             eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddLabel(root, "LoginPlz", -230.0f)->Owner());
-        NMessageBoxSlots::AddButton(root, "Btn_Logout", 0.0f, -150.0f, dialog, "OnClick_Logout",
-                                    "Label_Logout");
-        NMessageBoxSlots::AddButton(root, "Btn_Coupon", 200.0f, -150.0f, dialog, "OnClick_Coupon",
-                                    "Label_Coupon");
+        // The coupon, leave-game and logout buttons sit in the publisher groups, whose menu offers them only
+        // where a signed-in player can use them (never at the title or without a session).
+        eng::SceneObject* pub = eng::SceneObject::Create("PUBMenu", &root);
+        auto* menu = pub->AddComponent<NGameOptionGui_PUBMenu>();
+        struct PubGroup {
+            const char* name;
+            eng::Ref<eng::SceneObject> NGameOptionGui_PUBMenu::*group;
+            eng::Ref<eng::SceneObject> NGameOptionGui_PUBMenu::*coupon;
+            eng::Ref<eng::SceneObject> NGameOptionGui_PUBMenu::*leave;
+            eng::Ref<eng::SceneObject> NGameOptionGui_PUBMenu::*logout;
+        };
+        const PubGroup pubGroups[] = {
+            {"AOS_Group", &NGameOptionGui_PUBMenu::m_AOS_Group, &NGameOptionGui_PUBMenu::m_AOS_Cupon,
+             &NGameOptionGui_PUBMenu::m_AOS_GameLeaveBtn, &NGameOptionGui_PUBMenu::m_AOS_LogOutBtn},
+            {"IOS_Group", &NGameOptionGui_PUBMenu::m_IOS_Group, &NGameOptionGui_PUBMenu::m_IOS_Cupon,
+             &NGameOptionGui_PUBMenu::m_IOS_GameLeaveBtn, &NGameOptionGui_PUBMenu::m_IOS_LogOutBtn},
+        };
+        for (const PubGroup& group : pubGroups) {
+            eng::SceneObject* object = eng::SceneObject::Create(group.name, pub);
+            menu->*group.group = eng::Ref<eng::SceneObject>(object);
+            const auto add = [&](const char* name, float x, const char* operation, const char* label) {
+                return eng::Ref<eng::SceneObject>(
+                    &NMessageBoxSlots::AddButton(*object, name, x, -220.0f, dialog, operation, label)
+                         ->Owner());
+            };
+            menu->*group.leave = add("Btn_GameLeave", -200.0f, "CheckLeaveGame", "Label_GameLeave");
+            menu->*group.logout = add("Btn_Logout", 0.0f, "OnClick_Logout", "Label_Logout");
+            menu->*group.coupon = add("Btn_Coupon", 200.0f, "OnClick_Coupon", "Label_Coupon");
+        }
     });
 }
 

@@ -255,5 +255,5 @@ private:
 ENG_OPERATIONS(NGameOptionGui, ENG_OP(UserLogout), ENG_OP(SendLeveGame), ENG_OP(TurnOnDOF),
                ENG_OP(TurnOnSSAO), ENG_OP(ChangeLanguage), ENG_OP(OnClick_GameCenterLink),
                ENG_OP(OnClick_GoogleLink), ENG_OP(OnClick_Logout), ENG_OP(OnClick_Coupon),
-               ENG_OP(OpenWebPageCoupon), ENG_OP(OpenWebPageFAQ_Vosko), ENG_OP(OnClick_ShowUserInfo),
-               ENG_OP(OnClick_KelvoaFacebook))
+               ENG_OP(CheckLeaveGame), ENG_OP(OpenWebPageCoupon), ENG_OP(OpenWebPageFAQ_Vosko),
+               ENG_OP(OnClick_ShowUserInfo), ENG_OP(OnClick_KelvoaFacebook))

@@ -1,5 +1,6 @@
 #include "client/app/NGameOptionGui_PUBMenu.h"
 
+#include "client/model/NUserInstance.h"
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/net/session/NSession.h"
 #include "engine/platform/Platform.h"
@@ -30,7 +31,8 @@ void NGameOptionGui_PUBMenu::Start() {
                                &m_IOS_LogOutBtn, &m_AOS_GameLeaveBtn, &m_AOS_LogOutBtn}) {
         Show(*object, false);
     }
-    NSession* session = NSession::sm_Session();
+    // Asked, not made: a menu that finds no session offers nothing.
+    NSession* session = NSession::Existing();
     if (!session) {
         return;
     }
@@ -42,10 +44,16 @@ void NGameOptionGui_PUBMenu::Start() {
         }
         return;
     }
+    // A session that never signed in (the patch scene's options) has no key: a coupon, a leave or a logout
+    // would go out refused.
+    if (session->SessoinKey().empty()) {
+        return;
+    }
     Show(android ? m_AOS_Group : m_IOS_Group, true);
     const NSLVSystemManager::SLV_JSON_Data* info = LastServiceInfo();
     bool review = info && info->data && info->data->versionServer == 1 && info->data->versionStatus == 3;
-    if (!review) {
+    // The policy's coupon lock hides the button without a word.
+    if (!review && !NUserInstance::IsLockContent(NPolicyLockContent::Coupon, true)) {
         Show(m_IOS_Cupon, true);
         Show(m_AOS_Cupon, true);
     }

@@ -1,12 +1,11 @@
 // The operations of NSession that reach the shell (the application, the title screen, the options
 // dialogs): the class is below it (client/net), so they are defined here, where both are known.
-#include "client/net/session/NSession.h"
-#include "client/model/guild/NGuildInven.h"
+#include "client/app/NApplication.h"
 #include "client/app/NLogoManager.h"
-#include "client/gui/NManagerBase.h"
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
@@ -16,12 +15,14 @@
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/gui/NRewardNotice.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/guild/NGuildInven.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/session/CoSendOperation.h"
+#include "client/net/session/NSession.h"
 #include "client/net/session/NetSender.h"
-#include "client/wire/RoomDefine.h"
 #include "client/resources/AssetLoader.h"
+#include "client/wire/RoomDefine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -59,8 +60,8 @@ void NSession::OnNotify_SendPacketError(WebResultCode resultCode, std::string_vi
             if (static_cast<int>(CurrentStage()) > static_cast<int>(NSceneStage::SceneStage_Title)) {
                 NotifyBox(this, key(resultCode), "GoToLogo");
             } else {
-                NotifyBox(this, key(resultCode), "");
-                eng::Application::Quit();
+                // Before the title is passed there is nothing to go back to: the player's OK ends the game.
+                NotifyBox(this, key(resultCode), "ApplicationQuit");
             }
             return;
         case C::ERROR_CLIENT_VERSION:
@@ -137,6 +138,14 @@ void NSession::OnNotify_SendPacketError(WebResultCode resultCode, std::string_vi
         default:
             NotifyBox(this, err, "ToLobbyInGameError");
             return;
+    }
+}
+
+void NSession::ApplicationQuit() {
+    if (NApplication* application = NApplication::sm_Instance.Get()) {
+        application->ApplicationQuit();
+    } else {
+        eng::Application::Quit();
     }
 }
 

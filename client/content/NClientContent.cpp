@@ -325,6 +325,10 @@ void RegisterTemplates() {
             auto* gui = root.AddComponent<NGuiBase>();
             gui->m_DisableEff = true;
             root.AddComponent<eng::VideoPlayer>()->SetClip({clipName, NClientContent::kLogoSeconds});
+            // The surface the clip plays on, over the whole screen: what a player (and a dump) sees of it.
+            eng::SceneObject::Create("Video", &root)
+                ->AddComponent<eng::GuiWidget>()
+                ->SetDimensions(1280, 720);
         });
     }
     // The fade: one black image over the screen and a loading indicator, alike for every publisher.

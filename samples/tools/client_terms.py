@@ -26,6 +26,7 @@ UI_TERMS = {
     "Label_Ticket": "Ticket",
     "Label_Coupon": "Coupon",
     "Label_Logout": "Log out",
+    "Label_GameLeave": "Leave the game",
     "Label_Hold": "Hold",
     "Label_Movement": "Move",
     "Label_Buff": "Buff",

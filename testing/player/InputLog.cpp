@@ -103,6 +103,12 @@ bool InputLog::Read(const std::string& path, InputLog& log, std::string& problem
                 return refuse("the pack digest must be 64 hexadecimal digits");
             }
             log.pack = rest;
+        } else if (StartsWith(line, "start", rest)) {
+            if (rest != "none" &&
+                (rest.size() != 64 || rest.find_first_not_of("0123456789abcdef") != std::string::npos)) {
+                return refuse("the start digest must be none or 64 hexadecimal digits");
+            }
+            log.start = rest;
         } else if (StartsWith(line, "battle", rest)) {
             log.battles.push_back(line);
         } else if (StartsWith(line, "end", rest)) {
@@ -166,6 +172,18 @@ std::string InputLog::PackDigest(const std::string& samples) {
     return eng::Digest::Sha256Hex(list);
 }
 
+std::string InputLog::StartDigest(const std::string& startAccount) {
+    if (startAccount.empty()) {
+        return "none";
+    }
+    std::ifstream in(startAccount, std::ios::binary);
+    if (!in) {
+        return eng::Digest::Sha256Hex(startAccount);
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return eng::Digest::Sha256Hex(bytes);
+}
+
 std::string InputLog::FirstDifference(const std::vector<std::string>& recorded,
                                       const std::vector<std::string>& replayed) {
     for (std::size_t i = 0; i < std::max(recorded.size(), replayed.size()); ++i) {
@@ -190,7 +208,7 @@ InputRecorder::~InputRecorder() {
 }
 
 bool InputRecorder::Open(const std::string& path, std::uint32_t seed, const std::string& step,
-                         const std::string& pack, std::string& problem) {
+                         const std::string& pack, const std::string& start, std::string& problem) {
     m_Path = path;
     m_Temporary = path + ".part";
     m_File = std::fopen(m_Temporary.c_str(), "wb");
@@ -202,6 +220,7 @@ bool InputRecorder::Open(const std::string& path, std::uint32_t seed, const std:
     Line("seed " + std::to_string(seed));
     Line("step " + step);
     Line("pack " + pack);
+    Line("start " + start);
     return true;
 }
 

@@ -15,6 +15,7 @@ namespace testing_player {
 //   seed N
 //   step SECONDS
 //   pack HEX                the digest of the data the stand-ins serve
+//   start HEX|none          the digest of the --start-account file, or none without one
 //   FRAME COMMAND           each input command (tap, drag, type) of the language, at the frame it started
 //   battle ...              each battle line as it was told: what the replay must tell again
 //   end FRAME               the frame the run ended in
@@ -34,6 +35,8 @@ struct InputLog {
     std::uint32_t seed = 0;
     std::string step;
     std::string pack;
+    // Empty in a log written before the start line was (the replay then cannot check it).
+    std::string start;
     std::vector<Input> inputs;
     std::vector<std::string> battles;
     std::int64_t endFrame = -1;
@@ -44,6 +47,9 @@ struct InputLog {
     // The digest of the files below the folder's named sub-folders (the packed bundles, the stand-in's start
     // files, the security data), by relative path and content.
     static std::string PackDigest(const std::string& samples);
+    // The start line's value for a run's --start-account: "none" without one, else the digest of its bytes
+    // (of the name when it cannot be read, which the run then refuses as it reads it).
+    static std::string StartDigest(const std::string& startAccount);
 
     // The first battle a replay told otherwise than the log ("battle 2 differs: recorded "...", replayed
     // "...""), or empty when every battle matches.
@@ -62,7 +68,7 @@ public:
     InputRecorder& operator=(const InputRecorder&) = delete;
 
     bool Open(const std::string& path, std::uint32_t seed, const std::string& step, const std::string& pack,
-              std::string& problem);
+              const std::string& start, std::string& problem);
     void Input(std::int64_t frame, const std::string& command);
     void Battle(const std::string& line);
     // False with `problem` when the log could not be written whole; FILE is then left as it was.

@@ -1,8 +1,8 @@
 #include "testing/player/LoginWalk.h"
 
+#include "client/app/NSceneTitleRootGui.h"
 #include "client/base/NConfigManager.h"
 #include "client/gui/NManagerBase.h"
-#include "client/app/NSceneTitleRootGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/login/NPlatformLoginManager.h"
@@ -10,6 +10,7 @@
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "testing/player/RequestWatch.h"
 #include "testing/player/ShippedLoader.h"
 
 #include <algorithm>
@@ -57,7 +58,31 @@ LoginWalk::LoginWalk(std::string nickname, std::function<void(const std::string&
       m_Options(options),
       m_Transcript(options.ownTranscript ? std::make_unique<RunTranscript>(m_Report) : nullptr),
       m_Player(m_Report),
-      m_Reacted(Reactions().size(), false) {}
+      m_Reacted(Reactions().size(), false) {
+    m_BaseName = m_Nickname;
+    if (m_Options.freeName) {
+        m_RequestListener = RequestWatch::Listen([this](const NetProxyBase::ReplyNote& note) {
+            if (note.packet == "UserNickRegist") {
+                m_NameTaken = note.read && note.code == WebResultCode::ERROR_NICK_DUPLICATE;
+            }
+        });
+    }
+}
+
+LoginWalk::~LoginWalk() {
+    if (m_RequestListener >= 0) {
+        RequestWatch::Stop(m_RequestListener);
+    }
+}
+
+std::string LoginWalk::FreeName(const std::string& base, int tries) {
+    if (tries == 0) {
+        return base;
+    }
+    const std::string number = std::to_string(tries + 1);
+    constexpr std::size_t kLongest = 14;
+    return base.substr(0, kLongest - std::min(kLongest, number.size())) + number;
+}
 
 bool LoginWalk::AtLobby() {
     const std::vector<DialogView> dialogs = CommandPlayer::OpenDialogs();
@@ -326,6 +351,22 @@ void LoginWalk::WatchRefusal() {
         const bool known = std::any_of(Reactions().begin(), Reactions().end(),
                                        [&](const Reaction& r) { return dialog.name == r.dialog; });
         if (!known && !dialog.content.empty() && !dialog.name.starts_with("NPopup")) {
+            // A name another account holds: the player closes the box and types the next one.
+            if (m_Options.freeName && m_NameTaken && m_NameTries < kMostNameTries) {
+                m_NameTaken = false;
+                const std::string taken = m_Nickname;
+                m_Nickname = FreeName(m_BaseName, ++m_NameTries);
+                Step("the nickname " + PlayerCommand::Quoted(taken) + " is taken: trying " +
+                     PlayerCommand::Quoted(m_Nickname));
+                for (std::size_t i = 0; i < Reactions().size(); ++i) {
+                    m_Reacted[i] =
+                        m_Reacted[i] && std::string_view(Reactions()[i].dialog) != "NYNMessageBoxPreFab";
+                }
+                const std::string close = "tap " + dialog.name + "/Btn_Ok";
+                Play({close.c_str(), "wait 1s"});
+                Play(answered->commands);
+                return;
+            }
             m_StuckAt =
                 "the nickname " + PlayerCommand::Quoted(m_Nickname) + " was refused: " + dialog.Describe();
             Step(m_StuckAt);

@@ -33,7 +33,17 @@ public:
         // A tutorial that plays over the lobby is skipped by its skip button, as a player who knows the game
         // does (the program's own walks); a script's `walk lobby` leaves it to the script.
         bool skipTutorials = true;
+        // The nickname is the walk's to choose (nclient without --nickname): a name the server answers is
+        // taken is passed over for the next free one ("Nova2", "Nova3", ...), so that many clients walk
+        // against one stand-in.
+        bool freeName = false;
     };
+
+    // Names tried before a walk that chooses its nickname gives up.
+    static constexpr int kMostNameTries = 99;
+    // The name a walk that chooses its own tries after `tries` refusals as taken: the base, then the base
+    // with 2, 3, ... after it, cut so that it stays within the game's 14 Latin letters and digits.
+    static std::string FreeName(const std::string& base, int tries);
 
     // What the player does when a dialog opens in a scene: the note for the transcript and the commands;
     // "{nickname}" in a command stands for the walk's nickname.
@@ -50,6 +60,9 @@ public:
     LoginWalk(std::string nickname, std::function<void(const std::string&)> report, Options options);
     LoginWalk(std::string nickname, std::function<void(const std::string&)> report)
         : LoginWalk(std::move(nickname), std::move(report), Options{}) {}
+    ~LoginWalk();
+    LoginWalk(const LoginWalk&) = delete;
+    LoginWalk& operator=(const LoginWalk&) = delete;
 
     // The title screen stands with the terms accepted and nothing over it: where `walk title` ends.
     static bool AtTitle();
@@ -87,6 +100,12 @@ private:
     void WatchRefusal();
 
     std::string m_Nickname;
+    // The name the walk started from, and the names refused as taken since (Options::freeName).
+    std::string m_BaseName;
+    int m_NameTries = 0;
+    // The server's last answer to the nickname was that another account holds it.
+    bool m_NameTaken = false;
+    int m_RequestListener = -1;
     std::function<void(const std::string&)> m_Report;
     Options m_Options;
     std::unique_ptr<RunTranscript> m_Transcript;

@@ -190,7 +190,11 @@ void NNaviBase::Move(const eng::Vector3& delta) {
     if (eng::NavMeshAgent* agent = m_NavMeshAgent.Get(); agent && agent->Enabled()) {
         agent->SetEnabled(false);
     }
-    controller->Move(delta);
+    // A unit the battle keeps without a collider (a trap, a rider on its carrier, a guest while it joins, the
+    // dead) is not pushed: its controller is off and would refuse the move.
+    if (controller->IsActiveAndEnabled()) {
+        controller->Move(delta);
+    }
     // The move has just asked whether the unit stands on the ground where it ended: a settle there would
     // only ask again.
     m_Resting = controller->IsGrounded();

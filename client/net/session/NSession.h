@@ -237,6 +237,8 @@ public:
     void OnNotify_ConnectLost(std::string_view packetName, std::string_view err);
     void ProcConnectLost();
     void GoToLogo();
+    // The OK of a box that ends the game: the application's own quit road (its logout flush).
+    void ApplicationQuit();
     void GotoTitle();
     void ToLobbyInGameError();
     void GoToItemInven();
@@ -964,6 +966,6 @@ private:
     std::array<int, 3> m_RandTroopList{};
 };
 
-ENG_OPERATIONS(NSession, ENG_OP(ProcConnectLost), ENG_OP(GoToLogo), ENG_OP(GotoTitle),
-               ENG_OP(ToLobbyInGameError), ENG_OP(GoToItemInven), ENG_OP(GoToCardInven),
+ENG_OPERATIONS(NSession, ENG_OP(ProcConnectLost), ENG_OP(GoToLogo), ENG_OP(ApplicationQuit),
+               ENG_OP(GotoTitle), ENG_OP(ToLobbyInGameError), ENG_OP(GoToItemInven), ENG_OP(GoToCardInven),
                ENG_OP(SendAccountRestore))

@@ -87,13 +87,15 @@ TEST_F(NclientRunTest, EachStuckCauseGivesItsExitCodeAndALastLineWithTheDialog) 
          6,
          {"out of frames (--frames 100)", "scene sceneLogo"}},
         {"refused nickname",
-         {},
+         {"--nickname", "Nova"},
          kNovaTaken,
          5,
          // At the refusal's box at once, not after the walk's bound has run out.
          {"stuck at the nickname \"Nova\" was refused: NOkMessageBoxPreFab", "scene sceneRegist",
           "dialog NOkMessageBoxPreFab", "That nickname is already taken.\\n(200204)"}},
         {"another nickname is free", {"--nickname", "Vega"}, kNovaTaken, 0, {"end: exit 0"}},
+        // Without --nickname the walk's name is its own to choose: a taken one is passed over.
+        {"the walk's own name is taken", {}, kNovaTaken, 0, {"end: exit 0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,14 +133,29 @@ TEST_F(NclientRunTest, HelpGivesEveryExitCodeItsWholeMeaningOnItsOwnLines) {
         }
         EXPECT_LE(line.size(), 100u) << line;
     }
-    const std::vector<int> codes{0, 1, 2, 3, 4, 5, 6, 7, 8, 130, 143};
+    const std::vector<int> codes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 130, 143};
     ASSERT_EQ(meanings.size(), codes.size()) << run.out;
     for (std::size_t i = 0; i < codes.size(); ++i) {
         EXPECT_EQ(meanings[i].first, codes[i]) << run.out;
     }
-    EXPECT_EQ(meanings[1].second,
-              "--play: the play stopped before its end (the last line says where); --replay: a battle or an "
-              "input differs from the log, or the log is of another seed, step or data pack");
+    EXPECT_EQ(
+        meanings[1].second,
+        "--play: the play stopped before its end (the last line says where); --replay: a battle or an "
+        "input differs from the log, or the log is of another seed, step, data pack or --start-account");
+    EXPECT_NE(meanings[3].second.find("an account file of a newer format or one that cannot be read"),
+              std::string::npos)
+        << meanings[3].second;
+    // The README's table has a row for each code, and no other.
+    const std::string readme = nclient_test::ReadFile("README.md");
+    std::vector<int> rows;
+    static const std::regex row("\n\\| ([0-9]+)(, ([0-9]+))? \\| ");
+    for (std::sregex_iterator at(readme.begin(), readme.end(), row), end; at != end; ++at) {
+        rows.push_back(std::stoi((*at)[1].str()));
+        if ((*at)[3].matched) {
+            rows.push_back(std::stoi((*at)[3].str()));
+        }
+    }
+    EXPECT_EQ(rows, codes);
     EXPECT_EQ(meanings[2].second,
               "bad options, an unreadable --script file or a bad line in it (named), a malformed --replay log "
               "(its line is named), a --stage that the samples' tables do not offer, or a bad --start-account "
@@ -190,6 +207,7 @@ TEST_F(NclientRunTest, ABadOptionOrAnUnusableFolderIsOneLineAndANonZeroExit) {
         {{"--data", file + "/below"}, 3, "cannot be made"},
         {{"--samples", file}, 3, "--samples " + file + " is not a folder"},
         {{"--samples", (m_Root / "none").string()}, 3, "does not exist"},
+        {{"--list", "stages", "--samples", (m_Root / "none").string()}, 3, "does not exist"},
         {{"--frames", "ten"}, 2, "--frames: \"ten\" is not a whole number"},
         {{"--frames", std::string(309, '9')}, 2, "--frames: must be between 0 and 100000000"},
         {{"--step", "nan"}, 2, "--step: must be a finite number"},
@@ -307,6 +325,8 @@ TEST_F(NclientRunTest, StageStartsThatStageAfterTheWalkOrSaysWhyItCannot) {
         EXPECT_TRUE(won.Says(line)) << line << "\n" << won.out;
     }
     EXPECT_FALSE(won.Says("enemy side: ")) << "the run put nobody down\n" << won.out;
+    // A unit put away between the waves is not moved: its controller is off.
+    EXPECT_EQ(won.err.find("the controller is off"), std::string::npos) << won.err;
     // Waves count from 1 of the stage's three, and none is told once the last is cleared; the enemies go by
     // their monster id and their slot, never by the sequence the battle gave them.
     for (const char* line : {"wave 1/3\n", "wave 3/3\n", "enemy spawned monster 1101 (enemy slot 1)\n"}) {
@@ -578,6 +598,10 @@ TEST_F(NclientRunTest, TheFirstPromptWaitsForStartUpsFirstScreen) {
     ASSERT_NE(prompt, std::string::npos) << run.out;
     static const std::regex dump("^frame [0-9]+ dump scene [A-Za-z]+\n[^\n]+ active=(true|false) \\|");
     EXPECT_TRUE(std::regex_search(run.out.substr(prompt + 2), dump)) << run.out;
+    // The logo the transcript announces is the first screen: the prompt comes with it, and its dump shows it.
+    static const std::regex logo(
+        "^frame [1-9] dump scene sceneLogo\n(.*\n)*.*NLogoVarentoPreFab/Video active=true");
+    EXPECT_TRUE(std::regex_search(run.out.substr(prompt + 2), logo)) << run.out;
 
     std::ofstream(m_Root / "early.txt") << "# a dump in the first frame\ndump\nquit\n";
     fs::remove_all(Data());
@@ -668,8 +692,70 @@ TEST_F(NclientRunTest, SigintAndSigtermRunTheQuitRoadAndExitWithTheirCodes) {
         const ProgramRun run = Start(launch);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
         EXPECT_NE(run.LastLine().find(c.why), std::string::npos) << run.LastLine();
-        // The quit road ran: the session's logout flush.
+        // The quit road ran: the session's logout flush, whose own warning is none of the run's last
+        // warnings: those are the ones before its end.
         EXPECT_NE(run.err.find("FlushLogoutPacket"), std::string::npos) << run.err;
+        EXPECT_FALSE(run.Says("FlushLogoutPacket"))
+            << run.out.substr(run.out.size() - std::min<std::size_t>(run.out.size(), 2000));
+    }
+}
+
+// A plain nclient started in a folder that is no source tree finds no samples and makes nothing there.
+TEST_F(NclientRunTest, AMissingSamplesFolderIsFoundBeforeAnythingIsMade) {
+    const fs::path empty = m_Root / "empty";
+    fs::create_directories(empty);
+    Launch launch;
+    launch.workingFolder = empty;
+    const ProgramRun run = Start(launch);
+    EXPECT_EQ(run.exitCode, 3) << run.out;
+    EXPECT_NE(run.LastLine().find("--samples samples does not exist"), std::string::npos) << run.LastLine();
+    EXPECT_TRUE(fs::is_empty(empty)) << "made: " << fs::directory_iterator(empty)->path();
+}
+
+// The ends the client chooses itself are told by their cause: a session refused before the title is passed
+// waits for the player's OK on its box, which quits; one refused after it goes back to the logo scene; a
+// run that stands behind the refusal's box ends as a session failure.
+TEST_F(NclientRunTest, TheClientsOwnEndsNameTheirCause) {
+    struct Case {
+        const char* name;
+        const char* script;
+        int exitCode;
+        std::vector<std::string> lastLine;
+    };
+    const Case cases[] = {
+        {"the OK of the title's session box quits",
+         "walk title\nsend CouponReward {\"coupon\":\"X\"}\nexpect \"request CouponReward: "
+         "ERROR_SESSION_KEY_FAIL\"\n"
+         "wait dialog NOkMessageBoxPreFab\nwait 60\ntap NOkMessageBoxPreFab/Btn_Ok\nwait 600\n",
+         9,
+         {"end: exit 9, the client quit after its box NOkMessageBoxPreFab \"Notice\" \"Your session has "
+          "ended.",
+          "(the session was refused: request CouponReward: ERROR_SESSION_KEY_FAIL) at line 6: tap "
+          "NOkMessageBoxPreFab/Btn_Ok"}},
+        {"the OK of a session box past the title goes back to the logo",
+         "walk lobby\nsend LeaveGame {}\nexpect \"request LeaveGame: OK\"\nsend FriendList {}\n"
+         "wait dialog NOkMessageBoxPreFab\nwait 30\ntap NOkMessageBoxPreFab/Btn_Ok\nwait 600\n",
+         10,
+         {"end: exit 10, the client went back to the logo scene after its box NOkMessageBoxPreFab \"Notice\"",
+          "(the session was refused: request FriendList: ERROR_SESSION_KEY_FAIL) at line 8: wait 600",
+          "scene sceneLogo"}},
+        {"behind the session box",
+         "walk title\nsend CouponReward {\"coupon\":\"X\"}\nwait dialog NOkMessageBoxPreFab\nwait scene "
+         "sceneLobby 60\n",
+         11,
+         {"end: exit 11, stuck at line 4",
+          "(the session was refused: request CouponReward: ERROR_SESSION_KEY_FAIL)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Data());
+        std::ofstream(m_Root / "end.txt", std::ios::trunc) << c.script;
+        const ProgramRun run = Walk({"--seed", "1", "--script", (m_Root / "end.txt").string()});
+        EXPECT_EQ(run.exitCode, c.exitCode)
+            << run.out.substr(run.out.size() - std::min<std::size_t>(run.out.size(), 3000));
+        for (const std::string& fragment : c.lastLine) {
+            EXPECT_NE(run.LastLine().find(fragment), std::string::npos) << fragment << "\n" << run.LastLine();
+        }
     }
 }
 

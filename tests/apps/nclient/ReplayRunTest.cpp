@@ -187,6 +187,29 @@ TEST_F(ReplayRunTest, AReplayThatLeavesItsLogOrMeetsOtherDataExitsOneSayingWhere
     EXPECT_EQ(otherPack.LastLine().rfind("end: exit 1, --replay: the log was recorded on another data pack", 0), 0u)
         << otherPack.LastLine();
 
+    // Another start account is another road: said before anything runs, naming the option.
+    const fs::path start = m_Root / "start.json";
+    std::ofstream(start) << "{\"gold\": 5000}\n";
+    const ProgramRun extraStart =
+        Run("extra-start", {"--replay", Log().string(), "--start-account", start.string()});
+    EXPECT_EQ(extraStart.exitCode, 1) << extraStart.out;
+    EXPECT_EQ(
+        extraStart.LastLine().rfind(
+            "end: exit 1, --replay: the log was recorded without --start-account, and this run has one", 0),
+        0u)
+        << extraStart.LastLine();
+    std::string started = log;
+    const std::size_t none = started.find("\nstart none\n");
+    ASSERT_NE(none, std::string::npos) << log;
+    started.replace(none, 12, "\nstart " + std::string(64, 'a') + "\n");
+    std::ofstream(m_Root / "started.log", std::ios::binary | std::ios::trunc) << started;
+    const ProgramRun noStart = Run("no-start", {"--replay", (m_Root / "started.log").string()});
+    EXPECT_EQ(noStart.exitCode, 1) << noStart.out;
+    EXPECT_NE(noStart.LastLine().find("this run has none: pass the recording's --start-account"),
+              std::string::npos)
+        << noStart.LastLine();
+    EXPECT_EQ(noStart.out.find('\n'), noStart.out.size() - 1) << "at once:\n" << noStart.out;
+
     // A replay stopped by --frames before the log's battle is out of frames, not a difference.
     const ProgramRun cut = Run("short", {"--replay", Log().string(), "--frames", "100"});
     EXPECT_EQ(cut.exitCode, 6) << cut.out;

@@ -249,3 +249,54 @@ TEST_F(StandinRunTest, ARequestNoFamilyTakesIsRefusedAsAnUnknownCommand) {
 }
 
 }  // namespace
+
+namespace {
+
+// nstandin reads the texts the built-in stand-ins read (the name rule's kana set, the forbidden words): the
+// same nicknames get the same answers from both.
+TEST_F(StandinRunTest, TheStandinProgramJudgesNamesAsTheBuiltInStandins) {
+    std::ofstream(m_Root / "names.txt") << "# the server's own judgement of two names\n"
+                                           "walk lobby\n"
+                                           "send UserNickRegist {\"nick_name\":\"cheater\"}\n"
+                                           "expect \"request UserNickRegist: ERROR_NICK_IS_SLANG\"\n"
+                                           "send UserNickRegist {\"nick_name\":\"ノヴァ\"}\n"
+                                           "expect \"request UserNickRegist: OK\"\n";
+    const std::vector<std::string> script{"--script", (m_Root / "names.txt").string()};
+    const ProgramRun builtIn = Walk(script);
+    EXPECT_EQ(builtIn.exitCode, 0) << builtIn.LastLine();
+
+    const pid_t standin = StartStandin({});
+    const std::string url = WaitForUrl();
+    ASSERT_FALSE(url.empty()) << StandinOut();
+    std::vector<std::string> apart{"--server", url};
+    apart.insert(apart.end(), script.begin(), script.end());
+    const ProgramRun run = RunIn("apart", apart);
+    EXPECT_EQ(run.exitCode, 0) << run.LastLine();
+    ::kill(standin, SIGTERM);
+    EXPECT_EQ(WaitForExit(standin), 0) << StandinOut();
+    const std::string err = ReadFile(m_Root / "standin-err.txt");
+    EXPECT_EQ(err.find("error:"), std::string::npos) << err;
+}
+
+// Many clients against one stand-in, none given a nickname: each walk passes the names others hold over and
+// registers a free one.
+TEST_F(StandinRunTest, ClientsWithoutANicknameEachRegisterAFreeName) {
+    const pid_t standin = StartStandin({});
+    const std::string url = WaitForUrl();
+    ASSERT_FALSE(url.empty()) << StandinOut();
+    const char* names[] = {"Nova", "Nova2", "Nova3"};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        SCOPED_TRACE(names[i]);
+        const ProgramRun run = RunIn("client-" + std::to_string(i), {"--server", url});
+        EXPECT_EQ(run.exitCode, 0) << run.LastLine();
+        EXPECT_TRUE(run.Says("nickname " + std::string(names[i]) + " registered: the lobby opens"))
+            << run.out;
+        if (i > 0) {
+            EXPECT_TRUE(run.Says("the nickname \"Nova\" is taken: trying \"Nova2\"")) << run.out;
+        }
+    }
+    ::kill(standin, SIGTERM);
+    EXPECT_EQ(WaitForExit(standin), 0) << StandinOut();
+}
+
+}  // namespace

@@ -1,7 +1,7 @@
-#include "client/base/NConfigManager.h"
 #include "client/app/NGameOptionCouponDlg.h"
 #include "client/app/NGameOptionGui.h"
 #include "client/app/NGameOptionGui_PUBMenu.h"
+#include "client/base/NConfigManager.h"
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NAchieveData.h"
@@ -24,6 +24,7 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/crypto/Aes256.h"
 #include "engine/gui/GuiLabel.h"
@@ -732,6 +733,42 @@ TEST_F(GameOptionControlsTest, AccountLinkRewardShowsTheLinkStepsItemInItsSlot) 
         if (c.item) {
             EXPECT_EQ(slot->Item_Inst()->BaseInfo().item_count, 3u);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The options dialog as its template builds it: the publisher menu keeps its coupon, leave and logout buttons
+// off the title screen and off a run without a session.
+TEST_F(PublisherMenuTest, TheDialogsTemplateOffersCouponLeaveAndLogoutOnlyPastTheTitle) {
+    struct Case {
+        NSceneStage stage;
+        const char* key;  // the session's key: empty before a sign-in
+        bool shown;
+    };
+    const char* buttons[] = {"Btn_Coupon", "Btn_GameLeave", "Btn_Logout"};
+    NGameOptionGui::RegisterTemplate();
+    for (const Case c :
+         {Case{NSceneStage::SceneStage_Title, "77:key", false},
+          Case{NSceneStage::SceneStage_Lobby, "77:key", true}, Case{NSceneStage::SceneStage_Patch, "", false},
+          Case{NSceneStage::SceneStage_Lobby, "", false}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.stage)) + c.key);
+        m_Session->SetCurrentStage(c.stage);
+        m_Session->SetSessoinKey(c.key);
+        eng::SceneObject* dialog = eng::Templates::Instantiate(NGameOptionGui::kPrefabPath, nullptr);
+        ASSERT_NE(dialog, nullptr);
+        eng::testing::RunFrames(1);
+        for (const char* button : buttons) {
+            SCOPED_TRACE(button);
+            eng::SceneObject* object = dialog->FindChild(std::string("PUBMenu/AOS_Group/") + button);
+            ASSERT_NE(object, nullptr);
+            EXPECT_EQ(object->ActiveInHierarchy(), c.shown);
+            EXPECT_FALSE(dialog->FindChild(std::string("PUBMenu/IOS_Group/") + button)->ActiveInHierarchy());
+        }
+        eng::World::Destroy(dialog);
+        eng::testing::RunFrames(1);
     }
 }
 

@@ -315,7 +315,7 @@ TEST_F(LoginRoadTest, ARefusedLoginGetsItsCodesOwnReaction) {
         const char* text;  // the box's text
         bool keyDropped;   // the session key is emptied at once
         bool signedOut;    // the sign-in manager forgot the platform
-        bool quits;        // refused before the title is passed: OK quits
+        bool quits;        // refused before the title is passed: its OK quits, and nothing before it
     };
     using C = WebResultCode;
     const Case cases[] = {
@@ -341,8 +341,10 @@ TEST_F(LoginRoadTest, ARefusedLoginGetsItsCodesOwnReaction) {
         EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(), c.text);
         EXPECT_EQ(Session()->SessoinKey().empty(), c.keyDropped);
         EXPECT_EQ(NPlatformLoginManager::PlatformType == PlatformCode::None, c.signedOut);
-        EXPECT_EQ(eng::Application::IsQuitting(), c.quits);
+        EXPECT_FALSE(eng::Application::IsQuitting());
         EXPECT_FALSE(NConfigManager::IsUserLogined());
+        NOkMessageBox::sm_OkMessageBox->GetComponent<NOkMessageBox>()->Execute();
+        EXPECT_EQ(eng::Application::IsQuitting(), c.quits);
     }
 }
 

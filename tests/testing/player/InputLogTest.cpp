@@ -44,7 +44,8 @@ TEST_F(InputLogTest, AWholeLogReadsBackAsRecorded) {
     {
         testing_player::InputRecorder recorder;
         std::string problem;
-        ASSERT_TRUE(recorder.Open((m_Folder / "run.log").string(), 7, "0.0166667", kPack, problem)) << problem;
+        ASSERT_TRUE(recorder.Open((m_Folder / "run.log").string(), 7, "0.0166667", kPack, kPack, problem))
+            << problem;
         recorder.Input(12, "tap Dlg/Btn_Accept");
         recorder.Input(12, "type \"Root/Name Input\" \"Nova Two\"");
         recorder.Battle("battle 101001 won stars 3 frames 900 rewards none digest 0a1b");
@@ -57,10 +58,11 @@ TEST_F(InputLogTest, AWholeLogReadsBackAsRecorded) {
     EXPECT_EQ(log.seed, 7u);
     EXPECT_EQ(log.step, "0.0166667");
     EXPECT_EQ(log.pack, kPack);
+    EXPECT_EQ(log.start, kPack);
     ASSERT_EQ(log.inputs.size(), 3u);
     EXPECT_EQ(log.inputs[1].frame, 12);
     EXPECT_EQ(log.inputs[1].command, "type \"Root/Name Input\" \"Nova Two\"");
-    EXPECT_EQ(log.inputs[1].line, 6);
+    EXPECT_EQ(log.inputs[1].line, 7);
     EXPECT_EQ(log.inputs[2].frame, 40);
     ASSERT_EQ(log.battles.size(), 1u);
     EXPECT_EQ(log.battles[0], "battle 101001 won stars 3 frames 900 rewards none digest 0a1b");
@@ -75,25 +77,26 @@ TEST_F(InputLogTest, ARecordingReplacesTheEarlierLogOnlyAtItsEnd) {
     std::string problem;
     {
         testing_player::InputRecorder recorder;
-        ASSERT_TRUE(recorder.Open(path, 7, "0.0166667", kPack, problem)) << problem;
+        ASSERT_TRUE(recorder.Open(path, 7, "0.0166667", kPack, "none", problem)) << problem;
         recorder.Input(12, "tap Dlg/Btn_Accept");
         EXPECT_EQ(ReadText(path), "the earlier log\n");
     }
     EXPECT_EQ(ReadText(path), "the earlier log\n");
-    EXPECT_EQ(ReadText(part), Header() + "12 tap Dlg/Btn_Accept\n") << "the cut run shows how far it came";
+    EXPECT_EQ(ReadText(part), Header() + "start none\n12 tap Dlg/Btn_Accept\n")
+        << "the cut run shows how far it came";
 
     testing_player::InputRecorder recorder;
-    ASSERT_TRUE(recorder.Open(path, 7, "0.0166667", kPack, problem)) << problem;
+    ASSERT_TRUE(recorder.Open(path, 7, "0.0166667", kPack, "none", problem)) << problem;
     recorder.Input(30, "tap Dlg/Btn_Yes");
     ASSERT_TRUE(recorder.End(31, problem)) << problem;
-    EXPECT_EQ(ReadText(path), Header() + "30 tap Dlg/Btn_Yes\nend 31\n");
+    EXPECT_EQ(ReadText(path), Header() + "start none\n30 tap Dlg/Btn_Yes\nend 31\n");
     EXPECT_FALSE(fs::exists(part));
 
     // A log that cannot take FILE's place (a folder there) is reported, and the folder stays.
     const fs::path folder = m_Folder / "taken.log";
     fs::create_directories(folder / "inside");
     testing_player::InputRecorder blocked;
-    ASSERT_TRUE(blocked.Open(folder.string(), 7, "0.0166667", kPack, problem)) << problem;
+    ASSERT_TRUE(blocked.Open(folder.string(), 7, "0.0166667", kPack, "none", problem)) << problem;
     EXPECT_FALSE(blocked.End(5, problem));
     EXPECT_NE(
         problem.find("--record " + folder.string() + " not written (an earlier log there stays as it was): "),
@@ -116,6 +119,7 @@ TEST_F(InputLogTest, ABadLogIsRefusedWithItsLineNumber) {
         {"a bad seed", std::string(InputLog::kHeader) + "\nseed -1\n", "line 2: the seed must be"},
         {"a bad step", std::string(InputLog::kHeader) + "\nstep 0\n", "line 2: the step must be"},
         {"a short digest", std::string(InputLog::kHeader) + "\npack abc\n", "line 2: the pack digest"},
+        {"a bad start digest", std::string(InputLog::kHeader) + "\nstart some\n", "line 2: the start digest"},
         {"no frame", header + "tap A\n", "line 5: neither a header line"},
         {"a negative frame", header + "-3 tap A\n", "line 5: neither a header line"},
         {"frames going back", header + "9 tap A\n8 tap B\n", "line 6: frame 8 comes before"},

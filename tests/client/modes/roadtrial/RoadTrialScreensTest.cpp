@@ -16,6 +16,7 @@
 #include "client/modes/roadtrial/NPanelRoadTrialSelectLODDlg.h"
 #include "client/modes/roadtrial/NPanelRoadTrialSkipDlg.h"
 #include "client/modes/roadtrial/NPanelRoadTrialStartDlg.h"
+#include "client/modes/roadtrial/NRoadTrialGateGui.h"
 #include "client/modes/roadtrial/NRoadTrialManager.h"
 #include "client/modes/roadtrial/NSceneRoadTrialRootGui.h"
 #include "client/net/packets/social/NSocialReplyHooks.h"
@@ -284,6 +285,58 @@ TEST_F(RoadTrialScreensTest, TheResultNamesTheRoundAndTakesFallenHeroesOutOfTheT
         troop.push_back(hero->Card_Seq());
     }
     EXPECT_EQ(troop, (std::vector<std::uint64_t>{990012})) << "the fallen hero left, the other stayed";
+}
+
+}  // namespace
+
+namespace {
+
+// The road's gates are drawn big every m_BigGateInterval-th gate and at the last slot when m_IsLastBigGate
+// says so; the screen's template draws its ten slots by the defaults (every third, and the last).
+TEST_F(RoadTrialScreensTest, EveryIntervalthGateAndTheLastAreDrawnBig) {
+    const std::optional<NObjectTemplate> root = NObjectTemplate::Find(NRoadTrialManager::kMainGuiPath);
+    ASSERT_TRUE(root);
+    NSceneRoadTrialRootGui* screen = root->Instantiate()->GetComponent<NSceneRoadTrialRootGui>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(RunQueue());
+    eng::testing::RunFrames(2);
+    // The big marker is the larger one; none is a slot without a marker.
+    const auto bigGates = [](const NSceneRoadTrialRootGui& gui) {
+        std::string big;
+        for (std::size_t k = 0; k < gui.m_RoadTrialGateObjList.size(); ++k) {
+            const NRoadTrialGateGui* gate =
+                gui.m_RoadTrialGateObjList[k]->GetComponentInChildren<NRoadTrialGateGui>(true);
+            const eng::GuiSprite* sprite = gate ? gate->Owner().GetComponent<eng::GuiSprite>() : nullptr;
+            big += !sprite ? '?' : sprite->Width() > 100 ? 'B' : '.';
+        }
+        return big;
+    };
+    EXPECT_EQ(bigGates(*screen), "..B..B..BB");
+
+    struct Case {
+        int interval;
+        bool lastBig;
+        int slots;
+        const char* big;
+    };
+    for (const Case c :
+         {Case{4, false, 9, "...B...B."}, Case{4, true, 9, "...B...BB"}, Case{0, true, 4, "...B"},
+          Case{0, false, 4, "...."}, Case{1, false, 3, "BBB"}, Case{3, true, 1, "B"}}) {
+        SCOPED_TRACE(std::to_string(c.interval) + (c.lastBig ? " last " : " ") + std::to_string(c.slots));
+        eng::SceneObject* object = eng::SceneObject::Create("Road");
+        object->SetActive(false);
+        auto* road = object->AddComponent<NSceneRoadTrialRootGui>();
+        road->m_RoadTrialGatePrefab = screen->m_RoadTrialGatePrefab;
+        road->m_BigRoadTrialGatePrefab = screen->m_BigRoadTrialGatePrefab;
+        road->m_BigGateInterval = c.interval;
+        road->m_IsLastBigGate = c.lastBig;
+        for (int k = 0; k < c.slots; ++k) {
+            road->m_RoadTrialGateObjList.emplace_back(eng::SceneObject::Create("Gate", object));
+        }
+        road->InitGui();
+        EXPECT_EQ(bigGates(*road), c.big);
+        eng::World::DestroyImmediate(object);
+    }
 }
 
 }  // namespace
