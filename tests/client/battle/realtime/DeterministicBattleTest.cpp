@@ -357,7 +357,7 @@ TEST_F(DeterministicBattleTest, EachUnitsHpIsToldOncePerSecondWithTheChangesThat
 // A shield-and-reflector hero (Aren: the storm shield of the critical passive, the water orb's reflection on
 // its casters) against critical strikers (the third grunt's tanker strike): the fight runs through the
 // before-hit and after-damage hooks of both sides, and at fixed seconds Aren's HP and that second's changes
-// are those of the seeded fight.
+// are those of the seeded fight (Aren stands in the front line of formation 3-2, whose buff raises his life).
 TEST_F(DeterministicBattleTest, AShieldAndReflectorHeroAgainstCriticalStrikersMatchesTheTable) {
     ASSERT_EQ(Play(StageRun::Plan::Hold), StageRun::Outcome::Won);
     const auto gained = [&](const std::string& who, const std::string& kind) {
@@ -371,10 +371,10 @@ TEST_F(DeterministicBattleTest, AShieldAndReflectorHeroAgainstCriticalStrikersMa
     EXPECT_TRUE(gained("hero 100", " gains DamageReflect"));
     const std::string aren = "hero 1001 (seq 5001) hp ";
     const std::vector<std::string> expected = {
-        aren + "900 at 14 s: -1 +1",      aren + "899 at 15 s: -1 +1 -1", aren + "897 at 16 s: -1 +1 -1 -1",
-        aren + "824 at 17 s: -24 -1 -48", aren + "823 at 18 s: -1",       aren + "822 at 19 s: -1",
-        aren + "821 at 20 s: -1",         aren + "823 at 28 s: +2",       aren + "744 at 29 s: +1 -60 -20",
-        aren + "826 at 31 s: +82",        aren + "900 at 32 s: +74",      aren + "880 at 38 s: -20",
+        aren + "927 at 14 s: -1 +1",      aren + "926 at 15 s: -1 +1 -1", aren + "924 at 16 s: -1 +1 -1 -1",
+        aren + "851 at 17 s: -24 -1 -48", aren + "850 at 18 s: -1",       aren + "849 at 19 s: -1",
+        aren + "848 at 20 s: -1",         aren + "850 at 28 s: +2",       aren + "771 at 29 s: +1 -60 -20",
+        aren + "853 at 31 s: +82",        aren + "927 at 32 s: +74",      aren + "907 at 38 s: -20",
     };
     std::vector<std::string> told;
     for (const std::string& line : m_Lines) {
