@@ -27,6 +27,7 @@ struct ChatPeer::Impl : eng::RpcHost {
     bool closed = false;
     std::optional<std::pair<ChatResultCode, std::int64_t>> logon;
     std::vector<std::string> heard;
+    std::size_t heardCount = 0;
     std::string reason;
 
     bool Send(std::span<const eng::HostID>, const eng::RmiContext&, const eng::RpcMessage& message,
@@ -94,7 +95,11 @@ ChatPeer::ChatPeer() : m_Impl(std::make_unique<Impl>()) {
     impl.stub.ResponseChat = [&impl](eng::HostID, const eng::RmiContext&, const std::string&, std::uint8_t,
                                      std::uint8_t, const std::string& chat, std::int32_t, const std::string&,
                                      std::int32_t, const std::string&) {
-        impl.heard.push_back(chat);
+        // A flood's peer keeps its first lines only, so that what is measured is the server.
+        if (impl.heard.size() < kHeardKept) {
+            impl.heard.push_back(chat);
+        }
+        ++impl.heardCount;
         return true;
     };
     impl.stub.ResponseNotice = [](auto&&...) { return true; };
@@ -146,7 +151,7 @@ bool ChatPeer::Read(double seconds, std::size_t lines) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     const bool awaitLogon = !impl.logon && lines == 0;
     while (!impl.closed && impl.socket.is_open()) {
-        if ((awaitLogon && impl.logon) || (lines > 0 && impl.heard.size() >= lines)) {
+        if ((awaitLogon && impl.logon) || (lines > 0 && impl.heardCount >= lines)) {
             break;
         }
         const auto left =
@@ -185,6 +190,10 @@ std::optional<std::pair<ChatResultCode, std::int64_t>> ChatPeer::LogonAnswer() c
 
 const std::vector<std::string>& ChatPeer::Heard() const {
     return m_Impl->heard;
+}
+
+std::size_t ChatPeer::HeardCount() const {
+    return m_Impl->heardCount;
 }
 
 const std::string& ChatPeer::CloseReason() const {

@@ -37,8 +37,11 @@ public:
     bool Closed() const;
     // The logon's answer: its result and room.
     std::optional<std::pair<ChatResultCode, std::int64_t>> LogonAnswer() const;
-    // The texts of the lines relayed to this peer, and the reason the server gave when it closed.
+    // The texts of the first kHeardKept lines relayed to this peer, how many came in all, and the reason the
+    // server gave when it closed.
+    static constexpr std::size_t kHeardKept = 1024;
     const std::vector<std::string>& Heard() const;
+    std::size_t HeardCount() const;
     const std::string& CloseReason() const;
 
 private:
