@@ -41,6 +41,10 @@ void CountedWarnings::Flush(double now) {
     }
 }
 
+double CountedWarnings::WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 std::uint64_t CountedWarnings::Total(std::string_view kind) const {
     const auto found = m_Kinds.find(kind);
     return found == m_Kinds.end() ? 0 : found->second.total;

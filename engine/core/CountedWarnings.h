@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -21,6 +22,9 @@ public:
         : m_Prefix(std::move(prefix)), m_Period(periodSeconds) {}
 
     void Warn(std::string_view kind, std::string_view text, double now);
+    // On the wall clock (seconds of the steady clock): for warnings of a peer's rate outside any loop's time.
+    void Warn(std::string_view kind, std::string_view text) { Warn(kind, text, WallSeconds()); }
+    static double WallSeconds();
     // Says the count of every kind whose period has ended with warnings held back.
     void Flush(double now);
     // Every warning of the kind so far, said or counted.

@@ -7,7 +7,6 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "engine/core/CountedWarnings.h"
-#include "engine/core/Time.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
@@ -51,7 +50,7 @@ NBroadcastChatWay WayOf(const std::string& text) {
         // A peer's field: a room where someone sends such lines would otherwise log one error a line.
         static eng::CountedWarnings told("chat");
         told.Warn("NBroadcastChatWay parse error",
-                  eng::TextFormat::Format("NBroadcastChatWay parse error: '{0}'", text), eng::Time::UnscaledTime());
+                  eng::TextFormat::Format("NBroadcastChatWay parse error: '{0}'", text));
         return NBroadcastChatWay::None;
     }
     return static_cast<NBroadcastChatWay>(*value);
