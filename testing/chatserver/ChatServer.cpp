@@ -3,9 +3,11 @@
 #include "client/model/social/tsChatData.h"
 #include "client/net/packets/social/ChatC2S.h"
 #include "client/net/packets/social/ChatS2C.h"
+#include "client/net/packets/social/NetManager.h"
 #include "client/data/AES256Cipher.h"
 #include "client/wire/RoomDefine.h"
 #include "engine/codec/JsonCodec.h"
+#include "engine/core/CountedWarnings.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/rpc/RpcFrame.h"
@@ -13,7 +15,12 @@
 
 #include <asio.hpp>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <array>
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <future>
@@ -49,19 +56,49 @@ struct ChatServer::Impl : eng::RpcHost {
         std::int64_t room = 0;
         std::array<std::uint8_t, 8192> buffer{};
         std::deque<std::vector<std::uint8_t>> writes;
+        std::size_t queuedBytes = 0;
         bool writing = false;
+        // Frames at the queue's front that the write under way holds.
+        std::size_t inFlight = 0;
+        // The deadlines' clocks (Impl::Now): the connect, the join, the last read, the frame begun and not
+        // finished (0: none), the write under way (0: none).
+        double acceptedAt = 0.0;
+        double joinedAt = 0.0;
+        double lastRead = 0.0;
+        double frameSince = 0.0;
+        double writeSince = 0.0;
+        // When the sending half was closed after the last word (0: not yet).
+        double lingerSince = 0.0;
+        // The sender's rate: tokens left, when they were counted, dropped lines in a row.
+        double tokens = 0.0;
+        double tokensAt = 0.0;
+        int droppedInRow = 0;
+        // Flood lines still to write; written as the queue drains, so that a flood keeps within the bound.
+        int floodLeft = 0;
         bool closeAfterWrite = false;
         bool closed = false;
         // A dripping server sends nothing after its half frame.
         bool muted = false;
     };
 
-    Impl(ChatLogonSecrets secrets, SessionCheck check)
-        : secrets(std::move(secrets)), check(std::move(check)) {}
+    Impl(ChatLogonSecrets secrets, SessionCheck check, Limits limits)
+        : secrets(std::move(secrets)), check(std::move(check)), limits(limits) {}
+
+    static constexpr std::size_t kGatherBytes = 64 * 1024;
+    static constexpr double kLingerSeconds = 2.0;
+    static constexpr std::size_t kGatherFrames = 256;
 
     ChatLogonSecrets secrets;
     SessionCheck check;
+    Limits limits;
+    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    eng::CountedWarnings warnings{"chat stand-in"};
     asio::io_context io;
+    asio::steady_timer sweep{io};
+    std::vector<std::unique_ptr<asio::steady_timer>> acceptRetries;
+    bool stopping = false;
+    std::size_t mostQueued = 0;
+    std::size_t currentBytes = 0;
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
     std::thread thread;
     std::vector<std::unique_ptr<asio::ip::tcp::acceptor>> acceptors;
@@ -72,8 +109,10 @@ struct ChatServer::Impl : eng::RpcHost {
     std::map<eng::HostID, std::shared_ptr<Link>> links;
     eng::HostID nextId = 2;
     std::vector<ChatNotice> notices;
-    std::vector<Line> lines;
+    std::deque<Line> lines;
+    std::size_t lineBytes = 0;
     GuildGradeCheck gradeCheck;
+    GainCheck gainCheck;
     NickNameCheck nickCheck;
     testing_gameserver::PlayerTexts texts;
     std::vector<Deportation> deportations;
@@ -87,20 +126,52 @@ struct ChatServer::Impl : eng::RpcHost {
         for (eng::HostID remote : remotes) {
             auto it = links.find(remote);
             if (it != links.end() && !it->second->closed) {
-                Write(*it->second, eng::RpcFrame::MessageFrame(it->second->taken, message.Bytes()));
+                // Held here: a write past the bound closes the link and drops it from the map.
+                const std::shared_ptr<Link> link = it->second;
+                Write(*link, eng::RpcFrame::MessageFrame(link->taken, message.Bytes()));
             }
         }
         return true;
     }
 
-    void ReportWarning(std::string_view text) override { eng::Log::Warning("chat stand-in: {}", text); }
+    void ReportWarning(std::string_view text) override { Warn(ChatDrop::UnknownCall, text); }
+
+    double Now() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    void Warn(ChatDrop kind, std::string_view text) { warnings.Warn(eng::EnumToString(kind), text, Now()); }
+
+    static std::string Named(const Link& link) {
+        return "link " + std::to_string(link.id) + " (server " + std::to_string(link.server) +
+               (link.loggedOn ? ", account " + std::to_string(link.userNo) : std::string()) + ")";
+    }
 
     void Write(Link& link, std::vector<std::uint8_t> bytes) {
-        if (link.muted) {
+        if (link.muted || link.closed) {
             return;
         }
+        if (link.queuedBytes + bytes.size() > limits.maxQueuedBytes) {
+            Warn(ChatDrop::SlowLink, Named(link) + " closed: " + std::to_string(link.queuedBytes) +
+                                         " bytes wait to be written, past the bound of " +
+                                         std::to_string(limits.maxQueuedBytes) + " (a peer that does not read)");
+            Close(link);
+            return;
+        }
+        link.queuedBytes += bytes.size();
+        mostQueued = std::max(mostQueued, link.queuedBytes);
         link.writes.push_back(std::move(bytes));
         WriteNext(link.shared_from_this());
+    }
+
+    // A flood goes out as the queue drains, half the bound at a time at most.
+    void TopUpFlood(Link& link) {
+        const eng::HostID to[] = {link.id};
+        while (link.floodLeft > 0 && !link.closed && link.queuedBytes < limits.maxQueuedBytes / 2) {
+            --link.floodLeft;
+            proxy.ResponseChat(to, eng::RmiContext::ReliableSend(), "flood", 0, 0,
+                               "line " + std::to_string(link.floodLeft), 0, "99", 0, "");
+        }
     }
 
     void WriteNext(const std::shared_ptr<Link>& link) {
@@ -108,23 +179,45 @@ struct ChatServer::Impl : eng::RpcHost {
             return;
         }
         if (link->writes.empty()) {
-            if (link->closeAfterWrite) {
-                Close(*link);
+            if (link->closeAfterWrite && link->lingerSince == 0.0) {
+                // The last word is out: only the sending half closes, and what the peer still sends is read
+                // and dropped until it closes too (or the linger ends), so that the peer gets the reason
+                // rather than a reset that throws it away.
+                asio::error_code ignored;
+                link->socket.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+                link->lingerSince = Now();
             }
             return;
         }
         link->writing = true;
-        asio::async_write(link->socket, asio::buffer(link->writes.front()),
+        link->writeSince = Now();
+        // Everything waiting goes in one write (up to a bound), so that a busy link drains as fast as its
+        // peer reads rather than one frame a turn of the loop.
+        std::vector<asio::const_buffer> gathered;
+        std::size_t bytes = 0;
+        for (const std::vector<std::uint8_t>& frame : link->writes) {
+            if (!gathered.empty() && (bytes + frame.size() > kGatherBytes || gathered.size() == kGatherFrames)) {
+                break;
+            }
+            gathered.push_back(asio::buffer(frame));
+            bytes += frame.size();
+        }
+        link->inFlight = gathered.size();
+        asio::async_write(link->socket, gathered,
                           [this, link](const asio::error_code& error, std::size_t) {
                               std::lock_guard lock(mutex);
                               link->writing = false;
-                              if (!link->writes.empty()) {
+                              link->writeSince = 0.0;
+                              for (; link->inFlight > 0 && !link->writes.empty(); --link->inFlight) {
+                                  link->queuedBytes -= link->writes.front().size();
                                   link->writes.pop_front();
                               }
+                              link->inFlight = 0;
                               if (error) {
                                   Close(*link);
                                   return;
                               }
+                              TopUpFlood(*link);
                               WriteNext(link);
                           });
     }
@@ -134,9 +227,15 @@ struct ChatServer::Impl : eng::RpcHost {
             return;
         }
         link.closed = true;
+        link.floodLeft = 0;
         asio::error_code ignored;
         link.socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
         link.socket.close(ignored);
+        // What waits is let go now; a write under way keeps its buffers until its handler runs.
+        while (link.writes.size() > (link.writing ? link.inFlight : 0u)) {
+            link.queuedBytes -= link.writes.back().size();
+            link.writes.pop_back();
+        }
         links.erase(link.id);
     }
 
@@ -144,15 +243,95 @@ struct ChatServer::Impl : eng::RpcHost {
         acceptors[server]->async_accept(
             [this, server](const asio::error_code& error, asio::ip::tcp::socket socket) {
                 std::lock_guard lock(mutex);
-                if (error || !acceptors[server]) {
+                if (stopping || !acceptors[server] || !acceptors[server]->is_open() ||
+                    error == asio::error::operation_aborted) {
                     return;
                 }
+                if (error) {
+                    // Out of descriptors or buffers for a moment: the listener stays and tries again.
+                    Warn(ChatDrop::AcceptFailed, "server " + std::to_string(server) +
+                                                     " could not take a connection (" + error.message() +
+                                                     "); it tries again");
+                    asio::steady_timer& retry = *acceptRetries[server];
+                    retry.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        std::chrono::duration<double>(limits.acceptRetrySeconds)));
+                    retry.async_wait([this, server](const asio::error_code& waited) {
+                        std::lock_guard lock(mutex);
+                        if (!waited && !stopping && acceptors[server] && acceptors[server]->is_open()) {
+                            Accept(server);
+                        }
+                    });
+                    return;
+                }
+                KeepAlive(socket);
                 auto link = std::make_shared<Link>(*this, server, std::move(socket));
                 link->id = nextId++;
+                link->acceptedAt = link->lastRead = Now();
                 links[link->id] = link;
                 Read(link);
                 Accept(server);
             });
+    }
+
+    // TCP keep-alive finds a peer that went away without a word (a half-open link) within a few minutes.
+    static void KeepAlive(asio::ip::tcp::socket& socket) {
+        asio::error_code ignored;
+        // Lines go out as they are relayed, not held for the peer's acknowledgement.
+        socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+        socket.set_option(asio::socket_base::keep_alive(true), ignored);
+        const int idle = 60;
+        const int interval = 10;
+        const int probes = 3;
+        const int fd = socket.native_handle();
+        ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
+        ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
+        ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
+    }
+
+    // Every link's deadlines, a few times a second; the held warnings' counts are said here too.
+    void Sweep() {
+        sweep.expires_after(std::chrono::milliseconds(100));
+        sweep.async_wait([this](const asio::error_code& error) {
+            std::lock_guard lock(mutex);
+            if (error || stopping) {
+                return;
+            }
+            const double now = Now();
+            const auto open = links;
+            for (const auto& [id, link] : open) {
+                if (const char* late = LateFor(*link, now)) {
+                    if (*late != '\0') {
+                        Warn(ChatDrop::TimedOut, Named(*link) + " closed: " + late);
+                    }
+                    Close(*link);
+                }
+            }
+            warnings.Flush(now);
+            Sweep();
+        });
+    }
+
+    // The deadline the link has passed, if any.
+    const char* LateFor(const Link& link, double now) const {
+        if (link.lingerSince > 0.0) {
+            return now - link.lingerSince > kLingerSeconds ? "" : nullptr;
+        }
+        if (!link.joined && now - link.acceptedAt > limits.helloSeconds) {
+            return "no whole hello in time";
+        }
+        if (link.joined && !link.loggedOn && !link.muted && now - link.joinedAt > limits.helloSeconds) {
+            return "no logon in time";
+        }
+        if (link.frameSince > 0.0 && now - link.frameSince > limits.readSeconds) {
+            return "a frame begun and not finished in time";
+        }
+        if (link.writeSince > 0.0 && now - link.writeSince > limits.writeSeconds) {
+            return "a write not taken in time (a slow peer)";
+        }
+        if (now - link.lastRead > limits.idleSeconds) {
+            return "silent past the idle time";
+        }
+        return nullptr;
     }
 
     void Read(const std::shared_ptr<Link>& link) {
@@ -166,7 +345,16 @@ struct ChatServer::Impl : eng::RpcHost {
                                              Close(*link);
                                              return;
                                          }
+                                         link->lastRead = Now();
                                          Take(*link, std::span<const std::uint8_t>(link->buffer.data(), n));
+                                         if (!link->closed) {
+                                             const bool partial = link->joined ? link->splitter.Partial()
+                                                                               : !link->hello.empty();
+                                             link->frameSince =
+                                                 !partial ? 0.0
+                                                          : (link->frameSince > 0.0 ? link->frameSince
+                                                                                    : link->lastRead);
+                                         }
                                          if (!link->closed) {
                                              Read(link);
                                          }
@@ -174,6 +362,9 @@ struct ChatServer::Impl : eng::RpcHost {
     }
 
     void Take(Link& link, std::span<const std::uint8_t> bytes) {
+        if (link.closeAfterWrite) {
+            return;
+        }
         if (!link.joined) {
             const std::size_t need = eng::RpcFrame::kHelloBytes - link.hello.size();
             const std::size_t part = std::min(need, bytes.size());
@@ -196,6 +387,7 @@ struct ChatServer::Impl : eng::RpcHost {
                 return;
             }
             ++link.taken;
+            currentBytes = payload->size();
             eng::RpcReceivedMessage received;
             received.remoteHostID = link.id;
             received.message = eng::RpcMessage(std::move(frame->call));
@@ -204,7 +396,7 @@ struct ChatServer::Impl : eng::RpcHost {
                 ReportWarning("a call no chat server knows");
             }
             current = nullptr;
-            if (link.closed) {
+            if (link.closed || link.closeAfterWrite) {
                 return;
             }
             Write(link, eng::RpcFrame::TakenFrame(link.taken));
@@ -227,6 +419,7 @@ struct ChatServer::Impl : eng::RpcHost {
             return false;
         }
         link.joined = true;
+        link.joinedAt = Now();
         Write(link, eng::RpcFrame::Accept(link.id));
         switch (fault) {
             case ChatFault::Drop:
@@ -243,15 +436,10 @@ struct ChatServer::Impl : eng::RpcHost {
                 link.muted = true;
                 return false;
             case ChatFault::Flood:
-            case ChatFault::Burst: {
-                const int count = fault == ChatFault::Flood ? kFloodLines : kBurstLines;
-                const eng::HostID to[] = {link.id};
-                for (int i = 0; i < count; ++i) {
-                    proxy.ResponseChat(to, eng::RmiContext::ReliableSend(), "flood", 0, 0,
-                                       "line " + std::to_string(i), 0, "99", 0, "");
-                }
+            case ChatFault::Burst:
+                link.floodLeft = fault == ChatFault::Flood ? kFloodLines : kBurstLines;
+                TopUpFlood(link);
                 return true;
-            }
             case ChatFault::Silent:
                 link.muted = true;
                 return true;
@@ -265,7 +453,7 @@ struct ChatServer::Impl : eng::RpcHost {
         link.closeAfterWrite = true;
     }
 
-    static const char* NetManagerVersion() { return "3ae33249-ecc6-4980-bc5d-7b0a999c0739"; }
+    static const char* NetManagerVersion() { return NetManager::kVersionText; }
 
     bool IsCommunity(std::size_t server) const { return server != guildServer; }
 
@@ -291,6 +479,41 @@ struct ChatServer::Impl : eng::RpcHost {
         return members;
     }
 
+    // The sender's rate: false (the line dropped) past its burst and rate; closed after too many in a row.
+    bool Paced(Link& link) {
+        const double now = Now();
+        link.tokens = std::min(limits.lineBurst, link.tokens + (now - link.tokensAt) * limits.linesPerSecond);
+        link.tokensAt = now;
+        if (link.tokens >= 1.0) {
+            link.tokens -= 1.0;
+            link.droppedInRow = 0;
+            return true;
+        }
+        ++link.droppedInRow;
+        Warn(ChatDrop::OverRate, Named(link) + ": a line past the sender's rate was dropped");
+        if (link.droppedInRow >= limits.droppedBeforeClose) {
+            Warn(ChatDrop::OverRate, Named(link) + " closed: " + std::to_string(link.droppedInRow) +
+                                         " lines in a row past its rate");
+            Write(link, eng::RpcFrame::CloseFrame("too many lines: the sender is over its rate"));
+            link.closeAfterWrite = true;
+            link.loggedOn = false;
+        }
+        return false;
+    }
+
+    void Keep(Line line) {
+        lineBytes += LineBytes(line);
+        lines.push_back(std::move(line));
+        while (lines.size() > limits.heldLines) {
+            lineBytes -= LineBytes(lines.front());
+            lines.pop_front();
+        }
+    }
+
+    static std::size_t LineBytes(const Line& line) {
+        return sizeof(Line) + line.nick_name.size() + line.chat.size() + line.user_seq.size() + line.chat_dt.size();
+    }
+
     void InstallHandlers() {
         const eng::RmiContext reliable = eng::RmiContext::ReliableSend();
         stub.RequestLogon = [this, reliable](eng::HostID remote, const eng::RmiContext&,
@@ -313,6 +536,14 @@ struct ChatServer::Impl : eng::RpcHost {
                     proxy.ResponseLogon(remote, reliable, ChatResultCode::ERROR_ROOM_ID_INVALID, 0);
                     return true;
                 }
+                // A guild's room is its members': the room the client names is checked, never taken.
+                if (!gradeCheck || gradeCheck(*userNo, roomId) == 0) {
+                    Warn(ChatDrop::NotMember, "account " + std::to_string(*userNo) +
+                                                  " is no member of guild " + std::to_string(roomId) +
+                                                  "; its logon to the guild's room is refused");
+                    proxy.ResponseLogon(remote, reliable, ChatResultCode::ERROR_ROOM_ID_INVALID, 0);
+                    return true;
+                }
                 room = roomId;
             } else if (faults[link.server] != ChatFault::Full) {
                 const std::int64_t first = FirstChannel(link.server);
@@ -330,6 +561,8 @@ struct ChatServer::Impl : eng::RpcHost {
             link.loggedOn = true;
             link.userNo = *userNo;
             link.room = room;
+            link.tokens = limits.lineBurst;
+            link.tokensAt = Now();
             ++logons[link.server];
             proxy.ResponseLogon(remote, reliable, ChatResultCode::OK, room);
             for (const ChatNotice& notice : notices) {
@@ -364,24 +597,38 @@ struct ChatServer::Impl : eng::RpcHost {
                                             std::int32_t index, const std::string& user_seq,
                                             std::int32_t card_index, const std::string& chat_dt) {
             Link& link = *current;
-            if (!link.loggedOn) {
+            if (!link.loggedOn || !Paced(link)) {
+                return true;
+            }
+            if (currentBytes > limits.maxLineBytes) {
+                Warn(ChatDrop::OverSize, Named(link) + ": a line of " + std::to_string(currentBytes) +
+                                             " bytes, past the bound of " + std::to_string(limits.maxLineBytes) +
+                                             ", was dropped");
                 return true;
             }
             const auto type = static_cast<NChatType>(chat_type);
             if (type == NChatType::Tip || type == NChatType::Notice || !eng::EnumIsDefined(type)) {
-                ReportWarning("a client sent a line of type " + std::to_string(chat_type) +
-                              "; system lines come from the servers only");
+                Warn(ChatDrop::SystemLine, "a client sent a line of type " + std::to_string(chat_type) +
+                                               "; system lines come from the servers only");
                 return true;
             }
             if (const NPlayerTextFault fault = texts.Check(NPlayerTextKind::Chat, chat);
                 fault != NPlayerTextFault::None && fault != NPlayerTextFault::BadWord) {
-                ReportWarning("a client's line was dropped: " + eng::EnumToString(fault));
+                Warn(ChatDrop::BadLine, "a client's line was dropped: " + eng::EnumToString(fault));
+                return true;
+            }
+            // A gain is announced for what the account gained, once each; the client's word is not taken.
+            if ((type == NChatType::GainItem || type == NChatType::GainCard) &&
+                (index < 0 || !gainCheck || !gainCheck(link.userNo, type, static_cast<std::uint32_t>(index)))) {
+                Warn(ChatDrop::UnheldGain, Named(link) + ": a " + eng::EnumToString(type) + " line for row " +
+                                               std::to_string(index) +
+                                               ", which the account did not just gain, was dropped");
                 return true;
             }
             // The sender is who signed on, whatever the line claims: its number and its own nickname.
             const std::string nick = nickCheck ? nickCheck(link.userNo) : std::string();
             const std::string said = texts.Starred(NPlayerTextKind::Chat, chat);
-            lines.push_back({link.server, link.room, nick, chat_type, said, index, user_seq, chat_dt});
+            Keep({link.server, link.room, nick, chat_type, said, index, user_seq, chat_dt});
             const std::vector<eng::HostID> members = RoomMembers(link.server, link.room);
             proxy.ResponseChat(members, reliable, nick, chat_type, get_type, said, index,
                                std::to_string(link.userNo), card_index, chat_dt);
@@ -389,7 +636,7 @@ struct ChatServer::Impl : eng::RpcHost {
         };
         stub.RequestNotice = [this](eng::HostID, const eng::RmiContext&, const std::string&, std::int32_t,
                                     const std::string&, const std::string&, const std::string&) {
-            ReportWarning("a client sent a notice; notices come from the servers only");
+            Warn(ChatDrop::SystemLine, "a client sent a notice; notices come from the servers only");
             return true;
         };
         stub.RequestUserDeportation = [this, reliable](eng::HostID remote, const eng::RmiContext&,
@@ -424,7 +671,10 @@ struct ChatServer::Impl : eng::RpcHost {
 };
 
 ChatServer::ChatServer(ChatLogonSecrets secrets, SessionCheck check)
-    : m_Impl(std::make_unique<Impl>(std::move(secrets), std::move(check))) {
+    : ChatServer(std::move(secrets), std::move(check), Limits{}) {}
+
+ChatServer::ChatServer(ChatLogonSecrets secrets, SessionCheck check, Limits limits)
+    : m_Impl(std::make_unique<Impl>(std::move(secrets), std::move(check), limits)) {
     m_Impl->stub.m_core = m_Impl.get();
     m_Impl->proxy.m_core = m_Impl.get();
     m_Impl->InstallHandlers();
@@ -480,9 +730,12 @@ bool ChatServer::Start(std::vector<std::string> communityAddresses, std::string 
     impl.guildServer = addresses.size() - 1;
     impl.faults.assign(addresses.size(), ChatFault::None);
     impl.logons.assign(addresses.size(), 0);
+    impl.acceptRetries.clear();
     for (std::size_t server = 0; server < impl.acceptors.size(); ++server) {
+        impl.acceptRetries.push_back(std::make_unique<asio::steady_timer>(impl.io));
         impl.Accept(server);
     }
+    impl.Sweep();
     impl.work.emplace(asio::make_work_guard(impl.io));
     impl.thread = std::thread([&impl] { impl.io.run(); });
     return true;
@@ -495,6 +748,12 @@ void ChatServer::Stop() {
     }
     asio::post(impl.io, [&impl] {
         std::lock_guard lock(impl.mutex);
+        impl.stopping = true;
+        impl.sweep.cancel();
+        for (auto& retry : impl.acceptRetries) {
+            retry->cancel();
+        }
+        impl.warnings.Flush(impl.Now() + 3600.0);
         for (auto& acceptor : impl.acceptors) {
             if (acceptor) {
                 asio::error_code ignored;
@@ -607,7 +866,30 @@ std::vector<ChatServer::Deportation> ChatServer::Deportations() const {
 
 std::vector<ChatServer::Line> ChatServer::Lines() const {
     std::lock_guard lock(m_Impl->mutex);
-    return m_Impl->lines;
+    return {m_Impl->lines.begin(), m_Impl->lines.end()};
+}
+
+void ChatServer::SetGainCheck(GainCheck check) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->gainCheck = std::move(check);
+}
+
+ChatServer::Held ChatServer::HeldNow() const {
+    std::lock_guard lock(m_Impl->mutex);
+    Held held;
+    for (const auto& [id, link] : m_Impl->links) {
+        held.queuedBytes += link->queuedBytes;
+    }
+    held.mostQueuedBytes = m_Impl->mostQueued;
+    held.lines = m_Impl->lines.size();
+    held.lineBytes = m_Impl->lineBytes;
+    held.links = m_Impl->links.size();
+    return held;
+}
+
+std::uint64_t ChatServer::Count(ChatDrop kind) const {
+    std::lock_guard lock(m_Impl->mutex);
+    return m_Impl->warnings.Total(eng::EnumToString(kind));
 }
 
 std::size_t ChatServer::LogonCount(std::size_t server) const {

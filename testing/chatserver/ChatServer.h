@@ -2,6 +2,7 @@
 
 #include "engine/codec/Record.h"
 #include "engine/text/EnumTable.h"
+#include "client/model/social/tsChatData.h"
 #include "testing/chatserver/ChatLogonSecrets.h"
 
 #include <cstdint>
@@ -30,14 +31,62 @@ struct ChatNotice {
 ENG_ENUM(ChatFault, std::int32_t,
          (None)(Refuse)(Drop)(Full)(Garbage)(Oversized)(SlowDrip)(Flood)(Burst)(Silent))
 
+// What the servers refused, dropped or closed, each counted (ChatServer::Count) and warned of once a second a
+// kind with the count between: a link that does not read (its write queue past the bound) or whose write
+// stalls, a sender over its rate or a line over its size, a gain line for no gain the account holds, a
+// system line or one against the chat rule, a logon to the room of a guild the account is no member of, a
+// link past its hello, logon, read or idle deadline, a failed accept (tried again), a call no server knows.
+ENG_ENUM(ChatDrop, std::int32_t,
+         (SlowLink)(OverRate)(OverSize)(UnheldGain)(SystemLine)(BadLine)(NotMember)(TimedOut)(AcceptFailed)
+         (UnknownCall))
+
 // The chat servers of a local run in miniature, on loopback, on one port the system gives: community servers
 // (server k holds the channels k * 500 + 1 to (k + 1) * 500) and a guild server whose rooms are guild
 // numbers. A logon is checked (the password, the deciphered session key against the game server's accounts);
 // a refused request gets its result code and changes nothing. Lines are relayed to everyone in the room with
 // the sender's account number and nickname as it signed on, forbidden words starred; a line of a system type
-// (a tip or a notice: those are the servers' and the client's own) or with control bytes is dropped.
+// (a tip or a notice: those are the servers' and the client's own) or with control bytes is dropped. Every
+// thing a peer can grow is bounded (Limits): the history the tests read, each link's write queue, each
+// sender's rate, a line's size, the time a link may take to say its hello, log on, finish a frame or stay
+// silent; a failed accept is tried again.
 class ChatServer {
 public:
+    struct Limits {
+        // The newest relayed lines kept for Lines().
+        std::size_t heldLines = 256;
+        // Bytes waiting to be written to one link past which it is closed (a peer that does not read).
+        std::size_t maxQueuedBytes = 256 * 1024;
+        // A write begun and not finished within this long: the link is closed as slow.
+        double writeSeconds = 30.0;
+        // The whole hello within this long of the connect, and the logon within this long of the join.
+        double helloSeconds = 10.0;
+        // A frame begun and not finished within this long: the link is closed as stalled.
+        double readSeconds = 10.0;
+        // A signed-on link that has sent nothing for this long is released (the links also keep TCP
+        // keep-alive on, which finds a peer gone without a word sooner).
+        double idleSeconds = 30.0 * 60.0;
+        // A sender's lines: a burst of lineBurst, then linesPerSecond. Past it its lines are dropped; after
+        // droppedBeforeClose dropped in a row it is closed with its reason.
+        double linesPerSecond = 2.0;
+        double lineBurst = 10.0;
+        int droppedBeforeClose = 50;
+        // A chat call of more bytes is dropped (the text's own rule is NPlayerText's).
+        std::size_t maxLineBytes = 512;
+        // How long a failed accept waits before it is tried again.
+        double acceptRetrySeconds = 0.1;
+    };
+    // What the servers hold for their peers now: bytes queued to be written over every link and the most
+    // one link has queued since the start, the lines kept and their bytes, the open links.
+    struct Held {
+        std::size_t queuedBytes = 0;
+        std::size_t mostQueuedBytes = 0;
+        std::size_t lines = 0;
+        std::size_t lineBytes = 0;
+        std::size_t links = 0;
+    };
+    // Whether the account gained (and may announce) that hero (GainCard) or item (GainItem) row; a yes takes
+    // the gain, so that each is announced once.
+    using GainCheck = std::function<bool(std::uint64_t userNo, NChatType kind, std::uint32_t index)>;
     static constexpr int kFloodLines = 100'000;
     static constexpr int kBurstLines = 1'000;
     // The account number of a signed-in session key.
@@ -64,6 +113,7 @@ public:
     };
 
     ChatServer(ChatLogonSecrets secrets, SessionCheck check);
+    ChatServer(ChatLogonSecrets secrets, SessionCheck check, Limits limits);
     ~ChatServer();
     ChatServer(const ChatServer&) = delete;
     ChatServer& operator=(const ChatServer&) = delete;
@@ -85,9 +135,16 @@ public:
     // Pushes a notice to every client signed on to any server.
     void SendNotice(const ChatNotice& notice);
 
+    // The newest relayed lines (Limits::heldLines of them).
     std::vector<Line> Lines() const;
-    // Expulsions are taken from a guild's master or sub-master only (none are taken without this check).
+    // A guild room admits a member of that guild only (grade not 0; no one without this check), and
+    // expulsions are taken from its master or sub-master only.
     void SetGuildGradeCheck(GuildGradeCheck check);
+    // A gain line is relayed only for a gain this check holds (none without it); the rest are dropped.
+    void SetGainCheck(GainCheck check);
+    // Test hooks: what the servers hold now, and how many of each kind they dropped or refused.
+    Held HeldNow() const;
+    std::uint64_t Count(ChatDrop kind) const;
     // A relayed line carries the sender's nickname from this check (an empty name without it), never the
     // name the line claims.
     void SetNickNameCheck(NickNameCheck check);

@@ -22,6 +22,7 @@
 #include "testing/gameserver/StartAccount.h"
 #include "testing/gameserver/GuildSkillRules.h"
 #include "testing/gameserver/RaidRules.h"
+#include "testing/gameserver/RecentGains.h"
 #include "testing/gameserver/TempleRewardRules.h"
 #include "testing/gameserver/TutorialRules.h"
 
@@ -257,6 +258,15 @@ public:
     // The collect table's sets, which a collection take is judged by.
     void SetCollectRules(CollectRules rules) { m_CollectRules = std::move(rules); }
     const CollectRules& Collections() const { return m_CollectRules; }
+    // The gains each account's client may announce to the chat (RecentGains): in memory only, never saved,
+    // and kept beside the accounts so that the chat's check changes no account.
+    void NoteGain(std::uint64_t userNo, NChatType kind, std::uint32_t index) const {
+        m_Gains[userNo].Add(kind, index);
+    }
+    bool TakeGain(std::uint64_t userNo, NChatType kind, std::uint32_t index) const {
+        const auto found = m_Gains.find(userNo);
+        return found != m_Gains.end() && found->second.Take(kind, index);
+    }
     // Moves the account's achievements on by one event of the detail type.
     void ReportAchievement(Account& account, std::string_view detailType, std::uint32_t condition,
                            std::uint32_t count = 1) const {
@@ -346,6 +356,7 @@ private:
     Draws m_Draws;
     LeagueSettings m_League;
     std::optional<LeagueSeason> m_Season;
+    mutable std::map<std::uint64_t, RecentGains> m_Gains;
 };
 
 }  // namespace testing_gameserver

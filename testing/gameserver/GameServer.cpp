@@ -619,6 +619,11 @@ std::string GameServer::NickNameOf(std::uint64_t userNo) const {
     return found != accounts.end() ? found->nickName : std::string();
 }
 
+bool GameServer::TakeRecentGain(std::uint64_t userNo, NChatType kind, std::uint32_t index) const {
+    std::lock_guard lock(m_Impl->mutex);
+    return m_Impl->accounts.TakeGain(userNo, kind, index);
+}
+
 void GameServer::SetGuildWarSchedule(GuildWarHandlers::Schedule schedule) {
     std::lock_guard lock(m_Impl->mutex);
     GuildWarHandlers::WarSchedule() = schedule;

@@ -161,6 +161,9 @@ public:
     NGuildGrade GuildGradeOf(std::uint64_t userNo, std::uint64_t guildSeq) const;
     // The account's nickname (empty for none): the chat server's stamp on a relayed line.
     std::string NickNameOf(std::uint64_t userNo) const;
+    // Takes one of the account's recent gains of that kind and row (AccountStore::TakeGain): the chat server
+    // relays a gain line only for one; false when the account holds none.
+    bool TakeRecentGain(std::uint64_t userNo, NChatType kind, std::uint32_t index) const;
     // The guild war's clock for tests: how long each war state lasts, and a guild's state ended at once
     // (at peace, the guild enters the matching).
     void SetGuildWarSchedule(GuildWarHandlers::Schedule schedule);

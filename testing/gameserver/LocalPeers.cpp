@@ -349,6 +349,9 @@ bool LocalPeers::StartChat(const std::string& samples) {
                              : static_cast<std::int32_t>(
                                    server->GuildGradeOf(userNo, static_cast<std::uint64_t>(guildSeq)));
     });
+    m_Chat->SetGainCheck([server](std::uint64_t userNo, NChatType kind, std::uint32_t index) {
+        return server->TakeRecentGain(userNo, kind, index);
+    });
     if (!m_Chat->ReadNotices(samples, m_Error)) {
         return false;
     }

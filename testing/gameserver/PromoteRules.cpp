@@ -9,6 +9,7 @@
 #include "client/net/packets/heroes/WebPacketCardPromote.h"
 #include "client/wire/WebResultCode.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
 #include <vector>
@@ -117,6 +118,7 @@ std::string PromoteRules::CardPromote(AccountStore& store, Account& account, con
     TakeTickets(account, tickets);
     owner->card_index = rows.TraitsOf(owner->card_index).promoteRow;
     ++owner->card_promotion;
+    RewardGrants::NoteGain(store, account, NChatType::GainCard, owner->card_index);
     if (!request.keepitem_list) {
         owner->card_transcendence = 0;
     }

@@ -76,9 +76,19 @@ std::uint64_t RewardGrants::NextHeroSeq(const Account& account) {
     return next;
 }
 
+void RewardGrants::NoteGain(const AccountStore& store, Account& account, NChatType kind, std::uint32_t index) {
+    const bool announced = kind == NChatType::GainCard
+                               ? store.Groups().GradeOf(index) >= NConstantsCS::Chat::BROADCAST_HERO_GRADE
+                               : store.Kinds().GradeOf(index) >= NConstantsCS::Chat::BROADCAST_ITEM_GRADE;
+    if (announced) {
+        store.NoteGain(account.userNo, kind, index);
+    }
+}
+
 NetCardInfo& RewardGrants::GainHero(const AccountStore& store, Account& account, NetCardInfo hero) {
     NetCardInfo& filed = account.heroes.emplace_back(std::move(hero));
     store.ReportAchievement(account, "Hero_Get", filed.card_index);
+    NoteGain(store, account, NChatType::GainCard, filed.card_index);
     return filed;
 }
 
@@ -130,6 +140,7 @@ void RewardGrants::File(const AccountStore& store, Account& account, const Stage
             line.RewardIndex = drawn.index;
             granted.push_back(line);
             store.ReportAchievement(account, "Item_Get", drawn.index, drawn.count);
+            NoteGain(store, account, NChatType::GainItem, drawn.index);
             break;
         }
         case NRewardReposit::CardInven:

@@ -21,6 +21,10 @@ struct RewardGrants {
     static std::uint64_t NextItemSeq(const AccountStore::Account& account);
     // The next free hero sequence number of the account.
     static std::uint64_t NextHeroSeq(const AccountStore::Account& account);
+    // Notes a gained hero (GainCard, its row) or item (GainItem) among the account's recent gains when its row
+    // is of the grade the client announces (NConstantsCS::Chat), so that the chat relays that announcement.
+    static void NoteGain(const AccountStore& store, AccountStore::Account& account, NChatType kind,
+                         std::uint32_t index);
     // Puts a hero the account gained (a grant, a compose, a rebirth) into its collection and moves its
     // achievements on by Hero_Get of the hero's row; the hero as filed.
     static NetCardInfo& GainHero(const AccountStore& store, AccountStore::Account& account, NetCardInfo hero);

@@ -6,7 +6,7 @@
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
-#include "engine/core/Log.h"
+#include "engine/core/CountedWarnings.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
@@ -47,7 +47,10 @@ NBroadcastChatWay WayOf(const std::string& text) {
         }
     }
     if (!value) {
-        eng::Log::Error(eng::TextFormat::Format("NBroadcastChatWay parse error: '{0}'", text));
+        // A peer's field: a room where someone sends such lines would otherwise log one error a line.
+        static eng::CountedWarnings told("chat");
+        told.Warn("NBroadcastChatWay parse error",
+                  eng::TextFormat::Format("NBroadcastChatWay parse error: '{0}'", text));
         return NBroadcastChatWay::None;
     }
     return static_cast<NBroadcastChatWay>(*value);

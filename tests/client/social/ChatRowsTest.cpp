@@ -91,6 +91,22 @@ TEST_F(ChatRowsTest, AGainSentenceIsLaidOutPieceByPieceInTheOrderOfItsPlaceholde
     EXPECT_FALSE(row->m_GetTable->Owner().ActiveSelf());
 }
 
+// A peer's gain lines with a way no one knows: a counted warning, never an error a line.
+TEST_F(ChatRowsTest, AnUnreadableWayIsACountedWarningNotAnErrorALine) {
+    eng::testing::LogCapture log;
+    NChatGetInfoFormGui* row = MakeRow();
+    for (int i = 0; i < 200; ++i) {
+        row->UpdateGui(Line(NChatType::GainCard, "Hana", "NoSuchWay" + std::to_string(i), 4242));
+    }
+    EXPECT_EQ(log.Count(eng::LogLevel::Error), 0u);
+    std::size_t told = 0;
+    for (const auto& line : log.Lines()) {
+        told += line.text.find("NBroadcastChatWay parse error") != std::string::npos;
+    }
+    // The first of a second is said (unless an earlier case said one within it), the rest counted.
+    EXPECT_LE(told, 1u);
+}
+
 TEST_F(ChatRowsTest, AWaysLabelFollowsTheLinesKindAndTheGainedItemsGroup) {
     auto* data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
     std::vector<NItemData> items(3);

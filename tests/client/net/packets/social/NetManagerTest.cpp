@@ -410,6 +410,9 @@ TEST_F(NetManagerTest, TheChannelPicksItsServerAndAGuildItsOwn) {
 TEST_F(NetManagerTest, AnExpulsionFromNoMasterIsRefusedAndChangesNothing) {
     auto* guild = eng::SceneObject::Create("Guild")->AddComponent<NGuildInven>();
     guild->m_GuildSeq = 7;
+    m_Chat->SetGuildGradeCheck([](std::uint64_t, std::int64_t guildSeq) {
+        return guildSeq == 7 ? static_cast<std::int32_t>(NGuildGrade::Normal) : 0;
+    });
     NetManager* net = MakeManager();
     net->Connect_ChatGuild();
     ASSERT_TRUE(InRoom("guild 127.0.0.3 room 7"));
