@@ -3,11 +3,13 @@
 // filter, and the stop dialog's refusal in the last 10 minutes; without a session the stop keeps the dialog
 // open.
 #include "client/base/NUtil.h"
+#include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/economy/NGuildTrainingGui.h"
 #include "client/guild/economy/NGuildTrainingGuiObj.h"
 #include "client/guild/economy/NPanelGuildTrainStopDlg.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
@@ -19,6 +21,7 @@
 #include "engine/gui/GuiSlider.h"
 #include "engine/text/TextFormat.h"
 #include "tests/client/guild/GuildServerFixture.h"
+#include "tests/client/model/HeroFixture.h"
 #include "tests/support/FrameTest.h"
 
 #include <functional>
@@ -184,10 +187,19 @@ TEST_F(GuildTrainingScreensTest, ThePickerHidesTheHeroesItsDutiesName) {
         {4505, [](NetCardInfo& h) { h.card_guild_troop = 1; }, false},
         {4506, [](NetCardInfo& h) { h.card_guild_training = 1; }, false},
     };
+    // Heroes 1001 to 1006 of grade 3, each its own family, so that no folded list hides one behind another.
+    std::vector<NCardData> rows;
+    for (int k = 0; k < 6; ++k) {
+        NCardData& row = rows.emplace_back();
+        row.m_CardIndex = 1001 + k;
+        row.m_InitGrade = 3;
+        row.m_CardGroup = 1 + k;
+    }
+    heroes::SetCardRows(*NDataManager::sm_Instance, rows);
     NCardTroopInven::Clear();
     std::vector<NetCardInfo> records;
     for (const Case& c : cases) {
-        NetCardInfo& record = records.emplace_back(1001u);
+        NetCardInfo& record = records.emplace_back(static_cast<std::uint32_t>(1001 + records.size()));
         record.card_seq = c.seq;
         c.mark(record);
         NCardTroopInven::TroopDic().TroopJoin(std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record)));
@@ -203,7 +215,9 @@ TEST_F(GuildTrainingScreensTest, ThePickerHidesTheHeroesItsDutiesName) {
     ASSERT_NE(picker, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seq);
-        EXPECT_EQ(picker->FindCharCardGuiByGuid(c.seq) != nullptr, c.offered);
+        // A pooled card of a hidden hero may linger inactive.
+        const NUpdateCardInstInfo* card = picker->FindCharCardGuiByGuid(c.seq);
+        EXPECT_EQ(card && card->Owner().ActiveInHierarchy(), c.offered) << (card ? "inactive card" : "no card");
     }
 }
 
