@@ -55,8 +55,9 @@ std::string TakeReward(AccountStore& store, AccountStore::Account& account, cons
     if (rule && rule->package) {
         const std::vector<std::uint32_t> sellers = store.Shop().SellersOf(request.achievementIndex);
         const auto bought = [&account](std::uint32_t product) {
-            return std::ranges::any_of(account.modes.shopProducts,
-                                       [product](const NetShopInfo& held) { return held.ProductId == product; });
+            return std::ranges::any_of(account.modes.shopProducts, [product](const NetShopInfo& held) {
+                return held.ProductId == product;
+            });
         };
         if (std::ranges::none_of(sellers, bought)) {
             return Code(C::ERROR_ACHIEVEMENT_CAN_NOT_REWARD);

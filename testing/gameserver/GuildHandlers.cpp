@@ -343,7 +343,8 @@ std::string InfoEdit(AccountStore& store, Account& account, const std::string& j
         (request.isGold && !Allows(*mine.guild, *mine.member, &NetGuildPermission::gold))) {
         return Code(C::ERROR_GUILD_PERMISSION);
     }
-    // Every edit carries a ratio (the guild's own when the tax is not edited), and the client keeps what it sent.
+    // Every edit carries a ratio (the guild's own when the tax is not edited), and the client keeps what it
+    // sent.
     if (!Define::IsTaxRatio(request.guild_taxratio)) {
         return Code(C::ERROR_GUILD_TAX_CHANGE_TAX_RATIO);
     }

@@ -2,12 +2,12 @@
 
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
-#include "client/wire/NCountry.h"
 #include "client/guild/war/NPanelGuildCampEnhance.h"
 #include "client/guild/war/NPanelGuildSendDeckTroopDlg.h"
 #include "client/model/guild/NGuildWarInstance.h"
 #include "client/net/packets/guild/WebPacketGuildCastle.h"
 #include "client/net/packets/guild/WebPacketGuildWar.h"
+#include "client/wire/NCountry.h"
 #include "engine/math/Saturate.h"
 #include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
@@ -323,7 +323,8 @@ std::string CastleInfo(AccountStore& store, Account& account, const std::string&
     const Mine mine = MineOf(store, account);
     const GuildRecord* guild = GuildHandlers::FindGuild(*mine.world, request.guild_seq);
     if (!guild || !mine.guild ||
-        (guild != mine.guild && (mine.guild->war.warSeq == 0 || mine.guild->war.enemySeq != request.guild_seq))) {
+        (guild != mine.guild &&
+         (mine.guild->war.warSeq == 0 || mine.guild->war.enemySeq != request.guild_seq))) {
         return Code(C::ERROR_GUILD_SEQ);
     }
     WebPacket::GuildCastleInfoRecords::Response reply;

@@ -191,7 +191,8 @@ std::string PostTakeLottery(AccountStore& store, Account& account, const std::st
 std::string PostRead(AccountStore&, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::PostReadRecords::Request>(json);
     for (const std::uint64_t seq : request.readPostList) {
-        if (std::ranges::find(account.social.posts, seq, &NetPostInfo::postSeq) == account.social.posts.end()) {
+        if (std::ranges::find(account.social.posts, seq, &NetPostInfo::postSeq) ==
+            account.social.posts.end()) {
             return Code(C::ERROR_POST_IS_NOT_EXIST);
         }
     }

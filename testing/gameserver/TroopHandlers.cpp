@@ -177,9 +177,10 @@ std::string FormationChange(AccountStore&, Account& account, const std::string& 
     WebPacket::TroopsFormationChangeRecords::Request request;
     const bool read = Read(json, request);
     // A troop without a number of its own (the client sends none for some kinds) is troop 1.
-    const NTroopsNo troop = request.troops_no == NTroopsNo::TroopsNo_None ? NTroopsNo::TroopsNo_1 : request.troops_no;
-    if (!read || !ValidTroop(request.troop_type, troop) ||
-        static_cast<int>(request.troops_fmt) < 1 || static_cast<int>(request.troops_fmt) > 4) {
+    const NTroopsNo troop =
+        request.troops_no == NTroopsNo::TroopsNo_None ? NTroopsNo::TroopsNo_1 : request.troops_no;
+    if (!read || !ValidTroop(request.troop_type, troop) || static_cast<int>(request.troops_fmt) < 1 ||
+        static_cast<int>(request.troops_fmt) > 4) {
         return Code(C::ERROR_TROOP_FORMATION_CHANGE_FAIL);
     }
     const int no = static_cast<int>(troop);

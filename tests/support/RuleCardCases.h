@@ -66,8 +66,8 @@ void ExpectRefusals(Fixture& fixture, const std::vector<Refusal<Fixture>>& cases
     reset();
 }
 
-// The steps of a rule-card fixture whose `Send(packet, body)` answers a request: the answer's code, and a table
-// of refusals played from a fresh fixture (`SetUp`) each.
+// The steps of a rule-card fixture whose `Send(packet, body)` answers a request: the answer's code, and a
+// table of refusals played from a fresh fixture (`SetUp`) each.
 template <typename Fixture>
 struct RuleCardSteps {
     WebResultCode Code(const std::string& packet, const std::string& body) {

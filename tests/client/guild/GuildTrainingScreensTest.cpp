@@ -3,13 +3,13 @@
 // filter, and the stop dialog's refusal in the last 10 minutes; without a session the stop keeps the dialog
 // open.
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/economy/NGuildTrainingGui.h"
 #include "client/guild/economy/NGuildTrainingGuiObj.h"
 #include "client/guild/economy/NPanelGuildTrainStopDlg.h"
-#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
@@ -202,7 +202,8 @@ TEST_F(GuildTrainingScreensTest, ThePickerHidesTheHeroesItsDutiesName) {
         NetCardInfo& record = records.emplace_back(static_cast<std::uint32_t>(1001 + records.size()));
         record.card_seq = c.seq;
         c.mark(record);
-        NCardTroopInven::TroopDic().TroopJoin(std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record)));
+        NCardTroopInven::TroopDic().TroopJoin(
+            std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record)));
     }
     m_Server->SetHeroes("mode", records);
     NGuildTrainingGui* screen = Screen();
@@ -217,7 +218,8 @@ TEST_F(GuildTrainingScreensTest, ThePickerHidesTheHeroesItsDutiesName) {
         SCOPED_TRACE(c.seq);
         // A pooled card of a hidden hero may linger inactive.
         const NUpdateCardInstInfo* card = picker->FindCharCardGuiByGuid(c.seq);
-        EXPECT_EQ(card && card->Owner().ActiveInHierarchy(), c.offered) << (card ? "inactive card" : "no card");
+        EXPECT_EQ(card && card->Owner().ActiveInHierarchy(), c.offered)
+            << (card ? "inactive card" : "no card");
     }
 }
 

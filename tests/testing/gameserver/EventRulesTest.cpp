@@ -111,8 +111,8 @@ public:
     }
     // Today's play began that many minutes ago.
     void Played(int minutes) {
-        m_Account->modes.eventProgress[{static_cast<std::int32_t>(NEventType::LoginTimeReward), 1u}].resetDate =
-            m_Store.ServerNow().AddMinutes(-minutes);
+        m_Account->modes.eventProgress[{static_cast<std::int32_t>(NEventType::LoginTimeReward), 1u}]
+            .resetDate = m_Store.ServerNow().AddMinutes(-minutes);
     }
     std::int32_t& Progress(NEventType type, int n) {
         auto& progress = m_Account->modes.eventProgress[{static_cast<std::int32_t>(type), 1u}];
@@ -159,8 +159,8 @@ TEST_F(EventRulesTest, AStepIsPaidOnlyWhenDueOnceAndWithTheMaterialsOwned) {
         // The page skips a step of no minutes or no reward and sends the next one's number.
         {"login step 2 after its hour, the first step being none", NEventType::LoginTimeReward,
          [](EventRulesTest& t) { t.Played(61); }, 2, C::OK},
-        {"login step 1 of no minutes", NEventType::LoginTimeReward, [](EventRulesTest& t) { t.Played(61); }, 1,
-         C::ERROR_EVENT_STEP},
+        {"login step 1 of no minutes", NEventType::LoginTimeReward, [](EventRulesTest& t) { t.Played(61); },
+         1, C::ERROR_EVENT_STEP},
         {"login step 2 before its hour", NEventType::LoginTimeReward, [](EventRulesTest& t) { t.Played(59); },
          2, C::ERROR_EVENT_STEP},
         {"login step 3 of no reward", NEventType::LoginTimeReward,
@@ -175,8 +175,8 @@ TEST_F(EventRulesTest, AStepIsPaidOnlyWhenDueOnceAndWithTheMaterialsOwned) {
              t.Progress(NEventType::LoginTimeReward, 1) = 2;
          },
          4, C::OK},
-        {"login step 4 skipping step 2", NEventType::LoginTimeReward, [](EventRulesTest& t) { t.Played(180); },
-         4, C::ERROR_EVENT_STEP},
+        {"login step 4 skipping step 2", NEventType::LoginTimeReward,
+         [](EventRulesTest& t) { t.Played(180); }, 4, C::ERROR_EVENT_STEP},
         {"login step 2 taken", NEventType::LoginTimeReward,
          [](EventRulesTest& t) {
              t.Played(180);

@@ -52,7 +52,8 @@ public:
                 return handler->second(m_Store, m_Account, body);
             }
         }
-        if (const auto handler = LobbyHandlers::Table().find(packet); handler != LobbyHandlers::Table().end()) {
+        if (const auto handler = LobbyHandlers::Table().find(packet);
+            handler != LobbyHandlers::Table().end()) {
             return handler->second(m_Account, body);
         }
         if (const auto handler = PostHandlers::Table().find(packet); handler != PostHandlers::Table().end()) {
@@ -77,17 +78,16 @@ TEST_F(PreviewedLimitRuleCardsTest, ARoomIsExtendedOnlyBelowItsMaximum) {
     };
     constexpr auto kItemMax = static_cast<std::uint32_t>(NConstantsCS::Restriction::MaxInvenItemCount);
     constexpr auto kHeroMax = static_cast<std::uint32_t>(NConstantsCS::Restriction::MaxInvenCardCount);
-    ExpectRefusals("InvenExtend",
-                   {
-                       {"the item room at its maximum", itemsAt(kItemMax), R"({"isiteminven": true})",
-                        C::ERROR_BOXEXTEND_MAX_ITEM},
-                       {"the item room past it", itemsAt(0xffffffffu), R"({"isiteminven": true})",
-                        C::ERROR_BOXEXTEND_MAX_ITEM},
-                       {"the hero room at its maximum", heroesAt(kHeroMax), R"({"isiteminven": false})",
-                        C::ERROR_BOXEXTEND_MAX_CARD},
-                       {"short of rubies", [](T& t) { t.m_Account.userInfo.ruby = 49; },
-                        R"({"isiteminven": true})", C::ERROR_NOT_ENOUGH_RUBY},
-                   });
+    ExpectRefusals("InvenExtend", {
+                                      {"the item room at its maximum", itemsAt(kItemMax),
+                                       R"({"isiteminven": true})", C::ERROR_BOXEXTEND_MAX_ITEM},
+                                      {"the item room past it", itemsAt(0xffffffffu),
+                                       R"({"isiteminven": true})", C::ERROR_BOXEXTEND_MAX_ITEM},
+                                      {"the hero room at its maximum", heroesAt(kHeroMax),
+                                       R"({"isiteminven": false})", C::ERROR_BOXEXTEND_MAX_CARD},
+                                      {"short of rubies", [](T& t) { t.m_Account.userInfo.ruby = 49; },
+                                       R"({"isiteminven": true})", C::ERROR_NOT_ENOUGH_RUBY},
+                                  });
 
     // The last extension below the maximum reaches it; the offer stops there.
     m_Account.userInfo.item_inven_max_count = kItemMax - 10;
@@ -136,11 +136,12 @@ TEST_F(PreviewedLimitRuleCardsTest, AFormationChangeNamesATroopTheTroopChangesKn
 }
 
 TEST_F(PreviewedLimitRuleCardsTest, AnExchangeSpendsAtLeastOneRubyAndAReadNamesHeldPosts) {
-    ExpectRefusals("ExchangeGold",
-                   {
-                       {"no rubies", nullptr, R"({"spendRubyNum": 0})", C::ERROR_NOT_ENOUGH_RUBY},
-                       {"more rubies than held", nullptr, R"({"spendRubyNum": 501})", C::ERROR_NOT_ENOUGH_RUBY},
-                   });
+    ExpectRefusals(
+        "ExchangeGold",
+        {
+            {"no rubies", nullptr, R"({"spendRubyNum": 0})", C::ERROR_NOT_ENOUGH_RUBY},
+            {"more rubies than held", nullptr, R"({"spendRubyNum": 501})", C::ERROR_NOT_ENOUGH_RUBY},
+        });
     ExpectRefusals("PostRead",
                    {
                        {"a post not held", nullptr, R"({"readPostList": [99]})", C::ERROR_POST_IS_NOT_EXIST},
