@@ -155,6 +155,13 @@ TEST_F(EventRulesTest, AStepIsPaidOnlyWhenDueOnceAndWithTheMaterialsOwned) {
         int step;
         C code;
     };
+    // The login steps 1 and 2 taken (step 1 being none), after that many minutes of play.
+    const auto twoTaken = [](int minutes) {
+        return [minutes](EventRulesTest& t) {
+            t.Played(minutes);
+            t.Progress(NEventType::LoginTimeReward, 1) = 2;
+        };
+    };
     const Case cases[] = {
         // The page skips a step of no minutes or no reward and sends the next one's number.
         {"login step 2 after its hour, the first step being none", NEventType::LoginTimeReward,
@@ -163,26 +170,11 @@ TEST_F(EventRulesTest, AStepIsPaidOnlyWhenDueOnceAndWithTheMaterialsOwned) {
          1, C::ERROR_EVENT_STEP},
         {"login step 2 before its hour", NEventType::LoginTimeReward, [](EventRulesTest& t) { t.Played(59); },
          2, C::ERROR_EVENT_STEP},
-        {"login step 3 of no reward", NEventType::LoginTimeReward,
-         [](EventRulesTest& t) {
-             t.Played(180);
-             t.Progress(NEventType::LoginTimeReward, 1) = 2;
-         },
-         3, C::ERROR_EVENT_STEP},
-        {"login step 4 past the hole of step 3", NEventType::LoginTimeReward,
-         [](EventRulesTest& t) {
-             t.Played(121);
-             t.Progress(NEventType::LoginTimeReward, 1) = 2;
-         },
-         4, C::OK},
+        {"login step 3 of no reward", NEventType::LoginTimeReward, twoTaken(180), 3, C::ERROR_EVENT_STEP},
+        {"login step 4 past the hole of step 3", NEventType::LoginTimeReward, twoTaken(121), 4, C::OK},
         {"login step 4 skipping step 2", NEventType::LoginTimeReward,
          [](EventRulesTest& t) { t.Played(180); }, 4, C::ERROR_EVENT_STEP},
-        {"login step 2 taken", NEventType::LoginTimeReward,
-         [](EventRulesTest& t) {
-             t.Played(180);
-             t.Progress(NEventType::LoginTimeReward, 1) = 2;
-         },
-         2, C::ERROR_EVENT_ALREADY_REWARD},
+        {"login step 2 taken", NEventType::LoginTimeReward, twoTaken(180), 2, C::ERROR_EVENT_ALREADY_REWARD},
         {"charge threshold reached", NEventType::RubyChargeBonus,
          [](EventRulesTest& t) { t.Progress(NEventType::RubyChargeBonus, 1) = 100; }, 100, C::OK},
         {"charge threshold not reached", NEventType::RubyChargeBonus,
