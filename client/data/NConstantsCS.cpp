@@ -130,8 +130,8 @@ std::uint32_t NConstantsCS::CardTranscendenceDefine::MaxReachableLevel(std::uint
     return ExpDefine::CARD_MAX_LEVEL;
 }
 
-bool NConstantsCS::CardInven::CanExtend(std::int32_t inventorySize) {
-    return inventorySize < Restriction::MaxInvenCardCount;
+bool NConstantsCS::CardInven::CanExtend(std::uint32_t inventorySize) {
+    return inventorySize < static_cast<std::uint32_t>(Restriction::MaxInvenCardCount);
 }
 
 int NConstantsCS::CardPotentialDefine::MaxPotentialLevel(int initialGrade, int transcendenceCount) {
@@ -167,8 +167,8 @@ bool NConstantsCS::SkillDefine::MayUseUltimate(int initialGrade) {
     return initialGrade >= MIN_CARD_GRADE;
 }
 
-bool NConstantsCS::ItemInven::CanExtend(std::int32_t inventorySize) {
-    return inventorySize < Restriction::MaxInvenItemCount;
+bool NConstantsCS::ItemInven::CanExtend(std::uint32_t inventorySize) {
+    return inventorySize < static_cast<std::uint32_t>(Restriction::MaxInvenItemCount);
 }
 
 bool NConstantsCS::ItemLockLevel::IsRingSlotOpen(int heroLevel) {

@@ -344,7 +344,7 @@ struct NConstantsCS {
         static constexpr std::uint16_t EXTEND_COUNT = 10;
         static constexpr std::uint16_t EXTEND_RUBY_FACTOR = 50;
 
-        static bool CanExtend(std::int32_t inventorySize);
+        static bool CanExtend(std::uint32_t inventorySize);
     };
     struct CardLockGrade {
         static constexpr std::int32_t CARD_LOCK_GRADE = 5;
@@ -511,7 +511,7 @@ struct NConstantsCS {
         static constexpr std::uint16_t EXTEND_COUNT = 10;
         static constexpr std::uint16_t EXTEND_RUBY_FACTOR = 50;
 
-        static bool CanExtend(std::int32_t inventorySize);
+        static bool CanExtend(std::uint32_t inventorySize);
     };
 
     // Hero levels that open equipment slots.
@@ -899,6 +899,8 @@ struct NConstantsCS {
         static constexpr std::uint32_t GUILD_EXP_BASE_FACTOR = 128;
         static constexpr std::int32_t GUILD_MEMBER_GRADE_OVER_DAY = 20;
         static constexpr std::int32_t TAX_RATIO_MAX = 50;
+        // A tax ratio the tax dialog can set: 0 to TAX_RATIO_MAX per cent.
+        static constexpr bool IsTaxRatio(std::int64_t ratio) { return ratio >= 0 && ratio <= TAX_RATIO_MAX; }
         static constexpr std::int32_t RANK_PAGE_MAX = 10;
         static constexpr std::int32_t RANK_COUNT_MAX_NONE_GUILD = 50;
         static constexpr std::int32_t RANK_COUNT_MAX = 100;

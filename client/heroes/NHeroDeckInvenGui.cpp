@@ -281,23 +281,32 @@ void NHeroDeckInvenGui::SortCards(CardList& cards) const {
 
 // ---- filters and groups --------------------------------------------------------------------------------
 
+void NHeroDeckInvenGui::SetDutyFilter(const NHeroDutyFilter& duties) {
+    m_ExceptMasterCard = duties.masterCard;
+    m_ExceptSendGuild = duties.sendGuild;
+    m_ExceptSendTraining = duties.sendTraining;
+    m_ExceptPeriod = duties.period;
+    m_ExceptionMaxLevel = duties.maxLevel;
+}
+
 bool NHeroDeckInvenGui::PassesFilters(const NCardInstance* hero) const {
     if (!hero || !hero->CardData()) {
         return false;
     }
     const NCardData& row = *hero->CardData();
     const int grade = hero->GetCardGrade();
+    const NHeroDutyFilter duties{m_ExceptMasterCard, m_ExceptSendGuild, m_ExceptSendTraining, m_ExceptPeriod,
+                                 m_ExceptionMaxLevel};
     return !(
         hero->CardGuid() == m_ExceptCardGuid || (m_ExceptionTroop && InAnyTroop(*hero)) ||
-        (m_ExceptMasterCard && hero->IsMasterCard()) || (m_ExceptSendGuild && hero->IsSendTroop()) ||
-        (m_ExceptSendTraining && hero->IsSendTraining()) || (m_ExceptMercenary && hero->IsMercenary()) ||
-        (m_ExceptLockCard && hero->IsLock()) ||
+        duties.Hides(hero->BaseInfo(), hero->IsMasterCard(), hero->Level() >= hero->MaxLevel()) !=
+            NHeroDuty::None ||
+        (m_ExceptMercenary && hero->IsMercenary()) || (m_ExceptLockCard && hero->IsLock()) ||
         (m_ExceptMaxGrade && grade == static_cast<int>(NConstantsCS::Restriction::MaxCardGrade)) ||
-        (m_ExceptPeriod && hero->GetPeriodCheck()) || (m_ExceptEndPeriod && hero->GetPeriodEndCheck()) ||
+        (m_ExceptEndPeriod && hero->GetPeriodEndCheck()) ||
         (!m_SelectCardIndexs.empty() &&
          !Holds(m_SelectCardIndexs, static_cast<std::uint32_t>(row.m_CardIndex))) ||
         (m_SelectCardGrade > 0 && grade != m_SelectCardGrade) || hero->Level() < m_ExceptUnderLevel ||
-        (m_ExceptionMaxLevel && hero->Level() >= hero->MaxLevel()) ||
         (m_SelectCardEnhance >= 1 && hero->GetCardEnhance() != m_SelectCardEnhance) ||
         (!m_ExceptCardClass.empty() && Holds(m_ExceptCardClass, row.m_CardClass)) ||
         (!m_SelectCardGroups.empty() && m_SelectGroupCheck && !Holds(m_SelectCardGroups, row.m_CardGroup)));
@@ -801,7 +810,7 @@ void NHeroDeckInvenGui::OnClick_OpenDecompositionDlg() {
 
 void NHeroDeckInvenGui::OnClick_TryExtend() {
     const NUserInstance* user = NUserInstance::sm_Instance.Get();
-    if (!user || user->BaseInfo().card_inven_max_count >= NConstantsCS::Restriction::MaxInvenCardCount) {
+    if (!user || !NConstantsCS::CardInven::CanExtend(user->BaseInfo().card_inven_max_count)) {
         NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
                                       NUtil::Localize("ERROR_BOXEXTEND_MAX_CARD"), nullptr, {});
         return;

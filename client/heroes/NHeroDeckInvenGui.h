@@ -3,6 +3,7 @@
 #include "client/data/NCardClass.h"
 #include "client/gui/NAddScrollViewItem.h"
 #include "client/heroes/GameSort.h"
+#include "client/heroes/NHeroDutyFilter.h"
 #include "client/model/NTroopDic.h"
 
 #include <array>
@@ -103,6 +104,8 @@ public:
     void SetFirstEnhanceAmpTopSort(bool value) { m_bFirstEnhanceAmpTopSort = value; }
     void SetExceptionTroop(bool value) { m_ExceptionTroop = value; }
     void SetExceptMasterCard(bool value) { m_ExceptMasterCard = value; }
+    // The five duty filters at once, as a duty screen names them.
+    void SetDutyFilter(const NHeroDutyFilter& duties);
     void SetExceptSendGuild(bool value) { m_ExceptSendGuild = value; }
     void SetExceptSendTraining(bool value) { m_ExceptSendTraining = value; }
     void SetExceptLockCard(bool value) { m_ExceptLockCard = value; }

@@ -701,8 +701,7 @@ void NPanelItemInvenGui::CancleItemGradeSelect() {
 
 void NPanelItemInvenGui::OnClick_TryExtend() {
     const std::uint32_t capacity = Capacity();
-    if (!NUserInstance::sm_Instance ||
-        capacity >= static_cast<std::uint32_t>(NConstantsCS::Restriction::MaxInvenItemCount)) {
+    if (!NUserInstance::sm_Instance || !NConstantsCS::ItemInven::CanExtend(capacity)) {
         NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
                                       NUtil::Localize("ERROR_BOXEXTEND_MAX_ITEM"), nullptr, {});
         return;

@@ -497,12 +497,7 @@ double NCardInstance::MaxLevelTrainingTime(bool sub_getexp_time) const {
     if (sub_getexp_time) {
         need -= EarnedInTraining(*guild, Card_Seq(), *rate);
     }
-    const float step = NConstantsCS::GuildLaboratory::ABILITY_TRAINING_EXP_MIN;
-    const float minutes = need / *rate * step;
-    if (minutes <= 0.0f) {
-        return 0.0;
-    }
-    return std::ceil(minutes / step) * step;
+    return NGuildInven::TrainingMinutesLeft(need, *rate);
 }
 
 void NCardInstance::SetPeriodTime(const NCardInfo& baseInfo) {
@@ -540,7 +535,12 @@ float NCardInstance::GetPeriodPercent() {
 }
 
 bool NCardInstance::GetPeriodCheck() const {
-    return GetPeriodEndCheck() || GetPeriodPressChek();
+    return IsPeriodType(m_NetCardInfo.expire_type);
+}
+
+bool NCardInstance::IsPeriodType(NItemExpireType type) {
+    return type == NItemExpireType::PeriodEnable || type == NItemExpireType::AttendenceEnable ||
+           type == NItemExpireType::PeriodDisable || type == NItemExpireType::AttendenceDisable;
 }
 
 bool NCardInstance::GetPeriodEndCheck() const {

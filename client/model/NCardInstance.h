@@ -259,6 +259,8 @@ public:
     eng::TimeSpan GetPeriodSpareTimeSpan();
     float GetPeriodPercent();
     bool GetPeriodCheck() const;
+    // A hero of a rental period, running or ended (attendance rentals too).
+    static bool IsPeriodType(NItemExpireType type);
     bool GetPeriodEndCheck() const;
     bool GetPeriodPressChek() const;
     void EndPeriodType(NItemExpireType type);

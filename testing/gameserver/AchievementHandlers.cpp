@@ -51,6 +51,18 @@ std::string TakeReward(AccountStore& store, AccountStore::Account& account, cons
     }
     WebPacket::TakeAchievementRewardRecords::Response reply;
     const AchievementRules::Rule* rule = store.Achievements().Find(request.achievementIndex);
+    // A package's achievement pays only the buyer of a product that sells it.
+    if (rule && rule->package) {
+        const std::vector<std::uint32_t> sellers = store.Shop().SellersOf(request.achievementIndex);
+        const auto bought = [&account](std::uint32_t product) {
+            return std::ranges::any_of(account.modes.shopProducts, [product](const NetShopInfo& held) {
+                return held.ProductId == product;
+            });
+        };
+        if (std::ranges::none_of(sellers, bought)) {
+            return Code(C::ERROR_ACHIEVEMENT_CAN_NOT_REWARD);
+        }
+    }
     // A reward by post into a full box is refused and stays claimable.
     if (rule && rule->byPost && found->second.step < rule->steps.size()) {
         const std::size_t posts = rule->steps[found->second.step].rewards.size();

@@ -62,6 +62,7 @@ std::optional<AchievementRules> AchievementRules::ReadTable(const std::string& p
             continue;
         }
         rule.byPost = Text(row, "rewardway") == "Post";
+        rule.package = Text(row, "type") == "AdventurePackage" || Text(row, "type") == "LevelPackage";
         for (eng::XmlTable::Node cell : row) {
             if (cell.Name() == "detailStep") {
                 auto reward = rewards->find(Number(cell, "rewardId"));

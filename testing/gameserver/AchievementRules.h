@@ -33,6 +33,9 @@ public:
         std::vector<Step> steps;
         // The reward goes to the post box ("rewardway" Post) instead of the account.
         bool byPost = false;
+        // An achievement of a package (the adventure and level packages): its rewards are part of what the
+        // package sells, paid only to an account that bought a product listing it.
+        bool package = false;
     };
     using Progress = std::map<std::uint32_t, AchievementProgress>;
 

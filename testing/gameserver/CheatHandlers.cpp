@@ -203,7 +203,7 @@ CheatHandlers::Applied CheatHandlers::Apply(AccountStore& store, Account& accoun
         if (!GuildHandlers::Allows(*guild, account.userNo, &NetGuildPermission::gold)) {
             return {WebResultCode::ERROR_GUILD_PERMISSION, {}};
         }
-        if (change < 0 || change > NConstantsCS::GuildDefine::TAX_RATIO_MAX) {
+        if (!NConstantsCS::GuildDefine::IsTaxRatio(change)) {
             return {WebResultCode::ERROR_GUILD_TAX_CHANGE_TAX_RATIO, {}};
         }
         guild->info.guild_taxratio = static_cast<std::uint8_t>(change);

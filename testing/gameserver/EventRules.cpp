@@ -1,6 +1,7 @@
 #include "testing/gameserver/EventRules.h"
 
 #include "client/data/NConstantsCS.h"
+#include "client/social/events/pages/NEventJoin.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/platform/Files.h"
 #include "testing/gameserver/AdventureTables.h"
@@ -406,15 +407,16 @@ WebResultCode EventRules::Claim(AccountStore::Account& account, Draws& draws,
     std::optional<std::uint32_t> hero;
     switch (info.eventType) {
         case NEventType::LoginTimeReward: {
-            // Steps are taken in order, from 1; each needs its minutes of play today.
+            // Steps are taken in order, from 1, the page's holes passed over; each needs its minutes of play
+            // today.
             const int k = step - 1;
-            if (k < 0 || k > 9 || info.DataAt(2 * k + 2) <= 0) {
+            if (k < 0 || k >= NEventJoin::kSteps || !NEventJoin::IsStep(info, k)) {
                 return C::ERROR_EVENT_STEP;
             }
             if (k < UserAt(progress, 1)) {
                 return C::ERROR_EVENT_ALREADY_REWARD;
             }
-            if (k > UserAt(progress, 1) ||
+            if (k != NEventJoin::CurrentStep(info, UserAt(progress, 1)) ||
                 (now - progress.resetDate).TotalMinutes() < static_cast<double>(info.DataAt(2 * k + 1))) {
                 return C::ERROR_EVENT_STEP;
             }

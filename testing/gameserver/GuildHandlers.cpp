@@ -2,6 +2,7 @@
 
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/guild/economy/NGuildTrainingGui.h"
 #include "client/guild/economy/NPanelGuildGoldSendDlg.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/social/NPostInstance.h"
@@ -342,7 +343,9 @@ std::string InfoEdit(AccountStore& store, Account& account, const std::string& j
         (request.isGold && !Allows(*mine.guild, *mine.member, &NetGuildPermission::gold))) {
         return Code(C::ERROR_GUILD_PERMISSION);
     }
-    if (request.isGold && request.guild_taxratio > Define::TAX_RATIO_MAX) {
+    // Every edit carries a ratio (the guild's own when the tax is not edited), and the client keeps what it
+    // sent.
+    if (!Define::IsTaxRatio(request.guild_taxratio)) {
         return Code(C::ERROR_GUILD_TAX_CHANGE_TAX_RATIO);
     }
     if (request.isNotice) {
@@ -1317,8 +1320,11 @@ std::string CardSendTraining(AccountStore& store, Account& account, const std::s
         }
         const std::uint32_t cap =
             RewardGrants::HeroExpCap(store.Groups().GradeOf(hero->card_index), hero->card_transcendence);
-        if (hero->card_exp >= cap) {
-            return Code(C::ERROR_GUILD_TRAINING_CARD_MAX_LEVEL);
+        // Only a hero the training picker offers goes into a slot.
+        if (const NHeroDuty duty = NGuildTrainingGui::kPickerDuties.Hides(
+                *hero, hero->card_seq == account.masterCardSeq, hero->card_exp >= cap);
+            duty != NHeroDuty::None) {
+            return Code(handler::DutyRefusal(duty));
         }
         const auto flags = static_cast<std::uint32_t>(NGuildInven::GetLabAbility_Training_NeedFlag(labLevel));
         if (account.userInfo.flag < flags) {
@@ -1332,11 +1338,14 @@ std::string CardSendTraining(AccountStore& store, Account& account, const std::s
         if (held == trainings.end()) {
             return Code(C::ERROR_GUILD_TRAINING_LEVEL_ZERO);
         }
-        const int gained =
-            NGuildInven::GetTrainingExp((now - held->trainingEnterDate).TotalMinutes(),
-                                        NGuildInven::GetLabAbility_Training_ExpPerTime(labLevel));
+        const float rate = NGuildInven::GetLabAbility_Training_ExpPerTime(labLevel);
+        const int gained = NGuildInven::GetTrainingExp((now - held->trainingEnterDate).TotalMinutes(), rate);
         const std::uint32_t cap =
             RewardGrants::HeroExpCap(store.Groups().GradeOf(hero->card_index), hero->card_transcendence);
+        const float need = static_cast<float>(static_cast<std::int64_t>(cap) - hero->card_exp - gained);
+        if (!NGuildInven::MayStopTraining(NGuildInven::TrainingMinutesLeft(need, rate))) {
+            return Code(C::ERROR_GUILD_TRAINING_CARD_MAX_LEVEL);
+        }
         const std::uint64_t exp =
             static_cast<std::uint64_t>(hero->card_exp) + static_cast<std::uint64_t>(gained);
         hero->card_exp =

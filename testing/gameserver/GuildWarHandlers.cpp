@@ -2,11 +2,12 @@
 
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
-#include "client/wire/NCountry.h"
 #include "client/guild/war/NPanelGuildCampEnhance.h"
+#include "client/guild/war/NPanelGuildSendDeckTroopDlg.h"
 #include "client/model/guild/NGuildWarInstance.h"
 #include "client/net/packets/guild/WebPacketGuildCastle.h"
 #include "client/net/packets/guild/WebPacketGuildWar.h"
+#include "client/wire/NCountry.h"
 #include "engine/math/Saturate.h"
 #include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
@@ -60,18 +61,30 @@ bool ValidFormation(NFormationType type) {
     return type >= NFormationType::FormationType_32 && type <= NFormationType::FormationType_14;
 }
 
-// A castle made on first use: every gate standing, level 1, the first formation.
-NetGuildCastleInfo& CastleOf(GuildRecord& guild) {
-    NetGuildCastleInfo& castle = guild.war.castle;
-    if (castle.castle_gate_1_max_hp == 0) {
-        for (int gate = 1; gate <= kGates; ++gate) {
-            GateMaxHp(castle, gate) = GuildWarHandlers::kGateHp;
-            GateHp(castle, gate) = GuildWarHandlers::kGateHp;
-            GateFormation(castle, gate) = NFormationType::FormationType_32;
-        }
-        castle.castle_gate_1_level = castle.castle_gate_2_level = 1;
-        castle.castle_gate_3_level = castle.castle_gate_4_level = 1;
+// A castle that was never touched: every gate standing, level 1, the first formation.
+void StandCastle(NetGuildCastleInfo& castle) {
+    if (castle.castle_gate_1_max_hp != 0) {
+        return;
     }
+    for (int gate = 1; gate <= kGates; ++gate) {
+        GateMaxHp(castle, gate) = GuildWarHandlers::kGateHp;
+        GateHp(castle, gate) = GuildWarHandlers::kGateHp;
+        GateFormation(castle, gate) = NFormationType::FormationType_32;
+    }
+    castle.castle_gate_1_level = castle.castle_gate_2_level = 1;
+    castle.castle_gate_3_level = castle.castle_gate_4_level = 1;
+}
+
+// The castle to change, made on first use.
+NetGuildCastleInfo& CastleOf(GuildRecord& guild) {
+    StandCastle(guild.war.castle);
+    return guild.war.castle;
+}
+
+// The castle as a read sees it: an untouched one is answered standing and is not written.
+NetGuildCastleInfo CastleSeen(const GuildRecord& guild) {
+    NetGuildCastleInfo castle = guild.war.castle;
+    StandCastle(castle);
     return castle;
 }
 
@@ -105,18 +118,20 @@ double Lasts(S state) {
     }
 }
 
-std::int64_t Remaining(GuildRecord& guild) {
+std::int64_t Remaining(const GuildRecord& guild) {
+    NetGuildCastleInfo castle = CastleSeen(guild);
     std::int64_t hp = 0;
     for (int gate = 1; gate <= kGates; ++gate) {
-        hp += std::max<std::int64_t>(GateHp(CastleOf(guild), gate), 0);
+        hp += std::max<std::int64_t>(GateHp(castle, gate), 0);
     }
     return hp;
 }
 
-std::int64_t Total(GuildRecord& guild) {
+std::int64_t Total(const GuildRecord& guild) {
+    NetGuildCastleInfo castle = CastleSeen(guild);
     std::int64_t hp = 0;
     for (int gate = 1; gate <= kGates; ++gate) {
-        hp += GateMaxHp(CastleOf(guild), gate);
+        hp += GateMaxHp(castle, gate);
     }
     return hp;
 }
@@ -288,8 +303,8 @@ std::vector<NetGuildTroopInfo> Placement(const GuildRecord& guild) {
 }
 
 // The castle record with the gate troops' slots.
-NetGuildCastleInfo CastleAnswer(GuildRecord& guild) {
-    NetGuildCastleInfo castle = CastleOf(guild);
+NetGuildCastleInfo CastleAnswer(const GuildRecord& guild) {
+    NetGuildCastleInfo castle = CastleSeen(guild);
     castle.guild_troop_simple_list.clear();
     for (const NetGuildCardInfo& card : guild.war.cards) {
         if (card.troop_slot_pos != 0) {
@@ -302,11 +317,14 @@ NetGuildCastleInfo CastleAnswer(GuildRecord& guild) {
 
 // ---- castle and troops ----
 
-std::string CastleInfo(AccountStore& store, Account&, const std::string& json) {
+// A member reads its own guild's castle, and during a war its enemy's; no one else reads either.
+std::string CastleInfo(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildCastleInfoRecords::Request>(json);
-    GuildWorld& world = TickedWorld(store);
-    GuildRecord* guild = GuildHandlers::FindGuild(world, request.guild_seq);
-    if (!guild) {
+    const Mine mine = MineOf(store, account);
+    const GuildRecord* guild = GuildHandlers::FindGuild(*mine.world, request.guild_seq);
+    if (!guild || !mine.guild ||
+        (guild != mine.guild &&
+         (mine.guild->war.warSeq == 0 || mine.guild->war.enemySeq != request.guild_seq))) {
         return Code(C::ERROR_GUILD_SEQ);
     }
     WebPacket::GuildCastleInfoRecords::Response reply;
@@ -346,6 +364,12 @@ std::string CardSend(AccountStore& store, Account& account, const std::string& j
         auto hero = std::ranges::find(account.heroes, seq, &NetCardInfo::card_seq);
         if (hero == account.heroes.end() || std::ranges::count(request.card_seq_list, seq) > 1) {
             return Code(C::ERROR_CASTLE_TROOP_IN_CARD_INFO);
+        }
+        // Only a hero the send dialog's list offers is lent.
+        if (const NHeroDuty duty =
+                NPanelGuildSendDeckTroopDlg::kSendDuties.Hides(*hero, seq == account.masterCardSeq, false);
+            duty != NHeroDuty::None) {
+            return Code(handler::DutyRefusal(duty));
         }
         sent.push_back(&*hero);
     }
@@ -503,7 +527,7 @@ std::string FormationInfo(AccountStore& store, Account&, const std::string& json
     }
     WebPacket::GuildTroopFormationInfoRecords::Response reply;
     reply.formation = guild->war.formation;
-    const NetGuildCastleInfo& castle = CastleOf(*guild);
+    const NetGuildCastleInfo castle = CastleSeen(*guild);
     reply.formation.formation_1 = static_cast<std::uint8_t>(castle.gate_1_formation);
     reply.formation.formation_2 = static_cast<std::uint8_t>(castle.gate_2_formation);
     reply.formation.formation_3 = static_cast<std::uint8_t>(castle.gate_3_formation);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/heroes/NHeroDutyFilter.h"
 #include "client/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
@@ -116,6 +117,26 @@ inline WebResultCode CheckMaterialHeroes(AccountStore::Account& account, std::ui
         }
     }
     return C::OK;
+}
+
+// A hero that a duty screen's list hides is refused with the code of the duty it already holds.
+inline WebResultCode DutyRefusal(NHeroDuty duty) {
+    using C = WebResultCode;
+    switch (duty) {
+        case NHeroDuty::None:
+            return C::OK;
+        case NHeroDuty::Master:
+            return C::ERROR_MASTER_CHECK;
+        case NHeroDuty::GuildTroop:
+            return C::ERROR_CARD_IS_TROOP;
+        case NHeroDuty::Training:
+            return C::ERROR_CARD_IS_TRAINING;
+        case NHeroDuty::Period:
+            return C::ERROR_CARD_IS_PERIOD;
+        case NHeroDuty::MaxLevel:
+            return C::ERROR_GUILD_TRAINING_CARD_MAX_LEVEL;
+    }
+    return C::ERROR_WRONG_MATERIAL_INFO;
 }
 
 }  // namespace testing_gameserver::handler

@@ -106,11 +106,15 @@ std::string CardLockOrUnLock(AccountStore&, Account& account, const std::string&
     return Code(C::OK);
 }
 
-// Any hero the account owns may become its title hero.
+// Any hero the account owns may become its title hero. The old hero named is the title hero, or 0 when the
+// title dialog showed none.
 std::string CardMasterChange(AccountStore&, Account& account, const std::string& json) {
     WebPacket::CardMasterChangeRecords::Request request;
     if (!Read(json, request)) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    if (request.old_card_seq != 0 && request.old_card_seq != account.masterCardSeq) {
+        return Code(C::ERROR_MASTER_CHANGE_FAIL);
     }
     if (!FindGrowthHero(account, request.new_card_seq)) {
         return Code(C::ERROR_DB_RS_NULL);

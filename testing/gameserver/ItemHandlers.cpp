@@ -172,6 +172,11 @@ std::uint32_t SaleGold(const AccountStore& store, const Account& account, std::u
 std::string InvenExtend(AccountStore&, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::InvenExtendRecords::Request>(json);
     NetUserInfo& wealth = account.userInfo;
+    // The same stop as the inventories' offer: no extension at or past the room's maximum.
+    if (request.isiteminven ? !NConstantsCS::ItemInven::CanExtend(wealth.item_inven_max_count)
+                            : !NConstantsCS::CardInven::CanExtend(wealth.card_inven_max_count)) {
+        return Code(request.isiteminven ? C::ERROR_BOXEXTEND_MAX_ITEM : C::ERROR_BOXEXTEND_MAX_CARD);
+    }
     if (wealth.ruby < kInvenExtendRuby) {
         return Code(C::ERROR_NOT_ENOUGH_RUBY);
     }

@@ -65,7 +65,8 @@ std::string CheckRuby(Account& account, const std::string&) {
 // Ruby buys gold at the basic rate (400 gold a ruby); more ruby than the account holds is refused.
 std::string ExchangeGold(Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::ExchangeGoldRecords::Request>(json);
-    if (request.spendRubyNum > account.userInfo.ruby) {
+    // The exchange dialog sends nothing for 0 rubies: there is nothing to exchange.
+    if (request.spendRubyNum == 0 || request.spendRubyNum > account.userInfo.ruby) {
         return Code(WebResultCode::ERROR_NOT_ENOUGH_RUBY);
     }
     account.userInfo.ruby -= request.spendRubyNum;

@@ -190,6 +190,12 @@ std::string PostTakeLottery(AccountStore& store, Account& account, const std::st
 
 std::string PostRead(AccountStore&, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::PostReadRecords::Request>(json);
+    for (const std::uint64_t seq : request.readPostList) {
+        if (std::ranges::find(account.social.posts, seq, &NetPostInfo::postSeq) ==
+            account.social.posts.end()) {
+            return Code(C::ERROR_POST_IS_NOT_EXIST);
+        }
+    }
     for (NetPostInfo& post : account.social.posts) {
         if (std::find(request.readPostList.begin(), request.readPostList.end(), post.postSeq) !=
             request.readPostList.end()) {

@@ -107,6 +107,7 @@ std::optional<ShopRules> ShopRules::Read(const std::string& folder, std::string&
         product.needGroup = static_cast<std::int32_t>(table::Number(row, "needGroup"));
         product.page = TextOf(row, "shopPage");
         product.attendence = table::Number(row, "attendence");
+        product.achievements = IdsOf(TextOf(row, "achieve"));
         product.type = eng::EnumParse<NProductType>(TextOf(row, "ProductType")).value_or(NProductType::Normal);
         const std::string state = TextOf(row, "sellingState");
         product.listed = !state.empty() && state != "None";
@@ -199,6 +200,16 @@ std::vector<std::uint32_t> ShopRules::ChainOf(std::uint32_t id) const {
         }
     }
     return chain;
+}
+
+std::vector<std::uint32_t> ShopRules::SellersOf(std::uint32_t achievementId) const {
+    std::vector<std::uint32_t> sellers;
+    for (const auto& [id, product] : products) {
+        if (std::ranges::find(product.achievements, achievementId) != product.achievements.end()) {
+            sellers.push_back(id);
+        }
+    }
+    return sellers;
 }
 
 const ShopRules::Product* ShopRules::Find(std::uint32_t id) const {

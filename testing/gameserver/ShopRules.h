@@ -44,6 +44,8 @@ struct ShopRules {
         bool listed = false;
         // The attendance board a package opens when bought (0: none).
         std::uint32_t attendence = 0;
+        // The achievements whose rewards the product sells (an achievement package's rows).
+        std::vector<std::uint32_t> achievements{};
 
         // The price as the client's purchase dialog asks it: the row's serial-sale price (every opener
         // shows that one), then, for ruby and honor, the repurchase discount of that many percent (rounded
@@ -92,6 +94,8 @@ struct ShopRules {
     // reason in error, when a file does not read. A missing table sells nothing.
     static std::optional<ShopRules> Read(const std::string& folder, std::string& error);
     const Product* Find(std::uint32_t id) const;
+    // The products whose rows list the achievement, in id order.
+    std::vector<std::uint32_t> SellersOf(std::uint32_t achievementId) const;
     // The store products of a sample file ({"products":[...]}); false, with the reason, when it does not
     // read. A missing file sells nothing in the store.
     bool ReadCashProducts(const std::string& file, std::string& error);

@@ -175,11 +175,15 @@ std::string PvpDeckOut(AccountStore&, Account& account, const std::string& json)
 
 std::string FormationChange(AccountStore&, Account& account, const std::string& json) {
     WebPacket::TroopsFormationChangeRecords::Request request;
-    if (!Read(json, request) || request.troop_type == TroopType::None ||
-        static_cast<int>(request.troops_fmt) < 1 || static_cast<int>(request.troops_fmt) > 4) {
+    const bool read = Read(json, request);
+    // A troop without a number of its own (the client sends none for some kinds) is troop 1.
+    const NTroopsNo troop =
+        request.troops_no == NTroopsNo::TroopsNo_None ? NTroopsNo::TroopsNo_1 : request.troops_no;
+    if (!read || !ValidTroop(request.troop_type, troop) || static_cast<int>(request.troops_fmt) < 1 ||
+        static_cast<int>(request.troops_fmt) > 4) {
         return Code(C::ERROR_TROOP_FORMATION_CHANGE_FAIL);
     }
-    const int no = request.troops_no == NTroopsNo::TroopsNo_None ? 1 : static_cast<int>(request.troops_no);
+    const int no = static_cast<int>(troop);
     account.modes.troopFormations[{static_cast<int>(request.troop_type), no}] =
         static_cast<int>(request.troops_fmt);
     return Code(C::OK);

@@ -66,4 +66,22 @@ void ExpectRefusals(Fixture& fixture, const std::vector<Refusal<Fixture>>& cases
     reset();
 }
 
+// The steps of a rule-card fixture whose `Send(packet, body)` answers a request: the answer's code, and a
+// table of refusals played from a fresh fixture (`SetUp`) each.
+template <typename Fixture>
+struct RuleCardSteps {
+    WebResultCode Code(const std::string& packet, const std::string& body) {
+        return ResultCode(Self().Send(packet, body));
+    }
+    void ExpectRefusals(const char* packet, const std::vector<Refusal<Fixture>>& cases) {
+        Fixture& fixture = Self();
+        test_support::ExpectRefusals(
+            fixture, cases, [&fixture] { fixture.SetUp(); },
+            [&fixture, packet](const std::string& body) { return fixture.Send(packet, body); });
+    }
+
+private:
+    Fixture& Self() { return static_cast<Fixture&>(*this); }
+};
+
 }  // namespace test_support

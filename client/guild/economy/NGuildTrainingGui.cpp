@@ -75,14 +75,10 @@ void NGuildTrainingGui::UpdatePicker() {
     }
     // Any hero that can still gain levels and is free: troop members, the master hero and locked heroes too.
     picker->SetPoupList(&GameSort::SortTool::CardInvenDefault);
-    picker->SetExceptMasterCard(false);
-    picker->SetExceptSendGuild(true);
-    picker->SetExceptSendTraining(true);
-    picker->ClearSelectCardGroup();
-    picker->SetMercenary(true);
+    picker->SetDutyFilter(kPickerDuties);
+    picker->SetGroupCheck(false);
     picker->SetExceptionTroop(false);
     picker->SetExceptLockCard(false);
-    picker->SetExceptionMaxLevel(true);
     picker->UpdateHeroDeckInven();
 }
 

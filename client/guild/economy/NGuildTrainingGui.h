@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/gui/NAddScrollViewItem.h"
+#include "client/heroes/NHeroDutyFilter.h"
 #include "client/model/NTroopDic.h"
 
 #include <cstdint>
@@ -17,6 +18,10 @@ class NGuildTrainingGui : public NAddScrollViewItem {
 public:
     static inline eng::Ref<NGuildTrainingGui> sm_Instance;
     static constexpr const char* kPath = "bundle/gui/guild/NPanelGuildTrainingDlg.prefab";
+    // The heroes the picker hides: those lent to the guild's troops, in training, of a rental period or at
+    // their level cap (the title hero may train).
+    static constexpr NHeroDutyFilter kPickerDuties{
+        .sendGuild = true, .sendTraining = true, .period = true, .maxLevel = true};
 
     // One entry per training record of the guild, in its order; empty where the hero is not held.
     NTroopDic::CardList m_SlotCards;

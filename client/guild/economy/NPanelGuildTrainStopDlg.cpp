@@ -91,7 +91,7 @@ void NPanelGuildTrainStopDlg::Update() {
 
 void NPanelGuildTrainStopDlg::OnClick_StopTraining() {
     const double remain = m_CardInst ? m_CardInst->MaxLevelTrainingTime(true) : 0.0;
-    if (remain > 0.0 && remain <= NConstantsCS::GuildTraining::TRAIN_STOP_MIN_TIME) {
+    if (!NGuildInven::MayStopTraining(remain)) {
         NOkMessageBox::OpenNotice("Message_Guild_SendTraining_ErrRemainTime");
         return;
     }

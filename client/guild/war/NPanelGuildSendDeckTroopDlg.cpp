@@ -50,14 +50,10 @@ void NPanelGuildSendDeckTroopDlg::Start() {
     NGuiBase::Start();
     if (NHeroDeckInvenGui* list = HeroList()) {
         list->SetPoupList(&GameSort::SortTool::CardInvenDefault);
-        list->SetExceptMasterCard(true);
-        list->SetExceptSendGuild(false);
-        list->SetExceptSendTraining(true);
+        list->SetDutyFilter(kSendDuties);
         list->SetGroupCheck(false);
-        list->SetExceptPeriod(true);
         list->SetExceptionTroop(false);
         list->SetExceptLockCard(false);
-        list->SetExceptionMaxLevel(false);
         list->SetEmptyMessage(NUtil::Localize("Hero_EmptyMessage_SendTroop"));
     }
     // A stale collection is being fetched: its answer fills the slots.

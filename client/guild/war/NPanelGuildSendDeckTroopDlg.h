@@ -2,6 +2,7 @@
 
 #include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
+#include "client/heroes/NHeroDutyFilter.h"
 #include "client/model/NTroopDic.h"
 
 #include <array>
@@ -24,6 +25,9 @@ public:
     static constexpr const char* kPath = NConstants::NPanelGuildSendDeckTroopDlg_Path;
     static constexpr const char* kHeroListPath = "bundle/gui/hero/NHeroDeckInvenGui.prefab";
     static inline eng::Ref<NPanelGuildSendDeckTroopDlg> sm_Instance;
+    // The heroes the hero list hides: the title hero, heroes in guild training and rental-period heroes
+    // (heroes already lent stay listed, so that the send can keep them).
+    static constexpr NHeroDutyFilter kSendDuties{.masterCard = true, .sendTraining = true, .period = true};
 
     // The lent heroes the last fill found in the collection, in the lent list's order.
     NTroopDic::CardList m_SendCards;

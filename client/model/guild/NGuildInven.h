@@ -273,6 +273,12 @@ public:
     static int GetLabAbility_Training_NextTrainMemberCnt(std::uint16_t level);
     static int GetLabAbility_Training_NeedFlag(std::uint16_t level);
     static int GetTrainingExp(double total_min, float exp_per_min);
+    // Minutes of training that still bring needExp experience at expPerStep a step, in whole steps; 0 when
+    // nothing is needed.
+    static double TrainingMinutesLeft(float needExp, float expPerStep);
+    // A training in its last minutes before the maximum level cannot be stopped (the stop dialog's and the
+    // server's one rule).
+    static bool MayStopTraining(double minutesLeft);
     static int GetLabAbility_Skill_SkillLevel(std::uint16_t level);
     static int GetLabAbility_Skill_NeedLabLevel(std::uint16_t toLevel);
     static float GetSkillAbility_CardChance(std::uint32_t level);

@@ -118,6 +118,19 @@ int NGuildInven::GetTrainingExp(double total_min, float exp_per_min) {
     return Round(static_cast<float>(steps) * exp_per_min);
 }
 
+double NGuildInven::TrainingMinutesLeft(float needExp, float expPerStep) {
+    const float step = Lab::ABILITY_TRAINING_EXP_MIN;
+    const float minutes = needExp / expPerStep * step;
+    if (!(minutes > 0.0f)) {
+        return 0.0;
+    }
+    return std::ceil(minutes / step) * step;
+}
+
+bool NGuildInven::MayStopTraining(double minutesLeft) {
+    return !(minutesLeft > 0.0 && minutesLeft <= NConstantsCS::GuildTraining::TRAIN_STOP_MIN_TIME);
+}
+
 int NGuildInven::GetLabAbility_Skill_SkillLevel(std::uint16_t level) {
     const int value = Raised(level) ? Define::INCREASE_OF_DEVELOP_LEVEL + (level - Define::INCREASE_OF_DEVELOP_LEVEL) / 2
                                     : level;

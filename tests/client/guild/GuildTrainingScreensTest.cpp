@@ -1,12 +1,16 @@
 // The guild training screen: a row per slot the training laboratory opens and one locked row, the states and
-// figures of a row (the time to the top level, the experience of whole steps, the end), and the stop
-// dialog's refusal in the last 10 minutes; without a session the stop keeps the dialog open.
+// figures of a row (the time to the top level, the experience of whole steps, the end), the picker's duty
+// filter, and the stop dialog's refusal in the last 10 minutes; without a session the stop keeps the dialog
+// open.
 #include "client/base/NUtil.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/economy/NGuildTrainingGui.h"
 #include "client/guild/economy/NGuildTrainingGuiObj.h"
 #include "client/guild/economy/NPanelGuildTrainStopDlg.h"
+#include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/guild/NGuildInven.h"
@@ -17,8 +21,10 @@
 #include "engine/gui/GuiSlider.h"
 #include "engine/text/TextFormat.h"
 #include "tests/client/guild/GuildServerFixture.h"
+#include "tests/client/model/HeroFixture.h"
 #include "tests/support/FrameTest.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -164,6 +170,59 @@ TEST_F(GuildTrainingScreensTest, ARowShowsTheTimeToTheTopAndTheExperienceOfWhole
 }
 
 // The time still to go is a multiple of 10 minutes: the stop is refused exactly while the last step runs.
+// The picker offers what its duty filter leaves: not a hero lent to the guild's troops, in training, of a
+// rental period or at its top level; a mercenary and the title hero may train.
+TEST_F(GuildTrainingScreensTest, ThePickerHidesTheHeroesItsDutiesName) {
+    SetLab(4);
+    struct Case {
+        std::uint64_t seq;
+        std::function<void(NetCardInfo&)> mark;
+        bool offered;
+    };
+    const Case cases[] = {
+        {4501, [](NetCardInfo&) {}, true},
+        {4502, [](NetCardInfo& h) { h.is_mercenary = 1; }, true},
+        {4503, [](NetCardInfo& h) { h.expire_type = NItemExpireType::PeriodEnable; }, false},
+        {4504, [](NetCardInfo& h) { h.expire_type = NItemExpireType::AttendenceDisable; }, false},
+        {4505, [](NetCardInfo& h) { h.card_guild_troop = 1; }, false},
+        {4506, [](NetCardInfo& h) { h.card_guild_training = 1; }, false},
+    };
+    // Heroes 1001 to 1006 of grade 3, each its own family, so that no folded list hides one behind another.
+    std::vector<NCardData> rows;
+    for (int k = 0; k < 6; ++k) {
+        NCardData& row = rows.emplace_back();
+        row.m_CardIndex = 1001 + k;
+        row.m_InitGrade = 3;
+        row.m_CardGroup = 1 + k;
+    }
+    heroes::SetCardRows(*NDataManager::sm_Instance, rows);
+    NCardTroopInven::Clear();
+    std::vector<NetCardInfo> records;
+    for (const Case& c : cases) {
+        NetCardInfo& record = records.emplace_back(static_cast<std::uint32_t>(1001 + records.size()));
+        record.card_seq = c.seq;
+        c.mark(record);
+        NCardTroopInven::TroopDic().TroopJoin(
+            std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record)));
+    }
+    m_Server->SetHeroes("mode", records);
+    NGuildTrainingGui* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    RunQueue();
+    eng::testing::RunFrames(2);
+    eng::SceneObject* pickerObject = screen->m_HeroDeckInvenGuiObj.Get();
+    ASSERT_NE(pickerObject, nullptr);
+    auto* picker = pickerObject->GetComponent<NHeroDeckInvenGui>();
+    ASSERT_NE(picker, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seq);
+        // A pooled card of a hidden hero may linger inactive.
+        const NUpdateCardInstInfo* card = picker->FindCharCardGuiByGuid(c.seq);
+        EXPECT_EQ(card && card->Owner().ActiveInHierarchy(), c.offered)
+            << (card ? "inactive card" : "no card");
+    }
+}
+
 TEST_F(GuildTrainingScreensTest, TheStopIsRefusedInTheLastTenMinutes) {
     SetLab(10);  // 70 a step
     struct Case {

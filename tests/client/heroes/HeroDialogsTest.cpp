@@ -57,11 +57,14 @@ TEST_F(HeroDialogsTest, LeaderChangeRefusesTheLeaderItselfAndSendsOtherwise) {
     EXPECT_EQ(BoxText(), "The information is not correct.");
     NOkMessageBox::CloseMessageBox();
 
+    // The server's title hero too: a change names the title hero it replaces.
+    m_Session->StartTask(m_Session->Process_CardMasterChange(0, 71));
+    ASSERT_TRUE(RunQueue());
     user->MasterCardInst = Hero(71);
     dialog->UpdateLeaderDlg(Hero(71));
     dialog->OnClick_SetLeader();
     EXPECT_EQ(BoxText(), "That hero already leads.");
-    EXPECT_EQ(m_Server->PostCount("CardMasterChange"), 0u);
+    EXPECT_EQ(m_Server->PostCount("CardMasterChange"), 1u) << "only the set-up's change";
     NOkMessageBox::CloseMessageBox();
 
     dialog->UpdateLeaderDlg(Hero(72));

@@ -3,6 +3,7 @@
 #include "client/model/social/NEventInven.h"
 #include "client/social/events/pages/NEventJoinItem.h"
 #include "engine/core/SceneObject.h"
+#include "engine/text/DateTime.h"
 #include "testing/gameserver/EventRules.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
@@ -18,7 +19,8 @@ TEST_F(LoginTimeTakeTest, ATakeIsSentOnceUntilItsAnswer) {
     row.info.eventType = NEventType::LoginTimeReward;
     row.info.eventNum = 4;
     row.info.endHour = 24;
-    row.info.Data2 = 6001;  // step 1: at once
+    row.info.Data1 = 1;  // step 1: after a minute (a step of no minutes is none)
+    row.info.Data2 = 6001;
     rules.Add(row);
     testing_gameserver::StageReward gold;
     gold.reposit = NRewardReposit::GoldInven;
@@ -30,6 +32,13 @@ TEST_F(LoginTimeTakeTest, ATakeIsSentOnceUntilItsAnswer) {
     held.eventType = NEventType::LoginTimeReward;
     held.eventNum = 4;
     m_Events->SetEventInfoList({held});
+
+    // The day's display starts today's play on the server's clock; a minute later the step is due.
+    const eng::DateTime now = eng::DateTime::UtcNow();
+    eng::DateTime::SetClock([now] { return now.Ticks(); });
+    m_Session->StartTask(m_Session->Process_NotifyDisplay());
+    ASSERT_TRUE(RunQueue());
+    eng::DateTime::SetClock([now] { return now.AddMinutes(2).Ticks(); });
 
     auto* item = eng::SceneObject::Create("Row")->AddComponent<NEventJoinItem>();
     item->Init(0, held, 1, 6001);
@@ -47,6 +56,7 @@ TEST_F(LoginTimeTakeTest, ATakeIsSentOnceUntilItsAnswer) {
     RunQueue();
     EXPECT_EQ(m_Server->PostCount("EventClear"), before + 2);
     EXPECT_FALSE(item->m_Requesting);
+    eng::DateTime::SetClock({});
 }
 
 }  // namespace

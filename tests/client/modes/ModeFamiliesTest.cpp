@@ -3,6 +3,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/net/packets/adventure/WebPacketAdventureRewards.h"
 #include "engine/core/World.h"
+#include "engine/text/DateTime.h"
 #include "testing/gameserver/EventRules.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
@@ -673,12 +674,13 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          [](ModeFamiliesTest& t) { EXPECT_TRUE(t.m_Stage->ResultGameData().baseInfo()); }},
         {"event reward step",
          [&](ModeFamiliesTest& t) {
-             // The server runs a login-time event whose first step is due at once.
+             // The server runs a login-time event whose first step is due after a minute of play.
              testing_gameserver::EventRules rules;
              testing_gameserver::EventRules::Row row;
              row.info.eventType = NEventType::LoginTimeReward;
              row.info.eventNum = 4;
              row.info.endHour = 24;
+             row.info.Data1 = 1;
              row.info.Data2 = 6001;
              rules.Add(row);
              testing_gameserver::StageReward gold;
@@ -693,12 +695,20 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
              held.eventNum = 4;
              held.UserData1 = 9;
              t.m_Events->SetEventInfoList({held});
+             // The day's display starts today's play on the server's clock; the claim comes two minutes on.
+             const eng::DateTime now = eng::DateTime::UtcNow();
+             eng::DateTime::SetClock([now] { return now.Ticks(); });
+             session(t)->StartTask(session(t)->Process_NotifyDisplay());
+             EXPECT_TRUE(RunQueue());
+             t.m_Events->SetEventInfoList({held});
+             eng::DateTime::SetClock([now] { return now.AddMinutes(2).Ticks(); });
              return session(t)->Process_GameEventClear(NEventType::LoginTimeReward, 4, 1, {});
          },
          "EventClear",
          {"eventType\":1007", "eventNum\":4", "clearStep\":1", "material_item_list\":[]"},
          {},
          [](ModeFamiliesTest& t) {
+             eng::DateTime::SetClock({});
              ASSERT_EQ(t.m_Events->m_EventInfoList.size(), 1u);
              EXPECT_EQ(t.m_Events->m_EventInfoList[0].UserData1, 1);
          }},

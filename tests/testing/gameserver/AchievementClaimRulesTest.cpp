@@ -6,8 +6,12 @@
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/AchievementHandlers.h"
+#include "testing/gameserver/ShopRules.h"
+#include "tests/support/SavedState.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -117,6 +121,60 @@ TEST_F(AchievementClaimRulesTest, AClaimGrantsTheClaimedStepsRewardRow) {
     // A refused claim grants nothing.
     EXPECT_EQ(Ask("TakeAchievementReward", 34), WebResultCode::ERROR_ACHIEVEMENT_NOT_EXIST_REWARD);
     EXPECT_EQ(m_Account->userInfo.gold, gold + 150);
+}
+
+// A package's achievement is paid only to an account that bought a product listing it; any other account's
+// claim is refused and changes nothing.
+TEST_F(AchievementClaimRulesTest, APackagesAchievementPaysOnlyItsBuyer) {
+    AchievementRules rules;
+    StageReward ruby;
+    ruby.reposit = NRewardReposit::RubyInven;
+    ruby.count = ruby.countMax = 200;
+    ruby.chance = 100.0f;
+    rules.Add({36, {{"Adven_StageClear", "Count", {}, 1, {ruby}}}, false, true});
+    rules.Add({37, {{"Adven_StageClear", "Count", {}, 1, {ruby}}}, false, true});  // listed by no product
+    m_Store.SetAchievementRules(rules);
+    testing_gameserver::ShopRules shop;
+    shop.products[8404].id = 8404;
+    shop.products[8404].achievements = {36};
+    shop.products[8403].id = 8403;
+    m_Store.SetShopRules(shop);
+    const auto bought = [](std::uint32_t product) {
+        return [product](AchievementClaimRulesTest& t) {
+            NetShopInfo held;
+            held.ProductId = product;
+            held.BuyCount = 1;
+            t.m_Account->modes.shopProducts.push_back(held);
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<void(AchievementClaimRulesTest&)> prepare;
+        std::uint32_t id;
+    };
+    const Case cases[] = {
+        {"the package not bought", nullptr, 36},
+        {"another product bought", bought(8403), 36},
+        {"a package achievement no product sells", bought(8404), 37},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Account->modes.shopProducts.clear();
+        m_Account->modes.achievements[36] = {0, 1, 1, {}};
+        m_Account->modes.achievements[37] = {0, 1, 1, {}};
+        if (c.prepare) {
+            c.prepare(*this);
+        }
+        const std::string before = test_support::SavedState(m_Store, *m_Account);
+        EXPECT_EQ(Ask("TakeAchievementReward", c.id), WebResultCode::ERROR_ACHIEVEMENT_CAN_NOT_REWARD);
+        EXPECT_EQ(test_support::SavedState(m_Store, *m_Account), before);
+    }
+
+    m_Account->modes.shopProducts.clear();
+    bought(8404)(*this);
+    const std::uint32_t rubies = m_Account->userInfo.ruby;
+    ASSERT_EQ(Ask("TakeAchievementReward", 36), WebResultCode::OK);
+    EXPECT_EQ(m_Account->userInfo.ruby, rubies + 200);
 }
 
 // A claim before the last step opens the next step, running from nothing, with its own conditions; the last

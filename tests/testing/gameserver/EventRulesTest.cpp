@@ -54,8 +54,10 @@ public:
         gold.chance = 100.0f;
         rules.SetRewards({{6001, {gold}}, {6002, {gold}}});
         rules.Add(Row(NEventType::LoginTimeReward, [](NetEventInfo& i) {
-            i.Data1 = 0, i.Data2 = 6001;   // step 1: at once
-            i.Data3 = 60, i.Data4 = 6002;  // step 2: after an hour
+            i.Data1 = 0, i.Data2 = 6001;    // step 1: no minutes, so no step (the page lists none)
+            i.Data3 = 60, i.Data4 = 6002;   // step 2: after an hour
+            i.Data5 = 90, i.Data6 = 0;      // step 3: no reward, no step
+            i.Data7 = 120, i.Data8 = 6001;  // step 4: after two hours
         }));
         rules.Add(Row(NEventType::RubyChargeBonus, [](NetEventInfo& i) {
             i.Data11 = 100, i.Data12 = 6001;
@@ -107,6 +109,11 @@ public:
         item.item_count = count;
         m_Account->modes.items.push_back(item);
     }
+    // Today's play began that many minutes ago.
+    void Played(int minutes) {
+        m_Account->modes.eventProgress[{static_cast<std::int32_t>(NEventType::LoginTimeReward), 1u}]
+            .resetDate = m_Store.ServerNow().AddMinutes(-minutes);
+    }
     std::int32_t& Progress(NEventType type, int n) {
         auto& progress = m_Account->modes.eventProgress[{static_cast<std::int32_t>(type), 1u}];
         progress.userData.resize(20);
@@ -148,17 +155,26 @@ TEST_F(EventRulesTest, AStepIsPaidOnlyWhenDueOnceAndWithTheMaterialsOwned) {
         int step;
         C code;
     };
+    // The login steps 1 and 2 taken (step 1 being none), after that many minutes of play.
+    const auto twoTaken = [](int minutes) {
+        return [minutes](EventRulesTest& t) {
+            t.Played(minutes);
+            t.Progress(NEventType::LoginTimeReward, 1) = 2;
+        };
+    };
     const Case cases[] = {
-        {"login step 1 at once", NEventType::LoginTimeReward, [](EventRulesTest&) {}, 1, C::OK},
-        {"login step 2 before its hour", NEventType::LoginTimeReward,
-         [](EventRulesTest& t) { t.Progress(NEventType::LoginTimeReward, 1) = 1; }, 2, C::ERROR_EVENT_STEP},
-        {"login step 2 skipping step 1", NEventType::LoginTimeReward, [](EventRulesTest&) {}, 2,
-         C::ERROR_EVENT_STEP},
-        {"login step 1 taken", NEventType::LoginTimeReward,
-         [](EventRulesTest& t) { t.Progress(NEventType::LoginTimeReward, 1) = 1; }, 1,
-         C::ERROR_EVENT_ALREADY_REWARD},
-        {"login step without a reward", NEventType::LoginTimeReward, [](EventRulesTest&) {}, 3,
-         C::ERROR_EVENT_STEP},
+        // The page skips a step of no minutes or no reward and sends the next one's number.
+        {"login step 2 after its hour, the first step being none", NEventType::LoginTimeReward,
+         [](EventRulesTest& t) { t.Played(61); }, 2, C::OK},
+        {"login step 1 of no minutes", NEventType::LoginTimeReward, [](EventRulesTest& t) { t.Played(61); },
+         1, C::ERROR_EVENT_STEP},
+        {"login step 2 before its hour", NEventType::LoginTimeReward, [](EventRulesTest& t) { t.Played(59); },
+         2, C::ERROR_EVENT_STEP},
+        {"login step 3 of no reward", NEventType::LoginTimeReward, twoTaken(180), 3, C::ERROR_EVENT_STEP},
+        {"login step 4 past the hole of step 3", NEventType::LoginTimeReward, twoTaken(121), 4, C::OK},
+        {"login step 4 skipping step 2", NEventType::LoginTimeReward,
+         [](EventRulesTest& t) { t.Played(180); }, 4, C::ERROR_EVENT_STEP},
+        {"login step 2 taken", NEventType::LoginTimeReward, twoTaken(180), 2, C::ERROR_EVENT_ALREADY_REWARD},
         {"charge threshold reached", NEventType::RubyChargeBonus,
          [](EventRulesTest& t) { t.Progress(NEventType::RubyChargeBonus, 1) = 100; }, 100, C::OK},
         {"charge threshold not reached", NEventType::RubyChargeBonus,
@@ -260,8 +276,9 @@ TEST_F(EventRulesTest, APaidClaimMovesTheRecordTakesThePriceAndPostsTheReward) {
     EXPECT_EQ(Claim(Body(NEventType::ExchangeObject, 1, 3)).ret_code, C::ERROR_EVENT_PURCHASE_OVER_COUNT);
 
     // Login steps in order, each once.
-    ASSERT_EQ(Claim(Body(NEventType::LoginTimeReward, 1, 1)).ret_code, C::OK);
-    EXPECT_EQ(Claim(Body(NEventType::LoginTimeReward, 1, 1)).ret_code, C::ERROR_EVENT_ALREADY_REWARD);
+    Played(61);
+    ASSERT_EQ(Claim(Body(NEventType::LoginTimeReward, 1, 2)).ret_code, C::OK);
+    EXPECT_EQ(Claim(Body(NEventType::LoginTimeReward, 1, 2)).ret_code, C::ERROR_EVENT_ALREADY_REWARD);
     // The seven-day board: one day a date, its item and count in the post.
     reply = Claim(Body(NEventType::Attendence7Day, 1, 1));
     ASSERT_EQ(reply.ret_code, C::OK);

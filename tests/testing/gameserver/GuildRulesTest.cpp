@@ -13,6 +13,7 @@
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/GuildSkillRules.h"
+#include "testing/gameserver/RewardGrants.h"
 
 #include <gtest/gtest.h>
 
@@ -213,6 +214,9 @@ TEST_F(GuildRulesTest, GradesAndPermissionsAreEnforcedAndRefusalsChangeNothing) 
         {"cid", "GuildInfoEdit", R"("guild_notice":"mine","isNotice":true)",
          C::ERROR_GUILD_INFO_EDIT_GUILD_SEQ},
         {"ann", "GuildInfoEdit", R"("guild_taxratio":51,"isGold":true)", C::ERROR_GUILD_TAX_CHANGE_TAX_RATIO},
+        // Every edit carries the ratio (the guild's own when the tax is not edited), and the client keeps it.
+        {"ann", "GuildInfoEdit", R"("guild_taxratio":255,"guild_notice":"mine","isNotice":true)",
+         C::ERROR_GUILD_TAX_CHANGE_TAX_RATIO},
         {"ann", "GuildInfoEdit", "\"guild_intro\":\"" + std::string(51, 'x') + "\",\"isNotice\":true",
          C::ERROR_GUILD_INTRO_LENGTH},
         {"cid", "GuildSupportGold", "", C::ERROR_GUILD_SEQ},
@@ -234,6 +238,11 @@ TEST_F(GuildRulesTest, GradesAndPermissionsAreEnforcedAndRefusalsChangeNothing) 
         {"bob", "GuildGoldSend", "\"to_user_seq\":" + No("ann") + ",\"gold\":10", C::ERROR_GUILD_PERMISSION},
         {"ann", "GuildMemberGradeChange", "\"user_seq\":" + No("bob") + ",\"grade\":2", C::OK},
         {"bob", "GuildJoinReqRecvList", "", C::ERROR_GUILD_PERMISSION},
+        // The master's own actions stay the master's for a sub-master.
+        {"bob", "GuildClosure", "", C::ERROR_GUILD_PERMISSION},
+        {"bob", "GuildMemberGradeChange", "\"user_seq\":" + No("bob") + ",\"grade\":1",
+         C::ERROR_GUILD_PERMISSION},
+        {"bob", "GuildSubMasterPermissionEdit", R"("permission":{"join":true})", C::ERROR_GUILD_PERMISSION},
         {"ann", "GuildSubMasterPermissionEdit", R"("permission":{"join":true})", C::OK},
         {"bob", "GuildJoinReqRecvList", "", C::OK},
         {"bob", "GuildMemberDeportation", "\"deportation_user_seq\":" + No("ann"), C::ERROR_GUILD_PERMISSION},
@@ -320,11 +329,16 @@ TEST_F(GuildRulesTest, GoldSendsAndSubMastersKeepTheirLimits) {
 TEST_F(GuildRulesTest, ATrainingRefusedForAnyBrokenRuleChangesNothing) {
     std::vector<NetCardInfo> heroes;
     for (const auto& [seq, exp] : {std::pair{std::uint64_t{1}, 0u}, std::pair{std::uint64_t{2}, 0u},
-                                   std::pair{std::uint64_t{3}, 0xffffffffu}}) {
+                                   std::pair{std::uint64_t{3}, 0xffffffffu}, std::pair{std::uint64_t{4}, 0u},
+                                   std::pair{std::uint64_t{5}, 0u}}) {
         NetCardInfo& hero = heroes.emplace_back(std::uint32_t{1001});
         hero.card_seq = seq;
         hero.card_exp = exp;
     }
+    // What the training picker hides besides heroes at their cap: hero 4 is lent to the guild's troops, hero
+    // 5 a rental.
+    heroes[3].card_guild_troop = 1;
+    heroes[4].expire_type = NItemExpireType::AttendenceEnable;
     m_Store.SetHeroes("ann", heroes);
     const std::uint64_t guild = Found("ann", "Alpha");
     const std::uint32_t flags = NGuildInven::GetLabAbility_Training_NeedFlag(4);
@@ -340,6 +354,8 @@ TEST_F(GuildRulesTest, ATrainingRefusedForAnyBrokenRuleChangesNothing) {
         {"ann", "GuildCardSendTraining", send(99, 1), C::ERROR_GUILD_TRAINING_LEVEL_ZERO},
         {"ann", "GuildCardSendTraining", send(1, 0), C::ERROR_GUILD_TRAINING_LEVEL_ZERO},
         {"ann", "GuildCardSendTraining", send(3, 1), C::ERROR_GUILD_TRAINING_CARD_MAX_LEVEL},
+        {"ann", "GuildCardSendTraining", send(4, 1), C::ERROR_CARD_IS_TROOP},
+        {"ann", "GuildCardSendTraining", send(5, 1), C::ERROR_CARD_IS_PERIOD},
         {"ann", "GuildCardSendTraining", send(1, 1), C::OK},
         {"ann", "GuildCardSendTraining", send(1, 1), C::ERROR_GUILD_TRAINING_IS_FULL},
         {"ann", "GuildCardSendTraining", send(2, 1), C::ERROR_NOT_ENOUGH_FLAG},
@@ -350,6 +366,43 @@ TEST_F(GuildRulesTest, ATrainingRefusedForAnyBrokenRuleChangesNothing) {
     RecordOf(guild)->labs.push_back({NGuildLaboratory::Training, 4, NGuildLabState::Normal, {}});
     Play(with_lab);
     EXPECT_EQ(Of("ann").userInfo.flag, 0u) << "the one training's flags";
+}
+
+// The stop dialog's rule: a training in its last minutes before the hero's cap is not stopped.
+TEST_F(GuildRulesTest, ATrainingInItsLastMinutesIsNotStopped) {
+    constexpr std::uint16_t kLab = 4;
+    const float rate = NGuildInven::GetLabAbility_Training_ExpPerTime(kLab);
+    const std::uint32_t cap = testing_gameserver::RewardGrants::HeroExpCap(m_Store.Groups().GradeOf(1001), 0);
+    struct Case {
+        const char* who;  // a founder of a guild of its own
+        float stepsLeft;  // the hero's experience short of the cap, in training steps
+        C code;
+    };
+    const Case cases[] = {
+        {"ann", 1.0f, C::ERROR_GUILD_TRAINING_CARD_MAX_LEVEL},
+        {"bob", 0.5f, C::ERROR_GUILD_TRAINING_CARD_MAX_LEVEL},
+        {"cid", 2.0f, C::OK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stepsLeft) + " steps left");
+        NetCardInfo hero(std::uint32_t{1001});
+        hero.card_seq = 1;
+        m_Store.SetHeroes(c.who, {hero});
+        const std::uint64_t guild = Found(c.who, std::string("Guild") + c.who);
+        RecordOf(guild)->labs.push_back({NGuildLaboratory::Training, kLab, NGuildLabState::Normal, {}});
+        Of(c.who).userInfo.flag = NGuildInven::GetLabAbility_Training_NeedFlag(kLab);
+        ASSERT_EQ(Code(Ask(c.who, "GuildCardSendTraining", R"("cardSeq":1,"sendType":1)")), C::OK);
+        ASSERT_GT(cap, 2 * rate);
+        Of(c.who).heroes.front().card_exp = cap - static_cast<std::uint32_t>(c.stepsLeft * rate);
+        EXPECT_EQ(NGuildInven::MayStopTraining(NGuildInven::TrainingMinutesLeft(c.stepsLeft * rate, rate)),
+                  c.code == C::OK)
+            << "the stop dialog's own judgement";
+        const std::string before = State();
+        EXPECT_EQ(Code(Ask(c.who, "GuildCardSendTraining", R"("cardSeq":1,"sendType":0)")), c.code);
+        if (c.code != C::OK) {
+            EXPECT_EQ(State(), before);
+        }
+    }
 }
 
 TEST_F(GuildRulesTest, HandingTheMastershipOverSwapsBothGrades) {

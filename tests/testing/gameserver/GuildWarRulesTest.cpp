@@ -177,6 +177,11 @@ TEST_F(GuildWarRulesTest, AGateFallsByBoundedDamageAndTheResultAndRewardComeOnce
     Of("bob").userInfo.seal = 3;
     const std::uint64_t enemy = Enemy();
     const std::string start = "\"enemy_guild_seq\":" + std::to_string(enemy) + ",\"gate\":";
+    // In a war the enemy's castle is read too, standing.
+    const auto enemyCastle = Read<WebPacket::GuildCastleInfoRecords::Response>(
+        Ask("bob", "GuildCastleInfo", "\"guild_seq\":" + std::to_string(enemy)));
+    EXPECT_EQ(enemyCastle.ret_code, C::OK);
+    EXPECT_EQ(enemyCastle.guild_castle.castle_gate_1_current_hp, GuildWarHandlers::kGateHp);
     const int most = NConstants::GUILD_WAR_GATE_DAMAGE_FACTOR + NConstants::GUILD_WAR_GATE_DAMAGE_BONUS;
     struct Case {
         const char* what;
@@ -451,6 +456,44 @@ TEST_F(GuildWarRulesTest, ARefusedRequestGetsItsCodeAndChangesNothing) {
          "GuildCardSend",
          R"("card_seq_list":[71])",
          C::ERROR_CASTLE_TROOP_IN_CARD_INFO},
+        // What the send dialog's list hides: the title hero, a hero in training, a rental-period hero.
+        {"lending the title hero",
+         [](GuildWarRulesTest& t) {
+             NetCardInfo hero(std::uint32_t{1001});
+             hero.card_seq = 73;
+             t.Of("ann").heroes.push_back(hero);
+             t.Of("ann").masterCardSeq = 73;
+         },
+         "ann", "GuildCardSend", R"("card_seq_list":[71,73])", C::ERROR_MASTER_CHECK},
+        {"lending a hero in training",
+         [](GuildWarRulesTest& t) {
+             NetCardInfo hero(std::uint32_t{1001});
+             hero.card_seq = 74;
+             hero.card_guild_training = 1;
+             t.Of("ann").heroes.push_back(hero);
+         },
+         "ann", "GuildCardSend", R"("card_seq_list":[71,74])", C::ERROR_CARD_IS_TRAINING},
+        {"lending a rental-period hero",
+         [](GuildWarRulesTest& t) {
+             NetCardInfo hero(std::uint32_t{1001});
+             hero.card_seq = 75;
+             hero.expire_type = NItemExpireType::PeriodEnable;
+             t.Of("ann").heroes.push_back(hero);
+         },
+         "ann", "GuildCardSend", R"("card_seq_list":[71,75])", C::ERROR_CARD_IS_PERIOD},
+        // A castle is read by its members (and its enemy in a war), and a read writes nothing.
+        {"a castle read by a guild's non-member",
+         [](GuildWarRulesTest& t) {
+             t.m_Store.SetHeroes("cid", {});
+             t.Of("cid").sessionKey = "key-cid";
+         },
+         "cid", "GuildCastleInfo", "\"guild_seq\":" + std::to_string(m_Guild), C::ERROR_GUILD_SEQ},
+        {"another guild's castle read outside a war",
+         {},
+         "ann",
+         "GuildCastleInfo",
+         R"("guild_seq":501)",
+         C::ERROR_GUILD_SEQ},
         {"an unknown formation",
          {},
          "ann",

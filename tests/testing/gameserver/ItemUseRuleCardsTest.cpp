@@ -51,7 +51,8 @@ constexpr std::uint32_t kCrystalGrade = 4;
 // and 111 (ring); buffs 120 (2); box 130; experience items 140 (3); weapon tickets 150 (2), an armor ticket
 // 151, grade tickets 152 (grade 3) and 153 (grade 4); crystals 160 and 161 of one kind, 162 of another;
 // devil stones 163 (5); cancel passes 170 (2); stones 180 (5). 1,000,000 gold, 500 rubies, 100 diamonds.
-class ItemUseRuleCardsTest : public testsupport::FrameTest {
+class ItemUseRuleCardsTest : public testsupport::FrameTest,
+                             public test_support::RuleCardSteps<ItemUseRuleCardsTest> {
 public:
     void SetUp() override {
         FrameTest::SetUp();
@@ -121,15 +122,6 @@ public:
         }
         ADD_FAILURE() << "no handler for " << packet;
         return {};
-    }
-    C Code(const std::string& packet, const std::string& body) {
-        return test_support::ResultCode(Send(packet, body));
-    }
-    void ExpectRefusals(const char* packet,
-                        const std::vector<test_support::Refusal<ItemUseRuleCardsTest>>& cases) {
-        test_support::ExpectRefusals(
-            *this, cases, [this] { SetUp(); },
-            [this, packet](const std::string& body) { return Send(packet, body); });
     }
     // Hero 1 has contracted crystal 160.
     void Contracted() { ASSERT_EQ(Code("ItemDevilContract", R"({"card_seq": 1, "item_seq": 160})"), C::OK); }

@@ -13,6 +13,8 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kRowPath = "Resources/gui/event/NEventJoinItem";
@@ -47,7 +49,7 @@ void NEventJoin::Init() {
     if (!m_EventInfo || !m_JoinItemPrefab || !m_GridItem) {
         return;
     }
-    for (int k = 0; k < 10; ++k) {
+    for (int k = 0; k < kSteps; ++k) {
         const auto [minutes, reward] = StepOf(*m_EventInfo, k);
         CreateItem(k, *m_EventInfo, minutes, reward);
     }
@@ -74,12 +76,27 @@ void NEventJoin::CreateItem(int index, const NetEventInfo& eventInfo, int reward
     m_ItemList.emplace_back(item);
 }
 
+bool NEventJoin::IsStep(const NetEventInfo& info, int k) {
+    const auto [minutes, reward] = StepOf(info, k);
+    return minutes >= 1 && reward >= 1;
+}
+
+int NEventJoin::CurrentStep(const NetEventInfo& info, int taken) {
+    for (int k = std::max(taken, 0); k < kSteps; ++k) {
+        if (IsStep(info, k)) {
+            return k;
+        }
+    }
+    return -1;
+}
+
 NEventJoinItem* NEventJoin::GetCurStepItem() const {
     if (!m_EventInfo) {
         return nullptr;
     }
+    const int current = CurrentStep(*m_EventInfo, m_EventInfo->UserData1);
     for (const eng::Ref<NEventJoinItem>& row : m_ItemList) {
-        if (NEventJoinItem* item = row.Get(); item && item->Index() >= m_EventInfo->UserData1) {
+        if (NEventJoinItem* item = row.Get(); item && current >= 0 && item->Index() == current) {
             return item;
         }
     }

@@ -100,6 +100,10 @@ TEST_F(LoginTimePageTest, AStepWithoutMinutesHasNoRowAndTheLaterStepsKeepTheirNu
     EXPECT_EQ(page->m_ItemList[2]->Index(), 3);
     EXPECT_EQ(page->GetCurStepItem()->Index(), 3);
     EXPECT_EQ(page->m_ItemList[2]->m_State, S::TIME_COUNT);
+    // The step the server pays next is the one the page counts down: the hole is passed over.
+    EXPECT_FALSE(NEventJoin::IsStep(info, 2));
+    EXPECT_EQ(NEventJoin::CurrentStep(info, 2), 3);
+    EXPECT_EQ(NEventJoin::CurrentStep(info, 10), -1);
 
     // All ten taken: every row done, no take button.
     page = nullptr;

@@ -92,7 +92,8 @@ TEST_F(HeroDetailWiringTest, TheRepliesReachTheOpenDetailPanes) {
     };
     const Case cases[] = {
         {"a leader change",
-         [](HeroDetailWiringTest& t) { return t.m_Session->Process_CardMasterChange(kOther, kShown); }, true,
+         // The account has no title hero yet: the change names none as the old one.
+         [](HeroDetailWiringTest& t) { return t.m_Session->Process_CardMasterChange(0, kShown); }, true,
          kOther},
         {"an unlock for use",
          [](HeroDetailWiringTest& t) { return t.m_Session->Process_UnLockForUse("77", true); }, false,

@@ -1,0 +1,159 @@
+// The rule cards of the limits the client's screens preview (docs/design/testing-gameserver.md, "Limits the
+// screens preview"): the room extension, the title hero change, the formation change, the ruby exchange and
+// the post read. Each table sends what a screen never sends; the code is asserted and the saved account is
+// byte for byte the same. Beside each table the road the screen does take.
+#include "client/data/NConstantsCS.h"
+#include "client/wire/WebResultCode.h"
+#include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/GrowthHandlers.h"
+#include "testing/gameserver/LobbyHandlers.h"
+#include "testing/gameserver/PostHandlers.h"
+#include "tests/support/RuleCardCases.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace previewed_limit_cards {
+
+using testing_gameserver::AccountStore;
+using testing_gameserver::GrowthHandlers;
+using testing_gameserver::LobbyHandlers;
+using testing_gameserver::PostHandlers;
+using C = WebResultCode;
+
+// Heroes 1 and 2, hero 1 the title hero; rooms of 100; 500 rubies; posts 10 and 11.
+class PreviewedLimitRuleCardsTest : public ::testing::Test,
+                                    public test_support::RuleCardSteps<PreviewedLimitRuleCardsTest> {
+public:
+    void SetUp() override {
+        m_Account = {};
+        for (std::uint64_t seq : {1, 2}) {
+            NetCardInfo hero(7001);
+            hero.card_seq = seq;
+            m_Account.heroes.push_back(hero);
+        }
+        m_Account.masterCardSeq = 1;
+        m_Account.userInfo.item_inven_max_count = 100;
+        m_Account.userInfo.card_inven_max_count = 100;
+        m_Account.userInfo.ruby = 500;
+        for (std::uint64_t seq : {10, 11}) {
+            NetPostInfo post;
+            post.postSeq = seq;
+            m_Account.social.posts.push_back(post);
+        }
+    }
+    std::string Send(const std::string& packet, const std::string& body) {
+        for (const GrowthHandlers::HandlerTable* table :
+             {&GrowthHandlers::ItemTable(), &GrowthHandlers::HeroTable(), &GrowthHandlers::TroopTable()}) {
+            if (const auto handler = table->find(packet); handler != table->end()) {
+                return handler->second(m_Store, m_Account, body);
+            }
+        }
+        if (const auto handler = LobbyHandlers::Table().find(packet);
+            handler != LobbyHandlers::Table().end()) {
+            return handler->second(m_Account, body);
+        }
+        if (const auto handler = PostHandlers::Table().find(packet); handler != PostHandlers::Table().end()) {
+            return handler->second(m_Store, m_Account, body);
+        }
+        ADD_FAILURE() << "no handler for " << packet;
+        return {};
+    }
+
+    AccountStore m_Store;
+    AccountStore::Account m_Account;
+};
+
+using T = PreviewedLimitRuleCardsTest;
+
+TEST_F(PreviewedLimitRuleCardsTest, ARoomIsExtendedOnlyBelowItsMaximum) {
+    const auto itemsAt = [](std::uint32_t room) {
+        return [room](T& t) { t.m_Account.userInfo.item_inven_max_count = room; };
+    };
+    const auto heroesAt = [](std::uint32_t room) {
+        return [room](T& t) { t.m_Account.userInfo.card_inven_max_count = room; };
+    };
+    constexpr auto kItemMax = static_cast<std::uint32_t>(NConstantsCS::Restriction::MaxInvenItemCount);
+    constexpr auto kHeroMax = static_cast<std::uint32_t>(NConstantsCS::Restriction::MaxInvenCardCount);
+    ExpectRefusals("InvenExtend", {
+                                      {"the item room at its maximum", itemsAt(kItemMax),
+                                       R"({"isiteminven": true})", C::ERROR_BOXEXTEND_MAX_ITEM},
+                                      {"the item room past it", itemsAt(0xffffffffu),
+                                       R"({"isiteminven": true})", C::ERROR_BOXEXTEND_MAX_ITEM},
+                                      {"the hero room at its maximum", heroesAt(kHeroMax),
+                                       R"({"isiteminven": false})", C::ERROR_BOXEXTEND_MAX_CARD},
+                                      {"short of rubies", [](T& t) { t.m_Account.userInfo.ruby = 49; },
+                                       R"({"isiteminven": true})", C::ERROR_NOT_ENOUGH_RUBY},
+                                  });
+
+    // The last extension below the maximum reaches it; the offer stops there.
+    m_Account.userInfo.item_inven_max_count = kItemMax - 10;
+    ASSERT_EQ(Code("InvenExtend", R"({"isiteminven": true})"), C::OK);
+    EXPECT_EQ(m_Account.userInfo.item_inven_max_count, kItemMax);
+    EXPECT_FALSE(NConstantsCS::ItemInven::CanExtend(m_Account.userInfo.item_inven_max_count));
+    EXPECT_EQ(Code("InvenExtend", R"({"isiteminven": true})"), C::ERROR_BOXEXTEND_MAX_ITEM);
+}
+
+TEST_F(PreviewedLimitRuleCardsTest, TheTitleHeroChangeNamesTheTitleHeroOrNone) {
+    ExpectRefusals("CardMasterChange",
+                   {
+                       {"another hero named as the old title hero", nullptr,
+                        R"({"old_card_seq": 2, "new_card_seq": 2})", C::ERROR_MASTER_CHANGE_FAIL},
+                       {"a hero not held named as the old one", nullptr,
+                        R"({"old_card_seq": 99, "new_card_seq": 2})", C::ERROR_MASTER_CHANGE_FAIL},
+                       {"a new hero not held", nullptr, R"({"old_card_seq": 1, "new_card_seq": 99})",
+                        C::ERROR_DB_RS_NULL},
+                   });
+
+    ASSERT_EQ(Code("CardMasterChange", R"({"old_card_seq": 1, "new_card_seq": 2})"), C::OK);
+    EXPECT_EQ(m_Account.masterCardSeq, 2u);
+    // The title dialog sends 0 when it shows no title hero.
+    ASSERT_EQ(Code("CardMasterChange", R"({"old_card_seq": 0, "new_card_seq": 1})"), C::OK);
+    EXPECT_EQ(m_Account.masterCardSeq, 1u);
+}
+
+TEST_F(PreviewedLimitRuleCardsTest, AFormationChangeNamesATroopTheTroopChangesKnow) {
+    ExpectRefusals("TroopsFormationChange",
+                   {
+                       {"troop 99", nullptr, R"({"troop_type": 1, "troops_no": 99, "troops_fmt": 2})",
+                        C::ERROR_TROOP_FORMATION_CHANGE_FAIL},
+                       {"troop kind 77", nullptr, R"({"troop_type": 77, "troops_no": 1, "troops_fmt": 2})",
+                        C::ERROR_TROOP_FORMATION_CHANGE_FAIL},
+                       {"no troop kind", nullptr, R"({"troop_type": 0, "troops_no": 1, "troops_fmt": 2})",
+                        C::ERROR_TROOP_FORMATION_CHANGE_FAIL},
+                       {"formation 5", nullptr, R"({"troop_type": 1, "troops_no": 1, "troops_fmt": 5})",
+                        C::ERROR_TROOP_FORMATION_CHANGE_FAIL},
+                   });
+
+    ASSERT_EQ(Code("TroopsFormationChange", R"({"troop_type": 1, "troops_no": 2, "troops_fmt": 3})"), C::OK);
+    EXPECT_EQ((m_Account.modes.troopFormations[{1, 2}]), 3);
+    // A troop kind without numbers is sent with none: it is troop 1.
+    ASSERT_EQ(Code("TroopsFormationChange", R"({"troop_type": 2, "troops_no": 0, "troops_fmt": 4})"), C::OK);
+    EXPECT_EQ((m_Account.modes.troopFormations[{2, 1}]), 4);
+}
+
+TEST_F(PreviewedLimitRuleCardsTest, AnExchangeSpendsAtLeastOneRubyAndAReadNamesHeldPosts) {
+    ExpectRefusals(
+        "ExchangeGold",
+        {
+            {"no rubies", nullptr, R"({"spendRubyNum": 0})", C::ERROR_NOT_ENOUGH_RUBY},
+            {"more rubies than held", nullptr, R"({"spendRubyNum": 501})", C::ERROR_NOT_ENOUGH_RUBY},
+        });
+    ExpectRefusals("PostRead",
+                   {
+                       {"a post not held", nullptr, R"({"readPostList": [99]})", C::ERROR_POST_IS_NOT_EXIST},
+                       {"a held post and one not held", nullptr, R"({"readPostList": [10, 99]})",
+                        C::ERROR_POST_IS_NOT_EXIST},
+                   });
+
+    ASSERT_EQ(Code("ExchangeGold", R"({"spendRubyNum": 1})"), C::OK);
+    EXPECT_EQ(m_Account.userInfo.ruby, 499u);
+    ASSERT_EQ(Code("PostRead", R"({"readPostList": [11]})"), C::OK);
+    EXPECT_FALSE(m_Account.social.posts[0].isRead);
+    EXPECT_TRUE(m_Account.social.posts[1].isRead);
+}
+
+}  // namespace previewed_limit_cards
