@@ -189,13 +189,26 @@ std::string InvenExtend(AccountStore&, Account& account, const std::string& json
     return Answer(reply);
 }
 
-std::string InvenBoxExtend(AccountStore&, Account& account, const std::string& json) {
+std::string InvenBoxExtend(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::InvenBoxExtendRecords::Request>(json);
-    if (!FindItem(account, request.ItemSeq) || request.itemType != NItemType::InvenBox) {
+    // The kind the account holds decides, not the kind the request names.
+    const NetItemInfo* box = FindItem(account, request.ItemSeq);
+    if (!box || !store.Kinds().IsType(box->item_index, NItemType::InvenBox)) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
+    if (box->is_lock != 0) {
+        return Code(C::ERROR_ITEM_IS_LOCK);
+    }
+    std::uint32_t& room = account.userInfo.item_inven_max_count;
+    if (!NConstantsCS::ItemInven::CanExtend(room)) {
+        return Code(C::ERROR_BOXEXTEND_MAX_ITEM);
+    }
+    // The client takes the whole stack away: each box of it adds its room, up to the maximum.
+    const std::uint64_t widened =
+        std::uint64_t{room} + std::uint64_t{kInvenExtendRoom} * std::max<std::uint32_t>(box->item_count, 1);
+    room = static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(widened, static_cast<std::uint32_t>(NConstantsCS::Restriction::MaxInvenItemCount)));
     EraseItem(account, request.ItemSeq);
-    account.userInfo.item_inven_max_count += kInvenExtendRoom;
     WebPacket::InvenBoxExtendRecords::Response reply;
     reply.item_inven_max_count = account.userInfo.item_inven_max_count;
     reply.card_inven_max_count = account.userInfo.card_inven_max_count;

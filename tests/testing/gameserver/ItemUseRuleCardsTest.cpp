@@ -34,6 +34,7 @@ constexpr std::uint32_t kWeaponCharm = 6303;  // a charm for a weapon
 constexpr std::uint32_t kRingCharm = 6304;
 constexpr std::uint32_t kBuff = 6305;
 constexpr std::uint32_t kBox = 6306;
+constexpr std::uint32_t kRoomBox = 6317;
 constexpr std::uint32_t kExpItem = 6307;  // 10 account experience a piece
 constexpr std::uint32_t kWeaponTicket = 6308;
 constexpr std::uint32_t kArmorTicket = 6309;
@@ -73,6 +74,7 @@ public:
         add(kRingCharm, NItemType::Ring, NItemGroup::Charm, 4);
         add(kBuff, NItemType::BuffItem);
         add(kBox, NItemType::FormationBox);
+        add(kRoomBox, NItemType::InvenBox);
         add(kWeaponTicket, NItemType::WePeriodRemove, NItemGroup::Ticket);
         add(kArmorTicket, NItemType::ArPeriodRemove, NItemGroup::Ticket);
         add(kGrade3Ticket, NItemType::WeOffPeriodGrade, NItemGroup::Ticket, 3);
@@ -98,12 +100,14 @@ public:
             HeldItem(130, kBox),           HeldItem(140, kExpItem, 3),    HeldItem(150, kWeaponTicket, 2),
             HeldItem(151, kArmorTicket),   HeldItem(152, kGrade3Ticket),  HeldItem(153, kGrade4Ticket),
             HeldItem(160, kCrystal),       HeldItem(161, kCrystal),       HeldItem(162, kOtherCrystal),
-            HeldItem(163, kDevilStone, 5), HeldItem(170, kCancelPass, 2), HeldItem(180, kStone, 5)};
+            HeldItem(163, kDevilStone, 5), HeldItem(170, kCancelPass, 2), HeldItem(180, kStone, 5),
+            HeldItem(135, kRoomBox, 2)};
         Held(100)->expire_type = NItemExpireType::PeriodEnable;
         Held(101)->expire_type = NItemExpireType::PeriodEnable;
         m_Account.userInfo.gold = 1000000;
         m_Account.userInfo.ruby = 500;
         m_Account.userInfo.diamond = 100;
+        m_Account.userInfo.item_inven_max_count = 100;
     }
     static NetCardInfo Hero(std::uint64_t seq) {
         NetCardInfo hero(7001);
@@ -207,6 +211,33 @@ TEST_F(ItemUseRuleCardsTest, AFormationBoxRaisesTheFormationsBelowTheTopAndIsKep
     EXPECT_EQ(m_Account.modes.formationLevels,
               (std::array<std::uint16_t, 4>{4, 5, NConstantsCS::Troops::maxLevel, 4}));
     EXPECT_EQ(Held(131), nullptr);
+}
+
+// The box is judged by the kind the account holds, not the kind the request names; a stack is used whole,
+// as the client takes it away, each box adding its room up to the room's maximum.
+TEST_F(ItemUseRuleCardsTest, ARoomBoxIsAHeldUnlockedBoxAndStopsAtTheRoomsMaximum) {
+    constexpr auto kItemMax = static_cast<std::uint32_t>(NConstantsCS::Restriction::MaxInvenItemCount);
+    ExpectRefusals("InvenBoxExtend",
+                   {
+                       {"a stone named as a room box", nullptr, R"({"ItemSeq": 180, "itemType": "InvenBox"})",
+                        C::ERROR_WRONG_MATERIAL_INFO},
+                       {"not held", nullptr, R"({"ItemSeq": 999, "itemType": "InvenBox"})",
+                        C::ERROR_WRONG_MATERIAL_INFO},
+                       {"locked", [](ItemUseRuleCardsTest& t) { Lock(t, 135); },
+                        R"({"ItemSeq": 135, "itemType": "InvenBox"})", C::ERROR_ITEM_IS_LOCK},
+                       {"the room at its maximum",
+                        [](ItemUseRuleCardsTest& t) { t.m_Account.userInfo.item_inven_max_count = kItemMax; },
+                        R"({"ItemSeq": 135, "itemType": "InvenBox"})", C::ERROR_BOXEXTEND_MAX_ITEM},
+                   });
+
+    ASSERT_EQ(Code("InvenBoxExtend", R"({"ItemSeq": 135, "itemType": "InvenBox"})"), C::OK);
+    EXPECT_EQ(m_Account.userInfo.item_inven_max_count, 120u);
+    EXPECT_EQ(Held(135), nullptr);
+
+    m_Account.modes.items.push_back(HeldItem(136, kRoomBox, 3));
+    m_Account.userInfo.item_inven_max_count = kItemMax - 15;
+    ASSERT_EQ(Code("InvenBoxExtend", R"({"ItemSeq": 136, "itemType": "InvenBox"})"), C::OK);
+    EXPECT_EQ(m_Account.userInfo.item_inven_max_count, kItemMax);
 }
 
 TEST_F(ItemUseRuleCardsTest, AnExperienceItemGivesItsRowsExperienceForEveryPiece) {
