@@ -34,19 +34,18 @@ thread_local JobNote tJob;
 // Set by the checks of the declared body: the peer may be sending a body nobody reads.
 thread_local bool tRefused = false;
 
-// Waits until the socket is ready for `events` or the deadline passes.
+// Waits until the socket is ready for `events` or the deadline passes. Past the deadline what is ready
+// already still counts: a whole request that waited in the queue for a worker is served, an idle or
+// dripping peer's connection is not.
 bool WaitFor(socket_t sock, short events, Clock::time_point deadline) {
     for (;;) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) {
-            return false;
-        }
         pollfd entry{sock, events, 0};
-        const int ready = ::poll(&entry, 1, static_cast<int>(std::min<long long>(left, 1000 * 60)));
+        const int ready = ::poll(&entry, 1, static_cast<int>(std::clamp<long long>(left, 0, 1000 * 60)));
         if (ready > 0) {
             return true;
         }
-        if (ready < 0 && errno != EINTR) {
+        if ((ready == 0 && left <= 0) || (ready < 0 && errno != EINTR)) {
             return false;
         }
     }
@@ -106,22 +105,32 @@ public:
     ~Pool() override { shutdown(); }
 
     void enqueue(std::function<void()> fn) override {
-        const Clock::time_point accepted = Clock::now();
+        Job job{std::move(fn), Clock::now()};
+        std::optional<Job> shed;
         {
             std::lock_guard lock(m_Mutex);
-            if (!m_Stopping && m_Jobs.size() < m_Queued) {
-                m_Jobs.push_back({std::move(fn), accepted});
+            if (m_Stopping) {
+                shed = std::move(job);
+            } else {
+                // Past the bound the connection that waited longest goes: the newest is the likeliest to
+                // be a live client, and the oldest the nearest to its deadline.
+                if (m_Jobs.size() >= m_Queued) {
+                    shed = std::move(m_Jobs.front());
+                    m_Jobs.pop_front();
+                }
+                m_Jobs.push_back(std::move(job));
                 if (m_Idle < m_Jobs.size() && m_Threads.size() < m_Most) {
                     m_Threads.emplace_back([this] { Work(); });
                 }
                 m_Ready.notify_one();
-                return;
             }
         }
-        // Past the bound the connection is closed here, on the accepting thread, without a byte read.
-        tJob = {accepted, true};
-        fn();
-        tJob = {};
+        if (shed) {
+            // Closed here, on the accepting thread, without a byte read.
+            tJob = {shed->accepted, true};
+            shed->fn();
+            tJob = {};
+        }
     }
 
     void shutdown() override {

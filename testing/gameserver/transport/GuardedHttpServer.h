@@ -20,8 +20,8 @@ namespace testing_gameserver {
 // under a deadline counted from the accept (the library's own read timeout starts again at every byte, so a
 // peer sending a byte a second held a worker for ever), a body over the limit refused with 413 from its
 // declared length before a byte of it is read, a body without a declared length refused with 411, and a
-// bounded pool of workers whose queue sheds connections past its bound. Stop lets go of every connection at
-// once, so that a stop ends the process whatever the peers do.
+// bounded pool of workers whose queue sheds its oldest connection past its bound. Stop lets go of every
+// connection at once, so that a stop ends the process whatever the peers do.
 class GuardedHttpServer : public httplib::Server {
 public:
     struct Limits {
@@ -35,7 +35,7 @@ public:
         // From the request read to the last byte of the answer (a bundle to a slow reader).
         std::chrono::milliseconds answerDeadline{60000};
         std::size_t workers = 64;
-        // Accepted connections waiting for a worker; past it a new connection is closed at once.
+        // Accepted connections waiting for a worker; past it the one that waited longest is closed unread.
         std::size_t queued = 1024;
     };
 

@@ -5,6 +5,7 @@
 #include "client/data/NSecurityData.h"
 #include "engine/crypto/Aes256.h"
 #include "testing/gameserver/GameServer.h"
+#include "testing/gameserver/transport/GuardedHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -25,6 +26,7 @@
 namespace {
 
 using testing_gameserver::GameServer;
+using testing_gameserver::GuardedHttpServer;
 using testing_gameserver::RequestRing;
 
 int Connect(int port) {
@@ -173,6 +175,33 @@ TEST_F(TransportBoundsTest, ALoginIsAnsweredWhileSlowPeersDripAndIdleOnesWait) {
     dripping = false;
     drip.join();
     for (int sock : slow) {
+        ::close(sock);
+    }
+}
+
+// More idle connections than the pool's workers and queue hold: the ones that waited longest are closed
+// unread, so the newest, a live request, is served (closing the newest closed it instead).
+TEST(GuardedHttpServerTest, PastItsQueueTheServerShedsTheOldestConnection) {
+    GuardedHttpServer::Limits limits;
+    limits.workers = 2;
+    limits.queued = 4;
+    GuardedHttpServer server("small stand-in", limits);
+    server.Get("/ping", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("pong", "text/plain");
+    });
+    const int port = server.Bind("127.0.0.1", 0);
+    ASSERT_GT(port, 0);
+    std::thread listening([&] { server.listen_after_bind(); });
+    std::vector<int> idle;
+    for (int i = 0; i < 20; ++i) {
+        idle.push_back(Connect(port));
+    }
+    const std::string answer = RawAnswer(port, "GET /ping HTTP/1.1\r\nHost: stand-in\r\n\r\n");
+    EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 200");
+    EXPECT_GE(server.Shed(), 14u);
+    server.Stop();
+    listening.join();
+    for (int sock : idle) {
         ::close(sock);
     }
 }
