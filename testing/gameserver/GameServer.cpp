@@ -44,12 +44,7 @@ struct GameServer::Impl {
     std::set<std::string> echoes;
     std::map<std::string, std::pair<Fault, int>> faults;
     std::set<std::string> onceFaults;
-    RequestRing received{[] {
-        std::vector<std::string> names = PacketNames();
-        std::set<std::string> counted(names.begin(), names.end());
-        counted.insert("ServerInfo");
-        return counted;
-    }()};
+    RequestRing received;
     ServiceInfo serviceInfo;
     AccountStore accounts;
     // The trade market listens on a second loopback address; the login answer names it.
@@ -312,7 +307,6 @@ std::string GameServer::TradeUrl() const {
 void GameServer::SetReply(const std::string& packet, std::string json) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->replies[packet] = std::move(json);
-    m_Impl->received.Count(packet);
 }
 
 void GameServer::ClearReply(const std::string& packet) {
@@ -328,7 +322,6 @@ std::string GameServer::Answer(const std::string& packet, const std::string& jso
 void GameServer::SetEcho(const std::string& packet) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->echoes.insert(packet);
-    m_Impl->received.Count(packet);
 }
 
 std::vector<std::string> GameServer::PacketNames() {
@@ -363,14 +356,12 @@ std::vector<std::string> GameServer::PacketNames() {
 void GameServer::SetFault(const std::string& packet, Fault fault, int delayMs) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->faults[packet] = {fault, delayMs};
-    m_Impl->received.Count(packet);
     m_Impl->onceFaults.erase(packet);
 }
 
 void GameServer::SetFaultOnce(const std::string& packet, Fault fault) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->faults[packet] = {fault, 0};
-    m_Impl->received.Count(packet);
     m_Impl->onceFaults.insert(packet);
 }
 

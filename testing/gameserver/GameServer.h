@@ -185,7 +185,7 @@ public:
     using Received = ReceivedRequest;
     // The last requests taken (RequestRing's bounds), oldest first.
     std::vector<Received> Requests() const;
-    // Requests of that packet since the start, for a packet a family takes or the test scripted.
+    // Requests of that packet since the start (RequestRing's bound on the names counted).
     std::size_t PostCount(const std::string& packet) const;
     // How many requests the ring keeps (0: none; the counts go on): a program keeps none.
     void SetRequestsKept(std::size_t requests);

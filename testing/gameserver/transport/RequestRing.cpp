@@ -2,11 +2,11 @@
 
 namespace testing_gameserver {
 
-RequestRing::RequestRing(std::set<std::string> countedPackets, std::size_t requests, std::size_t bytes)
-    : m_Counted(std::move(countedPackets)), m_Most(requests), m_MostBytes(bytes) {}
+RequestRing::RequestRing(std::size_t requests, std::size_t bytes) : m_Most(requests), m_MostBytes(bytes) {}
 
 void RequestRing::Add(ReceivedRequest request) {
-    if (m_Counted.contains(request.packet)) {
+    if (request.packet.size() <= kNameLength &&
+        (m_Posts.size() < kCountedNames || m_Posts.contains(request.packet))) {
         ++m_Posts[request.packet];
     }
     if (m_Most == 0) {

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <deque>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -21,20 +20,19 @@ struct ReceivedRequest {
 };
 
 // The last requests the stand-in took, for tests: at most so many and so many bytes of text (the oldest go
-// first; the newest is kept even alone over the bytes), and a count per packet the stand-in knows. A peer
-// cannot grow it: a run of hours keeps the same few megabytes, and a name no family takes is counted
-// under none.
+// first; the newest is kept even alone over the bytes), and a count per packet name for the first
+// kCountedNames names of up to kNameLength characters (a packet's name is a word; a peer naming new ones
+// past the bound is counted under none). A peer cannot grow it: a run of hours keeps the same few megabytes.
 class RequestRing {
 public:
     static constexpr std::size_t kRequests = 1024;
     static constexpr std::size_t kBytes = 8 * 1024 * 1024;
+    static constexpr std::size_t kCountedNames = 4096;
+    static constexpr std::size_t kNameLength = 64;
 
-    explicit RequestRing(std::set<std::string> countedPackets, std::size_t requests = kRequests,
-                         std::size_t bytes = kBytes);
+    explicit RequestRing(std::size_t requests = kRequests, std::size_t bytes = kBytes);
 
     void Add(ReceivedRequest request);
-    // A packet of a test's own (an echo, a scripted reply) is counted too.
-    void Count(const std::string& packet) { m_Counted.insert(packet); }
     // How many requests are kept from now on (0: none, only the counts).
     void SetKept(std::size_t requests);
     std::vector<ReceivedRequest> Requests() const { return {m_Kept.begin(), m_Kept.end()}; }
@@ -44,7 +42,6 @@ public:
 
 private:
     static std::size_t BytesOf(const ReceivedRequest& request);
-    std::set<std::string> m_Counted;
     std::size_t m_Most;
     std::size_t m_MostBytes;
     std::deque<ReceivedRequest> m_Kept;

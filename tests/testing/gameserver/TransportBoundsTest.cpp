@@ -150,6 +150,36 @@ TEST_F(TransportBoundsTest, TheRequestsKeptStayInTheirRingAfter500LargeBodies) {
     EXPECT_EQ(m_Server->PostCount("UserLogin"), 501u);
 }
 
+testing_gameserver::ReceivedRequest Posted(std::string packet, std::string body = {}) {
+    testing_gameserver::ReceivedRequest request;
+    request.packet = std::move(packet);
+    request.body = std::move(body);
+    return request;
+}
+
+TEST(RequestRingTest, KeepsTheNewestWithinItsCountAndBytesAndBoundsTheNamesItCounts) {
+    RequestRing ring(3, 100);
+    for (int i = 0; i < 10; ++i) {
+        ring.Add(Posted("Small", std::string(40, 'x')));
+    }
+    EXPECT_EQ(ring.Size(), 2u) << "a third would pass the bytes";
+    ring.Add(Posted("Large", std::string(500, 'y')));
+    ASSERT_EQ(ring.Size(), 1u) << "the newest is kept alone over the bytes";
+    EXPECT_EQ(ring.Requests().back().packet, "Large");
+    for (std::size_t i = 0; i < RequestRing::kCountedNames + 10; ++i) {
+        ring.Add(Posted("Invented" + std::to_string(i)));
+    }
+    ring.Add(Posted("Small"));
+    ring.Add(Posted(std::string(RequestRing::kNameLength + 1, 'L')));
+    EXPECT_EQ(ring.PostCount("Small"), 11u) << "a name counted before goes on counting";
+    EXPECT_EQ(ring.PostCount("Invented0"), 1u);
+    EXPECT_EQ(ring.PostCount("Invented" + std::to_string(RequestRing::kCountedNames)), 0u);
+    EXPECT_EQ(ring.PostCount(std::string(RequestRing::kNameLength + 1, 'L')), 0u);
+    ring.SetKept(0);
+    EXPECT_EQ(ring.Size(), 0u);
+    EXPECT_EQ(ring.Bytes(), 0u);
+}
+
 // Forty peers send their headers a byte at a time and a hundred connections send nothing: the workers they
 // hold are let go at the request's deadline and others serve meanwhile, so a real login is answered (the
 // library's read timeout, which starts again at every byte, left it unanswered).
