@@ -113,6 +113,8 @@ int main(int argc, char** argv) {
         return StandinEnd(noPort ? StandinExit::NoServer : StandinExit::UnusableFolder,
                           "the stand-in servers: " + peers.Error());
     }
+    // A program that runs for hours keeps no requests (the counts go on): only tests read them.
+    peers.Server().SetRequestsKept(0);
     // The URL a tester passes on comes first and says so; the resource host is the service info's to name.
     std::printf("service-info URL, for nclient --server: %s\n", peers.Server().BaseUrl().c_str());
     std::printf("resource host, named by the service info (not for --server): %s\n",
@@ -121,7 +123,10 @@ int main(int argc, char** argv) {
     int signal = 0;
     while (sigwait(&stopSignals, &signal) != 0) {
     }
+    // Every server lets go of its connections before the end line, so that the line is the run's last.
     peers.Server().Stop();
+    peers.Host().Stop();
+    peers.Chat().Stop();
     const char* by = signal == SIGINT ? "SIGINT" : "SIGTERM";
     if (!peers.Server().SaveAccounts()) {
         return StandinEnd(StandinExit::SaveFailed, std::string("stopped by ") + by + ", but saving " +

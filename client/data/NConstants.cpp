@@ -5,6 +5,7 @@
 #include "client/data/NDataManager.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
+#include "engine/text/UnicodeText.h"
 #include "engine/text/Utf.h"
 
 namespace {
@@ -13,7 +14,8 @@ bool IsAsciiLetterOrDigit(char32_t c) {
     return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9');
 }
 
-// The kana and CJK ranges a nickname may use besides ASCII letters and digits.
+// The kana and CJK blocks a nickname may use besides ASCII letters and digits; a block holds unassigned
+// points too, which the caller refuses.
 bool IsNicknameChar(char16_t c) {
     struct Range {
         char16_t first;
@@ -96,8 +98,13 @@ bool NConstants::CheckNicknamePossibleChar(std::string_view registerID) {
     if (!eng::Utf::IsValid(registerID)) {
         return false;
     }
-    for (const char16_t c : eng::Utf::ToUtf16(registerID)) {
-        if (!IsNicknameChar(c)) {
+    const std::u16string name = eng::Utf::ToUtf16(registerID);
+    // A name that begins with a combining mark (the kana voiced marks) puts it on whatever is drawn before.
+    if (!name.empty() && eng::UnicodeText::IsCombiningMark(name.front())) {
+        return false;
+    }
+    for (const char16_t c : name) {
+        if (!IsNicknameChar(c) || !eng::UnicodeText::IsAssigned(c)) {
             return false;
         }
     }

@@ -570,7 +570,8 @@ public:
     static bool CheckSelfIntroductionLength(std::string_view registerIntro);
     // A nickname of 2..7 characters passes; a longer one only when it is 2..14 ASCII letters and digits.
     static bool CheckNicknameLength(std::string_view registerID);
-    // Every character must be an ASCII letter or digit, kana, or a CJK ideograph; an empty name passes.
+    // Every character must be an assigned ASCII letter or digit, kana, or CJK ideograph, and the first no
+    // combining mark; an empty name passes.
     static bool CheckNicknamePossibleChar(std::string_view registerID);
     // The item id that stands for a currency or a reward repository; 0 for the others.
     static std::int32_t GetWealthDataIndex(WealthType type);

@@ -4,6 +4,7 @@
 
 #include <unicode/coll.h>
 #include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
 #include <unicode/ucol.h>
 #include <unicode/unistr.h>
 #include <unicode/usearch.h>
@@ -126,6 +127,14 @@ std::optional<TextMatch> UnicodeText::IndexOfBlind(std::u16string_view text, std
 
 bool UnicodeText::ContainsBlind(std::string_view utf8Text, std::string_view utf8Value) {
     return ContainsBlind(Utf::ToUtf16(utf8Text), Utf::ToUtf16(utf8Value));
+}
+
+bool UnicodeText::IsAssigned(char32_t c) {
+    return u_charType(static_cast<UChar32>(c)) != U_UNASSIGNED;
+}
+
+bool UnicodeText::IsCombiningMark(char32_t c) {
+    return (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_M_MASK) != 0;
 }
 
 std::string UnicodeText::RegexEscape(std::string_view text) {

@@ -35,6 +35,12 @@ struct UnicodeText {
         return IndexOfBlind(text, value).has_value();
     }
     static bool ContainsBlind(std::string_view utf8Text, std::string_view utf8Value);
+    // Whether the code point is assigned a character in the library's Unicode version (an unassigned one
+    // draws as a blank box, and may mean anything once assigned).
+    static bool IsAssigned(char32_t c);
+    // Whether the code point is a combining mark (general category M: nonspacing, spacing or enclosing),
+    // which attaches to the character drawn before it.
+    static bool IsCombiningMark(char32_t c);
     // The text with every regular-expression metacharacter escaped: \ * + ? | { [ ( ) ^ $ . # and blanks.
     static std::string RegexEscape(std::string_view text);
 };

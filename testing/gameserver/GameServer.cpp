@@ -20,11 +20,7 @@
 #include "testing/gameserver/ShopHandlers.h"
 #include "testing/gameserver/StoreReceipts.h"
 #include "testing/gameserver/TradeMarket.h"
-
-#include <httplib.h>
-// netdb.h (through httplib) defines NO_DATA, the name of a result code that a later source of the same unity
-// batch declares.
-#undef NO_DATA
+#include "testing/gameserver/transport/GuardedHttpServer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -38,7 +34,7 @@ namespace testing_gameserver {
 
 struct GameServer::Impl {
     NSecurityData security;
-    httplib::Server server;
+    GuardedHttpServer server{"game stand-in"};
     std::thread thread;
     int port = 0;
     mutable std::mutex mutex;
@@ -48,12 +44,12 @@ struct GameServer::Impl {
     std::set<std::string> echoes;
     std::map<std::string, std::pair<Fault, int>> faults;
     std::set<std::string> onceFaults;
-    std::vector<Received> received;
+    RequestRing received;
     ServiceInfo serviceInfo;
     AccountStore accounts;
     // The trade market listens on a second loopback address; the login answer names it.
     TradeMarket market;
-    httplib::Server tradeServer;
+    GuardedHttpServer tradeServer{"trade stand-in"};
     std::thread tradeThread;
     std::string tradeBase;
 
@@ -175,17 +171,19 @@ struct GameServer::Impl {
         std::string packet = request.matches[1];
         // The service-info query is plain JSON; every game request is enciphered.
         const bool serviceInfoQuery = packet == "ServerInfo";
-        Received entry{packet, request.body,
+        Received entry{packet,
+                       request.body,
                        serviceInfoQuery
                            ? request.body
                            : eng::Aes256::DecryptText(request.body, security.key, security.iv).value_or(""),
-                       request.get_header_value("Content-Type"), request.get_header_value("Content-Length"),
+                       request.get_header_value("Content-Type"),
+                       request.get_header_value("Content-Length"),
                        trade};
         std::pair<Fault, int> fault{Fault::None, 0};
         std::string reply;
         {
             std::lock_guard lock(mutex);
-            received.push_back(entry);
+            received.Add(entry);
             if (auto f = faults.find(packet); f != faults.end()) {
                 fault = f->second;
                 if (onceFaults.erase(packet) > 0) {
@@ -242,27 +240,11 @@ struct GameServer::Impl {
     }
 };
 
-namespace {
-
-// The listeners reuse an address only as a restart after a closed connection may: the library's default
-// also shares the port (SO_REUSEPORT), which lets a second stand-in listen on a port the first one holds.
-void ExclusivePort(socket_t sock) {
-    int yes = 1;
-    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof(yes));
-}
-
-}  // namespace
-
 GameServer::GameServer(NSecurityData security) : m_Impl(std::make_unique<Impl>()) {
     m_Impl->security = std::move(security);
-    m_Impl->server.set_socket_options(ExclusivePort);
-    m_Impl->tradeServer.set_socket_options(ExclusivePort);
-    // One request per connection: a kept-alive connection would hold Stop for the keep-alive wait.
-    m_Impl->server.set_keep_alive_max_count(1);
     m_Impl->server.Post(R"(/api/([A-Za-z0-9_]+))", [this](const httplib::Request& rq, httplib::Response& rs) {
         m_Impl->Handle(rq, rs);
     });
-    m_Impl->tradeServer.set_keep_alive_max_count(1);
     m_Impl->tradeServer.Post(
         R"(/api/([A-Za-z0-9_]+))",
         [this](const httplib::Request& rq, httplib::Response& rs) { m_Impl->Handle(rq, rs, true); });
@@ -273,8 +255,7 @@ GameServer::~GameServer() {
 }
 
 bool GameServer::Start(int port) {
-    m_Impl->port = port == 0 ? m_Impl->server.bind_to_any_port("127.0.0.1")
-                             : (m_Impl->server.bind_to_port("127.0.0.1", port) ? port : -1);
+    m_Impl->port = m_Impl->server.Bind("127.0.0.1", port);
     if (m_Impl->port <= 0) {
         return false;
     }
@@ -284,7 +265,7 @@ bool GameServer::Start(int port) {
     }
     // The second loopback address where the machine has one, else a second port of the first.
     for (const char* host : {"127.0.0.2", "127.0.0.1"}) {
-        const int tradePort = m_Impl->tradeServer.bind_to_any_port(host);
+        const int tradePort = m_Impl->tradeServer.Bind(host, 0);
         if (tradePort > 0) {
             m_Impl->tradeBase = std::string("http://") + host + ":" + std::to_string(tradePort) + "/api/";
             break;
@@ -305,8 +286,8 @@ void GameServer::Stop() {
         m_Impl->stopping = true;
     }
     m_Impl->stopped.notify_all();
-    m_Impl->server.stop();
-    m_Impl->tradeServer.stop();
+    m_Impl->server.Stop();
+    m_Impl->tradeServer.Stop();
     if (m_Impl->thread.joinable()) {
         m_Impl->thread.join();
     }
@@ -430,8 +411,9 @@ void GameServer::SetStartAccount(StartAccount start) {
     if (start.guildWarSchedule) {
         GuildWarHandlers::Schedule& schedule = GuildWarHandlers::WarSchedule();
         const StartAccount::WarSchedule& given = *start.guildWarSchedule;
-        for (auto [from, to] : {std::pair{&given.matching, &schedule.matching}, std::pair{&given.ready, &schedule.ready},
-                                std::pair{&given.war, &schedule.war}, std::pair{&given.rest, &schedule.rest}}) {
+        for (auto [from, to] :
+             {std::pair{&given.matching, &schedule.matching}, std::pair{&given.ready, &schedule.ready},
+              std::pair{&given.war, &schedule.war}, std::pair{&given.rest, &schedule.rest}}) {
             if (*from) {
                 *to = static_cast<double>(**from);
             }
@@ -693,13 +675,30 @@ void GameServer::SetComposeResult(const std::string& socialId, std::uint64_t car
 
 std::vector<GameServer::Received> GameServer::Requests() const {
     std::lock_guard lock(m_Impl->mutex);
-    return m_Impl->received;
+    return m_Impl->received.Requests();
 }
 
 std::size_t GameServer::PostCount(const std::string& packet) const {
     std::lock_guard lock(m_Impl->mutex);
-    return static_cast<std::size_t>(std::count_if(m_Impl->received.begin(), m_Impl->received.end(),
-                                                  [&](const Received& r) { return r.packet == packet; }));
+    return m_Impl->received.PostCount(packet);
+}
+
+void GameServer::SetRequestsKept(std::size_t requests) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->received.SetKept(requests);
+}
+
+std::size_t GameServer::RequestBytesKept() const {
+    std::lock_guard lock(m_Impl->mutex);
+    return m_Impl->received.Bytes();
+}
+
+std::size_t GameServer::BodyLimit() const {
+    return m_Impl->server.GetLimits().bodyBytes;
+}
+
+std::uint64_t GameServer::RefusedBodies() const {
+    return m_Impl->server.RefusedBodies() + m_Impl->tradeServer.RefusedBodies();
 }
 
 std::uint32_t GameServer::ResultRequestCount(const std::string& gameKey) const {

@@ -3,9 +3,10 @@
 #include "client/data/NSecurityData.h"
 #include "client/wire/NGuildGrade.h"
 #include "testing/gameserver/AccountStore.h"
-#include "testing/gameserver/GuildWarHandlers.h"
 #include "testing/gameserver/AccountSummary.h"
 #include "testing/gameserver/EventRules.h"
+#include "testing/gameserver/GuildWarHandlers.h"
+#include "testing/gameserver/transport/RequestRing.h"
 
 #include <cstdint>
 #include <map>
@@ -35,8 +36,9 @@ enum class Fault {
 // nickname, account requests, the session-wide lists and the troop requests), else from its families'
 // handlers over the same accounts (PacketNames lists every packet they take). A packet no family takes is
 // refused with ERROR_WRONG_COMMAND, as a real server refuses a command it does not know. It is also the
-// service-info host: "/api/ServerInfo" takes and answers plain JSON. Every request is kept for the test to
-// read (deciphered; the service-info query as posted).
+// service-info host: "/api/ServerInfo" takes and answers plain JSON. The last requests are kept for the test
+// to read (deciphered; the service-info query as posted) in a bounded ring (RequestRing), and the transport
+// bounds what a peer sends (GuardedHttpServer).
 class GameServer {
 public:
     // The service-info answer. Without a url the answer names this server itself.
@@ -185,17 +187,17 @@ public:
     // The hero the account's last compose made (the one a retry may give up) and the retry's price.
     void SetComposeResult(const std::string& socialId, std::uint64_t cardSeq, std::uint32_t retryDiamond);
 
-    struct Received {
-        std::string packet;
-        std::string body;  // as posted
-        std::string json;  // deciphered; empty when it could not be
-        std::string contentType;
-        std::string contentLength;
-        // Posted to the trade server's address rather than the game server's.
-        bool trade = false;
-    };
+    using Received = ReceivedRequest;
+    // The last requests taken (RequestRing's bounds), oldest first.
     std::vector<Received> Requests() const;
+    // Requests of that packet since the start (RequestRing's bound on the names counted).
     std::size_t PostCount(const std::string& packet) const;
+    // How many requests the ring keeps (0: none; the counts go on): a program keeps none.
+    void SetRequestsKept(std::size_t requests);
+    std::size_t RequestBytesKept() const;
+    // The largest request body the transport takes (the trade server's alike), and how many it refused.
+    std::size_t BodyLimit() const;
+    std::uint64_t RefusedBodies() const;
     // How many result requests (won, lost or left, of any mode) named the battle of that key.
     std::uint32_t ResultRequestCount(const std::string& gameKey) const;
 

@@ -1,27 +1,77 @@
 #include "testing/gameserver/ResourceHost.h"
 
 #include "client/resources/NBundlePath.h"
+#include "testing/gameserver/transport/GuardedHttpServer.h"
 
-#include <httplib.h>
-// netdb.h (through httplib) defines NO_DATA, the name of a result code that a later source of the same unity
-// batch declares.
-#undef NO_DATA
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace testing_host {
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// The bytes of a regular file below the root, if the path names one. The path is checked before the file is
+// opened, and the opened file again (opened without waiting, so that a pipe put in its place between the two
+// looks does not hold the worker).
+std::optional<std::string> ReadPackFile(const fs::path& root, const std::string& relative) {
+    if (!NBundlePath::IsSafe(relative)) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    const fs::path real = fs::canonical(root / relative, error);
+    if (error || !fs::is_regular_file(fs::status(real, error)) || error) {
+        return std::nullopt;
+    }
+    const auto [rootEnd, realAt] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+    if (rootEnd != root.end()) {
+        return std::nullopt;
+    }
+    const int fd = ::open(real.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct stat info {};
+    std::optional<std::string> bytes;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        bytes.emplace();
+        char buffer[64 * 1024];
+        ssize_t got = 0;
+        while ((got = ::read(fd, buffer, sizeof buffer)) > 0) {
+            bytes->append(buffer, static_cast<std::size_t>(got));
+        }
+        if (got < 0) {
+            bytes.reset();
+        }
+    }
+    ::close(fd);
+    return bytes;
+}
+
+}  // namespace
+
 ResourceHost::ResourceHost(std::string root)
-    : m_Root(std::move(root)), m_Server(std::make_unique<httplib::Server>()) {
-    m_Server->Get(R"(/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
+    : m_Root(std::move(root)),
+      m_Server(std::make_unique<testing_gameserver::GuardedHttpServer>("resource host")) {
+    std::error_code error;
+    const fs::path canonicalRoot = fs::weakly_canonical(m_Root, error);
+    m_Server->Get(R"(/(.+))", [this, canonicalRoot](const httplib::Request& request,
+                                                    httplib::Response& response) {
         Fault fault = Fault::None;
         std::optional<std::string> replaced;
         {
             std::lock_guard lock(m_Mutex);
-            ++m_Requests[request.path];
+            ++m_Total;
+            if (m_Requests.size() < kCountedPaths || m_Requests.contains(request.path)) {
+                ++m_Requests[request.path];
+            }
             if (auto it = m_Faults.find(request.path); it != m_Faults.end()) {
                 fault = it->second;
             }
@@ -29,20 +79,14 @@ ResourceHost::ResourceHost(std::string root)
                 replaced = it->second;
             }
         }
-        std::string relative = request.path.substr(1);
-        std::ifstream in(std::filesystem::path(m_Root) / relative, std::ios::binary);
-        if (fault == Fault::Missing || !NBundlePath::IsSafe(relative) || (!in && !replaced)) {
+        const std::string relative = request.path.substr(1);
+        std::optional<std::string> file =
+            fault == Fault::Missing || replaced ? std::nullopt : ReadPackFile(canonicalRoot, relative);
+        if (fault == Fault::Missing || !NBundlePath::IsSafe(relative) || (!file && !replaced)) {
             response.status = 404;
             return;
         }
-        std::string body;
-        if (replaced) {
-            body = std::move(*replaced);
-        } else {
-            std::ostringstream bytes;
-            bytes << in.rdbuf();
-            body = std::move(bytes).str();
-        }
+        std::string body = replaced ? std::move(*replaced) : std::move(*file);
         std::shared_ptr<std::atomic<bool>> stopping = m_Stopping;
         switch (fault) {
             case Fault::Stall:
@@ -92,9 +136,7 @@ ResourceHost::ResourceHost(std::string root)
         }
         response.set_content(body, "application/octet-stream");
     });
-    // One request a connection, so that stopping never waits for an idle keep-alive.
-    m_Server->set_keep_alive_max_count(1);
-    m_Port = m_Server->bind_to_any_port("127.0.0.1");
+    m_Port = m_Server->Bind("127.0.0.1", 0);
     if (m_Port > 0) {
         m_Thread = std::thread([this] { m_Server->listen_after_bind(); });
         while (!m_Server->is_running()) {
@@ -104,8 +146,12 @@ ResourceHost::ResourceHost(std::string root)
 }
 
 ResourceHost::~ResourceHost() {
+    Stop();
+}
+
+void ResourceHost::Stop() {
     *m_Stopping = true;
-    m_Server->stop();
+    m_Server->Stop();
     if (m_Thread.joinable()) {
         m_Thread.join();
     }
@@ -139,11 +185,7 @@ int ResourceHost::RequestCount(const std::string& path) const {
 
 int ResourceHost::TotalRequests() const {
     std::lock_guard lock(m_Mutex);
-    int total = 0;
-    for (const auto& [path, count] : m_Requests) {
-        total += count;
-    }
-    return total;
+    return m_Total;
 }
 
 }  // namespace testing_host

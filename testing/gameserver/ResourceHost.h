@@ -7,14 +7,16 @@
 #include <string>
 #include <thread>
 
-namespace httplib {
-class Server;
+namespace testing_gameserver {
+class GuardedHttpServer;
 }
 
 namespace testing_host {
 
-// The resource host on loopback: serves the files below a folder by path, on a free port, with a fault
-// switch per path. Started by tests; runs its own thread.
+// The resource host on loopback: serves the regular files below a folder by path, on a free port, with a
+// fault switch per path. A path is checked before it is opened: a plain relative path, inside the folder once
+// links are followed, naming a regular file (a named pipe or a device would hold the worker that opened it).
+// Started by tests and the stand-in programs; runs its own thread.
 class ResourceHost {
 public:
     // Stall sends the headers and then nothing; Endless sends the file's bytes over and over without end
@@ -33,13 +35,18 @@ public:
     // Serves these bytes at the path instead of the file (a hostile or broken file); cleared with the faults.
     void SetBody(const std::string& path, std::string bytes);
     void ClearFaults();
-    // Requests answered (or cut) per path, faults included.
+    // Requests answered (or cut) per path, faults included; the paths counted one by one are bounded
+    // (kCountedPaths), the total counts every request.
     int RequestCount(const std::string& path) const;
     int TotalRequests() const;
+    // Closes every connection being served and stops: a stop ends whatever the peers do.
+    void Stop();
+
+    static constexpr std::size_t kCountedPaths = 4096;
 
 private:
     std::string m_Root;
-    std::unique_ptr<httplib::Server> m_Server;
+    std::unique_ptr<testing_gameserver::GuardedHttpServer> m_Server;
     std::thread m_Thread;
     int m_Port = -1;
     mutable std::mutex m_Mutex;
@@ -48,6 +55,7 @@ private:
     // Set when the host stops, so that a stalled or endless answer lets go of its thread.
     std::shared_ptr<std::atomic<bool>> m_Stopping = std::make_shared<std::atomic<bool>>(false);
     std::map<std::string, int> m_Requests;
+    int m_Total = 0;
 };
 
 }  // namespace testing_host

@@ -319,6 +319,17 @@ TEST(ClientSettingsTest, NicknameChecks) {
         {"abcdefg\u3042", false, true},  // 8 with a kana: not ASCII-only
         {"\U0001F600ab", true, false},   // an emoji counts two units
         {"\xff\xfe", false, false},      // not UTF-8
+        // A combining voiced mark attaches to what is drawn before the name: refused first, kept after kana.
+        {"\u3099\u304b", true, false},
+        {"\u309a\u3042", true, false},
+        {"\u304b\u3099", true, true},
+        {"\u309b\u3042", true, true},  // the spacing voiced mark is no combining one
+        // Unassigned points of the allowed blocks draw as blank boxes.
+        {"\u3040\u3042", true, false},
+        {"\u3042\u3097", true, false},
+        {"\u2e9a\u540d", true, false},
+        {"\u540d\u2eff", true, false},
+        {"\u2e80\u540d", true, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NConstants::CheckNicknameLength(c.name), c.length) << c.name;

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "testing/gameserver/transport/CountedWarning.h"
+
+#include <httplib.h>
+// netdb.h (through httplib) defines NO_DATA, the name of a result code that a later source of the same unity
+// batch declares.
+#undef NO_DATA
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <mutex>
+#include <set>
+#include <string>
+
+namespace testing_gameserver {
+
+// An HTTP server of the stand-ins that a careless or hostile peer cannot hold: one request a connection, read
+// under a deadline counted from the accept (the library's own read timeout starts again at every byte, so a
+// peer sending a byte a second held a worker for ever), a body over the limit refused with 413 from its
+// declared length before a byte of it is read, a body without a declared length refused with 411, and a
+// bounded pool of workers whose queue sheds its oldest connection past its bound. Stop lets go of every
+// connection at once, so that a stop ends the process whatever the peers do.
+class GuardedHttpServer : public httplib::Server {
+public:
+    struct Limits {
+        // The largest body taken. The client's largest request (a store purchase with its receipt and
+        // signature, or a sale or troop list at the inventory's 200) is a few kilobytes enciphered.
+        std::size_t bodyBytes = 256 * 1024;
+        // The request line and headers together.
+        std::size_t headerBytes = 64 * 1024;
+        // From the accept to the last byte of the request.
+        std::chrono::milliseconds requestDeadline{5000};
+        // From the request read to the last byte of the answer (a bundle to a slow reader).
+        std::chrono::milliseconds answerDeadline{60000};
+        std::size_t workers = 64;
+        // Accepted connections waiting for a worker; past it the one that waited longest is closed unread.
+        std::size_t queued = 1024;
+    };
+
+    // `name` heads the counted warnings ("game stand-in", "resource host").
+    explicit GuardedHttpServer(const std::string& name, Limits limits);
+    explicit GuardedHttpServer(const std::string& name) : GuardedHttpServer(name, Limits{}) {}
+    ~GuardedHttpServer() override;
+
+    // Binds to the host's port (0: a free one) with a wide queue of connections not yet accepted; the port,
+    // or -1 when it cannot. The library listens with a queue of 5, so that a burst of connections, or an
+    // accepting thread a busy machine runs late, met refused handshakes and a second's retry each.
+    int Bind(const std::string& host, int port);
+    // Closes every connection being served and stops listening; the workers end at once.
+    void Stop();
+    const Limits& GetLimits() const { return m_Limits; }
+    // Requests refused for their body's size, and connections closed at their deadline or shed.
+    std::uint64_t RefusedBodies() const { return m_TooLarge.Total(); }
+    std::uint64_t ClosedSlow() const { return m_Slow.Total(); }
+    std::uint64_t Shed() const { return m_Shed.Total(); }
+
+private:
+    class Pool;
+    class DeadlineStream;
+    bool process_and_close_socket(socket_t sock) override;
+    httplib::Server::HandlerResponse CheckDeclaredBody(const httplib::Request& request,
+                                                       httplib::Response& response);
+
+    Limits m_Limits;
+    std::atomic<bool> m_Stopping{false};
+    std::mutex m_Mutex;
+    // The connections workers are serving, which Stop shuts.
+    std::set<socket_t> m_Serving;
+    CountedWarning m_TooLarge;
+    CountedWarning m_Slow;
+    CountedWarning m_Shed;
+};
+
+}  // namespace testing_gameserver

@@ -1,0 +1,251 @@
+// The game stand-in's transport under careless and hostile peers: a body over the limit is refused with 413
+// before it is read, the requests kept for tests stay within their ring however many large bodies come, a
+// real login is answered while slow peers drip their headers a byte at a time and idle connections wait, and
+// a stop lets go of a connection mid-request.
+#include "client/data/NSecurityData.h"
+#include "engine/crypto/Aes256.h"
+#include "testing/gameserver/GameServer.h"
+#include "testing/gameserver/transport/GuardedHttpServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#undef NO_DATA
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using testing_gameserver::GameServer;
+using testing_gameserver::GuardedHttpServer;
+using testing_gameserver::RequestRing;
+
+int Connect(int port) {
+    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(sock);
+        return -1;
+    }
+    // A generous bound, so that a fault shows as a failed read rather than a hung test.
+    timeval wait{30, 0};
+    ::setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    return sock;
+}
+
+// What the server answers to these bytes, read until it closes.
+std::string RawAnswer(int port, const std::string& bytes) {
+    const int sock = Connect(port);
+    if (sock < 0) {
+        return {};
+    }
+    ::send(sock, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    std::string answer;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = ::recv(sock, buffer, sizeof buffer, 0)) > 0) {
+        answer.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(sock);
+    return answer;
+}
+
+class TransportBoundsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::optional<NSecurityData> security =
+            NSecurityData::LoadFile("samples/Security/NSecurityData.json");
+        ASSERT_TRUE(security);
+        m_Security = *security;
+        m_Server = std::make_unique<GameServer>(m_Security);
+        ASSERT_TRUE(m_Server->Start());
+        const std::string base = m_Server->BaseUrl();
+        m_Port = std::stoi(base.substr(base.rfind(':') + 1));
+    }
+
+    // A real login through the transport: true when its answer carries a session key.
+    bool LogsIn(const std::string& socialId) const {
+        httplib::Client client("127.0.0.1", m_Port);
+        client.set_read_timeout(30, 0);
+        const std::string body =
+            *eng::Aes256::EncryptText("{\"social_id\":\"" + socialId + "\"}", m_Security.key, m_Security.iv);
+        const httplib::Result answer = client.Post("/api/UserLogin", body, "application/json");
+        if (!answer || answer->status != 200) {
+            return false;
+        }
+        const std::size_t from = answer->body.find(":\"") + 2;
+        const std::string data = answer->body.substr(from, answer->body.rfind('"') - from);
+        const std::string json = eng::Aes256::DecryptText(data, m_Security.key, m_Security.iv).value_or("");
+        return json.find("\"session_key\":\"") != std::string::npos;
+    }
+
+    NSecurityData m_Security;
+    std::unique_ptr<GameServer> m_Server;
+    int m_Port = 0;
+};
+
+TEST_F(TransportBoundsTest, ABodyOverTheLimitIsRefusedWith413BeforeItIsSent) {
+    const std::size_t limit = m_Server->BodyLimit();
+    struct Case {
+        const char* what;
+        std::string headers;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"one byte over the limit, announced and never sent",
+         "Content-Length: " + std::to_string(limit + 1) + "\r\n", "HTTP/1.1 413"},
+        {"300 MB announced", "Content-Length: 300000000\r\n", "HTTP/1.1 413"},
+        {"asked with Expect: 100-continue", "Content-Length: 300000000\r\nExpect: 100-continue\r\n",
+         "HTTP/1.1 413"},
+        {"no declared length", "Transfer-Encoding: chunked\r\n", "HTTP/1.1 411"},
+        {"a length that does not read", "Content-Length: 12ab\r\n", "HTTP/1.1 411"},
+    };
+    for (const Case& c : cases) {
+        const std::string answer =
+            RawAnswer(m_Port, "POST /api/UserLogin HTTP/1.1\r\nHost: stand-in\r\n" + c.headers + "\r\n");
+        EXPECT_EQ(answer.substr(0, 12), c.status) << c.what;
+    }
+    EXPECT_EQ(m_Server->PostCount("UserLogin"), 0u) << "no refused body reaches a family";
+    EXPECT_EQ(m_Server->RefusedBodies(), std::size(cases));
+
+    // A body at the limit is read and answered.
+    const std::string atLimit(limit, 'A');
+    const std::string answer = RawAnswer(
+        m_Port, "POST /api/UserLogin HTTP/1.1\r\nHost: stand-in\r\nContent-Length: " + std::to_string(limit) +
+                    "\r\n\r\n" + atLimit);
+    EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 200");
+    EXPECT_EQ(m_Server->PostCount("UserLogin"), 1u);
+}
+
+TEST_F(TransportBoundsTest, TheRequestsKeptStayInTheirRingAfter500LargeBodies) {
+    httplib::Client client("127.0.0.1", m_Port);
+    const std::string body(m_Server->BodyLimit() - 16, 'B');
+    for (int i = 0; i < 500; ++i) {
+        const httplib::Result answer = client.Post("/api/UserLogin", body, "application/json");
+        ASSERT_TRUE(answer && answer->status == 200) << i;
+    }
+    EXPECT_EQ(m_Server->PostCount("UserLogin"), 500u) << "the counts go on past the ring";
+    EXPECT_LE(m_Server->RequestBytesKept(), RequestRing::kBytes + body.size() + 256);
+    EXPECT_LT(m_Server->Requests().size(), 500u);
+    ASSERT_FALSE(m_Server->Requests().empty());
+    EXPECT_EQ(m_Server->Requests().back().body, body) << "the newest is kept";
+
+    // A program keeps none.
+    m_Server->SetRequestsKept(0);
+    EXPECT_TRUE(m_Server->Requests().empty());
+    EXPECT_TRUE(LogsIn("after-the-bodies"));
+    EXPECT_TRUE(m_Server->Requests().empty());
+    EXPECT_EQ(m_Server->PostCount("UserLogin"), 501u);
+}
+
+testing_gameserver::ReceivedRequest Posted(std::string packet, std::string body = {}) {
+    testing_gameserver::ReceivedRequest request;
+    request.packet = std::move(packet);
+    request.body = std::move(body);
+    return request;
+}
+
+TEST(RequestRingTest, KeepsTheNewestWithinItsCountAndBytesAndBoundsTheNamesItCounts) {
+    RequestRing ring(3, 100);
+    for (int i = 0; i < 10; ++i) {
+        ring.Add(Posted("Small", std::string(40, 'x')));
+    }
+    EXPECT_EQ(ring.Size(), 2u) << "a third would pass the bytes";
+    ring.Add(Posted("Large", std::string(500, 'y')));
+    ASSERT_EQ(ring.Size(), 1u) << "the newest is kept alone over the bytes";
+    EXPECT_EQ(ring.Requests().back().packet, "Large");
+    for (std::size_t i = 0; i < RequestRing::kCountedNames + 10; ++i) {
+        ring.Add(Posted("Invented" + std::to_string(i)));
+    }
+    ring.Add(Posted("Small"));
+    ring.Add(Posted(std::string(RequestRing::kNameLength + 1, 'L')));
+    EXPECT_EQ(ring.PostCount("Small"), 11u) << "a name counted before goes on counting";
+    EXPECT_EQ(ring.PostCount("Invented0"), 1u);
+    EXPECT_EQ(ring.PostCount("Invented" + std::to_string(RequestRing::kCountedNames)), 0u);
+    EXPECT_EQ(ring.PostCount(std::string(RequestRing::kNameLength + 1, 'L')), 0u);
+    ring.SetKept(0);
+    EXPECT_EQ(ring.Size(), 0u);
+    EXPECT_EQ(ring.Bytes(), 0u);
+}
+
+// Forty peers send their headers a byte at a time and a hundred connections send nothing: the workers they
+// hold are let go at the request's deadline and others serve meanwhile, so a real login is answered (the
+// library's read timeout, which starts again at every byte, left it unanswered).
+TEST_F(TransportBoundsTest, ALoginIsAnsweredWhileSlowPeersDripAndIdleOnesWait) {
+    std::vector<int> slow;
+    for (int i = 0; i < 140; ++i) {
+        slow.push_back(Connect(m_Port));
+        ASSERT_GE(slow.back(), 0);
+    }
+    std::atomic<bool> dripping{true};
+    std::thread drip([&] {
+        const std::string header = "POST /api/UserLogin HTTP/1.1\r\nHost: stand-in\r\nX-Slow: ";
+        for (std::size_t at = 0; dripping; ++at) {
+            for (std::size_t i = 0; i < 40; ++i) {
+                const char byte = at < header.size() ? header[at] : 'x';
+                ::send(slow[i], &byte, 1, MSG_NOSIGNAL);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(LogsIn("among-the-slow"));
+    dripping = false;
+    drip.join();
+    for (int sock : slow) {
+        ::close(sock);
+    }
+}
+
+// More idle connections than the pool's workers and queue hold: the ones that waited longest are closed
+// unread, so the newest, a live request, is served (closing the newest closed it instead).
+TEST(GuardedHttpServerTest, PastItsQueueTheServerShedsTheOldestConnection) {
+    GuardedHttpServer::Limits limits;
+    limits.workers = 2;
+    limits.queued = 4;
+    GuardedHttpServer server("small stand-in", limits);
+    server.Get("/ping", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("pong", "text/plain");
+    });
+    const int port = server.Bind("127.0.0.1", 0);
+    ASSERT_GT(port, 0);
+    std::thread listening([&] { server.listen_after_bind(); });
+    std::vector<int> idle;
+    for (int i = 0; i < 20; ++i) {
+        idle.push_back(Connect(port));
+    }
+    const std::string answer = RawAnswer(port, "GET /ping HTTP/1.1\r\nHost: stand-in\r\n\r\n");
+    EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 200");
+    EXPECT_GE(server.Shed(), 14u);
+    server.Stop();
+    listening.join();
+    for (int sock : idle) {
+        ::close(sock);
+    }
+}
+
+TEST_F(TransportBoundsTest, AStopLetsGoOfAConnectionMidRequest) {
+    const int sock = Connect(m_Port);
+    ASSERT_GE(sock, 0);
+    const std::string half = "POST /api/UserLogin HTTP/1.1\r\nContent-Length: 100\r\n\r\nhalf";
+    ::send(sock, half.data(), half.size(), MSG_NOSIGNAL);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    m_Server->Stop();
+    char byte = 0;
+    EXPECT_LE(::recv(sock, &byte, 1, 0), 0) << "the connection is closed, not answered";
+    ::close(sock);
+}
+
+}  // namespace
