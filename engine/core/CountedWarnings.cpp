@@ -41,6 +41,12 @@ void CountedWarnings::Flush(double now) {
     }
 }
 
+void CountedWarnings::FlushAll() {
+    for (auto& [name, kind] : m_Kinds) {
+        SayHeld(name, kind);
+    }
+}
+
 double CountedWarnings::WallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }

@@ -27,6 +27,8 @@ public:
     static double WallSeconds();
     // Says the count of every kind whose period has ended with warnings held back.
     void Flush(double now);
+    // Says the count of every kind with warnings held back, whatever its period (a stop's last word).
+    void FlushAll();
     // Every warning of the kind so far, said or counted.
     std::uint64_t Total(std::string_view kind) const;
 

@@ -206,8 +206,8 @@ std::string InvenBoxExtend(AccountStore& store, Account& account, const std::str
     // The client takes the whole stack away: each box of it adds its room, up to the maximum.
     const std::uint64_t widened =
         std::uint64_t{room} + std::uint64_t{kInvenExtendRoom} * std::max<std::uint32_t>(box->item_count, 1);
-    room = static_cast<std::uint32_t>(
-        std::min<std::uint64_t>(widened, static_cast<std::uint32_t>(NConstantsCS::Restriction::MaxInvenItemCount)));
+    room = static_cast<std::uint32_t>(std::min<std::uint64_t>(
+        widened, static_cast<std::uint32_t>(NConstantsCS::Restriction::MaxInvenItemCount)));
     EraseItem(account, request.ItemSeq);
     WebPacket::InvenBoxExtendRecords::Response reply;
     reply.item_inven_max_count = account.userInfo.item_inven_max_count;

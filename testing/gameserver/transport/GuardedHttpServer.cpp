@@ -265,12 +265,13 @@ private:
 
 GuardedHttpServer::GuardedHttpServer(const std::string& name, Limits limits)
     : m_Limits(limits),
-      m_TooLarge(name + ": a request body over the limit of " + std::to_string(limits.bodyBytes) +
+      m_TooLarge("a request body over the limit of " + std::to_string(limits.bodyBytes) +
                  " bytes (or of no declared length) refused before it was read"),
-      m_Slow(name + ": a connection that did not send its request within " +
+      m_Slow("a connection that did not send its request within " +
              std::to_string(limits.requestDeadline.count()) + " ms closed"),
-      m_Shed(name + ": a connection closed unread, " + std::to_string(limits.queued) +
-             " connections waiting for a worker") {
+      m_Shed("a connection closed unread, " + std::to_string(limits.queued) +
+             " connections waiting for a worker"),
+      m_Warnings(name) {
     const std::size_t workers = m_Limits.workers;
     const std::size_t queued = m_Limits.queued;
     new_task_queue = [workers, queued] { return new Pool(workers, queued); };
@@ -312,9 +313,18 @@ void GuardedHttpServer::Stop() {
     while (is_running()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    m_TooLarge.Flush();
-    m_Slow.Flush();
-    m_Shed.Flush();
+    std::lock_guard lock(m_WarningsMutex);
+    m_Warnings.FlushAll();
+}
+
+void GuardedHttpServer::Note(const std::string& kind) {
+    std::lock_guard lock(m_WarningsMutex);
+    m_Warnings.Warn(kind, kind);
+}
+
+std::uint64_t GuardedHttpServer::Counted(const std::string& kind) const {
+    std::lock_guard lock(m_WarningsMutex);
+    return m_Warnings.Total(kind);
 }
 
 httplib::Server::HandlerResponse GuardedHttpServer::CheckDeclaredBody(const httplib::Request& request,
@@ -333,7 +343,7 @@ httplib::Server::HandlerResponse GuardedHttpServer::CheckDeclaredBody(const http
         return HandlerResponse::Unhandled;
     }
     tRefused = true;
-    m_TooLarge.Note();
+    Note(m_TooLarge);
     response.set_content(response.status == 413 ? "the body is over the limit of " +
                                                       std::to_string(m_Limits.bodyBytes) + " bytes"
                                                 : std::string("a body needs its declared length"),
@@ -345,7 +355,7 @@ bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
     const JobNote job = tJob;
     bool served = false;
     if (job.shed) {
-        m_Shed.Note();
+        Note(m_Shed);
     } else {
         {
             std::lock_guard lock(m_Mutex);
@@ -359,7 +369,7 @@ bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
             bool closed = false;
             served = process_request(stream, true, closed, nullptr);
             if (stream.Expired()) {
-                m_Slow.Note();
+                Note(m_Slow);
             } else if (tRefused) {
                 Linger(sock);
             }

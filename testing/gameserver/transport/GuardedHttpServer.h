@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testing/gameserver/transport/CountedWarning.h"
+#include "engine/core/CountedWarnings.h"
 
 #include <httplib.h>
 // netdb.h (through httplib) defines NO_DATA, the name of a result code that a later source of the same unity
@@ -52,9 +52,9 @@ public:
     void Stop();
     const Limits& GetLimits() const { return m_Limits; }
     // Requests refused for their body's size, and connections closed at their deadline or shed.
-    std::uint64_t RefusedBodies() const { return m_TooLarge.Total(); }
-    std::uint64_t ClosedSlow() const { return m_Slow.Total(); }
-    std::uint64_t Shed() const { return m_Shed.Total(); }
+    std::uint64_t RefusedBodies() const { return Counted(m_TooLarge); }
+    std::uint64_t ClosedSlow() const { return Counted(m_Slow); }
+    std::uint64_t Shed() const { return Counted(m_Shed); }
 
 private:
     class Pool;
@@ -68,9 +68,14 @@ private:
     std::mutex m_Mutex;
     // The connections workers are serving, which Stop shuts.
     std::set<socket_t> m_Serving;
-    CountedWarning m_TooLarge;
-    CountedWarning m_Slow;
-    CountedWarning m_Shed;
+    // What a peer sets off, counted (the workers share it under its own lock); each kind is its text.
+    void Note(const std::string& kind);
+    std::uint64_t Counted(const std::string& kind) const;
+    const std::string m_TooLarge;
+    const std::string m_Slow;
+    const std::string m_Shed;
+    mutable std::mutex m_WarningsMutex;
+    eng::CountedWarnings m_Warnings;
 };
 
 }  // namespace testing_gameserver

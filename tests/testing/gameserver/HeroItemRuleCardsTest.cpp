@@ -1,7 +1,7 @@
-// The rule cards of the stand-in's hero and item families (docs/design/testing-gameserver.md, "Rule cards:
-// heroes and items"): each card's refusals as a table of cases, the request sent as a tester would with one
-// precondition broken, the code asserted and the saved account byte for byte the same; beside each table the
-// card's main road.
+// The rule cards of the stand-in's hero and item families (docs/design/testing-gameserver-heroes.md, "Rule
+// cards: heroes and items"): each card's refusals as a table of cases, the request sent as a tester would
+// with one precondition broken, the code asserted and the saved account byte for byte the same; beside each
+// table the card's main road.
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -48,16 +48,16 @@ constexpr std::uint32_t kGoldRow = 6208;
 constexpr std::uint32_t kArmor = 6209;
 constexpr std::uint32_t kSoul = 6210;
 constexpr std::uint32_t kRubyRow = 6211;
-constexpr std::uint32_t kShard = 6212;    // a rebirth's item material
+constexpr std::uint32_t kShard = 6212;  // a rebirth's item material
 constexpr std::uint32_t kFireStone = 6213;
 constexpr std::uint32_t kWaterStone = 6214;
 constexpr std::uint32_t kDevilCrystal = 6215;
 constexpr std::uint32_t kExtractTicket = 6216;  // a skill extraction ticket; tests give the stacks
-constexpr std::uint32_t kStrike = 8101;   // the Warrior's first active skill
-constexpr std::uint32_t kWarrior = 7001;  // grade 3
-constexpr std::uint32_t kMage = 7002;     // grade 3
-constexpr std::uint32_t kMade = 7003;     // grade 4, made by the rebirth recipe
-constexpr std::uint32_t kTool = 9006;     // a defence tool's hidden row
+constexpr std::uint32_t kStrike = 8101;         // the Warrior's first active skill
+constexpr std::uint32_t kWarrior = 7001;        // grade 3
+constexpr std::uint32_t kMage = 7002;           // grade 3
+constexpr std::uint32_t kMade = 7003;           // grade 4, made by the rebirth recipe
+constexpr std::uint32_t kTool = 9006;           // a defence tool's hidden row
 constexpr std::uint32_t kGoldMax = 999999999;
 constexpr std::uint32_t kMadeGot = 9001;  // an achievement counting heroes of the rebirth's row
 
@@ -607,7 +607,9 @@ TEST_F(HeroItemRuleCardsTest, AHeroDecompositionLeavesItsGradesItemsAndNeverTake
          "CardDeCombine", R"({"cardSeqList": [1, 2, 3, 4, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22]})",
          C::ERROR_CARD_DECOMBINE_MATERIAL_CNT},
         {"a hero without a row",
-         [](HeroItemRuleCardsTest& t) { t.m_Account.heroes.push_back(HeroItemRuleCardsTest::Hero(5, 7999, 1)); },
+         [](HeroItemRuleCardsTest& t) {
+             t.m_Account.heroes.push_back(HeroItemRuleCardsTest::Hero(5, 7999, 1));
+         },
          "CardDeCombine", R"({"cardSeqList": [3, 5]})", C::ERROR_CARD_DECOMBINE_NOT_EXISTS_XML_DATA},
     });
 
@@ -702,14 +704,15 @@ TEST_F(HeroItemRuleCardsTest, ASkillExtractionPaysItsTicketOrRubiesForTheStonesO
         FindHero(1)->card_skill_info = std::vector<NetCardSkillInfo>{{1, kStrike, 3}};
         m_Account.modes.items.push_back(Item(31, kExtractTicket, 1));  // numbered below the crystal
         Wear(1, 132);
-        const std::string body = extract(c.ruby ? "[]" : R"([{"ItemSeq": 31, "UseCount": 1}])", 1, c.ruby, 132);
+        const std::string body =
+            extract(c.ruby ? "[]" : R"([{"ItemSeq": 31, "UseCount": 1}])", 1, c.ruby, 132);
         WebPacket::SkillExtractionRecords::Response reply;
         ASSERT_TRUE(eng::JsonCodec::Decode(Send("SkillExtraction", body), reply));
         ASSERT_EQ(reply.ret_code, C::OK);
         ASSERT_EQ(reply.package.size(), 1u);
         EXPECT_EQ(reply.package[0].RewardIndex, kFireStone);
-        EXPECT_EQ(reply.package[0].RewardCount,
-                  static_cast<std::uint32_t>(NSkillData::GetSkillStoneCost(3) + NSkillData::GetSkillStoneCost(2)));
+        EXPECT_EQ(reply.package[0].RewardCount, static_cast<std::uint32_t>(NSkillData::GetSkillStoneCost(3) +
+                                                                           NSkillData::GetSkillStoneCost(2)));
         EXPECT_NE(reply.package[0].RewardGuid, 132u) << "the worn crystal keeps its number to itself";
         int numbered = 0;
         for (const NetItemInfo& item : m_Account.modes.items) {
@@ -743,9 +746,11 @@ TEST_F(HeroItemRuleCardsTest, TheCollectionsOtherRequestsTakeAHeroTheAccountHold
         {"potential: a target not held", nullptr, "CardPotentialEnhance",
          R"({"base_card_seq": 99, "material_card_seq_list": [1], "material_item_seq_list": []})",
          C::ERROR_DB_RS_NULL},
-        {"successor: a body that does not read", nullptr, "CardHeirEnhance", "[1", C::ERROR_WRONG_MATERIAL_INFO},
+        {"successor: a body that does not read", nullptr, "CardHeirEnhance", "[1",
+         C::ERROR_WRONG_MATERIAL_INFO},
         {"successor: no material", nullptr, "CardHeirEnhance",
-         R"({"heri_card_seq": 2, "mat_card_seq_list": [], "isLevelUp": false})", C::ERROR_WRONG_MATERIAL_INFO},
+         R"({"heri_card_seq": 2, "mat_card_seq_list": [], "isLevelUp": false})",
+         C::ERROR_WRONG_MATERIAL_INFO},
         {"successor: a target not held", nullptr, "CardHeirEnhance",
          R"({"heri_card_seq": 99, "mat_card_seq_list": [1], "isLevelUp": false})", C::ERROR_DB_RS_NULL},
         {"successor: at the last level",
@@ -755,11 +760,13 @@ TEST_F(HeroItemRuleCardsTest, TheCollectionsOtherRequestsTakeAHeroTheAccountHold
          "CardHeirEnhance", R"({"heri_card_seq": 2, "mat_card_seq_list": [1], "isLevelUp": false})",
          C::ERROR_ENHANCE_INVALID_ENHANCE},
         {"successor: a hero whose row has none", nullptr, "CardHeirEnhance",
-         R"({"heri_card_seq": 2, "mat_card_seq_list": [1], "isLevelUp": false})", C::ERROR_HEIR_BASE_NOT_CONDITION},
+         R"({"heri_card_seq": 2, "mat_card_seq_list": [1], "isLevelUp": false})",
+         C::ERROR_HEIR_BASE_NOT_CONDITION},
         {"library: a body that does not read", nullptr, "CardLibrary", "[1", C::ERROR_WRONG_MATERIAL_INFO},
         {"promotion message: a body that does not read", nullptr, "CardPromoteUpdate", "[1",
          C::ERROR_WRONG_MATERIAL_INFO},
-        {"costume: a body that does not read", nullptr, "CardCostumeEquip", "[1", C::ERROR_WRONG_MATERIAL_INFO},
+        {"costume: a body that does not read", nullptr, "CardCostumeEquip", "[1",
+         C::ERROR_WRONG_MATERIAL_INFO},
         {"costume: a hero not held", owning(70, 501, 70), "CardCostumeEquip",
          R"({"card_seq": 99, "costume_index": 501})", C::ERROR_DB_RS_NULL},
         {"costume: one not owned", owning(70, 501, 70), "CardCostumeEquip",
@@ -784,9 +791,10 @@ TEST_F(HeroItemRuleCardsTest, TheCollectionsOtherRequestsTakeAHeroTheAccountHold
 
     NetCardInfo& placed = *FindHero(3);
     placed.is_lock = 1;
-    placed.card_troop_info = std::vector<NetCardTroopInfo>{{TroopType::Troop_Base, NTroopsNo::TroopsNo_1, 1},
-                                                           {TroopType::Troop_GuildGate, NTroopsNo::TroopsNo_1, 2},
-                                                           {TroopType::Troop_Raid, NTroopsNo::TroopsNo_1, 3}};
+    placed.card_troop_info =
+        std::vector<NetCardTroopInfo>{{TroopType::Troop_Base, NTroopsNo::TroopsNo_1, 1},
+                                      {TroopType::Troop_GuildGate, NTroopsNo::TroopsNo_1, 2},
+                                      {TroopType::Troop_Raid, NTroopsNo::TroopsNo_1, 3}};
     ASSERT_EQ(Code("CardUnLockForUse", R"({"CardSeq": 3})"), C::OK);
     EXPECT_EQ(FindHero(3)->is_lock, 0);
     ASSERT_TRUE(FindHero(3)->card_troop_info);

@@ -1,8 +1,8 @@
-// The rule cards of the stand-in's item use and devil crystal families (docs/design/testing-gameserver.md,
-// "Item use and devil crystals"): each card's refusals as a table of cases, the request sent as a tester
-// would with one precondition broken, the code asserted and the saved account byte for byte the same; beside
-// each table the card's main road. A table manager is up, as in the client the stand-ins run beside; the
-// crystal's rows run once more without one, as nstandin runs.
+// The rule cards of the stand-in's item use and devil crystal families
+// (docs/design/testing-gameserver-heroes.md, "Item use and devil crystals"): each card's refusals as a table
+// of cases, the request sent as a tester would with one precondition broken, the code asserted and the saved
+// account byte for byte the same; beside each table the card's main road. A table manager is up, as in the
+// client the stand-ins run beside; the crystal's rows run once more without one, as nstandin runs.
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"

@@ -1,6 +1,6 @@
-// The modes' rule cards (docs/design/testing-gameserver.md, "Rule cards: modes"), row by row: an account able
-// to do everything the modes ask, one precondition broken, the card's code answered, and the saved account,
-// the other accounts and the shared raid state byte for byte as they were.
+// The modes' rule cards (docs/design/testing-gameserver-modes.md, "Rule cards: modes"), row by row: an
+// account able to do everything the modes ask, one precondition broken, the card's code answered, and the
+// saved account, the other accounts and the shared raid state byte for byte as they were.
 #include "client/data/NConstantsCS.h"
 #include "client/net/packets/adventure/WebPacketAdventureClear.h"
 #include "client/net/packets/adventure/WebPacketAdventureStoryClear.h"

@@ -1,7 +1,7 @@
-// The rule cards of the limits the client's screens preview (docs/design/testing-gameserver.md, "Limits the
-// screens preview"): the room extension, the title hero change, the formation change, the ruby exchange and
-// the post read. Each table sends what a screen never sends; the code is asserted and the saved account is
-// byte for byte the same. Beside each table the road the screen does take.
+// The rule cards of the limits the client's screens preview (docs/design/testing-gameserver-heroes.md,
+// "Limits the screens preview"): the room extension, the title hero change, the formation change, the ruby
+// exchange and the post read. Each table sends what a screen never sends; the code is asserted and the saved
+// account is byte for byte the same. Beside each table the road the screen does take.
 #include "client/data/NConstantsCS.h"
 #include "client/wire/WebResultCode.h"
 #include "testing/gameserver/AccountStore.h"

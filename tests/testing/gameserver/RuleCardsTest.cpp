@@ -1,11 +1,11 @@
 // The rule cards of the trade, shop and store kits, summoning, coupons, events and the coin pusher, post box,
-// friends, attendance, achievements and collection sets (docs/design/testing-gameserver.md), row by row: each
-// request sent with one precondition broken gets the card's code, and the saved accounts and shared state are
-// byte for byte as they were.
+// friends, attendance, achievements and collection sets (docs/design/testing-gameserver-economy.md), row by
+// row: each request sent with one precondition broken gets the card's code, and the saved accounts and shared
+// state are byte for byte as they were.
 #include "client/data/NConstantsCS.h"
 #include "client/model/social/NPostInstance.h"
-#include "client/wire/ResponsePacketHeader.h"
 #include "client/model/social/NPostRules.h"
+#include "client/wire/ResponsePacketHeader.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"

@@ -193,7 +193,8 @@ std::vector<ItemFamiliesFamily> ItemFamilies() {
          [](ItemFamiliesTest& t) {
              EXPECT_FALSE(t.Held(701)) << "a stack of 3 leaves whole";
              EXPECT_FALSE(t.Stored(701));
-             EXPECT_EQ(t.m_User->BaseInfo().item_inven_max_count, 130u) << "each box of the stack adds its room";
+             EXPECT_EQ(t.m_User->BaseInfo().item_inven_max_count, 130u)
+                 << "each box of the stack adds its room";
          }},
         {"a lock",
          [](ItemFamiliesTest& t) { return t.m_Session->Process_ItemLockOrUnLock("600", true); },
