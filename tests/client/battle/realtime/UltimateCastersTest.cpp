@@ -190,13 +190,21 @@ protected:
     }
     // Runs frames, checking after each, until an ultimate plays that is not the one playing now. Every
     // standing unit has its mana back first, and its life after each frame, so that the fight goes on and
-    // ultimates keep coming.
+    // ultimates keep coming. Outside an ultimate the battle's skill wait is let run out before each frame:
+    // every skill that starts with a cinematic, a basic attack too, sets it to 0.4 seconds, and no unit
+    // chooses a skill while it is above 0. Once enough units of this crowded field trade basic attacks,
+    // they set it again faster than it runs down and no ultimate starts for the rest of the fight; about one
+    // seed in four of this field ends so, and which ones moved when the formed troop got its line buffs.
     NPlayer* RunToNextUltimate(const std::string& when, int& frames) {
         for (NPlayer* unit : Units()) {
             unit->m_Ability->SetMana(unit->m_Ability->GetTotalManaMax());
         }
         NPlayer* playing = PlayingUnit();
         for (; frames < 3000; ++frames) {
+            if (NGameManager* battle = NGameManager::sm_GameManager.Get();
+                battle && !battle->IsUltimatePlaying(nullptr)) {
+                battle->SetSkillWaitTime(0.0f);
+            }
             eng::testing::RunFrames(1);
             if (!Agree(when + " (frame " + std::to_string(frames) + ")")) {
                 return nullptr;
