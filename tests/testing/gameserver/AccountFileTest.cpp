@@ -15,6 +15,7 @@
 #include "testing/gameserver/GameServer.h"
 #include "testing/gameserver/LocalPeers.h"
 #include "testing/gameserver/ModeHandlers.h"
+#include "tests/support/StandinAnswers.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -506,18 +507,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_Root); }
 
-    static WebResultCode CodeOf(const std::string& answer) {
-        ResponsePacketHeader header;
-        EXPECT_TRUE(eng::JsonCodec::Decode(answer, header)) << answer;
-        return header.ret_code;
-    }
-    static std::string SessionOf(const std::string& login) {
-        struct Login {
-            std::string session_key;
-            ENG_RECORD(Login, ENG_FIELD(session_key))
-        } record;
-        return eng::JsonCodec::Decode(login, record) ? record.session_key : std::string();
-    }
+    static WebResultCode CodeOf(const std::string& answer) { return testsupport::CodeOf(answer); }
+    static std::string SessionOf(const std::string& login) { return testsupport::SessionOf(login); }
     static constexpr const char* kFullDisk = "No space left on device";
     std::string File() const { return (m_Root / "accounts.json").string(); }
     std::string FileText() const { return eng::Files::ReadAll(File()).value_or(""); }

@@ -11,6 +11,7 @@
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/GameServer.h"
 #include "testing/gameserver/TradeMarket.h"
+#include "tests/support/StandinAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -33,18 +34,8 @@ protected:
         m_Session = SessionOf(m_Server->Answer("UserLogin", R"({"social_id":"guard"})"));
         ASSERT_FALSE(m_Session.empty());
     }
-    static std::string SessionOf(const std::string& login) {
-        struct Login {
-            std::string session_key;
-            ENG_RECORD(Login, ENG_FIELD(session_key))
-        } record;
-        return eng::JsonCodec::Decode(login, record) ? record.session_key : std::string();
-    }
-    static WebResultCode CodeOf(const std::string& answer) {
-        ResponsePacketHeader header;
-        EXPECT_TRUE(eng::JsonCodec::Decode(answer, header)) << answer;
-        return header.ret_code;
-    }
+    static std::string SessionOf(const std::string& login) { return testsupport::SessionOf(login); }
+    static WebResultCode CodeOf(const std::string& answer) { return testsupport::CodeOf(answer); }
     std::string Signed(const std::string& members = "") const {
         return "{\"session_key\":\"" + m_Session + "\"" + (members.empty() ? "" : "," + members) + "}";
     }
