@@ -398,8 +398,10 @@ void NPanelTopMenu::RegisterTemplate() {
         menu->m_UnActiveRoot->SetActive(false);
         for (int row = 0; row < 3; ++row) {
             eng::SceneObject* table = eng::SceneObject::Create("Table" + std::to_string(row), &root);
-            // Rows start at the screen's left edge, so a full row of counters stays on the screen.
-            table->SetLocalPosition({-600.0f, -60.0f * static_cast<float>(row), 0.0f});
+            // Rows start at the screen's left edge, so a full row of counters stays on the screen, and go
+            // down from its top edge: the first row is a strip above every screen's content, whose top
+            // buttons and tabs stand below it.
+            table->SetLocalPosition({-600.0f, 360.0f - 60.0f * static_cast<float>(row), 0.0f});
             menu->m_uiTableList.emplace_back(table->AddComponent<eng::GuiTable>());
         }
         struct Part {

@@ -35,7 +35,7 @@ void BuildEvolutionRoot(eng::SceneObject& root) {
             screen->m_SpNext.emplace_back(arrow);
         }
     }
-    NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 320.0f, screen, "ChangePrepScene", "Tag_Back");
+    NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 280.0f, screen, "ChangePrepScene", "Tag_Back");
 }
 
 void BuildEvolutionScene() {

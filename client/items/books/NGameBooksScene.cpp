@@ -147,7 +147,7 @@ void BuildBooksRoot(eng::SceneObject& root) {
     const eng::Ref<NGameBooksRootGui> held(screen);
     for (int page = 0; page < kPages; ++page) {
         eng::GuiToggle* tab = NMessageBoxSlots::AddToggle(root, "Tab" + std::to_string(page),
-                                                          -400.0f + 130.0f * page, 320.0f, kTabGroup);
+                                                          -400.0f + 130.0f * page, 280.0f, kTabGroup);
         tab->onChange.emplace_back([held, page] {
             if (NGameBooksRootGui* self = held.Get()) {
                 self->OnChange_Toggle(page);
@@ -193,7 +193,7 @@ void BuildBooksRoot(eng::SceneObject& root) {
         screen->m_RelationshipPathList.push_back(std::string(NGameBooksRootGui::kRelationPathPrefix) +
                                                  std::to_string(page + 1));
     }
-    eng::GuiToggle* mode = NMessageBoxSlots::AddToggle(root, "Btn_Relationship", 400.0f, 320.0f, 0);
+    eng::GuiToggle* mode = NMessageBoxSlots::AddToggle(root, "Btn_Relationship", 400.0f, 280.0f, 0);
     mode->onChange.emplace_back([held] {
         if (NGameBooksRootGui* self = held.Get()) {
             self->OnToggle_Relationship(eng::GuiToggle::Current());
@@ -217,7 +217,7 @@ void BuildBooksRoot(eng::SceneObject& root) {
         });
     }
     screen->m_EditorVisible.emplace_back(editor);
-    NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 320.0f, screen, "OnClick_PrepStage", "Tag_Back");
+    NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 280.0f, screen, "OnClick_PrepStage", "Tag_Back");
 }
 
 void BuildBooksScene() {

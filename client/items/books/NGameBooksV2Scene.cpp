@@ -41,7 +41,7 @@ void BuildBooksRootV2(eng::SceneObject& root) {
     const eng::Ref<NGameBooksRootGuiV2> held(screen);
     for (int tab = 0; tab < kBookCategories; ++tab) {
         eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "Category" + std::to_string(tab),
-                                                             -400.0f + 130.0f * tab, 320.0f, kCategoryTabGroup);
+                                                             -400.0f + 130.0f * tab, 280.0f, kCategoryTabGroup);
         toggle->onChange.emplace_back([held, tab] {
             if (NGameBooksRootGuiV2* self = held.Get()) {
                 self->OnClick_Category(tab);
@@ -76,7 +76,7 @@ void BuildBooksRootV2(eng::SceneObject& root) {
     screen->m_Table =
         eng::Ref<eng::GuiTable>(NMessageBoxSlots::AddChild(*scroll, "Table", 0.0f, 0.0f)->AddComponent<eng::GuiTable>());
     screen->m_CardGroupPrefab = NObjectTemplate::Find(kCardListPath);
-    NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 320.0f, screen, "OnClick_PrepStage", "Tag_Back");
+    NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 280.0f, screen, "OnClick_PrepStage", "Tag_Back");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void BuildBooksRootVer2(eng::SceneObject& root) {
     const eng::Ref<NGameBooksRootGuiVer2> held(screen);
     for (int page = 0; page < kVer2Pages; ++page) {
         eng::GuiToggle* tab = NMessageBoxSlots::AddToggle(root, "Tab" + std::to_string(page),
-                                                          -400.0f + 130.0f * page, 320.0f, kVer2PageGroup);
+                                                          -400.0f + 130.0f * page, 280.0f, kVer2PageGroup);
         tab->onChange.emplace_back([held, page] {
             if (NGameBooksRootGuiVer2* self = held.Get()) {
                 self->OnChange_Toggle(page);
@@ -91,7 +91,7 @@ void BuildBooksRootVer2(eng::SceneObject& root) {
         screen->m_RelationshipPathList.push_back(std::string(NGameBooksRootGui::kRelationPathPrefix) +
                                                  std::to_string(page + 1));
     }
-    eng::GuiToggle* mode = NMessageBoxSlots::AddToggle(root, "Btn_Relationship", 400.0f, 320.0f, 0);
+    eng::GuiToggle* mode = NMessageBoxSlots::AddToggle(root, "Btn_Relationship", 400.0f, 280.0f, 0);
     mode->onChange.emplace_back([held] {
         if (NGameBooksRootGuiVer2* self = held.Get()) {
             self->OnToggle_Relationship(eng::GuiToggle::Current());

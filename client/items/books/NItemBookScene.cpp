@@ -68,7 +68,7 @@ void BuildItemBookRoot(eng::SceneObject& root) {
     const eng::Ref<NSceneItemBookRootGui> held(screen);
     for (int tab = 0; tab < kCategories; ++tab) {
         eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "Tab" + std::to_string(tab),
-                                                             -400.0f + 130.0f * tab, 320.0f, kCategoryGroup);
+                                                             -400.0f + 130.0f * tab, 280.0f, kCategoryGroup);
         toggle->onChange.emplace_back([held, tab] {
             if (NSceneItemBookRootGui* self = held.Get()) {
                 self->OnChange_Category(tab);
@@ -80,7 +80,7 @@ void BuildItemBookRoot(eng::SceneObject& root) {
     auto* list = panel->AddComponent<NItemBookListGui>();
     BuildListPanel(*panel, *list);
     screen->m_ListGui = eng::Ref<NItemBookListGui>(list);
-    NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 320.0f, screen, "OnClick_PrepStage", "Tag_Back");
+    NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 280.0f, screen, "OnClick_PrepStage", "Tag_Back");
 }
 
 void BuildItemBookScene() {

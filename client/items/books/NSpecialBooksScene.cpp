@@ -52,7 +52,7 @@ void RegisterSpecialRows() {
 
 void BuildSpecialBooksRoot(eng::SceneObject& root) {
     auto* screen = root.AddComponent<NGameSpecialBooksRootGui>();
-    auto* tabs = NMessageBoxSlots::AddChild(root, "Tabs", -400.0f, 320.0f)->AddComponent<eng::GuiGrid>();
+    auto* tabs = NMessageBoxSlots::AddChild(root, "Tabs", -400.0f, 280.0f)->AddComponent<eng::GuiGrid>();
     tabs->SetCellWidth(170.0f);
     screen->m_GridToggles = eng::Ref<eng::GuiGrid>(tabs);
     screen->m_GridChildObj = NObjectTemplate::Find(kSpecialTabPath);
@@ -74,7 +74,7 @@ void BuildSpecialBooksRoot(eng::SceneObject& root) {
     hide->SetActive(false);
     screen->m_HideGroup = eng::Ref<eng::SceneObject>(hide);
     screen->m_HideCard = eng::Ref<eng::SceneObject>(hide);
-    NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 320.0f, screen, "OnClick_PrepStage", "Tag_Back");
+    NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 280.0f, screen, "OnClick_PrepStage", "Tag_Back");
 }
 
 void BuildSpecialBooksScene() {

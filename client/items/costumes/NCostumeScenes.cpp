@@ -66,7 +66,7 @@ void BuildCostumeRoot(eng::SceneObject& root) {
     screen->m_WgCamCenter = eng::Ref<eng::GuiWidget>(AddCamCenter(root));
     NMessageBoxSlots::AddButton(root, "Btn_Apply", -100.0f, -300.0f, screen, "OnClick_ApplyCostume",
                                 "Label_Costume_Apply");
-    NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 320.0f, screen, "OnClick_Back", "Tag_Back");
+    NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 280.0f, screen, "OnClick_Back", "Tag_Back");
 }
 
 std::vector<eng::Ref<eng::GuiLabel>> OneLabel(eng::SceneObject& parent, const char* name, float y) {
@@ -104,7 +104,7 @@ void BuildCostumeSetRoot(eng::SceneObject& root) {
     screen->m_lbFinalPriceDia = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*prices, "FinalDia", -100.0f));
     screen->m_BuyButton = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
         root, "Btn_Purchase", -100.0f, -300.0f, screen, "OnClick_Purchase", "Label_Shop_Buy"));
-    NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 320.0f, screen, "OnClick_Back", "Tag_Back");
+    NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 280.0f, screen, "OnClick_Back", "Tag_Back");
 }
 
 template <class Manager>

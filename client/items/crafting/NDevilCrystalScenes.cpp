@@ -71,7 +71,7 @@ void RegisterRoot() {
         NMessageBoxSlots::AddLabelAt(*none, "lbNoneCrystal", 0.0f, 0.0f, 240)
             ->SetText(NUtil::Localize("Label_DevilCrystal_None"));
         screen->m_NoneCrystalObj = eng::Ref<eng::SceneObject>(none);
-        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 330.0f, screen, "ChangeToPrep", "Tag_Back");
+        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 280.0f, screen, "ChangeToPrep", "Tag_Back");
         NMessageBoxSlots::AddButton(root, "Btn_Shop", 420.0f, -300.0f, screen, "OnClick_GoToShop", "Label");
         for (std::size_t i = 0; i < kEffectPaths.size(); ++i) {
             screen->m_EffectPaths[i] = kEffectPaths[i];
@@ -94,7 +94,7 @@ void RegisterEnhanceRoot() {
         screen->m_NextSkillDesc = Label(root, "lbNextDesc", 360.0f, 20.0f);
         screen->m_NeedGoldLabel = Label(root, "lbNeedGold", 260.0f, -230.0f);
         NMessageBoxSlots::AddButton(root, "Btn_Enhance", 420.0f, -300.0f, screen, "OnClick_Enhance", "Label");
-        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 330.0f, screen, "ChangeToPrep", "Tag_Back");
+        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 280.0f, screen, "ChangeToPrep", "Tag_Back");
         eng::SceneObject* result = NMessageBoxSlots::AddChild(root, "ResultPannel", 0.0f, 0.0f);
         screen->m_ResultInfo =
             eng::Ref<NUpdateItemInfo>(NCraftingSceneParts::AddSlot(*result, "ResultInfo", 0.0f, 60.0f));

@@ -73,7 +73,7 @@ void RegisterRoot() {
         AddLevels(root, *screen);
         screen->m_btnItemEnhance = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
             root, "Btn_ItemEnhance", 420.0f, -300.0f, screen, "OnClick_ItemEnhance", "Label"));
-        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 330.0f, screen, "OnClick_PreStage",
+        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 280.0f, screen, "OnClick_PreStage",
                                     "Tag_Back");
         eng::SceneObject* direct = eng::SceneObject::Create("Direct", &root);
         auto* cut = direct->AddComponent<eng::CutScene>();

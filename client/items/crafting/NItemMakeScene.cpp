@@ -181,7 +181,7 @@ void RegisterRoot() {
             root, "Btn_Combine", 420.0f, -300.0f, screen, "OnClick_Combine", "Label"));
         screen->m_PrepButton = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
             root, "Btn_PrevHistory", 200.0f, -300.0f, screen, "OnClick_PrevHistory", "Tag_Back"));
-        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 330.0f, screen, "OnClick_PrepStage",
+        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 280.0f, screen, "OnClick_PrepStage",
                                     "Tag_Back");
 
         eng::SceneObject* direct = eng::SceneObject::Create("Direct", &root);

@@ -243,12 +243,13 @@ void AddItemView(eng::SceneObject& root, NSceneItemRootGui& screen) {
 }
 
 void AddGrid(eng::SceneObject& root, NSceneItemRootGui& screen) {
-    eng::SceneObject* object = NMessageBoxSlots::AddChild(root, "ItemInven", -360.0f, 0.0f);
+    // Below the category tabs, which stand under the top menu.
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(root, "ItemInven", -360.0f, -40.0f);
     screen.m_ItemInvenGui = eng::Ref<NPanelItemInvenGui>(NPanelItemInvenGui::AddTemplateParts(*object));
 }
 
 void AddTabs(eng::SceneObject& root, NSceneItemRootGui& screen) {
-    eng::SceneObject* row = NMessageBoxSlots::AddChild(root, "Tabs", -360.0f, 330.0f);
+    eng::SceneObject* row = NMessageBoxSlots::AddChild(root, "Tabs", -360.0f, 280.0f);
     auto* layout = row->AddComponent<NResizeGridOnlyWidth>();
     layout->maxOfColums = NSceneItemRootGui::kCategoryCount;
     screen.m_ResizeGridOnlyWidth = eng::Ref<NResizeGridOnlyWidth>(layout);
@@ -281,7 +282,7 @@ void RegisterRoot() {
         AddGrid(root, *screen);
         AddItemView(root, *screen);
         AddTabs(root, *screen);
-        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 330.0f, screen, "OnClick_ChangeToLobby",
+        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 280.0f, screen, "OnClick_ChangeToLobby",
                                     "Tag_Back");
         NMessageBoxSlots::AddButton(root, "Btn_Sell", -500.0f, -320.0f, screen, "OnClick_OpenItemSellDlg",
                                     "Label_Sell");

@@ -128,7 +128,7 @@ void RegisterRoot() {
         const eng::Ref<NSceneRuneRootGui> held(screen);
         for (int i = 0; i < 3; ++i) {
             eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "Tab" + std::to_string(i),
-                                                                 160.0f + 150.0f * i, 330.0f, kRuneTabGroup);
+                                                                 160.0f + 150.0f * i, 280.0f, kRuneTabGroup);
             if (i == 0) {
                 toggle->SetStartsActive(true);
             }
@@ -139,7 +139,7 @@ void RegisterRoot() {
             });
             screen->m_Toggls.emplace_back(toggle);
         }
-        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 330.0f, screen, "OnClick_PreStage",
+        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 280.0f, screen, "OnClick_PreStage",
                                     "Tag_Back");
     });
 }

@@ -262,11 +262,11 @@ void BuildMyTradeTab(eng::SceneObject& root, NSceneItemTradeRootGui& screen) {
 void RegisterTradeRoot() {
     NObjectTemplate::Register(NSceneItemTradeRootGui::kPath, "UI", [](eng::SceneObject& root) {
         auto* screen = root.AddComponent<NSceneItemTradeRootGui>();
-        NMessageBoxSlots::AddButton(root, "Tab_Market", -300.0f, 320.0f, screen, "OnClick_MarketPage",
+        NMessageBoxSlots::AddButton(root, "Tab_Market", -300.0f, 280.0f, screen, "OnClick_MarketPage",
                                     "Label_ItemTrade_Market");
-        NMessageBoxSlots::AddButton(root, "Tab_MyItem", -100.0f, 320.0f, screen, "OnClick_MyItemPage",
+        NMessageBoxSlots::AddButton(root, "Tab_MyItem", -100.0f, 280.0f, screen, "OnClick_MyItemPage",
                                     "Label_ItemTrade_MyItem");
-        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 320.0f, screen, "OnClick_ChangePreStage",
+        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 280.0f, screen, "OnClick_ChangePreStage",
                                     "Tag_Back");
         BuildMarketTab(root, *screen);
         BuildMyTradeTab(root, *screen);

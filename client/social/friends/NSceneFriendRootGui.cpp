@@ -169,6 +169,6 @@ void NSceneFriendRootGui::RegisterTemplate() {
                                     "Label_Friend_AllHonor");
         NMessageBoxSlots::AddButton(root, "Btn_SelfIntroduction", 0.0f, -300.0f, screen,
                                     "OnClick_SelfIntroduction", "Label_Friend_SelfIntroduction");
-        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 330.0f, screen, "OnClick_Back", "Tag_Back");
+        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 280.0f, screen, "OnClick_Back", "Tag_Back");
     });
 }

@@ -30,7 +30,7 @@ void NSceneShowcaseRootGui::RegisterTemplate() {
     NObjectTemplate::Register(kPrefabPath, "UI", [](eng::SceneObject& root) {
         auto* gui = root.AddComponent<NSceneShowcaseRootGui>();
         NMessageBoxSlots::ShowButtonTerm(
-            *NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 320.0f, gui, "OnClick_Back", "Label_Back"),
+            *NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 280.0f, gui, "OnClick_Back", "Label_Back"),
             "Label_Back");
     });
 }

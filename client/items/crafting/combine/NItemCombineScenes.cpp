@@ -96,7 +96,7 @@ void RegisterRoot() {
         AddTree(root);
         NMessageBoxSlots::AddButton(root, "Btn_Combine", 420.0f, -300.0f, screen, "OnClick_ItemCombine",
                                     "Label");
-        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 330.0f, screen, "ChangeToPreSceneStage",
+        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 280.0f, screen, "ChangeToPreSceneStage",
                                     "Tag_Back");
     });
     NObjectTemplate::Register(kPresentRootPath, "UI", [](eng::SceneObject& root) {
