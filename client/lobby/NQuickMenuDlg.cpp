@@ -101,19 +101,25 @@ void NQuickMenuDlg::RegisterTemplate() {
         auto* grid = gridObject->AddComponent<eng::GuiGrid>();
         grid->SetCellWidth(120.0f);
         dialog->m_UIGrid = eng::Ref<eng::GuiGrid>(grid);
-        const std::pair<eng::Ref<eng::SceneObject> NQuickMenuDlg::*, const char*> buttons[] = {
-            {&NQuickMenuDlg::m_BtnLobby, "ChangeToLobby"},
-            {&NQuickMenuDlg::m_BtnHero, "ChangeToHero"},
-            {&NQuickMenuDlg::m_BtnInven, "ChangeToItem"},
-            {&NQuickMenuDlg::m_BtnGuild, "ChangeToGuild"},
-            {&NQuickMenuDlg::m_BtnCombine, "ChangeToItemMake"},
-            {&NQuickMenuDlg::m_BtnShop, "ChangeToShop"},
-            {&NQuickMenuDlg::m_BtnSummonShop, "ChangeToSummonShop"},
+        // Each button's caption is the lobby's own term for the screen it goes to.
+        struct Button {
+            eng::Ref<eng::SceneObject> NQuickMenuDlg::*member;
+            const char* operation;
+            const char* caption;
         };
-        for (const auto& [member, operation] : buttons) {
-            eng::GuiButton* button =
-                NMessageBoxSlots::AddButton(*gridObject, operation, 0.0f, 0.0f, dialog, operation, operation);
-            dialog->*member = eng::Ref<eng::SceneObject>(&button->Owner());
+        const Button buttons[] = {
+            {&NQuickMenuDlg::m_BtnLobby, "ChangeToLobby", "Label_InGame_To_Lobby"},
+            {&NQuickMenuDlg::m_BtnHero, "ChangeToHero", "Label_Lobby_Hero"},
+            {&NQuickMenuDlg::m_BtnInven, "ChangeToItem", "Label_Lobby_Item"},
+            {&NQuickMenuDlg::m_BtnGuild, "ChangeToGuild", "Label_Lobby_Guild"},
+            {&NQuickMenuDlg::m_BtnCombine, "ChangeToItemMake", "Label_Lobby_ItemMake"},
+            {&NQuickMenuDlg::m_BtnShop, "ChangeToShop", "Label_Lobby_Shop"},
+            {&NQuickMenuDlg::m_BtnSummonShop, "ChangeToSummonShop", "Label_Lobby_SummonShop"},
+        };
+        for (const Button& entry : buttons) {
+            eng::GuiButton* button = NMessageBoxSlots::AddButton(*gridObject, entry.operation, 0.0f, 0.0f,
+                                                                 dialog, entry.operation, entry.caption);
+            dialog->*entry.member = eng::Ref<eng::SceneObject>(&button->Owner());
         }
     });
 }
