@@ -35,7 +35,9 @@ class StandinRunTest : public nclient_test::ProgramRunTest {
 protected:
     // Starts nstandin in the background on the data folder NAME of the test's folder, its output in
     // NAME-out.txt there.
-    pid_t StartStandin(const std::vector<std::string>& extra, const std::string& name = "standin") {
+    // Started in `folder` when one is given (the test's own folder otherwise).
+    pid_t StartStandin(const std::vector<std::string>& extra, const std::string& name = "standin",
+                       const fs::path& folder = {}) {
         std::vector<std::string> args{NSTANDIN_PROGRAM, "--data", (m_Root / name).string()};
         args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
@@ -45,8 +47,12 @@ protected:
         argv.push_back(nullptr);
         const std::string out = (m_Root / (name + "-out.txt")).string();
         const std::string err = (m_Root / (name + "-err.txt")).string();
+        const std::string workingFolder = folder.string();
         const pid_t child = ::fork();
         if (child == 0) {
+            if (!workingFolder.empty() && ::chdir(workingFolder.c_str()) != 0) {
+                ::_exit(126);
+            }
             ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
             ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
             ::execv(argv[0], argv.data());
@@ -255,9 +261,13 @@ namespace {
 // nstandin reads the texts the built-in stand-ins read (the name rule's kana set, the forbidden words): the
 // same nicknames get the same answers from both.
 TEST_F(StandinRunTest, TheStandinProgramJudgesNamesAsTheBuiltInStandins) {
-    std::ofstream(m_Root / "names.txt") << "# the server's own judgement of two names\n"
+    std::ofstream(m_Root / "names.txt") << "# the server's own judgement of three names\n"
                                            "walk lobby\n"
                                            "send UserNickRegist {\"nick_name\":\"cheater\"}\n"
+                                           "expect \"request UserNickRegist: ERROR_NICK_IS_SLANG\"\n"
+                                           // The forbidden word written with a large kana where it has
+                                           // a small one: both stand-ins hold it forbidden.
+                                           "send UserNickRegist {\"nick_name\":\"ぼつたくり\"}\n"
                                            "expect \"request UserNickRegist: ERROR_NICK_IS_SLANG\"\n"
                                            "send UserNickRegist {\"nick_name\":\"ノヴァ\"}\n"
                                            "expect \"request UserNickRegist: OK\"\n";
@@ -265,7 +275,8 @@ TEST_F(StandinRunTest, TheStandinProgramJudgesNamesAsTheBuiltInStandins) {
     const ProgramRun builtIn = Walk(script);
     EXPECT_EQ(builtIn.exitCode, 0) << builtIn.LastLine();
 
-    const pid_t standin = StartStandin({});
+    // From another folder, so that only its --samples can lead it to the texts.
+    const pid_t standin = StartStandin({"--samples", fs::absolute("samples").string()}, "standin", m_Root);
     const std::string url = WaitForUrl();
     ASSERT_FALSE(url.empty()) << StandinOut();
     std::vector<std::string> apart{"--server", url};

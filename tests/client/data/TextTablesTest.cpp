@@ -1,9 +1,9 @@
-#include "client/resources/NBuiltinText.h"
+#include "client/data/AES256Cipher.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"
 #include "client/data/NSecurityData.h"
-#include "client/data/AES256Cipher.h"
 #include "client/resources/AssetLoader.h"
+#include "client/resources/NBuiltinText.h"
 #include "engine/codec/BinarySnapshot.h"
 #include "engine/core/SceneObject.h"
 #include "engine/i18n/TermStore.h"
@@ -69,7 +69,8 @@ TEST(TextTablesSample, TheSamplePackReadsEveryTextTableAndItsSecurityTableMatche
     EXPECT_EQ(data->FindStringDataMap(60), "The Vale");
     EXPECT_EQ(data->m_StringDataMap.Size(), 73u);
     data->LoadSlangData();
-    EXPECT_EQ(data->m_SlangDataList, (std::vector<std::string>{"badword", "cheater", "scammer", "idiot"}));
+    EXPECT_EQ(data->m_SlangDataList,
+              (std::vector<std::string>{"badword", "cheater", "scammer", "idiot", "ぼったくり"}));
 
     const NSecurityData* security = data->SecurityData();
     std::optional<NSecurityData> server = NSecurityData::LoadFile("samples/Security/NSecurityData.json");
