@@ -22,6 +22,14 @@ using testing_gameserver::ChapterRule;
 using testing_gameserver::ModeHandlers;
 using L = NLevelOfDifficulty;
 
+// A star reward claimed: the chapter, its difficulty, the reward's number and the answer's code.
+struct StarClaimCase {
+    int chapter;
+    L lod;
+    int number;
+    WebResultCode code;
+};
+
 // Chapter 1 has stages 11, 12, 13 at Easy (needs 3 and 9) and 21 at Normal; chapter 2 has stage 31 at Easy.
 class AdventureChapterTest : public ::testing::Test {
 public:
@@ -89,12 +97,7 @@ TEST_F(AdventureChapterTest, EachChapterAnswersItsOwnStarsRewardsAndCharge) {
 
 TEST_F(AdventureChapterTest, AStarRewardIsGrantedOnceAndOnlyWhenReached) {
     using C = WebResultCode;
-    struct Case {
-        int chapter;
-        L lod;
-        int number;
-        C code;
-    };
+    using Case = StarClaimCase;
     // Chapter 1 at Easy holds 4 stars: reward 1 (3) is reachable once, reward 2 (9) is not.
     const Case cases[] = {
         {1, L::Easy, 1, C::OK},
@@ -115,12 +118,7 @@ TEST_F(AdventureChapterTest, AStarRewardIsGrantedOnceAndOnlyWhenReached) {
 // flags: the saved account stays byte for byte as it was.
 TEST_F(AdventureChapterTest, ARefusedStarRewardLeavesNoRecordBehind) {
     using C = WebResultCode;
-    struct Case {
-        int chapter;
-        L lod;
-        int number;
-        C code;
-    };
+    using Case = StarClaimCase;
     for (const Case& c :
          {Case{1, L::Easy, 2, C::ERRPR_STAR_REWARD}, Case{1, L::Normal, 1, C::ERRPR_STAR_REWARD},
           Case{2, L::Easy, 1, C::ERRPR_STAR_REWARD}}) {
