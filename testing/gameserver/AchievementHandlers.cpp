@@ -54,12 +54,9 @@ std::string TakeReward(AccountStore& store, AccountStore::Account& account, cons
     // A package's achievement pays only the buyer of a product that sells it.
     if (rule && rule->package) {
         const std::vector<std::uint32_t> sellers = store.Shop().SellersOf(request.achievementIndex);
-        const auto bought = [&account](std::uint32_t product) {
-            return std::ranges::any_of(account.modes.shopProducts, [product](const NetShopInfo& held) {
-                return held.ProductId == product;
-            });
-        };
-        if (std::ranges::none_of(sellers, bought)) {
+        if (std::ranges::none_of(sellers, [&account](std::uint32_t product) {
+                return handler::Bought(account, product) != nullptr;
+            })) {
             return Code(C::ERROR_ACHIEVEMENT_CAN_NOT_REWARD);
         }
     }

@@ -57,6 +57,15 @@ std::string Answer(const Record& record) {
     return eng::JsonCodec::Encode(record);
 }
 
+// The account's record of the product (const or not, as the account); null while it was never bought.
+template <class AccountT>
+auto* Bought(AccountT& account, std::uint32_t productId) {
+    auto& held = account.modes.shopProducts;
+    auto found = std::find_if(held.begin(), held.end(),
+                              [productId](const NetShopInfo& info) { return info.ProductId == productId; });
+    return found == held.end() ? nullptr : &*found;
+}
+
 // The inventory stack of that number, or null.
 inline NetItemInfo* FindItem(AccountStore::Account& account, std::uint64_t seq) {
     auto found = std::find_if(account.modes.items.begin(), account.modes.items.end(),

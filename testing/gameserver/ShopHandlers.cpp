@@ -27,6 +27,7 @@ namespace {
 using Account = AccountStore::Account;
 using C = WebResultCode;
 using handler::Answer;
+using handler::Bought;
 using handler::Code;
 
 // The account's balance of the wealth a product is paid in; none for a wealth the shop does not take.
@@ -43,15 +44,6 @@ std::uint32_t* Balance(Account& account, WealthType wealth) {
         default:
             return nullptr;
     }
-}
-
-// The account's record of the product (const or not, as the account); null while it was never bought.
-template <class AccountT>
-auto* Bought(AccountT& account, std::uint32_t productId) {
-    auto& held = account.modes.shopProducts;
-    auto found = std::find_if(held.begin(), held.end(),
-                              [productId](const NetShopInfo& info) { return info.ProductId == productId; });
-    return found == held.end() ? nullptr : &*found;
 }
 
 // The purchases of a product in a limit period that has ended no longer count.
