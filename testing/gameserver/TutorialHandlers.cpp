@@ -82,7 +82,8 @@ std::string TutorialSkip(AccountStore& store, Account& account, const std::strin
     const auto request = Read<WebPacket::TutorialSkipRecords::Request>(json);
     const TutorialRules& tutorials = store.Tutorials();
     if (std::any_of(request.skip_tuto_list.begin(), request.skip_tuto_list.end(), [&](std::uint32_t index) {
-            return index > 0x7fffffffu || !tutorials.Knows(static_cast<std::int32_t>(index));
+            // An index past the signed range turns negative, which no table holds.
+            return !tutorials.Knows(static_cast<std::int32_t>(index));
         })) {
         return Code(WebResultCode::ERROR_TUTORIAL_DATA);
     }
