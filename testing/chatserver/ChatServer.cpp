@@ -757,7 +757,7 @@ void ChatServer::Stop() {
         for (auto& retry : impl.acceptRetries) {
             retry->cancel();
         }
-        impl.warnings.Flush(impl.Now() + 3600.0);
+        impl.warnings.FlushAll();
         for (auto& acceptor : impl.acceptors) {
             if (acceptor) {
                 asio::error_code ignored;
