@@ -297,14 +297,18 @@ struct ChatServer::Impl : eng::RpcHost {
                 return;
             }
             const double now = Now();
-            const auto open = links;
-            for (const auto& [id, link] : open) {
-                if (const char* late = LateFor(*link, now)) {
-                    if (*late != '\0') {
-                        Warn(ChatDrop::TimedOut, Named(*link) + " closed: " + late);
-                    }
-                    Close(*link);
+            // The late ones are gathered first: a close drops its link from the map.
+            std::vector<std::pair<std::shared_ptr<Link>, const char*>> late;
+            for (const auto& [id, link] : links) {
+                if (const char* reason = LateFor(*link, now)) {
+                    late.emplace_back(link, reason);
                 }
+            }
+            for (const auto& [link, reason] : late) {
+                if (*reason != '\0') {
+                    Warn(ChatDrop::TimedOut, Named(*link) + " closed: " + reason);
+                }
+                Close(*link);
             }
             warnings.Flush(now);
             Sweep();
@@ -753,7 +757,7 @@ void ChatServer::Stop() {
         for (auto& retry : impl.acceptRetries) {
             retry->cancel();
         }
-        impl.warnings.Flush(impl.Now() + 3600.0);
+        impl.warnings.FlushAll();
         for (auto& acceptor : impl.acceptors) {
             if (acceptor) {
                 asio::error_code ignored;

@@ -590,7 +590,6 @@ AccountStore::Encoded AccountStore::EncodeTouched() {
         }
         m_SharedTouched = false;
     }
-    encoded.changed = !encoded.accounts.empty() || encoded.shared;
     return encoded;
 }
 
@@ -622,7 +621,7 @@ bool AccountStore::Save() {
         return true;
     }
     const Encoded encoded = EncodeTouched();
-    if (!encoded.changed && m_FileCurrent) {
+    if (!encoded.Changed() && m_FileCurrent) {
         return true;
     }
     if (std::string error; !WriteFile(error)) {
@@ -640,7 +639,7 @@ void AccountStore::BeginRequest() {
     }
     // What was handed out before the request (a look-up between requests) is encoded first, so that the kept
     // texts are the store's as it stands and a failed save puts back both together.
-    if (EncodeTouched().changed) {
+    if (EncodeTouched().Changed()) {
         m_FileCurrent = false;
     }
     m_Request.emplace();
@@ -655,14 +654,14 @@ std::string AccountStore::EndRequest(std::string reply, const std::string& packe
     Before before = std::move(*m_Request);
     m_Request.reset();
     Encoded encoded = EncodeTouched();
-    if (!encoded.changed && m_FileCurrent) {
+    if (!encoded.Changed() && m_FileCurrent) {
         return reply;
     }
     std::string error;
     if (WriteFile(error)) {
         return reply;
     }
-    if (!encoded.changed) {
+    if (!encoded.Changed()) {
         // The file was behind before the request (an older form, a failed save), and this one changed
         // nothing of it: the answer stands, the next save tries again.
         eng::Log::Error("stand-in accounts: saving {} failed ({}); the file keeps its last saved accounts",

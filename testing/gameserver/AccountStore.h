@@ -291,9 +291,9 @@ private:
     // The texts of the accounts and the shared state handed out since the last encoding, encoded again: the
     // texts they replace (the changed ones only), and whether any changed.
     struct Encoded {
-        bool changed = false;
         std::vector<std::pair<std::size_t, std::string>> accounts;
         std::optional<std::string> shared;
+        bool Changed() const { return !accounts.empty() || shared; }
     };
     Encoded EncodeTouched();
     void EncodeAll();
