@@ -985,8 +985,9 @@ void NSceneLobbyRootGui::RegisterTemplate() {
         screen->m_BtnSchool = eng::Ref<eng::SceneObject>(&school->Owner());
         screen->m_objSchoolFx =
             eng::Ref<eng::SceneObject>(eng::SceneObject::Create("SchoolFx", &school->Owner()));
-        eng::SceneObject* warn = eng::SceneObject::Create("DeckWarn", &root);
-        warn->AddComponent<eng::GuiLabel>()->SetText("NeedToSetDeck");
-        screen->m_DeckWarnObj = eng::Ref<eng::SceneObject>(warn);
+        // Shown while troop 1 is empty: the player reads the warning, not its term.
+        eng::GuiLabel* warn = NMessageBoxSlots::AddLabel(root, "DeckWarn", 0.0f);
+        warn->SetText(NUtil::Localize("NeedToSetDeck"));
+        screen->m_DeckWarnObj = eng::Ref<eng::SceneObject>(&warn->Owner());
     });
 }
