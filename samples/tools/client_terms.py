@@ -286,7 +286,7 @@ UI_TERMS = {
     "Message_Common_NotEnoughtMithril": "You do not hold enough mithril.",
     "Label_Research": "Search again",
     "Unlimitedness": "No limit",
-    "GUILD_ENTER_CONDITION": "Join a guild to enter.",
+    "GUILD_ENTER_CONDITION": "Clear chapter 3 of the first world on Easy to open the guild.",
     "FormatShopDaily_PeriodComplete": "All rewards taken",
     "FormatShopDaily_PeriodTime": "{0} left",
     "FormatShopDaily_PeriodEnd": "Ended",
@@ -1586,6 +1586,34 @@ UI_TERMS = {
     "Label_Zen": "Zen",
 }
 
+# ---- the pack's own rows the screens read (gen_pack_rows.py writes the rows) ----
+PACK_ROW_TERMS = {
+    # The lobby's talk popup's speakers: the level-up, the achievement and school, the recipe notices.
+    "Card_NS_92": "Captain Brenna",
+    "Card_NS_151": "Scholar Odo",
+    "Card_NS_11": "Smith Garrick",
+    # A skill stone of every attribute, the perfect extraction ticket and the buff packages' tonics.
+    "Item_Name_5021": "Water Skill Stone",
+    "Item_Desc_5021": "Raises a skill of a Water hero.",
+    "Item_Name_5022": "Fire Skill Stone",
+    "Item_Desc_5022": "Raises a skill of a Fire hero.",
+    "Item_Name_5023": "Wind Skill Stone",
+    "Item_Desc_5023": "Raises a skill of a Wind hero.",
+    "Item_Name_5024": "Dark Skill Stone",
+    "Item_Desc_5024": "Raises a skill of a Dark hero.",
+    "Item_Name_5025": "Light Skill Stone",
+    "Item_Desc_5025": "Raises a skill of a Light hero.",
+    "Item_Name_5026": "Fortune Tonic",
+    "Item_Desc_5026": "More experience and gold for a while.",
+    "Item_Name_5027": "Battle Tonic",
+    "Item_Desc_5027": "More attack for a while.",
+    "Item_Name_5936": "Perfect Extract Ticket",
+    "Item_Desc_5936": "Extracts a hero's skill stones without loss.",
+    "Attendance_Name_101": "Daily gold package",
+    "Attendance_Name_102": "Daily fortune package",
+    "Attendance_Name_103": "Daily battle package",
+}
+
 # Keys the client's code keeps in its own tables or hands over through a variable (the event window's pages,
 # the skill-stone extraction's result, the hero screens' refusals), each worded for the place it shows.
 CODE_TERMS = {
@@ -2063,6 +2091,7 @@ def client_terms(header_text):
     terms.update(REWARD_TERMS)
     terms.update(CODE_TERMS)
     terms.update(BUFF_NAMES)
+    terms.update(PACK_ROW_TERMS)
     return terms
 
 
@@ -2165,6 +2194,23 @@ def _buff_desc(row, texts):
     return name
 
 
+# The products' own names where their rewards' lines would name two alike (each product its own name); the
+# others are named by what they give.
+PRODUCT_NAMES = {
+    "8201": "Step package 1", "8202": "Step package 2", "8203": "Step package 3",
+    "8311": "Achievement ruby pack", "8312": "Daily shop ruby pack", "8315": "Limited ruby pack",
+    "8401": "Daily ruby package", "8404": "Adventure package",
+    "8402": "Seven-day gold package", "8403": "Seven-day event package",
+    "8405": "Daily gold package", "8406": "Daily fortune package", "8407": "Daily battle package",
+    **{product: f"Gold x500 ({page} shop)" for product, page in (
+        ("8301", "ticket"), ("8302", "jewel"), ("8303", "honor"), ("8304", "coin"), ("8305", "devil"),
+        ("8306", "event"), ("8307", "guild"), ("8308", "special"), ("8309", "diamond"), ("8310", "raid"),
+        ("8313", "game key"), ("8314", "exchange"), ("8316", "trophy"), ("8317", "costume"))},
+    "50002": "Raid Key x2, Gold x1,000 (II)", "50004": "Enhance Stone x10 (II)",
+    "50005": "Enhance Stone x10 (III)",
+}
+
+
 def _product_terms(xml, texts):
     lines = _reward_lines(xml, texts)
     draws = {_cell(row, "id"): len(re.findall(r"<rewardChance>", row)) for row in _rows(f"{xml}/Reward.xml", "RewardData")}
@@ -2172,7 +2218,14 @@ def _product_terms(xml, texts):
     for row in _rows(f"{xml}/Costume.xml", "CostumeData") + _rows(f"{xml}/Costume.xml", "row"):
         costumes[_cell(row, "id") or _cell(row, "index")] = texts.get(_cell(row, "costumeName"), "")
     lottery = {"ShopPage_CardLottery": "Hero summon", "ShopPage_ItemLottery": "Item summon"}
+    # A daily package pays its board's reward a day: the first day's reward and the number of days.
+    boards = {}
+    for row in _rows(f"{xml}/Attendance.xml", "row"):
+        days = re.findall(r"<rewardList>.*?<rewardId>(\d+)</rewardId>", row, re.S)
+        if days and _cell(row, "attendanceType").startswith("Daily"):
+            boards[_cell(row, "id")] = (days[0], len(days))
     terms = {}
+    named = {}
     for row in _rows(f"{xml}/Product.xml", "ProductData"):
         reward = _cell(row, "rewardId")
         given = lines.get(reward, [])
@@ -2186,10 +2239,19 @@ def _product_terms(xml, texts):
             name = f"{kind} x{max(draws.get(reward, 1), 1)}"
         else:
             name = "Shop package"
+        given_name = name
+        name = PRODUCT_NAMES.get(_cell(row, "id"), name)
+        named.setdefault(name, []).append(_cell(row, "id"))
         terms[_cell(row, "productName")] = name
-        terms[_cell(row, "productDesc")] = f"Gives {name}."
+        board = boards.get(_cell(row, "attendence"))
+        if board and lines.get(board[0]):
+            given_name = f"{', '.join(lines[board[0]])} a day for {board[1]} days"
+        terms[_cell(row, "productDesc")] = f"Gives {given_name}."
         if _cell(row, "productDetailDesc"):
             terms[_cell(row, "productDetailDesc")] = "\n".join(given) if given else name
+    alike = sorted(f"{name} ({', '.join(ids)})" for name, ids in named.items() if len(ids) > 1)
+    if alike:
+        raise SystemExit("client_terms: products share a name, give them one in PRODUCT_NAMES: " + "; ".join(alike))
     return terms
 
 
@@ -2202,6 +2264,12 @@ ACHIEVEMENT_NAMES = {
     "9101": "Arena regular",
     "9102": "Daily dungeon regular",
     "9103": "Loyal customer",
+    "9104": "Raid fighter",
+    "9105": "Invader",
+    "9106": "Tower climber",
+    "9107": "Temple visitor",
+    "9108": "Troop breaker",
+    "9109": "Dragon hunter",
     "9201": "Adventure starter",
     "9202": "Adventure climber",
 }
@@ -2212,6 +2280,13 @@ _TARGET_BY_METHOD = {"None": "Goal", "Count": "Goal: {0}", "Condition": "Goal: {
                      "ConditionCount": "Goal: {1} of {0}"}
 _DESC_BY_METHOD = {"None": "{kind}", "Count": "{kind}: {{0}} times", "Condition": "{kind}: {{0}}",
                    "ConditionCount": "{kind}: {{0}}, {{1}} times"}
+
+
+# The kinds whose names do not read as words.
+_DETAIL_KINDS = {"Pvp_Win": "League win", "Infi_StageClear": "Tower floor clear",
+                 "Dragon_StageClear": "Dragon floor clear", "Invade_Complete": "Invasion",
+                 "Troop_Death": "Enemy troop beaten", "Shop_Buy": "Purchase", "Daily_StageClear": "Daily dungeon clear",
+                 "Raid_StageClear": "Raid clear"}
 
 
 def _achievement_terms(xml):
@@ -2228,7 +2303,7 @@ def _achievement_terms(xml):
     for row in _rows(f"{xml}/AchievementDetail.xml", "row"):
         kind = re.sub(r"(?<=[a-z])(?=[A-Z])", " ", _cell(row, "detailType").replace("Adven_", "Adventure_"))
         kind = kind.replace("_", " ").lower()
-        kind = kind[:1].upper() + kind[1:]
+        kind = _DETAIL_KINDS.get(_cell(row, "detailType"), kind[:1].upper() + kind[1:])
         overrides = dict((key, method) for method, key in re.findall(
             r"<method>\s*(\w+)\s*</method>\s*<descNs>\s*([^<\s]+)\s*</descNs>", row))
         for key in re.findall(r"<(?:titleNs|descNs|targetNs)>\s*([^<\s]+)\s*</", row):

@@ -6,6 +6,7 @@
 #include "client/wire/NetAchievement.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AttendanceRules.h"
+#include "testing/gameserver/EventRules.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/ModeSupport.h"
@@ -80,7 +81,9 @@ std::string TakeReward(AccountStore& store, AccountStore::Account& account, cons
     // rewarded (otherwise the later steps could never be reached).
     if (rule && found->second.step + 1u < rule->steps.size()) {
         const AchievementRules::Step& next = rule->steps[found->second.step + 1u];
-        found->second = {static_cast<std::uint16_t>(found->second.step + 1u), 0, 0,
+        found->second = {static_cast<std::uint16_t>(found->second.step + 1u),
+                         0,
+                         0,
                          {next.conditions.begin(), next.conditions.end()}};
     } else {
         found->second.state = kRewarded;
@@ -109,16 +112,26 @@ std::string ForceComplete(const AccountStore& store, AccountStore::Account& acco
 }
 
 // The whole list, in the answer's header as every answer carries its changes: a client that asks holds every
-// record afterwards, not only the ones changed since the last answer.
-std::string List(AccountStore::Account& account) {
+// record afterwards, not only the ones changed since the last answer. While the bingo board runs, its cells
+// are listed from the start, at 0 where nothing moved them yet (the board shows every cell's mission, not
+// blank cells); the account keeps no record for them until an event does.
+std::string List(const AccountStore& store, AccountStore::Account& account) {
     ModeState& modes = account.modes;
+    AchievementRules::Progress listed = modes.achievements;
+    if (store.Events() && store.Events()->IsRunning(NEventType::BingoGame, store.ServerNow())) {
+        for (const AchievementRules::Rule& rule : store.Achievements().All()) {
+            if (rule.bingo) {
+                listed.emplace(rule.id, AchievementRules::Fresh(rule));
+            }
+        }
+    }
     std::set<std::uint32_t> ids;
-    for (const auto& [id, progress] : modes.achievements) {
+    for (const auto& [id, progress] : listed) {
         ids.insert(id);
     }
     modes.achievementChanges.clear();
     NetAchievement all;
-    all.updateRawData = AchievementRules::RawText(modes.achievements, ids);
+    all.updateRawData = AchievementRules::RawText(listed, ids);
     return "{\"ret_code\":0,\"achievement\":" + eng::JsonCodec::Encode(all) + "}";
 }
 
@@ -155,7 +168,7 @@ std::optional<std::string> AchievementHandlers::Answer(AccountStore& store, cons
         return Code(C::ERROR_SESSION_KEY_FAIL);
     }
     if (packet == "AchievementList") {
-        return List(*account);
+        return List(store, *account);
     }
     // The changed record goes back with the answer, as every answer carries the account's changes.
     return ModeHandlers::WithAchievements(*account, packet == "TakeAchievementReward"

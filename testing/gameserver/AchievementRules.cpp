@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 namespace testing_gameserver {
 
@@ -37,6 +38,29 @@ std::vector<std::uint32_t> Conditions(std::string_view text) {
     return values;
 }
 
+// The detail types the detail table beside the achievement table holds rows for; none when it does not
+// read. Without the file there are none, as the client's loader then knows none.
+std::optional<std::set<std::string>> DetailTypes(const std::string& folder, std::string& error) {
+    std::set<std::string> types;
+    std::optional<std::string> text =
+        eng::Files::ReadAll((std::filesystem::path(folder) / "AchievementDetail.xml").string());
+    if (!text) {
+        return types;
+    }
+    std::optional<eng::XmlTable> table = eng::XmlTable::Parse(std::move(*text), &error);
+    if (!table) {
+        return std::nullopt;
+    }
+    for (eng::XmlTable::Node row : table->Root()) {
+        types.insert(Text(row, "detailType"));
+    }
+    if (!table->Finish()) {
+        error = table->Error();
+        return std::nullopt;
+    }
+    return types;
+}
+
 }  // namespace
 
 std::optional<AchievementRules> AchievementRules::ReadTable(const std::string& path, std::string& error) {
@@ -54,6 +78,10 @@ std::optional<AchievementRules> AchievementRules::ReadTable(const std::string& p
     if (!rewards) {
         return std::nullopt;
     }
+    const std::optional<std::set<std::string>> details = DetailTypes(folder.empty() ? "." : folder, error);
+    if (!details) {
+        return std::nullopt;
+    }
     AchievementRules rules;
     for (eng::XmlTable::Node row : table->Root()) {
         Rule rule;
@@ -63,8 +91,11 @@ std::optional<AchievementRules> AchievementRules::ReadTable(const std::string& p
         }
         rule.byPost = Text(row, "rewardway") == "Post";
         rule.package = Text(row, "type") == "AdventurePackage" || Text(row, "type") == "LevelPackage";
+        rule.bingo = Text(row, "type") == "Event_Bingo";
         for (eng::XmlTable::Node cell : row) {
-            if (cell.Name() == "detailStep") {
+            // A step whose kind has no detail row is no step, as the client's loader drops it: the server
+            // would otherwise count and pay a step the screens show nothing of.
+            if (cell.Name() == "detailStep" && details->contains(Text(cell, "detailType"))) {
                 auto reward = rewards->find(Number(cell, "rewardId"));
                 rule.steps.push_back(
                     {Text(cell, "detailType"), Text(cell, "method"), Conditions(Text(cell, "condition")),
@@ -79,6 +110,14 @@ std::optional<AchievementRules> AchievementRules::ReadTable(const std::string& p
         return std::nullopt;
     }
     return rules;
+}
+
+AchievementProgress AchievementRules::Fresh(const Rule& rule) {
+    AchievementProgress record;
+    if (!rule.steps.empty()) {
+        record.open = {rule.steps.front().conditions.begin(), rule.steps.front().conditions.end()};
+    }
+    return record;
 }
 
 void AchievementRules::Report(Progress& progress, std::set<std::uint32_t>& changed,
@@ -96,10 +135,7 @@ void AchievementRules::Report(Progress& progress, std::set<std::uint32_t>& chang
         }
         const bool listed =
             std::find(step.conditions.begin(), step.conditions.end(), condition) != step.conditions.end();
-        AchievementProgress next =
-            found == progress.end()
-                ? AchievementProgress{stepIndex, 0, 0, {step.conditions.begin(), step.conditions.end()}}
-                : found->second;
+        AchievementProgress next = found == progress.end() ? Fresh(rule) : found->second;
         if (step.method == "Condition") {
             if (next.open.erase(condition) == 0) {
                 continue;

@@ -36,11 +36,14 @@ public:
         // An achievement of a package (the adventure and level packages): its rewards are part of what the
         // package sells, paid only to an account that bought a product listing it.
         bool package = false;
+        // A cell of the bingo board (type Event_Bingo).
+        bool bingo = false;
     };
     using Progress = std::map<std::uint32_t, AchievementProgress>;
 
     // The active rows of an achievement table file, each step with the entries of its reward row in the
-    // folder's Reward.xml; none when a file does not read. A missing table gives no rules.
+    // folder's Reward.xml and only the steps whose detail type the folder's AchievementDetail.xml holds;
+    // none when a file does not read. A missing table gives no rules.
     static std::optional<AchievementRules> ReadTable(const std::string& path, std::string& error);
 
     void Add(Rule rule) { m_Rules.push_back(std::move(rule)); }
@@ -53,6 +56,10 @@ public:
         return nullptr;
     }
     bool Empty() const { return m_Rules.empty(); }
+    const std::vector<Rule>& All() const { return m_Rules; }
+
+    // The record of an achievement no event has moved yet: its first step at 0, every condition open.
+    static AchievementProgress Fresh(const Rule& rule);
 
     // One event of the detail type (a stage cleared, a battle won): every running achievement whose current
     // step counts it moves on. The ids that changed join `changed`.

@@ -50,6 +50,10 @@ public:
     // The account's records as the server sends them now; a new server day starts the day's play counting
     // and clears the daily progress first.
     std::vector<NetEventInfo> Records(AccountStore::Account& account, const eng::DateTime& now) const;
+    // Whether an event of the kind runs now.
+    bool IsRunning(NEventType type, const eng::DateTime& now) const {
+        return FindRunningKind(type, now) != nullptr;
+    }
     // Judges and pays a claim; on success answered holds the event's new record.
     WebResultCode Claim(AccountStore::Account& account, Draws& draws,
                         const WebPacket::EventClearRecords::Request& request, const eng::DateTime& now,

@@ -6,12 +6,14 @@
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/AchievementHandlers.h"
+#include "testing/gameserver/EventRules.h"
 #include "testing/gameserver/ShopRules.h"
 #include "tests/support/SavedState.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -233,6 +235,45 @@ TEST_F(AchievementClaimRulesTest, TheListAndAClaimCarryTheRecordsInTheirHeader) 
     EXPECT_EQ(header(AchievementHandlers::Answer(m_Store, "AchievementList", R"({"session_key":"nobody"})")),
               "(none)")
         << "no list for an unknown session";
+}
+
+// While the bingo board runs, the list names every cell from the start, at 0 where nothing moved it, without
+// writing a record into the account; a cell with progress is listed as it stands, and with no board running
+// the cells are listed only once they move.
+TEST_F(AchievementClaimRulesTest, TheRunningBingoBoardsCellsAreListedFromTheStart) {
+    AchievementRules rules;
+    AchievementRules::Rule cell{41, {{"Pvp_Win", "Count", {}, 3}}};
+    cell.bingo = true;
+    rules.Add(cell);
+    AchievementRules::Rule listed{42, {{"Adven_StageClear", "Condition", {7, 9}, 0}}};
+    listed.bingo = true;
+    rules.Add(listed);
+    rules.Add({43, {{"Hero_Get", "Count", {}, 3}}});
+    m_Store.SetAchievementRules(rules);
+    m_Account->modes.achievements[41] = {0, 0, 2, {}};
+    const auto list = [&] {
+        ResponsePacketHeader reply;
+        const std::optional<std::string> answer =
+            AchievementHandlers::Answer(m_Store, "AchievementList", R"({"session_key":"key"})");
+        EXPECT_TRUE(answer && eng::JsonCodec::Decode(*answer, reply));
+        return reply.achievement ? reply.achievement->updateRawData : std::string("(none)");
+    };
+    EXPECT_EQ(list(), "41:0:0:2:") << "no board running";
+    for (const auto& [what, beginDays, expected] :
+         {std::tuple{"a board running", -1, "41:0:0:2:|42:0:0:0:7,9"},
+          std::tuple{"a board to come", 2, "41:0:0:2:"}}) {
+        SCOPED_TRACE(what);
+        testing_gameserver::EventRules events;
+        testing_gameserver::EventRules::Row board;
+        board.info.eventType = NEventType::BingoGame;
+        board.info.eventNum = 1;
+        board.beginDays = beginDays;
+        board.endDays = 5;
+        events.Add(board);
+        m_Store.SetEventRules(std::make_shared<const testing_gameserver::EventRules>(std::move(events)));
+        EXPECT_EQ(list(), expected);
+        EXPECT_EQ(m_Account->modes.achievements.size(), 1u) << "the list writes no record";
+    }
 }
 
 }  // namespace

@@ -4,9 +4,13 @@
 #include "testing/gameserver/AchievementRules.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,6 +67,56 @@ TEST(AchievementRulesTest, TheSampleTableIsJudgedStepByStepAndWrittenAsTheClient
             EXPECT_EQ(unit.conditionList, held.open);
         }
     }
+}
+
+// A step whose detail type the detail table beside lacks is no step, as the client's loader drops it: the
+// row keeps its other steps in order, and without a detail table it has none.
+TEST(AchievementRulesTest, AStepWhoseDetailTypeTheDetailTableLacksIsDropped) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("achievement-steps-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const auto write = [&](const char* name, const std::string& text) {
+        std::ofstream(folder / name) << text;
+    };
+    const auto step = [](const char* type, int goal) {
+        return "<detailStep><detailType>" + std::string(type) + "</detailType><method>Count</method>" +
+               "<conditionCount>" + std::to_string(goal) + "</conditionCount></detailStep>";
+    };
+    write("Achievement.xml", "<AchievementData><row><id>7</id><active>1</active>" + step("Pvp_Win", 1) +
+                                 step("Shop_Buy", 2) + step("", 3) + step("Pvp_Win", 4) +
+                                 "</row></AchievementData>");
+    const auto goals = [&] {
+        std::string error;
+        std::optional<AchievementRules> rules =
+            AchievementRules::ReadTable((folder / "Achievement.xml").string(), error);
+        EXPECT_TRUE(rules) << error;
+        std::vector<std::uint32_t> out;
+        if (rules && rules->Find(7)) {
+            for (const AchievementRules::Step& kept : rules->Find(7)->steps) {
+                out.push_back(kept.goal);
+            }
+        }
+        return out;
+    };
+    EXPECT_EQ(goals(), std::vector<std::uint32_t>{}) << "no detail table";
+    write("AchievementDetail.xml",
+          "<AchievementDetailData><row><detailType>Pvp_Win</detailType></row>"
+          "<row><detailType>Hero_Get</detailType></row></AchievementDetailData>");
+    EXPECT_EQ(goals(), (std::vector<std::uint32_t>{1, 4}));
+    // A progress report of the dropped kind moves nothing.
+    std::string error;
+    std::optional<AchievementRules> rules =
+        AchievementRules::ReadTable((folder / "Achievement.xml").string(), error);
+    ASSERT_TRUE(rules) << error;
+    AchievementRules::Progress progress;
+    std::set<std::uint32_t> changed;
+    rules->Report(progress, changed, "Shop_Buy", 0, 5);
+    EXPECT_TRUE(changed.empty());
+    write("AchievementDetail.xml", "<AchievementDetailData><row>");
+    EXPECT_FALSE(AchievementRules::ReadTable((folder / "Achievement.xml").string(), error))
+        << "a broken detail table";
+    fs::remove_all(folder);
 }
 
 }  // namespace

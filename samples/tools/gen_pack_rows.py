@@ -1,0 +1,211 @@
+#!/usr/bin/env python3
+"""Writes the sample pack's rows that the screens read beside the campaign: a skill stone for every hero
+attribute and the perfect extraction ticket (Item.xml), the bingo board's cells and the detail rows they count
+by (Achievement.xml, AchievementDetail.xml), a daily package of every kind with its attendance board and its
+rewards (Product.xml, Attendance.xml, Reward.xml, the stand-in's CashProducts.json) and the chat stand-in's
+notice with a page (Notices.json).
+
+The rows it owns are replaced in place by key and the missing ones added in key order, every other byte of a
+file staying, so a second run changes nothing. Their terms' texts are client_terms.py's, which gen_campaign.py
+writes: run this first, then gen_campaign.py (it names the tables' keys from the rows written here), then
+nbundlepack. Standard library only.
+
+    python3 samples/tools/gen_pack_rows.py [--samples samples]
+"""
+
+import argparse
+import json
+import os
+import re
+import sys
+
+TOOLS = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, TOOLS)
+from gen_campaign import replace_rows  # noqa: E402  (beside this script)
+
+# ---- items ----
+
+# The stone of each attribute (the skill screen takes the stone type of the hero's attribute); Earth (5017)
+# and the Super kind (5014) are the hand-written rows.
+SKILL_STONES = {5021: "MatSkillWater", 5022: "MatSkillFire", 5023: "MatSkillWind", 5024: "MatSkillDark",
+                5025: "MatSkillLight"}
+# The extraction dialog's ticket (its icons and its question name this row).
+PERFECT_EXTRACT_TICKET = 5936
+# The buff items the buff packages pay a day: experience and gold, attack.
+EXP_GOLD_TONIC = 5026
+ATTACK_TONIC = 5027
+
+
+def item_row(index, sort, grade, group, sprite, kind, count_max=999):
+    return (f"  <ItemData>\n    <id>{index}</id><sortIndex>{sort}</sortIndex><itemName>Item_Name_{index}</itemName>"
+            f"<itemDesc>Item_Desc_{index}</itemDesc>\n"
+            f"    <itemCountMax>{count_max}</itemCountMax><show>true</show><grade>{grade}</grade>"
+            f"<itemGroup>{group}</itemGroup>\n"
+            f"    <iconSpriteName>{sprite}</iconSpriteName><iconAtlasPathIndex>70</iconAtlasPathIndex>\n"
+            f"    <itemType>{kind}</itemType><itemUseType>Count</itemUseType><itemTrade>Disable</itemTrade>\n"
+            "  </ItemData>")
+
+
+def item_rows():
+    rows = {index: item_row(index, 60 + n, 2, "Material", "icon_skill_stone", kind, 9999)
+            for n, (index, kind) in enumerate(SKILL_STONES.items())}
+    rows[EXP_GOLD_TONIC] = item_row(EXP_GOLD_TONIC, 66, 3, "Ticket", "icon_potential_crystal", "BuffItem")
+    rows[ATTACK_TONIC] = item_row(ATTACK_TONIC, 67, 3, "Ticket", "icon_potential_crystal", "BuffItem")
+    rows[PERFECT_EXTRACT_TICKET] = item_row(PERFECT_EXTRACT_TICKET, 68, 4, "Ticket", "icon_extract_ticket",
+                                            "Skill100Extract")
+    return rows
+
+
+# ---- the bingo board ----
+
+# The board's cells (the event page's board holds nine, 9101 to 9109), each counting one kind the stand-in
+# reports, with its goal and its reward row; a cell's kind has its detail row below.
+BINGO_CELLS = {
+    9101: ("Pvp_Win", 3, 6001),
+    9102: ("Daily_StageClear", 3, 6002),
+    9103: ("Shop_Buy", 3, 6003),
+    9104: ("Raid_StageClear", 1, 6008),
+    9105: ("Invade_Complete", 1, 6008),
+    9106: ("Infi_StageClear", 3, 6001),
+    9107: ("DeathTemple_Clear", 1, 6008),
+    9108: ("Troop_Death", 30, 6001),
+    9109: ("Dragon_StageClear", 1, 6008),
+}
+# The detail rows the hand-written table lacks; the four it holds stay its own.
+HAND_DETAILS = ("Hero_Get", "Item_Get", "Adven_StageClear", "Login_Daily")
+
+
+def bingo_row(index, kind, goal, reward):
+    return (f"  <row>\n    <id>{index}</id>\n    <active>1</active>\n    <usePostFormat>1</usePostFormat>\n"
+            f"    <nameNs>Achieve_Name_{index}</nameNs>\n    <type>Event_Bingo</type>\n"
+            "    <noticegui>None</noticegui>\n    <dailyGroup>0</dailyGroup>\n    <rewardway>Post</rewardway>\n"
+            "    <repeat>0</repeat>\n    <prerequisite>0</prerequisite>\n    <detailStep>\n"
+            f"      <detailType>{kind}</detailType>\n      <method>Count</method>\n"
+            f"      <conditionCount>{goal}</conditionCount>\n      <rewardId>{reward}</rewardId>\n"
+            "    </detailStep>\n  </row>")
+
+
+def detail_row(kind):
+    key = f"Achieve_Detail_{kind}"
+    return (f"  <row>\n    <detailType>{kind}</detailType>\n    <titleNs>{key}_Title</titleNs>\n"
+            f"    <targetNs>{key}_Target_None</targetNs>\n    <targetNs>{key}_Target_Count</targetNs>\n"
+            f"    <descNs>{key}_Desc_None</descNs>\n    <descNs>{key}_Desc_Count</descNs>\n  </row>")
+
+
+# ---- the daily packages ----
+
+# One real-money daily package of each kind beside the ruby one (8401, attendance 100): its product, its
+# attendance board of 30 days with a 7th-day diamond bonus (6502), its daily reward row and its store record.
+DAILY_PACKAGES = {
+    # product: (attendance, kind, daily reward, reward section, store id, price)
+    8405: (101, "DailyGold", 6601, ("gold", 5000), "sample.package.gold.1", 600),
+    8406: (102, "DailyExpGoldBuff", 6602, ("item", EXP_GOLD_TONIC), "sample.package.expgold.1", 900),
+    8407: (103, "DailyAdApBuff", 6603, ("item", ATTACK_TONIC), "sample.package.attack.1", 900),
+}
+DAILY_DAYS = 30
+DAILY_BONUS = 6502
+DAILY_PAGE_SLOT = 5
+
+
+def daily_product_row(product, attendance):
+    return (f"  <ProductData><id>{product}</id><productgroup>{product - 8000}</productgroup>"
+            f"<productKind>Normal</productKind><productName>Product_Name_{product}</productName>\n"
+            f"    <productDesc>Product_Desc_{product}</productDesc>"
+            f"<productDetailDesc>Product_DetailDesc_{product}</productDetailDesc><shopPage>ShopPage_Daily</shopPage>"
+            f"<pageSlot>{DAILY_PAGE_SLOT + product - 8405}</pageSlot><giveType>Normal</giveType>\n"
+            "    <ProductType>Cash</ProductType><maxBuy>0</maxBuy><rewardId>0</rewardId><wealthType>None</wealthType>"
+            "<sellingState>Selling</sellingState>\n"
+            f"    <attendence>{attendance}</attendence><productPrefabPath>bundle/gui/shop/ProductRuby.prefab"
+            "</productPrefabPath><showList>1</showList></ProductData>")
+
+
+def attendance_row(attendance, kind, reward):
+    days = "".join(f"    <rewardList><attendanceDay>{day}</attendanceDay><rewardId>{reward}</rewardId></rewardList>\n"
+                   for day in range(1, DAILY_DAYS + 1))
+    return (f"  <row>\n    <id>{attendance}</id>\n    <userCondition>0</userCondition>\n"
+            f"    <attendanceType>{kind}</attendanceType>\n    <checkType>0</checkType>\n"
+            f"    <attendanceNs>Attendance_Name_{attendance}</attendanceNs>\n{days}"
+            f"    <bonusReward><attendanceDay>7</attendanceDay><rewardId>{DAILY_BONUS}</rewardId></bonusReward>\n"
+            "  </row>")
+
+
+def reward_row(reward, section):
+    kind, value = section
+    if kind == "gold":
+        body = (f"<rewardGoldList><rewardGoldInfo><obtainPath>Event</obtainPath><obtainChance>100</obtainChance>"
+                f"<countMin>{value}</countMin><countMax>{value}</countMax></rewardGoldInfo></rewardGoldList>")
+    else:
+        body = (f"<rewardBaseItemList><rewardBaseItem><obtainPath>Event</obtainPath><itemIndex>{value}</itemIndex>"
+                "<obtainChance>100</obtainChance><countMin>1</countMin><countMax>1</countMax></rewardBaseItem>"
+                "</rewardBaseItemList>")
+    return f"  <RewardData><id>{reward}</id>\n    {body}\n  </RewardData>"
+
+
+def cash_products(path):
+    """The stand-in's store records with one for every daily package (a daily page reads its record only with
+    one); the file's own records and their order stay."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    held = {int(n) for n in re.findall(r'"shop_index":(\d+)', text)}
+    added = [f' {{"shop_index":{product},"market_productid":"{store}","price":{price}}}'
+             for product, (_, _, _, _, store, price) in sorted(DAILY_PACKAGES.items()) if product not in held]
+    if not added:
+        return False
+    close = text.rindex("]")
+    body = text[:close].rstrip("\n")
+    result = body + ",\n" + ",\n".join(added) + "\n" + text[close:]
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(result)
+    return True
+
+
+# ---- the chat notice ----
+
+# A notice with a page: the notice popup shows its action button only for one.
+LINKED_NOTICE = {"notice": "The bingo board is open!,Fill its cells for rewards.", "interval": 1, "popup": "",
+                 "page": "https://example.com/notice/bingo"}
+
+
+def notices(path):
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    listed = json.loads(text)
+    if any(n.get("page") == LINKED_NOTICE["page"] for n in listed.get("notices", [])):
+        return False
+    listed.setdefault("notices", []).append(LINKED_NOTICE)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(json.dumps(listed, ensure_ascii=False, separators=(", ", ": ")) + "\n")
+    return True
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--samples", default="samples", help="the sample folder")
+    args = parser.parse_args()
+    xml = os.path.join(args.samples, "bundle", "xml")
+    kinds = sorted({kind for kind, _, _ in BINGO_CELLS.values()} - set(HAND_DETAILS))
+    rewards = {reward: reward_row(reward, section) for _, _, reward, section, _, _ in DAILY_PACKAGES.values()}
+    changed = [
+        replace_rows(os.path.join(xml, "Item.xml"), "ItemData", "id", item_rows()),
+        replace_rows(os.path.join(xml, "AchievementDetail.xml"), "row", "detailType",
+                     {kind: detail_row(kind) for kind in kinds}),
+        replace_rows(os.path.join(xml, "Achievement.xml"), "row", "id",
+                     {index: bingo_row(index, *cell) for index, cell in BINGO_CELLS.items()}),
+        replace_rows(os.path.join(xml, "Product.xml"), "ProductData", "id",
+                     {product: daily_product_row(product, cell[0]) for product, cell in DAILY_PACKAGES.items()}),
+        replace_rows(os.path.join(xml, "Attendance.xml"), "row", "id",
+                     {cell[0]: attendance_row(cell[0], cell[1], cell[2]) for cell in DAILY_PACKAGES.values()}),
+        replace_rows(os.path.join(xml, "Reward.xml"), "RewardData", "id", rewards),
+    ]
+    server = os.path.join(args.samples, "GameServer", "CashProducts.json")
+    if os.path.exists(server):
+        changed.append(cash_products(server))
+    chat = os.path.join(args.samples, "ChatServer", "Notices.json")
+    if os.path.exists(chat):
+        changed.append(notices(chat))
+    print(f"gen_pack_rows: {sum(changed)} files changed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
