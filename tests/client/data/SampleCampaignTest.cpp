@@ -518,7 +518,7 @@ TEST_F(SampleCampaignTest, TheItemAtlasListsEverySpriteTheItemsName) {
     EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
-// The committed tables are the generator's output: run again on a copy of them, it changes nothing.
+// The committed tables are the generators' output: run again on a copy of them, they change nothing.
 TEST(SampleCampaignGeneratorTest, ARunOnTheCommittedTablesChangesNothing) {
     namespace fs = std::filesystem;
     if (std::system("python3 -c 1 >/dev/null 2>&1") != 0) {
@@ -530,8 +530,10 @@ TEST(SampleCampaignGeneratorTest, ARunOnTheCommittedTablesChangesNothing) {
     fs::create_directories(root / "Resources");
     fs::copy("samples/bundle/xml", root / "bundle" / "xml", fs::copy_options::recursive);
     fs::copy("samples/Resources/Language", root / "Resources" / "Language", fs::copy_options::recursive);
-    const std::string command =
-        "python3 samples/tools/gen_campaign.py --samples '" + root.string() + "' >/dev/null";
+    // The pack's other rows first, as the pack is made: the campaign's generator names their terms.
+    const std::string command = "python3 samples/tools/gen_pack_rows.py --samples '" + root.string() +
+                                "' >/dev/null && python3 samples/tools/gen_campaign.py --samples '" +
+                                root.string() + "' >/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const auto read = [](const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
