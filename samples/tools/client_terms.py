@@ -2248,7 +2248,7 @@ def _product_terms(xml, texts):
             given_name = f"{', '.join(lines[board[0]])} a day for {board[1]} days"
         terms[_cell(row, "productDesc")] = f"Gives {given_name}."
         if _cell(row, "productDetailDesc"):
-            terms[_cell(row, "productDetailDesc")] = "\n".join(given) if given else name
+            terms[_cell(row, "productDetailDesc")] = "\n".join(given) if given else given_name
     alike = sorted(f"{name} ({', '.join(ids)})" for name, ids in named.items() if len(ids) > 1)
     if alike:
         raise SystemExit("client_terms: products share a name, give them one in PRODUCT_NAMES: " + "; ".join(alike))

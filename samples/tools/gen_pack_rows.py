@@ -161,18 +161,21 @@ def cash_products(path):
 
 # ---- the chat notice ----
 
-# A notice with a page: the notice popup shows its action button only for one.
-LINKED_NOTICE = {"notice": "The bingo board is open!,Fill its cells for rewards.", "interval": 1, "popup": "",
-                 "page": "https://example.com/notice/bingo"}
+# A notice with a page (a scene stage's name without its "SceneStage_" front): the notice popup shows its
+# action button only for one, which takes the player to the package shop.
+LINKED_NOTICE = {"notice": "New daily packages!,Gold, fortune and battle packages are in the package shop.",
+                 "interval": 1, "popup": "", "page": "ShopPackage"}
 
 
 def notices(path):
     with open(path, encoding="utf-8") as f:
         text = f.read()
     listed = json.loads(text)
-    if any(n.get("page") == LINKED_NOTICE["page"] for n in listed.get("notices", [])):
+    kept = [n for n in listed.get("notices", []) if not n.get("page")]
+    if kept + [LINKED_NOTICE] == listed.get("notices"):
         return False
-    listed.setdefault("notices", []).append(LINKED_NOTICE)
+    # The notices without a page are the file's own; the linked one is this generator's.
+    listed["notices"] = kept + [LINKED_NOTICE]
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write(json.dumps(listed, ensure_ascii=False, separators=(", ", ": ")) + "\n")
     return True
