@@ -2206,8 +2206,9 @@ PRODUCT_NAMES = {
         ("8301", "ticket"), ("8302", "jewel"), ("8303", "honor"), ("8304", "coin"), ("8305", "devil"),
         ("8306", "event"), ("8307", "guild"), ("8308", "special"), ("8309", "diamond"), ("8310", "raid"),
         ("8313", "game key"), ("8314", "exchange"), ("8316", "trophy"), ("8317", "costume"))},
-    "50002": "Raid Key x2, Gold x1,000 (II)", "50004": "Enhance Stone x10 (II)",
-    "50005": "Enhance Stone x10 (III)",
+    # The summon shop's mileage rewards, one a grade (NConstantsCS::Shop_Mileage).
+    "50001": "Grade B mileage reward", "50002": "Grade A mileage reward", "50003": "Grade S mileage reward",
+    "50004": "Grade SS mileage reward", "50005": "Grade R mileage reward",
 }
 
 
