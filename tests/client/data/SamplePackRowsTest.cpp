@@ -7,6 +7,8 @@
 #include "client/data/NProductData.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/social/events/pages/NEventBingGoDlg.h"
+#include "client/wire/NetCardInfo.h"
+#include "client/wire/NetItemInfo.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/platform/Files.h"
 #include "engine/text/EnumTable.h"
@@ -61,6 +63,33 @@ TEST_F(SamplePackRowsTest, EveryHeroAttributeHasItsSkillStoneAndTheExtractionIts
         }
     }
     EXPECT_EQ(unnamed, std::vector<std::string>{});
+}
+
+// A new guest's first hero, Aren, holds stones of its attribute from the start, so its skill can be raised.
+TEST_F(SamplePackRowsTest, ANewGuestsFirstHeroHoldsStonesOfItsAttribute) {
+    struct StartHeroes {
+        std::vector<NetCardInfo> heroes;
+        ENG_RECORD(StartHeroes, ENG_FIELD(heroes))
+    };
+    struct StartItems {
+        std::vector<NetItemInfo> items;
+        ENG_RECORD(StartItems, ENG_FIELD(items))
+    };
+    StartHeroes heroes;
+    StartItems items;
+    const std::optional<std::string> heroText = eng::Files::ReadAll("samples/GameServer/StartHeroes.json");
+    const std::optional<std::string> itemText = eng::Files::ReadAll("samples/GameServer/StartItems.json");
+    ASSERT_TRUE(heroText && eng::JsonCodec::Decode(*heroText, heroes) && !heroes.heroes.empty());
+    ASSERT_TRUE(itemText && eng::JsonCodec::Decode(*itemText, items));
+    const auto first = m_Data->FindCardData(static_cast<int>(heroes.heroes.front().card_index));
+    ASSERT_TRUE(first);
+    const NItemType stone = NDataManager::GetAttributeToItemType(first->m_Attribute);
+    std::uint64_t held = 0;
+    for (const NetItemInfo& item : items.items) {
+        const auto row = m_Data->FindItemData(static_cast<int>(item.item_index));
+        held += row && row->m_ItemType == stone ? item.item_count : 0;
+    }
+    EXPECT_GT(held, 0u) << eng::EnumName(stone);
 }
 
 // Every cell of the bingo board has its achievement of kind Event_Bingo, each step of it kept by the loader
