@@ -46,7 +46,7 @@ TEST_F(StartFilesTest, ANewAccountStartsWithTheSampleHeroesWealthTicketsAndTutor
     const std::optional<testing_gameserver::AccountStore::Account> account =
         peers.Server().FindAccount("newcomer");
     ASSERT_TRUE(account);
-    ASSERT_EQ(account->modes.items.size(), 22u);
+    ASSERT_EQ(account->modes.items.size(), 23u);
     EXPECT_EQ(account->modes.items[0].item_index, 5015u) << "the clear tickets";
     EXPECT_EQ(account->modes.items[0].item_count, 5u);
     // Potential crystals: a stack bound to Mirel's family (2, hero 1002 with a potential) and a loose one.
@@ -66,6 +66,7 @@ TEST_F(StartFilesTest, ANewAccountStartsWithTheSampleHeroesWealthTicketsAndTutor
     EXPECT_EQ(account->modes.items[17].item_count, 3u);
     EXPECT_EQ(account->modes.items[18].item_index, 5113u) << "the item screens' gloves, shoes and ring";
     EXPECT_EQ(account->modes.items[20].item_index, 5125u);
+    EXPECT_EQ(account->modes.items[22].item_index, 5022u) << "the Fire skill stones of Aren, the first hero";
     int inTroop = 0;
     for (const NetCardInfo& hero : account->heroes) {
         inTroop += hero.card_troop_info && !hero.card_troop_info->empty() ? 1 : 0;
