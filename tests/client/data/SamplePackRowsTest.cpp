@@ -7,12 +7,12 @@
 #include "client/data/NProductData.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/social/events/pages/NEventBingGoDlg.h"
-#include "client/wire/NetCardInfo.h"
 #include "client/wire/NetItemInfo.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/platform/Files.h"
 #include "engine/text/EnumTable.h"
 #include "testing/chatserver/ChatServer.h"
+#include "testing/gameserver/LocalPeers.h"
 #include "tests/support/SamplePackTest.h"
 
 #include <gtest/gtest.h>
@@ -67,25 +67,17 @@ TEST_F(SamplePackRowsTest, EveryHeroAttributeHasItsSkillStoneAndTheExtractionIts
 
 // A new guest's first hero, Aren, holds stones of its attribute from the start, so its skill can be raised.
 TEST_F(SamplePackRowsTest, ANewGuestsFirstHeroHoldsStonesOfItsAttribute) {
-    struct StartHeroes {
-        std::vector<NetCardInfo> heroes;
-        ENG_RECORD(StartHeroes, ENG_FIELD(heroes))
-    };
-    struct StartItems {
-        std::vector<NetItemInfo> items;
-        ENG_RECORD(StartItems, ENG_FIELD(items))
-    };
-    StartHeroes heroes;
-    StartItems items;
-    const std::optional<std::string> heroText = eng::Files::ReadAll("samples/GameServer/StartHeroes.json");
-    const std::optional<std::string> itemText = eng::Files::ReadAll("samples/GameServer/StartItems.json");
-    ASSERT_TRUE(heroText && eng::JsonCodec::Decode(*heroText, heroes) && !heroes.heroes.empty());
-    ASSERT_TRUE(itemText && eng::JsonCodec::Decode(*itemText, items));
-    const auto first = m_Data->FindCardData(static_cast<int>(heroes.heroes.front().card_index));
+    testing_gameserver::LocalPeers peers;
+    ASSERT_TRUE(peers.Start("samples")) << peers.Error();
+    peers.Server().SetCostumes("newcomer", {});
+    const std::optional<testing_gameserver::AccountStore::Account> account =
+        peers.Server().FindAccount("newcomer");
+    ASSERT_TRUE(account && !account->heroes.empty());
+    const auto first = m_Data->FindCardData(static_cast<int>(account->heroes.front().card_index));
     ASSERT_TRUE(first);
     const NItemType stone = NDataManager::GetAttributeToItemType(first->m_Attribute);
     std::uint64_t held = 0;
-    for (const NetItemInfo& item : items.items) {
+    for (const NetItemInfo& item : account->modes.items) {
         const auto row = m_Data->FindItemData(static_cast<int>(item.item_index));
         held += row && row->m_ItemType == stone ? item.item_count : 0;
     }
