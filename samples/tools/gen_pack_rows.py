@@ -163,7 +163,7 @@ def cash_products(path):
 
 # A notice with a page (a scene stage's name without its "SceneStage_" front): the notice popup shows its
 # action button only for one, which takes the player to the package shop.
-LINKED_NOTICE = {"notice": "New daily packages!,Gold, fortune and battle packages are in the package shop.",
+LINKED_NOTICE = {"notice": "New daily packages!,Gold and tonic packages wait in the package shop.",
                  "interval": 1, "popup": "", "page": "ShopPackage"}
 
 

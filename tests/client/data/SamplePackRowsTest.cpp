@@ -6,6 +6,7 @@
 #include "client/data/NItemData.h"
 #include "client/data/NProductData.h"
 #include "client/model/shop/NShopPackageInven.h"
+#include "client/social/NChatManager.h"
 #include "client/social/events/pages/NEventBingGoDlg.h"
 #include "client/wire/NetItemInfo.h"
 #include "engine/codec/JsonCodec.h"
@@ -148,8 +149,9 @@ TEST_F(SamplePackRowsTest, EveryTermTheScreensNameReadsAsText) {
     EXPECT_NE(gate.find("Easy"), std::string::npos) << gate;
 }
 
-// The chat stand-in's notices hold one with a page, so that the notice popup shows its action button.
-TEST(SampleNoticesTest, ANoticeHasAPage) {
+// The chat stand-in's notices hold one whose page links a screen the player may open, so that the notice
+// popup shows its action button.
+TEST(SampleNoticesTest, ANoticeLinksAScreen) {
     struct NoticeFile {
         std::vector<testing_chatserver::ChatNotice> notices;
         ENG_RECORD(NoticeFile, ENG_FIELD(notices))
@@ -157,7 +159,11 @@ TEST(SampleNoticesTest, ANoticeHasAPage) {
     const std::optional<std::string> text = eng::Files::ReadAll("samples/ChatServer/Notices.json");
     NoticeFile file;
     ASSERT_TRUE(text && eng::JsonCodec::Decode(*text, file));
-    EXPECT_TRUE(std::ranges::any_of(file.notices, [](const auto& notice) { return !notice.page.empty(); }));
+    EXPECT_TRUE(std::ranges::any_of(file.notices, [](const testing_chatserver::ChatNotice& notice) {
+        NChatManager::NNoticeInfo info;
+        info.page = notice.page;
+        return info.GetTargetScene() != NSceneStage::SceneStage_None;
+    }));
 }
 
 }  // namespace
