@@ -147,7 +147,7 @@ public:
     // the counter, the extension button, the empty label and the filter popup. Answers the grid.
     static NPanelItemInvenGui* AddTemplateParts(eng::SceneObject& object);
     // The same parts for a grid already on the object (the material panel's).
-    static void AddTemplateParts(NPanelItemInvenGui& grid, eng::SceneObject& object);
+    static void AddTemplateParts(NPanelItemInvenGui& panel, eng::SceneObject& object);
 
 protected:
     // The item types the popup and the configured filter types allow.
