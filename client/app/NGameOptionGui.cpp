@@ -23,11 +23,13 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/platform/Hubkit_ActivityProxy.h"
+#include "client/net/platform/NEventWebpage.h"
 #include "client/net/platform/NWebPage.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTable.h"
@@ -47,8 +49,9 @@
 
 namespace {
 
+// An https host, or a stand-in on this machine's loopback (which has no certificate to offer).
 bool IsHttps(std::string_view host) {
-    if (host.starts_with("https://") && host.size() > 8) {
+    if ((host.starts_with("https://") && host.size() > 8) || eng::Http::IsLoopbackHttp(host)) {
         return true;
     }
     eng::Log::Error("Option web page refused: the host is not https");
@@ -826,8 +829,23 @@ eng::Task NGameOptionGui::WaitForSERVICE_CENTER(std::shared_ptr<eng::HttpTransfe
     OpenServiceCenterWebPage(url);
 }
 
-void NGameOptionGui::OpenServiceCenterWebPage(const std::string& /*url*/) {
-    // The event page template (m_ServiceCenterWebPage) comes with the event pages; without it nothing opens.
+void NGameOptionGui::OpenServiceCenterWebPage(const std::string& url) {
+    if (!m_ServiceCenterWebPage) {
+        return;
+    }
+    eng::SceneObject* camera = eng::World::Get().Find("UI Camera");
+    if (!camera) {
+        eng::Log::Error("not exist UI Camera.");
+        return;
+    }
+    eng::SceneObject* copy = NGuiBase::AddChild(camera, *m_ServiceCenterWebPage, false);
+    NEventWebpage* page = copy ? copy->GetComponent<NEventWebpage>() : nullptr;
+    if (!page) {
+        eng::Log::Error("NEventWebpage NULL");
+        return;
+    }
+    page->SetTITLE(NUtil::Localize("Label_Option_Customer_Center"));
+    page->SetURL(url);
 }
 
 void NGameOptionGui::RegisterTemplate() {
@@ -838,6 +856,10 @@ void NGameOptionGui::RegisterTemplate() {
         NMessageBoxSlots::BuildFrame(root, *dialog, 900, 600);
         NMessageBoxSlots::AddButton(root, "Btn_Close", 380.0f, 250.0f, dialog, "OnClick_Close",
                                     "Label_Close");
+        // The customer-service FAQ: checked first, then opened in an event page.
+        dialog->m_ServiceCenterWebPage = NObjectTemplate::Find(NEventWebpage::kPath);
+        NMessageBoxSlots::AddButton(root, "Btn_CustomerCenter", 200.0f, 250.0f, dialog,
+                                    "OnClick_QueryServiceCenter", "Label_Option_Customer_Center");
         struct LinkGroup {
             const char* group;
             const char* button;

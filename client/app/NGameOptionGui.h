@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
+#include "client/resources/NObjectTemplate.h"
 #include "client/wire/PlatformCode.h"
 #include "engine/core/Hooks.h"
 #include "engine/core/Task.h"
@@ -11,6 +12,7 @@
 #include "engine/gui/GuiToggle.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -217,6 +219,11 @@ public:
     void OnClick_QueryServiceCenter();
     // Failed service-centre checks so far (the dialog's life).
     int m_TryCountServiceCenter = 0;
+    // The customer-service page's template (an event page); without it a passed check opens nothing.
+    std::optional<NObjectTemplate> m_ServiceCenterWebPage;
+    // The customer-service page of the address, a copy of m_ServiceCenterWebPage under "UI Camera" titled
+    // "Label_Option_Customer_Center"; a missing camera or a template without its page is logged.
+    void OpenServiceCenterWebPage(const std::string& url);
     // An in-game web page over the dialog; nothing opens without a screen manager or an address.
     void OpenWebPage(const std::string& url, const std::string& title, bool bBackButton);
     // The regional publisher's gift page for the last session key.
@@ -247,8 +254,6 @@ private:
     void LinkPlatform(PlatformCode code);
     eng::Task UpdateLoginButtonLanguage();
     eng::Task WaitForSERVICE_CENTER(std::shared_ptr<eng::HttpTransfer> www, std::string url);
-    // The in-game event page of the address; comes with the event pages.
-    void OpenServiceCenterWebPage(const std::string& url);
     void RefreshMute();
 };
 
@@ -256,4 +261,5 @@ ENG_OPERATIONS(NGameOptionGui, ENG_OP(UserLogout), ENG_OP(SendLeveGame), ENG_OP(
                ENG_OP(TurnOnSSAO), ENG_OP(ChangeLanguage), ENG_OP(OnClick_GameCenterLink),
                ENG_OP(OnClick_GoogleLink), ENG_OP(OnClick_Logout), ENG_OP(OnClick_Coupon),
                ENG_OP(CheckLeaveGame), ENG_OP(OpenWebPageCoupon), ENG_OP(OpenWebPageFAQ_Vosko),
-               ENG_OP(OnClick_ShowUserInfo), ENG_OP(OnClick_KelvoaFacebook))
+               ENG_OP(OnClick_ShowUserInfo), ENG_OP(OnClick_KelvoaFacebook),
+               ENG_OP(OnClick_QueryServiceCenter))

@@ -221,12 +221,12 @@ void NConfigManager::SetUserEmail(std::string_view value) {
     WriteText(Keys::var_User_Email, value);
 }
 
-bool NConfigManager::Account1stDone(std::string_view kind) {
-    return ReadFlag(std::string(Keys::var_account1st_done) + "_" + std::string(kind), "False");
+bool NConfigManager::Account1stDone() {
+    return ReadFlag(Keys::var_account1st_done, "False");
 }
 
-void NConfigManager::SetAccount1stDone(std::string_view kind, bool value) {
-    WriteFlag(std::string(Keys::var_account1st_done) + "_" + std::string(kind), value);
+void NConfigManager::SetAccount1stDone(bool value) {
+    WriteFlag(Keys::var_account1st_done, value);
 }
 
 // Sound.

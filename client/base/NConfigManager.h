@@ -53,9 +53,9 @@ public:
     static void SetUserTerms(int value);
     static std::string UserEmail();
     static void SetUserEmail(std::string_view value);
-    // One flag per first-use kind (its name), so that reporting one feature does not silence the others.
-    static bool Account1stDone(std::string_view kind);
-    static void SetAccount1stDone(std::string_view kind, bool value);
+    // One flag for every first-use kind: only the first screen opened after the milestone is reported.
+    static bool Account1stDone();
+    static void SetAccount1stDone(bool value);
 
     // Sound: every write applies to the sounds already playing.
     static float VolumeEffect();

@@ -267,7 +267,7 @@
 #include "client/social/post/NPostSendMessage.h"
 #include "client/social/post/NPostSendSelect.h"
 #include "client/social/web/NEventPromotionWebpage.h"
-#include "client/social/web/NEventWebpage.h"
+#include "client/net/platform/NEventWebpage.h"
 #include "client/social/web/NGameNoticeWebPage.h"
 #include "client/social/web/NReviewPage.h"
 #include "client/tutorial/NTutorialManagerGui.h"

@@ -4,6 +4,9 @@
 #include "client/data/NDataManager.h"
 
 std::shared_ptr<const NCardData> NInvadeDefenceToolData::CardData() const {
+    if (m_CardData) {
+        return m_CardData;
+    }
     NDataManager* data = NDataManager::sm_Instance.Get();
     return data ? data->FindCardData(m_CardIndex) : nullptr;
 }

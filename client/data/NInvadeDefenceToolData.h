@@ -3,6 +3,7 @@
 #include "engine/codec/Record.h"
 
 #include <memory>
+#include <utility>
 
 struct NCardData;
 
@@ -11,8 +12,12 @@ struct NInvadeDefenceToolData {
     int m_Index = 0;
     int m_Level = 0;
     int m_CardIndex = 0;
-    // The hero row m_CardIndex, looked up afresh (the row keeps no copy of it); null when missing.
+    // A copy of the hero row that represents the tool, kept once someone sets it; null at first.
+    std::shared_ptr<const NCardData> m_CardData;
+    // The kept row when set; otherwise the hero row m_CardIndex looked up afresh (the lookup keeps nothing);
+    // null when missing.
     std::shared_ptr<const NCardData> CardData() const;
+    void SetCardData(std::shared_ptr<const NCardData> card) { m_CardData = std::move(card); }
     // The hero row's group; 0 when the row is missing.
     int CardGroup() const;
     ENG_RECORD(NInvadeDefenceToolData, ENG_FIELD(m_Index), ENG_FIELD(m_Level), ENG_FIELD(m_CardIndex))

@@ -1,9 +1,9 @@
 #include "client/items/NPanelItemInvenGui.h"
 
-#include "client/battle/screen/NSkipWealthDlg.h"
 #include "client/base/NConfigManager.h"
 #include "client/base/NSceneStage.h"
 #include "client/base/NUtil.h"
+#include "client/battle/screen/NSkipWealthDlg.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
@@ -344,28 +344,18 @@ bool NPanelItemInvenGui::PassesFilters(const NItemInstance& item,
            static_cast<std::int64_t>(item.ExclusiveCard()) == m_FilterExclusiveCardGroup;
 }
 
-void NPanelItemInvenGui::UpdateItemInvenGuiBySession() {
+void NPanelItemInvenGui::ReadHighLow() {
     if (eng::GuiToggle* toggle = m_ToggleHighLow.Get()) {
         m_IsLow = toggle->Value();
         if (InItemScene()) {
             NConfigManager::SetHeroHighLow(m_IsLow);
         }
     }
-    m_UpdateItemInfoList.clear();
-    std::vector<std::uint64_t> selected = SelectedObjects();
-    std::sort(selected.begin(), selected.end());
-    // Every slot is given up; the listing takes them again in child order, shown or not, and hides the rest
-    // at its end, so that a slot kept across the listing is not hidden and shown again. A hidden slot keeps
-    // its last item.
-    m_FreeFrom = 0;
-    if (!NSession::Existing()) {
-        HideSlotsFrom(0);
-        return;
-    }
-    m_Listing = true;
+}
+
+std::vector<std::shared_ptr<NItemInstance>> NPanelItemInvenGui::ListedItems() {
     const std::vector<NItemType> allowed = FilterItemType();
-    std::vector<std::shared_ptr<NItemInstance>> fresh;
-    std::vector<std::shared_ptr<NItemInstance>> other;
+    std::vector<std::shared_ptr<NItemInstance>> listed;
     // An item listed twice in the store gets one slot; the set is kept only when the store repeats a seq.
     const auto& items = NItemInven::Instance().Items();
     std::vector<std::uint64_t> seqs;
@@ -389,7 +379,29 @@ void NPanelItemInvenGui::UpdateItemInvenGuiBySession() {
         if (repeats) {
             taken.insert(item->ItemSeq());
         }
-        (item->newItem() ? fresh : other).push_back(item);
+        listed.push_back(item);
+    }
+    return listed;
+}
+
+void NPanelItemInvenGui::UpdateItemInvenGuiBySession() {
+    ReadHighLow();
+    m_UpdateItemInfoList.clear();
+    std::vector<std::uint64_t> selected = SelectedObjects();
+    std::sort(selected.begin(), selected.end());
+    // Every slot is given up; the listing takes them again in child order, shown or not, and hides the rest
+    // at its end, so that a slot kept across the listing is not hidden and shown again. A hidden slot keeps
+    // its last item.
+    m_FreeFrom = 0;
+    if (!NSession::Existing()) {
+        HideSlotsFrom(0);
+        return;
+    }
+    m_Listing = true;
+    std::vector<std::shared_ptr<NItemInstance>> fresh;
+    std::vector<std::shared_ptr<NItemInstance>> other;
+    for (auto& item : ListedItems()) {
+        (item->newItem() ? fresh : other).push_back(std::move(item));
     }
     // Stable, so that items equal on every key keep the inventory's order.
     const auto before = [](const std::shared_ptr<NItemInstance>& a, const std::shared_ptr<NItemInstance>& b) {
@@ -452,17 +464,21 @@ NUpdateItemInfo* NPanelItemInvenGui::AddItemGui(const std::shared_ptr<NItemInsta
     slot->SetItem_Inst(itemInst);
     m_UpdateItemInfoList.emplace_back(slot);
     if (itemInst) {
-        const std::uint64_t seq = itemInst->ItemSeq();
-        const NItemSellInfoGui* sale = NItemSellInfoGui::sm_Instance.Get();
-        const NItemDecompositionGui* decomposition = NItemDecompositionGui::sm_Instance.Get();
-        if (sale && sale->IsSelectedItem(seq)) {
-            selected = true;
-        } else if (decomposition && decomposition->IsSelectedItem(seq)) {
-            selected = true;
-        }
-        slot->SetSelected(selected);
+        MarkSelection(*slot, *itemInst, selected);
     }
     return slot;
+}
+
+void NPanelItemInvenGui::MarkSelection(NUpdateItemInfo& slot, const NItemInstance& item, bool selected) {
+    const std::uint64_t seq = item.ItemSeq();
+    const NItemSellInfoGui* sale = NItemSellInfoGui::sm_Instance.Get();
+    const NItemDecompositionGui* decomposition = NItemDecompositionGui::sm_Instance.Get();
+    if (sale && sale->IsSelectedItem(seq)) {
+        selected = true;
+    } else if (decomposition && decomposition->IsSelectedItem(seq)) {
+        selected = true;
+    }
+    slot.SetSelected(selected);
 }
 
 void NPanelItemInvenGui::HideSlotsFrom(int first) {
@@ -732,6 +748,12 @@ void NPanelItemInvenGui::TryExtend() {
 
 NPanelItemInvenGui* NPanelItemInvenGui::AddTemplateParts(eng::SceneObject& object) {
     auto* grid = object.AddComponent<NPanelItemInvenGui>();
+    AddTemplateParts(*grid, object);
+    return grid;
+}
+
+void NPanelItemInvenGui::AddTemplateParts(NPanelItemInvenGui& panel, eng::SceneObject& object) {
+    NPanelItemInvenGui* grid = &panel;
     auto* cells = NMessageBoxSlots::AddChild(object, "Grid", 0.0f, 160.0f)->AddComponent<eng::GuiGrid>();
     cells->SetCellWidth(100.0f);
     cells->SetCellHeight(110.0f);
@@ -746,5 +768,4 @@ NPanelItemInvenGui* NPanelItemInvenGui::AddTemplateParts(eng::SceneObject& objec
     auto* popup =
         NMessageBoxSlots::AddChild(object, "PopupFilter", -160.0f, 260.0f)->AddComponent<eng::GuiPopupList>();
     grid->m_PopupFilter = eng::Ref<eng::GuiPopupList>(popup);
-    return grid;
 }

@@ -146,12 +146,20 @@ public:
     // The grid's parts on a template's object: the slot grid (four a row, slots from the item slot template),
     // the counter, the extension button, the empty label and the filter popup. Answers the grid.
     static NPanelItemInvenGui* AddTemplateParts(eng::SceneObject& object);
+    // The same parts for a grid already on the object (the material panel's).
+    static void AddTemplateParts(NPanelItemInvenGui& panel, eng::SceneObject& object);
 
 protected:
     // The item types the popup and the configured filter types allow.
     std::vector<NItemType> FilterItemType();
     // Whether the item passes every filter but the types (checked by the caller against `allowed`).
     bool PassesFilters(const NItemInstance& item, const std::vector<NItemType>& allowed) const;
+    // The store's items that pass every filter (the popup's types included), each once, in store order.
+    std::vector<std::shared_ptr<NItemInstance>> ListedItems();
+    // The direction toggle, when there is one, sets the shared direction (saved in the item scene).
+    void ReadHighLow();
+    // The slot's mark: on when the open sale or decomposition holds the item, else as told.
+    static void MarkSelection(NUpdateItemInfo& slot, const NItemInstance& item, bool selected);
     void Reposition();
 
 private:

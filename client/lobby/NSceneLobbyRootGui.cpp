@@ -900,6 +900,7 @@ void NSceneLobbyRootGui::RegisterTemplate() {
             {"Btn_Achievement", "OnClick_AchieveDlg", 100.0f, 150.0f, "Label_Lobby_Achievement"},
             {"Btn_Book", "OnClick_BookChoice", -550.0f, -250.0f, "Label_Lobby_Book"},
             {"Btn_Event", "OnClick_SpecialEvent", -250.0f, 150.0f, "Label_Lobby_Event"},
+            {"Btn_Option", "OnClick_OpenOption", 550.0f, 150.0f, "Label_Option"},
         };
         for (const Button& b : buttons) {
             NMessageBoxSlots::AddButton(root, b.name, b.x, b.y, screen, b.operation, b.caption);

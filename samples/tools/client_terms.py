@@ -198,6 +198,8 @@ UI_TERMS = {
     "Push_Challenge": "Your challenge tickets are full.",
     "Push_Challenge_Name": "Challenge",
     "Message_Tutorial_Cant_ExitGame": "The game cannot be quit during the tutorial.",
+    # the options dialog's customer-service page (its title and its button)
+    "Label_Option_Customer_Center": "Customer centre",
     # ---- lobby and menus ----
     "Label_Hero_Manager": "Heroes",
     "Label_Hero_Detail": "Hero details",

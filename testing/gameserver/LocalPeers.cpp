@@ -2,6 +2,7 @@
 
 #include "testing/gameserver/CollectRules.h"
 
+#include "client/app/NGameOptionGui.h"
 #include "client/data/NSecurityData.h"
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/net/packets/social/NetManager.h"
@@ -334,6 +335,10 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
     info.ext = m_Host->BaseUrl();
     m_Server->SetServiceInfo(info);
     NSLVSystemManager::sm_ServiceHosts[NSession::SLVServerList::TEST] = {m_Server->BaseUrl()};
+    // The resource host is also the test customer-service host: its FAQ page answers the options dialog's
+    // check, which then opens the page in the game.
+    m_Host->SetBody("/Ostrel/faq/topFaq.jsp", "<html><body><h1>Customer centre</h1><p>FAQ</p></body></html>");
+    NGameOptionGui::sm_ServiceCenterTestHost = m_Host->BaseUrl();
     return true;
 }
 

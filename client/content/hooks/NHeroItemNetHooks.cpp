@@ -42,7 +42,6 @@
 #include "client/heroes/growth/NCardPotentialManager.h"
 #include "client/heroes/growth/NEnhanceManager.h"
 #include "client/heroes/growth/NEnhanceResultDlg.h"
-#include "client/heroes/growth/NPanelMatInvenGui.h"
 #include "client/heroes/growth/NSceneEnhanceRootGui.h"
 #include "client/heroes/growth/NSceneSkillEnhanceRootGui.h"
 #include "client/heroes/growth/NSceneSuccessorRootGui.h"
@@ -70,6 +69,7 @@
 #include "client/items/screens/NItemEquipGui.h"
 #include "client/items/screens/NItemSellInfoGui.h"
 #include "client/items/screens/NPanelItemViewGui.h"
+#include "client/items/screens/NPanelMatInvenGui.h"
 #include "client/items/screens/NSceneItemRootGui.h"
 #include "client/items/screens/NSceneRuneRootGui.h"
 #include "client/lobby/NPanelTopMenu.h"
@@ -274,12 +274,9 @@ void InstallItemReplyHandlers() {
         }
     });
     H::OnItemInvenUpdated.Add([] {
+        // The live grid, the growth screens' material list among them, drops what the step consumed.
         if (NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get()) {
             grid->UpdateItemInvenGuiBySession();
-        }
-        // The growth screens' material list drops what the step consumed.
-        if (NPanelMatInvenGui* materials = NPanelMatInvenGui::sm_MatInvenGui.Get()) {
-            materials->UpdateItemInvenGuiBySession();
         }
     });
     H::OnItemInvenCountChanged.Add([] {

@@ -8,7 +8,6 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/growth/NCardPotentialManager.h"
 #include "client/heroes/growth/NGrowthSceneParts.h"
-#include "client/heroes/growth/NPanelMatInvenGui.h"
 #include "client/heroes/growth/NSceneCardPotentialRootGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
@@ -90,11 +89,7 @@ void RegisterPotentialRoot() {
         NMessageBoxSlots::AddButton(root, "Btn_Help", -400.0f, 300.0f, screen, "OnClick_Help", "Label");
         // The list of potential items and material heroes the slots are filled from.
         eng::SceneObject* list = NGrowthSceneParts::AddHolder(root, "MatInven", 480.0f, 0.0f);
-        auto* inven = list->AddComponent<NPanelMatInvenGui>();
-        inven->m_Grid = eng::Ref<eng::SceneObject>(NGrowthSceneParts::AddHolder(*list, "Grid", 0.0f, 0.0f));
-        inven->m_lbEmptyMessage =
-            eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(*list, "lbEmptyMessage", 0.0f, 0.0f));
-        screen->m_ItemInven = eng::Ref<NPanelMatInvenGui>(inven);
+        screen->AddMaterialList(*list);
         screen->m_ResultDlg = NObjectTemplate::Find(NCardPotentialManager::kResultDlgPath);
         screen->m_EnhanceObjects.emplace_back(PotentialView(root, "SelectView", *screen));
         screen->m_PresentObjects.emplace_back(PotentialView(root, "PresentView", *screen));

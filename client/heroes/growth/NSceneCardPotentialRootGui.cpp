@@ -10,7 +10,6 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/heroes/growth/NCardPotentialManager.h"
-#include "client/heroes/growth/NPanelMatInvenGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
@@ -136,28 +135,7 @@ void NSceneCardPotentialRootGui::InitModeGui() {
     if (eng::SceneObject* group = m_EnhanceModeObj.Get()) {
         group->SetActive(!awake);
     }
-    if (NPanelMatInvenGui* list = m_ItemInven.Get()) {
-        const int grade = OwnerGrade();
-        const int group = m_OwnerCard && m_OwnerCard->CardData() ? m_OwnerCard->CardData()->m_CardGroup : 0;
-        list->SetEmptyMessage(
-            awake ? eng::TextFormat::Format(NUtil::Localize("Potential_Awake_Empty"),
-                                            m_OwnerCard ? m_OwnerCard->GetCardGradeNameNS() : std::string())
-                  : NUtil::Localize("Potential_Enhance_Empty"));
-        // Awakening takes only an item of the hero's own group and grade; enhancing any potential item up
-        // to the hero's grade.
-        list->SetFilterExclusiveCardGroup(awake ? group : 0);
-        list->ClearFilterGrade();
-        if (awake) {
-            list->SetFilterGrade(grade);
-        } else {
-            for (int g = 1; g <= grade; ++g) {
-                list->SetFilterGrade(g);
-            }
-        }
-        list->SetSelectCardGroup(static_cast<int>(PotentialScreenRule::MATERIAL_CARD_GROUP_INDEX));
-        list->SetFilter(PotentialFilter, false);
-        list->UpdateItemInvenGuiBySession();
-    }
+    FilterMaterials(awake);
 }
 
 void NSceneCardPotentialRootGui::InitHeroEnhanceGui() {

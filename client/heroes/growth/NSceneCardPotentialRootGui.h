@@ -117,6 +117,12 @@ public:
 
     // ---- Parts of the redraw ----
     void InitModeGui();
+    // The material list's filters for the mode, then its listing (defined beside the list, in the item
+    // screens).
+    void FilterMaterials(bool awake);
+    // The scene's material list on the holder, as m_ItemInven: the panel with the item grid's parts (defined
+    // beside it).
+    void AddMaterialList(eng::SceneObject& holder);
     void InitHeroEnhanceGui();
     void ClearMat();
     void UpdateMatItem();

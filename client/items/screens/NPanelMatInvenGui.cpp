@@ -1,6 +1,4 @@
-#include "client/heroes/growth/NPanelMatInvenGui.h"
-
-#include "client/items/NPanelItemInvenGui.h"
+#include "client/items/screens/NPanelMatInvenGui.h"
 
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
@@ -8,10 +6,10 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInstance.h"
-#include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 
 #include <algorithm>
@@ -21,21 +19,6 @@ namespace {
 template <class List, class Value>
 bool MatInvenHolds(const List& list, const Value& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-template <class Widget>
-std::vector<Widget*> MatInvenActiveSlots(eng::SceneObject* grid) {
-    std::vector<Widget*> slots;
-    if (grid) {
-        for (int i = 0; i < grid->ChildCount(); ++i) {
-            eng::SceneObject* child = grid->GetChild(i);
-            auto* slot = child->GetComponent<Widget>();
-            if (child->ActiveSelf() && slot) {
-                slots.push_back(slot);
-            }
-        }
-    }
-    return slots;
 }
 
 // The first hidden slot of the grid that carries that widget, or a new one with it: item and hero slots
@@ -66,12 +49,12 @@ Widget* MatInvenFreeSlot(eng::SceneObject* grid, const char* name,
 }  // namespace
 
 void NPanelMatInvenGui::Awake() {
-    NGuiBase::Awake();
+    NPanelItemInvenGui::Awake();
     sm_MatInvenGui = eng::Ref<NPanelMatInvenGui>(this);
 }
 
 void NPanelMatInvenGui::OnDestroy() {
-    NGuiBase::OnDestroy();
+    NPanelItemInvenGui::OnDestroy();
     if (sm_MatInvenGui.Get() == this) {
         sm_MatInvenGui.Reset();
     }
@@ -79,17 +62,11 @@ void NPanelMatInvenGui::OnDestroy() {
 
 void NPanelMatInvenGui::UpdateItemInven() {
     if (NCardTroopInven::DirtyFlag()) {
-        if (NSession* session = NSession::sm_Session()) {
+        if (NSession* session = NSession::Existing()) {
             session->StartTask(session->Process_CardInvenInfo());
         }
     }
-    UpdateItemInvenGuiBySession();
-}
-
-void NPanelMatInvenGui::SetFilterGrade(int grade) {
-    if (!MatInvenHolds(m_FilterGrades, grade)) {
-        m_FilterGrades.push_back(grade);
-    }
+    NPanelItemInvenGui::UpdateItemInven();
 }
 
 void NPanelMatInvenGui::SetSelectCardGroup(int selectCardGroup) {
@@ -98,32 +75,8 @@ void NPanelMatInvenGui::SetSelectCardGroup(int selectCardGroup) {
     }
 }
 
-void NPanelMatInvenGui::SetFilter(const std::vector<GameSort::FilterType>& filter_list,
-                                  bool /*isCharmGroup*/) {
-    m_FilterItemTypes.clear();
-    m_UseFilterTypes = true;
-    for (GameSort::FilterType filter : filter_list) {
-        if (filter == GameSort::FilterType::All) {
-            m_UseFilterTypes = false;
-        }
-        GameSort::SortTool::ConvertFilterToItem(filter, m_FilterItemTypes);
-    }
-}
-
-bool NPanelMatInvenGui::ListsItem(const NItemInstance& item) const {
-    if (m_UseFilterTypes ? !MatInvenHolds(m_FilterItemTypes, item.GetItemType())
-                         : m_MaterialType != NItemType::None && item.GetItemType() != m_MaterialType) {
-        return false;
-    }
-    if (!m_FilterGrades.empty() && !MatInvenHolds(m_FilterGrades, static_cast<int>(item.GetItemGrade()))) {
-        return false;
-    }
-    return m_ExclusiveCardGroup <= 0 ||
-           static_cast<std::int64_t>(item.ExclusiveCard()) == m_ExclusiveCardGroup;
-}
-
 bool NPanelMatInvenGui::ListsHero(const NCardInstance& hero) const {
-    const NSession* session = NSession::sm_Session();
+    const NSession* session = NSession::Existing();
     if (!hero.CardData() || (session && hero.CardGuid() == session->SelectCardGuid())) {
         return false;
     }
@@ -133,7 +86,7 @@ bool NPanelMatInvenGui::ListsHero(const NCardInstance& hero) const {
         (m_ExceptionTroop && hero.BaseInfo().InTroopCheck()) || (m_ExceptMasterCard && hero.IsMasterCard()) ||
         (m_ExceptSendGuild && hero.IsSendTroop()) || (m_ExceptSendTraining && hero.IsSendTraining()) ||
         (m_ExceptMercenary && hero.IsMercenary()) || (m_ExceptLockCard && hero.IsLock()) ||
-        (!m_FilterGrades.empty() && !MatInvenHolds(m_FilterGrades, hero.GetCardGrade())) ||
+        (!m_FilterItemGrade.empty() && !MatInvenHolds(m_FilterItemGrade, hero.GetCardGrade())) ||
         (m_ExceptPeriod && hero.GetPeriodCheck()) || (m_ExceptEndPeriod && hero.GetPeriodEndCheck()) ||
         (!m_SelectCardIndexs.empty() && !MatInvenHolds(m_SelectCardIndexs, hero.CardIndex())) ||
         hero.Level() < m_ExceptUnderLevel || (m_ExceptionMaxLevel && hero.Level() >= hero.MaxLevel()) ||
@@ -142,7 +95,8 @@ bool NPanelMatInvenGui::ListsHero(const NCardInstance& hero) const {
     if (excluded) {
         return false;
     }
-    return !m_GroupCheck || MatInvenHolds(m_SelectCardGroups, hero.CardData()->m_CardGroup);
+    return m_SelectCardGroups.empty() || !m_SelectGroupCheck ||
+           MatInvenHolds(m_SelectCardGroups, hero.CardData()->m_CardGroup);
 }
 
 int NPanelMatInvenGui::NMatInstance::Grade() const {
@@ -171,11 +125,12 @@ int NPanelMatInvenGui::MatSort(const NMatInstance& m1, const NMatInstance& m2) {
     return firstLarger == high ? -1 : 1;
 }
 
-void NPanelMatInvenGui::GetMaterialItem(std::vector<NMatInstance>& entries) const {
-    for (const auto& item : NItemInven::Instance().Items()) {
-        if (item && ListsItem(*item)) {
-            entries.push_back({nullptr, item});
-        }
+void NPanelMatInvenGui::GetMaterialItem(std::vector<NMatInstance>& entries) {
+    if (!NSession::Existing()) {
+        return;
+    }
+    for (auto& item : ListedItems()) {
+        entries.push_back({nullptr, std::move(item)});
     }
 }
 
@@ -189,9 +144,9 @@ void NPanelMatInvenGui::GetMaterialCard(std::vector<NMatInstance>& entries) cons
 
 NUpdateItemInfo* NPanelMatInvenGui::AddItemGui(const std::shared_ptr<NItemInstance>& itemInst,
                                                bool selected) {
-    eng::SceneObject* grid = m_Grid.Get();
+    eng::SceneObject* grid = m_Grid ? &m_Grid->Owner() : nullptr;
     NUpdateItemInfo* slot =
-        grid && itemInst ? MatInvenFreeSlot<NUpdateItemInfo>(grid, "MatSlot", mChildPrefab) : nullptr;
+        grid && itemInst ? MatInvenFreeSlot<NUpdateItemInfo>(grid, "MatSlot", m_ItemSlotPrefab) : nullptr;
     if (!slot) {
         return nullptr;
     }
@@ -199,13 +154,14 @@ NUpdateItemInfo* NPanelMatInvenGui::AddItemGui(const std::shared_ptr<NItemInstan
     slot->Owner().SetSiblingIndex(m_Listed++);
     slot->Owner().SetActive(true);
     slot->SetItem_Inst(itemInst);
-    slot->SetSelected(selected);
+    m_UpdateItemInfoList.emplace_back(slot);
+    MarkSelection(*slot, *itemInst, selected);
     return slot;
 }
 
 NUpdateCardInstInfo* NPanelMatInvenGui::AddCardGui(const std::shared_ptr<NCardInstance>& card,
                                                    bool bSeleted) {
-    eng::SceneObject* grid = m_Grid.Get();
+    eng::SceneObject* grid = m_Grid ? &m_Grid->Owner() : nullptr;
     NUpdateCardInstInfo* slot =
         grid && card ? MatInvenFreeSlot<NUpdateCardInstInfo>(grid, "MatCard", m_CardPrepab) : nullptr;
     if (!slot) {
@@ -221,7 +177,20 @@ NUpdateCardInstInfo* NPanelMatInvenGui::AddCardGui(const std::shared_ptr<NCardIn
 }
 
 void NPanelMatInvenGui::UpdateItemInvenGuiBySession() {
-    const NSession* session = NSession::sm_Session();
+    ReadHighLow();
+    m_UpdateItemInfoList.clear();
+    // What was chosen stays marked: the slots' marks and the screen's own picks, which the session keeps.
+    std::vector<std::uint64_t> chosenItems = SelectedObjects();
+    const NSession* session = NSession::Existing();
+    if (session) {
+        for (const auto& pick : session->m_SelectItemInstList) {
+            if (pick) {
+                chosenItems.push_back(pick->ItemSeq());
+            }
+        }
+    }
+    m_Listed = 0;
+    NGuiBase::UnActiveChild(m_Grid.Get());
     std::vector<NMatInstance> entries;
     GetMaterialItem(entries);
     GetMaterialCard(entries);
@@ -229,16 +198,9 @@ void NPanelMatInvenGui::UpdateItemInvenGuiBySession() {
         std::stable_sort(entries.begin(), entries.end(),
                          [](const NMatInstance& a, const NMatInstance& b) { return MatSort(a, b) < 0; });
     }
-    m_Listed = 0;
-    NGuiBase::UnActiveChild(m_Grid.Get());
     for (const NMatInstance& entry : entries) {
         if (entry.item) {
-            const bool chosen =
-                session && std::any_of(session->m_SelectItemInstList.begin(),
-                                       session->m_SelectItemInstList.end(), [&entry](const auto& pick) {
-                                           return pick && pick->ItemSeq() == entry.item->ItemSeq();
-                                       });
-            AddItemGui(entry.item, chosen);
+            AddItemGui(entry.item, MatInvenHolds(chosenItems, entry.item->ItemSeq()));
         } else {
             const bool chosen =
                 session && std::any_of(session->m_SelectCardInstList.begin(),
@@ -248,15 +210,25 @@ void NPanelMatInvenGui::UpdateItemInvenGuiBySession() {
             AddCardGui(entry.card, chosen);
         }
     }
-    if (eng::GuiLabel* empty = m_lbEmptyMessage.Get()) {
-        empty->SetText(m_Listed == 0 ? m_EmptyMessage : std::string());
+    if (eng::GuiLabel* empty = m_EmptyObject.Get()) {
+        empty->Owner().SetActive(entries.empty());
+        empty->SetText(EmptyMessage());
     }
-}
-
-std::vector<NUpdateItemInfo*> NPanelMatInvenGui::Slots() const {
-    return MatInvenActiveSlots<NUpdateItemInfo>(m_Grid.Get());
+    Reposition();
+    UpdateItemCounter();
 }
 
 std::vector<NUpdateCardInstInfo*> NPanelMatInvenGui::CardSlots() const {
-    return MatInvenActiveSlots<NUpdateCardInstInfo>(m_Grid.Get());
+    std::vector<NUpdateCardInstInfo*> slots;
+    if (eng::GuiGrid* grid = m_Grid.Get()) {
+        eng::SceneObject& rows = grid->Owner();
+        for (int i = 0; i < rows.ChildCount(); ++i) {
+            eng::SceneObject* child = rows.GetChild(i);
+            auto* slot = child->GetComponent<NUpdateCardInstInfo>();
+            if (child->ActiveSelf() && slot) {
+                slots.push_back(slot);
+            }
+        }
+    }
+    return slots;
 }

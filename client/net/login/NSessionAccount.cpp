@@ -127,8 +127,8 @@ eng::Task NSession::Process_AccountLink() {
 eng::Task NSession::Process_Account1st(NAccount1st action) {
     auto packet = std::make_shared<WebPacket::Account1st>();
     packet->SendPacket().actionType = action;
-    // The milestone counts as reported only once the server has it; a failed report is tried again later.
-    packet->Send([action] { NConfigManager::SetAccount1stDone(eng::EnumToString(action), true); });
+    // The sender has set the milestone's flag already; the reply changes nothing.
+    packet->Send({});
     co_return;
 }
 

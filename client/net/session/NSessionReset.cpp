@@ -3,11 +3,9 @@
 #include "client/net/session/NPopupManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/wire/NAccount1st.h"
 #include "client/net/session/NSession.h"
 #include "client/model/NSessionStores.h"
 #include "client/wire/NetLobbyInfo.h"
-#include "engine/text/EnumTable.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -45,9 +43,7 @@ void NSession::ResetConfig() {
         return;
     }
     ResetLastPositions(*user);
-    for (int kind = 0; kind <= static_cast<int>(NAccount1st::Collection); ++kind) {
-        NConfigManager::SetAccount1stDone(eng::EnumToString(static_cast<NAccount1st>(kind)), false);
-    }
+    NConfigManager::SetAccount1stDone(false);
     NConfigManager::SetLastDeck(1);
     NConfigManager::SetLastGuildGate(1);
     NCardTroopInven::SetSelectedTroopsNo(NConfigManager::LastDeck());

@@ -6,7 +6,6 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/net/session/NSession.h"
-#include "engine/text/EnumTable.h"
 
 #include <algorithm>
 
@@ -30,10 +29,11 @@ void NUserInstance::Check_UpdateAttendence() {
 }
 
 void NUserInstance::Account1stDone(NAccount1st kind) {
-    if (NConfigManager::Account1stDone(eng::EnumToString(kind)) || GetStageDepth(NStageDepth::Adventure) < 3) {
+    if (NConfigManager::Account1stDone() || GetStageDepth(NStageDepth::Adventure) < 3) {
         return;
     }
-    // The saved flag is set by the reply, so a report the server never got is made again.
+    // Set before sending: whatever the reply, the milestone is reported once.
+    NConfigManager::SetAccount1stDone(true);
     if (NSession* session = NSession::Existing()) {
         session->StartTask(session->Process_Account1st(kind));
     }

@@ -19,10 +19,12 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/login/NSLVSystemManager.h"
+#include "client/net/platform/NEventWebpage.h"
 #include "client/net/platform/NNotification.h"
 #include "client/net/platform/NWebPage.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -639,6 +641,52 @@ TEST_F(GameOptionOpeningTest, ServiceCenterChecksRetryThreeTimesThenShowTheNetwo
     m_Dialog->OnClick_QueryServiceCenter();
     eng::testing::RunFrames(2);
     EXPECT_TRUE(recorder.m_Posts.empty());
+}
+
+// A passed customer-service check opens a copy of the dialog's page template under the GUI camera, titled by
+// its term and pointed at the address; without the template nothing opens, and a missing camera or a template
+// without its page is logged.
+TEST_F(GameOptionOpeningTest, TheCustomerCentreOpensItsPageUnderTheGuiCamera) {
+    NObjectTemplate::Register("bundle/test/NoPage.prefab", "UI", [](eng::SceneObject&) {});
+    std::string log;
+    const int listener = eng::Log::AddListener([&log](eng::LogLevel, std::string_view text) { log += text; });
+    struct Case {
+        const char* name;
+        const char* path;  // empty: no template
+        bool camera;
+        const char* logged;  // empty: nothing of the page is logged
+        bool opens;
+    };
+    const Case cases[] = {
+        {"no template", "", true, "", false},
+        {"no camera", NEventWebpage::kPath, false, "not exist UI Camera.", false},
+        {"a template without the page", "bundle/test/NoPage.prefab", true, "NEventWebpage NULL", false},
+        {"the page", NEventWebpage::kPath, true, "", true},
+    };
+    const std::string url = "https://cs-test.example.invalid/Ostrel/faq/topFaq.jsp?game_name=51";
+    eng::SceneObject* camera = eng::World::Get().Find("UI Camera");
+    ASSERT_NE(camera, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        m_Dialog->m_ServiceCenterWebPage =
+            *c.path ? NObjectTemplate::Find(c.path) : std::optional<NObjectTemplate>();
+        camera->SetName(c.camera ? "UI Camera" : "Camera");
+        m_Dialog->OpenServiceCenterWebPage(url);
+        camera->SetName("UI Camera");
+        for (const char* line : {"not exist UI Camera.", "NEventWebpage NULL"}) {
+            EXPECT_EQ(log.find(line) != std::string::npos, std::string_view(c.logged) == line) << line;
+        }
+        NEventWebpage* page = NEventWebpage::sm_Instance.Get();
+        ASSERT_EQ(page != nullptr, c.opens);
+        if (page) {
+            EXPECT_EQ(page->Owner().Parent(), camera);
+            EXPECT_EQ(page->m_txTitle->Text(), NUtil::Localize("Label_Option_Customer_Center"));
+            EXPECT_EQ(page->m_url, url);
+            eng::World::DestroyImmediate(&page->Owner());
+        }
+    }
+    eng::Log::RemoveListener(listener);
 }
 
 TEST_F(GameOptionControlsTest, PublisherPagesOpenInGameAndItsButtonsReachTheSdk) {

@@ -6,20 +6,22 @@
 #include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/gui/NGuiBase.h"
 #include "client/heroes/growth/NCardPotentialManager.h"
-#include "client/heroes/growth/NPanelMatInvenGui.h"
 #include "client/heroes/growth/NSceneCardPotentialRootGui.h"
 #include "client/items/NPanelItemInvenGui.h"
+#include "client/items/screens/NPanelMatInvenGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiSlider.h"
 #include "tests/client/heroes/HeroRaiseFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,7 +83,8 @@ public:
         m_Root->m_NeedEnhanceGold = Label("lbEnhanceGold");
         m_Root->m_EnhanceSlider = {eng::Ref<eng::GuiSlider>(Open<eng::GuiSlider>("slEnhance"))};
         auto* list = Open<NPanelMatInvenGui>("MatInven");
-        list->m_Grid = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Grid", &list->Owner()));
+        list->m_Grid = eng::Ref<eng::GuiGrid>(
+            eng::SceneObject::Create("Grid", &list->Owner())->AddComponent<eng::GuiGrid>());
         m_Root->m_ItemInven = eng::Ref<NPanelMatInvenGui>(list);
         for (int i = 0; i < 12; ++i) {
             eng::SceneObject* slot = eng::SceneObject::Create("MatSlot");
@@ -130,10 +133,11 @@ TEST_F(PotentialScreenTest, TheEnhancingPreviewIsCappedAndTheAnswerEqualsIt) {
     EXPECT_EQ(Text(m_Root->m_EnhanceTo), "+1");
     EXPECT_EQ(Text(m_Root->m_lbSelectCount), "0/12");
     const NPanelMatInvenGui& list = *m_Root->m_ItemInven;
-    EXPECT_EQ(list.FilterGrades(), (std::vector<int>{1, 2, 3, 4, 5})) << "enhancing: grades up to the hero's";
-    EXPECT_EQ(list.FilterExclusiveCardGroup(), 0);
+    EXPECT_EQ(list.m_FilterItemGrade, (std::vector<int>{1, 2, 3, 4, 5}))
+        << "enhancing: grades up to the hero's";
+    EXPECT_EQ(list.m_FilterExclusiveCardGroup, 0);
     EXPECT_EQ(list.SelectCardGroups(), std::vector<int>{2801});
-    EXPECT_EQ(list.FilterItemTypes(), std::vector<NItemType>{NItemType::Potential});
+    EXPECT_EQ(list.FilterTypes(), NSceneCardPotentialRootGui::PotentialFilter);
     EXPECT_EQ(list.Slots().size(), 4u) << "the grade-6 items lie above the hero's grade";
 
     TapItem(kPotentialScreenLoose5);
@@ -191,8 +195,8 @@ TEST_F(PotentialScreenTest, AnAwakeningTakesOneBoundItemForItsGradesPrice) {
     EXPECT_TRUE(m_Root->m_AwakeModeObj->ActiveSelf());
     EXPECT_FALSE(m_Root->m_EnhanceModeObj->ActiveSelf());
     const NPanelMatInvenGui& list = *m_Root->m_ItemInven;
-    EXPECT_EQ(list.FilterGrades(), std::vector<int>{5}) << "awakening: the hero's own grade";
-    EXPECT_EQ(list.FilterExclusiveCardGroup(), 1) << "awakening: items of the hero's own group";
+    EXPECT_EQ(list.m_FilterItemGrade, std::vector<int>{5}) << "awakening: the hero's own grade";
+    EXPECT_EQ(list.m_FilterExclusiveCardGroup, 1) << "awakening: items of the hero's own group";
     EXPECT_EQ(list.Slots().size(), 1u);
     EXPECT_EQ(Text(m_Root->m_NeedAwakeGold), "500,000");
 
@@ -212,8 +216,8 @@ TEST_F(PotentialScreenTest, AnAwakeningTakesOneBoundItemForItsGradesPrice) {
     EXPECT_EQ(StoredCount(kPotentialScreenBound5), 2u) << "one count of the stack";
     RunPresentation();
     EXPECT_TRUE(m_Root->m_EnhanceModeObj->ActiveSelf()) << "awakened: the enhancing mode";
-    EXPECT_EQ(list.FilterGrades(), (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(list.FilterExclusiveCardGroup(), 0);
+    EXPECT_EQ(list.m_FilterItemGrade, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(list.m_FilterExclusiveCardGroup, 0);
 }
 
 // Each material is sent once however often the session lists it; the stand-in takes one count per listing.
@@ -317,7 +321,7 @@ TEST_F(PotentialScreenTest, TheMaterialListMixesHeroesAndItemsInOneGridByGrade) 
     const NPanelMatInvenGui& list = *m_Root->m_ItemInven;
     const auto kinds = [&list] {
         std::string order;
-        eng::SceneObject* grid = list.m_Grid.Get();
+        eng::SceneObject* grid = &list.m_Grid->Owner();
         for (int i = 0; i < grid->ChildCount(); ++i) {
             eng::SceneObject* child = grid->GetChild(i);
             if (!child->ActiveSelf()) {
@@ -338,8 +342,37 @@ TEST_F(PotentialScreenTest, TheMaterialListMixesHeroesAndItemsInOneGridByGrade) 
     NPanelItemInvenGui::m_IsLow = false;
     m_Root->m_ItemInven->UpdateItemInvenGuiBySession();
     EXPECT_EQ(kinds(), "I4I4I5I5H5H5") << "hidden slots are reused by kind";
-    EXPECT_EQ(list.m_Grid->ChildCount(), 6) << "a second listing makes no new slot";
+    EXPECT_EQ(list.m_Grid->Owner().ChildCount(), 6) << "a second listing makes no new slot";
     NPanelItemInvenGui::m_IsLow = high;
+}
+
+// The hero group filter narrows only once a group is set: with the check on and no group every hero but the
+// chosen one is listed; a group keeps its heroes; with the check off the groups are not asked.
+TEST_F(PotentialScreenTest, TheHeroGroupFilterListsEveryHeroUntilAGroupIsSet) {
+    OpenStage();
+    auto* panel = Open<NPanelMatInvenGui>("Materials");
+    panel->m_Grid = eng::Ref<eng::GuiGrid>(
+        eng::SceneObject::Create("Grid", &panel->Owner())->AddComponent<eng::GuiGrid>());
+    const auto heroes = [panel] {
+        std::vector<std::uint64_t> seqs;
+        for (const NUpdateCardInstInfo* hero : panel->CardSlots()) {
+            seqs.push_back(hero->Card_Inst()->Card_Seq());
+        }
+        std::sort(seqs.begin(), seqs.end());
+        return seqs;
+    };
+    const std::vector<std::uint64_t> everyone{kPotentialScreenMatHero, kPotentialScreenMatHeroB,
+                                              kPotentialScreenStranger};
+    panel->UpdateItemInvenGuiBySession();
+    EXPECT_EQ(heroes(), everyone) << "check on, no group";
+    panel->SetSelectCardGroup(2801);
+    panel->SetSelectCardGroup(2801);
+    EXPECT_EQ(panel->SelectCardGroups(), std::vector<int>{2801}) << "a group is kept once";
+    panel->UpdateItemInvenGuiBySession();
+    EXPECT_EQ(heroes(), (std::vector<std::uint64_t>{kPotentialScreenMatHero, kPotentialScreenMatHeroB}));
+    panel->m_SelectGroupCheck = false;
+    panel->UpdateItemInvenGuiBySession();
+    EXPECT_EQ(heroes(), everyone) << "check off";
 }
 
 // New slots of the material list come from its templates: the hero widget's template (m_CardPrepab) and the
@@ -356,12 +389,12 @@ TEST_F(PotentialScreenTest, TheMaterialListMakesNewSlotsFromItsTemplates) {
     // A broken item slot template: no slot widget.
     NObjectTemplate::Register("bundle/test/MatItemBroken.prefab", "UI",
                               [](eng::SceneObject& root) { eng::SceneObject::Create("Frame", &root); });
-    eng::SceneObject* grid = list.m_Grid.Get();
+    eng::SceneObject* grid = &list.m_Grid->Owner();
     while (grid->ChildCount() > 0) {
         eng::World::DestroyImmediate(grid->GetChild(0));
     }
     list.m_CardPrepab = NObjectTemplate::Find("bundle/test/MatCard.prefab");
-    list.mChildPrefab = NObjectTemplate::Find("bundle/test/MatItemBroken.prefab");
+    list.m_ItemSlotPrefab = NObjectTemplate::Find("bundle/test/MatItemBroken.prefab");
     list.UpdateItemInvenGuiBySession();
     const std::vector<NUpdateCardInstInfo*> heroes = list.CardSlots();
     ASSERT_EQ(heroes.size(), 2u);

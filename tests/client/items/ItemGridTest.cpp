@@ -9,12 +9,12 @@
 #include "client/data/NItemData.h"
 #include "client/heroes/GameSort.h"
 #include "client/heroes/detail/NHeroDetailItemFrameGui.h"
-#include "client/heroes/growth/NPanelMatInvenGui.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/screens/NItemDecompositionChoiseGui.h"
 #include "client/items/screens/NItemDecompositionGui.h"
 #include "client/items/screens/NItemGradeSelectDlg.h"
 #include "client/items/screens/NItemSellInfoGui.h"
+#include "client/items/screens/NPanelMatInvenGui.h"
 #include "client/items/screens/NSceneItemRootGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/items/NItemInstance.h"
@@ -75,6 +75,9 @@ protected:
         }
         rows[6 + 6].m_ItemGroup = NItemGroup::Charm;  // 26
         rows.back().m_EnhanceAmp = 1.5f;              // 29
+        rows[3].m_Trade = NItemTrade::Able;           // 13, the one tradable row
+        rows[1].m_MaterialKey = 7;                    // 11 and 29 share a material key
+        rows.back().m_MaterialKey = 7;
         testsupport::SetItemRows(*data, std::move(rows));
         eng::SceneObject* panel = eng::SceneObject::Create("ItemInven");
         m_Grid = panel->AddComponent<NPanelItemInvenGui>();
@@ -85,6 +88,19 @@ protected:
         m_Grid->m_EmptyObject =
             eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Empty", panel)->AddComponent<eng::GuiLabel>());
         NPanelItemInvenGui::m_IsLow = true;
+    }
+    // The grid's parts on a material panel instead of the plain grid.
+    void UseMaterialPanel() {
+        eng::SceneObject* panel = eng::SceneObject::Create("MatInven");
+        auto* materials = panel->AddComponent<NPanelMatInvenGui>();
+        eng::World::DestroyImmediate(&m_Grid->Owner());
+        m_Grid = materials;
+        auto* grid = eng::SceneObject::Create("Grid", panel)->AddComponent<eng::GuiGrid>();
+        m_Grid->m_Grid = eng::Ref<eng::GuiGrid>(grid);
+        m_Grid->m_txItemCount =
+            eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Count", panel)->AddComponent<eng::GuiLabel>());
+        m_Grid->m_EmptyObject =
+            eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Empty", panel)->AddComponent<eng::GuiLabel>());
     }
     void TearDown() override {
         NItemInven::Instance().Clear();
@@ -223,6 +239,114 @@ TEST_F(ItemGridTest, TheHostsNarrowingFiltersTakeItemsOut) {
     }
 }
 
+// The material panel is the grid's variant: every item filter of the grid, the direction toggle and the
+// counter apply to it unchanged (its items sort by the grid's keys, new ones not put first).
+TEST_F(ItemGridTest, TheMaterialPanelListsItemsThroughEveryFilterOfTheGrid) {
+    struct Case {
+        const char* name;
+        void (*set)(NPanelItemInvenGui&);
+        std::vector<FilterType> filters;
+        bool charm;
+        Seqs expected;
+    };
+    const std::vector<FilterType> weapons{FilterType::Weapon};
+    const std::vector<Case> cases = {
+        {"weapons and their enhance material, high first",
+         [](NPanelItemInvenGui&) {},
+         weapons,
+         false,
+         {115, 114, 113, 112, 129, 125, 111, 110}},
+        {"locked ones left out",
+         [](NPanelItemInvenGui& g) {
+             g.SetExceptLock(true);
+             g.SetFilterGrade(1);
+         },
+         weapons,
+         false,
+         {}},
+        {"tradable ones only",
+         [](NPanelItemInvenGui& g) { g.SetFilterTradeDisable(true); },
+         weapons,
+         false,
+         {113}},
+        {"an item left out by guid",
+         [](NPanelItemInvenGui& g) {
+             g.SetFilterGrade(6);
+             g.SetFilterGrade(5);
+             g.SetExceptItemGuid(Item(115));
+         },
+         weapons,
+         false,
+         {114}},
+        {"a type left out",
+         [](NPanelItemInvenGui& g) { g.SetExceptItemType(NItemType::Weapon); },
+         weapons,
+         false,
+         {125}},
+        {"charms only", [](NPanelItemInvenGui&) {}, weapons, true, {126}},
+        {"item indexes",
+         [](NPanelItemInvenGui& g) {
+             g.AddFilterItemIndex(12);
+             g.AddFilterItemIndex(14);
+         },
+         weapons,
+         false,
+         {114, 112}},
+        {"material keys",
+         [](NPanelItemInvenGui& g) { g.m_FilterMaterialKeyList = {7}; },
+         weapons,
+         false,
+         {129, 111}},
+        {"enhance level 1, which none has",
+         [](NPanelItemInvenGui& g) { g.m_FilterItemEnhance = 1; },
+         weapons,
+         false,
+         {}},
+        {"enhance level 0 and grade 2",
+         [](NPanelItemInvenGui& g) {
+             g.m_FilterItemEnhance = 0;
+             g.SetFilterGrade(2);
+         },
+         weapons,
+         false,
+         {129, 125, 111}},
+        {"the exclusive hero group",
+         [](NPanelItemInvenGui& g) { g.SetFilterExclusiveCardGroup(3); },
+         weapons,
+         false,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        UseMaterialPanel();
+        HoldOnePerRow();
+        Item(110)->SetIsLock(true);
+        m_Grid->SetFilter(c.filters, c.charm);
+        c.set(*m_Grid);
+        m_Grid->UpdateItemInvenGuiBySession();
+        EXPECT_EQ(Listed(), c.expected);
+        EXPECT_EQ(m_Grid->m_EmptyObject->Owner().ActiveSelf(), c.expected.empty());
+        EXPECT_EQ(m_Grid->m_txItemCount->Text(), "16") << "the counter counts the whole store";
+    }
+    // The direction toggle turns the order; a new item is not put first.
+    TearDown();
+    SetUp();
+    UseMaterialPanel();
+    HoldOnePerRow();
+    Item(112)->SetNewItem(true);
+    auto* toggle = eng::SceneObject::Create("HighLow", &m_Grid->Owner())->AddComponent<eng::GuiToggle>();
+    toggle->Set(false);
+    m_Grid->m_ToggleHighLow = eng::Ref<eng::GuiToggle>(toggle);
+    m_Grid->SetFilter(weapons, false);
+    m_Grid->UpdateItemInvenGuiBySession();
+    EXPECT_FALSE(NPanelItemInvenGui::m_IsLow);
+    EXPECT_EQ(Listed(), (Seqs{110, 111, 125, 129, 112, 113, 114, 115}));
+    EXPECT_EQ(NPanelMatInvenGui::sm_MatInvenGui.Get(), m_Grid);
+    EXPECT_EQ(NPanelItemInvenGui::sm_Instance.Get(), m_Grid) << "the material panel is the live grid";
+}
+
 TEST_F(ItemGridTest, NewItemsComeFirstWhateverTheDirectionAndEqualItemsCompareEqual) {
     Hold({{1, 10}, {2, 15}, {3, 12}, {4, 11}});
     Item(1)->SetNewItem(true);
@@ -259,15 +383,14 @@ TEST_F(ItemGridTest, ItemsWithoutARowSortLastInEitherDirection) {
         int order;
     };
     const Case cases[] = {
-        {"no record after one", nullptr, withRow, 1},
-        {"one before no record", withRow, nullptr, -1},
-        {"no row after one", rowless, withRow, 1},
-        {"one before no row", withRow, rowless, -1},
+        {"no record after one", nullptr, withRow, 1}, {"one before no record", withRow, nullptr, -1},
+        {"no row after one", rowless, withRow, 1},    {"one before no row", withRow, rowless, -1},
         {"two without", nullptr, rowless, 0},
     };
     for (bool isLow : {true, false}) {
         for (const Case& c : cases) {
-            EXPECT_EQ(NPanelItemInvenGui::CompareItems(c.a, c.b, isLow), c.order) << c.what << ", low " << isLow;
+            EXPECT_EQ(NPanelItemInvenGui::CompareItems(c.a, c.b, isLow), c.order)
+                << c.what << ", low " << isLow;
         }
     }
 }

@@ -88,14 +88,14 @@ TEST_F(AttendanceTest, SetAttendenceInfoUpdatesAKnownBoardAndAddsANewOne) {
 }
 
 TEST_F(AttendanceTest, TheFirstAccountMilestoneWaitsForAdventureStageThree) {
-    NConfigManager::SetAccount1stDone("Shop", false);
+    NConfigManager::SetAccount1stDone(false);
     m_User->SetStageDepth(NStageDepth::Adventure, 2, false);
     m_User->Account1stDone(NAccount1st::Shop);
-    EXPECT_FALSE(NConfigManager::Account1stDone("Shop"));
-    // Without a game-server connection nothing is reported, so the flag stays down for a later try.
+    EXPECT_FALSE(NConfigManager::Account1stDone());
+    // The flag is set before sending, also without a game-server connection to send on.
     m_User->SetStageDepth(NStageDepth::Adventure, 3, false);
     m_User->Account1stDone(NAccount1st::Shop);
-    EXPECT_FALSE(NConfigManager::Account1stDone("Shop"));
+    EXPECT_TRUE(NConfigManager::Account1stDone());
 }
 
 TEST_F(AttendanceTest, BirthdaysCompareMonthAndDay) {

@@ -11,7 +11,7 @@
 #include "client/social/web/NDownloadTexture.h"
 #include "client/social/web/NEventPromotionObj.h"
 #include "client/social/web/NEventPromotionWebpage.h"
-#include "client/social/web/NEventWebpage.h"
+#include "client/net/platform/NEventWebpage.h"
 #include "client/social/web/NGameNoticeWebPage.h"
 #include "client/social/web/NReviewPage.h"
 #include "engine/core/SceneObject.h"

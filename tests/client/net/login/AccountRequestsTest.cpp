@@ -111,15 +111,36 @@ TEST_F(AccountRequestsTest, FirstActionSendsItsCode) {
     EXPECT_NE(Posted().find(R"("actionType":8)"), std::string::npos) << Posted();
 }
 
-TEST_F(AccountRequestsTest, FirstActionCountsAsDoneOnlyOnceTheServerHasIt) {
-    for (bool answered : {false, true}) {
+// The milestone is one flag for every screen, set before the report goes out: the first of several screens
+// opened at adventure depth 3 is the one report, whatever the server answers; below depth 3 nothing goes.
+TEST_F(AccountRequestsTest, TheFirstAccountMilestoneSendsOneReportForEveryScreen) {
+    for (bool answered : {true, false}) {
         SCOPED_TRACE(answered ? "answered" : "refused");
-        NConfigManager::SetAccount1stDone("Book", false);
+        const auto reports = [this] {
+            int count = 0;
+            for (const auto& request : m_Server->Requests()) {
+                count += request.packet == "Account1st" ? 1 : 0;
+            }
+            return count;
+        };
+        const int before = reports();
+        NConfigManager::SetAccount1stDone(false);
         m_Server->SetReply("Account1st", answered ? R"({"ret_code":0})" : R"({"ret_code":100004})");
-        ASSERT_TRUE(Run(m_Session->Process_Account1st(NAccount1st::Book)));
+        m_User->SetStageDepth(NStageDepth::Adventure, 2, false);
+        m_User->Account1stDone(NAccount1st::Post);
+        EXPECT_FALSE(NConfigManager::Account1stDone()) << "below depth 3 the milestone waits";
+        m_User->SetStageDepth(NStageDepth::Adventure, 3, false);
+        m_User->Account1stDone(NAccount1st::Shop);
+        EXPECT_TRUE(NConfigManager::Account1stDone()) << "set before the reply";
+        m_User->Account1stDone(NAccount1st::Post);
+        ASSERT_TRUE(RunQueue());
         NOkMessageBox::CloseMessageBox();
-        EXPECT_EQ(NConfigManager::Account1stDone("Book"), answered);
-        EXPECT_FALSE(NConfigManager::Account1stDone("Collection")) << "each feature has its own flag";
+        m_User->Account1stDone(NAccount1st::Collection);
+        ASSERT_TRUE(RunQueue());
+        EXPECT_EQ(reports() - before, 1);
+        EXPECT_NE(LastPosted("Account1st").find(R"("actionType":3)"), std::string::npos)
+            << LastPosted("Account1st");
+        EXPECT_TRUE(NConfigManager::Account1stDone());
     }
 }
 

@@ -433,7 +433,7 @@ TEST_F(SessionResetTest, ResetClearsEveryStoreWithoutTraffic) {
     m_Session->PushSceneStage(NSceneStage::SceneStage_Lobby);
     NConfigManager::SetLastDeck(3);
     NConfigManager::SetLastGuildGate(2);
-    NConfigManager::SetAccount1stDone("Book", true);
+    NConfigManager::SetAccount1stDone(true);
     NCardTroopInven::SetSelectedTroopsNo(3);
 
     m_Session->Reset(false);
@@ -465,7 +465,7 @@ TEST_F(SessionResetTest, ResetClearsEveryStoreWithoutTraffic) {
     // The saved choices go back to their defaults; the stage stack stays.
     EXPECT_EQ(NConfigManager::LastDeck(), 1);
     EXPECT_EQ(NConfigManager::LastGuildGate(), 1);
-    EXPECT_FALSE(NConfigManager::Account1stDone("Book"));
+    EXPECT_FALSE(NConfigManager::Account1stDone());
     EXPECT_EQ(NCardTroopInven::SelectedTroopsNo(), 1);
     EXPECT_EQ(m_Session->SceneStageStack().size(), 1u);
 }

@@ -1,4 +1,4 @@
-#include "client/social/web/NEventWebpage.h"
+#include "client/net/platform/NEventWebpage.h"
 
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/net/platform/NGreeWebview.h"
