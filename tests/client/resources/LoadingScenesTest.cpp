@@ -663,7 +663,7 @@ TEST_F(BattleLoadingTest, OpponentsOfTheRoadTrialInvasionAndLeague) {
 
     // Invasion: the base's heroes and its weapons, the evolution clamped; a weapon without a tool row is
     // skipped.
-    Insert(m_Data->m_InvadeDefenceToolDataMap, 75, NInvadeDefenceToolData{75, 1, 103});
+    Insert(m_Data->m_InvadeDefenceToolDataMap, 75, NInvadeDefenceToolData{75, 1, 103, nullptr});
     auto* invasion = eng::SceneObject::Create("Invade")->AddComponent<NInvadeInven>();
     invasion->InvadeTargetInfo = std::make_shared<NInvadeInfoInstance>();
     PlaceHero(invasion->InvadeTargetInfo->m_TroopDic, 1, 101, TroopType::Troop_Invade, 1);
