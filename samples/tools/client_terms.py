@@ -1713,7 +1713,7 @@ CODE_TERMS = {
     "Message_CantUse_MercenaryErr": "A hired hero cannot be used here.",
     "Message_Challenge_0005": "The challenge has ended.",
     "Message_Core_SkillEnhance_Not": "This skill cannot be enhanced.",
-    "Message_Core_SkillEnhance_Not_Name": "{0}'s skill cannot be enhanced.",
+    "Message_Core_SkillEnhance_Not_Name": "Skill enhance",
     "Message_DailyDungeon_001": "Today's dungeon is closed.",
     "Message_EndlessBattle_StopOption_Stage": "Stop after this stage",
     "Message_Evolution_Err_Name": "{0} cannot evolve yet.",
