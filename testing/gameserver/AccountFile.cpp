@@ -143,9 +143,9 @@ struct FileModeState {
                ENG_FIELD(adventureStars), ENG_FIELD(adventureStarRewards), ENG_FIELD(adventureEpicCharge),
                ENG_FIELD(crystalCharge), ENG_FIELD(crystalOpenUntil), ENG_FIELD(pvpPoint), ENG_FIELD(pvpWin),
                ENG_FIELD(pvpLose), ENG_FIELD(pvpSuccessiveWin), ENG_FIELD(pvpSuccessiveLose),
-               ENG_FIELD(pvpSeasonJoin), ENG_FIELD(league), ENG_FIELD(roadTrial), ENG_FIELD(roadTrialGates), ENG_FIELD(roadTrialRedKeysUsed),
-               ENG_FIELD(roadTrialReachedGate), ENG_FIELD(invadeRevenge), ENG_FIELD(goldOre),
-               ENG_FIELD(gatheredGoldOre), ENG_FIELD(mineEnhance), ENG_FIELD(miningCount),
+               ENG_FIELD(pvpSeasonJoin), ENG_FIELD(league), ENG_FIELD(roadTrial), ENG_FIELD(roadTrialGates),
+               ENG_FIELD(roadTrialRedKeysUsed), ENG_FIELD(roadTrialReachedGate), ENG_FIELD(invadeRevenge),
+               ENG_FIELD(goldOre), ENG_FIELD(gatheredGoldOre), ENG_FIELD(mineEnhance), ENG_FIELD(miningCount),
                ENG_FIELD(invadeCount), ENG_FIELD(invadeWeapons), ENG_FIELD(invadeWeaponTroops),
                ENG_FIELD(invadeShieldEnd), ENG_FIELD(invadeTime), ENG_FIELD(goldOreUpdate),
                ENG_FIELD(invadeHistory), ENG_FIELD(invadeTarget), ENG_FIELD(storyDepth),
@@ -153,17 +153,18 @@ struct FileModeState {
                ENG_FIELD(deathTempleLp), ENG_FIELD(deathTempleBest), ENG_FIELD(raidDamage),
                ENG_FIELD(raidAttacks), ENG_FIELD(raidTickets), ENG_FIELD(raidRewarded),
                ENG_FIELD(deathTempleKeptScore), ENG_FIELD(deathTempleKeptWave),
-               ENG_FIELD(deathTempleSkullTime), ENG_FIELD(deathTempleSeasonStart), ENG_FIELD(deathTempleSeasonReward),
-               ENG_FIELD(deathTempleSeasonRewardData), ENG_FIELD(deathTempleSeasonId),
-               ENG_FIELD(guildWarContribution), ENG_FIELD(dailyStarts), ENG_FIELD(dailyStartDay), ENG_FIELD(dailyCleared), ENG_FIELD(towerPattern), ENG_FIELD(towerNextUpdate), ENG_FIELD(eventSteps), ENG_FIELD(eventProgress),
-               ENG_FIELD(items), ENG_FIELD(tutorials), ENG_FIELD(collectionTakes), ENG_FIELD(skillMacros),
-               ENG_FIELD(cardLibrary),
-               ENG_FIELD(achievements), ENG_FIELD(achievementChanges), ENG_FIELD(troopFormations),
-               ENG_FIELD(formationLevels), ENG_FIELD(battlePoints), ENG_FIELD(itemBuffs), ENG_FIELD(costumes),
-               ENG_FIELD(quests), ENG_FIELD(lastQuestPage), ENG_FIELD(composeResult),
-               ENG_FIELD(composeRetryDiamond), ENG_FIELD(shopProducts), ENG_FIELD(birthdayRewardYear),
-               ENG_FIELD(purchaseNumbers), ENG_FIELD(storeOrders), ENG_FIELD(publisherOrders),
-               ENG_FIELD(mercenary), ENG_FIELD(paidRuby))
+               ENG_FIELD(deathTempleSkullTime), ENG_FIELD(deathTempleSeasonStart),
+               ENG_FIELD(deathTempleSeasonReward), ENG_FIELD(deathTempleSeasonRewardData),
+               ENG_FIELD(deathTempleSeasonId), ENG_FIELD(guildWarContribution), ENG_FIELD(dailyStarts),
+               ENG_FIELD(dailyStartDay), ENG_FIELD(dailyCleared), ENG_FIELD(towerPattern),
+               ENG_FIELD(towerNextUpdate), ENG_FIELD(eventSteps), ENG_FIELD(eventProgress), ENG_FIELD(items),
+               ENG_FIELD(tutorials), ENG_FIELD(collectionTakes), ENG_FIELD(skillMacros),
+               ENG_FIELD(cardLibrary), ENG_FIELD(achievements), ENG_FIELD(achievementChanges),
+               ENG_FIELD(troopFormations), ENG_FIELD(formationLevels), ENG_FIELD(battlePoints),
+               ENG_FIELD(itemBuffs), ENG_FIELD(costumes), ENG_FIELD(quests), ENG_FIELD(lastQuestPage),
+               ENG_FIELD(composeResult), ENG_FIELD(composeRetryDiamond), ENG_FIELD(shopProducts),
+               ENG_FIELD(birthdayRewardYear), ENG_FIELD(purchaseNumbers), ENG_FIELD(storeOrders),
+               ENG_FIELD(publisherOrders), ENG_FIELD(mercenary), ENG_FIELD(paidRuby))
 };
 
 struct FileAccount {
@@ -302,7 +303,7 @@ const auto kFileSameValue = [](const auto& value) { return value; };
 FileModeState FileModesOf(const ModeState& m) {
     FileModeState f{};
     for (const auto& [key, a] : m.attempts) {
-        f.attempts[key] = {a.startPacket, a.stageIndex,   a.spent,        a.troopNo,
+        f.attempts[key] = {a.startPacket, a.stageIndex,   a.spent,         a.troopNo,
                            a.lost,        a.resultPacket, a.resultRequest, a.resultAnswer};
     }
     f.resultRequests = m.resultRequests;
@@ -396,7 +397,7 @@ FileModeState FileModesOf(const ModeState& m) {
 ModeState ModesOfFile(const FileModeState& f) {
     ModeState m;
     for (const auto& [key, a] : f.attempts) {
-        m.attempts[key] = {a.startPacket, a.stageIndex,   a.spent,        a.troopNo,
+        m.attempts[key] = {a.startPacket, a.stageIndex,   a.spent,         a.troopNo,
                            a.lost,        a.resultPacket, a.resultRequest, a.resultAnswer};
     }
     m.resultRequests = f.resultRequests;
@@ -491,10 +492,10 @@ ModeState ModesOfFile(const FileModeState& f) {
 }
 
 FileAccount FileAccountOf(const AccountStore::Account& a) {
-    return {
-        a.userNo, a.socialId, a.nickName, a.sessionKey, a.platform, a.linkedPlatforms, a.credentials,
-        a.left,   a.push,     a.saveData, a.heroes,     a.userInfo, a.masterCardSeq,   FileModesOf(a.modes),
-        a.social};
+    return {a.userNo,        a.socialId,           a.nickName,    a.sessionKey,
+            a.platform,      a.linkedPlatforms,    a.credentials, a.left,
+            a.push,          a.saveData,           a.heroes,      a.userInfo,
+            a.masterCardSeq, FileModesOf(a.modes), a.social};
 }
 
 AccountStore::Account AccountOfFile(const FileAccount& f) {
@@ -515,6 +516,36 @@ AccountStore::Account AccountOfFile(const FileAccount& f) {
     a.modes = ModesOfFile(f.modes);
     a.social = f.social;
     return a;
+}
+
+FileShared FileSharedOf(const SharedModeState& shared) {
+    FileShared stored{};
+    for (const SharedModeState::RaidBoss& boss : shared.raids) {
+        stored.raids.push_back(
+            {boss.raidSeq, boss.maxHp, boss.curHp, boss.raidIdx, boss.difficulty, boss.level});
+    }
+    const SharedModeState::WarCastle& castle = shared.warCastle;
+    stored.warCastle = {castle.guildSeq,
+                        {castle.gateMaxHp.begin(), castle.gateMaxHp.end()},
+                        {castle.gateHp.begin(), castle.gateHp.end()}};
+    stored.guilds = shared.guilds;
+    stored.market = shared.market;
+    return stored;
+}
+
+SharedModeState SharedOfFile(const FileShared& stored) {
+    SharedModeState shared;
+    shared.raids.clear();
+    for (const FileRaidBoss& boss : stored.raids) {
+        shared.raids.push_back(
+            {boss.raidSeq, boss.maxHp, boss.curHp, boss.raidIdx, boss.difficulty, boss.level});
+    }
+    shared.warCastle.guildSeq = stored.warCastle.guildSeq;
+    FileArrayOfList(stored.warCastle.gateMaxHp, shared.warCastle.gateMaxHp);
+    FileArrayOfList(stored.warCastle.gateHp, shared.warCastle.gateHp);
+    shared.guilds = stored.guilds;
+    shared.market = stored.market;
+    return shared;
 }
 
 std::size_t SkipSpace(std::string_view text, std::size_t at) {
@@ -611,18 +642,49 @@ std::string AccountFile::EncodeAccount(const AccountStore::Account& account) {
 }
 
 std::string AccountFile::EncodeShared(const SharedModeState& shared) {
-    FileShared stored{};
-    for (const SharedModeState::RaidBoss& boss : shared.raids) {
-        stored.raids.push_back(
-            {boss.raidSeq, boss.maxHp, boss.curHp, boss.raidIdx, boss.difficulty, boss.level});
+    return eng::JsonCodec::Encode(FileSharedOf(shared));
+}
+
+bool AccountFile::DecodeAccount(std::string_view text, const std::string& where,
+                                AccountStore::Account& account, Spoiled& spoiled) {
+    FileAccount stored{};
+    const eng::CodecResult read = eng::JsonCodec::Decode(text, stored);
+    if (read) {
+        account = AccountOfFile(stored);
+        return true;
     }
-    const SharedModeState::WarCastle& castle = shared.warCastle;
-    stored.warCastle = {castle.guildSeq,
-                        {castle.gateMaxHp.begin(), castle.gateMaxHp.end()},
-                        {castle.gateHp.begin(), castle.gateHp.end()}};
-    stored.guilds = shared.guilds;
-    stored.market = shared.market;
-    return eng::JsonCodec::Encode(stored);
+    spoiled.fault =
+        read.message.starts_with("$") ? where + read.message.substr(1) : where + ": " + read.message;
+    spoiled.text = std::string(text);
+    FileIdentity identity{};
+    if (eng::JsonCodec::Decode(text, identity)) {
+        spoiled.userNo = identity.userNo;
+        spoiled.socialId = identity.socialId;
+    }
+    return false;
+}
+
+std::vector<std::pair<std::string, std::string>> AccountFile::EncodeSharedParts(
+    const SharedModeState& shared) {
+    const FileShared stored = FileSharedOf(shared);
+    return {{"guilds", eng::JsonCodec::Encode(stored.guilds)},
+            {"market", eng::JsonCodec::Encode(stored.market)},
+            {"raids", eng::JsonCodec::Encode(stored.raids)},
+            {"warCastle", eng::JsonCodec::Encode(stored.warCastle)}};
+}
+
+bool AccountFile::DecodeSharedPart(std::string_view name, std::string_view text, SharedModeState& shared) {
+    FileShared stored = FileSharedOf(shared);
+    const bool read = name == "guilds"   ? static_cast<bool>(eng::JsonCodec::Decode(text, stored.guilds))
+                      : name == "market" ? static_cast<bool>(eng::JsonCodec::Decode(text, stored.market))
+                      : name == "raids"  ? static_cast<bool>(eng::JsonCodec::Decode(text, stored.raids))
+                      : name == "warCastle"
+                          ? static_cast<bool>(eng::JsonCodec::Decode(text, stored.warCastle))
+                          : false;
+    if (read) {
+        shared = SharedOfFile(stored);
+    }
+    return read;
 }
 
 // The text the codec writes for a FileWhole, its accounts and shared record already written: the version
@@ -712,34 +774,16 @@ bool AccountFile::Decode(const std::string& text, Contents& contents) {
     }
     // One account that does not read loses that account alone: it is set aside whole, with where it fails.
     for (std::size_t i = 0; i < items->size(); ++i) {
-        FileAccount account{};
-        const eng::CodecResult read = eng::JsonCodec::Decode((*items)[i], account);
-        if (read) {
-            contents.accounts.push_back(AccountOfFile(account));
+        AccountStore::Account account;
+        Spoiled spoiled;
+        if (DecodeAccount((*items)[i], "accounts[" + std::to_string(i) + "]", account, spoiled)) {
+            contents.accounts.push_back(std::move(account));
             continue;
         }
-        Spoiled& spoiled = contents.spoiled.emplace_back();
         spoiled.index = i;
-        const std::string where = "accounts[" + std::to_string(i) + "]";
-        spoiled.fault =
-            read.message.starts_with("$") ? where + read.message.substr(1) : where + ": " + read.message;
-        spoiled.text = std::string((*items)[i]);
-        FileIdentity identity{};
-        if (eng::JsonCodec::Decode((*items)[i], identity)) {
-            spoiled.userNo = identity.userNo;
-            spoiled.socialId = identity.socialId;
-        }
+        contents.spoiled.push_back(std::move(spoiled));
     }
-    contents.shared.raids.clear();
-    for (const FileRaidBoss& boss : whole.shared.raids) {
-        contents.shared.raids.push_back(
-            {boss.raidSeq, boss.maxHp, boss.curHp, boss.raidIdx, boss.difficulty, boss.level});
-    }
-    contents.shared.warCastle.guildSeq = whole.shared.warCastle.guildSeq;
-    FileArrayOfList(whole.shared.warCastle.gateMaxHp, contents.shared.warCastle.gateMaxHp);
-    FileArrayOfList(whole.shared.warCastle.gateHp, contents.shared.warCastle.gateHp);
-    contents.shared.guilds = whole.shared.guilds;
-    contents.shared.market = whole.shared.market;
+    contents.shared = SharedOfFile(whole.shared);
     return true;
 }
 
