@@ -544,7 +544,8 @@ bool AccountStore::OpenDatabase(std::string& error) {
     // the database its form, and then kept aside.
     bool imported = false;
     const std::string json = fs::path(m_File).replace_extension(".json").string();
-    if (!ImportFile(json == m_File ? std::string() : json, imported, error)) {
+    // A first start that fails leaves no database half made: the next start imports again.
+    const auto abandon = [&] {
         m_Database.reset();
         if (!existed) {
             fs::remove(m_File, ignored);
@@ -552,6 +553,9 @@ bool AccountStore::OpenDatabase(std::string& error) {
             fs::remove(m_File + "-shm", ignored);
         }
         return false;
+    };
+    if (!ImportFile(json == m_File ? std::string() : json, imported, error)) {
+        return abandon();
     }
     if (!m_Database) {
         return true;
@@ -562,7 +566,7 @@ bool AccountStore::OpenDatabase(std::string& error) {
         !Commit(all, why, true)) {
         m_Database->Rollback();
         error = "the account database " + m_File + " cannot be written (" + why + ")";
-        return false;
+        return abandon();
     }
     if (imported) {
         std::string aside = json + ".imported";
@@ -1011,6 +1015,13 @@ AccountStore::Account* AccountStore::AtNumber(std::uint64_t userNo) {
 const AccountStore::Account* AccountStore::AccountAt(std::uint64_t userNo) const {
     const auto found = m_Places.find(userNo);
     return userNo == 0 || found == m_Places.end() ? nullptr : &m_Accounts[found->second];
+}
+
+const AccountStore::Account* AccountStore::AccountNamed(const std::string& userSeq) const {
+    std::uint64_t userNo = 0;
+    const auto [end, fault] = std::from_chars(userSeq.data(), userSeq.data() + userSeq.size(), userNo);
+    const bool whole = fault == std::errc() && end == userSeq.data() + userSeq.size();
+    return whole && std::to_string(userNo) == userSeq ? AccountAt(userNo) : nullptr;
 }
 
 void AccountStore::PlaceAccounts() {

@@ -142,6 +142,9 @@ public:
     Account* FindByUserNo(std::uint64_t userNo);
     // The same, for a look that changes nothing (no account is marked for saving).
     const Account* AccountAt(std::uint64_t userNo) const;
+    // The account a request's account number text names ("1001": only the number's own decimal form), if any,
+    // without marking it.
+    const Account* AccountNamed(const std::string& userSeq) const;
     // The account that registered that nickname, if any (the first made, should two hold it).
     const Account* FindByNickName(const std::string& nickName) const;
     const std::vector<Account>& Accounts() const { return m_Accounts; }
