@@ -20,9 +20,14 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <sys/wait.h>
+#include <signal.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <chrono>
+#include <thread>
+#include <random>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -844,6 +849,92 @@ TEST_F(AccountSaveTest, ARefusalNamingASampleRivalLeavesTheFileByteEqual) {
         EXPECT_NE(CodeOf(server.Answer(c.packet, c.body)), WebResultCode::OK);
         EXPECT_EQ(FileText(), file);
     }
+}
+
+// The database under a kill -9 at a random moment of a stream of writes: every change that was answered is
+// there when the database opens again, and it opens cleanly (no row set aside, no error).
+std::string CrashRequest(AccountStore& store, const std::string& packet, const std::string& body) {
+    store.BeginRequest();
+    std::optional<std::string> answer = store.Answer(packet, body, "host");
+    return store.EndRequest(answer.value_or(std::string()), packet);
+}
+
+// In the child: writes until killed, each answered change reported on `out` once its answer is given (a new
+// player's login, then the first player's push option set to the same count).
+[[noreturn]] void WriteUntilKilled(const std::string& file, int out) {
+    AccountStore store;
+    std::string error;
+    if (!store.SetFile(file, error)) {
+        ::_exit(2);
+    }
+    const std::string first = CrashRequest(store, "UserLogin", R"({"social_id":"first"})");
+    const std::string session = nlohmann::json::parse(first).value("session_key", std::string());
+    if (std::int32_t none = 0; session.empty() || ::write(out, &none, sizeof none) != sizeof none) {
+        ::_exit(3);
+    }
+    for (std::int32_t n = 1;; ++n) {
+        const std::string login = CrashRequest(store, "UserLogin", "{\"social_id\":\"p-" + std::to_string(n) + "\"}");
+        const std::string push = CrashRequest(store, "PushOption",
+                                         "{\"session_key\":\"" + session + "\",\"push\":" + std::to_string(n) + "}");
+        if (login.find("\"session_key\"") == std::string::npos || push.find("\"ret_code\":0") == std::string::npos) {
+            ::_exit(3);
+        }
+        if (::write(out, &n, sizeof n) != sizeof n) {
+            ::_exit(4);
+        }
+    }
+}
+
+TEST(AccountCrashTest, EveryAnsweredChangeOutlivesAKillAndTheDatabaseOpensCleanly) {
+    const fs::path root = fs::temp_directory_path() / ("account-crash-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    const std::string file = (root / "accounts.db").string();
+    std::mt19937 random(20'270'101u);
+    bool firstAnswered = false;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int pipe[2];
+        ASSERT_EQ(::pipe(pipe), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipe[0]);
+            WriteUntilKilled(file, pipe[1]);
+        }
+        ::close(pipe[1]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + random() % 40));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended on its own: " << WEXITSTATUS(status);
+        // The last change the child answered this round: -1 none, 0 the first player's login alone.
+        std::int32_t answered = -1;
+        for (std::int32_t n = 0; ::read(pipe[0], &n, sizeof n) == sizeof n;) {
+            answered = n;
+        }
+        firstAnswered = firstAnswered || answered >= 0;
+        ::close(pipe[0]);
+
+        eng::testing::LogCapture log;
+        AccountStore reopened;
+        std::string error;
+        ASSERT_TRUE(reopened.SetFile(file, error)) << error;
+        EXPECT_EQ(log.Count(eng::LogLevel::Warning) + log.Count(eng::LogLevel::Error), 0u) << "opened cleanly";
+        const AccountStore::Account* first = reopened.FindBySocialId("first");
+        if (!firstAnswered) {
+            continue;
+        }
+        ASSERT_TRUE(first) << "its login was answered";
+        // Each round counts again from 1 on the same accounts: what it answered last is kept, and at most
+        // the one change after it, committed but not yet answered.
+        for (std::int32_t n = 1; n <= answered; ++n) {
+            ASSERT_TRUE(reopened.FindBySocialId("p-" + std::to_string(n))) << "the login " << n << " was answered";
+        }
+        if (answered > 0) {
+            EXPECT_TRUE(first->push == answered || first->push == answered + 1) << first->push << " " << answered;
+        }
+    }
+    fs::remove_all(root);
 }
 
 }  // namespace
