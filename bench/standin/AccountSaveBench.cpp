@@ -1,11 +1,12 @@
 // The stand-in's account store on its database at N = 1,000 and 100N = 100,000 accounts (each with 24 heroes
 // and 20 items, as a played account holds): one request that changes its account (the push option, flipped
 // each time), opened and closed as the server does (AccountStore::BeginRequest, Answer, EndRequest), and a
-// returning player's login (a new session key: one account changed), and the start (the store opened on the
-// database). A request commits its account's row alone, so a change costs about the same at 100N as at N: the
-// change goal is the 100N side over the N side. The login and the start at 100N are budgets (a login within
-// 2 ms, 500 a second on one core; the start within 2 s, at some 2 G instructions a second), and the memory
-// the store holds after the start is a figure over the accounts' text. Before the database, every change
+// hundred returning players' logins (a new session key each: one account changed a login), and the start
+// (the store opened on the database). A request commits its account's row alone, so a change costs about the
+// same at 100N as at N: the change goal is the 100N side over the N side. The logins and the start at 100N
+// are budgets (a hundred logins within 0.2 s, 500 a second on one core; the start within 2 s; at some 2 G
+// instructions a second), and the memory the store holds after the start is a figure over the accounts'
+// text. Before the database, every change
 // wrote the whole account file: 0.39 s a change at 100,000 accounts.
 //
 // The databases are made once on this machine (a folder under the temporary folder, named by the accounts'
@@ -142,11 +143,13 @@ std::unique_ptr<Store> OpenStore(int accounts) {
                                          "\",\"push\":" + std::to_string(made.push) + "}"));
 }
 
-// A returning player's login, each time another one's.
-[[gnu::noinline]] void Login(Store& made) {
-    made.next = (made.next + 7919) % made.accounts;
-    benchmark::DoNotOptimize(
-        Request(made.store, "UserLogin", "{\"social_id\":\"" + SocialId(made.next) + "\"}"));
+// A hundred returning players' logins, each time other ones'.
+[[gnu::noinline]] void Logins(Store& made) {
+    for (int i = 0; i < 100; ++i) {
+        made.next = (made.next + 7919) % made.accounts;
+        benchmark::DoNotOptimize(
+            Request(made.store, "UserLogin", "{\"social_id\":\"" + SocialId(made.next) + "\"}"));
+    }
 }
 
 void Run(benchmark::State& state, int accounts, void (*request)(Store&)) {
@@ -164,8 +167,8 @@ void BM_ChangedRequest1000(benchmark::State& state) { Run(state, kAccounts, Chan
 BENCHMARK(BM_ChangedRequest1000);
 void BM_ChangedRequest100000(benchmark::State& state) { Run(state, kManyAccounts, ChangedRequest); }
 BENCHMARK(BM_ChangedRequest100000);
-void BM_Login100000(benchmark::State& state) { Run(state, kManyAccounts, Login); }
-BENCHMARK(BM_Login100000);
+void BM_Logins100000(benchmark::State& state) { Run(state, kManyAccounts, Logins); }
+BENCHMARK(BM_Logins100000)->Unit(benchmark::kMillisecond);
 
 [[gnu::noinline]] std::size_t Start(const std::string& file) {
     AccountStore store;
@@ -237,13 +240,13 @@ int main(int argc, char** argv) {
         argc, argv,
         {
             {"account_change_growth_100x", "BM_ChangedRequest100000", "BM_ChangedRequest1000", 1.5},
-            {.name = "account_login_at_100000_m_instructions",
-             .numerator = "BM_Login100000",
-             .limit = 4.0,
+            {.name = "account_100_logins_at_100000_g_instructions",
+             .numerator = "BM_Logins100000",
+             .limit = 0.4,
              .form = GoalForm::Budget,
-             .budgetUnit = 1.0e6,
-             .wallName = "account_login_at_100000_wall_s",
-             .wallLimit = 0.002},
+             .budgetUnit = 1.0e9,
+             .wallName = "account_100_logins_at_100000_wall_s",
+             .wallLimit = 0.2},
             {.name = "account_start_at_100000_g_instructions",
              .numerator = "BM_Start100000/iterations:1",
              .limit = 4.0,

@@ -120,8 +120,10 @@ AccountDatabase::Opened AccountDatabase::Open(const std::string& path, std::uint
         impl.Close();
         return Opened::Unusable;
     }
-    // Full sync: a commit is on the disk before the request it closes is answered, as the file's fsync was.
-    if (!impl.Exec("PRAGMA journal_mode=WAL", error) || !impl.Exec("PRAGMA synchronous=FULL", error) ||
+    // WAL with normal sync, as the settings store: every committed write outlives a crash of the process
+    // (a kill -9 included); the log is flushed to the disk at its checkpoints, not at every commit, so a
+    // power cut may lose the last commits but never leaves a torn database.
+    if (!impl.Exec("PRAGMA journal_mode=WAL", error) || !impl.Exec("PRAGMA synchronous=NORMAL", error) ||
         !impl.Exec(
             "CREATE TABLE IF NOT EXISTS accounts (user_no INTEGER PRIMARY KEY, social_id TEXT NOT NULL, "
             "account TEXT NOT NULL)",
