@@ -114,8 +114,9 @@ struct Store {
 std::string SessionOf(const std::string& login) {
     const std::string key = "\"session_key\":\"";
     const std::size_t at = login.find(key);
-    return at == std::string::npos ? std::string()
-                                   : login.substr(at + key.size(), login.find('"', at + key.size()) - at - key.size());
+    return at == std::string::npos
+               ? std::string()
+               : login.substr(at + key.size(), login.find('"', at + key.size()) - at - key.size());
 }
 
 std::string Request(AccountStore& store, const std::string& packet, const std::string& body) {
@@ -132,15 +133,16 @@ std::unique_ptr<Store> OpenStore(int accounts) {
         return nullptr;
     }
     made->accounts = accounts;
-    made->session = SessionOf(Request(made->store, "UserLogin", "{\"social_id\":\"" + SocialId(accounts - 1) + "\"}"));
+    made->session =
+        SessionOf(Request(made->store, "UserLogin", "{\"social_id\":\"" + SocialId(accounts - 1) + "\"}"));
     return made->session.empty() ? nullptr : std::move(made);
 }
 
 [[gnu::noinline]] void ChangedRequest(Store& made) {
     made.push = made.push == 1 ? 2 : 1;
-    benchmark::DoNotOptimize(Request(made.store, "PushOption",
-                                     "{\"session_key\":\"" + made.session +
-                                         "\",\"push\":" + std::to_string(made.push) + "}"));
+    benchmark::DoNotOptimize(
+        Request(made.store, "PushOption",
+                "{\"session_key\":\"" + made.session + "\",\"push\":" + std::to_string(made.push) + "}"));
 }
 
 // A hundred returning players' logins, each time other ones'.
@@ -163,11 +165,17 @@ void Run(benchmark::State& state, int accounts, void (*request)(Store&)) {
     }
 }
 
-void BM_ChangedRequest1000(benchmark::State& state) { Run(state, kAccounts, ChangedRequest); }
+void BM_ChangedRequest1000(benchmark::State& state) {
+    Run(state, kAccounts, ChangedRequest);
+}
 BENCHMARK(BM_ChangedRequest1000);
-void BM_ChangedRequest100000(benchmark::State& state) { Run(state, kManyAccounts, ChangedRequest); }
+void BM_ChangedRequest100000(benchmark::State& state) {
+    Run(state, kManyAccounts, ChangedRequest);
+}
 BENCHMARK(BM_ChangedRequest100000);
-void BM_Logins100000(benchmark::State& state) { Run(state, kManyAccounts, Logins); }
+void BM_Logins100000(benchmark::State& state) {
+    Run(state, kManyAccounts, Logins);
+}
 BENCHMARK(BM_Logins100000)->Unit(benchmark::kMillisecond);
 
 [[gnu::noinline]] std::size_t Start(const std::string& file) {
@@ -216,7 +224,8 @@ std::optional<double> ResidentOverText() {
         for (const AccountStore::Account& account : store->Accounts()) {
             text += AccountFile::EncodeAccount(account).size();
         }
-        const double ratio = text == 0 ? 0.0 : static_cast<double>(after - before) / static_cast<double>(text);
+        const double ratio =
+            text == 0 ? 0.0 : static_cast<double>(after - before) / static_cast<double>(text);
         ::write(pipe[1], &ratio, sizeof ratio);
         ::_exit(0);
     }

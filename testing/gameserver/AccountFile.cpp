@@ -143,9 +143,9 @@ struct FileModeState {
                ENG_FIELD(adventureStars), ENG_FIELD(adventureStarRewards), ENG_FIELD(adventureEpicCharge),
                ENG_FIELD(crystalCharge), ENG_FIELD(crystalOpenUntil), ENG_FIELD(pvpPoint), ENG_FIELD(pvpWin),
                ENG_FIELD(pvpLose), ENG_FIELD(pvpSuccessiveWin), ENG_FIELD(pvpSuccessiveLose),
-               ENG_FIELD(pvpSeasonJoin), ENG_FIELD(league), ENG_FIELD(roadTrial), ENG_FIELD(roadTrialGates),
-               ENG_FIELD(roadTrialRedKeysUsed), ENG_FIELD(roadTrialReachedGate), ENG_FIELD(invadeRevenge),
-               ENG_FIELD(goldOre), ENG_FIELD(gatheredGoldOre), ENG_FIELD(mineEnhance), ENG_FIELD(miningCount),
+               ENG_FIELD(pvpSeasonJoin), ENG_FIELD(league), ENG_FIELD(roadTrial), ENG_FIELD(roadTrialGates), ENG_FIELD(roadTrialRedKeysUsed),
+               ENG_FIELD(roadTrialReachedGate), ENG_FIELD(invadeRevenge), ENG_FIELD(goldOre),
+               ENG_FIELD(gatheredGoldOre), ENG_FIELD(mineEnhance), ENG_FIELD(miningCount),
                ENG_FIELD(invadeCount), ENG_FIELD(invadeWeapons), ENG_FIELD(invadeWeaponTroops),
                ENG_FIELD(invadeShieldEnd), ENG_FIELD(invadeTime), ENG_FIELD(goldOreUpdate),
                ENG_FIELD(invadeHistory), ENG_FIELD(invadeTarget), ENG_FIELD(storyDepth),
@@ -153,18 +153,17 @@ struct FileModeState {
                ENG_FIELD(deathTempleLp), ENG_FIELD(deathTempleBest), ENG_FIELD(raidDamage),
                ENG_FIELD(raidAttacks), ENG_FIELD(raidTickets), ENG_FIELD(raidRewarded),
                ENG_FIELD(deathTempleKeptScore), ENG_FIELD(deathTempleKeptWave),
-               ENG_FIELD(deathTempleSkullTime), ENG_FIELD(deathTempleSeasonStart),
-               ENG_FIELD(deathTempleSeasonReward), ENG_FIELD(deathTempleSeasonRewardData),
-               ENG_FIELD(deathTempleSeasonId), ENG_FIELD(guildWarContribution), ENG_FIELD(dailyStarts),
-               ENG_FIELD(dailyStartDay), ENG_FIELD(dailyCleared), ENG_FIELD(towerPattern),
-               ENG_FIELD(towerNextUpdate), ENG_FIELD(eventSteps), ENG_FIELD(eventProgress), ENG_FIELD(items),
-               ENG_FIELD(tutorials), ENG_FIELD(collectionTakes), ENG_FIELD(skillMacros),
-               ENG_FIELD(cardLibrary), ENG_FIELD(achievements), ENG_FIELD(achievementChanges),
-               ENG_FIELD(troopFormations), ENG_FIELD(formationLevels), ENG_FIELD(battlePoints),
-               ENG_FIELD(itemBuffs), ENG_FIELD(costumes), ENG_FIELD(quests), ENG_FIELD(lastQuestPage),
-               ENG_FIELD(composeResult), ENG_FIELD(composeRetryDiamond), ENG_FIELD(shopProducts),
-               ENG_FIELD(birthdayRewardYear), ENG_FIELD(purchaseNumbers), ENG_FIELD(storeOrders),
-               ENG_FIELD(publisherOrders), ENG_FIELD(mercenary), ENG_FIELD(paidRuby))
+               ENG_FIELD(deathTempleSkullTime), ENG_FIELD(deathTempleSeasonStart), ENG_FIELD(deathTempleSeasonReward),
+               ENG_FIELD(deathTempleSeasonRewardData), ENG_FIELD(deathTempleSeasonId),
+               ENG_FIELD(guildWarContribution), ENG_FIELD(dailyStarts), ENG_FIELD(dailyStartDay), ENG_FIELD(dailyCleared), ENG_FIELD(towerPattern), ENG_FIELD(towerNextUpdate), ENG_FIELD(eventSteps), ENG_FIELD(eventProgress),
+               ENG_FIELD(items), ENG_FIELD(tutorials), ENG_FIELD(collectionTakes), ENG_FIELD(skillMacros),
+               ENG_FIELD(cardLibrary),
+               ENG_FIELD(achievements), ENG_FIELD(achievementChanges), ENG_FIELD(troopFormations),
+               ENG_FIELD(formationLevels), ENG_FIELD(battlePoints), ENG_FIELD(itemBuffs), ENG_FIELD(costumes),
+               ENG_FIELD(quests), ENG_FIELD(lastQuestPage), ENG_FIELD(composeResult),
+               ENG_FIELD(composeRetryDiamond), ENG_FIELD(shopProducts), ENG_FIELD(birthdayRewardYear),
+               ENG_FIELD(purchaseNumbers), ENG_FIELD(storeOrders), ENG_FIELD(publisherOrders),
+               ENG_FIELD(mercenary), ENG_FIELD(paidRuby))
 };
 
 struct FileAccount {
@@ -303,7 +302,7 @@ const auto kFileSameValue = [](const auto& value) { return value; };
 FileModeState FileModesOf(const ModeState& m) {
     FileModeState f{};
     for (const auto& [key, a] : m.attempts) {
-        f.attempts[key] = {a.startPacket, a.stageIndex,   a.spent,         a.troopNo,
+        f.attempts[key] = {a.startPacket, a.stageIndex,   a.spent,        a.troopNo,
                            a.lost,        a.resultPacket, a.resultRequest, a.resultAnswer};
     }
     f.resultRequests = m.resultRequests;
@@ -397,7 +396,7 @@ FileModeState FileModesOf(const ModeState& m) {
 ModeState ModesOfFile(const FileModeState& f) {
     ModeState m;
     for (const auto& [key, a] : f.attempts) {
-        m.attempts[key] = {a.startPacket, a.stageIndex,   a.spent,         a.troopNo,
+        m.attempts[key] = {a.startPacket, a.stageIndex,   a.spent,        a.troopNo,
                            a.lost,        a.resultPacket, a.resultRequest, a.resultAnswer};
     }
     m.resultRequests = f.resultRequests;
@@ -492,10 +491,10 @@ ModeState ModesOfFile(const FileModeState& f) {
 }
 
 FileAccount FileAccountOf(const AccountStore::Account& a) {
-    return {a.userNo,        a.socialId,           a.nickName,    a.sessionKey,
-            a.platform,      a.linkedPlatforms,    a.credentials, a.left,
-            a.push,          a.saveData,           a.heroes,      a.userInfo,
-            a.masterCardSeq, FileModesOf(a.modes), a.social};
+    return {
+        a.userNo, a.socialId, a.nickName, a.sessionKey, a.platform, a.linkedPlatforms, a.credentials,
+        a.left,   a.push,     a.saveData, a.heroes,     a.userInfo, a.masterCardSeq,   FileModesOf(a.modes),
+        a.social};
 }
 
 AccountStore::Account AccountOfFile(const FileAccount& f) {

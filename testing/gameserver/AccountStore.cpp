@@ -1,8 +1,8 @@
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/AchievementHandlers.h"
-#include "testing/gameserver/EventRules.h"
 #include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/StartGuild.h"
+#include "testing/gameserver/EventRules.h"
 
 #include "client/model/NCardTroopInven.h"
 #include "client/model/social/NPostInstance.h"
@@ -25,12 +25,12 @@
 #include "testing/gameserver/HandlerSupport.h"
 
 #include <fcntl.h>
-#include <sys/uio.h>
 #include <unistd.h>
+#include <sys/uio.h>
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -44,8 +44,8 @@ namespace {
 NetTroopsDisposition TroopsDispositionOf(const ModeState& modes) {
     NetTroopsDisposition troops;
     for (const auto& [troop, formation] : modes.troopFormations) {
-        if (std::uint8_t* field = NCardTroopInven::FormationField(
-                troops, static_cast<TroopType>(troop.first), static_cast<NTroopsNo>(troop.second), false)) {
+        if (std::uint8_t* field = NCardTroopInven::FormationField(troops, static_cast<TroopType>(troop.first),
+                                                                  static_cast<NTroopsNo>(troop.second), false)) {
             *field = static_cast<std::uint8_t>(formation);
         }
     }
@@ -452,9 +452,8 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
             AddPost(fresh, std::move(letter));
         }
         // The sample rivals, created through here too, are the friends, not the ones befriending.
-        const bool rival =
-            std::any_of(m_League.rivals.begin(), m_League.rivals.end(),
-                        [&socialId](const LeagueSettings::Rival& r) { return r.socialId == socialId; });
+        const bool rival = std::any_of(m_League.rivals.begin(), m_League.rivals.end(),
+                                       [&socialId](const LeagueSettings::Rival& r) { return r.socialId == socialId; });
         const eng::DateTime now = ServerNow();
         for (const std::string& name : rival ? std::vector<std::string>{} : m_StartAccount->friends) {
             for (const std::size_t place :
@@ -1045,12 +1044,10 @@ AccountStore::Account* AccountStore::FindBySession(const std::string& sessionKey
     // A login's key begins with the account's number ("N:..."), which finds the account at once; any other
     // key through the index of keys.
     std::uint64_t userNo = 0;
-    const auto [end, fault] =
-        std::from_chars(sessionKey.data(), sessionKey.data() + sessionKey.size(), userNo);
-    if (Account* numbered =
-            fault == std::errc() && end != sessionKey.data() + sessionKey.size() && *end == ':'
-                ? AtNumber(userNo)
-                : nullptr;
+    const auto [end, fault] = std::from_chars(sessionKey.data(), sessionKey.data() + sessionKey.size(), userNo);
+    if (Account* numbered = fault == std::errc() && end != sessionKey.data() + sessionKey.size() && *end == ':'
+                                ? AtNumber(userNo)
+                                : nullptr;
         numbered && numbered->sessionKey == sessionKey) {
         return Touched(numbered);
     }
@@ -1163,8 +1160,7 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         // The guild the account belongs to, as the guild families keep it.
         if (const std::uint64_t guildSeq = GuildHandlers::GuildOf(*this, account->userNo)) {
             reply.guild_seq = guildSeq;
-            reply.guild_grade =
-                static_cast<std::uint8_t>(GuildHandlers::GradeOf(*this, account->userNo, guildSeq));
+            reply.guild_grade = static_cast<std::uint8_t>(GuildHandlers::GradeOf(*this, account->userNo, guildSeq));
             reply.guild_level = 1;
             for (const GuildRecord& guild : m_Shared.guilds.guilds) {
                 if (guild.info.guild_seq == guildSeq) {

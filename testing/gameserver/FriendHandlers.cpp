@@ -135,7 +135,8 @@ std::string Search(AccountStore& store, Account& account, const std::string& jso
     if (const Account* other = store.FindByNickName(request.friend_nickname);
         other && other->userNo != account.userNo) {
         const NFriendState state = StateOf(account, other->userNo);
-        reply.friendInfo = Info(account, *other, state == NFriendState::NotFriend ? NFriendState::Search : state);
+        reply.friendInfo =
+            Info(account, *other, state == NFriendState::NotFriend ? NFriendState::Search : state);
     }
     return Answer(reply);
 }

@@ -478,7 +478,8 @@ TEST_F(NclientRunTest, AnImportTheDiskCannotTakeStopsTheRunAndLeavesTheFile) {
     launch.fileSizeLimit = 64 * 1024;
     const ProgramRun run = Start(launch);
     EXPECT_EQ(run.exitCode, 3) << run.out << run.err;
-    EXPECT_NE(run.LastLine().find((Data() / "accounts.db").string() + " cannot be written ("), std::string::npos)
+    EXPECT_NE(run.LastLine().find((Data() / "accounts.db").string() + " cannot be written ("),
+              std::string::npos)
         << run.LastLine();
     EXPECT_EQ(ReadFile(Data() / "accounts.json"), json);
     EXPECT_FALSE(fs::exists(Data() / "accounts.db"));

@@ -130,7 +130,8 @@ TEST_F(StandinRunTest, AClientWalksToTheLobbyOnTheStandinAndTheAccountIsKept) {
     // What a tester reads of them: the export, in the account file's form, the same at every export.
     const std::string exported = (m_Root / "exported.json").string();
     EXPECT_EQ(RunStandin({"--export", exported}), 0) << StandinOut();
-    EXPECT_NE(StandinOut().find(" accounts of " + accountFile + " exported to " + exported), std::string::npos)
+    EXPECT_NE(StandinOut().find(" accounts of " + accountFile + " exported to " + exported),
+              std::string::npos)
         << StandinOut();
     const std::string accounts = ReadFile(exported);
     EXPECT_NE(accounts.find("\"nickName\":\"Kept\""), std::string::npos) << accounts;

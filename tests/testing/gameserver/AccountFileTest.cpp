@@ -19,19 +19,19 @@
 #include "tests/support/StandinAnswers.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-#include <sys/wait.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
 #include <chrono>
-#include <thread>
-#include <random>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -65,8 +65,7 @@ AccountStore::Account FullAccount() {
     a.userInfo.stamina_update_time = eng::DateTime(2026, 3, 4, 5, 6, 7);
     a.masterCardSeq = 5;
     ModeState& m = a.modes;
-    m.attempts["key"] = {"AdventureStart",  101002, true, 2, true, "AdventureClear", "{\"game_key\":\"key\"}",
-                         "{\"ret_code\":0}"};
+    m.attempts["key"] = {"AdventureStart", 101002, true, 2, true, "AdventureClear", "{\"game_key\":\"key\"}", "{\"ret_code\":0}"};
     m.resultRequests["key"] = 2;
     m.adventureDepth = 101010;
     m.adventureStars = {{101001, 3}};
@@ -637,9 +636,9 @@ TEST_F(AccountFileStoreTest, ADatabaseOfANewerFormatIsRefusedAndLeftAsItIs) {
 class AccountSaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_Root =
-            fs::temp_directory_path() / ("account-save-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_Root = fs::temp_directory_path() /
+                 ("account-save-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_Root);
         fs::create_directories(m_Root);
     }
@@ -713,8 +712,7 @@ TEST_F(AccountSaveTest, AChangeTheFileCannotTakeIsRefusedAndUndoneWhole) {
         EXPECT_EQ(store.Count(), count);
         EXPECT_EQ(Whole(store), before) << "every account and the shared state as before the request";
         EXPECT_EQ(FileText(), file);
-        EXPECT_TRUE(
-            log.Contains(eng::LogLevel::Error, std::string("saving ") + File() + " failed (" + kFullDisk));
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, std::string("saving ") + File() + " failed (" + kFullDisk));
         EXPECT_TRUE(log.Contains(eng::LogLevel::Error, std::string(c.packet) + " is answered ERROR_DB_PO"));
         // A request that changes nothing stands on the full disk, and the store it meets is whole.
         EXPECT_EQ(CodeOf(Request(store, "GetSaveData",
@@ -783,8 +781,7 @@ TEST_F(AccountSaveTest, RowsLeftBehindByAFailedCommitAreWrittenWithoutRefusingAR
 // lock) answers a new player's login with ERROR_DB_PO and keeps no account; once the lock is gone, the login
 // is answered and kept.
 TEST_F(AccountSaveTest, TheServerAnswersARequestItCouldNotSaveWithTheStoragesFailure) {
-    const std::optional<NSecurityData> security =
-        NSecurityData::LoadFile("samples/Security/NSecurityData.json");
+    const std::optional<NSecurityData> security = NSecurityData::LoadFile("samples/Security/NSecurityData.json");
     ASSERT_TRUE(security);
     testing_gameserver::GameServer server(*security);
     std::string error;
@@ -873,10 +870,12 @@ std::string CrashRequest(AccountStore& store, const std::string& packet, const s
         ::_exit(3);
     }
     for (std::int32_t n = 1;; ++n) {
-        const std::string login = CrashRequest(store, "UserLogin", "{\"social_id\":\"p-" + std::to_string(n) + "\"}");
-        const std::string push = CrashRequest(store, "PushOption",
-                                         "{\"session_key\":\"" + session + "\",\"push\":" + std::to_string(n) + "}");
-        if (login.find("\"session_key\"") == std::string::npos || push.find("\"ret_code\":0") == std::string::npos) {
+        const std::string login =
+            CrashRequest(store, "UserLogin", "{\"social_id\":\"p-" + std::to_string(n) + "\"}");
+        const std::string push = CrashRequest(
+            store, "PushOption", "{\"session_key\":\"" + session + "\",\"push\":" + std::to_string(n) + "}");
+        if (login.find("\"session_key\"") == std::string::npos ||
+            push.find("\"ret_code\":0") == std::string::npos) {
             ::_exit(3);
         }
         if (::write(out, &n, sizeof n) != sizeof n) {
@@ -919,7 +918,8 @@ TEST(AccountCrashTest, EveryAnsweredChangeOutlivesAKillAndTheDatabaseOpensCleanl
         AccountStore reopened;
         std::string error;
         ASSERT_TRUE(reopened.SetFile(file, error)) << error;
-        EXPECT_EQ(log.Count(eng::LogLevel::Warning) + log.Count(eng::LogLevel::Error), 0u) << "opened cleanly";
+        EXPECT_EQ(log.Count(eng::LogLevel::Warning) + log.Count(eng::LogLevel::Error), 0u)
+            << "opened cleanly";
         const AccountStore::Account* first = reopened.FindBySocialId("first");
         if (!firstAnswered) {
             continue;
@@ -928,10 +928,12 @@ TEST(AccountCrashTest, EveryAnsweredChangeOutlivesAKillAndTheDatabaseOpensCleanl
         // Each round counts again from 1 on the same accounts: what it answered last is kept, and at most
         // the one change after it, committed but not yet answered.
         for (std::int32_t n = 1; n <= answered; ++n) {
-            ASSERT_TRUE(reopened.FindBySocialId("p-" + std::to_string(n))) << "the login " << n << " was answered";
+            ASSERT_TRUE(reopened.FindBySocialId("p-" + std::to_string(n)))
+                << "the login " << n << " was answered";
         }
         if (answered > 0) {
-            EXPECT_TRUE(first->push == answered || first->push == answered + 1) << first->push << " " << answered;
+            EXPECT_TRUE(first->push == answered || first->push == answered + 1)
+                << first->push << " " << answered;
         }
     }
     fs::remove_all(root);
