@@ -18,7 +18,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -205,35 +204,32 @@ std::size_t ResidentBytes() {
     return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
 }
 
-// The memory a store of 100N accounts holds once started, over the accounts' text (what the account file
-// held), measured in a process of its own so that nothing else's memory counts.
+// The memory a store on that database holds once started, over the accounts' text (what the account file
+// held). Run in a fresh process (this program with --resident-of), so that no memory freed before is reused
+// unseen.
+double ResidentOf(const std::string& file) {
+    const std::size_t before = ResidentBytes();
+    auto store = std::make_unique<AccountStore>();
+    std::string error;
+    store->SetFile(file, error);
+    const std::size_t after = ResidentBytes();
+    std::size_t text = 0;
+    for (const AccountStore::Account& account : store->Accounts()) {
+        text += AccountFile::EncodeAccount(account).size();
+    }
+    return text == 0 ? 0.0 : static_cast<double>(after - before) / static_cast<double>(text);
+}
+
 std::optional<double> ResidentOverText() {
     const std::string file = Database(kManyAccounts);
-    int pipe[2];
-    if (file.empty() || ::pipe(pipe) != 0) {
+    const std::string command = "/proc/" + std::to_string(::getpid()) + "/exe --resident-of '" + file + "'";
+    FILE* child = file.empty() ? nullptr : ::popen(command.c_str(), "r");
+    if (!child) {
         return std::nullopt;
     }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const std::size_t before = ResidentBytes();
-        auto store = std::make_unique<AccountStore>();
-        std::string error;
-        store->SetFile(file, error);
-        const std::size_t after = ResidentBytes();
-        std::size_t text = 0;
-        for (const AccountStore::Account& account : store->Accounts()) {
-            text += AccountFile::EncodeAccount(account).size();
-        }
-        const double ratio =
-            text == 0 ? 0.0 : static_cast<double>(after - before) / static_cast<double>(text);
-        ::write(pipe[1], &ratio, sizeof ratio);
-        ::_exit(0);
-    }
-    ::close(pipe[1]);
     double ratio = 0.0;
-    const bool read = ::read(pipe[0], &ratio, sizeof ratio) == sizeof ratio;
-    ::close(pipe[0]);
-    ::waitpid(child, nullptr, 0);
+    const bool read = std::fscanf(child, "%lf", &ratio) == 1;
+    ::pclose(child);
     if (!read || ratio <= 0.0) {
         return std::nullopt;
     }
@@ -244,6 +240,10 @@ std::optional<double> ResidentOverText() {
 
 int main(int argc, char** argv) {
     eng::Log::SetConsoleLevel(eng::LogLevel::Error);
+    if (argc == 3 && std::string(argv[1]) == "--resident-of") {
+        std::printf("%f\n", ResidentOf(argv[2]));
+        return 0;
+    }
     using benchsupport::GoalForm;
     return benchsupport::RunWithRatios(
         argc, argv,
