@@ -188,9 +188,11 @@ iovec PartOf(std::string_view text) {
 // moved on in place.
 bool WriteWhole(const std::string& path, std::vector<iovec> parts, std::string& error) {
     const std::string temporary = path + ".saving";
-    // A temporary file a cut-short write left is no one's: it goes before the new one is made.
+    // A temporary a cut-short write left is no one's: it goes before the new one is made, a link included
+    // (the write would go through it to whatever it names).
     std::error_code stale;
-    if (fs::is_regular_file(fs::symlink_status(temporary, stale))) {
+    if (const fs::file_status left = fs::symlink_status(temporary, stale);
+        fs::is_regular_file(left) || fs::is_symlink(left)) {
         fs::remove(temporary, stale);
     }
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

@@ -429,6 +429,13 @@ TEST_F(AccountFileStoreTest, AnAccountFileIsImportedOnceAndTheExportGivesItBack)
         ASSERT_TRUE(store.Export((m_Root / "out.json").string(), error)) << error;
         EXPECT_EQ(Read((m_Root / "out.json").string()), text) << "byte for byte the file imported";
         EXPECT_FALSE(fs::exists((m_Root / "out.json.saving").string()));
+        // A temporary left by an export cut short, here a link to another file, is removed, not written
+        // through.
+        std::ofstream((m_Root / "other.txt").string()) << "other";
+        fs::create_symlink(m_Root / "other.txt", m_Root / "out.json.saving");
+        ASSERT_TRUE(store.Export((m_Root / "out.json").string(), error)) << error;
+        EXPECT_EQ(Read((m_Root / "other.txt").string()), "other");
+        EXPECT_EQ(Read((m_Root / "out.json").string()), text);
         store.Answer("UserLogin", "{\"social_id\":\"guest-9\"}", "host");
         EXPECT_EQ(store.FindBySocialId("guest-9")->userNo, 1005u);
     }
