@@ -355,7 +355,7 @@ int main(int argc, char** argv) {
             }
             peers->SetStartAccount(std::move(*start));
         }
-        if (!peers->Start(options.samples, (fs::path(options.dataFolder) / "accounts.json").string())) {
+        if (!peers->Start(options.samples, (fs::path(options.dataFolder) / "accounts.db").string())) {
             return End(Exit::UnusableFolder, "the stand-in servers: " + peers->Error(), false);
         }
         if (options.seed) {

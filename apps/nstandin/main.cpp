@@ -4,6 +4,7 @@
 #include "apps/nclient/RunOptions.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FolderLock.h"
+#include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/LocalPeers.h"
 #include "testing/gameserver/StartAccount.h"
 
@@ -34,15 +35,43 @@ int StandinEnd(StandinExit exit, const std::string& why) {
 
 constexpr const char* kStandinFooter =
     "The game server answers at the printed service-info URL (pass it to nclient --server); it names the "
-    "resource host, which serves the samples' packed bundles. The accounts live in DIR/accounts.json, kept "
-    "after every request that changed them; DIR/.lock keeps a second run off the folder.\n"
+    "resource host, which serves the samples' packed bundles. The accounts live in the database "
+    "DIR/accounts.db (SQLite), committed after every request that changed them; an accounts.json in DIR at "
+    "the first start is imported once and kept aside as accounts.json.imported. --export FILE writes the "
+    "accounts of DIR (nclient's --data folder too) in the accounts.json form and exits. DIR/.lock keeps a "
+    "second run off the folder.\n"
     "Exit codes:\n"
-    "    0  stopped by SIGINT or SIGTERM, the accounts saved\n"
-    "    1  stopped, but the last save of the accounts failed\n"
+    "    0  stopped by SIGINT or SIGTERM, the accounts saved (--export: the accounts written)\n"
+    "    1  stopped, but the last save of the accounts failed (--export: FILE could not be written)\n"
     "    2  bad options or an unusable --start-account file\n"
-    "    3  the data or samples folder is unusable, in use by another run, or its account file is of a newer "
-    "format or cannot be read\n"
+    "    3  the data or samples folder is unusable, in use by another run, or its account database (or the "
+    "account file it imports) is of a newer format or cannot be read\n"
     "    4  the servers did not start (the port is taken)\n";
+
+// The accounts of a data folder as the account file held them, for a tester to read; the folder's lock keeps
+// a running stand-in's database from being read half-way through a first start.
+int Export(const std::string& data, const std::string& database, const std::string& file) {
+    std::error_code missing;
+    if (!fs::exists(database, missing) && !fs::exists(fs::path(data) / "accounts.json", missing)) {
+        return StandinEnd(StandinExit::UnusableFolder,
+                          "--export: " + data + " holds no accounts (no " + database + ")");
+    }
+    eng::FolderLock lock;
+    std::string problem;
+    if (!nclient_app::RunOptions::LockDataFolder(data, lock, problem)) {
+        return StandinEnd(StandinExit::UnusableFolder, problem);
+    }
+    testing_gameserver::AccountStore store;
+    if (!store.SetFile(database, problem)) {
+        return StandinEnd(StandinExit::UnusableFolder, problem);
+    }
+    if (!store.Export(file, problem)) {
+        return StandinEnd(StandinExit::SaveFailed,
+                          "--export: " + file + " cannot be written (" + problem + ")");
+    }
+    return StandinEnd(StandinExit::Stopped,
+                      std::to_string(store.Count()) + " accounts of " + database + " exported to " + file);
+}
 
 }  // namespace
 
@@ -54,7 +83,8 @@ int main(int argc, char** argv) {
     std::string samples = "samples";
     int port = 0;
     std::string startAccount;
-    app.add_option("--data", data, "Folder of the stand-in's accounts (accounts.json) and its lock")
+    std::string exportFile;
+    app.add_option("--data", data, "Folder of the stand-in's accounts (accounts.db) and its lock")
         ->capture_default_str()
         ->type_name("DIR");
     app.add_option("--samples", samples, "The sample folder (tables, packed bundles, security data)")
@@ -68,6 +98,10 @@ int main(int argc, char** argv) {
                    "JSON file of what every new account starts with (wealth, level, stages, heroes, items, "
                    "account type)")
         ->type_name("FILE");
+    app.add_option("--export", exportFile,
+                   "Write the accounts of the --data folder (nstandin's or nclient's) to FILE in the "
+                   "accounts.json form and exit, starting no server")
+        ->type_name("FILE");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -78,6 +112,10 @@ int main(int argc, char** argv) {
                           std::string("bad options: ") + error.what() + " (see --help)");
     }
     std::string problem;
+    const std::string accountFile = (fs::path(data) / "accounts.db").string();
+    if (!exportFile.empty()) {
+        return Export(data, accountFile, exportFile);
+    }
     if (!nclient_app::RunOptions::PrepareDataFolder(data, problem) ||
         !nclient_app::RunOptions::CheckSamplesFolder(samples, problem)) {
         return StandinEnd(StandinExit::UnusableFolder, problem);
@@ -105,7 +143,6 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-    const std::string accountFile = (fs::path(data) / "accounts.json").string();
     peers.SetPort(port);
     if (!peers.Start(samples, accountFile)) {
         const bool noPort = peers.Error().rfind("the game server cannot listen", 0) == 0 ||

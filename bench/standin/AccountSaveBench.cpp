@@ -1,22 +1,28 @@
-// One request of the stand-in's account store on a file of N = 250 and 16N = 4,000 accounts (each with 24
-// heroes and 20 items, as a played account holds): a request that changes nothing (the signed-in account's
-// hero list) and one that changes its account (the push option, flipped each time), each opened and closed
-// as the server does (AccountStore::BeginRequest, Answer, EndRequest). The store keeps each account's text
-// and encodes again only what a request touched, so a request costs the same at 16N as at N: the goals are
-// the 16N side over the N side. The changed request also writes the file: each account's kept text is
-// handed to the kernel as it is (some 30 instructions an account, hence its looser limit), and the kernel's
-// copy of the bytes and the flush to the disk are outside the instruction count (the wall form shows them:
-// one file is rewritten whole). Before the texts were kept apart, every request put the whole file's text
-// together and compared it with the last one written.
+// The stand-in's account store on its database at N = 1,000 and 100N = 100,000 accounts (each with 24 heroes
+// and 20 items, as a played account holds): one request that changes its account (the push option, flipped
+// each time), opened and closed as the server does (AccountStore::BeginRequest, Answer, EndRequest), and a
+// hundred returning players' logins (a new session key each: one account changed a login), and the start
+// (the store opened on the database). A request commits its account's row alone, so a change costs about the
+// same at 100N as at N: the change goal is the 100N side over the N side. The logins and the start at 100N
+// are budgets (a hundred logins within 0.2 s, 500 a second on one core; the start within 2 s; at some 2 G
+// instructions a second), and the memory the store holds after the start is a figure over the accounts'
+// text. Before the database, every change
+// wrote the whole account file: 0.39 s a change at 100,000 accounts.
+//
+// The databases are made once on this machine (a folder under the temporary folder, named by the accounts'
+// form) and opened by every side, so that the instruction form's processes do not make them again.
 #include "bench/common/Ratio.h"
 #include "engine/core/Log.h"
+#include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,34 +30,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_gameserver::AccountFile;
 using testing_gameserver::AccountStore;
 
-constexpr int kAccounts = 250;
+constexpr int kAccounts = 1'000;
+constexpr int kManyAccounts = 100 * kAccounts;
 
-struct Store {
-    std::unique_ptr<AccountStore> store = std::make_unique<AccountStore>();
-    fs::path folder;
-    // The session of the account made last, which a look-up by session meets last.
-    std::string session;
-    int push = 1;
-
-    ~Store() {
-        store.reset();
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-};
-
-std::string SessionOf(const std::string& login) {
-    const std::string key = "\"session_key\":\"";
-    const std::size_t at = login.find(key);
-    return at == std::string::npos ? std::string()
-                                   : login.substr(at + key.size(), login.find('"', at + key.size()) - at - key.size());
-}
-
-// A store of that many accounts, made in memory and then given its file, which is written once.
-std::unique_ptr<Store> MakeStore(int accounts) {
-    auto made = std::make_unique<Store>();
+std::vector<NetCardInfo> Heroes() {
     std::vector<NetCardInfo> heroes;
     for (std::uint32_t i = 0; i < 24; ++i) {
         NetCardInfo hero(1001u + i % 12);
@@ -62,6 +47,10 @@ std::unique_ptr<Store> MakeStore(int accounts) {
         }
         heroes.push_back(hero);
     }
+    return heroes;
+}
+
+std::vector<NetItemInfo> Items() {
     std::vector<NetItemInfo> items;
     for (std::uint32_t i = 0; i < 20; ++i) {
         NetItemInfo item;
@@ -70,21 +59,63 @@ std::unique_ptr<Store> MakeStore(int accounts) {
         item.item_count = 1 + i;
         items.push_back(item);
     }
-    made->store->SetStartHeroes(heroes);
-    made->store->SetStartItems(items);
-    for (int i = 0; i < accounts; ++i) {
-        made->session = SessionOf(*made->store->Answer(
-            "UserLogin", "{\"social_id\":\"bench-" + std::to_string(i) + "\"}", "127.0.0.1"));
+    return items;
+}
+
+std::string SocialId(int i) {
+    return "bench-" + std::to_string(i);
+}
+
+// The database of that many accounts, made when this machine has none of this form yet (into a temporary
+// name, renamed when whole, so that two sides starting at once do not meet a half-made one).
+std::string Database(int accounts) {
+    AccountStore::Account sample;
+    sample.heroes = Heroes();
+    sample.modes.items = Items();
+    const std::size_t form = std::hash<std::string>{}(AccountFile::EncodeAccount(sample));
+    const fs::path folder = fs::temp_directory_path() /
+                            ("account-store-bench-" + std::to_string(accounts) + "-" + std::to_string(form));
+    const fs::path file = folder / "accounts.db";
+    std::error_code error;
+    if (fs::exists(file, error)) {
+        return file.string();
     }
-    made->folder = fs::temp_directory_path() /
-                   ("account-save-bench-" + std::to_string(::getpid()) + "-" + std::to_string(accounts));
-    fs::create_directories(made->folder);
-    std::string error;
-    if (!made->store->SetFile((made->folder / "accounts.json").string(), error) || !made->store->Save() ||
-        made->session.empty()) {
-        return nullptr;
+    const fs::path making = folder.string() + ".making-" + std::to_string(::getpid());
+    fs::remove_all(making, error);
+    fs::create_directories(making, error);
+    {
+        AccountStore store;
+        store.SetStartHeroes(Heroes());
+        store.SetStartItems(Items());
+        for (int i = 0; i < accounts; ++i) {
+            store.SetUserInfo(SocialId(i), NetUserInfo{});
+        }
+        std::string reason;
+        if (!store.SetFile((making / "accounts.db").string(), reason)) {
+            std::fprintf(stderr, "the bench's database cannot be made: %s\n", reason.c_str());
+            return std::string();
+        }
     }
-    return made;
+    fs::rename(making, folder, error);
+    fs::remove_all(making, error);
+    return fs::exists(file, error) ? file.string() : std::string();
+}
+
+struct Store {
+    AccountStore store;
+    // The session of the account signed in last.
+    std::string session;
+    int push = 1;
+    int next = 0;
+    int accounts = 0;
+};
+
+std::string SessionOf(const std::string& login) {
+    const std::string key = "\"session_key\":\"";
+    const std::size_t at = login.find(key);
+    return at == std::string::npos
+               ? std::string()
+               : login.substr(at + key.size(), login.find('"', at + key.size()) - at - key.size());
 }
 
 std::string Request(AccountStore& store, const std::string& packet, const std::string& body) {
@@ -93,22 +124,39 @@ std::string Request(AccountStore& store, const std::string& packet, const std::s
     return store.EndRequest(answer.value_or(std::string()), packet);
 }
 
-[[gnu::noinline]] void UnchangedRequest(Store& made) {
-    benchmark::DoNotOptimize(
-        Request(*made.store, "CardInvenInfo", "{\"session_key\":\"" + made.session + "\"}"));
+std::unique_ptr<Store> OpenStore(int accounts) {
+    const std::string file = Database(accounts);
+    auto made = std::make_unique<Store>();
+    std::string error;
+    if (file.empty() || !made->store.SetFile(file, error)) {
+        return nullptr;
+    }
+    made->accounts = accounts;
+    made->session =
+        SessionOf(Request(made->store, "UserLogin", "{\"social_id\":\"" + SocialId(accounts - 1) + "\"}"));
+    return made->session.empty() ? nullptr : std::move(made);
 }
 
 [[gnu::noinline]] void ChangedRequest(Store& made) {
     made.push = made.push == 1 ? 2 : 1;
-    benchmark::DoNotOptimize(Request(*made.store, "PushOption",
-                                     "{\"session_key\":\"" + made.session +
-                                         "\",\"push\":" + std::to_string(made.push) + "}"));
+    benchmark::DoNotOptimize(
+        Request(made.store, "PushOption",
+                "{\"session_key\":\"" + made.session + "\",\"push\":" + std::to_string(made.push) + "}"));
+}
+
+// A hundred returning players' logins, each time other ones'.
+[[gnu::noinline]] void Logins(Store& made) {
+    for (int i = 0; i < 100; ++i) {
+        made.next = (made.next + 7919) % made.accounts;
+        benchmark::DoNotOptimize(
+            Request(made.store, "UserLogin", "{\"social_id\":\"" + SocialId(made.next) + "\"}"));
+    }
 }
 
 void Run(benchmark::State& state, int accounts, void (*request)(Store&)) {
-    const std::unique_ptr<Store> made = MakeStore(accounts);
+    const std::unique_ptr<Store> made = OpenStore(accounts);
     if (!made) {
-        state.SkipWithError("the bench's account store could not be made and saved");
+        state.SkipWithError("the bench's account store could not be made and opened");
         return;
     }
     for (auto _ : state) {
@@ -116,23 +164,109 @@ void Run(benchmark::State& state, int accounts, void (*request)(Store&)) {
     }
 }
 
-void BM_UnchangedRequest250(benchmark::State& state) { Run(state, kAccounts, UnchangedRequest); }
-BENCHMARK(BM_UnchangedRequest250);
-void BM_UnchangedRequest4000(benchmark::State& state) { Run(state, 16 * kAccounts, UnchangedRequest); }
-BENCHMARK(BM_UnchangedRequest4000);
-void BM_ChangedRequest250(benchmark::State& state) { Run(state, kAccounts, ChangedRequest); }
-BENCHMARK(BM_ChangedRequest250);
-void BM_ChangedRequest4000(benchmark::State& state) { Run(state, 16 * kAccounts, ChangedRequest); }
-BENCHMARK(BM_ChangedRequest4000);
+void BM_ChangedRequest1000(benchmark::State& state) {
+    Run(state, kAccounts, ChangedRequest);
+}
+BENCHMARK(BM_ChangedRequest1000);
+void BM_ChangedRequest100000(benchmark::State& state) {
+    Run(state, kManyAccounts, ChangedRequest);
+}
+BENCHMARK(BM_ChangedRequest100000);
+void BM_Logins100000(benchmark::State& state) {
+    Run(state, kManyAccounts, Logins);
+}
+BENCHMARK(BM_Logins100000)->Unit(benchmark::kMillisecond);
+
+[[gnu::noinline]] std::size_t Start(const std::string& file) {
+    AccountStore store;
+    std::string error;
+    store.SetFile(file, error);
+    return store.Count();
+}
+
+void BM_Start100000(benchmark::State& state) {
+    const std::string file = Database(kManyAccounts);
+    if (file.empty()) {
+        state.SkipWithError("the bench's database could not be made");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(benchsupport::Count(Start, file));
+    }
+}
+BENCHMARK(BM_Start100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// The memory a store on that database holds once started, over the accounts' text (what the account file
+// held). Run in a fresh process (this program with --resident-of), so that no memory freed before is reused
+// unseen.
+double ResidentOf(const std::string& file) {
+    const std::size_t before = ResidentBytes();
+    auto store = std::make_unique<AccountStore>();
+    std::string error;
+    store->SetFile(file, error);
+    const std::size_t after = ResidentBytes();
+    std::size_t text = 0;
+    for (const AccountStore::Account& account : store->Accounts()) {
+        text += AccountFile::EncodeAccount(account).size();
+    }
+    return text == 0 ? 0.0 : static_cast<double>(after - before) / static_cast<double>(text);
+}
+
+std::optional<double> ResidentOverText() {
+    const std::string file = Database(kManyAccounts);
+    const std::string command = "/proc/" + std::to_string(::getpid()) + "/exe --resident-of '" + file + "'";
+    FILE* child = file.empty() ? nullptr : ::popen(command.c_str(), "r");
+    if (!child) {
+        return std::nullopt;
+    }
+    double ratio = 0.0;
+    const bool read = std::fscanf(child, "%lf", &ratio) == 1;
+    ::pclose(child);
+    if (!read || ratio <= 0.0) {
+        return std::nullopt;
+    }
+    return ratio;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     eng::Log::SetConsoleLevel(eng::LogLevel::Error);
+    if (argc == 3 && std::string(argv[1]) == "--resident-of") {
+        std::printf("%f\n", ResidentOf(argv[2]));
+        return 0;
+    }
+    using benchsupport::GoalForm;
     return benchsupport::RunWithRatios(
         argc, argv,
         {
-            {"account_unchanged_request_growth_16x", "BM_UnchangedRequest4000", "BM_UnchangedRequest250", 1.1},
-            {"account_changed_request_growth_16x", "BM_ChangedRequest4000", "BM_ChangedRequest250", 2.0},
+            {"account_change_growth_100x", "BM_ChangedRequest100000", "BM_ChangedRequest1000", 1.5},
+            {.name = "account_100_logins_at_100000_g_instructions",
+             .numerator = "BM_Logins100000",
+             .limit = 0.4,
+             .form = GoalForm::Budget,
+             .budgetUnit = 1.0e9,
+             .wallName = "account_100_logins_at_100000_wall_s",
+             .wallLimit = 0.2},
+            {.name = "account_start_at_100000_g_instructions",
+             .numerator = "BM_Start100000/iterations:1",
+             .limit = 4.0,
+             .form = GoalForm::Budget,
+             .budgetUnit = 1.0e9,
+             .wallName = "account_start_at_100000_wall_s",
+             .wallLimit = 2.0,
+             .singleRun = true},
+            {.name = "account_rss_over_text_at_100000",
+             .limit = 1.5,
+             .form = GoalForm::Figure,
+             .figure = ResidentOverText},
         });
 }

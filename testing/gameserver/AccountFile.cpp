@@ -517,6 +517,36 @@ AccountStore::Account AccountOfFile(const FileAccount& f) {
     return a;
 }
 
+FileShared FileSharedOf(const SharedModeState& shared) {
+    FileShared stored{};
+    for (const SharedModeState::RaidBoss& boss : shared.raids) {
+        stored.raids.push_back(
+            {boss.raidSeq, boss.maxHp, boss.curHp, boss.raidIdx, boss.difficulty, boss.level});
+    }
+    const SharedModeState::WarCastle& castle = shared.warCastle;
+    stored.warCastle = {castle.guildSeq,
+                        {castle.gateMaxHp.begin(), castle.gateMaxHp.end()},
+                        {castle.gateHp.begin(), castle.gateHp.end()}};
+    stored.guilds = shared.guilds;
+    stored.market = shared.market;
+    return stored;
+}
+
+SharedModeState SharedOfFile(const FileShared& stored) {
+    SharedModeState shared;
+    shared.raids.clear();
+    for (const FileRaidBoss& boss : stored.raids) {
+        shared.raids.push_back(
+            {boss.raidSeq, boss.maxHp, boss.curHp, boss.raidIdx, boss.difficulty, boss.level});
+    }
+    shared.warCastle.guildSeq = stored.warCastle.guildSeq;
+    FileArrayOfList(stored.warCastle.gateMaxHp, shared.warCastle.gateMaxHp);
+    FileArrayOfList(stored.warCastle.gateHp, shared.warCastle.gateHp);
+    shared.guilds = stored.guilds;
+    shared.market = stored.market;
+    return shared;
+}
+
 std::size_t SkipSpace(std::string_view text, std::size_t at) {
     while (at < text.size() &&
            (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t')) {
@@ -611,18 +641,49 @@ std::string AccountFile::EncodeAccount(const AccountStore::Account& account) {
 }
 
 std::string AccountFile::EncodeShared(const SharedModeState& shared) {
-    FileShared stored{};
-    for (const SharedModeState::RaidBoss& boss : shared.raids) {
-        stored.raids.push_back(
-            {boss.raidSeq, boss.maxHp, boss.curHp, boss.raidIdx, boss.difficulty, boss.level});
+    return eng::JsonCodec::Encode(FileSharedOf(shared));
+}
+
+bool AccountFile::DecodeAccount(std::string_view text, const std::string& where,
+                                AccountStore::Account& account, Spoiled& spoiled) {
+    FileAccount stored{};
+    const eng::CodecResult read = eng::JsonCodec::Decode(text, stored);
+    if (read) {
+        account = AccountOfFile(stored);
+        return true;
     }
-    const SharedModeState::WarCastle& castle = shared.warCastle;
-    stored.warCastle = {castle.guildSeq,
-                        {castle.gateMaxHp.begin(), castle.gateMaxHp.end()},
-                        {castle.gateHp.begin(), castle.gateHp.end()}};
-    stored.guilds = shared.guilds;
-    stored.market = shared.market;
-    return eng::JsonCodec::Encode(stored);
+    spoiled.fault =
+        read.message.starts_with("$") ? where + read.message.substr(1) : where + ": " + read.message;
+    spoiled.text = std::string(text);
+    FileIdentity identity{};
+    if (eng::JsonCodec::Decode(text, identity)) {
+        spoiled.userNo = identity.userNo;
+        spoiled.socialId = identity.socialId;
+    }
+    return false;
+}
+
+std::vector<std::pair<std::string, std::string>> AccountFile::EncodeSharedParts(
+    const SharedModeState& shared) {
+    const FileShared stored = FileSharedOf(shared);
+    return {{"guilds", eng::JsonCodec::Encode(stored.guilds)},
+            {"market", eng::JsonCodec::Encode(stored.market)},
+            {"raids", eng::JsonCodec::Encode(stored.raids)},
+            {"warCastle", eng::JsonCodec::Encode(stored.warCastle)}};
+}
+
+bool AccountFile::DecodeSharedPart(std::string_view name, std::string_view text, SharedModeState& shared) {
+    FileShared stored = FileSharedOf(shared);
+    const bool read = name == "guilds"   ? static_cast<bool>(eng::JsonCodec::Decode(text, stored.guilds))
+                      : name == "market" ? static_cast<bool>(eng::JsonCodec::Decode(text, stored.market))
+                      : name == "raids"  ? static_cast<bool>(eng::JsonCodec::Decode(text, stored.raids))
+                      : name == "warCastle"
+                          ? static_cast<bool>(eng::JsonCodec::Decode(text, stored.warCastle))
+                          : false;
+    if (read) {
+        shared = SharedOfFile(stored);
+    }
+    return read;
 }
 
 // The text the codec writes for a FileWhole, its accounts and shared record already written: the version
@@ -712,34 +773,16 @@ bool AccountFile::Decode(const std::string& text, Contents& contents) {
     }
     // One account that does not read loses that account alone: it is set aside whole, with where it fails.
     for (std::size_t i = 0; i < items->size(); ++i) {
-        FileAccount account{};
-        const eng::CodecResult read = eng::JsonCodec::Decode((*items)[i], account);
-        if (read) {
-            contents.accounts.push_back(AccountOfFile(account));
+        AccountStore::Account account;
+        Spoiled spoiled;
+        if (DecodeAccount((*items)[i], "accounts[" + std::to_string(i) + "]", account, spoiled)) {
+            contents.accounts.push_back(std::move(account));
             continue;
         }
-        Spoiled& spoiled = contents.spoiled.emplace_back();
         spoiled.index = i;
-        const std::string where = "accounts[" + std::to_string(i) + "]";
-        spoiled.fault =
-            read.message.starts_with("$") ? where + read.message.substr(1) : where + ": " + read.message;
-        spoiled.text = std::string((*items)[i]);
-        FileIdentity identity{};
-        if (eng::JsonCodec::Decode((*items)[i], identity)) {
-            spoiled.userNo = identity.userNo;
-            spoiled.socialId = identity.socialId;
-        }
+        contents.spoiled.push_back(std::move(spoiled));
     }
-    contents.shared.raids.clear();
-    for (const FileRaidBoss& boss : whole.shared.raids) {
-        contents.shared.raids.push_back(
-            {boss.raidSeq, boss.maxHp, boss.curHp, boss.raidIdx, boss.difficulty, boss.level});
-    }
-    contents.shared.warCastle.guildSeq = whole.shared.warCastle.guildSeq;
-    FileArrayOfList(whole.shared.warCastle.gateMaxHp, contents.shared.warCastle.gateMaxHp);
-    FileArrayOfList(whole.shared.warCastle.gateHp, contents.shared.warCastle.gateHp);
-    contents.shared.guilds = whole.shared.guilds;
-    contents.shared.market = whole.shared.market;
+    contents.shared = SharedOfFile(whole.shared);
     return true;
 }
 

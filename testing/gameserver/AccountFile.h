@@ -53,6 +53,14 @@ public:
     // defaults. Each account of a current file reads on its own: one that does not is set aside in
     // `spoiled` and the others are read.
     static bool Decode(const std::string& text, Contents& contents);
+    // One account's text as EncodeAccount writes it (a database row): false, with `spoiled` filled (the
+    // fault's key path below `where`, the text, the identity as far as it reads), when it does not read.
+    static bool DecodeAccount(std::string_view text, const std::string& where, AccountStore::Account& account,
+                              Spoiled& spoiled);
+    // The shared state in its parts (raids, war castle, guilds, market), each a row of the database written
+    // only when it changed; DecodeSharedPart reads one back (false when the name or the text does not read).
+    static std::vector<std::pair<std::string, std::string>> EncodeSharedParts(const SharedModeState& shared);
+    static bool DecodeSharedPart(std::string_view name, std::string_view text, SharedModeState& shared);
 };
 
 }  // namespace testing_gameserver

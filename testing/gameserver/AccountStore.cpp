@@ -20,6 +20,7 @@
 #include "engine/crypto/SecureRandom.h"
 #include "engine/platform/Files.h"
 #include "engine/text/DateTime.h"
+#include "testing/gameserver/AccountDatabase.h"
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/HandlerSupport.h"
 
@@ -187,6 +188,13 @@ iovec PartOf(std::string_view text) {
 // moved on in place.
 bool WriteWhole(const std::string& path, std::vector<iovec> parts, std::string& error) {
     const std::string temporary = path + ".saving";
+    // A temporary a cut-short write left is no one's: it goes before the new one is made, a link included
+    // (the write would go through it to whatever it names).
+    std::error_code stale;
+    if (const fs::file_status left = fs::symlink_status(temporary, stale);
+        fs::is_regular_file(left) || fs::is_symlink(left)) {
+        fs::remove(temporary, stale);
+    }
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = std::strerror(errno);
@@ -239,6 +247,14 @@ bool WriteWhole(const std::string& path, std::vector<iovec> parts, std::string& 
     if (flushed && closed) {
         fs::rename(temporary, path, renameError);
         if (!renameError) {
+            // The rename is the folder's change: flushed too, so that the new name outlives a power cut.
+            const std::string folder = fs::path(path).parent_path().empty()
+                                           ? std::string(".")
+                                           : fs::path(path).parent_path().string();
+            if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+                ::fsync(dir);
+                ::close(dir);
+            }
             return true;
         }
         error = renameError.message();
@@ -277,6 +293,9 @@ bool SetAsideSpoiled(const std::string& file, const std::vector<AccountFile::Spo
 }
 
 }  // namespace
+
+AccountStore::AccountStore() = default;
+AccountStore::~AccountStore() = default;
 
 AccountStore::Account& AccountStore::AccountOf(const std::string& socialId) {
     // No save here: the caller's change comes first, and its own save writes both.
@@ -396,12 +415,7 @@ void AccountStore::SetLeague(LeagueSettings settings) {
 
 void AccountStore::SetMercenaries(const MercenaryLenders& lenders) {
     for (const MercenaryLenders::Lender& lender : lenders.lenders) {
-        Account* account = nullptr;
-        for (Account& candidate : m_Accounts) {
-            if (candidate.socialId == lender.socialId) {
-                account = &candidate;
-            }
-        }
+        auto* account = const_cast<Account*>(FindBySocialId(lender.socialId));
         if (!account || !mercenary_rules::Register(Touched(account)->heroes, account->modes.mercenary,
                                                    lender.card_seq, lender.price)) {
             continue;
@@ -444,11 +458,11 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
                                        [&socialId](const LeagueSettings::Rival& r) { return r.socialId == socialId; });
         const eng::DateTime now = ServerNow();
         for (const std::string& name : rival ? std::vector<std::string>{} : m_StartAccount->friends) {
-            for (Account& other : m_Accounts) {
-                if (other.nickName == name) {
-                    fresh.social.friends[other.userNo] = now;
-                    Touched(&other)->social.friends[fresh.userNo] = now;
-                }
+            for (const std::size_t place :
+                 Places(m_ByNickName, name, [&name](const Account& a) { return a.nickName == name; })) {
+                Account& other = m_Accounts[place];
+                fresh.social.friends[other.userNo] = now;
+                Touched(&other)->social.friends[fresh.userNo] = now;
             }
         }
         if (!rival && m_StartAccount->shieldedRivals) {
@@ -463,45 +477,150 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
     m_Places.try_emplace(fresh.userNo, m_Accounts.size());
     m_Accounts.push_back(std::move(fresh));
     m_Touched.insert(m_Accounts.size() - 1);
+    Reindex(m_Accounts.size() - 1);
     return m_Accounts.back();
 }
 
 bool AccountStore::SetFile(std::string path, std::string& error) {
+    m_Database.reset();
     m_File = std::move(path);
-    m_FileCurrent = false;
-    std::error_code missing;
-    if (!fs::exists(m_File, missing)) {
-        EncodeAll();
+    m_RowHashes.clear();
+    m_SharedHashes.clear();
+    m_Pending.clear();
+    m_SharedPending = false;
+    if (m_File.empty()) {
         return true;
     }
-    const std::optional<std::string> text = eng::Files::ReadAll(m_File);
+    if (!OpenDatabase(error)) {
+        m_Database.reset();
+        m_File.clear();
+        return false;
+    }
+    return true;
+}
+
+bool AccountStore::OpenDatabase(std::string& error) {
+    std::error_code ignored;
+    const bool existed = fs::exists(m_File, ignored);
+    m_Database = std::make_unique<AccountDatabase>();
+    std::uint32_t version = 0;
+    std::string reason;
+    AccountDatabase::Opened opened = m_Database->Open(m_File, version, reason);
+    if (opened == AccountDatabase::Opened::NotADatabase) {
+        // A file that is no database (a damaged one) is kept for whoever wants to look at it.
+        MoveAside(m_File, "is not an account database (" + reason + ")");
+        if (m_File.empty()) {
+            m_Database.reset();
+            return true;
+        }
+        opened = m_Database->Open(m_File, version, reason);
+    }
+    if (opened == AccountDatabase::Opened::Unusable || opened == AccountDatabase::Opened::NotADatabase) {
+        error = "the account database " + m_File +
+                (existed ? " exists and cannot be read (" : " cannot be made (") + reason +
+                "; check its permissions; it is left as it is)";
+        return false;
+    }
+    // A later stand-in's database holds what this one cannot read whole; writing it would lose that.
+    if (version > AccountFile::kFormatVersion) {
+        error = "the account database " + m_File + " is of format version " + std::to_string(version) +
+                ", newer than this stand-in's " + std::to_string(AccountFile::kFormatVersion) +
+                " (it is left as it is; use a newer program or another --data folder)";
+        return false;
+    }
+    if (opened == AccountDatabase::Opened::Current) {
+        if (!ReadDatabase(error)) {
+            return false;
+        }
+        const std::string json = fs::path(m_File).replace_extension(".json").string();
+        if (json != m_File && fs::exists(json, ignored)) {
+            eng::Log::Warning(
+                "stand-in accounts: {} is not read: the accounts are kept in {} (export them with "
+                "--export)",
+                json, m_File);
+        }
+        return true;
+    }
+    // The first start: an account file beside the database is imported once, in the transaction that gives
+    // the database its form, and then kept aside.
+    bool imported = false;
+    const std::string json = fs::path(m_File).replace_extension(".json").string();
+    // A first start that fails leaves no database half made: the next start imports again.
+    const auto abandon = [&] {
+        m_Database.reset();
+        if (!existed) {
+            fs::remove(m_File, ignored);
+            fs::remove(m_File + "-wal", ignored);
+            fs::remove(m_File + "-shm", ignored);
+        }
+        return false;
+    };
+    if (!ImportFile(json == m_File ? std::string() : json, imported, error)) {
+        return abandon();
+    }
+    if (!m_Database) {
+        return true;
+    }
+    std::string why;
+    Encoded all = EncodeChanged(m_Accounts.size());
+    if (!m_Database->Begin(why) || !m_Database->PutVersion(AccountFile::kFormatVersion, why) ||
+        !Commit(all, why, true)) {
+        m_Database->Rollback();
+        error = "the account database " + m_File + " cannot be written (" + why + ")";
+        return abandon();
+    }
+    if (imported) {
+        std::string aside = json + ".imported";
+        for (int n = 2; fs::exists(aside, ignored) && n < 1000; ++n) {
+            aside = json + ".imported-" + std::to_string(n);
+        }
+        std::error_code moved;
+        fs::rename(json, aside, moved);
+        if (moved) {
+            eng::Log::Warning(
+                "stand-in accounts: {} accounts of {} imported into {}; the file cannot be moved "
+                "aside ({}) and is not read again",
+                m_Accounts.size(), json, m_File, moved.message());
+        } else {
+            eng::Log::Info(
+                "stand-in accounts: {} accounts of {} imported into {}; the file is kept aside as {}",
+                m_Accounts.size(), json, m_File, aside);
+        }
+    }
+    return true;
+}
+
+bool AccountStore::ImportFile(const std::string& json, bool& imported, std::string& error) {
+    std::error_code missing;
+    if (json.empty() || !fs::exists(json, missing)) {
+        return true;
+    }
+    const std::optional<std::string> text = eng::Files::ReadAll(json);
     // A file that is there and cannot be read (its permissions, a folder of that name) may hold every
     // account: nothing is moved or written over, and the run stops.
     if (!text) {
-        error = "the account file " + m_File +
+        error = "the account file " + json +
                 " exists and cannot be read (check its permissions; it is left as it is)";
-        m_File.clear();
         return false;
     }
     AccountFile::Contents contents;
     if (!AccountFile::Decode(*text, contents)) {
-        MoveAside("is not an account list");
-        EncodeAll();
+        MoveAside(json, "is not an account list");
         return true;
     }
-    // A later stand-in's file holds what this one cannot read whole; writing it would lose that.
     if (contents.version > AccountFile::kFormatVersion) {
-        error = "the account file " + m_File + " is of format version " + std::to_string(contents.version) +
+        error = "the account file " + json + " is of format version " + std::to_string(contents.version) +
                 ", newer than this stand-in's " + std::to_string(AccountFile::kFormatVersion) +
                 " (it is left as it is; use a newer program or another --data folder)";
-        m_File.clear();
         return false;
     }
-    if (!SetAsideSpoiled(m_File, contents.spoiled)) {
+    if (!SetAsideSpoiled(json, contents.spoiled)) {
+        // The side file cannot be written: the file stays the only place of that account, so the store keeps
+        // to memory and the database is not given its form.
+        m_Database.reset();
         m_File.clear();
     }
     m_Accounts = std::move(contents.accounts);
-    PlaceAccounts();
     m_Shared = std::move(contents.shared);
     for (Account& account : m_Accounts) {
         // The first form of the file kept the identities alone: the rest starts from the start values.
@@ -517,131 +636,315 @@ bool AccountStore::SetFile(std::string path, std::string& error) {
         // A spoiled account's number is never given to a new account.
         m_NextUserNo = std::max(m_NextUserNo, spoiled.userNo + 1);
     }
-    // Every account is encoded once here; later saves encode again only what a request touched. A file of
-    // an older form, or one with a spoiled account set aside, is written again at the first save.
-    EncodeAll();
-    m_FileCurrent = !m_File.empty() && contents.version == AccountFile::kFormatVersion &&
-                    contents.spoiled.empty() && AccountFile::Holds(*text, m_AccountTexts, m_SharedText);
+    PlaceAccounts();
+    imported = m_Database != nullptr;
     return true;
 }
 
-// An unreadable account file is kept for whoever wants to look at it: it moves to the first free
+bool AccountStore::ReadDatabase(std::string& error) {
+    std::vector<AccountFile::Spoiled> spoiled;
+    std::vector<Account> accounts;
+    std::vector<std::size_t> hashes;
+    std::string reason;
+    const bool read = m_Database->ReadAccounts(
+        [&](std::uint64_t userNo, std::string_view text) {
+            Account account;
+            AccountFile::Spoiled bad;
+            if (AccountFile::DecodeAccount(text, "user " + std::to_string(userNo), account, bad) &&
+                account.userNo == userNo) {
+                accounts.push_back(std::move(account));
+                hashes.push_back(std::hash<std::string_view>{}(text));
+                return;
+            }
+            if (bad.fault.empty()) {
+                bad.fault = "user " + std::to_string(userNo) + ": its text names another account number";
+                bad.text = std::string(text);
+                bad.socialId = account.socialId;
+            }
+            bad.userNo = userNo;
+            bad.index = accounts.size() + spoiled.size();
+            spoiled.push_back(std::move(bad));
+        },
+        reason);
+    SharedModeState shared;
+    std::map<std::string, std::size_t> sharedHashes;
+    const bool readShared =
+        read && m_Database->ReadShared(
+                    [&](std::string_view name, std::string_view text) {
+                        // A part that does not read starts at its defaults: the shared state
+                        // is the stand-in's own, no player's.
+                        if (!AccountFile::DecodeSharedPart(name, text, shared)) {
+                            eng::Log::Warning(
+                                "stand-in accounts: the shared part {} of {} does not read; it "
+                                "starts again",
+                                name, m_File);
+                            return;
+                        }
+                        sharedHashes[std::string(name)] = std::hash<std::string_view>{}(text);
+                    },
+                    reason);
+    const std::uint64_t next = readShared ? m_Database->NextUserNo(reason) : 0;
+    if (!readShared) {
+        error = "the account database " + m_File + " cannot be read (" + reason + "; it is left as it is)";
+        return false;
+    }
+    // A spoiled row leaves the database only once it is kept whole beside it.
+    if (!SetAsideSpoiled(m_File, spoiled)) {
+        m_Database.reset();
+        m_File.clear();
+    } else if (!spoiled.empty()) {
+        bool removed = m_Database->Begin(reason);
+        for (const AccountFile::Spoiled& row : spoiled) {
+            removed = removed && m_Database->RemoveAccount(row.userNo, reason);
+        }
+        if (!removed || !m_Database->Commit(reason)) {
+            m_Database->Rollback();
+            eng::Log::Error(
+                "stand-in accounts: the spoiled rows of {} cannot be dropped ({}); accounts are kept "
+                "in memory only",
+                m_File, reason);
+            m_Database.reset();
+            m_File.clear();
+        }
+    }
+    m_Accounts = std::move(accounts);
+    m_Shared = std::move(shared);
+    m_NextUserNo = std::max(m_NextUserNo, next);
+    for (const Account& account : m_Accounts) {
+        m_NextUserNo = std::max(m_NextUserNo, account.userNo + 1);
+    }
+    for (const AccountFile::Spoiled& row : spoiled) {
+        // A spoiled account's number is never given to a new account.
+        m_NextUserNo = std::max(m_NextUserNo, row.userNo + 1);
+    }
+    PlaceAccounts();
+    if (m_Database) {
+        m_RowHashes = std::move(hashes);
+        m_SharedHashes = std::move(sharedHashes);
+        m_StoredNextUserNo = next;
+    }
+    return true;
+}
+
+// An unreadable file is kept for whoever wants to look at it: it moves to the first free
 // "NAME.unreadable[-N]" and the store starts empty. When it cannot move, the store keeps to memory so that
 // the file is never written over.
-void AccountStore::MoveAside(const std::string& reason) {
+void AccountStore::MoveAside(const std::string& file, const std::string& reason) {
     std::error_code error;
-    std::string aside = m_File + ".unreadable";
+    std::string aside = file + ".unreadable";
     for (int n = 2; fs::exists(aside, error) && n < 1000; ++n) {
-        aside = m_File + ".unreadable-" + std::to_string(n);
+        aside = file + ".unreadable-" + std::to_string(n);
     }
-    fs::rename(m_File, aside, error);
+    fs::rename(file, aside, error);
     if (error) {
         eng::Log::Error(
-            "stand-in accounts: {} {} and cannot be moved aside ({}); accounts are kept in memory only",
-            m_File, reason, error.message());
+            "stand-in accounts: {} {} and cannot be moved aside ({}); accounts are kept in memory only", file,
+            reason, error.message());
+        m_Database.reset();
         m_File.clear();
         return;
     }
-    eng::Log::Warning("stand-in accounts: {} {}; moved aside to {}, starting with no accounts", m_File,
-                      reason, aside);
+    eng::Log::Warning("stand-in accounts: {} {}; moved aside to {}, starting with no accounts", file, reason,
+                      aside);
 }
 
-void AccountStore::EncodeAll() {
-    m_Touched.clear();
-    m_SharedTouched = false;
-    m_AccountTexts.clear();
-    m_SharedText.clear();
-    if (m_File.empty()) {
+bool AccountStore::Export(const std::string& file, std::string& error) const {
+    const std::string text = AccountFile::Encode(m_Accounts, m_Shared);
+    return WriteWhole(file, {PartOf(text)}, error);
+}
+
+void AccountStore::Reindex(std::size_t place) {
+    Unindex(place);
+    if (m_Keys.size() <= place) {
+        m_Keys.resize(place + 1);
+    }
+    const Account& account = m_Accounts[place];
+    Keys& keys = m_Keys[place];
+    keys = {account.socialId, account.nickName, account.sessionKey, account.credentials};
+    const auto add = [place](Index& index, const std::string& key) {
+        if (!key.empty()) {
+            index.emplace(key, place);
+        }
+    };
+    add(m_BySocialId, keys.socialId);
+    add(m_ByNickName, keys.nickName);
+    add(m_BySession, keys.sessionKey);
+    for (const std::string& credential : keys.credentials) {
+        add(m_ByCredential, credential);
+    }
+}
+
+void AccountStore::Unindex(std::size_t place) {
+    if (place >= m_Keys.size()) {
         return;
     }
-    m_AccountTexts.reserve(m_Accounts.size());
-    for (const Account& account : m_Accounts) {
-        m_AccountTexts.push_back(AccountFile::EncodeAccount(account));
+    const auto drop = [place](Index& index, const std::string& key) {
+        auto [at, end] = index.equal_range(key);
+        while (at != end) {
+            at = at->second == place ? index.erase(at) : std::next(at);
+        }
+    };
+    Keys& keys = m_Keys[place];
+    drop(m_BySocialId, keys.socialId);
+    drop(m_ByNickName, keys.nickName);
+    drop(m_BySession, keys.sessionKey);
+    for (const std::string& credential : keys.credentials) {
+        drop(m_ByCredential, credential);
     }
-    m_SharedText = AccountFile::EncodeShared(m_Shared);
+    keys = Keys{};
 }
 
-AccountStore::Encoded AccountStore::EncodeTouched() {
+void AccountStore::IndexTouched() {
+    for (const std::size_t place : m_Touched) {
+        if (place < m_Accounts.size()) {
+            Reindex(place);
+        }
+    }
+}
+
+// The places (in the order the accounts were made) whose key is `key`: among those the index names and
+// those handed out since they were last indexed.
+template <class Key>
+std::set<std::size_t> AccountStore::Places(const Index& index, const std::string& key, Key keyOf) const {
+    std::set<std::size_t> places;
+    if (key.empty()) {
+        return places;
+    }
+    for (auto [at, end] = index.equal_range(key); at != end; ++at) {
+        if (at->second < m_Accounts.size() && keyOf(m_Accounts[at->second])) {
+            places.insert(at->second);
+        }
+    }
+    for (const std::size_t place : m_Touched) {
+        if (place < m_Accounts.size() && keyOf(m_Accounts[place])) {
+            places.insert(place);
+        }
+    }
+    return places;
+}
+
+template <class Key>
+std::size_t AccountStore::Look(const Index& index, const std::string& key, Key keyOf) const {
+    const std::set<std::size_t> places = Places(index, key, keyOf);
+    return places.empty() ? std::string::npos : *places.begin();
+}
+
+AccountStore::Encoded AccountStore::EncodeChanged(std::size_t requestAccounts) {
     Encoded encoded;
-    if (m_File.empty()) {
+    IndexTouched();
+    if (!m_Database) {
         m_Touched.clear();
+        m_Pending.clear();
         m_SharedTouched = false;
+        m_SharedPending = false;
         return encoded;
     }
-    // A place without a text yet (an account made since) is encoded too.
-    for (std::size_t place = m_AccountTexts.size(); place < m_Accounts.size(); ++place) {
+    // A place without a row yet (an account made since) is encoded too.
+    for (std::size_t place = m_RowHashes.size(); place < m_Accounts.size(); ++place) {
         m_Touched.insert(place);
     }
-    m_AccountTexts.resize(m_Accounts.size());
-    for (const std::size_t place : m_Touched) {
+    std::set<std::size_t> places = std::move(m_Pending);
+    m_Pending.clear();
+    places.insert(m_Touched.begin(), m_Touched.end());
+    for (const std::size_t place : places) {
         if (place >= m_Accounts.size()) {
             continue;
         }
         std::string text = AccountFile::EncodeAccount(m_Accounts[place]);
-        if (text != m_AccountTexts[place]) {
-            encoded.accounts.emplace_back(place, std::exchange(m_AccountTexts[place], std::move(text)));
+        const std::size_t hash = std::hash<std::string_view>{}(text);
+        if (place < m_RowHashes.size() && m_RowHashes[place] == hash && hash != 0) {
+            continue;
         }
+        encoded.own = encoded.own || m_Touched.count(place) != 0 || place >= requestAccounts;
+        encoded.accounts.push_back({place, std::move(text), hash});
     }
     m_Touched.clear();
-    if (m_SharedTouched) {
-        std::string text = AccountFile::EncodeShared(m_Shared);
-        if (text != m_SharedText) {
-            encoded.shared = std::exchange(m_SharedText, std::move(text));
+    if (m_SharedTouched || m_SharedPending) {
+        for (auto& [name, text] : AccountFile::EncodeSharedParts(m_Shared)) {
+            const std::size_t hash = std::hash<std::string_view>{}(text);
+            const auto kept = m_SharedHashes.find(name);
+            if (kept == m_SharedHashes.end() || kept->second != hash) {
+                encoded.own = encoded.own || m_SharedTouched;
+                encoded.shared.push_back({std::move(name), std::move(text), hash});
+            }
         }
-        m_SharedTouched = false;
     }
+    m_SharedTouched = false;
+    m_SharedPending = false;
+    encoded.nextUserNo = m_NextUserNo != m_StoredNextUserNo;
     return encoded;
 }
 
-bool AccountStore::WriteFile(std::string& error) {
+bool AccountStore::Commit(const Encoded& encoded, std::string& error, bool begun) {
+    const auto pend = [&] {
+        for (const Encoded::Row& row : encoded.accounts) {
+            m_Pending.insert(row.place);
+        }
+        m_SharedPending = m_SharedPending || !encoded.shared.empty();
+    };
     if (!m_WriteFault.empty()) {
         error = m_WriteFault;
+        pend();
         return false;
     }
-    const std::string head = AccountFile::Head();
-    const std::string tail = AccountFile::Tail(m_SharedText);
-    static constexpr std::string_view kComma = ",";
-    // The head, each account's text with a comma after it, the last comma the tail.
-    std::vector<iovec> parts(m_AccountTexts.empty() ? 2 : 2 * m_AccountTexts.size() + 1);
-    parts.front() = PartOf(head);
-    for (std::size_t i = 0; i < m_AccountTexts.size(); ++i) {
-        parts[2 * i + 1] = PartOf(m_AccountTexts[i]);
-        parts[2 * i + 2] = PartOf(kComma);
+    // A transaction already open (the first start's) takes the rows; otherwise they get their own.
+    bool written = begun || m_Database->Begin(error);
+    for (const Encoded::Row& row : encoded.accounts) {
+        const Account& account = m_Accounts[row.place];
+        written = written && m_Database->PutAccount(account.userNo, account.socialId, row.text, error);
     }
-    parts.back() = PartOf(tail);
-    if (!WriteWhole(m_File, std::move(parts), error)) {
+    for (const Encoded::Part& part : encoded.shared) {
+        written = written && m_Database->PutShared(part.name, part.text, error);
+    }
+    if (encoded.nextUserNo) {
+        written = written && m_Database->PutNextUserNo(m_NextUserNo, error);
+    }
+    if (!written || !m_Database->Commit(error)) {
+        m_Database->Rollback();
+        pend();
         return false;
     }
-    m_FileCurrent = true;
+    if (m_RowHashes.size() < m_Accounts.size()) {
+        m_RowHashes.resize(m_Accounts.size(), 0);
+    }
+    for (const Encoded::Row& row : encoded.accounts) {
+        m_RowHashes[row.place] = row.hash;
+    }
+    for (const Encoded::Part& part : encoded.shared) {
+        m_SharedHashes[part.name] = part.hash;
+    }
+    m_StoredNextUserNo = m_NextUserNo;
     return true;
 }
 
 bool AccountStore::Save() {
-    if (m_Request || m_File.empty()) {
+    if (m_Request) {
         return true;
     }
-    const Encoded encoded = EncodeTouched();
-    if (!encoded.Changed() && m_FileCurrent) {
+    const Encoded encoded = EncodeChanged(m_Accounts.size());
+    if (!encoded.Changed()) {
         return true;
     }
-    if (std::string error; !WriteFile(error)) {
-        eng::Log::Error("stand-in accounts: saving {} failed ({}); the file keeps its last saved accounts",
-                        m_File, error);
-        m_FileCurrent = false;
+    if (std::string error; !Commit(encoded, error)) {
+        eng::Log::Error(
+            "stand-in accounts: saving {} failed ({}); the database keeps its last saved accounts", m_File,
+            error);
         return false;
     }
     return true;
 }
 
 void AccountStore::BeginRequest() {
-    if (m_Request || m_File.empty()) {
+    if (m_Request) {
         return;
     }
-    // What was handed out before the request (a look-up between requests) is encoded first, so that the kept
-    // texts are the store's as it stands and a failed save puts back both together.
-    if (EncodeTouched().Changed()) {
-        m_FileCurrent = false;
-    }
+    // What was handed out before the request (a look-up between requests) is indexed and left pending, so
+    // that a failed commit puts back the request's own changes alone.
+    IndexTouched();
+    m_Pending.insert(m_Touched.begin(), m_Touched.end());
+    m_SharedPending = m_SharedPending || m_SharedTouched;
+    m_Touched.clear();
+    m_SharedTouched = false;
     m_Request.emplace();
     m_Request->accounts = m_Accounts.size();
     m_Request->nextUserNo = m_NextUserNo;
@@ -653,41 +956,37 @@ std::string AccountStore::EndRequest(std::string reply, const std::string& packe
     }
     Before before = std::move(*m_Request);
     m_Request.reset();
-    Encoded encoded = EncodeTouched();
-    if (!encoded.Changed() && m_FileCurrent) {
+    const Encoded encoded = EncodeChanged(before.accounts);
+    if (!encoded.Changed()) {
         return reply;
     }
     std::string error;
-    if (WriteFile(error)) {
+    if (Commit(encoded, error)) {
         return reply;
     }
-    if (!encoded.Changed()) {
-        // The file was behind before the request (an older form, a failed save), and this one changed
-        // nothing of it: the answer stands, the next save tries again.
-        eng::Log::Error("stand-in accounts: saving {} failed ({}); the file keeps its last saved accounts",
-                        m_File, error);
+    if (!encoded.own) {
+        // Only rows a failed commit left behind, and this request changed nothing of them: the answer
+        // stands, the next commit tries again.
+        eng::Log::Error(
+            "stand-in accounts: saving {} failed ({}); the database keeps its last saved accounts", m_File,
+            error);
         return reply;
     }
     // The request is undone whole: the accounts it made are gone, those it touched and the shared state are
-    // as they were, with the texts they had, which the file holds as before.
-    for (auto& [place, text] : encoded.accounts) {
-        if (place < before.accounts) {
-            m_AccountTexts[place] = std::move(text);
-        }
-    }
+    // as they were (the database holds them as before).
     for (std::size_t place = before.accounts; place < m_Accounts.size(); ++place) {
+        Unindex(place);
         m_Places.erase(m_Accounts[place].userNo);
+        m_Pending.erase(place);
     }
     m_Accounts.erase(m_Accounts.begin() + static_cast<std::ptrdiff_t>(before.accounts), m_Accounts.end());
-    m_AccountTexts.resize(before.accounts);
+    m_Keys.resize(std::min(m_Keys.size(), before.accounts));
     for (auto& [place, account] : before.changed) {
         m_Accounts[place] = std::move(account);
+        Reindex(place);
     }
     if (before.shared) {
         m_Shared = std::move(*before.shared);
-    }
-    if (encoded.shared) {
-        m_SharedText = std::move(*encoded.shared);
     }
     m_NextUserNo = before.nextUserNo;
     eng::Log::Error(
@@ -698,9 +997,15 @@ std::string AccountStore::EndRequest(std::string reply, const std::string& packe
 }
 
 const AccountStore::Account* AccountStore::FindBySocialId(const std::string& socialId) const {
-    auto found = std::find_if(m_Accounts.begin(), m_Accounts.end(),
-                              [&](const Account& a) { return !socialId.empty() && a.socialId == socialId; });
-    return found == m_Accounts.end() ? nullptr : &*found;
+    const std::size_t place =
+        Look(m_BySocialId, socialId, [&socialId](const Account& a) { return a.socialId == socialId; });
+    return place == std::string::npos ? nullptr : &m_Accounts[place];
+}
+
+const AccountStore::Account* AccountStore::FindByNickName(const std::string& nickName) const {
+    const std::size_t place =
+        Look(m_ByNickName, nickName, [&nickName](const Account& a) { return a.nickName == nickName; });
+    return place == std::string::npos ? nullptr : &m_Accounts[place];
 }
 
 AccountStore::Account* AccountStore::AtNumber(std::uint64_t userNo) {
@@ -708,10 +1013,29 @@ AccountStore::Account* AccountStore::AtNumber(std::uint64_t userNo) {
     return userNo == 0 || found == m_Places.end() ? nullptr : &m_Accounts[found->second];
 }
 
+const AccountStore::Account* AccountStore::AccountAt(std::uint64_t userNo) const {
+    const auto found = m_Places.find(userNo);
+    return userNo == 0 || found == m_Places.end() ? nullptr : &m_Accounts[found->second];
+}
+
+const AccountStore::Account* AccountStore::AccountNamed(const std::string& userSeq) const {
+    std::uint64_t userNo = 0;
+    const auto [end, fault] = std::from_chars(userSeq.data(), userSeq.data() + userSeq.size(), userNo);
+    const bool whole = fault == std::errc() && end == userSeq.data() + userSeq.size();
+    return whole && std::to_string(userNo) == userSeq ? AccountAt(userNo) : nullptr;
+}
+
 void AccountStore::PlaceAccounts() {
     m_Places.clear();
+    m_Keys.clear();
+    m_BySocialId.clear();
+    m_ByNickName.clear();
+    m_BySession.clear();
+    m_ByCredential.clear();
+    m_Touched.clear();
     for (std::size_t place = 0; place < m_Accounts.size(); ++place) {
         m_Places.try_emplace(m_Accounts[place].userNo, place);
+        Reindex(place);
     }
 }
 
@@ -720,7 +1044,7 @@ AccountStore::Account* AccountStore::FindBySession(const std::string& sessionKey
         return nullptr;
     }
     // A login's key begins with the account's number ("N:..."), which finds the account at once; any other
-    // key is looked for among all.
+    // key through the index of keys.
     std::uint64_t userNo = 0;
     const auto [end, fault] = std::from_chars(sessionKey.data(), sessionKey.data() + sessionKey.size(), userNo);
     if (Account* numbered = fault == std::errc() && end != sessionKey.data() + sessionKey.size() && *end == ':'
@@ -729,9 +1053,9 @@ AccountStore::Account* AccountStore::FindBySession(const std::string& sessionKey
         numbered && numbered->sessionKey == sessionKey) {
         return Touched(numbered);
     }
-    auto found = std::find_if(m_Accounts.begin(), m_Accounts.end(),
-                              [&](const Account& a) { return a.sessionKey == sessionKey; });
-    return Touched(found == m_Accounts.end() ? nullptr : &*found);
+    const std::size_t place =
+        Look(m_BySession, sessionKey, [&sessionKey](const Account& a) { return a.sessionKey == sessionKey; });
+    return Touched(place == std::string::npos ? nullptr : &m_Accounts[place]);
 }
 
 AccountStore::Account* AccountStore::FindByUserNo(std::uint64_t userNo) {
@@ -749,10 +1073,10 @@ AccountStore::Account* AccountStore::FindByRequest(const std::string& requestJso
 }
 
 AccountStore::Account* AccountStore::FindByCredential(const std::string& credential) {
-    auto found = std::find_if(m_Accounts.begin(), m_Accounts.end(), [&](const Account& a) {
+    const std::size_t place = Look(m_ByCredential, credential, [&credential](const Account& a) {
         return std::find(a.credentials.begin(), a.credentials.end(), credential) != a.credentials.end();
     });
-    return Touched(found == m_Accounts.end() ? nullptr : &*found);
+    return Touched(place == std::string::npos ? nullptr : &m_Accounts[place]);
 }
 
 AccountStore::Account* AccountStore::FindSignedIn(const std::string& credential,
@@ -891,10 +1215,11 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
                                 {C::ERROR_NICK_LENGTH, C::ERROR_NICK_SP, C::ERROR_NICK_IS_SLANG})) {
             return Code(*refused);
         }
-        const bool taken = std::any_of(m_Accounts.begin(), m_Accounts.end(), [&](const Account& a) {
-            return &a != account && !request.nick_name.empty() && a.nickName == request.nick_name;
-        });
-        if (taken) {
+        const std::string& nick = request.nick_name;
+        const std::set<std::size_t> holders =
+            Places(m_ByNickName, nick, [&nick](const Account& a) { return a.nickName == nick; });
+        const auto own = static_cast<std::size_t>(account - m_Accounts.data());
+        if (std::any_of(holders.begin(), holders.end(), [own](std::size_t place) { return place != own; })) {
             return Code(C::ERROR_NICK_DUPLICATE);
         }
         account->nickName = request.nick_name;

@@ -34,17 +34,24 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace testing_gameserver {
 
+class AccountDatabase;
 class EventRules;
 
 // The stand-in's accounts: one per user id, answering the login (new and returning players), nickname
 // registration, the account requests, the session-wide lists and the troop requests consistently. Kept in a
-// file when given one, so that a second run of the local client meets the same account.
+// database when given one, so that a second run of the local client meets the same account.
 class AccountStore {
 public:
+    AccountStore();
+    ~AccountStore();
+    AccountStore(const AccountStore&) = delete;
+    AccountStore& operator=(const AccountStore&) = delete;
+
     struct Account {
         std::uint64_t userNo = 0;
         std::string socialId;
@@ -70,21 +77,28 @@ public:
         SocialState social;
     };
 
-    // Reads the file when it exists: every account whole and the shared mode state (an unreadable file is
-    // moved aside with a warning and the store starts empty). Later changes are written back to it, whole or
-    // not at all. A file of a newer format is left as it is and refused: false, with `error` naming the file
-    // and both versions, and the store keeps to memory. Empty: memory only.
+    // Opens the account database at `path` (made when missing) and reads every account and the shared mode
+    // state from it. At its first start an account file beside it (the same name with ".json") is imported
+    // once and then kept aside as "NAME.json.imported[-N]", named in the log; a file that is no account list
+    // moves aside as "NAME.json.unreadable[-N]" and the store starts empty. A row that does not read is kept
+    // whole in "PATH.spoiled[-N]", named in a warning, and dropped; the other accounts are served. A
+    // database or file of a newer format, or one that is there and cannot be read, is left as it is and
+    // refused: false, with `error` naming it (and both versions), and the store keeps to memory. Empty:
+    // memory only.
     bool SetFile(std::string path, std::string& error);
-    // Writes the accounts to the file when they changed since the last write; false, with the reason logged,
-    // when the write failed (the change stays in memory and the next save tries again). Inside a request it
-    // waits for the request's end.
+    // Commits what changed since the last commit (each changed account's row, each changed part of the
+    // shared state), in one transaction; false, with the reason logged, when the commit failed (the change
+    // stays in memory and the next save tries again). Inside a request it waits for the request's end.
     bool Save();
+    // Writes every account and the shared state in the account file's form (the one an older stand-in kept,
+    // byte for byte what AccountFile::Encode gives) through "FILE.saving", flushed and renamed over FILE.
+    bool Export(const std::string& file, std::string& error) const;
     // One request is one transaction over the store. BeginRequest takes note of the store as it stands (each
     // account and the shared state as they are first handed out for change, so a request pays for what it
-    // touches, not for the whole store); EndRequest saves what the request changed, writing nothing when it
-    // changed nothing. When that save fails, every account and the shared state go back to what they were
+    // touches, not for the whole store); EndRequest commits what the request changed, writing nothing when it
+    // changed nothing. When that commit fails, every account and the shared state go back to what they were
     // before the request, the log names the failure and the request is answered with ERROR_DB_PO instead of
-    // `reply`: nothing is acknowledged that the file does not hold. Without a file both do nothing.
+    // `reply`: nothing is acknowledged that the database does not hold. Without a database both do nothing.
     void BeginRequest();
     std::string EndRequest(std::string reply, const std::string& packet);
     // A test's disk, which refuses every write with that reason (as a full disk says "No space left on
@@ -126,6 +140,13 @@ public:
     Account* FindByRequest(const std::string& requestJson);
     // The account of that account number, if any.
     Account* FindByUserNo(std::uint64_t userNo);
+    // The same, for a look that changes nothing (no account is marked for saving).
+    const Account* AccountAt(std::uint64_t userNo) const;
+    // The account a request's account number text names ("1001": only the number's own decimal form), if any,
+    // without marking it.
+    const Account* AccountNamed(const std::string& userSeq) const;
+    // The account that registered that nickname, if any (the first made, should two hold it).
+    const Account* FindByNickName(const std::string& nickName) const;
     const std::vector<Account>& Accounts() const { return m_Accounts; }
     // The account's kind as the login tells it: developer-platform accounts are staff (QA), guests guests.
     static UserTypeCode UserTypeOf(const Account& account);
@@ -284,33 +305,77 @@ private:
     // The account of that number without marking it (null for none), through each number's place.
     Account* AtNumber(std::uint64_t userNo);
     void PlaceAccounts();
-    // Every way to an account that may change it passes through here, so that the next save encodes it again
-    // (and an open request keeps it as it was).
+    // Every way to an account that may change it passes through here, so that the next commit encodes it
+    // again (and an open request keeps it as it was).
     Account* Touched(Account* account);
-    void MoveAside(const std::string& reason);
-    // The texts of the accounts and the shared state handed out since the last encoding, encoded again: the
-    // texts they replace (the changed ones only), and whether any changed.
-    struct Encoded {
-        std::vector<std::pair<std::size_t, std::string>> accounts;
-        std::optional<std::string> shared;
-        bool Changed() const { return !accounts.empty() || shared; }
+    void MoveAside(const std::string& file, const std::string& reason);
+    bool OpenDatabase(std::string& error);
+    bool ReadDatabase(std::string& error);
+    bool ImportFile(const std::string& json, bool& imported, std::string& error);
+
+    // The keys the look-ups find an account by, in maps kept with the accounts: each account's keys as last
+    // indexed (by place) and, for each key, the places holding it. An account handed out for change since
+    // (`m_Touched`) may hold other keys until it is indexed again, so a look-up checks those too.
+    struct Keys {
+        std::string socialId;
+        std::string nickName;
+        std::string sessionKey;
+        std::vector<std::string> credentials;
     };
-    Encoded EncodeTouched();
-    void EncodeAll();
-    // Writes the kept texts, one after the other, as the whole file.
-    bool WriteFile(std::string& error);
+    using Index = std::unordered_multimap<std::string, std::size_t>;
+    void Reindex(std::size_t place);
+    void Unindex(std::size_t place);
+    void IndexTouched();
+    template <class Key>
+    std::set<std::size_t> Places(const Index& index, const std::string& key, Key keyOf) const;
+    template <class Key>
+    std::size_t Look(const Index& index, const std::string& key, Key keyOf) const;
+
+    // What changed since the last commit, encoded: each account whose text is not its row's (place, text,
+    // its hash), each part of the shared state likewise, and whether the next account number moved; and
+    // whether any of it is the open request's own (not only a retry of a commit that failed before).
+    struct Encoded {
+        struct Row {
+            std::size_t place = 0;
+            std::string text;
+            std::size_t hash = 0;
+        };
+        struct Part {
+            std::string name;
+            std::string text;
+            std::size_t hash = 0;
+        };
+        std::vector<Row> accounts;
+        std::vector<Part> shared;
+        bool nextUserNo = false;
+        bool own = false;
+        bool Changed() const { return !accounts.empty() || !shared.empty() || nextUserNo; }
+    };
+    Encoded EncodeChanged(std::size_t requestAccounts);
+    // Commits the encoded rows in one transaction (the kept hashes follow on success); on failure every
+    // place stays pending for the next commit.
+    bool Commit(const Encoded& encoded, std::string& error, bool begun = false);
 
     std::vector<Account> m_Accounts;
     std::map<std::uint64_t, std::size_t> m_Places;
+    std::vector<Keys> m_Keys;
+    Index m_BySocialId;
+    Index m_ByNickName;
+    Index m_BySession;
+    Index m_ByCredential;
     std::string m_File;
-    // The file in parts: each account's text (by place) and the shared state's, as last encoded; the
-    // accounts (by place) and whether the shared state were handed out for change since; whether the file
-    // holds these texts (false after an older or spoiled file was read, or a save that failed).
-    std::vector<std::string> m_AccountTexts;
-    std::string m_SharedText;
+    std::unique_ptr<AccountDatabase> m_Database;
+    // The hash of each account's row as the database holds it (by place; none past the end, or 0: no row
+    // yet), and of each part of the shared state; the next account number the database holds.
+    std::vector<std::size_t> m_RowHashes;
+    std::map<std::string, std::size_t> m_SharedHashes;
+    std::uint64_t m_StoredNextUserNo = 0;
+    // The accounts (by place) and whether the shared state were handed out for change since the last
+    // encoding; and those encoded since but not committed (a commit that failed), tried again at the next.
     std::set<std::size_t> m_Touched;
     bool m_SharedTouched = false;
-    bool m_FileCurrent = false;
+    std::set<std::size_t> m_Pending;
+    bool m_SharedPending = false;
     // The store before the open request: its count of accounts and next number, each account as it was
     // when first handed out during the request (by place) and the shared state likewise.
     struct Before {

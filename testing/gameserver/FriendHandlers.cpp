@@ -131,14 +131,12 @@ std::string RecommendList(AccountStore& store, Account& account, const std::stri
 std::string Search(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::FriendSearchRecords::Request>(json);
     WebPacket::FriendSearchRecords::Response reply;
-    for (const Account& other : store.Accounts()) {
-        if (other.userNo != account.userNo && !request.friend_nickname.empty() &&
-            other.nickName == request.friend_nickname) {
-            const NFriendState state = StateOf(account, other.userNo);
-            reply.friendInfo =
-                Info(account, other, state == NFriendState::NotFriend ? NFriendState::Search : state);
-            break;
-        }
+    // Through the store's nickname index; the player's own name finds no one.
+    if (const Account* other = store.FindByNickName(request.friend_nickname);
+        other && other->userNo != account.userNo) {
+        const NFriendState state = StateOf(account, other->userNo);
+        reply.friendInfo =
+            Info(account, *other, state == NFriendState::NotFriend ? NFriendState::Search : state);
     }
     return Answer(reply);
 }

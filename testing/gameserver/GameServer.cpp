@@ -594,11 +594,9 @@ NGuildGrade GameServer::GuildGradeOf(std::uint64_t userNo, std::uint64_t guildSe
 
 std::string GameServer::NickNameOf(std::uint64_t userNo) const {
     std::lock_guard lock(m_Impl->mutex);
-    // Read through the const list: a look-up marks no account for saving.
-    const std::vector<AccountStore::Account>& accounts = std::as_const(m_Impl->accounts).Accounts();
-    const auto found = std::find_if(accounts.begin(), accounts.end(),
-                                    [userNo](const AccountStore::Account& a) { return a.userNo == userNo; });
-    return found != accounts.end() ? found->nickName : std::string();
+    // A look-up that marks no account for saving.
+    const AccountStore::Account* found = m_Impl->accounts.AccountAt(userNo);
+    return found ? found->nickName : std::string();
 }
 
 bool GameServer::TakeRecentGain(std::uint64_t userNo, NChatType kind, std::uint32_t index) const {

@@ -147,10 +147,11 @@ public:
     // requests give the same answers. Without it the draws are randomly seeded. Session and game keys stay
     // random.
     void SetDrawSeed(std::uint32_t seed);
-    // Keeps the accounts in that file (read now, written after every answer that changed them). False, with
-    // the reason in `error`, when the file is of a newer format (it is left untouched).
+    // Keeps the accounts in that database (read now, committed after every answer that changed them; an
+    // account file beside it imported at its first start). False, with the reason in `error`, when it (or the
+    // file) is of a newer format or cannot be read (left untouched), or the import cannot be committed.
     bool SetAccountFile(std::string path, std::string& error);
-    // Writes the accounts to their file if they changed since the last write; false when the write failed.
+    // Commits the accounts that changed since the last commit; false when the commit failed.
     bool SaveAccounts();
     // A copy of the account of that user id, if any.
     std::optional<AccountStore::Account> FindAccount(const std::string& socialId) const;

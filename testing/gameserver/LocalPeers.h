@@ -23,7 +23,7 @@ public:
     LocalPeers& operator=(const LocalPeers&) = delete;
     // The security data, the packed bundles and the new players' wealth, heroes, items and tutorials
     // (GameServer/StartWealth.json, StartHeroes.json, StartItems.json, StartTutorials.json) come from the
-    // sample folder; the accounts live in accountFile when it is given. False, with the reason in Error(), when anything is
+    // sample folder; the accounts live in the database accountFile when it is given. False, with the reason in Error(), when anything is
     // missing or a server does not start.
     bool Start(const std::string& samples, const std::string& accountFile = {});
     // Before Start: the game server's loopback port (0, the default: a free one).

@@ -74,12 +74,7 @@ std::vector<NetMercenaryRankInfo> Ranking(const AccountStore& store) {
 
 std::vector<NetFriendMercenaryInfo> FriendsLending(const AccountStore& store, std::uint64_t userNo) {
     std::vector<NetFriendMercenaryInfo> list;
-    const AccountStore::Account* viewer = nullptr;
-    for (const AccountStore::Account& account : store.Accounts()) {
-        if (account.userNo == userNo) {
-            viewer = &account;
-        }
-    }
+    const AccountStore::Account* viewer = store.AccountAt(userNo);
     if (!viewer) {
         return list;
     }

@@ -383,14 +383,12 @@ using mode_support::PvpTroop;
 std::string FriendlyMatch(AccountStore& store, Account&, const std::string& json) {
     auto request = Read<WebPacket::FriendlyMatchRecords::Request>(json);
     WebPacket::FriendlyMatchRecords::Response reply;
-    for (const Account& other : store.Accounts()) {
-        if (std::to_string(other.userNo) == request.user_seq) {
-            reply.CardList = PvpTroop(other);
-            NetFriendInfo info;
-            info.user_seq = request.user_seq;
-            info.nick_name = other.nickName;
-            reply.friendInfo = info;
-        }
+    if (const Account* other = store.AccountNamed(request.user_seq)) {
+        reply.CardList = PvpTroop(*other);
+        NetFriendInfo info;
+        info.user_seq = request.user_seq;
+        info.nick_name = other->nickName;
+        reply.friendInfo = info;
     }
     return Answer(reply);
 }

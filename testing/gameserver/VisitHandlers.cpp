@@ -20,12 +20,8 @@ using handler::Code;
 using handler::Read;
 
 Account* Visited(AccountStore& store, const std::string& userSeq) {
-    for (const Account& other : store.Accounts()) {
-        if (std::to_string(other.userNo) == userSeq) {
-            return store.FindByUserNo(other.userNo);
-        }
-    }
-    return nullptr;
+    const Account* other = store.AccountNamed(userSeq);
+    return other ? store.FindByUserNo(other->userNo) : nullptr;
 }
 
 bool InTroop(const NetCardInfo& hero, TroopType type) {

@@ -40,7 +40,7 @@ protected:
         std::filesystem::create_directories(m_Root);
         NBundleCache::SetFolder((m_Root / "bundles").string());
         m_Peers = std::make_unique<testing_gameserver::LocalPeers>();
-        ASSERT_TRUE(m_Peers->Start("samples", (m_Root / "accounts.json").string())) << m_Peers->Error();
+        ASSERT_TRUE(m_Peers->Start("samples", (m_Root / "accounts.db").string())) << m_Peers->Error();
         // The stand-in's draws (a stage's drops among them) are part of what a battle is a function of.
         m_Peers->Server().SetDrawSeed(kServerSeed);
     }

@@ -95,8 +95,8 @@ protected:
     // The walk's player as the stand-in kept it in the run's data folder.
     std::optional<testing_gameserver::AccountStore::Account> Player(const std::string& folder) const {
         testing_gameserver::AccountFile::Contents contents;
-        if (!testing_gameserver::AccountFile::Decode(
-                nclient_test::ReadFile(m_Root / folder / "accounts.json"), contents)) {
+        if (!testing_gameserver::AccountFile::Decode(nclient_test::StoredAccounts(m_Root / folder),
+                                                     contents)) {
             return std::nullopt;
         }
         for (const auto& account : contents.accounts) {

@@ -461,9 +461,10 @@ TEST_F(NclientRunTest, AnAccountFileThatCannotBeReadStopsTheRunAndIsLeftAsItIs) 
     EXPECT_FALSE(fs::exists(Data() / "accounts.json.unreadable"));
 }
 
-TEST_F(NclientRunTest, ASaveCutShortLeavesTheOldAccounts) {
-    // Many accounts, so that the account file is the largest file the run writes; a limit just above its
-    // size lets everything else be written and cuts the next save of the accounts short.
+// A disk that takes no more than a little: the first start's import of a large account file cannot be
+// committed, so the run stops (exit 3) naming the reason, the file stays as it was to be imported by a later
+// run and no database is left half made.
+TEST_F(NclientRunTest, AnImportTheDiskCannotTakeStopsTheRunAndLeavesTheFile) {
     std::string json = R"({"accounts":[)";
     for (int i = 0; i < 1000; ++i) {
         json += (i ? "," : "") + std::string(R"({"userNo":)") + std::to_string(5000 + i) +
@@ -472,22 +473,21 @@ TEST_F(NclientRunTest, ASaveCutShortLeavesTheOldAccounts) {
     }
     json += "]}";
     WriteAccounts(json);
-    // The stand-in writes its file back in its own form: that is the old content a cut save must keep.
-    ProgramRun warmUp = Walk({"--frames", "1"});
-    const std::string old = ReadFile(Data() / "accounts.json");
-    ASSERT_GT(old.size(), 100'000u) << warmUp.out;
-
     Launch launch;
     launch.args = {"--data", Data().string()};
-    launch.fileSizeLimit = old.size() + 40;
+    launch.fileSizeLimit = 64 * 1024;
     const ProgramRun run = Start(launch);
-    EXPECT_NE(run.err.find("error: stand-in accounts: saving "), std::string::npos) << run.err;
-    EXPECT_EQ(ReadFile(Data() / "accounts.json"), old);
+    EXPECT_EQ(run.exitCode, 3) << run.out << run.err;
+    EXPECT_NE(run.LastLine().find((Data() / "accounts.db").string() + " cannot be written ("),
+              std::string::npos)
+        << run.LastLine();
+    EXPECT_EQ(ReadFile(Data() / "accounts.json"), json);
+    EXPECT_FALSE(fs::exists(Data() / "accounts.db"));
 }
 
 TEST_F(NclientRunTest, AFailedDownloadEndsBehindTheBoxThatSaysSo) {
     testing_gameserver::LocalPeers peers;
-    ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.json").string())) << peers.Error();
+    ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.db").string())) << peers.Error();
     peers.Host().SetFault("/Linux/assets/bundle/gui.abdf", testing_host::ResourceHost::Fault::Missing);
     const ProgramRun run = Walk({"--server", peers.Server().BaseUrl()});
     EXPECT_EQ(run.exitCode, 5) << run.out << run.err;
@@ -501,14 +501,14 @@ TEST_F(NclientRunTest, AFailedDownloadEndsBehindTheBoxThatSaysSo) {
 
 TEST_F(NclientRunTest, ServerPointsTheRunAtAnotherStandIn) {
     testing_gameserver::LocalPeers peers;
-    ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.json").string())) << peers.Error();
+    ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.db").string())) << peers.Error();
     const ProgramRun run = Walk({"--server", peers.Server().BaseUrl()});
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(peers.Server().PostCount("UserLogin"), 1u);
     // The player's account beside the league's prepared rivals.
     EXPECT_EQ(peers.Server().AccountCount(), 1u + peers.Server().LeagueRivalCount());
     // The run started no stand-in of its own: its accounts live with the test's server.
-    EXPECT_FALSE(fs::exists(Data() / "accounts.json"));
+    EXPECT_FALSE(fs::exists(Data() / "accounts.db"));
     peers.Server().Stop();
 }
 
@@ -519,7 +519,9 @@ TEST_F(NclientRunTest, ACorruptCachedBundleIsFetchedAgainAndTheSecondRunPasses) 
             std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << "not a bundle";
         }
     }
-    fs::remove(Data() / "accounts.json");
+    for (const char* file : {"accounts.db", "accounts.db-wal", "accounts.db-shm"}) {
+        fs::remove(Data() / file);
+    }
     const ProgramRun run = Walk();
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Says("gui.abdf")) << "the line names the cache file\n" << run.out;
@@ -877,7 +879,7 @@ TEST_F(NclientRunTest, AWonClearAnswerWithoutItsMembersIsABadReply) {
 // one for the ending.
 TEST_F(NclientRunTest, ARunEndingWithAStalledRequestLeaksNothingAndKeepsItsExit) {
     testing_gameserver::LocalPeers peers;
-    ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.json").string())) << peers.Error();
+    ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.db").string())) << peers.Error();
     peers.Server().SetFault("AdventureStart", testing_gameserver::Fault::NoAnswer);
     const ProgramRun run = Walk({"--server", peers.Server().BaseUrl(), "--stage", "101001", "--frames", "1500"});
     EXPECT_EQ(run.exitCode, 6) << run.LastLine() << "\n" << run.err.substr(0, 4000);

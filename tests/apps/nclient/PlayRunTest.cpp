@@ -100,7 +100,7 @@ TEST_F(PlayRunTest, ChapterOneIsClearedWithOneBattleLinePerStageAndTheSameSeedRe
 
 TEST_F(PlayRunTest, ServerPointsThePlayAtAStandInOfTheTest) {
     testing_gameserver::LocalPeers peers;
-    ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.json").string())) << peers.Error();
+    ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.db").string())) << peers.Error();
     const ProgramRun run = Play({"--server", peers.Server().BaseUrl()});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::vector<std::string> battles = LinesStarting(run.out, "battle ");
@@ -110,7 +110,7 @@ TEST_F(PlayRunTest, ServerPointsThePlayAtAStandInOfTheTest) {
     EXPECT_EQ(peers.Server().PostCount("AdventureClear"), battles.size());
     // The player's account beside the league's prepared rivals.
     EXPECT_EQ(peers.Server().AccountCount(), 1u + peers.Server().LeagueRivalCount());
-    EXPECT_FALSE(fs::exists(m_Root / "data" / "accounts.json"));
+    EXPECT_FALSE(fs::exists(m_Root / "data" / "accounts.db"));
     peers.Server().Stop();
 }
 

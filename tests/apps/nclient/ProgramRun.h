@@ -2,6 +2,8 @@
 
 // One run of the real program as a separate process, and the fixture that gives each test its own folder.
 
+#include "testing/gameserver/AccountStore.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -70,6 +72,21 @@ inline std::string ReadFile(const fs::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The accounts a data folder's stand-in keeps, in the account file's form (what nstandin --export writes);
+// empty when there are none.
+inline std::string StoredAccounts(const fs::path& folder) {
+    testing_gameserver::AccountStore store;
+    std::string error;
+    const fs::path exported = folder / "accounts.export.json";
+    if (!fs::exists(folder / "accounts.db") || !store.SetFile((folder / "accounts.db").string(), error) ||
+        !store.Export(exported.string(), error)) {
+        return std::string();
+    }
+    std::string text = ReadFile(exported);
+    fs::remove(exported);
+    return text;
 }
 
 class ProgramRunTest : public ::testing::Test {

@@ -97,6 +97,8 @@ protected:
         ::waitpid(child, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
+    // nstandin on the data folder "standin" to its end (an --export), its exit code.
+    int RunStandin(const std::vector<std::string>& extra) { return WaitForExit(StartStandin(extra)); }
 };
 
 TEST_F(StandinRunTest, AClientWalksToTheLobbyOnTheStandinAndTheAccountIsKept) {
@@ -121,13 +123,21 @@ TEST_F(StandinRunTest, AClientWalksToTheLobbyOnTheStandinAndTheAccountIsKept) {
 
     ::kill(standin, SIGTERM);
     EXPECT_EQ(WaitForExit(standin), 0) << StandinOut();
-    const std::string accountFile = (m_Root / "standin" / "accounts.json").string();
+    const std::string accountFile = (m_Root / "standin" / "accounts.db").string();
     EXPECT_TRUE(StandinOut().ends_with("end: exit 0, stopped by SIGTERM, the accounts saved in " +
                                        accountFile + "\n"))
         << StandinOut();
-    const std::string accounts = ReadFile(accountFile);
+    // What a tester reads of them: the export, in the account file's form, the same at every export.
+    const std::string exported = (m_Root / "exported.json").string();
+    EXPECT_EQ(RunStandin({"--export", exported}), 0) << StandinOut();
+    EXPECT_NE(StandinOut().find(" accounts of " + accountFile + " exported to " + exported),
+              std::string::npos)
+        << StandinOut();
+    const std::string accounts = ReadFile(exported);
     EXPECT_NE(accounts.find("\"nickName\":\"Kept\""), std::string::npos) << accounts;
     EXPECT_NE(accounts.find("\"version\":2"), std::string::npos) << accounts;
+    EXPECT_EQ(RunStandin({"--export", exported + ".again"}), 0) << StandinOut();
+    EXPECT_EQ(ReadFile(exported + ".again"), accounts) << "byte-stable";
 }
 
 TEST_F(StandinRunTest, ASecondRunOnADataFolderInUseExitsNamingItsLock) {
@@ -178,6 +188,7 @@ TEST_F(StandinRunTest, AnAccountFileOfANewerFormatStopsTheRunAndStaysAsItIs) {
                   "use a newer program or another --data folder)");
     EXPECT_EQ(ReadFile(file), text);
     EXPECT_FALSE(fs::exists(file + ".unreadable"));
+    EXPECT_FALSE(fs::exists(Data() / "accounts.db")) << "no database is left half made";
 }
 
 TEST_F(StandinRunTest, ABadStartAccountFileExitsTwoNamingItsFault) {
@@ -195,7 +206,7 @@ TEST_F(StandinRunTest, ABadStartAccountFileExitsTwoNamingItsFault) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.LastLine(), "end: exit 2, --start-account " + file.string() +
                                   ": heroes[0].grade: must be a whole number between 1 and 6");
-    EXPECT_FALSE(fs::exists(Data() / "accounts.json")) << "nothing is created";
+    EXPECT_FALSE(fs::exists(Data() / "accounts.db")) << "nothing is created";
 }
 
 TEST_F(StandinRunTest, APortAnotherStandinHoldsEndsTheSecondWithExitFour) {

@@ -345,7 +345,7 @@ TEST_F(BattleFlowTest, ABattleWithABrokenUnitRowEndsAndNamesTheRow) {
         << error;
     m_Peers.reset();
     m_Peers = std::make_unique<testing_gameserver::LocalPeers>();
-    ASSERT_TRUE(m_Peers->Start(broken.string(), (m_Root / "accounts.json").string())) << m_Peers->Error();
+    ASSERT_TRUE(m_Peers->Start(broken.string(), (m_Root / "accounts.db").string())) << m_Peers->Error();
     m_Peers->Server().SetDrawSeed(kServerSeed);
     eng::testing::LogCapture log;
 

@@ -1,14 +1,15 @@
 // The stand-in's account file keeps every account whole under its format version: a second store on the
 // same file meets the same accounts, an unreadable file is moved aside, and a newer format is refused and
 // left as it is. Each request is one transaction over it.
+#include "client/data/NSecurityData.h"
 #include "client/net/packets/adventure/WebPacketAdventureClear.h"
 #include "client/net/packets/adventure/WebPacketAdventureStart.h"
+#include "client/wire/ResponsePacketHeader.h"
+#include "client/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/platform/Files.h"
 #include "engine/testing/Testing.h"
-#include "client/data/NSecurityData.h"
-#include "client/wire/ResponsePacketHeader.h"
-#include "client/wire/WebResultCode.h"
+#include "testing/gameserver/AccountDatabase.h"
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/FieldCount.h"
@@ -18,14 +19,19 @@
 #include "tests/support/StandinAnswers.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -173,6 +179,17 @@ std::string Read(const std::string& path) {
     return eng::Files::ReadAll(path).value_or("");
 }
 
+// What the database at `file` holds, in the account file's form (a store opened on it, exported).
+std::string Stored(const std::string& file) {
+    AccountStore reread;
+    std::string error;
+    const std::string exported = file + ".export";
+    if (!reread.SetFile(file, error) || !reread.Export(exported, error)) {
+        return "cannot be read: " + error;
+    }
+    return Read(exported);
+}
+
 // Compared through the file's own text: two accounts that write the same text are the same account.
 std::string Text(const AccountStore::Account& account, const SharedModeState& shared = {}) {
     return AccountFile::Encode({account}, shared);
@@ -246,8 +263,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_Root); }
 
-    std::string File() const { return (m_Root / "accounts.json").string(); }
-    void Write(const std::string& text) const { std::ofstream(File(), std::ios::binary) << text; }
+    // The database, and the account file beside it that its first start imports.
+    std::string File() const { return (m_Root / "accounts.db").string(); }
+    std::string Json() const { return (m_Root / "accounts.json").string(); }
+    void Write(const std::string& text) const { std::ofstream(Json(), std::ios::binary) << text; }
 
     // One adventure stage, its gold and a first-clear item.
     static void Rules(AccountStore& store) {
@@ -364,9 +383,10 @@ TEST_F(AccountFileStoreTest, AFileOfTheFirstFormKeepsItsIdentitiesAndTakesTheSta
     EXPECT_EQ(account->push, 3);
     EXPECT_EQ(account->userInfo.gold, 50'000u);
     EXPECT_EQ(account->heroes.size(), 1u);
-    ASSERT_TRUE(store.Save());
-    EXPECT_EQ(nlohmann::json::parse(Read(File())).value("version", 0u), AccountFile::kFormatVersion)
-        << "written again in the current form";
+    EXPECT_EQ(Stored(File()), AccountFile::Encode(store.Accounts(), store.Shared()))
+        << "imported in the current form";
+    EXPECT_FALSE(fs::exists(Json()));
+    EXPECT_NE(Read(Json() + ".imported").find("\"Old\""), std::string::npos) << "kept aside as it was";
 }
 
 // A file of the form before the trade market was kept reads whole, with an empty market.
@@ -381,8 +401,52 @@ TEST_F(AccountFileStoreTest, AFileWithoutTheMarketKeepsItsAccountsAndOpensAnEmpt
     ASSERT_TRUE(account);
     EXPECT_EQ(account->userInfo.gold, 7u) << "the account as stored, not the start values";
     EXPECT_TRUE(store.Shared().market.listings.empty());
-    ASSERT_TRUE(store.Save());
-    EXPECT_EQ(nlohmann::json::parse(Read(File())).value("version", 0u), AccountFile::kFormatVersion);
+    EXPECT_EQ(nlohmann::json::parse(Stored(File())).value("version", 0u), AccountFile::kFormatVersion);
+}
+
+// The database's first start imports the account file beside it once, in one transaction: the export gives
+// the file back byte for byte, the file is kept aside (named in the log) and a second start reads the
+// database alone, even with an account file put back beside it.
+TEST_F(AccountFileStoreTest, AnAccountFileIsImportedOnceAndTheExportGivesItBack) {
+    AccountStore::Account first;
+    first.userNo = 1001;
+    first.socialId = "guest-1";
+    first.nickName = "One";
+    first.userInfo.gold = 77;
+    AccountStore::Account second = first;
+    second.userNo = 1004;
+    second.socialId = "guest-4";
+    second.nickName = "Four";
+    const std::string text = AccountFile::Encode({first, second}, FullShared());
+    Write(text);
+    std::string error;
+    {
+        eng::testing::LogCapture log;
+        AccountStore store;
+        ASSERT_TRUE(store.SetFile(File(), error)) << error;
+        EXPECT_EQ(store.Count(), 2u);
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Info, Json() + ".imported"));
+        ASSERT_TRUE(store.Export((m_Root / "out.json").string(), error)) << error;
+        EXPECT_EQ(Read((m_Root / "out.json").string()), text) << "byte for byte the file imported";
+        EXPECT_FALSE(fs::exists((m_Root / "out.json.saving").string()));
+        // A temporary left by an export cut short, here a link to another file, is removed, not written
+        // through.
+        std::ofstream((m_Root / "other.txt").string()) << "other";
+        fs::create_symlink(m_Root / "other.txt", m_Root / "out.json.saving");
+        ASSERT_TRUE(store.Export((m_Root / "out.json").string(), error)) << error;
+        EXPECT_EQ(Read((m_Root / "other.txt").string()), "other");
+        EXPECT_EQ(Read((m_Root / "out.json").string()), text);
+        store.Answer("UserLogin", "{\"social_id\":\"guest-9\"}", "host");
+        EXPECT_EQ(store.FindBySocialId("guest-9")->userNo, 1005u);
+    }
+    EXPECT_EQ(Read(Json() + ".imported"), text);
+    Write("{\"version\":2,\"accounts\":[]}");
+    AccountStore again;
+    ASSERT_TRUE(again.SetFile(File(), error)) << error;
+    EXPECT_EQ(again.Count(), 3u) << "the database, not the file put back";
+    EXPECT_EQ(again.FindBySocialId("guest-4")->nickName, "Four");
+    EXPECT_EQ(again.FindByNickName("One")->userNo, 1001u);
+    EXPECT_TRUE(fs::exists(Json())) << "a file beside a database of accounts is not touched";
 }
 
 TEST_F(AccountFileStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
@@ -401,11 +465,21 @@ TEST_F(AccountFileStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty)
         std::string error;
         EXPECT_TRUE(store.SetFile(File(), error)) << error;
         EXPECT_EQ(store.Count(), 0u);
-        EXPECT_FALSE(fs::exists(File()));
-        EXPECT_EQ(Read(File() + ".unreadable"), c.text) << "kept as it was";
+        EXPECT_FALSE(fs::exists(Json()));
+        EXPECT_EQ(Read(Json() + ".unreadable"), c.text) << "kept as it was";
         store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
-        EXPECT_TRUE(fs::exists(File())) << "a new file for the new accounts";
+        EXPECT_NE(Stored(File()).find("guest-1"), std::string::npos) << "the new accounts are kept";
     }
+    // A database file that is no database moves aside too, and a new one takes its place.
+    fs::remove_all(m_Root);
+    fs::create_directories(m_Root);
+    std::ofstream(File(), std::ios::binary) << "not a database, but long enough to be read as one's header";
+    AccountStore store;
+    std::string error;
+    ASSERT_TRUE(store.SetFile(File(), error)) << error;
+    EXPECT_EQ(Read(File() + ".unreadable"), "not a database, but long enough to be read as one's header");
+    store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
+    EXPECT_NE(Stored(File()).find("guest-1"), std::string::npos);
 }
 
 // One account with one bad value (a wrong type, a number out of its range) is set aside alone, kept whole in
@@ -442,10 +516,10 @@ TEST_F(AccountFileStoreTest, ASpoiledAccountIsSetAsideAloneAndTheOthersAreServed
         EXPECT_EQ(store.FindBySocialId("guest-1")->userInfo.gold, 77u);
         EXPECT_NE(store.FindBySocialId("guest-3"), nullptr);
         EXPECT_EQ(store.FindBySocialId("guest-2"), nullptr);
-        EXPECT_EQ(Read(File() + ".spoiled"), c.spoiled) << "kept whole";
-        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "account guest-2 of " + File()));
+        EXPECT_EQ(Read(Json() + ".spoiled"), c.spoiled) << "kept whole";
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "account guest-2 of " + Json()));
         EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, c.path));
-        EXPECT_FALSE(fs::exists(File() + ".unreadable")) << "the file is not moved aside";
+        EXPECT_FALSE(fs::exists(Json() + ".unreadable")) << "the file is not moved aside";
         // A new account never takes the spoiled account's number; the file keeps the two that read.
         const std::string session =
             SessionOf(*store.Answer("UserLogin", "{\"social_id\":\"guest-4\"}", "host"));
@@ -457,19 +531,62 @@ TEST_F(AccountFileStoreTest, ASpoiledAccountIsSetAsideAloneAndTheOthersAreServed
     }
 }
 
+// A row of the database that does not read spoils that account alone: kept whole beside the database, named
+// with its fault, dropped from the database; the others are served and its number is never given again.
+TEST_F(AccountFileStoreTest, ASpoiledRowIsSetAsideAloneAndTheOthersAreServed) {
+    std::string error;
+    {
+        AccountStore store;
+        ASSERT_TRUE(store.SetFile(File(), error)) << error;
+        store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
+        store.Answer("UserLogin", "{\"social_id\":\"guest-2\"}", "host");
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string spoiled = R"({"userNo":1002,"socialId":"guest-2","userInfo":{"ruby":-5}})";
+    {
+        testing_gameserver::AccountDatabase database;
+        std::uint32_t version = 0;
+        ASSERT_EQ(database.Open(File(), version, error),
+                  testing_gameserver::AccountDatabase::Opened::Current);
+        ASSERT_TRUE(database.Begin(error) && database.PutAccount(1002, "guest-2", spoiled, error) &&
+                    database.Commit(error))
+            << error;
+    }
+    eng::testing::LogCapture log;
+    AccountStore store;
+    ASSERT_TRUE(store.SetFile(File(), error)) << error;
+    EXPECT_EQ(store.Count(), 1u);
+    EXPECT_TRUE(store.FindBySocialId("guest-1"));
+    EXPECT_EQ(Read(File() + ".spoiled"), spoiled) << "kept whole";
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "account guest-2 of " + File()));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "userInfo.ruby"));
+    store.Answer("UserLogin", "{\"social_id\":\"guest-3\"}", "host");
+    EXPECT_EQ(store.FindBySocialId("guest-3")->userNo, 1003u) << "the spoiled account's number stays its own";
+    AccountStore reread;
+    ASSERT_TRUE(reread.SetFile(File(), error)) << error;
+    EXPECT_EQ(reread.Count(), 2u);
+    EXPECT_FALSE(fs::exists(File() + ".spoiled-2")) << "the row left the database once set aside";
+}
+
 // A file that is there and cannot be read may hold every account: nothing is moved, nothing written, and the
 // store says why (a folder of the file's name stands for a file the user may not read).
 TEST_F(AccountFileStoreTest, AFileThatCannotBeReadIsRefusedAndLeftAsItIs) {
-    fs::create_directories(File());
-    AccountStore store;
-    std::string error;
-    EXPECT_FALSE(store.SetFile(File(), error));
-    EXPECT_NE(error.find(File() + " exists and cannot be read"), std::string::npos) << error;
-    store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
-    EXPECT_TRUE(store.Save());
-    EXPECT_TRUE(fs::is_directory(File()));
-    EXPECT_FALSE(fs::exists(File() + ".unreadable"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_Root), fs::directory_iterator()), 1);
+    for (const bool database : {false, true}) {
+        SCOPED_TRACE(database ? "the database" : "the file to import");
+        fs::remove_all(m_Root);
+        fs::create_directories(database ? File() : Json());
+        AccountStore store;
+        std::string error;
+        EXPECT_FALSE(store.SetFile(File(), error));
+        const std::string named = database ? File() : Json();
+        EXPECT_NE(error.find(named + " exists and cannot be read"), std::string::npos) << error;
+        store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
+        EXPECT_TRUE(store.Save());
+        EXPECT_TRUE(fs::is_directory(named));
+        EXPECT_FALSE(fs::exists(named + ".unreadable"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_Root), fs::directory_iterator()), 1)
+            << "nothing made beside it";
+    }
 }
 
 TEST_F(AccountFileStoreTest, AFileOfANewerFormatIsRefusedAndLeftAsItIs) {
@@ -479,7 +596,7 @@ TEST_F(AccountFileStoreTest, AFileOfANewerFormatIsRefusedAndLeftAsItIs) {
     AccountStore store;
     std::string error;
     EXPECT_FALSE(store.SetFile(File(), error));
-    EXPECT_NE(error.find(File()), std::string::npos) << error;
+    EXPECT_NE(error.find(Json()), std::string::npos) << error;
     EXPECT_NE(error.find("format version " + std::to_string(AccountFile::kFormatVersion + 1)),
               std::string::npos)
         << error;
@@ -489,8 +606,35 @@ TEST_F(AccountFileStoreTest, AFileOfANewerFormatIsRefusedAndLeftAsItIs) {
     EXPECT_EQ(store.Count(), 0u);
     store.Answer("UserLogin", "{\"social_id\":\"guest-2\"}", "host");
     EXPECT_TRUE(store.Save());
-    EXPECT_EQ(Read(File()), text);
+    EXPECT_EQ(Read(Json()), text);
     EXPECT_EQ(std::distance(fs::directory_iterator(m_Root), fs::directory_iterator()), 1);
+}
+
+// A database of a later stand-in's form is left as it is, byte for byte, and the start fails naming both
+// versions.
+TEST_F(AccountFileStoreTest, ADatabaseOfANewerFormatIsRefusedAndLeftAsItIs) {
+    std::string error;
+    {
+        testing_gameserver::AccountDatabase database;
+        std::uint32_t version = 0;
+        ASSERT_EQ(database.Open(File(), version, error), testing_gameserver::AccountDatabase::Opened::Fresh);
+        ASSERT_TRUE(database.Begin(error) && database.PutVersion(AccountFile::kFormatVersion + 1, error) &&
+                    database.PutAccount(1001, "guest-1", R"({"userNo":1001,"later":{}})", error) &&
+                    database.Commit(error))
+            << error;
+    }
+    const std::string before = Read(File());
+    AccountStore store;
+    EXPECT_FALSE(store.SetFile(File(), error));
+    EXPECT_NE(error.find(File() + " is of format version " + std::to_string(AccountFile::kFormatVersion + 1)),
+              std::string::npos)
+        << error;
+    EXPECT_NE(error.find("this stand-in's " + std::to_string(AccountFile::kFormatVersion)), std::string::npos)
+        << error;
+    store.Answer("UserLogin", "{\"social_id\":\"guest-2\"}", "host");
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(Read(File()), before);
+    EXPECT_FALSE(fs::exists(File() + "-wal") && fs::file_size(File() + "-wal") > 0);
 }
 
 // One request is one transaction over the accounts: a change the file cannot take is answered with the
@@ -510,8 +654,9 @@ protected:
     static WebResultCode CodeOf(const std::string& answer) { return testsupport::CodeOf(answer); }
     static std::string SessionOf(const std::string& login) { return testsupport::SessionOf(login); }
     static constexpr const char* kFullDisk = "No space left on device";
-    std::string File() const { return (m_Root / "accounts.json").string(); }
-    std::string FileText() const { return eng::Files::ReadAll(File()).value_or(""); }
+    std::string File() const { return (m_Root / "accounts.db").string(); }
+    // What the database holds, in the account file's form.
+    std::string FileText() const { return Stored(File()); }
     // The whole store as its file would hold it.
     static std::string Whole(const AccountStore& store) {
         return AccountFile::Encode(store.Accounts(), store.Shared());
@@ -617,27 +762,31 @@ TEST_F(AccountSaveTest, ARequestThatChangesNothingWritesNothing) {
     EXPECT_EQ(log.Count(eng::LogLevel::Error), 0u) << "no write was tried";
 }
 
-// A file of an older form is behind the store until it is written again: a request that changes nothing on
-// a full disk still stands (the file keeps all it held), and the next save writes the current form.
-TEST_F(AccountSaveTest, AFileBehindTheStoreIsWrittenAgainWithoutRefusingARequestThatChangedNothing) {
-    std::ofstream(File(), std::ios::binary)
-        << R"({"version":1,"accounts":[{"userNo":1001,"socialId":"p","sessionKey":"1001:k"}],"shared":{}})";
+// A commit that failed outside a request (a save between requests) leaves its rows behind the store until
+// the next commit: a request that changes nothing on a full disk still stands, and the next commit that
+// goes through writes them.
+TEST_F(AccountSaveTest, RowsLeftBehindByAFailedCommitAreWrittenWithoutRefusingARequestThatChangedNothing) {
     AccountStore store;
-    std::string error;
-    ASSERT_TRUE(store.SetFile(File(), error)) << error;
-    m_Session = "1001:k";
+    Open(store);
     store.SetWriteFault(kFullDisk);
+    NetUserInfo rich;
+    rich.gold = 4321;
+    store.SetUserInfo("q", rich);
     const auto read = [&] { return *store.Answer("GetLinkedPlatform", Signed(R"("x":0)"), "host"); };
-    EXPECT_EQ(CodeOf(Request(store, "GetLinkedPlatform", read)), WebResultCode::OK);
-    EXPECT_NE(FileText().find("\"version\":1"), std::string::npos);
+    {
+        eng::testing::LogCapture log;
+        EXPECT_EQ(CodeOf(Request(store, "GetLinkedPlatform", read)), WebResultCode::OK);
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "the database keeps its last saved accounts"));
+    }
+    EXPECT_EQ(FileText().find("4321"), std::string::npos);
     store.SetWriteFault("");
     EXPECT_EQ(CodeOf(Request(store, "GetLinkedPlatform", read)), WebResultCode::OK);
-    EXPECT_EQ(FileText(), Whole(store)) << "the current form";
+    EXPECT_EQ(FileText(), Whole(store)) << "the rows left behind are written";
 }
 
-// The server wraps every request: a disk that refuses the save file (a folder where the temporary file
-// goes) answers a new player's login with ERROR_DB_PO and keeps no account; once it is gone, the login is
-// answered and kept.
+// The server wraps every request: a database that refuses the commit (another connection holding its write
+// lock) answers a new player's login with ERROR_DB_PO and keeps no account; once the lock is gone, the login
+// is answered and kept.
 TEST_F(AccountSaveTest, TheServerAnswersARequestItCouldNotSaveWithTheStoragesFailure) {
     const std::optional<NSecurityData> security = NSecurityData::LoadFile("samples/Security/NSecurityData.json");
     ASSERT_TRUE(security);
@@ -646,15 +795,19 @@ TEST_F(AccountSaveTest, TheServerAnswersARequestItCouldNotSaveWithTheStoragesFai
     ASSERT_TRUE(server.SetAccountFile(File(), error)) << error;
     ASSERT_EQ(CodeOf(server.Answer("UserLogin", R"({"social_id":"p"})")), WebResultCode::OK);
     const std::string file = FileText();
-    fs::create_directories(File() + ".saving");
     {
+        testing_gameserver::AccountDatabase holder;
+        std::uint32_t version = 0;
+        ASSERT_EQ(holder.Open(File(), version, error), testing_gameserver::AccountDatabase::Opened::Current);
+        ASSERT_TRUE(holder.Begin(error)) << error;
         eng::testing::LogCapture log;
         EXPECT_EQ(CodeOf(server.Answer("UserLogin", R"({"social_id":"q"})")), WebResultCode::ERROR_DB_PO);
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "database is locked"));
         EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "UserLogin is answered ERROR_DB_PO"));
+        holder.Rollback();
     }
     EXPECT_EQ(server.AccountCount(), 1u);
     EXPECT_EQ(FileText(), file);
-    fs::remove_all(File() + ".saving");
     EXPECT_EQ(CodeOf(server.Answer("UserLogin", R"({"social_id":"q"})")), WebResultCode::OK);
     EXPECT_EQ(server.AccountCount(), 2u);
     AccountStore reread;
@@ -700,6 +853,97 @@ TEST_F(AccountSaveTest, ARefusalNamingASampleRivalLeavesTheFileByteEqual) {
         EXPECT_NE(CodeOf(server.Answer(c.packet, c.body)), WebResultCode::OK);
         EXPECT_EQ(FileText(), file);
     }
+}
+
+// The database under a kill -9 at a random moment of a stream of writes: every change that was answered is
+// there when the database opens again, and it opens cleanly (no row set aside, no error).
+std::string CrashRequest(AccountStore& store, const std::string& packet, const std::string& body) {
+    store.BeginRequest();
+    std::optional<std::string> answer = store.Answer(packet, body, "host");
+    return store.EndRequest(answer.value_or(std::string()), packet);
+}
+
+// In the child: writes until killed, each answered change reported on `out` once its answer is given (a new
+// player's login, then the first player's push option set to the same count).
+[[noreturn]] void WriteUntilKilled(const std::string& file, int out) {
+    AccountStore store;
+    std::string error;
+    if (!store.SetFile(file, error)) {
+        ::_exit(2);
+    }
+    const std::string first = CrashRequest(store, "UserLogin", R"({"social_id":"first"})");
+    const std::string session = nlohmann::json::parse(first).value("session_key", std::string());
+    if (std::int32_t none = 0; session.empty() || ::write(out, &none, sizeof none) != sizeof none) {
+        ::_exit(3);
+    }
+    for (std::int32_t n = 1;; ++n) {
+        const std::string login =
+            CrashRequest(store, "UserLogin", "{\"social_id\":\"p-" + std::to_string(n) + "\"}");
+        const std::string push = CrashRequest(
+            store, "PushOption", "{\"session_key\":\"" + session + "\",\"push\":" + std::to_string(n) + "}");
+        if (login.find("\"session_key\"") == std::string::npos ||
+            push.find("\"ret_code\":0") == std::string::npos) {
+            ::_exit(3);
+        }
+        if (::write(out, &n, sizeof n) != sizeof n) {
+            ::_exit(4);
+        }
+    }
+}
+
+TEST(AccountCrashTest, EveryAnsweredChangeOutlivesAKillAndTheDatabaseOpensCleanly) {
+    const fs::path root = fs::temp_directory_path() / ("account-crash-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    const std::string file = (root / "accounts.db").string();
+    std::mt19937 random(20'270'101u);
+    bool firstAnswered = false;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int pipe[2];
+        ASSERT_EQ(::pipe(pipe), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipe[0]);
+            WriteUntilKilled(file, pipe[1]);
+        }
+        ::close(pipe[1]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + random() % 40));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended on its own: " << WEXITSTATUS(status);
+        // The last change the child answered this round: -1 none, 0 the first player's login alone.
+        std::int32_t answered = -1;
+        for (std::int32_t n = 0; ::read(pipe[0], &n, sizeof n) == sizeof n;) {
+            answered = n;
+        }
+        firstAnswered = firstAnswered || answered >= 0;
+        ::close(pipe[0]);
+
+        eng::testing::LogCapture log;
+        AccountStore reopened;
+        std::string error;
+        ASSERT_TRUE(reopened.SetFile(file, error)) << error;
+        EXPECT_EQ(log.Count(eng::LogLevel::Warning) + log.Count(eng::LogLevel::Error), 0u)
+            << "opened cleanly";
+        const AccountStore::Account* first = reopened.FindBySocialId("first");
+        if (!firstAnswered) {
+            continue;
+        }
+        ASSERT_TRUE(first) << "its login was answered";
+        // Each round counts again from 1 on the same accounts: what it answered last is kept, and at most
+        // the one change after it, committed but not yet answered.
+        for (std::int32_t n = 1; n <= answered; ++n) {
+            ASSERT_TRUE(reopened.FindBySocialId("p-" + std::to_string(n)))
+                << "the login " << n << " was answered";
+        }
+        if (answered > 0) {
+            EXPECT_TRUE(first->push == answered || first->push == answered + 1)
+                << first->push << " " << answered;
+        }
+    }
+    fs::remove_all(root);
 }
 
 }  // namespace

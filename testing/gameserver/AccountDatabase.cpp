@@ -1,0 +1,243 @@
+#include "testing/gameserver/AccountDatabase.h"
+
+#include <sqlite3.h>
+
+#include <array>
+
+namespace testing_gameserver {
+
+namespace {
+
+// How long a step waits for another connection's write lock before it fails: the folder lock keeps other
+// stand-ins away, so a lock held longer is a fault, answered as a failed commit.
+constexpr int kBusyMilliseconds = 300;
+
+enum Statement : std::size_t { kPutAccount, kRemoveAccount, kPutShared, kPutMeta, kStatements };
+
+constexpr std::array<const char*, kStatements> kStatementTexts = {
+    "INSERT INTO accounts (user_no, social_id, account) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT(user_no) DO UPDATE SET social_id = excluded.social_id, account = excluded.account",
+    "DELETE FROM accounts WHERE user_no = ?1",
+    "INSERT INTO shared (name, state) VALUES (?1, ?2) ON CONFLICT(name) DO UPDATE SET state = excluded.state",
+    "INSERT INTO meta (name, value) VALUES (?1, ?2) ON CONFLICT(name) DO UPDATE SET value = excluded.value",
+};
+
+std::string_view ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                : std::string_view();
+}
+
+}  // namespace
+
+struct AccountDatabase::Impl {
+    sqlite3* db = nullptr;
+    std::array<sqlite3_stmt*, kStatements> statements{};
+    bool open = false;
+
+    std::string Reason() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+    bool Exec(const char* sql, std::string& error) {
+        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            error = Reason();
+            return false;
+        }
+        return true;
+    }
+
+    // Runs a prepared write with its values bound by `bind`, and makes it ready for the next use.
+    template <class Bind>
+    bool Run(Statement which, std::string& error, Bind&& bind) {
+        sqlite3_stmt* statement = statements[which];
+        if (!statement && sqlite3_prepare_v3(db, kStatementTexts[which], -1, SQLITE_PREPARE_PERSISTENT,
+                                             &statements[which], nullptr) != SQLITE_OK) {
+            error = Reason();
+            return false;
+        }
+        statement = statements[which];
+        bind(statement);
+        const int step = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        if (step != SQLITE_DONE) {
+            error = Reason();
+            return false;
+        }
+        return true;
+    }
+
+    void Close() {
+        for (sqlite3_stmt*& statement : statements) {
+            sqlite3_finalize(statement);
+            statement = nullptr;
+        }
+        if (db) {
+            sqlite3_close(db);
+            db = nullptr;
+        }
+        open = false;
+    }
+};
+
+AccountDatabase::AccountDatabase() : m_Impl(std::make_unique<Impl>()) {}
+
+AccountDatabase::~AccountDatabase() {
+    m_Impl->Close();
+}
+
+void AccountDatabase::Close() {
+    m_Impl->Close();
+}
+
+AccountDatabase::Opened AccountDatabase::Open(const std::string& path, std::uint32_t& version,
+                                              std::string& error) {
+    Impl& impl = *m_Impl;
+    impl.Close();
+    version = 0;
+    if (sqlite3_open_v2(path.c_str(), &impl.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        error = impl.Reason();
+        impl.Close();
+        return Opened::Unusable;
+    }
+    sqlite3_busy_timeout(impl.db, kBusyMilliseconds);
+    sqlite3_stmt* read = nullptr;
+    // The form is read first: a file that is no database says so here, before anything is written to it.
+    const int prepared = sqlite3_prepare_v2(impl.db, "PRAGMA user_version", -1, &read, nullptr);
+    const int stepped = prepared == SQLITE_OK ? sqlite3_step(read) : prepared;
+    if (stepped == SQLITE_ROW) {
+        version = static_cast<std::uint32_t>(sqlite3_column_int64(read, 0));
+    }
+    sqlite3_finalize(read);
+    if (stepped != SQLITE_ROW) {
+        const int code = sqlite3_errcode(impl.db);
+        error = impl.Reason();
+        impl.Close();
+        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? Opened::NotADatabase : Opened::Unusable;
+    }
+    if (sqlite3_db_readonly(impl.db, "main") == 1) {
+        error = "attempt to write a readonly database";
+        impl.Close();
+        return Opened::Unusable;
+    }
+    // WAL with normal sync, as the settings store: every committed write outlives a crash of the process
+    // (a kill -9 included); the log is flushed to the disk at its checkpoints, not at every commit, so a
+    // power cut may lose the last commits but never leaves a torn database.
+    if (!impl.Exec("PRAGMA journal_mode=WAL", error) || !impl.Exec("PRAGMA synchronous=NORMAL", error) ||
+        !impl.Exec(
+            "CREATE TABLE IF NOT EXISTS accounts (user_no INTEGER PRIMARY KEY, social_id TEXT NOT NULL, "
+            "account TEXT NOT NULL)",
+            error) ||
+        !impl.Exec("CREATE TABLE IF NOT EXISTS shared (name TEXT PRIMARY KEY NOT NULL, state TEXT NOT NULL)",
+                   error) ||
+        !impl.Exec("CREATE TABLE IF NOT EXISTS meta (name TEXT PRIMARY KEY NOT NULL, value)", error)) {
+        impl.Close();
+        return Opened::Unusable;
+    }
+    impl.open = true;
+    return version == 0 ? Opened::Fresh : Opened::Current;
+}
+
+bool AccountDatabase::ReadAccounts(const std::function<void(std::uint64_t, std::string_view)>& row,
+                                   std::string& error) {
+    sqlite3_stmt* read = nullptr;
+    if (sqlite3_prepare_v2(m_Impl->db, "SELECT user_no, account FROM accounts ORDER BY user_no", -1, &read,
+                           nullptr) != SQLITE_OK) {
+        error = m_Impl->Reason();
+        return false;
+    }
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(read)) == SQLITE_ROW) {
+        row(static_cast<std::uint64_t>(sqlite3_column_int64(read, 0)), ColumnText(read, 1));
+    }
+    sqlite3_finalize(read);
+    if (step != SQLITE_DONE) {
+        error = m_Impl->Reason();
+        return false;
+    }
+    return true;
+}
+
+bool AccountDatabase::ReadShared(const std::function<void(std::string_view, std::string_view)>& row,
+                                 std::string& error) {
+    sqlite3_stmt* read = nullptr;
+    if (sqlite3_prepare_v2(m_Impl->db, "SELECT name, state FROM shared ORDER BY name", -1, &read, nullptr) !=
+        SQLITE_OK) {
+        error = m_Impl->Reason();
+        return false;
+    }
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(read)) == SQLITE_ROW) {
+        row(ColumnText(read, 0), ColumnText(read, 1));
+    }
+    sqlite3_finalize(read);
+    if (step != SQLITE_DONE) {
+        error = m_Impl->Reason();
+        return false;
+    }
+    return true;
+}
+
+std::uint64_t AccountDatabase::NextUserNo(std::string& error) {
+    sqlite3_stmt* read = nullptr;
+    if (sqlite3_prepare_v2(m_Impl->db, "SELECT value FROM meta WHERE name = 'next_user_no'", -1, &read,
+                           nullptr) != SQLITE_OK) {
+        error = m_Impl->Reason();
+        return 0;
+    }
+    const std::uint64_t next =
+        sqlite3_step(read) == SQLITE_ROW ? static_cast<std::uint64_t>(sqlite3_column_int64(read, 0)) : 0;
+    sqlite3_finalize(read);
+    return next;
+}
+
+bool AccountDatabase::Begin(std::string& error) {
+    return m_Impl->open ? m_Impl->Exec("BEGIN IMMEDIATE", error)
+                        : (error = "the database is not open", false);
+}
+
+bool AccountDatabase::PutAccount(std::uint64_t userNo, std::string_view socialId, std::string_view text,
+                                 std::string& error) {
+    return m_Impl->Run(kPutAccount, error, [&](sqlite3_stmt* s) {
+        sqlite3_bind_int64(s, 1, static_cast<sqlite3_int64>(userNo));
+        sqlite3_bind_text(s, 2, socialId.data(), static_cast<int>(socialId.size()), SQLITE_STATIC);
+        sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    });
+}
+
+bool AccountDatabase::RemoveAccount(std::uint64_t userNo, std::string& error) {
+    return m_Impl->Run(kRemoveAccount, error, [&](sqlite3_stmt* s) {
+        sqlite3_bind_int64(s, 1, static_cast<sqlite3_int64>(userNo));
+    });
+}
+
+bool AccountDatabase::PutShared(std::string_view name, std::string_view text, std::string& error) {
+    return m_Impl->Run(kPutShared, error, [&](sqlite3_stmt* s) {
+        sqlite3_bind_text(s, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+        sqlite3_bind_text(s, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    });
+}
+
+bool AccountDatabase::PutNextUserNo(std::uint64_t userNo, std::string& error) {
+    return m_Impl->Run(kPutMeta, error, [&](sqlite3_stmt* s) {
+        sqlite3_bind_text(s, 1, "next_user_no", -1, SQLITE_STATIC);
+        sqlite3_bind_int64(s, 2, static_cast<sqlite3_int64>(userNo));
+    });
+}
+
+bool AccountDatabase::PutVersion(std::uint32_t version, std::string& error) {
+    const std::string pragma = "PRAGMA user_version = " + std::to_string(version);
+    return m_Impl->Exec(pragma.c_str(), error);
+}
+
+bool AccountDatabase::Commit(std::string& error) {
+    return m_Impl->Exec("COMMIT", error);
+}
+
+void AccountDatabase::Rollback() {
+    if (m_Impl->db && sqlite3_get_autocommit(m_Impl->db) == 0) {
+        sqlite3_exec(m_Impl->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+}  // namespace testing_gameserver
