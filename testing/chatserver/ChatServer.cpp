@@ -1,10 +1,10 @@
 #include "testing/chatserver/ChatServer.h"
 
+#include "client/data/AES256Cipher.h"
 #include "client/model/social/tsChatData.h"
 #include "client/net/packets/social/ChatC2S.h"
 #include "client/net/packets/social/ChatS2C.h"
 #include "client/net/packets/social/NetManager.h"
-#include "client/data/AES256Cipher.h"
 #include "client/wire/RoomDefine.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/CountedWarnings.h"
@@ -19,6 +19,7 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <deque>
@@ -26,6 +27,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace testing_chatserver {
@@ -69,10 +71,10 @@ struct ChatServer::Impl : eng::RpcHost {
         double writeSince = 0.0;
         // When the sending half was closed after the last word (0: not yet).
         double lingerSince = 0.0;
-        // The sender's rate: tokens left, when they were counted, dropped lines in a row.
-        double tokens = 0.0;
-        double tokensAt = 0.0;
+        // Lines past the account's rate in a row on this link; and when it signed on, which of an account's
+        // links is the oldest.
         int droppedInRow = 0;
+        std::uint64_t loggedOnOrder = 0;
         // Flood lines still to write; written as the queue drains, so that a flood keeps within the bound.
         int floodLeft = 0;
         bool closeAfterWrite = false;
@@ -107,6 +109,15 @@ struct ChatServer::Impl : eng::RpcHost {
     std::size_t guildServer = 0;
     std::uint16_t port = 0;
     std::map<eng::HostID, std::shared_ptr<Link>> links;
+    // An account's rate, over all its links (one per link let 50 links send 50 times the lines): tokens left
+    // and when they were counted. Kept while the account has a link signed on or its tokens are not full
+    // again, so that signing on anew does not refill them.
+    struct Pace {
+        double tokens = 0.0;
+        double at = 0.0;
+    };
+    std::map<std::uint64_t, Pace> paces;
+    std::uint64_t logonsSoFar = 0;
     eng::HostID nextId = 2;
     std::vector<ChatNotice> notices;
     std::deque<Line> lines;
@@ -154,7 +165,8 @@ struct ChatServer::Impl : eng::RpcHost {
         if (link.queuedBytes + bytes.size() > limits.maxQueuedBytes) {
             Warn(ChatDrop::SlowLink, Named(link) + " closed: " + std::to_string(link.queuedBytes) +
                                          " bytes wait to be written, past the bound of " +
-                                         std::to_string(limits.maxQueuedBytes) + " (a peer that does not read)");
+                                         std::to_string(limits.maxQueuedBytes) +
+                                         " (a peer that does not read)");
             Close(link);
             return;
         }
@@ -196,30 +208,30 @@ struct ChatServer::Impl : eng::RpcHost {
         std::vector<asio::const_buffer> gathered;
         std::size_t bytes = 0;
         for (const std::vector<std::uint8_t>& frame : link->writes) {
-            if (!gathered.empty() && (bytes + frame.size() > kGatherBytes || gathered.size() == kGatherFrames)) {
+            if (!gathered.empty() &&
+                (bytes + frame.size() > kGatherBytes || gathered.size() == kGatherFrames)) {
                 break;
             }
             gathered.push_back(asio::buffer(frame));
             bytes += frame.size();
         }
         link->inFlight = gathered.size();
-        asio::async_write(link->socket, gathered,
-                          [this, link](const asio::error_code& error, std::size_t) {
-                              std::lock_guard lock(mutex);
-                              link->writing = false;
-                              link->writeSince = 0.0;
-                              for (; link->inFlight > 0 && !link->writes.empty(); --link->inFlight) {
-                                  link->queuedBytes -= link->writes.front().size();
-                                  link->writes.pop_front();
-                              }
-                              link->inFlight = 0;
-                              if (error) {
-                                  Close(*link);
-                                  return;
-                              }
-                              TopUpFlood(*link);
-                              WriteNext(link);
-                          });
+        asio::async_write(link->socket, gathered, [this, link](const asio::error_code& error, std::size_t) {
+            std::lock_guard lock(mutex);
+            link->writing = false;
+            link->writeSince = 0.0;
+            for (; link->inFlight > 0 && !link->writes.empty(); --link->inFlight) {
+                link->queuedBytes -= link->writes.front().size();
+                link->writes.pop_front();
+            }
+            link->inFlight = 0;
+            if (error) {
+                Close(*link);
+                return;
+            }
+            TopUpFlood(*link);
+            WriteNext(link);
+        });
     }
 
     void Close(Link& link) {
@@ -310,6 +322,7 @@ struct ChatServer::Impl : eng::RpcHost {
                 }
                 Close(*link);
             }
+            ForgetPaces();
             warnings.Flush(now);
             Sweep();
         });
@@ -339,30 +352,27 @@ struct ChatServer::Impl : eng::RpcHost {
     }
 
     void Read(const std::shared_ptr<Link>& link) {
-        link->socket.async_read_some(asio::buffer(link->buffer),
-                                     [this, link](const asio::error_code& error, std::size_t n) {
-                                         std::lock_guard lock(mutex);
-                                         if (link->closed) {
-                                             return;
-                                         }
-                                         if (error) {
-                                             Close(*link);
-                                             return;
-                                         }
-                                         link->lastRead = Now();
-                                         Take(*link, std::span<const std::uint8_t>(link->buffer.data(), n));
-                                         if (!link->closed) {
-                                             const bool partial = link->joined ? link->splitter.Partial()
-                                                                               : !link->hello.empty();
-                                             link->frameSince =
-                                                 !partial ? 0.0
-                                                          : (link->frameSince > 0.0 ? link->frameSince
-                                                                                    : link->lastRead);
-                                         }
-                                         if (!link->closed) {
-                                             Read(link);
-                                         }
-                                     });
+        link->socket.async_read_some(
+            asio::buffer(link->buffer), [this, link](const asio::error_code& error, std::size_t n) {
+                std::lock_guard lock(mutex);
+                if (link->closed) {
+                    return;
+                }
+                if (error) {
+                    Close(*link);
+                    return;
+                }
+                link->lastRead = Now();
+                Take(*link, std::span<const std::uint8_t>(link->buffer.data(), n));
+                if (!link->closed) {
+                    const bool partial = link->joined ? link->splitter.Partial() : !link->hello.empty();
+                    link->frameSince =
+                        !partial ? 0.0 : (link->frameSince > 0.0 ? link->frameSince : link->lastRead);
+                }
+                if (!link->closed) {
+                    Read(link);
+                }
+            });
     }
 
     void Take(Link& link, std::span<const std::uint8_t> bytes) {
@@ -485,11 +495,9 @@ struct ChatServer::Impl : eng::RpcHost {
 
     // The sender's rate: false (the line dropped) past its burst and rate; closed after too many in a row.
     bool Paced(Link& link) {
-        const double now = Now();
-        link.tokens = std::min(limits.lineBurst, link.tokens + (now - link.tokensAt) * limits.linesPerSecond);
-        link.tokensAt = now;
-        if (link.tokens >= 1.0) {
-            link.tokens -= 1.0;
+        Pace& pace = Refilled(link.userNo);
+        if (pace.tokens >= 1.0) {
+            pace.tokens -= 1.0;
             link.droppedInRow = 0;
             return true;
         }
@@ -505,6 +513,52 @@ struct ChatServer::Impl : eng::RpcHost {
         return false;
     }
 
+    Pace& Refilled(std::uint64_t userNo) {
+        const double now = Now();
+        const auto [it, made] = paces.try_emplace(userNo, Pace{limits.lineBurst, now});
+        Pace& pace = it->second;
+        pace.tokens = std::min(limits.lineBurst, pace.tokens + (now - pace.at) * limits.linesPerSecond);
+        pace.at = now;
+        return pace;
+    }
+
+    // Past the account's bound of links signed on at once, its oldest is let go: the newest is the one a
+    // client just made (after a network change the old ones may stay half open for minutes).
+    void BoundLinks(std::uint64_t userNo) {
+        std::vector<std::shared_ptr<Link>> signedOn;
+        for (const auto& [id, link] : links) {
+            if (link->loggedOn && link->userNo == userNo && !link->closed) {
+                signedOn.push_back(link);
+            }
+        }
+        std::sort(signedOn.begin(), signedOn.end(),
+                  [](const auto& a, const auto& b) { return a->loggedOnOrder < b->loggedOnOrder; });
+        for (std::size_t i = 0; i + limits.linksPerAccount < signedOn.size(); ++i) {
+            Link& oldest = *signedOn[i];
+            Warn(ChatDrop::AccountLinks, Named(oldest) + " released: the account signed on a link past its " +
+                                             std::to_string(limits.linksPerAccount));
+            Write(oldest, eng::RpcFrame::CloseFrame("the account signed on again elsewhere"));
+            oldest.closeAfterWrite = true;
+            oldest.loggedOn = false;
+        }
+    }
+
+    // The rates of accounts without a link whose tokens are full again are forgotten.
+    void ForgetPaces() {
+        std::set<std::uint64_t> signedOn;
+        for (const auto& [id, link] : links) {
+            if (link->loggedOn) {
+                signedOn.insert(link->userNo);
+            }
+        }
+        const double now = Now();
+        std::erase_if(paces, [&](const auto& entry) {
+            const Pace& pace = entry.second;
+            return !signedOn.contains(entry.first) &&
+                   pace.tokens + (now - pace.at) * limits.linesPerSecond >= limits.lineBurst;
+        });
+    }
+
     void Keep(Line line) {
         lineBytes += LineBytes(line);
         lines.push_back(std::move(line));
@@ -515,7 +569,8 @@ struct ChatServer::Impl : eng::RpcHost {
     }
 
     static std::size_t LineBytes(const Line& line) {
-        return sizeof(Line) + line.nick_name.size() + line.chat.size() + line.user_seq.size() + line.chat_dt.size();
+        return sizeof(Line) + line.nick_name.size() + line.chat.size() + line.user_seq.size() +
+               line.chat_dt.size();
     }
 
     void InstallHandlers() {
@@ -565,8 +620,9 @@ struct ChatServer::Impl : eng::RpcHost {
             link.loggedOn = true;
             link.userNo = *userNo;
             link.room = room;
-            link.tokens = limits.lineBurst;
-            link.tokensAt = Now();
+            link.loggedOnOrder = ++logonsSoFar;
+            Refilled(*userNo);
+            BoundLinks(*userNo);
             ++logons[link.server];
             proxy.ResponseLogon(remote, reliable, ChatResultCode::OK, room);
             for (const ChatNotice& notice : notices) {
@@ -606,8 +662,8 @@ struct ChatServer::Impl : eng::RpcHost {
             }
             if (currentBytes > limits.maxLineBytes) {
                 Warn(ChatDrop::OverSize, Named(link) + ": a line of " + std::to_string(currentBytes) +
-                                             " bytes, past the bound of " + std::to_string(limits.maxLineBytes) +
-                                             ", was dropped");
+                                             " bytes, past the bound of " +
+                                             std::to_string(limits.maxLineBytes) + ", was dropped");
                 return true;
             }
             const auto type = static_cast<NChatType>(chat_type);
@@ -623,7 +679,8 @@ struct ChatServer::Impl : eng::RpcHost {
             }
             // A gain is announced for what the account gained, once each; the client's word is not taken.
             if ((type == NChatType::GainItem || type == NChatType::GainCard) &&
-                (index < 0 || !gainCheck || !gainCheck(link.userNo, type, static_cast<std::uint32_t>(index)))) {
+                (index < 0 || !gainCheck ||
+                 !gainCheck(link.userNo, type, static_cast<std::uint32_t>(index)))) {
                 Warn(ChatDrop::UnheldGain, Named(link) + ": a " + eng::EnumToString(type) + " line for row " +
                                                std::to_string(index) +
                                                ", which the account did not just gain, was dropped");
