@@ -615,7 +615,8 @@ int main(int argc, char** argv) {
             // A box with a text is how the client tells the player that something failed.
             const std::vector<testing_player::DialogView> dialogs =
                 testing_player::CommandPlayer::OpenDialogs();
-            const bool behindBox = !dialogs.empty() && !dialogs.back().content.empty();
+            const bool behindBox =
+                (!dialogs.empty() && !dialogs.back().content.empty()) || (walk && walk->Refused());
             // The session's box may lie under a screen of the scene (the title's): any box with a text
             // counts.
             const bool sessionFailed =

@@ -60,13 +60,14 @@ LoginWalk::LoginWalk(std::string nickname, std::function<void(const std::string&
       m_Player(m_Report),
       m_Reacted(Reactions().size(), false) {
     m_BaseName = m_Nickname;
-    if (m_Options.freeName) {
-        m_RequestListener = RequestWatch::Listen([this](const NetProxyBase::ReplyNote& note) {
-            if (note.packet == "UserNickRegist") {
-                m_NameTaken = note.read && note.code == WebResultCode::ERROR_NICK_DUPLICATE;
-            }
-        });
-    }
+    m_RequestListener = RequestWatch::Listen([this](const NetProxyBase::ReplyNote& note) {
+        if (note.packet == "UserNickRegist" && m_Options.freeName) {
+            m_NameTaken = note.read && note.code == WebResultCode::ERROR_NICK_DUPLICATE;
+        }
+        if (note.packet == "UserLogin") {
+            m_LoginRefusal = RequestWatch::Failed(note) ? RequestWatch::Line(note, false) : std::string();
+        }
+    });
 }
 
 LoginWalk::~LoginWalk() {
@@ -213,6 +214,7 @@ void LoginWalk::OnFrame() {
     if (m_Ending == Ending::None && m_Player.Idle()) {
         React();
         WatchRefusal();
+        WatchLoginRefusal();
         if (m_Options.goal == PlayerCommand::Goal::Title) {
             if (AtTitle()) {
                 m_Ending = Ending::AtTitle;
@@ -369,6 +371,21 @@ void LoginWalk::WatchRefusal() {
             }
             m_StuckAt =
                 "the nickname " + PlayerCommand::Quoted(m_Nickname) + " was refused: " + dialog.Describe();
+            Step(m_StuckAt);
+            return;
+        }
+    }
+}
+
+void LoginWalk::WatchLoginRefusal() {
+    if (!m_LoginSent || m_LoggedIn || m_LoginRefusal.empty() || !m_StuckAt.empty()) {
+        return;
+    }
+    for (const DialogView& dialog : CommandPlayer::OpenDialogs()) {
+        if (!dialog.content.empty() && !dialog.name.starts_with("NPopup") &&
+            dialog.name != "NSceneTitleRootGuiPreFab") {
+            m_Refused = true;
+            m_StuckAt = "the login refused (" + m_LoginRefusal + "): " + dialog.Describe();
             Step(m_StuckAt);
             return;
         }

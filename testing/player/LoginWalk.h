@@ -84,6 +84,8 @@ public:
     bool Stuck() const { return !m_StuckAt.empty() || m_Player.Stuck(); }
     const std::string& StuckAt() const { return m_StuckAt.empty() ? m_Player.StuckAt() : m_StuckAt; }
     const std::string& LastStep() const { return m_LastStep; }
+    // Stuck behind the box of a refused login (the server could not save the new account: ERROR_DB_PO).
+    bool Refused() const { return m_Refused; }
 
     static const std::vector<Reaction>& Reactions();
     // The commands played once the walk has reached the lobby.
@@ -98,6 +100,9 @@ private:
     void WatchLogin();
     // A box over the nickname dialog after the nickname went out: the server refused it.
     void WatchRefusal();
+    // A box with a text after the login was refused: the walk ends behind it, naming both (the box lies
+    // under the title's screen, so a wait for the login only ran out its bound).
+    void WatchLoginRefusal();
 
     std::string m_Nickname;
     // The name the walk started from, and the names refused as taken since (Options::freeName).
@@ -105,6 +110,10 @@ private:
     int m_NameTries = 0;
     // The server's last answer to the nickname was that another account holds it.
     bool m_NameTaken = false;
+    // The refused login's request line ("request UserLogin: ERROR_DB_PO"), and whether the walk ended
+    // behind its box.
+    std::string m_LoginRefusal;
+    bool m_Refused = false;
     int m_RequestListener = -1;
     std::function<void(const std::string&)> m_Report;
     Options m_Options;

@@ -485,6 +485,20 @@ TEST_F(NclientRunTest, ASaveCutShortLeavesTheOldAccounts) {
     EXPECT_EQ(ReadFile(Data() / "accounts.json"), old);
 }
 
+// A login the server could not save (a full disk: ERROR_DB_PO) ends the walk behind the box that says so,
+// exit 5, the box and the refused request named (it ended exit 4, stuck at "login sent", naming neither).
+TEST_F(NclientRunTest, ALoginRefusedOnAFullDiskEndsBehindItsBoxNamingTheCode) {
+    testing_gameserver::LocalPeers peers;
+    ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.json").string())) << peers.Error();
+    peers.Server().SetReply("UserLogin", R"({"ret_code":100002})");
+    const ProgramRun run = Walk({"--server", peers.Server().BaseUrl()});
+    EXPECT_EQ(run.exitCode, 5) << run.out << run.err;
+    EXPECT_NE(run.LastLine().find("ERROR_DB_PO"), std::string::npos) << run.LastLine();
+    EXPECT_NE(run.LastLine().find("request UserLogin: ERROR_DB_PO"), std::string::npos) << run.LastLine();
+    EXPECT_NE(run.LastLine().find("): NOkMessageBoxPreFab \"Notice\""), std::string::npos) << run.LastLine();
+    peers.Server().Stop();
+}
+
 TEST_F(NclientRunTest, AFailedDownloadEndsBehindTheBoxThatSaysSo) {
     testing_gameserver::LocalPeers peers;
     ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.json").string())) << peers.Error();
