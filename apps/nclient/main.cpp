@@ -36,6 +36,7 @@
 #include "testing/player/RunTranscript.h"
 #include "testing/player/ShippedLoader.h"
 #include "testing/player/StageRun.h"
+#include "testing/player/WallPace.h"
 
 #include <algorithm>
 #include <chrono>
@@ -342,6 +343,8 @@ int main(int argc, char** argv) {
     // Before the stand-ins start, so that their threads read the pinned clock from the first request.
     if (options.seed) {
         testing_player::LockStep::Install(*options.seed);
+    } else {
+        testing_player::WallPace::Install(options.step);
     }
     std::unique_ptr<testing_gameserver::LocalPeers> peers;
     if (options.server.empty()) {

@@ -485,6 +485,18 @@ TEST_F(NclientRunTest, ASaveCutShortLeavesTheOldAccounts) {
     EXPECT_EQ(ReadFile(Data() / "accounts.json"), old);
 }
 
+// An unseeded run counts its waits on the network in the wall's seconds: a service-info answer 1.5 s late is
+// within the query's 3 s (the headless clock, several times faster than the wall, gave up on it first).
+TEST_F(NclientRunTest, AServiceInfoAnswerLateByASecondAndAHalfIsWaitedFor) {
+    testing_gameserver::LocalPeers peers;
+    ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.json").string())) << peers.Error();
+    peers.Server().SetFault("ServerInfo", testing_gameserver::Fault::Delay, 1500);
+    const ProgramRun run = Walk({"--server", peers.Server().BaseUrl()});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(peers.Server().PostCount("ServerInfo"), 1u) << "answered at the first query";
+    peers.Server().Stop();
+}
+
 // A login the server could not save (a full disk: ERROR_DB_PO) ends the walk behind the box that says so,
 // exit 5, the box and the refused request named (it ended exit 4, stuck at "login sent", naming neither).
 TEST_F(NclientRunTest, ALoginRefusedOnAFullDiskEndsBehindItsBoxNamingTheCode) {
