@@ -497,6 +497,19 @@ TEST_F(NclientRunTest, AServiceInfoAnswerLateByASecondAndAHalfIsWaitedFor) {
     peers.Server().Stop();
 }
 
+// Against a slow server the waiting box ("Waiting for the server...") stands over the screen while each
+// request is out: the walk waits it out instead of tapping into it, and reaches the lobby.
+TEST_F(NclientRunTest, TheWalkWaitsOutTheWaitingBoxOfASlowServer) {
+    testing_gameserver::LocalPeers peers;
+    ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.json").string())) << peers.Error();
+    for (const std::string& packet : testing_gameserver::GameServer::PacketNames()) {
+        peers.Server().SetFault(packet, testing_gameserver::Fault::Delay, 700);
+    }
+    const ProgramRun run = Walk({"--server", peers.Server().BaseUrl()});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    peers.Server().Stop();
+}
+
 // A login the server could not save (a full disk: ERROR_DB_PO) ends the walk behind the box that says so,
 // exit 5, the box and the refused request named (it ended exit 4, stuck at "login sent", naming neither).
 TEST_F(NclientRunTest, ALoginRefusedOnAFullDiskEndsBehindItsBoxNamingTheCode) {
