@@ -561,7 +561,8 @@ bool CommandPlayer::Advance() {
     const PlayerCommand& command = m_Current;
     const int phase = m_Phase++;
     eng::Vector2 point;
-    const bool touches = command.kind == Kind::Tap || command.kind == Kind::Drag || command.kind == Kind::Type;
+    const bool touches =
+        command.kind == Kind::Tap || command.kind == Kind::Drag || command.kind == Kind::Type;
     if (touches && phase == 0) {
         if (const std::optional<bool> waited = WaitOutTheWaitingBox()) {
             return *waited;

@@ -76,11 +76,14 @@ LoginWalk::~LoginWalk() {
     }
 }
 
-std::string LoginWalk::FreeName(const std::string& base, int tries) {
+std::string LoginWalk::FreeName(const std::string& base, int tries, const std::string& userNo) {
     if (tries == 0) {
         return base;
     }
-    const std::string number = std::to_string(tries + 1);
+    const int past = tries - kCountedNames - 1;
+    const std::string number = past < 0 || userNo.empty()
+                                   ? std::to_string(tries + 1)
+                                   : userNo + (past == 0 ? std::string() : std::to_string(past));
     constexpr std::size_t kLongest = 14;
     return base.substr(0, kLongest - std::min(kLongest, number.size())) + number;
 }
@@ -307,7 +310,8 @@ void LoginWalk::WatchLogin() {
     if (!m_LoggedIn && !session->SessoinKey().empty()) {
         m_LoggedIn = true;
         // The key is a secret: only its user number is shown.
-        Step("logged in as user " + session->SessoinKey().substr(0, session->SessoinKey().find(':')));
+        m_UserNo = session->SessoinKey().substr(0, session->SessoinKey().find(':'));
+        Step("logged in as user " + m_UserNo);
     }
     if (!m_LoggedIn) {
         return;
@@ -357,7 +361,7 @@ void LoginWalk::WatchRefusal() {
             if (m_Options.freeName && m_NameTaken && m_NameTries < kMostNameTries) {
                 m_NameTaken = false;
                 const std::string taken = m_Nickname;
-                m_Nickname = FreeName(m_BaseName, ++m_NameTries);
+                m_Nickname = FreeName(m_BaseName, ++m_NameTries, m_UserNo);
                 Step("the nickname " + PlayerCommand::Quoted(taken) + " is taken: trying " +
                      PlayerCommand::Quoted(m_Nickname));
                 for (std::size_t i = 0; i < Reactions().size(); ++i) {

@@ -42,8 +42,12 @@ public:
     // Names tried before a walk that chooses its nickname gives up.
     static constexpr int kMostNameTries = 99;
     // The name a walk that chooses its own tries after `tries` refusals as taken: the base, then the base
-    // with 2, 3, ... after it, cut so that it stays within the game's 14 Latin letters and digits.
-    static std::string FreeName(const std::string& base, int tries);
+    // with 2, 3, 4 after it, then with the account's own number (`userNo`, when known), which no other
+    // account's walk tries, and a count after that; cut so that it stays within the game's 14 Latin letters
+    // and digits. Counting on alone, the hundredth of many clients at once tried a hundred names, each a
+    // box and a second.
+    static constexpr int kCountedNames = 3;
+    static std::string FreeName(const std::string& base, int tries, const std::string& userNo = {});
 
     // What the player does when a dialog opens in a scene: the note for the transcript and the commands;
     // "{nickname}" in a command stands for the walk's nickname.
@@ -110,6 +114,8 @@ private:
     int m_NameTries = 0;
     // The server's last answer to the nickname was that another account holds it.
     bool m_NameTaken = false;
+    // The account's number, once logged in.
+    std::string m_UserNo;
     // The refused login's request line ("request UserLogin: ERROR_DB_PO"), and whether the walk ended
     // behind its box.
     std::string m_LoginRefusal;
