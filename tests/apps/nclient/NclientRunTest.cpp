@@ -45,12 +45,18 @@ TEST_F(NclientRunTest, TheWalkEndsWithExitZeroAndASecondRunLogsTheSamePlayerBack
           "tap NSceneLobbyRootGui/Btn_Hero", "scene sceneHero",
           "NSceneHeroV3RootGui/NHeroDeckInfoGui/Cards/Slot1/TxName", "tap the detail's troop-in button",
           "5 troop-in markers",
-          "TroopsCardChange: sent hero 5001, Troop_Base, troop 1, slot 2; answered, markers 0",
+          "TroopsCardChange: sent hero 5001, Troop_Base, troop 1, slot 2; answered",
           "troop 1: 1 hero 5003, 2 hero 5001, 3 hero 5006", "back in the lobby",
           "tap NSceneLobbyRootGui/Btn_Adventure", "scene sceneAdventure", "next stage ",
           "start dialog: stage "}) {
         EXPECT_TRUE(first.Says(line)) << line << "\n" << first.out;
     }
+    // Whether the swap's notice still stands when its reply is read is the wall clock's in a run without a
+    // seed (its frames follow the wall while the request is out); the markers are gone either way.
+    const std::size_t swap = first.out.find("TroopsCardChange: sent hero 5001");
+    EXPECT_TRUE(swap != std::string::npos &&
+                first.out.substr(swap, first.out.find('\n', swap) - swap).ends_with(", markers 0"))
+        << first.out;
     // A normal run keeps standard error quiet at the default level (no info or debug lines) and its
     // transcript free of the log.
     EXPECT_EQ(first.err.find("info: "), std::string::npos) << first.err;

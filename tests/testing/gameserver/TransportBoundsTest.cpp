@@ -210,19 +210,40 @@ TEST_F(TransportBoundsTest, ALoginIsAnsweredWhileSlowPeersDripAndIdleOnesWait) {
     }
 }
 
+// A small server of the transport answering "pong" at /ping, listening on its own thread.
+struct PingServer {
+    explicit PingServer(GuardedHttpServer::Limits limits) : server("small stand-in", limits) {
+        server.Get("/ping", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("pong", "text/plain");
+        });
+        port = server.Bind("127.0.0.1", 0);
+        if (port > 0) {
+            listening = std::thread([this] { server.listen_after_bind(); });
+        }
+    }
+    ~PingServer() { Stop(); }
+    void Stop() {
+        server.Stop();
+        if (listening.joinable()) {
+            listening.join();
+        }
+    }
+
+    GuardedHttpServer server;
+    int port = -1;
+    std::thread listening;
+};
+
 // More idle connections than the pool's workers and queue hold: the ones that waited longest are closed
 // unread, so the newest, a live request, is served (closing the newest closed it instead).
 TEST(GuardedHttpServerTest, PastItsQueueTheServerShedsTheOldestConnection) {
     GuardedHttpServer::Limits limits;
     limits.workers = 2;
     limits.queued = 4;
-    GuardedHttpServer server("small stand-in", limits);
-    server.Get("/ping", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content("pong", "text/plain");
-    });
-    const int port = server.Bind("127.0.0.1", 0);
+    PingServer ping(limits);
+    GuardedHttpServer& server = ping.server;
+    const int port = ping.port;
     ASSERT_GT(port, 0);
-    std::thread listening([&] { server.listen_after_bind(); });
     std::vector<int> idle;
     for (int i = 0; i < 20; ++i) {
         idle.push_back(Connect(port));
@@ -230,8 +251,7 @@ TEST(GuardedHttpServerTest, PastItsQueueTheServerShedsTheOldestConnection) {
     const std::string answer = RawAnswer(port, "GET /ping HTTP/1.1\r\nHost: stand-in\r\n\r\n");
     EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 200");
     EXPECT_GE(server.Shed(), 14u);
-    server.Stop();
-    listening.join();
+    ping.Stop();
     for (int sock : idle) {
         ::close(sock);
     }
@@ -275,13 +295,9 @@ TEST(GuardedHttpServerTest, IdleConnectionsHoldNoWorker) {
     GuardedHttpServer::Limits limits;
     limits.workers = 2;
     limits.requestDeadline = std::chrono::seconds(60);
-    GuardedHttpServer server("small stand-in", limits);
-    server.Get("/ping", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content("pong", "text/plain");
-    });
-    const int port = server.Bind("127.0.0.1", 0);
+    PingServer ping(limits);
+    const int port = ping.port;
     ASSERT_GT(port, 0);
-    std::thread listening([&] { server.listen_after_bind(); });
     std::vector<int> idle;
     for (int i = 0; i < 20; ++i) {
         idle.push_back(Connect(port));
@@ -310,8 +326,7 @@ TEST(GuardedHttpServerTest, IdleConnectionsHoldNoWorker) {
     ::close(asking);
     EXPECT_EQ(rest.substr(0, 12), "HTTP/1.1 200");
     EXPECT_EQ(rest.find("100 Continue"), std::string::npos);
-    server.Stop();
-    listening.join();
+    ping.Stop();
     for (int sock : idle) {
         ::close(sock);
     }
