@@ -36,6 +36,7 @@
 #include "testing/player/RunTranscript.h"
 #include "testing/player/ShippedLoader.h"
 #include "testing/player/StageRun.h"
+#include "testing/player/WallPace.h"
 
 #include <algorithm>
 #include <chrono>
@@ -342,6 +343,8 @@ int main(int argc, char** argv) {
     // Before the stand-ins start, so that their threads read the pinned clock from the first request.
     if (options.seed) {
         testing_player::LockStep::Install(*options.seed);
+    } else {
+        testing_player::WallPace::Install(options.step);
     }
     std::unique_ptr<testing_gameserver::LocalPeers> peers;
     if (options.server.empty()) {
@@ -615,7 +618,8 @@ int main(int argc, char** argv) {
             // A box with a text is how the client tells the player that something failed.
             const std::vector<testing_player::DialogView> dialogs =
                 testing_player::CommandPlayer::OpenDialogs();
-            const bool behindBox = !dialogs.empty() && !dialogs.back().content.empty();
+            const bool behindBox =
+                (!dialogs.empty() && !dialogs.back().content.empty()) || (walk && walk->Refused());
             // The session's box may lie under a screen of the scene (the title's): any box with a text
             // counts.
             const bool sessionFailed =

@@ -1,6 +1,6 @@
 // nstandin: the stand-in game server and resource host on loopback as a program of their own, for a client
-// started elsewhere (`nclient --server URL`). It prints the service-info URL, runs until SIGINT or SIGTERM,
-// then saves the accounts and stops.
+// started elsewhere (`nclient --server URL`). It prints the service-info URL, runs until a signal asks it to
+// end (StopSignals), then saves the accounts and stops.
 #include "apps/nclient/RunOptions.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FolderLock.h"
@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -27,6 +28,37 @@ enum class StandinExit : int {
     NoServer = 4
 };
 
+// Every signal whose default ends the process and that a process can catch ends it through the one stop: the
+// end line and a last save, whoever sends it (a closed terminal's SIGHUP, a shell's SIGQUIT, a timer's
+// SIGALRM, a user's SIGUSR1, a limit's SIGXCPU, a real-time signal). Two kinds do not: SIGPIPE, ignored, as a
+// peer that hangs up mid-answer is no reason to stop (the servers' writes fail on their own), and the faults
+// of the program itself (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS), after which a save
+// would write what a broken process holds.
+sigset_t StopSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
+                       SIGXCPU, SIGXFSZ, SIGIO, SIGPWR, SIGSTKFLT}) {
+        sigaddset(&set, signal);
+    }
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
+        sigaddset(&set, signal);
+    }
+    return set;
+}
+
+// "SIGHUP", "SIGRTMIN+3".
+std::string SignalName(int signal) {
+    if (signal == SIGRTMAX) {
+        return "SIGRTMAX";
+    }
+    if (signal >= SIGRTMIN && signal < SIGRTMAX) {
+        return signal == SIGRTMIN ? "SIGRTMIN" : "SIGRTMIN+" + std::to_string(signal - SIGRTMIN);
+    }
+    const char* name = sigabbrev_np(signal);
+    return name != nullptr ? std::string("SIG") + name : "signal " + std::to_string(signal);
+}
+
 int StandinEnd(StandinExit exit, const std::string& why) {
     std::printf("end: exit %d, %s\n", static_cast<int>(exit), why.c_str());
     std::fflush(stdout);
@@ -41,7 +73,8 @@ constexpr const char* kStandinFooter =
     "accounts of DIR (nclient's --data folder too) in the accounts.json form and exits. DIR/.lock keeps a "
     "second run off the folder.\n"
     "Exit codes:\n"
-    "    0  stopped by SIGINT or SIGTERM, the accounts saved (--export: the accounts written)\n"
+    "    0  stopped by a signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM or any other that ends a "
+    "process by default; SIGPIPE is ignored), the accounts saved (--export: the accounts written)\n"
     "    1  stopped, but the last save of the accounts failed (--export: FILE could not be written)\n"
     "    2  bad options or an unusable --start-account file\n"
     "    3  the data or samples folder is unusable, in use by another run, or its account database (or the "
@@ -138,11 +171,9 @@ int main(int argc, char** argv) {
     }
     // The stop signals wait for sigwait below: blocked before the servers' threads start, which inherit the
     // mask, so that no thread of theirs takes a signal.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
+    const sigset_t stopSignals = StopSignals();
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
     peers.SetPort(port);
     if (!peers.Start(samples, accountFile)) {
         const bool noPort = peers.Error().rfind("the game server cannot listen", 0) == 0 ||
@@ -164,7 +195,7 @@ int main(int argc, char** argv) {
     peers.Server().Stop();
     peers.Host().Stop();
     peers.Chat().Stop();
-    const char* by = signal == SIGINT ? "SIGINT" : "SIGTERM";
+    const std::string by = SignalName(signal);
     if (!peers.Server().SaveAccounts()) {
         return StandinEnd(StandinExit::SaveFailed, std::string("stopped by ") + by + ", but saving " +
                                                        accountFile + " failed (see the log)");

@@ -19,6 +19,7 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <deque>
@@ -26,6 +27,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace testing_chatserver {
@@ -69,10 +71,10 @@ struct ChatServer::Impl : eng::RpcHost {
         double writeSince = 0.0;
         // When the sending half was closed after the last word (0: not yet).
         double lingerSince = 0.0;
-        // The sender's rate: tokens left, when they were counted, dropped lines in a row.
-        double tokens = 0.0;
-        double tokensAt = 0.0;
+        // Lines past the account's rate in a row on this link; and when it signed on, which of an account's
+        // links is the oldest.
         int droppedInRow = 0;
+        std::uint64_t loggedOnOrder = 0;
         // Flood lines still to write; written as the queue drains, so that a flood keeps within the bound.
         int floodLeft = 0;
         bool closeAfterWrite = false;
@@ -107,6 +109,15 @@ struct ChatServer::Impl : eng::RpcHost {
     std::size_t guildServer = 0;
     std::uint16_t port = 0;
     std::map<eng::HostID, std::shared_ptr<Link>> links;
+    // An account's rate, over all its links (one per link let 50 links send 50 times the lines): tokens left
+    // and when they were counted. Kept while the account has a link signed on or its tokens are not full
+    // again, so that signing on anew does not refill them.
+    struct Pace {
+        double tokens = 0.0;
+        double at = 0.0;
+    };
+    std::map<std::uint64_t, Pace> paces;
+    std::uint64_t logonsSoFar = 0;
     eng::HostID nextId = 2;
     std::vector<ChatNotice> notices;
     std::deque<Line> lines;
@@ -310,6 +321,7 @@ struct ChatServer::Impl : eng::RpcHost {
                 }
                 Close(*link);
             }
+            ForgetPaces();
             warnings.Flush(now);
             Sweep();
         });
@@ -485,11 +497,9 @@ struct ChatServer::Impl : eng::RpcHost {
 
     // The sender's rate: false (the line dropped) past its burst and rate; closed after too many in a row.
     bool Paced(Link& link) {
-        const double now = Now();
-        link.tokens = std::min(limits.lineBurst, link.tokens + (now - link.tokensAt) * limits.linesPerSecond);
-        link.tokensAt = now;
-        if (link.tokens >= 1.0) {
-            link.tokens -= 1.0;
+        Pace& pace = Refilled(link.userNo);
+        if (pace.tokens >= 1.0) {
+            pace.tokens -= 1.0;
             link.droppedInRow = 0;
             return true;
         }
@@ -503,6 +513,52 @@ struct ChatServer::Impl : eng::RpcHost {
             link.loggedOn = false;
         }
         return false;
+    }
+
+    Pace& Refilled(std::uint64_t userNo) {
+        const double now = Now();
+        const auto [it, made] = paces.try_emplace(userNo, Pace{limits.lineBurst, now});
+        Pace& pace = it->second;
+        pace.tokens = std::min(limits.lineBurst, pace.tokens + (now - pace.at) * limits.linesPerSecond);
+        pace.at = now;
+        return pace;
+    }
+
+    // Past the account's bound of links signed on at once, its oldest is let go: the newest is the one a
+    // client just made (after a network change the old ones may stay half open for minutes).
+    void BoundLinks(std::uint64_t userNo) {
+        std::vector<std::shared_ptr<Link>> signedOn;
+        for (const auto& [id, link] : links) {
+            if (link->loggedOn && link->userNo == userNo && !link->closed) {
+                signedOn.push_back(link);
+            }
+        }
+        std::sort(signedOn.begin(), signedOn.end(),
+                  [](const auto& a, const auto& b) { return a->loggedOnOrder < b->loggedOnOrder; });
+        for (std::size_t i = 0; i + limits.linksPerAccount < signedOn.size(); ++i) {
+            Link& oldest = *signedOn[i];
+            Warn(ChatDrop::AccountLinks, Named(oldest) + " released: the account signed on a link past its " +
+                                             std::to_string(limits.linksPerAccount));
+            Write(oldest, eng::RpcFrame::CloseFrame("the account signed on again elsewhere"));
+            oldest.closeAfterWrite = true;
+            oldest.loggedOn = false;
+        }
+    }
+
+    // The rates of accounts without a link whose tokens are full again are forgotten.
+    void ForgetPaces() {
+        std::set<std::uint64_t> signedOn;
+        for (const auto& [id, link] : links) {
+            if (link->loggedOn) {
+                signedOn.insert(link->userNo);
+            }
+        }
+        const double now = Now();
+        std::erase_if(paces, [&](const auto& entry) {
+            const Pace& pace = entry.second;
+            return !signedOn.contains(entry.first) &&
+                   pace.tokens + (now - pace.at) * limits.linesPerSecond >= limits.lineBurst;
+        });
     }
 
     void Keep(Line line) {
@@ -565,8 +621,9 @@ struct ChatServer::Impl : eng::RpcHost {
             link.loggedOn = true;
             link.userNo = *userNo;
             link.room = room;
-            link.tokens = limits.lineBurst;
-            link.tokensAt = Now();
+            link.loggedOnOrder = ++logonsSoFar;
+            Refilled(*userNo);
+            BoundLinks(*userNo);
             ++logons[link.server];
             proxy.ResponseLogon(remote, reliable, ChatResultCode::OK, room);
             for (const ChatNotice& notice : notices) {

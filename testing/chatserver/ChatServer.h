@@ -33,12 +33,13 @@ ENG_ENUM(ChatFault, std::int32_t,
 
 // What the servers refused, dropped or closed, each counted (ChatServer::Count) and warned of once a second a
 // kind with the count between: a link that does not read (its write queue past the bound) or whose write
-// stalls, a sender over its rate or a line over its size, a gain line for no gain the account holds, a
-// system line or one against the chat rule, a logon to the room of a guild the account is no member of, a
-// link past its hello, logon, read or idle deadline, a failed accept (tried again), a call no server knows.
+// stalls, a sender over its account's rate or a line over its size, a gain line for no gain the account
+// holds, a system line or one against the chat rule, a logon to the room of a guild the account is no member
+// of, a link past its hello, logon, read or idle deadline, a failed accept (tried again), a call no server
+// knows, an account's oldest link released past its bound of links.
 ENG_ENUM(ChatDrop, std::int32_t,
          (SlowLink)(OverRate)(OverSize)(UnheldGain)(SystemLine)(BadLine)(NotMember)(TimedOut)(AcceptFailed)
-         (UnknownCall))
+         (UnknownCall)(AccountLinks))
 
 // The chat servers of a local run in miniature, on loopback, on one port the system gives: community servers
 // (server k holds the channels k * 500 + 1 to (k + 1) * 500) and a guild server whose rooms are guild
@@ -47,8 +48,8 @@ ENG_ENUM(ChatDrop, std::int32_t,
 // the sender's account number and nickname as it signed on, forbidden words starred; a line of a system type
 // (a tip or a notice: those are the servers' and the client's own) or with control bytes is dropped. Every
 // thing a peer can grow is bounded (Limits): the history the tests read, each link's write queue, each
-// sender's rate, a line's size, the time a link may take to say its hello, log on, finish a frame or stay
-// silent; a failed accept is tried again.
+// account's rate and links signed on at once, a line's size, the time a link may take to say its hello, log
+// on, finish a frame or stay silent; a failed accept is tried again.
 class ChatServer {
 public:
     struct Limits {
@@ -65,11 +66,14 @@ public:
         // A signed-on link that has sent nothing for this long is released (the links also keep TCP
         // keep-alive on, which finds a peer gone without a word sooner).
         double idleSeconds = 30.0 * 60.0;
-        // A sender's lines: a burst of lineBurst, then linesPerSecond. Past it its lines are dropped; after
-        // droppedBeforeClose dropped in a row it is closed with its reason.
+        // An account's lines, over all its links: a burst of lineBurst, then linesPerSecond. Past it its
+        // lines are dropped; a link with droppedBeforeClose dropped in a row is closed with its reason.
         double linesPerSecond = 2.0;
         double lineBurst = 10.0;
         int droppedBeforeClose = 50;
+        // An account's links signed on at once (a client holds a community and a guild link, and a client
+        // reconnecting may make new ones before the old are found gone); past it the oldest is released.
+        std::size_t linksPerAccount = 4;
         // A chat call of more bytes is dropped (the text's own rule is NPlayerText's).
         std::size_t maxLineBytes = 512;
         // How long a failed accept waits before it is tried again.

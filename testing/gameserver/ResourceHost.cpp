@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 namespace testing_host {
 
@@ -18,42 +19,70 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The bytes of a regular file below the root, if the path names one. The path is checked before the file is
-// opened, and the opened file again (opened without waiting, so that a pipe put in its place between the two
-// looks does not hold the worker).
-std::optional<std::string> ReadPackFile(const fs::path& root, const std::string& relative) {
+// The descriptor of a regular file below the root, if the path names one. The path is checked before the file
+// is opened, and the opened file again (opened without waiting, so that a pipe put in its place between the
+// two looks does not hold the worker).
+int OpenPackFile(const fs::path& root, const std::string& relative) {
     if (!NBundlePath::IsSafe(relative)) {
-        return std::nullopt;
+        return -1;
     }
     std::error_code error;
     const fs::path real = fs::canonical(root / relative, error);
     if (error || !fs::is_regular_file(fs::status(real, error)) || error) {
-        return std::nullopt;
+        return -1;
     }
     const auto [rootEnd, realAt] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
     if (rootEnd != root.end()) {
-        return std::nullopt;
+        return -1;
     }
     const int fd = ::open(real.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
-        return std::nullopt;
-    }
     struct stat info {};
-    std::optional<std::string> bytes;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        bytes.emplace();
-        char buffer[64 * 1024];
-        ssize_t got = 0;
-        while ((got = ::read(fd, buffer, sizeof buffer)) > 0) {
-            bytes->append(buffer, static_cast<std::size_t>(got));
-        }
-        if (got < 0) {
-            bytes.reset();
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// What one answer streams: the opened file, read at each offset as the peer takes it, or the bytes a test set
+// in its place. An answer holds one chunk of it at a time (kChunkBytes), however large the file or slow the
+// peer.
+class Source {
+public:
+    explicit Source(int fd) : m_Fd(fd) {
+        struct stat info {};
+        m_Size = ::fstat(fd, &info) == 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    }
+    explicit Source(std::string bytes) : m_Bytes(std::move(bytes)), m_Size(m_Bytes.size()) {}
+    ~Source() {
+        if (m_Fd >= 0) {
+            ::close(m_Fd);
         }
     }
-    ::close(fd);
-    return bytes;
-}
+    Source(const Source&) = delete;
+    Source& operator=(const Source&) = delete;
+
+    std::size_t Size() const { return m_Size; }
+    // Up to a chunk of the bytes at the offset: none past the end or when the file cannot be read (the
+    // answer is then cut, never padded).
+    std::string_view Read(std::size_t offset, std::size_t most) {
+        most = std::min({most, kChunkBytes, m_Size - std::min(offset, m_Size)});
+        if (m_Fd < 0) {
+            return std::string_view(m_Bytes).substr(std::min(offset, m_Size), most);
+        }
+        m_Chunk.resize(kChunkBytes);
+        const ssize_t got = ::pread(m_Fd, m_Chunk.data(), most, static_cast<off_t>(offset));
+        return got > 0 ? std::string_view(m_Chunk.data(), static_cast<std::size_t>(got)) : std::string_view();
+    }
+
+    static constexpr std::size_t kChunkBytes = 64 * 1024;
+
+private:
+    int m_Fd = -1;
+    std::string m_Bytes;
+    std::size_t m_Size = 0;
+    std::string m_Chunk;
+};
 
 }  // namespace
 
@@ -62,80 +91,85 @@ ResourceHost::ResourceHost(std::string root)
       m_Server(std::make_unique<testing_gameserver::GuardedHttpServer>("resource host")) {
     std::error_code error;
     const fs::path canonicalRoot = fs::weakly_canonical(m_Root, error);
-    m_Server->Get(R"(/(.+))", [this, canonicalRoot](const httplib::Request& request,
-                                                    httplib::Response& response) {
-        Fault fault = Fault::None;
-        std::optional<std::string> replaced;
-        {
-            std::lock_guard lock(m_Mutex);
-            ++m_Total;
-            if (m_Requests.size() < kCountedPaths || m_Requests.contains(request.path)) {
-                ++m_Requests[request.path];
-            }
-            if (auto it = m_Faults.find(request.path); it != m_Faults.end()) {
-                fault = it->second;
-            }
-            if (auto it = m_Bodies.find(request.path); it != m_Bodies.end()) {
-                replaced = it->second;
-            }
-        }
-        const std::string relative = request.path.substr(1);
-        std::optional<std::string> file =
-            fault == Fault::Missing || replaced ? std::nullopt : ReadPackFile(canonicalRoot, relative);
-        if (fault == Fault::Missing || !NBundlePath::IsSafe(relative) || (!file && !replaced)) {
-            response.status = 404;
-            return;
-        }
-        std::string body = replaced ? std::move(*replaced) : std::move(*file);
-        std::shared_ptr<std::atomic<bool>> stopping = m_Stopping;
-        switch (fault) {
-            case Fault::Stall:
-                response.set_content_provider(body.size(), "application/octet-stream",
-                                              [stopping](std::size_t, std::size_t, httplib::DataSink& sink) {
-                                                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                                                  return !*stopping && sink.is_writable();
-                                              });
-                return;
-            case Fault::Endless: {
-                auto shared = std::make_shared<std::string>(body.empty() ? std::string(1024, 'x') : body);
-                response.set_chunked_content_provider(
-                    "application/octet-stream", [shared, stopping](std::size_t, httplib::DataSink& sink) {
-                        return !*stopping && sink.write(shared->data(), shared->size());
-                    });
-                return;
-            }
-            case Fault::NoAnswer:
-                std::this_thread::sleep_for(std::chrono::seconds(3));
-                response.status = 504;
-                return;
-            case Fault::Delay:
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                break;
-            case Fault::WrongBytes:
-                for (std::size_t i = 0; i < body.size(); i += 7) {
-                    body[i] = static_cast<char>(body[i] ^ 0x5a);
+    m_Server->Get(
+        R"(/(.+))", [this, canonicalRoot](const httplib::Request& request, httplib::Response& response) {
+            Fault fault = Fault::None;
+            std::optional<std::string> replaced;
+            {
+                std::lock_guard lock(m_Mutex);
+                ++m_Total;
+                if (m_Requests.size() < kCountedPaths || m_Requests.contains(request.path)) {
+                    ++m_Requests[request.path];
                 }
-                break;
-            case Fault::CutHalfway: {
-                // Announces the whole length, sends half, then drops the connection.
-                std::size_t total = body.size();
-                auto shared = std::make_shared<std::string>(std::move(body));
-                response.set_content_provider(
-                    total, "application/octet-stream",
-                    [shared](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                        if (offset >= shared->size() / 2) {
-                            return false;
-                        }
-                        sink.write(shared->data() + offset, shared->size() / 2 - offset);
-                        return true;
-                    });
+                if (auto it = m_Faults.find(request.path); it != m_Faults.end()) {
+                    fault = it->second;
+                }
+                if (auto it = m_Bodies.find(request.path); it != m_Bodies.end()) {
+                    replaced = it->second;
+                }
+            }
+            const std::string relative = request.path.substr(1);
+            const int fd = fault == Fault::Missing || replaced ? -1 : OpenPackFile(canonicalRoot, relative);
+            if (fault == Fault::Missing || !NBundlePath::IsSafe(relative) || (fd < 0 && !replaced)) {
+                response.status = 404;
                 return;
             }
-            default:
-                break;
-        }
-        response.set_content(body, "application/octet-stream");
-    });
+            auto source =
+                replaced ? std::make_shared<Source>(std::move(*replaced)) : std::make_shared<Source>(fd);
+            const std::size_t size = source->Size();
+            std::shared_ptr<std::atomic<bool>> stopping = m_Stopping;
+            constexpr const char* kType = "application/octet-stream";
+            switch (fault) {
+                case Fault::Stall:
+                    response.set_content_provider(
+                        size, kType, [stopping](std::size_t, std::size_t, httplib::DataSink& sink) {
+                            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                            return !*stopping && sink.is_writable();
+                        });
+                    return;
+                case Fault::Endless: {
+                    // The file over and over (a kilobyte of filler for an empty one).
+                    auto filler = size == 0 ? std::make_shared<Source>(std::string(1024, 'x')) : source;
+                    response.set_chunked_content_provider(
+                        kType, [filler, stopping](std::size_t offset, httplib::DataSink& sink) {
+                            const std::string_view bytes =
+                                filler->Read(offset % filler->Size(), Source::kChunkBytes);
+                            return !*stopping && !bytes.empty() && sink.write(bytes.data(), bytes.size());
+                        });
+                    return;
+                }
+                case Fault::NoAnswer:
+                    std::this_thread::sleep_for(std::chrono::seconds(3));
+                    response.status = 504;
+                    return;
+                case Fault::Delay:
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                    break;
+                default:
+                    break;
+            }
+            // Cut halfway announces the whole length, sends half, then drops the connection; wrong bytes
+            // flips every seventh byte of the file.
+            const std::size_t sent = fault == Fault::CutHalfway ? size / 2 : size;
+            const bool wrong = fault == Fault::WrongBytes;
+            response.set_content_provider(
+                size, kType,
+                [source, sent, wrong](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                    const std::string_view bytes =
+                        source->Read(offset, std::min(length, sent - std::min(offset, sent)));
+                    if (bytes.empty()) {
+                        return false;
+                    }
+                    if (!wrong) {
+                        return sink.write(bytes.data(), bytes.size());
+                    }
+                    std::string flipped(bytes);
+                    for (std::size_t i = (7 - offset % 7) % 7; i < flipped.size(); i += 7) {
+                        flipped[i] = static_cast<char>(flipped[i] ^ 0x5a);
+                    }
+                    return sink.write(flipped.data(), flipped.size());
+                });
+        });
     m_Port = m_Server->Bind("127.0.0.1", 0);
     if (m_Port > 0) {
         m_Thread = std::thread([this] { m_Server->listen_after_bind(); });

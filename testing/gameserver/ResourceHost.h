@@ -16,6 +16,7 @@ namespace testing_host {
 // The resource host on loopback: serves the regular files below a folder by path, on a free port, with a
 // fault switch per path. A path is checked before it is opened: a plain relative path, inside the folder once
 // links are followed, naming a regular file (a named pipe or a device would hold the worker that opened it).
+// A file is streamed from its opened descriptor, one chunk in flight a connection, never read whole.
 // Started by tests and the stand-in programs; runs its own thread.
 class ResourceHost {
 public:

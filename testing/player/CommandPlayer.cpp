@@ -3,6 +3,7 @@
 #include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/gui/NGuiBase.h"
+#include "client/gui/NPopupMessageBox.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -21,9 +22,11 @@
 #include "engine/text/Utf.h"
 #include "testing/player/LoginWalk.h"
 #include "testing/player/RawRequest.h"
+#include "testing/player/RequestWatch.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace testing_player {
@@ -534,10 +537,37 @@ bool CommandPlayer::Fail(const std::string& text) {
     return true;
 }
 
+// The waiting box ("Waiting for the server...") stands over the screen while a request is out and takes
+// every touch: it is no refusal, so a touch waits it out as a player would, up to kWaitingBoxSeconds of game
+// time (past the client's own give-up: three tries of 60 s); past that the touch fails naming the requests
+// still out. nullopt: no box, the touch goes on.
+std::optional<bool> CommandPlayer::WaitOutTheWaitingBox() {
+    const eng::SceneObject* box = NPopupMessageBox::sm_PopupMessageBox.Get();
+    if (!box || !box->ActiveInHierarchy()) {
+        m_BoxSeconds = 0.0;
+        return std::nullopt;
+    }
+    m_Phase = 0;
+    m_BoxSeconds += static_cast<double>(eng::Time::UnscaledDeltaTime());
+    if (m_BoxSeconds <= kWaitingBoxSeconds) {
+        return false;
+    }
+    return Fail("the waiting box \"Waiting for the server...\" stood over the screen for " +
+                std::to_string(static_cast<long long>(kWaitingBoxSeconds)) + " seconds of game time" +
+                RequestWatch::PendingNote());
+}
+
 bool CommandPlayer::Advance() {
     const PlayerCommand& command = m_Current;
     const int phase = m_Phase++;
     eng::Vector2 point;
+    const bool touches =
+        command.kind == Kind::Tap || command.kind == Kind::Drag || command.kind == Kind::Type;
+    if (touches && phase == 0) {
+        if (const std::optional<bool> waited = WaitOutTheWaitingBox()) {
+            return *waited;
+        }
+    }
     switch (command.kind) {
         case Kind::Dump: {
             std::string screen;
@@ -579,9 +609,11 @@ bool CommandPlayer::Advance() {
                 m_Report("tap " + command.first);
                 return false;
             }
-            // The touch was taken in at the start of this frame and answered by its updates.
+            // The touch was taken in at the start of this frame and answered by its updates; one the waiting
+            // box took (it opened as the touch went out) goes again once the box is gone.
             if (std::string problem = MissedProblem(m_Aimed, command.first); !problem.empty()) {
-                return Fail(problem);
+                const std::optional<bool> waited = WaitOutTheWaitingBox();
+                return waited ? *waited : Fail(problem);
             }
             return true;
         case Kind::Drag:

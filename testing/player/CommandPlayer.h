@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,8 @@ struct DialogView {
 class CommandPlayer {
 public:
     using Report = std::function<void(const std::string&)>;
+    // How long a touch waits for the waiting box to close, in game seconds.
+    static constexpr double kWaitingBoxSeconds = 200.0;
 
     explicit CommandPlayer(Report report);
     ~CommandPlayer();
@@ -112,6 +115,7 @@ public:
 private:
     // False while the command needs more frames.
     bool Advance();
+    std::optional<bool> WaitOutTheWaitingBox();
     bool Fail(const std::string& text);
     void Start(PlayerCommand command);
     bool AdvanceWalk();
@@ -131,6 +135,8 @@ private:
     eng::Vector2 m_From{0.0f};
     eng::Vector2 m_To{0.0f};
     double m_Seconds = 0.0;
+    // Game seconds a touch has waited for the waiting box to close.
+    double m_BoxSeconds = 0.0;
     bool m_Quit = false;
     std::string m_Nickname = "Nova";
     std::unique_ptr<LoginWalk> m_Walk;

@@ -60,13 +60,14 @@ LoginWalk::LoginWalk(std::string nickname, std::function<void(const std::string&
       m_Player(m_Report),
       m_Reacted(Reactions().size(), false) {
     m_BaseName = m_Nickname;
-    if (m_Options.freeName) {
-        m_RequestListener = RequestWatch::Listen([this](const NetProxyBase::ReplyNote& note) {
-            if (note.packet == "UserNickRegist") {
-                m_NameTaken = note.read && note.code == WebResultCode::ERROR_NICK_DUPLICATE;
-            }
-        });
-    }
+    m_RequestListener = RequestWatch::Listen([this](const NetProxyBase::ReplyNote& note) {
+        if (note.packet == "UserNickRegist" && m_Options.freeName) {
+            m_NameTaken = note.read && note.code == WebResultCode::ERROR_NICK_DUPLICATE;
+        }
+        if (note.packet == "UserLogin") {
+            m_LoginRefusal = RequestWatch::Failed(note) ? RequestWatch::Line(note, false) : std::string();
+        }
+    });
 }
 
 LoginWalk::~LoginWalk() {
@@ -75,11 +76,14 @@ LoginWalk::~LoginWalk() {
     }
 }
 
-std::string LoginWalk::FreeName(const std::string& base, int tries) {
+std::string LoginWalk::FreeName(const std::string& base, int tries, const std::string& userNo) {
     if (tries == 0) {
         return base;
     }
-    const std::string number = std::to_string(tries + 1);
+    const int past = tries - kCountedNames - 1;
+    const std::string number = past < 0 || userNo.empty()
+                                   ? std::to_string(tries + 1)
+                                   : userNo + (past == 0 ? std::string() : std::to_string(past));
     constexpr std::size_t kLongest = 14;
     return base.substr(0, kLongest - std::min(kLongest, number.size())) + number;
 }
@@ -213,6 +217,7 @@ void LoginWalk::OnFrame() {
     if (m_Ending == Ending::None && m_Player.Idle()) {
         React();
         WatchRefusal();
+        WatchLoginRefusal();
         if (m_Options.goal == PlayerCommand::Goal::Title) {
             if (AtTitle()) {
                 m_Ending = Ending::AtTitle;
@@ -305,7 +310,8 @@ void LoginWalk::WatchLogin() {
     if (!m_LoggedIn && !session->SessoinKey().empty()) {
         m_LoggedIn = true;
         // The key is a secret: only its user number is shown.
-        Step("logged in as user " + session->SessoinKey().substr(0, session->SessoinKey().find(':')));
+        m_UserNo = session->SessoinKey().substr(0, session->SessoinKey().find(':'));
+        Step("logged in as user " + m_UserNo);
     }
     if (!m_LoggedIn) {
         return;
@@ -355,7 +361,7 @@ void LoginWalk::WatchRefusal() {
             if (m_Options.freeName && m_NameTaken && m_NameTries < kMostNameTries) {
                 m_NameTaken = false;
                 const std::string taken = m_Nickname;
-                m_Nickname = FreeName(m_BaseName, ++m_NameTries);
+                m_Nickname = FreeName(m_BaseName, ++m_NameTries, m_UserNo);
                 Step("the nickname " + PlayerCommand::Quoted(taken) + " is taken: trying " +
                      PlayerCommand::Quoted(m_Nickname));
                 for (std::size_t i = 0; i < Reactions().size(); ++i) {
@@ -369,6 +375,21 @@ void LoginWalk::WatchRefusal() {
             }
             m_StuckAt =
                 "the nickname " + PlayerCommand::Quoted(m_Nickname) + " was refused: " + dialog.Describe();
+            Step(m_StuckAt);
+            return;
+        }
+    }
+}
+
+void LoginWalk::WatchLoginRefusal() {
+    if (!m_LoginSent || m_LoggedIn || m_LoginRefusal.empty() || !m_StuckAt.empty()) {
+        return;
+    }
+    for (const DialogView& dialog : CommandPlayer::OpenDialogs()) {
+        if (!dialog.content.empty() && !dialog.name.starts_with("NPopup") &&
+            dialog.name != "NSceneTitleRootGuiPreFab") {
+            m_Refused = true;
+            m_StuckAt = "the login refused (" + m_LoginRefusal + "): " + dialog.Describe();
             Step(m_StuckAt);
             return;
         }

@@ -42,8 +42,12 @@ public:
     // Names tried before a walk that chooses its nickname gives up.
     static constexpr int kMostNameTries = 99;
     // The name a walk that chooses its own tries after `tries` refusals as taken: the base, then the base
-    // with 2, 3, ... after it, cut so that it stays within the game's 14 Latin letters and digits.
-    static std::string FreeName(const std::string& base, int tries);
+    // with 2, 3, 4 after it, then with the account's own number (`userNo`, when known), which no other
+    // account's walk tries, and a count after that; cut so that it stays within the game's 14 Latin letters
+    // and digits. Counting on alone, the hundredth of many clients at once tried a hundred names, each a
+    // box and a second.
+    static constexpr int kCountedNames = 3;
+    static std::string FreeName(const std::string& base, int tries, const std::string& userNo = {});
 
     // What the player does when a dialog opens in a scene: the note for the transcript and the commands;
     // "{nickname}" in a command stands for the walk's nickname.
@@ -84,6 +88,8 @@ public:
     bool Stuck() const { return !m_StuckAt.empty() || m_Player.Stuck(); }
     const std::string& StuckAt() const { return m_StuckAt.empty() ? m_Player.StuckAt() : m_StuckAt; }
     const std::string& LastStep() const { return m_LastStep; }
+    // Stuck behind the box of a refused login (the server could not save the new account: ERROR_DB_PO).
+    bool Refused() const { return m_Refused; }
 
     static const std::vector<Reaction>& Reactions();
     // The commands played once the walk has reached the lobby.
@@ -98,6 +104,9 @@ private:
     void WatchLogin();
     // A box over the nickname dialog after the nickname went out: the server refused it.
     void WatchRefusal();
+    // A box with a text after the login was refused: the walk ends behind it, naming both (the box lies
+    // under the title's screen, so a wait for the login only ran out its bound).
+    void WatchLoginRefusal();
 
     std::string m_Nickname;
     // The name the walk started from, and the names refused as taken since (Options::freeName).
@@ -105,6 +114,12 @@ private:
     int m_NameTries = 0;
     // The server's last answer to the nickname was that another account holds it.
     bool m_NameTaken = false;
+    // The account's number, once logged in.
+    std::string m_UserNo;
+    // The refused login's request line ("request UserLogin: ERROR_DB_PO"), and whether the walk ended
+    // behind its box.
+    std::string m_LoginRefusal;
+    bool m_Refused = false;
     int m_RequestListener = -1;
     std::function<void(const std::string&)> m_Report;
     Options m_Options;

@@ -3,18 +3,23 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -24,13 +29,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// What the pool tells the connection its worker serves: when it was accepted (its deadline counts from
-// there, so that one that waited in the queue past it is let go at once) and whether the queue was full.
-struct JobNote {
-    Clock::time_point accepted;
-    bool shed = false;
-};
-thread_local JobNote tJob;
 // Set by the checks of the declared body: the peer may be sending a body nobody reads.
 thread_local bool tRefused = false;
 
@@ -95,66 +93,294 @@ void ExclusivePort(socket_t sock) {
     ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof(yes));
 }
 
+// A declared length that reads as a number, whole.
+std::optional<std::uint64_t> ReadLength(std::string_view declared) {
+    std::uint64_t length = 0;
+    const auto [end, error] = std::from_chars(declared.data(), declared.data() + declared.size(), length);
+    if (declared.empty() || error != std::errc() || end != declared.data() + declared.size()) {
+        return std::nullopt;
+    }
+    return length;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+
+// What the bytes gathered so far make of a request: whole enough for a worker (its headers and the body they
+// declare, or as far as a worker refuses it: no length, a length over the bound, more header than the bound),
+// or waiting for more; a request that asks before its body is told to go on by the gatherer, not a worker.
+enum class Gathered { More, Whole, AsksToContinue };
+
+Gathered Look(std::string_view bytes, std::size_t headerBytes, std::size_t bodyBytes) {
+    // The library ends the headers at the first empty line ending CR LF (a line ending in LF alone is
+    // skipped).
+    const std::size_t blank = bytes.find("\n\r\n");
+    if (blank == std::string_view::npos) {
+        return bytes.size() >= headerBytes ? Gathered::Whole : Gathered::More;
+    }
+    const std::size_t bodyAt = blank + 3;
+    std::optional<std::uint64_t> length;
+    bool declared = false;
+    bool asks = false;
+    std::string_view lines = bytes.substr(0, blank + 1);
+    lines.remove_prefix(std::min(lines.size(), lines.find('\n') + 1));
+    while (!lines.empty()) {
+        const std::size_t end = std::min(lines.size(), lines.find('\n'));
+        const std::string_view line = lines.substr(0, end);
+        lines.remove_prefix(std::min(lines.size(), end + 1));
+        const std::size_t colon = line.find(':');
+        if (colon == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view name = Trimmed(line.substr(0, colon));
+        const std::string_view value = Trimmed(line.substr(colon + 1));
+        if (SameName(name, "Transfer-Encoding")) {
+            return Gathered::Whole;
+        }
+        if (SameName(name, "Content-Length") && !declared) {
+            declared = true;
+            length = ReadLength(value);
+        }
+        asks = asks || (SameName(name, "Expect") && SameName(value, "100-continue"));
+    }
+    if (!declared || !length || *length > bodyBytes || bytes.size() - bodyAt >= *length) {
+        return Gathered::Whole;
+    }
+    return asks && bytes.size() == bodyAt ? Gathered::AsksToContinue : Gathered::More;
+}
+
 }  // namespace
 
-// The workers, started as connections come up to the bound; the accept time of each connection rides with
-// it into the worker.
+bool GuardedHttpServer::RangesServed(const std::string& method, const httplib::Ranges& ranges,
+                                     std::size_t most) {
+    if (ranges.empty()) {
+        return true;
+    }
+    if ((method != "GET" && method != "HEAD") || ranges.size() > most) {
+        return false;
+    }
+    // One range may be of any form (a suffix, an open end); several rise and stay apart, only the last open.
+    for (std::size_t i = 1; i < ranges.size(); ++i) {
+        const httplib::Range& before = ranges[i - 1];
+        if (before.first < 0 || before.second < 0 || ranges[i].first <= before.second) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A connection holds no worker before its request is whole: one gathering thread reads every new connection's
+// bytes as they come (epoll), under the request's deadline, and hands the whole request to the pool of
+// workers, started as requests come up to the bound. The connections not yet served, gathering or waiting
+// for a worker, are bounded in count and in the bytes they hold; past either the one that waited longest is
+// closed unread (the newest is the likeliest to be a live client, and the oldest the nearest to its
+// deadline). So idle or dripping peers, however many, cost a socket and a few bytes each, never a worker.
 class GuardedHttpServer::Pool : public httplib::TaskQueue {
 public:
-    Pool(std::size_t workers, std::size_t queued) : m_Most(workers), m_Queued(queued) {}
-    ~Pool() override { shutdown(); }
+    explicit Pool(GuardedHttpServer& server) : m_Server(server), m_Limits(server.m_Limits) {
+        m_Poll = ::epoll_create1(EPOLL_CLOEXEC);
+        m_Wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        epoll_event wake{};
+        wake.events = EPOLLIN;
+        wake.data.u64 = 0;
+        ::epoll_ctl(m_Poll, EPOLL_CTL_ADD, m_Wake, &wake);
+        m_Gatherer = std::thread([this] { Gather(); });
+    }
+    ~Pool() override {
+        shutdown();
+        ::close(m_Poll);
+        ::close(m_Wake);
+    }
 
+    // The accepting thread's job names its socket only to the server's own call: run here, it comes back
+    // through Take.
     void enqueue(std::function<void()> fn) override {
-        Job job{std::move(fn), Clock::now()};
-        std::optional<Job> shed;
-        {
-            std::lock_guard lock(m_Mutex);
-            if (m_Stopping) {
-                shed = std::move(job);
-            } else {
-                // Past the bound the connection that waited longest goes: the newest is the likeliest to
-                // be a live client, and the oldest the nearest to its deadline.
-                if (m_Jobs.size() >= m_Queued) {
-                    shed = std::move(m_Jobs.front());
-                    m_Jobs.pop_front();
-                }
-                m_Jobs.push_back(std::move(job));
-                if (m_Idle < m_Jobs.size() && m_Threads.size() < m_Most) {
-                    m_Threads.emplace_back([this] { Work(); });
-                }
-                m_Ready.notify_one();
-            }
+        tAccepting = this;
+        fn();
+        tAccepting = nullptr;
+    }
+
+    void Take(socket_t sock) {
+        std::lock_guard lock(m_Mutex);
+        if (m_Stopping) {
+            Close(sock);
+            return;
         }
-        if (shed) {
-            // Closed here, on the accepting thread, without a byte read.
-            tJob = {shed->accepted, true};
-            shed->fn();
-            tJob = {};
+        if (m_Gathering.empty()) {
+            // The gatherer waits without a deadline while it has no connection: this one's starts it.
+            Wake();
         }
+        const std::uint64_t key = ++m_Next;
+        m_Gathering.emplace(key, Connection{sock, Clock::now(), {}, false});
+        epoll_event event{};
+        event.events = EPOLLIN | EPOLLRDHUP;
+        event.data.u64 = key;
+        ::epoll_ctl(m_Poll, EPOLL_CTL_ADD, sock, &event);
+        Bound();
     }
 
     void shutdown() override {
         {
             std::lock_guard lock(m_Mutex);
+            if (m_Stopping) {
+                return;
+            }
             m_Stopping = true;
         }
+        Wake();
         m_Ready.notify_all();
+        m_Gatherer.join();
         for (std::thread& thread : m_Threads) {
-            if (thread.joinable()) {
-                thread.join();
-            }
+            thread.join();
         }
     }
 
+    static thread_local Pool* tAccepting;
+
 private:
-    struct Job {
-        std::function<void()> fn;
+    void Wake() {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t woke = ::write(m_Wake, &one, sizeof one);
+    }
+
+    struct Connection {
+        socket_t sock;
         Clock::time_point accepted;
+        std::string bytes;
+        bool continued;
     };
+
+    static void Close(socket_t sock) {
+        ::shutdown(sock, SHUT_RDWR);
+        ::close(sock);
+    }
+
+    // Past the bounds, the oldest connection not yet served goes (under the lock).
+    void Bound() {
+        while (!m_Gathering.empty() || !m_Jobs.empty()) {
+            if (m_Gathering.size() + m_Jobs.size() <= m_Limits.queued && m_HeldBytes <= m_Limits.heldBytes) {
+                return;
+            }
+            const bool gatheringOldest =
+                m_Jobs.empty() || (!m_Gathering.empty() && m_Gathering.begin()->first < m_Jobs.front().first);
+            Connection shed;
+            if (gatheringOldest) {
+                shed = std::move(m_Gathering.begin()->second);
+                m_Gathering.erase(m_Gathering.begin());
+                ::epoll_ctl(m_Poll, EPOLL_CTL_DEL, shed.sock, nullptr);
+            } else {
+                shed = std::move(m_Jobs.front().second);
+                m_Jobs.pop_front();
+            }
+            m_HeldBytes -= shed.bytes.size();
+            Close(shed.sock);
+            m_Server.Note(m_Server.m_Shed);
+        }
+    }
+
+    void Gather() {
+        std::array<epoll_event, 64> events{};
+        std::array<char, 16 * 1024> chunk{};
+        for (;;) {
+            int wait = -1;
+            {
+                std::lock_guard lock(m_Mutex);
+                if (m_Stopping) {
+                    break;
+                }
+                // Connections come in the order of their deadlines: the oldest first.
+                while (!m_Gathering.empty()) {
+                    const auto oldest = m_Gathering.begin();
+                    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+                        oldest->second.accepted + m_Limits.requestDeadline - Clock::now());
+                    if (left.count() > 0) {
+                        wait = static_cast<int>(std::min<long long>(left.count(), 60 * 1000));
+                        break;
+                    }
+                    ::epoll_ctl(m_Poll, EPOLL_CTL_DEL, oldest->second.sock, nullptr);
+                    m_HeldBytes -= oldest->second.bytes.size();
+                    Close(oldest->second.sock);
+                    m_Gathering.erase(oldest);
+                    m_Server.Note(m_Server.m_Slow);
+                }
+            }
+            const int ready = ::epoll_wait(m_Poll, events.data(), static_cast<int>(events.size()), wait);
+            std::lock_guard lock(m_Mutex);
+            for (int i = 0; i < ready && !m_Stopping; ++i) {
+                const std::uint64_t key = events[static_cast<std::size_t>(i)].data.u64;
+                std::uint64_t woken = 0;
+                if (key == 0 && ::read(m_Wake, &woken, sizeof woken) >= 0) {
+                    continue;
+                }
+                const auto it = m_Gathering.find(key);
+                if (it != m_Gathering.end()) {
+                    Read(it, chunk);
+                }
+            }
+            Bound();
+        }
+        std::lock_guard lock(m_Mutex);
+        for (auto& [key, connection] : m_Gathering) {
+            Close(connection.sock);
+        }
+        m_Gathering.clear();
+    }
+
+    // One read of a gathering connection (under the lock); a whole request goes to a worker.
+    void Read(std::map<std::uint64_t, Connection>::iterator it, std::array<char, 16 * 1024>& chunk) {
+        Connection& connection = it->second;
+        const std::size_t bound = m_Limits.headerBytes + m_Limits.bodyBytes;
+        const ssize_t got = ::recv(connection.sock, chunk.data(),
+                                   std::min(chunk.size(), bound - connection.bytes.size()), MSG_DONTWAIT);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) {
+            return;
+        }
+        Gathered look = Gathered::Whole;
+        if (got > 0) {
+            connection.bytes.append(chunk.data(), static_cast<std::size_t>(got));
+            m_HeldBytes += static_cast<std::size_t>(got);
+            look = connection.bytes.size() >= bound
+                       ? Gathered::Whole
+                       : Look(connection.bytes, m_Limits.headerBytes, m_Limits.bodyBytes);
+        }
+        if (look == Gathered::AsksToContinue && !connection.continued) {
+            // The line is a few bytes on a connection that has written nothing: it fits the socket's buffer.
+            connection.continued =
+                ::send(connection.sock, kContinue.data(), kContinue.size(), MSG_NOSIGNAL | MSG_DONTWAIT) ==
+                static_cast<ssize_t>(kContinue.size());
+        }
+        if (look != Gathered::Whole) {
+            return;
+        }
+        // A closed or failed connection goes on too, as far as it came: the worker answers what it can.
+        ::epoll_ctl(m_Poll, EPOLL_CTL_DEL, connection.sock, nullptr);
+        m_Jobs.emplace_back(it->first, std::move(connection));
+        m_Gathering.erase(it);
+        if (m_Idle < m_Jobs.size() && m_Threads.size() < m_Limits.workers) {
+            m_Threads.emplace_back([this] { Work(); });
+        }
+        m_Ready.notify_one();
+    }
 
     void Work() {
         for (;;) {
-            Job job;
+            Connection job;
             {
                 std::unique_lock lock(m_Mutex);
                 ++m_Idle;
@@ -163,31 +389,51 @@ private:
                 if (m_Jobs.empty()) {
                     return;
                 }
-                job = std::move(m_Jobs.front());
+                job = std::move(m_Jobs.front().second);
                 m_Jobs.pop_front();
+                m_HeldBytes -= job.bytes.size();
             }
-            tJob = {job.accepted, false};
-            job.fn();
+            m_Server.Serve(job.sock, job.accepted, std::move(job.bytes), job.continued);
         }
     }
 
-    const std::size_t m_Most;
-    const std::size_t m_Queued;
-    std::mutex m_Mutex;
+    GuardedHttpServer& m_Server;
+    const Limits m_Limits;
+    int m_Poll = -1;
+    int m_Wake = -1;
+    mutable std::mutex m_Mutex;
     std::condition_variable m_Ready;
-    std::deque<Job> m_Jobs;
+    // Keyed by the order of their accept.
+    std::map<std::uint64_t, Connection> m_Gathering;
+    std::deque<std::pair<std::uint64_t, Connection>> m_Jobs;
+    std::uint64_t m_Next = 0;
+    std::size_t m_HeldBytes = 0;
+    std::thread m_Gatherer;
     std::vector<std::thread> m_Threads;
     std::size_t m_Idle = 0;
     bool m_Stopping = false;
 };
 
+thread_local GuardedHttpServer::Pool* GuardedHttpServer::Pool::tAccepting = nullptr;
+
 // One connection's bytes under its deadlines: reading ends at the request's deadline or past the byte
 // bound, writing at the answer's deadline, whatever the peer's pace.
 class GuardedHttpServer::DeadlineStream : public httplib::Stream {
 public:
+    // `gathered`: the request's bytes read before a worker took it; `continued`: the peer was told to go on
+    // with its body already, so the library's own word to go on is not sent again.
     DeadlineStream(socket_t sock, Clock::time_point readDeadline, std::size_t readBound,
-                   std::chrono::milliseconds answerTime)
-        : m_Sock(sock), m_ReadDeadline(readDeadline), m_ReadBound(readBound), m_AnswerTime(answerTime) {}
+                   std::chrono::milliseconds answerTime, std::string gathered, bool continued)
+        : m_Sock(sock),
+          m_ReadDeadline(readDeadline),
+          m_ReadBound(readBound),
+          m_AnswerTime(answerTime),
+          m_Buffer(std::move(gathered)),
+          m_Filled(m_Buffer.size()),
+          m_Read(m_Buffer.size()),
+          m_Continued(continued) {
+        m_Buffer.resize(std::max<std::size_t>(m_Buffer.size(), 4096));
+    }
 
     bool is_readable() const override { return m_At < m_Filled || WaitFor(m_Sock, POLLIN, m_ReadDeadline); }
     bool is_writable() const override { return WaitFor(m_Sock, POLLOUT, WriteDeadline()); }
@@ -220,6 +466,10 @@ public:
     }
 
     ssize_t write(const char* ptr, size_t size) override {
+        if (m_Continued && std::string_view(ptr, size) == kContinue) {
+            m_Continued = false;
+            return static_cast<ssize_t>(size);
+        }
         for (;;) {
             if (!WaitFor(m_Sock, POLLOUT, WriteDeadline())) {
                 return -1;
@@ -256,10 +506,11 @@ private:
     std::size_t m_ReadBound;
     std::chrono::milliseconds m_AnswerTime;
     mutable std::optional<Clock::time_point> m_WriteDeadline;
-    std::array<char, 4096> m_Buffer{};
+    std::string m_Buffer;
     std::size_t m_At = 0;
     std::size_t m_Filled = 0;
     std::size_t m_Read = 0;
+    bool m_Continued = false;
     bool m_Expired = false;
 };
 
@@ -272,9 +523,7 @@ GuardedHttpServer::GuardedHttpServer(const std::string& name, Limits limits)
       m_Shed("a connection closed unread, " + std::to_string(limits.queued) +
              " connections waiting for a worker"),
       m_Warnings(name) {
-    const std::size_t workers = m_Limits.workers;
-    const std::size_t queued = m_Limits.queued;
-    new_task_queue = [workers, queued] { return new Pool(workers, queued); };
+    new_task_queue = [this] { return new Pool(*this); };
     set_socket_options(ExclusivePort);
     // The library's own bound, behind the checks of the declared length below.
     set_payload_max_length(m_Limits.bodyBytes);
@@ -283,6 +532,12 @@ GuardedHttpServer::GuardedHttpServer(const std::string& name, Limits limits)
         return CheckDeclaredBody(request, response) == HandlerResponse::Handled ? response.status : 100;
     });
     set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        // The library reads the ranges into the request before any handler and answers from them after the
+        // last: this is the one place to let go of those that would multiply the answer. The request is the
+        // library's own, not a constant one.
+        if (!RangesServed(request.method, request.ranges, m_Limits.ranges)) {
+            const_cast<httplib::Request&>(request).ranges.clear();
+        }
         return CheckDeclaredBody(request, response);
     });
 }
@@ -330,14 +585,10 @@ std::uint64_t GuardedHttpServer::Counted(const std::string& kind) const {
 httplib::Server::HandlerResponse GuardedHttpServer::CheckDeclaredBody(const httplib::Request& request,
                                                                       httplib::Response& response) {
     const bool takesBody = request.method == "POST" || request.method == "PUT" || request.method == "PATCH";
-    const std::string declared = request.get_header_value("Content-Length");
-    std::uint64_t length = 0;
-    const auto [end, error] = std::from_chars(declared.data(), declared.data() + declared.size(), length);
-    const bool lengthReads =
-        !declared.empty() && error == std::errc() && end == declared.data() + declared.size();
-    if (request.has_header("Transfer-Encoding") || (takesBody && !lengthReads)) {
+    const std::optional<std::uint64_t> length = ReadLength(request.get_header_value("Content-Length"));
+    if (request.has_header("Transfer-Encoding") || (takesBody && !length)) {
         response.status = 411;
-    } else if (lengthReads && length > m_Limits.bodyBytes) {
+    } else if (length && *length > m_Limits.bodyBytes) {
         response.status = 413;
     } else {
         return HandlerResponse::Unhandled;
@@ -352,34 +603,41 @@ httplib::Server::HandlerResponse GuardedHttpServer::CheckDeclaredBody(const http
 }
 
 bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
-    const JobNote job = tJob;
-    bool served = false;
-    if (job.shed) {
-        Note(m_Shed);
-    } else {
-        {
-            std::lock_guard lock(m_Mutex);
-            m_Serving.insert(sock);
+    if (Pool::tAccepting != nullptr) {
+        Pool::tAccepting->Take(sock);
+        return true;
+    }
+    // Not through the pool (no other caller in this server): served at once.
+    Serve(sock, Clock::now(), {}, false);
+    return true;
+}
+
+void GuardedHttpServer::Serve(socket_t sock, Clock::time_point accepted, std::string gathered,
+                              bool continued) {
+    {
+        std::lock_guard lock(m_Mutex);
+        m_Serving.insert(sock);
+    }
+    // Checked after the entry: a stop either sees the socket or is seen here.
+    if (!m_Stopping) {
+        DeadlineStream stream(sock, accepted + m_Limits.requestDeadline,
+                              m_Limits.headerBytes + m_Limits.bodyBytes, m_Limits.answerDeadline,
+                              std::move(gathered), continued);
+        tRefused = false;
+        bool closed = false;
+        process_request(stream, true, closed, nullptr);
+        if (stream.Expired()) {
+            Note(m_Slow);
+        } else if (tRefused) {
+            Linger(sock);
         }
-        // Checked after the entry: a stop either sees the socket or is seen here.
-        if (!m_Stopping) {
-            DeadlineStream stream(sock, job.accepted + m_Limits.requestDeadline,
-                                  m_Limits.headerBytes + m_Limits.bodyBytes, m_Limits.answerDeadline);
-            tRefused = false;
-            bool closed = false;
-            served = process_request(stream, true, closed, nullptr);
-            if (stream.Expired()) {
-                Note(m_Slow);
-            } else if (tRefused) {
-                Linger(sock);
-            }
-        }
+    }
+    {
         std::lock_guard lock(m_Mutex);
         m_Serving.erase(sock);
     }
     ::shutdown(sock, SHUT_RDWR);
     ::close(sock);
-    return served;
 }
 
 }  // namespace testing_gameserver

@@ -19,8 +19,9 @@ namespace testing_gameserver {
 // An HTTP server of the stand-ins that a careless or hostile peer cannot hold: one request a connection, read
 // under a deadline counted from the accept (the library's own read timeout starts again at every byte, so a
 // peer sending a byte a second held a worker for ever), a body over the limit refused with 413 from its
-// declared length before a byte of it is read, a body without a declared length refused with 411, and a
-// bounded pool of workers whose queue sheds its oldest connection past its bound. Stop lets go of every
+// declared length before a byte of it is read, a body without a declared length refused with 411, ranges
+// served only on a file's answer and only a few, and a bounded pool of workers whose queue sheds its oldest
+// connection past its bound. Stop lets go of every
 // connection at once, so that a stop ends the process whatever the peers do.
 class GuardedHttpServer : public httplib::Server {
 public:
@@ -35,8 +36,12 @@ public:
         // From the request read to the last byte of the answer (a bundle to a slow reader).
         std::chrono::milliseconds answerDeadline{60000};
         std::size_t workers = 64;
-        // Accepted connections waiting for a worker; past it the one that waited longest is closed unread.
+        // Accepted connections not yet served (their requests gathering, or whole and waiting for a
+        // worker), and the bytes they hold together; past either the one that waited longest is closed.
         std::size_t queued = 1024;
+        std::size_t heldBytes = 32 * 1024 * 1024;
+        // The ranges a file's answer serves; past them, or overlapping, the whole answer is sent once.
+        std::size_t ranges = 4;
     };
 
     // `name` heads the counted warnings ("game stand-in", "resource host").
@@ -51,6 +56,10 @@ public:
     // Closes every connection being served and stops listening; the workers end at once.
     void Stop();
     const Limits& GetLimits() const { return m_Limits; }
+    // Whether an answer serves the ranges a request asks: a GET's (or HEAD's) up to `most` of them, apart
+    // and rising; never a POST's, whose answer is a result of its own and is sent whole (1,000 ranges made a
+    // 3 KB request a 3.87 MB answer).
+    static bool RangesServed(const std::string& method, const httplib::Ranges& ranges, std::size_t most);
     // Requests refused for their body's size, and connections closed at their deadline or shed.
     std::uint64_t RefusedBodies() const { return Counted(m_TooLarge); }
     std::uint64_t ClosedSlow() const { return Counted(m_Slow); }
@@ -60,6 +69,9 @@ private:
     class Pool;
     class DeadlineStream;
     bool process_and_close_socket(socket_t sock) override;
+    // One whole request (its bytes as gathered) answered on the calling worker, then the connection closed.
+    void Serve(socket_t sock, std::chrono::steady_clock::time_point accepted, std::string gathered,
+               bool continued);
     httplib::Server::HandlerResponse CheckDeclaredBody(const httplib::Request& request,
                                                        httplib::Response& response);
 

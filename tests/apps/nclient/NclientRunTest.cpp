@@ -45,12 +45,18 @@ TEST_F(NclientRunTest, TheWalkEndsWithExitZeroAndASecondRunLogsTheSamePlayerBack
           "tap NSceneLobbyRootGui/Btn_Hero", "scene sceneHero",
           "NSceneHeroV3RootGui/NHeroDeckInfoGui/Cards/Slot1/TxName", "tap the detail's troop-in button",
           "5 troop-in markers",
-          "TroopsCardChange: sent hero 5001, Troop_Base, troop 1, slot 2; answered, markers 0",
+          "TroopsCardChange: sent hero 5001, Troop_Base, troop 1, slot 2; answered",
           "troop 1: 1 hero 5003, 2 hero 5001, 3 hero 5006", "back in the lobby",
           "tap NSceneLobbyRootGui/Btn_Adventure", "scene sceneAdventure", "next stage ",
           "start dialog: stage "}) {
         EXPECT_TRUE(first.Says(line)) << line << "\n" << first.out;
     }
+    // Whether the swap's notice still stands when its reply is read is the wall clock's in a run without a
+    // seed (its frames follow the wall while the request is out); the markers are gone either way.
+    const std::size_t swap = first.out.find("TroopsCardChange: sent hero 5001");
+    EXPECT_TRUE(swap != std::string::npos &&
+                first.out.substr(swap, first.out.find('\n', swap) - swap).ends_with(", markers 0"))
+        << first.out;
     // A normal run keeps standard error quiet at the default level (no info or debug lines) and its
     // transcript free of the log.
     EXPECT_EQ(first.err.find("info: "), std::string::npos) << first.err;
@@ -483,6 +489,45 @@ TEST_F(NclientRunTest, AnImportTheDiskCannotTakeStopsTheRunAndLeavesTheFile) {
         << run.LastLine();
     EXPECT_EQ(ReadFile(Data() / "accounts.json"), json);
     EXPECT_FALSE(fs::exists(Data() / "accounts.db"));
+}
+
+// An unseeded run counts its waits on the network in the wall's seconds: a service-info answer 1.5 s late is
+// within the query's 3 s (the headless clock, several times faster than the wall, gave up on it first).
+TEST_F(NclientRunTest, AServiceInfoAnswerLateByASecondAndAHalfIsWaitedFor) {
+    testing_gameserver::LocalPeers peers;
+    ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.json").string())) << peers.Error();
+    peers.Server().SetFault("ServerInfo", testing_gameserver::Fault::Delay, 1500);
+    const ProgramRun run = Walk({"--server", peers.Server().BaseUrl()});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(peers.Server().PostCount("ServerInfo"), 1u) << "answered at the first query";
+    peers.Server().Stop();
+}
+
+// Against a slow server the waiting box ("Waiting for the server...") stands over the screen while each
+// request is out: the walk waits it out instead of tapping into it, and reaches the lobby.
+TEST_F(NclientRunTest, TheWalkWaitsOutTheWaitingBoxOfASlowServer) {
+    testing_gameserver::LocalPeers peers;
+    ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.json").string())) << peers.Error();
+    for (const std::string& packet : testing_gameserver::GameServer::PacketNames()) {
+        peers.Server().SetFault(packet, testing_gameserver::Fault::Delay, 700);
+    }
+    const ProgramRun run = Walk({"--server", peers.Server().BaseUrl()});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    peers.Server().Stop();
+}
+
+// A login the server could not save (a full disk: ERROR_DB_PO) ends the walk behind the box that says so,
+// exit 5, the box and the refused request named (it ended exit 4, stuck at "login sent", naming neither).
+TEST_F(NclientRunTest, ALoginRefusedOnAFullDiskEndsBehindItsBoxNamingTheCode) {
+    testing_gameserver::LocalPeers peers;
+    ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.json").string())) << peers.Error();
+    peers.Server().SetReply("UserLogin", R"({"ret_code":100002})");
+    const ProgramRun run = Walk({"--server", peers.Server().BaseUrl()});
+    EXPECT_EQ(run.exitCode, 5) << run.out << run.err;
+    EXPECT_NE(run.LastLine().find("ERROR_DB_PO"), std::string::npos) << run.LastLine();
+    EXPECT_NE(run.LastLine().find("request UserLogin: ERROR_DB_PO"), std::string::npos) << run.LastLine();
+    EXPECT_NE(run.LastLine().find("): NOkMessageBoxPreFab \"Notice\""), std::string::npos) << run.LastLine();
+    peers.Server().Stop();
 }
 
 TEST_F(NclientRunTest, AFailedDownloadEndsBehindTheBoxThatSaysSo) {

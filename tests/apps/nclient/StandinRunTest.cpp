@@ -64,11 +64,11 @@ protected:
         return ReadFile(m_Root / (name + "-out.txt"));
     }
     // The URL it prints, waited for; empty when it never comes.
-    std::string WaitForUrl() const {
+    std::string WaitForUrl(const std::string& name = "standin") const {
         const std::string label = "service-info URL, for nclient --server: ";
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (std::chrono::steady_clock::now() < deadline) {
-            const std::string out = StandinOut();
+            const std::string out = StandinOut(name);
             const std::size_t at = out.find(label);
             const std::size_t end = at == std::string::npos ? at : out.find('\n', at);
             if (end != std::string::npos) {
@@ -138,6 +138,45 @@ TEST_F(StandinRunTest, AClientWalksToTheLobbyOnTheStandinAndTheAccountIsKept) {
     EXPECT_NE(accounts.find("\"version\":2"), std::string::npos) << accounts;
     EXPECT_EQ(RunStandin({"--export", exported + ".again"}), 0) << StandinOut();
     EXPECT_EQ(ReadFile(exported + ".again"), accounts) << "byte-stable";
+}
+
+// Every signal that ends a process by default and that it can catch ends nstandin through its one stop, with
+// the end line and a last save (SIGHUP, SIGQUIT, SIGUSR1 and SIGALRM killed it without either); SIGPIPE is
+// ignored by choice.
+TEST_F(StandinRunTest, EveryCatchableEndingSignalStopsWithTheEndLineAndASave) {
+    struct Case {
+        int signal;
+        std::string name;
+    };
+    const std::vector<Case> cases = {
+        {SIGHUP, "SIGHUP"},           {SIGQUIT, "SIGQUIT"},   {SIGUSR1, "SIGUSR1"}, {SIGUSR2, "SIGUSR2"},
+        {SIGALRM, "SIGALRM"},         {SIGXCPU, "SIGXCPU"},   {SIGPWR, "SIGPWR"},   {SIGVTALRM, "SIGVTALRM"},
+        {SIGRTMIN + 2, "SIGRTMIN+2"}, {SIGRTMAX, "SIGRTMAX"}, {SIGPIPE, "SIGPIPE"},
+    };
+    std::vector<pid_t> standins;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        standins.push_back(StartStandin({}, "standin-" + std::to_string(i)));
+    }
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::string name = "standin-" + std::to_string(i);
+        ASSERT_FALSE(WaitForUrl(name).empty()) << StandinOut(name);
+        ::kill(standins[i], cases[i].signal);
+    }
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::string name = "standin-" + std::to_string(i);
+        if (cases[i].signal == SIGPIPE) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            int status = 0;
+            EXPECT_EQ(::waitpid(standins[i], &status, WNOHANG), 0) << "SIGPIPE is ignored";
+            ::kill(standins[i], SIGTERM);
+        }
+        const std::string by = cases[i].signal == SIGPIPE ? "SIGTERM" : cases[i].name;
+        EXPECT_EQ(WaitForExitWithin(standins[i]), 0) << cases[i].name << StandinOut(name);
+        EXPECT_NE(StandinOut(name).find("end: exit 0, stopped by " + by + ", the accounts saved"),
+                  std::string::npos)
+            << cases[i].name << StandinOut(name);
+        EXPECT_TRUE(fs::exists(m_Root / name / "accounts.json")) << cases[i].name;
+    }
 }
 
 TEST_F(StandinRunTest, ASecondRunOnADataFolderInUseExitsNamingItsLock) {

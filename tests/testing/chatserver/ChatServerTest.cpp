@@ -148,6 +148,60 @@ TEST_F(ChatServerTest, ASenderPastItsRateIsDroppedThenClosedAndAnOversizedLineIs
     EXPECT_TRUE(log.Contains("more of \"OverRate\""));
 }
 
+// The rate is the account's, over all its links (one per link let an account send 19 lines in 5 s on one link
+// and 950 on 50), and signing on anew does not refill it; past its bound of links signed on at once, the
+// account's oldest link is released with its reason (3,000 links of one account were all taken). Another
+// account keeps its own rate.
+TEST_F(ChatServerTest, AnAccountsLinesAndLinksAreBoundedOverAllItsLinks) {
+    ChatServer::Limits limits;
+    limits.linesPerSecond = 0.001;
+    limits.lineBurst = 6;
+    limits.droppedBeforeClose = 1000;
+    limits.linksPerAccount = 3;
+    Start(limits);
+    std::vector<std::unique_ptr<ChatPeer>> links;
+    for (int i = 0; i < 3; ++i) {
+        links.push_back(SignedOn(7));
+        ASSERT_EQ(links.back()->LogonAnswer()->first, ChatResultCode::OK) << i;
+    }
+    auto listener = SignedOn(8);
+    for (int round = 0; round < 4; ++round) {
+        for (auto& link : links) {
+            ASSERT_TRUE(link->Chat(NChatType::Normal, "line"));
+        }
+    }
+    ASSERT_TRUE(listener->Read(5.0, 6));
+    listener->Read(0.3);
+    EXPECT_EQ(listener->HeardCount(), 6u) << "the burst of one account, whatever its links";
+    EXPECT_EQ(m_Chat->Count(ChatDrop::OverRate), 6u);
+
+    // A link made anew sends nothing more: the account's rate stays spent.
+    links.erase(links.begin());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    links.push_back(SignedOn(7));
+    ASSERT_TRUE(links.back()->Chat(NChatType::Normal, "after signing on again"));
+    ASSERT_TRUE(listener->Chat(NChatType::Normal, "another account's"));
+    ASSERT_TRUE(listener->Read(5.0, 7));
+    listener->Read(0.3);
+    EXPECT_EQ(listener->HeardCount(), 7u);
+    EXPECT_EQ(listener->Heard().back(), "another account's");
+
+    // Past three links signed on at once, the oldest goes.
+    links.push_back(SignedOn(7));
+    links.push_back(SignedOn(7));
+    ASSERT_TRUE(Within(5.0, [&] { return m_Chat->Count(ChatDrop::AccountLinks) == 2; }));
+    links[0]->Read(2.0);
+    links[1]->Read(2.0);
+    EXPECT_TRUE(links[0]->Closed());
+    EXPECT_EQ(links[0]->CloseReason(), "the account signed on again elsewhere");
+    EXPECT_TRUE(links[1]->Closed());
+    for (std::size_t i = 2; i < links.size(); ++i) {
+        links[i]->Read(0.2);
+        EXPECT_FALSE(links[i]->Closed()) << i;
+    }
+    EXPECT_EQ(m_Chat->Rooms(0).size(), 4u) << "signed on: three of account 7 and the listener";
+}
+
 // A link that keeps a deadline waiting is released: no hello, half a hello, no logon, half a frame, silence.
 TEST_F(ChatServerTest, ALinkPastItsHelloLogonReadOrIdleDeadlineIsReleased) {
     ChatServer::Limits limits;

@@ -3,6 +3,9 @@
 // that a real bundle is still served after many such requests and a stop ends at once.
 #include "testing/gameserver/ResourceHost.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +16,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -86,6 +91,118 @@ TEST_F(ResourceHostTest, RequestsForAPipeHoldNoWorker) {
     EXPECT_EQ(body, "bundle bytes");
     EXPECT_EQ(m_LinuxHost->RequestCount("/Linux/pipe.abdf"), 80);
     m_LinuxHost->Stop();
+}
+
+// A file's answer serves a few ranges, apart and rising; past that, or overlapping, it is the whole file once
+// (1,000 overlapping ranges of a 48 KB bundle made a 48.7 MB answer).
+TEST_F(ResourceHostTest, AFileAnswerServesAFewRangesApartOrTheWholeFileOnce) {
+    std::string thousand = "bytes=0-";
+    for (int i = 1; i < 1000; ++i) {
+        thousand += ",0-";
+    }
+    struct Case {
+        std::string range;
+        int status;
+        const char* holds;  // a part of the answer's body
+        std::size_t mostBytes;
+    };
+    const Case cases[] = {
+        {"bytes=0-3", 206, "bund", 4},
+        {"bytes=-5", 206, "bytes", 5},
+        {"bytes=0-1,7-11", 206, "bytes", 400},
+        {"bytes=0-0,2-2,4-4,6-6", 206, "n", 600},
+        {"bytes=0-0,2-2,4-4,6-6,8-8", 200, "bundle bytes", 12},
+        {"bytes=0-,0-", 200, "bundle bytes", 12},
+        {"bytes=7-11,0-1", 200, "bundle bytes", 12},
+        {"bytes=0-5,5-8", 200, "bundle bytes", 12},
+        {thousand, 200, "bundle bytes", 12},
+    };
+    httplib::Client client(m_LinuxHost->BaseUrl());
+    for (const Case& c : cases) {
+        const httplib::Result answer = client.Get("/Linux/real.abdf", {{"Range", c.range}});
+        ASSERT_TRUE(answer) << c.range;
+        EXPECT_EQ(answer->status, c.status) << c.range;
+        EXPECT_NE(answer->body.find(c.holds), std::string::npos) << c.range;
+        EXPECT_LE(answer->body.size(), c.mostBytes) << c.range;
+    }
+}
+
+std::size_t ResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stoull(line.substr(6)) * 1024;
+        }
+    }
+    return 0;
+}
+
+int Connect(const std::string& baseUrl) {
+    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1))));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    timeval wait{30, 0};
+    ::setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    return ::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ? sock : -1;
+}
+
+// Eight peers ask for a 200 MB pack file and read its first bytes only, and 32 more ask for a bundle with
+// 1,000 overlapping ranges each: the host holds a chunk of each answer, not the file (read whole, eight such
+// peers took it from 35 MB to 2,900 MB), and what this process holds stays within 100 MB of idle.
+TEST_F(ResourceHostTest, HostilePeersKeepTheHostWithin100MBOfIdle) {
+    constexpr std::size_t kLarge = 200u * 1024 * 1024;
+    {
+        std::ofstream(m_Pack / "Linux" / "large.abdf");
+        fs::resize_file(m_Pack / "Linux" / "large.abdf", kLarge);
+        std::ofstream bundle(m_Pack / "Linux" / "xml.abdf", std::ios::binary);
+        bundle << std::string(48 * 1024, 'b');
+    }
+    const std::size_t idle = ResidentBytes();
+    std::vector<int> peers;
+    for (int i = 0; i < 8; ++i) {
+        peers.push_back(Connect(m_LinuxHost->BaseUrl()));
+        ASSERT_GE(peers.back(), 0);
+        const std::string request = "GET /Linux/large.abdf HTTP/1.1\r\nHost: host\r\n\r\n";
+        ::send(peers.back(), request.data(), request.size(), MSG_NOSIGNAL);
+        char first[1024];
+        ASSERT_GT(::recv(peers.back(), first, sizeof first, 0), 0) << "the answer has begun";
+    }
+    std::string ranges = "Range: bytes=0-";
+    for (int i = 1; i < 1000; ++i) {
+        ranges += ",0-";
+    }
+    std::vector<std::size_t> answered(32, 0);
+    std::vector<std::thread> askers;
+    for (std::size_t i = 0; i < answered.size(); ++i) {
+        askers.emplace_back([&, i] {
+            const int sock = Connect(m_LinuxHost->BaseUrl());
+            const std::string request =
+                "GET /Linux/xml.abdf HTTP/1.1\r\nHost: host\r\n" + ranges + "\r\n\r\n";
+            ::send(sock, request.data(), request.size(), MSG_NOSIGNAL);
+            char buffer[16 * 1024];
+            ssize_t got = 0;
+            while ((got = ::recv(sock, buffer, sizeof buffer, 0)) > 0) {
+                answered[i] += static_cast<std::size_t>(got);
+            }
+            ::close(sock);
+        });
+    }
+    for (std::thread& asker : askers) {
+        asker.join();
+    }
+    const std::size_t held = ResidentBytes();
+    for (std::size_t bytes : answered) {
+        EXPECT_GT(bytes, 48u * 1024);
+        EXPECT_LT(bytes, 49u * 1024) << "the bundle once, with its headers";
+    }
+    EXPECT_LT(held, idle + 100u * 1024 * 1024) << "idle " << idle << " bytes, under the peers " << held;
+    std::printf("resident: idle %zu MB, under the peers %zu MB\n", idle >> 20, held >> 20);
+    for (int sock : peers) {
+        ::close(sock);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The game stand-in's transport under careless and hostile peers: a body over the limit is refused with 413
 // before it is read, the requests kept for tests stay within their ring however many large bodies come, a
-// real login is answered while slow peers drip their headers a byte at a time and idle connections wait, and
-// a stop lets go of a connection mid-request.
+// real login is answered while slow peers drip their headers a byte at a time and idle connections wait (they
+// hold no worker), a POST's answer takes no range, and a stop lets go of a connection mid-request.
 #include "client/data/NSecurityData.h"
 #include "engine/crypto/Aes256.h"
 #include "testing/gameserver/GameServer.h"
@@ -76,9 +76,10 @@ protected:
     }
 
     // A real login through the transport: true when its answer carries a session key.
-    bool LogsIn(const std::string& socialId) const {
+    // `seconds`: how long the answer is waited for (the client's service-info query waits 3 s).
+    bool LogsIn(const std::string& socialId, int seconds = 30) const {
         httplib::Client client("127.0.0.1", m_Port);
-        client.set_read_timeout(30, 0);
+        client.set_read_timeout(seconds, 0);
         const std::string body =
             *eng::Aes256::EncryptText("{\"social_id\":\"" + socialId + "\"}", m_Security.key, m_Security.iv);
         const httplib::Result answer = client.Post("/api/UserLogin", body, "application/json");
@@ -209,19 +210,40 @@ TEST_F(TransportBoundsTest, ALoginIsAnsweredWhileSlowPeersDripAndIdleOnesWait) {
     }
 }
 
+// A small server of the transport answering "pong" at /ping, listening on its own thread.
+struct PingServer {
+    explicit PingServer(GuardedHttpServer::Limits limits) : server("small stand-in", limits) {
+        server.Get("/ping", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("pong", "text/plain");
+        });
+        port = server.Bind("127.0.0.1", 0);
+        if (port > 0) {
+            listening = std::thread([this] { server.listen_after_bind(); });
+        }
+    }
+    ~PingServer() { Stop(); }
+    void Stop() {
+        server.Stop();
+        if (listening.joinable()) {
+            listening.join();
+        }
+    }
+
+    GuardedHttpServer server;
+    int port = -1;
+    std::thread listening;
+};
+
 // More idle connections than the pool's workers and queue hold: the ones that waited longest are closed
 // unread, so the newest, a live request, is served (closing the newest closed it instead).
 TEST(GuardedHttpServerTest, PastItsQueueTheServerShedsTheOldestConnection) {
     GuardedHttpServer::Limits limits;
     limits.workers = 2;
     limits.queued = 4;
-    GuardedHttpServer server("small stand-in", limits);
-    server.Get("/ping", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content("pong", "text/plain");
-    });
-    const int port = server.Bind("127.0.0.1", 0);
+    PingServer ping(limits);
+    GuardedHttpServer& server = ping.server;
+    const int port = ping.port;
     ASSERT_GT(port, 0);
-    std::thread listening([&] { server.listen_after_bind(); });
     std::vector<int> idle;
     for (int i = 0; i < 20; ++i) {
         idle.push_back(Connect(port));
@@ -229,8 +251,7 @@ TEST(GuardedHttpServerTest, PastItsQueueTheServerShedsTheOldestConnection) {
     const std::string answer = RawAnswer(port, "GET /ping HTTP/1.1\r\nHost: stand-in\r\n\r\n");
     EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 200");
     EXPECT_GE(server.Shed(), 14u);
-    server.Stop();
-    listening.join();
+    ping.Stop();
     for (int sock : idle) {
         ::close(sock);
     }
@@ -246,6 +267,91 @@ TEST_F(TransportBoundsTest, AStopLetsGoOfAConnectionMidRequest) {
     char byte = 0;
     EXPECT_LE(::recv(sock, &byte, 1, 0), 0) << "the connection is closed, not answered";
     ::close(sock);
+}
+
+// A POST's answer is a result of its own and takes no range: the login is answered whole (200), however many
+// ranges it asks (1,000 turned a 3 KB request into a 3.87 MB answer).
+TEST_F(TransportBoundsTest, APostAnswerTakesNoRange) {
+    std::string thousand = "bytes=0-";
+    for (int i = 1; i < 1000; ++i) {
+        thousand += ",0-";
+    }
+    for (const std::string& range : {std::string("bytes=0-,0-"), std::string("bytes=0-3"), thousand}) {
+        httplib::Client client("127.0.0.1", m_Port);
+        const std::string body =
+            *eng::Aes256::EncryptText("{\"social_id\":\"ranges\"}", m_Security.key, m_Security.iv);
+        const httplib::Result answer =
+            client.Post("/api/UserLogin", {{"Range", range}}, body, "application/json");
+        ASSERT_TRUE(answer) << range.substr(0, 20);
+        EXPECT_EQ(answer->status, 200) << range.substr(0, 20);
+        EXPECT_FALSE(answer->has_header("Content-Range")) << range.substr(0, 20);
+        EXPECT_LT(answer->body.size(), 8u * 1024) << range.substr(0, 20);
+    }
+}
+
+// A connection holds a worker only once its request is whole: idle connections past the workers' number wait
+// without one, and a request sent after them is answered (each used to hold a worker until its deadline).
+TEST(GuardedHttpServerTest, IdleConnectionsHoldNoWorker) {
+    GuardedHttpServer::Limits limits;
+    limits.workers = 2;
+    limits.requestDeadline = std::chrono::seconds(60);
+    PingServer ping(limits);
+    const int port = ping.port;
+    ASSERT_GT(port, 0);
+    std::vector<int> idle;
+    for (int i = 0; i < 20; ++i) {
+        idle.push_back(Connect(port));
+        // Half of them send a part of their request.
+        if (i % 2 == 1) {
+            ::send(idle.back(), "GET /ping HT", 12, MSG_NOSIGNAL);
+        }
+    }
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(10, 0);
+    const httplib::Result answer = client.Get("/ping");
+    EXPECT_TRUE(answer && answer->body == "pong");
+    // A request that asks before its body is told to go on without a worker, once, and then answered.
+    const int asking = Connect(port);
+    const std::string head = "GET /ping HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 3\r\n\r\n";
+    ::send(asking, head.data(), head.size(), MSG_NOSIGNAL);
+    char buffer[4096];
+    const ssize_t told = ::recv(asking, buffer, sizeof buffer, 0);
+    EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(std::max<ssize_t>(told, 0))),
+              "HTTP/1.1 100 Continue\r\n\r\n");
+    ::send(asking, "abc", 3, MSG_NOSIGNAL);
+    std::string rest;
+    for (ssize_t got = 0; (got = ::recv(asking, buffer, sizeof buffer, 0)) > 0;) {
+        rest.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(asking);
+    EXPECT_EQ(rest.substr(0, 12), "HTTP/1.1 200");
+    EXPECT_EQ(rest.find("100 Continue"), std::string::npos);
+    ping.Stop();
+    for (int sock : idle) {
+        ::close(sock);
+    }
+}
+
+// Fifty idle connections a second (opened, nothing sent) for three seconds, more than the workers of the game
+// stand-in: new clients' logins are answered meanwhile (15 a second kept every new client out).
+TEST_F(TransportBoundsTest, LoginsAreAnsweredWhile50IdleConnectionsASecondArrive) {
+    std::atomic<bool> opening{true};
+    std::vector<int> idle;
+    std::thread opener([&] {
+        for (int i = 0; i < 150 && opening; ++i) {
+            idle.push_back(Connect(m_Port));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_TRUE(LogsIn("among-the-idle-" + std::to_string(i), 3)) << i;
+    }
+    opening = false;
+    opener.join();
+    for (int sock : idle) {
+        ::close(sock);
+    }
 }
 
 }  // namespace
