@@ -96,7 +96,7 @@ Figures PlayChapterOne() {
     NBundleCache::SetFolder((data / "bundles").string());
     testing_player::LockStep::Install(kSeed);
     testing_gameserver::LocalPeers peers;
-    if (!peers.Start(NCLIENT_SAMPLES, (data / "accounts.json").string())) {
+    if (!peers.Start(NCLIENT_SAMPLES, (data / "accounts.db").string())) {
         figures.why = "the stand-ins did not start: " + peers.Error();
         return figures;
     }

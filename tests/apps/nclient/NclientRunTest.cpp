@@ -495,7 +495,7 @@ TEST_F(NclientRunTest, AnImportTheDiskCannotTakeStopsTheRunAndLeavesTheFile) {
 // within the query's 3 s (the headless clock, several times faster than the wall, gave up on it first).
 TEST_F(NclientRunTest, AServiceInfoAnswerLateByASecondAndAHalfIsWaitedFor) {
     testing_gameserver::LocalPeers peers;
-    ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.json").string())) << peers.Error();
+    ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.db").string())) << peers.Error();
     peers.Server().SetFault("ServerInfo", testing_gameserver::Fault::Delay, 1500);
     const ProgramRun run = Walk({"--server", peers.Server().BaseUrl()});
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
@@ -507,7 +507,7 @@ TEST_F(NclientRunTest, AServiceInfoAnswerLateByASecondAndAHalfIsWaitedFor) {
 // request is out: the walk waits it out instead of tapping into it, and reaches the lobby.
 TEST_F(NclientRunTest, TheWalkWaitsOutTheWaitingBoxOfASlowServer) {
     testing_gameserver::LocalPeers peers;
-    ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.json").string())) << peers.Error();
+    ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.db").string())) << peers.Error();
     for (const std::string& packet : testing_gameserver::GameServer::PacketNames()) {
         peers.Server().SetFault(packet, testing_gameserver::Fault::Delay, 700);
     }
@@ -520,7 +520,7 @@ TEST_F(NclientRunTest, TheWalkWaitsOutTheWaitingBoxOfASlowServer) {
 // exit 5, the box and the refused request named (it ended exit 4, stuck at "login sent", naming neither).
 TEST_F(NclientRunTest, ALoginRefusedOnAFullDiskEndsBehindItsBoxNamingTheCode) {
     testing_gameserver::LocalPeers peers;
-    ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.json").string())) << peers.Error();
+    ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.db").string())) << peers.Error();
     peers.Server().SetReply("UserLogin", R"({"ret_code":100002})");
     const ProgramRun run = Walk({"--server", peers.Server().BaseUrl()});
     EXPECT_EQ(run.exitCode, 5) << run.out << run.err;

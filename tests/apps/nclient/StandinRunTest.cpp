@@ -175,7 +175,7 @@ TEST_F(StandinRunTest, EveryCatchableEndingSignalStopsWithTheEndLineAndASave) {
         EXPECT_NE(StandinOut(name).find("end: exit 0, stopped by " + by + ", the accounts saved"),
                   std::string::npos)
             << cases[i].name << StandinOut(name);
-        EXPECT_TRUE(fs::exists(m_Root / name / "accounts.json")) << cases[i].name;
+        EXPECT_TRUE(fs::exists(m_Root / name / "accounts.db")) << cases[i].name;
     }
 }
 
