@@ -324,8 +324,11 @@ TEST_F(NclientRunTest, StageStartsThatStageAfterTheWalkOrSaysWhyItCannot) {
     }
     EXPECT_NE(started.exitCode, 7) << started.LastLine();
 
-    // The three-wave sample stage is played to its win, the heroes fighting on their own.
-    const ProgramRun won = Walk({"--stage", kThreeWaves});
+    // The three-wave sample stage is played to its win, the heroes fighting on their own, by a new player
+    // who has played up to it.
+    fs::remove_all(Data());
+    const ProgramRun won =
+        Walk({"--stage", kThreeWaves, "--start-account", StandingBelow(std::stoi(kThreeWaves))});
     EXPECT_EQ(won.exitCode, 0) << won.LastLine();
     // Its battle screen, last panel and the result buttons' road are the player's.
     EXPECT_EQ(nclient_test::ScreenFindingLines(won.out), std::vector<std::string>{});
@@ -371,7 +374,9 @@ TEST_F(NclientRunTest, ABattleNobodyCanWinEndsAtTheStagesTimeLimitAsALoss) {
     ASSERT_TRUE(NBundleWriter::PackFolder((samples / "bundle").string(), (samples / "packed").string(),
                                           "Linux", &error))
         << error;
-    const ProgramRun lost = Walk({"--stage", kThreeWaves, "--seed", "1", "--samples", samples.string()});
+    fs::remove_all(Data());
+    const ProgramRun lost = Walk({"--stage", kThreeWaves, "--seed", "1", "--samples", samples.string(),
+                                  "--start-account", StandingBelow(std::stoi(kThreeWaves))});
     EXPECT_EQ(lost.exitCode, 8) << lost.LastLine();
     EXPECT_EQ(lost.LastLine().rfind("end: exit 8, stage " + kThreeWaves + " lost", 0), 0u) << lost.LastLine();
     EXPECT_TRUE(lost.Says("dialog NOkMessageBoxPreFab \"Notice\" \"Time is up.\"")) << lost.LastLine();
@@ -412,7 +417,8 @@ TEST_F(NclientRunTest, TheSameSeedGivesTheSameBattleLines) {
     std::vector<std::vector<std::string>> battles;
     for (const char* folder : {"first", "second"}) {
         Launch launch;
-        launch.args = {"--data", (m_Root / folder).string(), "--stage", kBoss, "--seed", "5"};
+        launch.args = {"--data",          (m_Root / folder).string(),     "--stage", kBoss, "--seed", "5",
+                       "--start-account", StandingBelow(std::stoi(kBoss))};
         const ProgramRun run = Start(launch);
         ASSERT_EQ(run.exitCode, 0) << run.LastLine();
         for (const char* line :

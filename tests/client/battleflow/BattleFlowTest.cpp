@@ -50,6 +50,11 @@ constexpr std::uint32_t kStartRuby = 300;
 
 class BattleFlowTest : public testsupport::LocalRunTest {
 protected:
+    // The players stand just below chapter 2's three-wave stage, the next one to play.
+    void SetUp() override {
+        LocalRunTest::SetUp();
+        StandBelow(kThreeWaves);
+    }
     // One line of the run's transcript with the game time it was told at.
     struct Line {
         std::string text;
@@ -212,6 +217,7 @@ TEST_F(BattleFlowTest, ATimedWaveEndsOnItsLastTick) {
         }
         return false;
     };
+    StandBelow(kTimedGoals);
     Play(kTimedGoals, StageRun::Plan::Hold, watch);
     ASSERT_TRUE(ended);
     EXPECT_EQ(lastCount, 1) << "the count's last second ended the wave";
@@ -357,6 +363,7 @@ TEST_F(BattleFlowTest, ABattleWithABrokenUnitRowEndsAndNamesTheRow) {
     m_Peers = std::make_unique<testing_gameserver::LocalPeers>();
     ASSERT_TRUE(m_Peers->Start(broken.string(), (m_Root / "accounts.json").string())) << m_Peers->Error();
     m_Peers->Server().SetDrawSeed(kServerSeed);
+    StandBelow(kThreeWaves);
     eng::testing::LogCapture log;
 
     EXPECT_EQ(Play(kThreeWaves, StageRun::Plan::Win), StageRun::Outcome::Won);

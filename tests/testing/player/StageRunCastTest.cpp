@@ -32,6 +32,7 @@ protected:
     void SetUp() override {
         m_Level = eng::Log::ConsoleLevel();
         LocalRunTest::SetUp();
+        StandBelow(kCastStage);
     }
     void TearDown() override {
         eng::Log::SetConsoleLevel(m_Level);

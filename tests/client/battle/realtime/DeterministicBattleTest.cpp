@@ -51,6 +51,10 @@ struct Drag {
 
 class DeterministicBattleTest : public testsupport::LocalRunTest {
 protected:
+    void SetUp() override {
+        LocalRunTest::SetUp();
+        StandBelow(kBossStage);
+    }
     // The lobby callback runs once, on the frame the walk reaches the lobby, before the stage starts.
     StageRun::Outcome Play(StageRun::Plan plan, std::optional<Drag> drag = std::nullopt,
                            const std::function<void()>& inLobby = nullptr) {

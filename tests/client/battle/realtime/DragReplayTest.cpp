@@ -185,6 +185,10 @@ private:
 
 class DragReplayTest : public testsupport::LocalRunTest {
 protected:
+    void SetUp() override {
+        LocalRunTest::SetUp();
+        StandBelow(kDragReplayBossStage);
+    }
     Replay Play(Goal goal) {
         std::vector<std::string> lines;
         testing_player::LoginWalk walk("Nova", [](const std::string&) {});

@@ -373,10 +373,11 @@ protected:
 };
 
 TEST_F(GaugeRevisionBattleTest, EveryGaugeOfAFoughtBattleShowsItsUnitAsItStands) {
+    const int boss = testsupport::SampleStage(2, NLevelOfDifficulty::Easy, 3);
+    StandBelow(boss);
     testing_player::LoginWalk walk("Nova", [](const std::string&) {});
     testing_player::StageRun run(
-        testsupport::SampleStage(2, NLevelOfDifficulty::Easy, 3), [](const std::string&) {},
-        testing_player::StageRun::Plan::Hold, 7u);
+        boss, [](const std::string&) {}, testing_player::StageRun::Plan::Hold, 7u);
     eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
     std::vector<eng::Ref<NVitalGauge>> gauges;
     std::map<const NVitalGauge*, Source> last;

@@ -37,6 +37,10 @@ constexpr std::uint32_t kSeed = 20261227;
 
 class ResultRoadTest : public testsupport::LocalRunTest {
 protected:
+    void SetUp() override {
+        LocalRunTest::SetUp();
+        StandBelow(kBossStage);
+    }
     StageRun::Outcome Play(StageRun::Plan plan) {
         testing_player::LoginWalk walk("Nova", [](const std::string&) {});
         StageRun run(
