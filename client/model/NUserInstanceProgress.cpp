@@ -3,6 +3,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/data/NWorldData.h"
+#include "client/model/NStageProgress.h"
 #include "client/model/NUserInstance.h"
 #include "engine/prefs/Settings.h"
 #include "engine/prefs/SettingsStore.h"
@@ -86,7 +87,7 @@ void NUserInstance::SetStageDepth(NStageDepth kind, int depth, bool check_clear)
 }
 
 bool NUserInstance::IsClearStage(const NStageData* stage) const {
-    return stage && GetStageDepth(NStageDepth::Adventure) >= stage->m_StageIndex;
+    return stage && NStageProgress::IsClearStage(stage->m_StageIndex, GetStageDepth(NStageDepth::Adventure));
 }
 
 bool NUserInstance::IsClearStage(int stageIdx) const {

@@ -8,6 +8,7 @@
 #include "testing/gameserver/StoryHandlers.h"
 
 #include "client/data/NConstantsCS.h"
+#include "client/model/NStageProgress.h"
 #include "client/model/modes/NInvadeInven.h"
 #include "client/net/packets/adventure/WebPacketAchievementUpdate.h"
 #include "client/net/packets/adventure/WebPacketAdventureClear.h"
@@ -121,10 +122,38 @@ std::optional<StageRule> AdventureRule(const AccountStore& store, std::uint32_t 
     return rule ? std::optional<StageRule>(*rule) : std::nullopt;
 }
 
-// The crystal-dungeon charge of the stage's chapter, which the clear answers carry (0 outside a chapter).
-std::int32_t ChapterCharge(const Account& account, const StageRule& rule) {
-    auto found = account.modes.crystalCharge.find(rule.chapter);
-    return rule.chapter > 0 && found != account.modes.crystalCharge.end() ? found->second : 0;
+// A won clear or a sweep's run of a chapter's adventure stage raises the chapter's crystal-dungeon charge by
+// this much, up to the full charge: a dungeon step takes 20 + 25 per step, so two clears open Easy and seven
+// open Epic.
+constexpr std::int32_t kClearCharge = 10;
+constexpr std::int32_t kFullCharge = 100;
+
+// The stage's chapter's charge after `runs` clears of it, which the clear answers carry (0 outside a
+// chapter).
+std::int32_t RaiseChapterCharge(Account& account, const StageRule& rule, std::size_t runs) {
+    if (rule.chapter <= 0 || !rule.adventure) {
+        return 0;
+    }
+    const auto found = account.modes.crystalCharge.find(rule.chapter);
+    const std::int32_t held = found == account.modes.crystalCharge.end() ? 0 : found->second;
+    if (runs == 0) {
+        return held;
+    }
+    const std::int32_t raised = static_cast<std::int32_t>(
+        std::min<std::int64_t>(held + static_cast<std::int64_t>(runs) * kClearCharge, kFullCharge));
+    account.modes.crystalCharge[rule.chapter] = std::max(held, raised);
+    return std::max(held, raised);
+}
+
+// The client offers a stage up to the one after the progress, and the server holds to the same rule (without
+// a table the stand-in's stages are not numbered in the order of play, so it does not).
+bool PlayableByProgress(const AccountStore& store, const Account& account, std::int64_t stage) {
+    return !store.HasStageRules() || NStageProgress::IsPlayableStage(stage, account.modes.adventureDepth);
+}
+
+// The row names the mode the start plays; without a table every stage plays in every mode.
+bool OfMode(const AccountStore& store, const StageRule& rule, NGameMode mode) {
+    return !store.HasStageRules() || rule.mode == mode;
 }
 
 std::string AdventureStart(AccountStore& store, Account& account, const std::string& json) {
@@ -137,6 +166,9 @@ std::string AdventureStart(AccountStore& store, Account& account, const std::str
     // The towers', dungeons' and events' floors share the stage table; each is started by its own mode.
     if (!rule->adventure) {
         return Code(C::ERROR_GAME_MODE_NOT_MATCH);
+    }
+    if (!PlayableByProgress(store, account, request.stage_index)) {
+        return Code(C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR);
     }
     NetUserInfo& user = account.userInfo;
     if (user.crystal < rule->needCrystal) {
@@ -163,6 +195,17 @@ std::string AdventureDungeonStart(AccountStore& store, Account& account, const s
     const std::optional<StageRule> rule = AdventureRule(store, request.stage_index);
     if (!rule) {
         return Code(C::ERROR_STAGE_DATA_ERROR);
+    }
+    if (!OfMode(store, *rule, NGameMode::CrystalDungeon)) {
+        return Code(C::ERROR_GAME_MODE_NOT_MATCH);
+    }
+    // The chapter's crystal slot follows its last Epic stage, which the map opens the dungeon by.
+    if (const ChapterRule* chapter = store.FindChapterRule(rule->chapter); chapter && store.HasStageRules()) {
+        const std::vector<std::uint32_t>& epic =
+            chapter->stages[static_cast<std::size_t>(NLevelOfDifficulty::Epic)];
+        if (epic.empty() || !PlayableByProgress(store, account, epic.back())) {
+            return Code(C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR);
+        }
     }
     // The open hour is on the stand-in's calendar, which the client's count-down reads.
     const eng::DateTime now = store.ServerNow();
@@ -242,7 +285,7 @@ std::string AdventureClear(AccountStore& store, Account& account, const std::str
         reply.game_result->card_exp = rule.clearExp;
         reply.cardInfoList = RewardGrants::GrantHeroExp(store, account, attempt->troopNo, rule.clearExp,
                                                         &reply.is_card_level_max);
-        reply.charge_point = ChapterCharge(account, rule);
+        reply.charge_point = RaiseChapterCharge(account, rule, 1);
         modes.adventureDepth = std::max(modes.adventureDepth, stage);
         std::uint8_t& stars = modes.adventureStars[stage];
         // A stage has three stars: a larger count from the client would count towards the star rewards.
@@ -347,7 +390,7 @@ std::string AdventureClearTicket(AccountStore& store, Account& account, const st
     reply.cardInfoList = RewardGrants::GrantHeroExp(
         store, account, static_cast<std::uint8_t>(std::clamp(request.select_troops_no, 0, 4)), exp,
         &reply.is_card_level_max);
-    reply.charge_point = ChapterCharge(account, *rule);
+    reply.charge_point = RaiseChapterCharge(account, *rule, reply.ClearCount);
     reply.epic_monster_charge = ModeHandlers::EpicCharge(store, account, request.stage_index);
     return Answer(reply);
 }
@@ -497,8 +540,20 @@ std::string QuestStageClear(AccountStore& store, Account& account, const std::st
 // A story stage is a row of the stage table the server was given (without one, the stand-in's fixed price).
 std::string AdventureStoryStart(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::AdventureStoryStartRecords::Request>(json);
-    if (store.HasStageRules() && !store.FindStageRule(request.stage_index)) {
+    const StageRule* rule = store.FindStageRule(request.stage_index);
+    if (store.HasStageRules() && !rule) {
         return Code(C::ERROR_STAGE_DATA_ERROR);
+    }
+    if (rule && !OfMode(store, *rule, NGameMode::Story)) {
+        return Code(C::ERROR_GAME_MODE_NOT_MATCH);
+    }
+    // The story map's own rule: the story row's adventure stage cleared, and only the first story stage.
+    if (const auto story = store.StoryStages().find(request.stage_index); store.HasStageRules()) {
+        const std::int64_t need = story == store.StoryStages().end() ? 0 : story->second.needAdventure;
+        if (NStageProgress::StoryEntryOf(request.stage_index, need, account.modes.adventureDepth) !=
+            NStageProgress::StoryEntry::Open) {
+            return Code(C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR);
+        }
     }
     NetUserInfo& user = account.userInfo;
     if (user.crystal < kAdventureCrystalCost) {
@@ -582,8 +637,13 @@ std::string GuildWarClearGame(AccountStore& store, Account& account, const std::
 // An event stage is a row of the stage table the server was given.
 std::string EventStageStart(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::EventStageStartRecords::Request>(json);
-    if (store.HasStageRules() && !store.FindStageRule(request.stage_index)) {
+    const StageRule* rule = store.FindStageRule(request.stage_index);
+    if (store.HasStageRules() && !rule) {
         return Code(C::ERROR_STAGE_DATA_ERROR);
+    }
+    // An adventure (or any other mode's) row is no event stage: its clear would pay without its battle.
+    if (rule && !OfMode(store, *rule, NGameMode::Event)) {
+        return Code(C::ERROR_GAME_MODE_NOT_MATCH);
     }
     return KeyStart<WebPacket::EventStageStartRecords>(account, "EventStageStart", request.stage_index);
 }

@@ -72,6 +72,14 @@ protected:
         ClientTest::SetUp();
     }
 
+    // New accounts of the stand-in stand just below the stage (the campaign cleared up to the stage before
+    // it), as a player who played to it, so that a test may start a stage past the first.
+    void StandBelow(int stage) {
+        testing_gameserver::StartAccount start;
+        start.stages = {{static_cast<std::uint32_t>(stage - 1), 3}};
+        m_Peers->Server().SetStartAccount(start);
+    }
+
     // The bodies posted for the packet, deciphered, in order.
     std::vector<std::string> Posted(const std::string& packet) const {
         std::vector<std::string> bodies;

@@ -1,13 +1,13 @@
 #include "client/modes/adventure/NAdventureManager.h"
 
 #include "client/app/NCameraDragGui.h"
-#include "client/base/NClientPaths.h"
 #include "client/app/NMainCamera.h"
+#include "client/base/NClientPaths.h"
 #include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/net/session/NPopupManager.h"
+#include "client/model/NStageProgress.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/modes/NStartAdventureGameDlg.h"
@@ -17,6 +17,7 @@
 #include "client/modes/adventure/NAdventureWorldMapDlg.h"
 #include "client/modes/adventure/NSceneAdventureRootGui.h"
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
@@ -123,7 +124,7 @@ void NAdventureManager::ChangeToSurvivalSelect() {
 bool NAdventureManager::IsPlayableStage(int stageIndex) {
     const NUserInstance* user = NUserInstance::sm_Instance.Get();
     const int progress = user ? user->GetStageDepth(NStageDepth::Adventure) : 0;
-    return stageIndex <= progress + 1;
+    return NStageProgress::IsPlayableStage(stageIndex, progress);
 }
 
 void NAdventureManager::OpenStartAdventureGameDlg(int chpater, int slot) {

@@ -1,11 +1,11 @@
 #include "client/modes/story/NStorySlotSelectGui.h"
 
 #include "client/base/NUtil.h"
-#include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/data/NStoryData.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/model/NStageProgress.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/modes/NStoryInven.h"
 #include "client/modes/story/NSceneStoryRootGui.h"
@@ -57,17 +57,21 @@ void NStorySlotSelectGui::OnClick_SelectSlot() {
         return;
     }
     NUserInstance* user = NUserInstance::sm_Instance.Get();
-    if (user && user->GetStageDepth(NStageDepth::Adventure) < story->m_NeedAdv) {
-        if (const auto needed = data->FindStageData(story->m_NeedAdv)) {
-            RefuseSlot(eng::TextFormat::Format(NUtil::Localize("Message_BeforeAdventure"), needed->m_Chapter,
-                                               needed->m_Slot));
-        }
-        return;
-    }
-    // Only the first story stage is open in this release.
-    if (m_StageIndex > NConstantsCS::StoryDefine::StageOffset + 1) {
-        RefuseSlot(NUtil::Localize("Message_NotProvideCBT"));
-        return;
+    // Without a player every adventure requirement counts as met.
+    const int progress = user ? user->GetStageDepth(NStageDepth::Adventure) : story->m_NeedAdv;
+    switch (NStageProgress::StoryEntryOf(m_StageIndex, story->m_NeedAdv, progress)) {
+        case NStageProgress::StoryEntry::NeedAdventure:
+            if (const auto needed = data->FindStageData(story->m_NeedAdv)) {
+                RefuseSlot(eng::TextFormat::Format(NUtil::Localize("Message_BeforeAdventure"),
+                                                   needed->m_Chapter, needed->m_Slot));
+            }
+            return;
+        case NStageProgress::StoryEntry::NotProvided:
+            // Only the first story stage is open in this release.
+            RefuseSlot(NUtil::Localize("Message_NotProvideCBT"));
+            return;
+        case NStageProgress::StoryEntry::Open:
+            break;
     }
     NStoryManager* manager = NStoryManager::sm_Instance.Get();
     if (NStoryInfomationDlg::sm_Instance.Get() || !manager) {

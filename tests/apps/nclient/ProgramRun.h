@@ -105,6 +105,14 @@ protected:
     }
 
     fs::path Data() const { return m_Root / "data"; }
+    // A start account file whose player has cleared the campaign up to the stage before this one, as a
+    // player who played to it (the stand-in starts no stage past the progress plus one).
+    std::string StandingBelow(int stage) const {
+        const fs::path path = m_Root / ("below-" + std::to_string(stage) + ".json");
+        std::ofstream(path, std::ios::trunc)
+            << R"({"stages": [{"stage": )" << stage - 1 << R"(, "stars": 3}]})";
+        return path.string();
+    }
     // A run on the data folder of that name below the test's root, with those options after it.
     ProgramRun RunIn(const std::string& folder, const std::vector<std::string>& extra) const {
         Launch launch;

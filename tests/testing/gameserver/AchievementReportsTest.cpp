@@ -1,6 +1,7 @@
 // Every progress kind the sample achievement table names is reported where its event happens: a hero or an
 // item gained (by any grant), the day's first login, a league win and a purchase, each through its own
 // family.
+#include "client/data/NConstantsCS.h"
 #include "client/model/social/NPostInstance.h"
 #include "client/net/packets/modes/WebPacketPvpClearGame.h"
 #include "client/net/packets/modes/WebPacketPvpStartGame.h"
@@ -72,6 +73,8 @@ public:
         wealth.dagger = 3;
         m_Store.SetUserInfo("player", wealth);
         m_Account = m_Store.FindByUserNo(m_Store.FindBySocialId("player")->userNo);
+        // Past every content's stage of the campaign.
+        m_Account->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::deathTowerStage;
     }
     // The achievement's progress as the server keeps it: "count/state", or "-" for none.
     std::string Progress(std::uint32_t id) const {

@@ -1,8 +1,7 @@
 // The stand-in keeps a whole adventure chapter consistent: the crystals a start takes, progress and the best
 // stars from the reported result, rewards drawn from the stage's rows with its own seeded draws, hero
-// experience by the client's level curve and cap, dropped heroes filed as new heroes, star rewards granted once
-// with their row's contents, and the tables it reads all that from.
-#include "client/resources/NBuiltinText.h"
+// experience by the client's level curve and cap, dropped heroes filed as new heroes, star rewards granted
+// once with their row's contents, and the tables it reads all that from.
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NSecurityData.h"
@@ -11,6 +10,7 @@
 #include "client/net/packets/adventure/WebPacketAdventureCrystalInfo.h"
 #include "client/net/packets/adventure/WebPacketAdventureStarReward.h"
 #include "client/net/packets/adventure/WebPacketAdventureStart.h"
+#include "client/resources/NBuiltinText.h"
 #include "client/wire/ResponsePacketHeader.h"
 #include "client/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
@@ -86,13 +86,16 @@ public:
         store.SetDrawSeed(seed);
         account = {};
         account.userNo = 1001;
+        // Just below the chapter's first stage, as the store opens it for a new player.
+        account.modes.adventureDepth = 10;
         account.userInfo.crystal = 3 * kCrystalCost + 1;
         for (std::uint64_t seq = 1; seq <= 4; ++seq) {
             NetCardInfo& hero = account.heroes.emplace_back(static_cast<std::uint32_t>(1000 + seq));
             hero.card_seq = seq;
             // Three heroes in troop 1, the fourth a spare.
             if (seq <= 3) {
-                hero.SetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, static_cast<std::uint8_t>(seq));
+                hero.SetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1,
+                                    static_cast<std::uint8_t>(seq));
             }
         }
     }
@@ -120,7 +123,8 @@ public:
         return Read<WebPacket::AdventureStartRecords::Response>(StartJson(stage));
     }
     WebPacket::AdventureClearRecords::Response Clear(const std::string& key, std::uint32_t stage,
-                                                     std::uint8_t star, NGameResult result = NGameResult::CLEAR) {
+                                                     std::uint8_t star,
+                                                     NGameResult result = NGameResult::CLEAR) {
         WebPacket::AdventureClearRecords::Request request;
         request.result.gameKey = key;
         request.result.stageIndex = static_cast<std::int32_t>(stage);
@@ -196,7 +200,8 @@ TEST_F(AdventureCampaignTest, AChapterPlayedThroughKeepsTheAccountConsistent) {
             EXPECT_EQ(hero.card_exp, exp);
             EXPECT_EQ(Hero(hero.card_seq)->card_exp, exp);
         }
-        EXPECT_GE(NDataManager::GetCardLevel(static_cast<int>(kGrade), exp, 0), 3) << "the level the client shows";
+        EXPECT_GE(NDataManager::GetCardLevel(static_cast<int>(kGrade), exp, 0), 3)
+            << "the level the client shows";
         EXPECT_EQ(Hero(4)->card_exp, 0u);
         EXPECT_FALSE(clear.is_card_level_max);
         EXPECT_EQ(clear.adv_progress, static_cast<std::int32_t>(stage));
@@ -271,9 +276,9 @@ TEST_F(AdventureCampaignTest, AChapterPlayedThroughKeepsTheAccountConsistent) {
 
 TEST_F(AdventureCampaignTest, ALossChangesNothingButTheAttempt) {
     Play(11, 3);
-    const auto start = Start(13);
+    const auto start = Start(12);
     const AccountStore::Account before = m_Account;
-    const auto lost = Clear(start.game_key, 13, 0, NGameResult::FAIL);
+    const auto lost = Clear(start.game_key, 12, 0, NGameResult::FAIL);
     EXPECT_FALSE(lost.game_result);
     EXPECT_FALSE(lost.cardInfoList);
     EXPECT_EQ(m_Account.userInfo.gold, before.userInfo.gold);
@@ -295,6 +300,7 @@ TEST_F(AdventureCampaignTest, OneSeedRepeatsTheDrawsAndAnotherDoesNot) {
         Campaign t;
         Build(t.m_Store, t.m_Account, seed);
         t.m_Account.userInfo.crystal = 20 * kCrystalCost;
+        t.m_Account.modes.adventureDepth = 12;
         std::vector<std::string> answers;
         for (int n = 0; n < 20; ++n) {
             const auto start = t.Start(13);
@@ -309,7 +315,9 @@ TEST_F(AdventureCampaignTest, OneSeedRepeatsTheDrawsAndAnotherDoesNot) {
 }
 
 TEST_F(AdventureCampaignTest, ASweepDrawsEachRunsRewardsAndDrops) {
+    m_Account.modes.adventureDepth = 12;
     Play(13, 3);
+    const std::int32_t charged = m_Account.modes.crystalCharge.at(1);
     m_Account.userInfo.crystal = 2 * kCrystalCost;
     const std::size_t heroes = m_Account.heroes.size();
     WebPacket::AdventureClearTicketRecords::Request request;
@@ -336,6 +344,9 @@ TEST_F(AdventureCampaignTest, ASweepDrawsEachRunsRewardsAndDrops) {
     EXPECT_EQ(m_Account.heroes.size(), heroes + 2);
     EXPECT_EQ(Lines(reply.game_result_list.back().reward_data_list, R::GoldInven).back().FinalCount,
               m_Account.userInfo.gold);
+    // Each run charges the chapter's crystal dungeon as a clear does.
+    EXPECT_EQ(reply.charge_point, charged + 20);
+    EXPECT_EQ(m_Account.modes.crystalCharge.at(1), charged + 20);
 }
 
 TEST_F(AdventureCampaignTest, AGrantedItemTakesANumberNoWornItemHolds) {
@@ -362,14 +373,26 @@ TEST_F(AdventureCampaignTest, TheAnswersCarryTheChapterCharges) {
     EXPECT_EQ(start.epic_monster_charge, 40);
     const auto clear = Clear(start.game_key, 11, 3);
     EXPECT_GT(clear.epic_monster_charge, 40);
-    EXPECT_EQ(clear.charge_point, 55);
+    // A won clear charges its chapter's crystal dungeon by 10.
+    EXPECT_EQ(clear.charge_point, 65);
     WebPacket::AdventureCrystalInfoRecords::Request info;
     info.chapter_index = 1;
     info.difficulty = NLevelOfDifficulty::Easy;
     const auto reply = Read<WebPacket::AdventureCrystalInfoRecords::Response>(
         Answer("AdventureCrystalInfo", eng::JsonCodec::Encode(info)));
-    EXPECT_EQ(reply.charge_point, 55);
+    EXPECT_EQ(reply.charge_point, 65);
     EXPECT_EQ(reply.epic_monster_charge, clear.epic_monster_charge);
+    // Up to the full charge, and a lost battle charges nothing.
+    m_Account.modes.crystalCharge[1] = 95;
+    EXPECT_EQ(Play(11, 3).charge_point, 100);
+    const auto lost = Start(11);
+    WebPacket::AdventureClearRecords::Request defeat;
+    defeat.result.gameKey = lost.game_key;
+    defeat.result.stageIndex = 11;
+    defeat.result.result = NGameResult::FAIL;
+    m_Account.modes.crystalCharge[1] = 30;
+    Answer("AdventureClear", eng::JsonCodec::Encode(defeat));
+    EXPECT_EQ(m_Account.modes.crystalCharge.at(1), 30);
 }
 
 TEST(StandInDrawsTest, CountsCoverTheirRangeChancesAndPicksFollowTheirWeights) {
@@ -408,19 +431,22 @@ TEST_F(AdventureCampaignTest, HeroExperienceStopsAtTheTopLevel) {
 TEST(AdventureTablesTest, TheTablesGiveStageRewardsDropsAndStarRewards) {
     testsupport::BundleFolder folder;
     auto table = [&folder](const char* file, const std::string& rows) {
-        folder.Write(std::string("xml/") + file, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Root>" + rows + "</Root>\n");
+        folder.Write(std::string("xml/") + file,
+                     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Root>" + rows + "</Root>\n");
     };
     table("Stage.xml",
           "<Stage><id>11</id><chapter>1</chapter><slot>2</slot><levelOfDifficulty>Easy</levelOfDifficulty>"
           "<needCrystal>6</needCrystal><clearEXP>40</clearEXP><rewardId>6001</rewardId></Stage>"
-          "<Stage><id>10</id><chapter>1</chapter><slot>1</slot><levelOfDifficulty>Easy</levelOfDifficulty></Stage>");
+          "<Stage><id>10</id><chapter>1</chapter><slot>1</slot><levelOfDifficulty>Easy</levelOfDifficulty></"
+          "Stage>");
     table("Reward.xml",
           "<RewardData><id>6001</id>"
           "<rewardBaseItemList><rewardBaseItem><obtainPath>First</obtainPath><itemIndex>5001</itemIndex>"
           "<obtainChance>100</obtainChance><countMin>1</countMin><countMax>3</countMax></rewardBaseItem>"
           "</rewardBaseItemList>"
           "<rewardChanceList><rewardChance><obtainPath>Drop</obtainPath><obtainChance>30</obtainChance>"
-          "<chanceId>7001</chanceId><countMin>1</countMin><countMax>1</countMax></rewardChance></rewardChanceList>"
+          "<chanceId>7001</chanceId><countMin>1</countMin><countMax>1</countMax></rewardChance></"
+          "rewardChanceList>"
           "</RewardData>"
           "<RewardData><id>6004</id><rewardRubyList><rewardRubyInfo><obtainPath>Shop</obtainPath>"
           "<obtainChance>100</obtainChance><countMin>50</countMin><countMax>50</countMax></rewardRubyInfo>"
@@ -435,8 +461,9 @@ TEST(AdventureTablesTest, TheTablesGiveStageRewardsDropsAndStarRewards) {
           "<ChanceTableData><id>7101</id><dataList><dataId>2001</dataId></dataList>"
           "<dataList><dataId>2002</dataId></dataList></ChanceTableData>"
           "<ChanceTableData><id>7102</id><dataList><dataId>2003</dataId></dataList></ChanceTableData>");
-    table("Chapter.xml", "<Chapter><id>1</id><starRewardId01><star_count>3</star_count><rewardId>6004</rewardId>"
-                         "</starRewardId01></Chapter>");
+    table("Chapter.xml",
+          "<Chapter><id>1</id><starRewardId01><star_count>3</star_count><rewardId>6004</rewardId>"
+          "</starRewardId01></Chapter>");
     const std::string xml = NBuiltinText::BundleRoot() + "/xml";
     std::string error;
     const std::optional<AdventureTables> tables = AdventureTables::Read(xml, error);
@@ -493,7 +520,8 @@ TEST(AdventureTablesTest, TheSamplePackReadsWhole) {
     for (const auto& [number, stage] : tables->stages) {
         for (const StageReward& entry : stage.rewards) {
             if (entry.reposit == R::CardInven || entry.reposit == R::ItemInven) {
-                EXPECT_TRUE(entry.index != 0 || !entry.picks.empty()) << "stage " << number << " names its yield";
+                EXPECT_TRUE(entry.index != 0 || !entry.picks.empty())
+                    << "stage " << number << " names its yield";
             }
         }
     }
@@ -506,6 +534,10 @@ std::vector<std::string> PlayOnLoopback(const NSecurityData& security, std::opti
     if (seed) {
         server.SetDrawSeed(*seed);
     }
+    // The player has played up to the boss stage it repeats.
+    testing_gameserver::StartAccount past;
+    past.stages = {{12, 3}};
+    server.SetStartAccount(past);
     NetUserInfo wealth;
     wealth.crystal = 100 * kCrystalCost;
     server.SetUserInfo("player", wealth);
@@ -557,7 +589,8 @@ std::vector<std::string> PlayOnLoopback(const NSecurityData& security, std::opti
 }
 
 TEST(StandInDrawSeedTest, TheServersSeedRepeatsItsAnswers) {
-    const std::optional<NSecurityData> security = NSecurityData::LoadFile("samples/Security/NSecurityData.json");
+    const std::optional<NSecurityData> security =
+        NSecurityData::LoadFile("samples/Security/NSecurityData.json");
     ASSERT_TRUE(security);
     const auto seeded = PlayOnLoopback(*security, 21);
     EXPECT_EQ(PlayOnLoopback(*security, 21), seeded);

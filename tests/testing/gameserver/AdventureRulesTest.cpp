@@ -21,14 +21,16 @@ using testing_gameserver::AccountStore;
 using testing_gameserver::ModeHandlers;
 using testing_gameserver::StageRule;
 
-constexpr std::uint32_t kStage = 101002;
+constexpr std::uint32_t kStage = 2;
 
 class AdventureRulesTest : public ::testing::Test {
 public:
     void SetUp() override {
-        m_Store.SetStageRules({{101001, StageRule{5, 500, 120, 30}}, {kStage, StageRule{7, 600, 130, 35}}});
+        m_Store.SetStageRules({{1, StageRule{5, 500, 120, 30}}, {kStage, StageRule{7, 600, 130, 35}}});
         m_Account.userInfo.crystal = 20;
         m_Account.userInfo.gold = 1000;
+        // The first stage cleared: the second is the one to play.
+        m_Account.modes.adventureDepth = 1;
         NetCardInfo fighter(1001);
         fighter.card_seq = 11;
         fighter.card_exp = 40;
@@ -110,7 +112,7 @@ TEST_F(AdventureRulesTest, ALostBattleSpendsTheKeyAndGrantsNothing) {
         Read<WebPacket::AdventureClearRecords::Response>(Clear(start.game_key, kStage, NGameResult::FAIL));
     EXPECT_FALSE(clear.game_result);
     EXPECT_EQ(m_Account.userInfo.gold, 1000u);
-    EXPECT_EQ(m_Account.modes.adventureDepth, 0u);
+    EXPECT_EQ(m_Account.modes.adventureDepth, 1u);
     EXPECT_EQ(Code(Clear(start.game_key, kStage)), WebResultCode::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
 }
 
@@ -131,7 +133,7 @@ TEST_F(AdventureRulesTest, StartsAndClearsThatDoNotMatchAreRefused) {
          },
          WebResultCode::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH},
         {"another stage's clear",
-         [](AdventureRulesTest& t, const std::string& key) { return t.Clear(key, 101001); },
+         [](AdventureRulesTest& t, const std::string& key) { return t.Clear(key, 1); },
          WebResultCode::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
         {"a stage the table does not know",
          [](AdventureRulesTest& t, const std::string&) {
@@ -208,6 +210,7 @@ TEST_F(AdventureRulesTest, AClearSentAgainAsItWasGetsTheSameAnswerAndGrantsOnce)
 TEST_F(AdventureRulesTest, ACrystalDungeonOpensForAnHourOfTheStandInsCalendar) {
     StageRule dungeon{5, 0, 0, 0};
     dungeon.chapter = 1;
+    dungeon.mode = NGameMode::CrystalDungeon;
     m_Store.SetStageRules({{3001, dungeon}});
     m_Account.modes.crystalCharge[1] = 20;
     const eng::DateTime now(2026, 12, 30, 12, 0, 0);

@@ -80,8 +80,8 @@ TEST(DeathTempleRewardRowsTest, APlaceEarnsTheFirstSeasonRowThatCoversIt) {
         std::uint32_t row;  // 0: none
     };
     const Case cases[] = {
-        {1, 1, 1},     {2, 2, 2},   {10, 40, 2}, {11, 200, 5}, {20, 200, 5},
-        {21, 200, 0},  {11, 50, 0}, {0, 5, 0},   {1, 0, 0},
+        {1, 1, 1},    {2, 2, 2},   {10, 40, 2}, {11, 200, 5}, {20, 200, 5},
+        {21, 200, 0}, {11, 50, 0}, {0, 5, 0},   {1, 0, 0},
     };
     for (const Case& c : cases) {
         const TempleRewardRules::Row* row = rules.ForPlace(c.rank, c.ranked);

@@ -366,9 +366,7 @@ TEST(EventDiceTest, ThrowsSpendTicketsAndWrapRoundTheBoard) {
     dice.cells = 4;
     rules.Add(dice);
     store.SetEventRules(std::make_shared<const EventRules>(std::move(rules)));
-    const auto throwDice = [&] {
-        return ModeHandlers::Table().at("EventThrowDice")(store, *account, "{}");
-    };
+    const auto throwDice = [&] { return ModeHandlers::Table().at("EventThrowDice")(store, *account, "{}"); };
     for (int tickets = 2; tickets >= 0; --tickets) {
         WebPacket::EventThrowDiceRecords::Response reply;
         ASSERT_TRUE(eng::JsonCodec::Decode(throwDice(), reply));

@@ -550,10 +550,10 @@ TEST_F(GuildRulesTest, TheJoinConditionsLevelIsTheAccountsWithoutATableManager) 
         std::uint64_t guild;
         C code;
     };
-    for (const Case& c : {Case{9, "GuildJoinReq", closed, C::ERROR_GUILD_JOIN_REQ_CONDITION_LEVEL},
-                          Case{9, "GuildJoinPublic", open, C::ERROR_GUILD_JOIN_PUBLIC_CONDITION_LEVEL},
-                          Case{10, "GuildJoinReq", closed, C::OK},
-                          Case{10, "GuildJoinPublic", open, C::OK}}) {
+    for (const Case& c :
+         {Case{9, "GuildJoinReq", closed, C::ERROR_GUILD_JOIN_REQ_CONDITION_LEVEL},
+          Case{9, "GuildJoinPublic", open, C::ERROR_GUILD_JOIN_PUBLIC_CONDITION_LEVEL},
+          Case{10, "GuildJoinReq", closed, C::OK}, Case{10, "GuildJoinPublic", open, C::OK}}) {
         SCOPED_TRACE(std::string(c.packet) + " at level " + std::to_string(c.level));
         Of("bob").userInfo.user_exp = static_cast<std::uint64_t>(NDataManager::GetUserLevelExp(c.level));
         const std::string before = State();

@@ -321,8 +321,8 @@ TEST_F(GuildWarRulesTest, AnAttackTroopWithAHeroOfTheEnemysBannedNationIsRefused
         NCountry country;
         C code;
     };
-    for (const Case& c : {Case{NCountry::Tanatos, C::ERROR_GUILD_WAR_GAME_BAN_COUNTRY},
-                          Case{NCountry::Akain, C::OK}}) {
+    for (const Case& c :
+         {Case{NCountry::Tanatos, C::ERROR_GUILD_WAR_GAME_BAN_COUNTRY}, Case{NCountry::Akain, C::OK}}) {
         SCOPED_TRACE(eng::EnumToString(c.country));
         testing_gameserver::CardGroups groups;
         testing_gameserver::CardGroups::Traits traits;

@@ -141,7 +141,8 @@ TEST_F(InvadeBaseTest, ToolsAndTheirPlacesAreKeptAndShownToTheInvader) {
 
 TEST_F(InvadeBaseTest, AToolNotOwnedOrAPlaceOutsideTheTroopsIsRefusedWithNothingChanged) {
     const auto refused = [&](const std::string& packet, const auto& request) {
-        const std::string json = ModeHandlers::Table().at(packet)(m_Store, *m_Defender, eng::JsonCodec::Encode(request));
+        const std::string json =
+            ModeHandlers::Table().at(packet)(m_Store, *m_Defender, eng::JsonCodec::Encode(request));
         ResponsePacketHeader reply;
         EXPECT_TRUE(eng::JsonCodec::Decode(json, reply)) << json;
         EXPECT_EQ(reply.ret_code, WebResultCode::ERROR_INVADE_WEAPON_INDEX) << packet << " " << json;
@@ -189,8 +190,8 @@ TEST_F(InvadeBaseTest, AnEvolveInMithrilTakesTheNamedMithrilAndNothingElseIsAcce
         request.enhance_type = 2;
         request.enhance_num = 1;
         request.matList = std::move(paid);
-        const std::string json =
-            ModeHandlers::Table().at("InvadeWeaponEnhance")(m_Store, *m_Defender, eng::JsonCodec::Encode(request));
+        const std::string json = ModeHandlers::Table().at("InvadeWeaponEnhance")(
+            m_Store, *m_Defender, eng::JsonCodec::Encode(request));
         WebPacket::InvadeWeaponEnhanceRecords::Response reply;
         EXPECT_TRUE(eng::JsonCodec::Decode(json, reply)) << json;
         return reply;
@@ -268,8 +269,8 @@ TEST_F(InvadeBaseTest, AClearTakesTheDefendersOreByTheProgressAndShieldsIt) {
     EXPECT_EQ(found.nick_name, "Keeper");
     EXPECT_EQ(found.gold_ore, 1000u);
     m_Attacker->modes.invadeShieldEnd = now.AddDays(2);
-    const auto started = Ask<WebPacket::InvadeStartRecords::Response>(*m_Attacker, "InvadeStart",
-                                                                      WebPacket::InvadeStartRecords::Request{});
+    const auto started = Ask<WebPacket::InvadeStartRecords::Response>(
+        *m_Attacker, "InvadeStart", WebPacket::InvadeStartRecords::Request{});
     EXPECT_LE(m_Attacker->modes.invadeShieldEnd, m_Store.ServerNow()) << "attacking ends one's shield";
     WebPacket::InvadeClearRecords::Request clear;
     clear.game_key = started.game_key;
@@ -386,7 +387,8 @@ TEST_F(InvadeBaseTest, AGatherAboveTheStoredOreOrAStudyWithoutGoldIsRefusedWithN
     };
     for (const Case& c : cases) {
         ResponsePacketHeader reply;
-        ASSERT_TRUE(eng::JsonCodec::Decode(ModeHandlers::Table().at(c.packet)(m_Store, *m_Defender, c.body), reply));
+        ASSERT_TRUE(
+            eng::JsonCodec::Decode(ModeHandlers::Table().at(c.packet)(m_Store, *m_Defender, c.body), reply));
         EXPECT_EQ(reply.ret_code, c.code) << c.packet;
     }
     EXPECT_EQ(m_Defender->modes.goldOre, 100u);

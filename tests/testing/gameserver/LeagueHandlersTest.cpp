@@ -1,6 +1,7 @@
 // The stand-in's league over its stored accounts: the season's window, the start against the chosen or
 // nearest account and its refusals that change nothing, both sides of a match, the offer of opponents, the
 // rankings and the last season's reward filed once as a post.
+#include "client/data/NConstantsCS.h"
 #include "client/net/packets/modes/WebPacketPvpClearGame.h"
 #include "client/net/packets/modes/WebPacketPvpHallOfFameRank.h"
 #include "client/net/packets/modes/WebPacketPvpHistoryInfo.h"
@@ -63,6 +64,8 @@ public:
         m_Store.SetUserInfo("player", wealth);
         m_Player = Find("player");
         m_Player->modes.pvpPoint = 450;
+        // Past the league's stage of the campaign.
+        m_Player->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::pvpStage;
     }
     Account* Find(const std::string& socialId) {
         return m_Store.FindByUserNo(m_Store.FindBySocialId(socialId)->userNo);

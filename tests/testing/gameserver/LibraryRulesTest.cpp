@@ -20,7 +20,8 @@ std::vector<std::uint32_t> Library(AccountStore& store, AccountStore::Account& a
     request.request_count = count;
     WebPacket::CardLibraryRecords::Response reply;
     EXPECT_TRUE(eng::JsonCodec::Decode(
-        testing_gameserver::LibraryRules::CardLibrary(store, account, eng::JsonCodec::Encode(request)), reply));
+        testing_gameserver::LibraryRules::CardLibrary(store, account, eng::JsonCodec::Encode(request)),
+        reply));
     std::vector<std::uint32_t> kinds;
     for (const NCardLIbraryInfo& entry : reply.card_list.value_or(std::vector<NCardLIbraryInfo>{})) {
         kinds.push_back(entry.card_index);

@@ -47,7 +47,8 @@ public:
     }
     template <class Reply>
     Reply Ask(const std::string& packet, Account& account, const std::string& json = "{}") {
-        const std::string answer = testing_gameserver::ModeHandlers::Table().at(packet)(m_Store, account, json);
+        const std::string answer =
+            testing_gameserver::ModeHandlers::Table().at(packet)(m_Store, account, json);
         Reply reply;
         EXPECT_TRUE(eng::JsonCodec::Decode(answer, reply)) << answer;
         return reply;
@@ -71,7 +72,8 @@ TEST_F(MercenaryHandlersTest, TheRankingListsTheMostHiredFirstAndTheFriendsFollo
     for (const NetFriendMercenaryInfo& entry : list.friend_list) {
         friends.push_back(entry.nick_name + "/" + std::to_string(entry.mercenary_card_seq));
     }
-    EXPECT_EQ(friends, (std::vector<std::string>{Find("l0")->nickName + "/500", Find("l1")->nickName + "/501"}));
+    EXPECT_EQ(friends,
+              (std::vector<std::string>{Find("l0")->nickName + "/500", Find("l1")->nickName + "/501"}));
 }
 
 TEST_F(MercenaryHandlersTest, ALentHeroIsGivenInFullOnlyWhenItIsTheOneAsked) {
@@ -97,7 +99,8 @@ TEST_F(MercenaryHandlersTest, ALentHeroIsGivenInFullOnlyWhenItIsTheOneAsked) {
     EXPECT_EQ(own.mercenary_card_info->card_seq, 503u);
     EXPECT_EQ(own.mercenary_price, 300u);
     EXPECT_EQ(own.total_hired_cnt, 3u);
-    EXPECT_FALSE(Ask<WebPacket::MercenaryInfoRecords::Response>("MercenaryInfo", *m_Player).mercenary_card_info);
+    EXPECT_FALSE(
+        Ask<WebPacket::MercenaryInfoRecords::Response>("MercenaryInfo", *m_Player).mercenary_card_info);
 }
 
 }  // namespace
@@ -113,7 +116,8 @@ TEST_F(MercenaryHandlersTest, HiresAndLendingMoveTheGoldAndTheCountsOrAreRefused
     const std::uint64_t lent = 503;
     const auto hire = [&](Account& who, std::uint64_t ownerNo, std::uint64_t card) {
         return ModeHandlers::Table().at("MercenaryHire")(
-            m_Store, who, R"({"friend_seq":)" + std::to_string(ownerNo) + R"(,"card_seq":)" + std::to_string(card) + "}");
+            m_Store, who,
+            R"({"friend_seq":)" + std::to_string(ownerNo) + R"(,"card_seq":)" + std::to_string(card) + "}");
     };
     const auto code = [](const std::string& answer) {
         WebPacket::MercenaryHireRecords::Response reply;
@@ -128,7 +132,8 @@ TEST_F(MercenaryHandlersTest, HiresAndLendingMoveTheGoldAndTheCountsOrAreRefused
         WebResultCode expected;
     } refusals[] = {
         {"gold short of price and hire price", 799, owner.userNo, lent, WebResultCode::ERROR_NOT_ENOUGH_GOLD},
-        {"a hero the owner does not lend", 5000, owner.userNo, 999, WebResultCode::ERROR_MERCENARY_INVALID_CARD_INFO},
+        {"a hero the owner does not lend", 5000, owner.userNo, 999,
+         WebResultCode::ERROR_MERCENARY_INVALID_CARD_INFO},
         {"oneself", 5000, m_Player->userNo, 0, WebResultCode::ERROR_MERCENARY_INVALID_CARD_INFO},
     };
     for (const Refusal& r : refusals) {
@@ -141,7 +146,8 @@ TEST_F(MercenaryHandlersTest, HiresAndLendingMoveTheGoldAndTheCountsOrAreRefused
 
     m_Player->userInfo.gold = 800;
     const auto hired = Ask<WebPacket::MercenaryHireRecords::Response>(
-        "MercenaryHire", *m_Player, R"({"friend_seq":)" + std::to_string(owner.userNo) + R"(,"card_seq":503})");
+        "MercenaryHire", *m_Player,
+        R"({"friend_seq":)" + std::to_string(owner.userNo) + R"(,"card_seq":503})");
     EXPECT_EQ(hired.po_gold, 0u);
     EXPECT_GT(hired.expire_dt, eng::DateTime::Now().AddHours(71.9));
     EXPECT_EQ(owner.modes.mercenary.profits, 300u);
@@ -178,7 +184,8 @@ TEST_F(MercenaryHandlersTest, HiresAndLendingMoveTheGoldAndTheCountsOrAreRefused
               WebResultCode::ERROR_NOT_ENOUGH_GOLD);
     EXPECT_EQ(m_Player->heroes.front().is_mercenary, 0);
     m_Player->userInfo.gold = 1000;
-    EXPECT_EQ(Ask<WebPacket::MercenaryRegisterRecords::Response>("MercenaryRegister", *m_Player, lend).po_gold, 0u);
+    EXPECT_EQ(
+        Ask<WebPacket::MercenaryRegisterRecords::Response>("MercenaryRegister", *m_Player, lend).po_gold, 0u);
     EXPECT_EQ(m_Player->heroes.front().is_mercenary, 1);
     EXPECT_EQ(m_Player->modes.mercenary.price, 250u);
 }

@@ -36,8 +36,9 @@ constexpr std::uint32_t kWednesdayEasy = 6131;
 constexpr std::uint32_t kMondayEasy = 6111;
 constexpr std::uint64_t kTicket = 77;
 constexpr std::uint64_t kOwnHero = 1;
-constexpr std::uint32_t kStoryStage = 1101001;
+constexpr std::uint32_t kStoryStage = 81001;
 constexpr std::uint32_t kEventStage = 9101;
+constexpr std::uint32_t kDungeonStage = 3001;
 
 NetCardInfo TroopHero(std::uint64_t seq) {
     NetCardInfo hero(1001u);
@@ -71,13 +72,28 @@ public:
             rules[5100 + floor].adventure = false;
             rules[5200 + floor].adventure = false;
         }
-        for (std::uint32_t stage : {101001u, 101002u}) {
+        for (std::uint32_t stage : {1u, 2u}) {
             rules[stage].needCrystal = 5;
         }
         rules[kStoryStage].adventure = false;
+        rules[kStoryStage].mode = NGameMode::Story;
         rules[kEventStage].adventure = false;
+        rules[kEventStage].mode = NGameMode::Event;
+        // A second story stage, and chapter 1's crystal dungeon (its Easy step), entered by the chapter's
+        // last Epic stage (2 here); the story of the first story stage waits for stage 1.
+        rules[kStoryStage + 1].adventure = false;
+        rules[kStoryStage + 1].mode = NGameMode::Story;
+        StageRule& dungeon = rules[kDungeonStage];
+        dungeon.adventure = false;
+        dungeon.mode = NGameMode::CrystalDungeon;
+        dungeon.chapter = 1;
+        testing_gameserver::ChapterRule chapter;
+        chapter.stages[static_cast<std::size_t>(NLevelOfDifficulty::Easy)] = {1};
+        chapter.stages[static_cast<std::size_t>(NLevelOfDifficulty::Epic)] = {2};
+        store.SetChapterRules({{1, chapter}});
+        store.SetStoryStages({{kStoryStage, {1, 1, NLevelOfDifficulty::Easy, 1}}});
         store.SetStageRules(std::move(rules));
-        store.SetQuestStages({{1, 101001}});
+        store.SetQuestStages({{1, 1}});
         testing_gameserver::MercenaryLenders lenders;
         lenders.lenders.push_back({"rival", 21, 300, 0});
         store.SetHeroes("rival", {TroopHero(21)});
@@ -97,7 +113,7 @@ public:
         user.dagger = 5;
         user.skull = 5;
         user.crystal = 100;
-        player->modes.adventureDepth = 101001;
+        player->modes.adventureDepth = 261;
         player->modes.items.push_back(NetItemInfo{});
         player->modes.items.back().item_seq = kTicket;
         player->modes.items.back().item_count = 5;
@@ -277,6 +293,9 @@ TEST(ModeRuleCardsTest, EachBrokenPreconditionIsRefusedWithItsCodeAndChangesNoth
         {"death temple", "a season reward not earned", "DeathTempleSeasonReward", "{}", nullptr,
          C::ERROR_DEATH_TEMPLE_REWARD_SEASON},
         // League.
+        {"league", "the content locked", "PvpStartGame", "{}",
+         [](RuleCard& t) { t.player->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::pvpStage - 1; },
+         C::ERROR_NOT_ENOUGH_USER_LEVEL},
         {"league", "no league troop", "PvpStartGame", "{}",
          [](RuleCard& t) { t.player->heroes.front().card_troop_info.reset(); }, C::ERROR_PVP_START_TROOP_CARD},
         {"league", "no dagger", "PvpStartGame", "{}", [](RuleCard& t) { t.player->userInfo.dagger = 0; },
@@ -362,6 +381,25 @@ TEST(ModeRuleCardsTest, EachBrokenPreconditionIsRefusedWithItsCodeAndChangesNoth
          C::ERROR_GAME_MODE_NOT_MATCH},
         {"story", "a stage not a row", "AdventureStoryStart", R"({"stage_index":999999})", nullptr,
          C::ERROR_STAGE_DATA_ERROR},
+        // Starts past what the client offers: the progress is the highest cleared stage, the next one the
+        // playable one (the account byte-equal, nothing taken).
+        {"adventure", "a stage past the progress", "AdventureStart", R"({"stage_index":2})",
+         [](RuleCard& t) { t.player->modes.adventureDepth = 0; }, C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
+        {"crystal dungeon", "a row of another mode", "AdventureDungeonStart", R"({"stage_index":2})", nullptr,
+         C::ERROR_GAME_MODE_NOT_MATCH},
+        {"crystal dungeon", "its chapter's last Epic stage not playable", "AdventureDungeonStart",
+         R"({"stage_index":)" + std::to_string(kDungeonStage) + "}",
+         [](RuleCard& t) { t.player->modes.adventureDepth = 0; }, C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
+        {"story", "its adventure stage not cleared", "AdventureStoryStart",
+         R"({"stage_index":)" + std::to_string(kStoryStage) + "}",
+         [](RuleCard& t) { t.player->modes.adventureDepth = 0; }, C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
+        {"story", "a story stage not provided yet", "AdventureStoryStart",
+         R"({"stage_index":)" + std::to_string(kStoryStage + 1) + "}", nullptr,
+         C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
+        {"story", "an adventure stage", "AdventureStoryStart", R"({"stage_index":2})", nullptr,
+         C::ERROR_GAME_MODE_NOT_MATCH},
+        {"event", "an adventure stage", "EventStageStart", R"({"stage_index":2})", nullptr,
+         C::ERROR_GAME_MODE_NOT_MATCH},
         {"quest", "a quest not a row", "QuestStageStart", R"({"quest_index":999999})", nullptr,
          C::ERROR_QUEST_STAGE_START_QUEST_XML_DATA},
         {"event", "a stage not a row", "EventStageStart", R"({"stage_index":999999})", nullptr,
@@ -438,10 +476,10 @@ std::string WonBody(const std::string& key, std::uint32_t stage = 0) {
 
 std::vector<Battle> Battles() {
     return {
-        {"adventure", "AdventureStart", R"({"stage_index":101002})", "AdventureClear",
+        {"adventure", "AdventureStart", R"({"stage_index":2})", "AdventureClear",
          [](const std::string& key, std::uint8_t stars) {
              WebPacket::AdventureClearRecords::Request request;
-             request.result = Won(key, 101002);
+             request.result = Won(key, 2);
              request.star = stars;
              return eng::JsonCodec::Encode(request);
          }},
@@ -541,7 +579,7 @@ TEST(ModeRuleCardsTest, StarsPastAStagesThreeCountAsThree) {
         ASSERT_EQ(Ask(card, b.clear, b.clearBody(KeyOf(started), 200)), C::OK);
         const bool adventure = std::string(b.family) == "adventure";
         const auto& stars = adventure ? card.player->modes.adventureStars : card.player->modes.storyStars;
-        EXPECT_EQ(stars.at(adventure ? 101002 : kStoryStage), 3);
+        EXPECT_EQ(stars.at(adventure ? 2 : kStoryStage), 3);
     }
 }
 

@@ -14,9 +14,9 @@ TEST(RaidDamageRulesTest, AnAttackTakesNoMoreThanTheBossHasLeft) {
         std::uint64_t damage;
         std::int64_t taken;
     };
-    for (const Case& c : {Case{1000, 300, 300}, Case{1000, 1000, 1000}, Case{1000, 5000, 1000},
-                          Case{0, 700, 0}, Case{-5, 700, 0}, Case{6'000'000'000LL, 18'000'000'000'000'000'000ULL,
-                                                                   6'000'000'000LL}}) {
+    for (const Case& c :
+         {Case{1000, 300, 300}, Case{1000, 1000, 1000}, Case{1000, 5000, 1000}, Case{0, 700, 0},
+          Case{-5, 700, 0}, Case{6'000'000'000LL, 18'000'000'000'000'000'000ULL, 6'000'000'000LL}}) {
         SCOPED_TRACE(c.left);
         EXPECT_EQ(RaidDamageTaken(c.left, c.damage), c.taken);
     }

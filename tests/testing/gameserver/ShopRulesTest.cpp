@@ -2,8 +2,9 @@
 // product; a refused purchase (unknown or cash product, off sale, a used-up limit, a short balance, a
 // discount the product has not, a store receipt that does not check, a publisher payment past the product's
 // limit, the wrong family) changes nothing; the
-// birthday gift comes once a year on the registered day. A grade's mileage reward costs that grade's mileage. A costume or a costume set is sold by the wardrobe:
-// the costumes still missing, to an account with a hero of their families, a set at its final price.
+// birthday gift comes once a year on the registered day. A grade's mileage reward costs that grade's mileage.
+// A costume or a costume set is sold by the wardrobe: the costumes still missing, to an account with a hero
+// of their families, a set at its final price.
 #include "client/net/packets/shop/WebPacketBirthdayReward.h"
 #include "client/net/packets/shop/WebPacketExclusiveItemLottery.h"
 #include "client/net/packets/shop/WebPacketShopPurchase.h"
@@ -99,7 +100,8 @@ public:
         WebPacket::ShopPurchaseRecords::Request request;
         request.product_id = product;
         request.Discount = discount;
-        return Ask<WebPacket::ShopPurchaseRecords::Response>("ShopPurchase", eng::JsonCodec::Encode(request), code);
+        return Ask<WebPacket::ShopPurchaseRecords::Response>("ShopPurchase", eng::JsonCodec::Encode(request),
+                                                             code);
     }
 
     // Two store packages of the step event, 9 then 10, bought in that order.
@@ -330,13 +332,13 @@ TEST_F(ShopRulesTest, APublisherPaymentTakesTheStepEventsOrderAsAStoreReceiptDoe
 TEST_F(ShopRulesTest, CharmSummonsGoThroughTheirOwnFamily) {
     WebPacket::ExclusiveItemLotteryRecords::Request request;
     request.product_id = 3;
-    const auto reply = Ask<WebPacket::ExclusiveItemLotteryRecords::Response>(
-        "ExclusiveItemLottery", eng::JsonCodec::Encode(request));
+    const auto reply = Ask<WebPacket::ExclusiveItemLotteryRecords::Response>("ExclusiveItemLottery",
+                                                                             eng::JsonCodec::Encode(request));
     EXPECT_EQ(reply.po_ruby, 300u);
     EXPECT_EQ(reply.packages.size(), 1u);
     request.product_id = 1;
-    Ask<WebPacket::ExclusiveItemLotteryRecords::Response>("ExclusiveItemLottery", eng::JsonCodec::Encode(request),
-                                                          C::ERROR_SHOP_SHOP_XML_DATA);
+    Ask<WebPacket::ExclusiveItemLotteryRecords::Response>(
+        "ExclusiveItemLottery", eng::JsonCodec::Encode(request), C::ERROR_SHOP_SHOP_XML_DATA);
     EXPECT_EQ(m_Account->userInfo.ruby, 300u);
 }
 
@@ -350,9 +352,10 @@ TEST_F(ShopRulesTest, TheBirthdayGiftComesOnceAYearOnTheRegisteredDay) {
         eng::DateTime birthday;
         C code;
     };
-    const Case refused[] = {{"no birthday", eng::DateTime(), C::ERROR_SHOP_NOT_BIRTHDAY_REGISTER},
-                            {"the unregistered date", eng::DateTime(1900, 1, 1), C::ERROR_SHOP_NOT_BIRTHDAY_REGISTER},
-                            {"tomorrow", on(today.AddDays(1)), C::ERROR_BIRTHDAY_REWARD}};
+    const Case refused[] = {
+        {"no birthday", eng::DateTime(), C::ERROR_SHOP_NOT_BIRTHDAY_REGISTER},
+        {"the unregistered date", eng::DateTime(1900, 1, 1), C::ERROR_SHOP_NOT_BIRTHDAY_REGISTER},
+        {"tomorrow", on(today.AddDays(1)), C::ERROR_BIRTHDAY_REWARD}};
     for (const Case& c : refused) {
         SCOPED_TRACE(c.name);
         m_Account->userInfo.birthday = c.birthday;
@@ -447,9 +450,11 @@ TEST_F(CostumeSaleTest, ARefusedCostumePurchaseChangesNothing) {
         C code;
     };
     const Case cases[] = {
-        {"no hero of the set's second family", 30, [](Account&) {}, C::ERROR_CARD_COSTUME_NOT_EXIST_CARD_INDEX},
+        {"no hero of the set's second family", 30, [](Account&) {},
+         C::ERROR_CARD_COSTUME_NOT_EXIST_CARD_INDEX},
         {"no hero of the costume's family", 22, [](Account&) {}, C::ERROR_CARD_COSTUME_NOT_EXIST_CARD_INDEX},
-        {"a costume owned already", 21, [](Account& a) { a.modes.costumes[5] = {11}; }, C::ERROR_SHOP_BUY_CNT},
+        {"a costume owned already", 21, [](Account& a) { a.modes.costumes[5] = {11}; },
+         C::ERROR_SHOP_BUY_CNT},
         {"a set of owned costumes only", 30,
          [](Account& a) {
              a.heroes.emplace_back(107).card_seq = 2;

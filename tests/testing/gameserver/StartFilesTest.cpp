@@ -24,8 +24,8 @@ protected:
         for (const char* part : {"Security", "packed", "bundle"}) {
             fs::create_directory_symlink(fs::absolute(fs::path("samples") / part), m_Root / part);
         }
-        for (const char* file :
-             {"StartWealth.json", "StartHeroes.json", "StartItems.json", "StartTutorials.json", "StartPosts.json"}) {
+        for (const char* file : {"StartWealth.json", "StartHeroes.json", "StartItems.json",
+                                 "StartTutorials.json", "StartPosts.json"}) {
             fs::copy_file(fs::path("samples/GameServer") / file, m_Root / "GameServer" / file);
         }
     }

@@ -147,9 +147,9 @@ TEST_F(TroopChangeRulesTest, TheHeroTableFileGivesTheFamilies) {
 
 }  // namespace
 
+#include "client/model/NCardTroopInven.h"
 #include "client/net/login/WebPacketUserLogin.h"
 #include "client/net/packets/heroes/WebPacketTroopsFormationChange.h"
-#include "client/model/NCardTroopInven.h"
 
 namespace {
 
@@ -158,7 +158,8 @@ namespace {
 TEST(TroopFormationLoginTest, TheLoginSendsTheKeptFormationsAndLevels) {
     AccountStore store;
     WebPacket::UserLoginRecords::Response first;
-    ASSERT_TRUE(eng::JsonCodec::Decode(*store.Answer("UserLogin", R"({"social_id":"guest-1"})", "host"), first));
+    ASSERT_TRUE(
+        eng::JsonCodec::Decode(*store.Answer("UserLogin", R"({"social_id":"guest-1"})", "host"), first));
     WebPacket::TroopsFormationChangeRecords::Request change;
     change.session_key = first.session_key;
     change.troop_type = TroopType::Troop_Base;
@@ -174,7 +175,8 @@ TEST(TroopFormationLoginTest, TheLoginSendsTheKeptFormationsAndLevels) {
     account->modes.formationLevels[1] = 7;
 
     WebPacket::UserLoginRecords::Response second;
-    ASSERT_TRUE(eng::JsonCodec::Decode(*store.Answer("UserLogin", R"({"social_id":"guest-1"})", "host"), second));
+    ASSERT_TRUE(
+        eng::JsonCodec::Decode(*store.Answer("UserLogin", R"({"social_id":"guest-1"})", "host"), second));
     ASSERT_TRUE(second.troops_info);
     NetTroopsDisposition troops = *second.troops_info;
     EXPECT_EQ(troops.formation_2, static_cast<std::uint8_t>(NFormationType::FormationType_41));

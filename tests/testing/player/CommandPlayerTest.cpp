@@ -211,10 +211,13 @@ TEST_F(CommandPlayerTest, InputOnAMissingHiddenOrDisabledWidgetFailsWithWhatTheD
 // fails in the next frame, naming what took it; the widget beside it still takes its tap.
 TEST_F(CommandPlayerTest, ATouchThatSomethingOverItsWidgetTookFailsNamingIt) {
     std::vector<std::string> cover;
-    Widget("Cover", &m_Panel->Owner(), 0, 0, 200, 200, 5)->Owner().AddComponent<guitest::EventRecorder>(&cover);
+    Widget("Cover", &m_Panel->Owner(), 0, 0, 200, 200, 5)
+        ->Owner()
+        .AddComponent<guitest::EventRecorder>(&cover);
     eng::testing::RunFrames(1);
-    const std::string missed = "the touch did not reach \"UI Root/UI Camera/Panel/Marker[2]\": \"UI Root/UI "
-                               "Camera/Panel/Cover\" took it";
+    const std::string missed =
+        "the touch did not reach \"UI Root/UI Camera/Panel/Marker[2]\": \"UI Root/UI "
+        "Camera/Panel/Cover\" took it";
     struct Case {
         const char* line;
     };
@@ -241,9 +244,10 @@ TEST_F(CommandPlayerTest, ATouchThatSomethingOverItsWidgetTookFailsNamingIt) {
 TEST_F(CommandPlayerTest, ABadLineIsKeptAndItsWordIsPrintedEscaped) {
     Play({"wait 1", "fl\xfe\x1by", "wait \"\xc3\xa9\x80\"", "tap"});
     ASSERT_EQ(m_Reports.size(), 3u);
-    EXPECT_EQ(m_Reports[0],
-              "line 2: error: unknown command \"fl\\xfe\\x1by\" (dump, tap, drag, type, key, wait, walk, expect, "
-              "send, quit)");
+    EXPECT_EQ(
+        m_Reports[0],
+        "line 2: error: unknown command \"fl\\xfe\\x1by\" (dump, tap, drag, type, key, wait, walk, expect, "
+        "send, quit)");
     EXPECT_EQ(m_Reports[1], "line 3: error: \"\xc3\xa9\\x80\" is not a number of frames");
     EXPECT_EQ(m_Player.BadLine(), m_Reports[0]) << "the first bad line";
     EXPECT_TRUE(m_Player.Failure().empty());
@@ -266,7 +270,7 @@ TEST(PlayerCommandTest, WalkExpectAndSecondWaitsReadTheirForms) {
              Case{"walk map", Kind::Dump, "", 0, 0.0, "usage: walk lobby | walk title"},
              Case{"walk", Kind::Dump, "", 0, 0.0, "usage: walk lobby | walk title"},
              Case{"expect won", Kind::Expect, "won", 1800, 0.0, ""},
-             Case{"expect battle 101001 won 600", Kind::Expect, "battle 101001 won", 600, 0.0, ""},
+             Case{"expect battle 1 won 600", Kind::Expect, "battle 1 won", 600, 0.0, ""},
              Case{"expect \"battle 600\"", Kind::Expect, "battle 600", 1800, 0.0, ""},
              Case{"expect won 0", Kind::Dump, "", 0, 0.0, "frames must be between 1 and 1000000"},
              Case{"expect not error: here", Kind::ExpectNot, "error: here", 1800, 0.0, ""},
@@ -308,9 +312,11 @@ TEST(PlayerCommandTest, SendReadsAPacketNameAndOneJsonObject) {
              Case{"send ../admin {}", "", "", "\"../admin\" is not a packet name"},
              Case{"send EventClear [1,2]", "", "", "the request must be one JSON object"},
              Case{"send EventClear {\"eventType\":", "", "", "the request must be one JSON object"},
-             Case{"send EventClear {\"session_key\":\"x\"}", "", "", "the session's members are the session's own"},
-             Case{"sender x {}", "", "", "unknown command \"sender\" (dump, tap, drag, type, key, wait, walk, "
-                                         "expect, send, quit)"},
+             Case{"send EventClear {\"session_key\":\"x\"}", "", "",
+                  "the session's members are the session's own"},
+             Case{"sender x {}", "", "",
+                  "unknown command \"sender\" (dump, tap, drag, type, key, wait, walk, "
+                  "expect, send, quit)"},
          }) {
         std::string error;
         const std::optional<PlayerCommand> command = PlayerCommand::Parse(c.line, 1, error);
@@ -352,10 +358,10 @@ TEST_F(CommandPlayerTest, ExpectationsLookAtTheLinesSinceTheLastOne) {
 
     m_Player.Heard("error: broken");
     Play({"expect not error:"});
-    EXPECT_EQ(m_Player.Failure(),
-              "line 1: expect not error:: \"error:\" appeared: \"error: broken\"");
-    EXPECT_EQ(m_Reports.back(), "the last 4 transcript lines:\n  battle 1 won\n  request A: OK\n  request B: OK\n"
-                                "  error: broken");
+    EXPECT_EQ(m_Player.Failure(), "line 1: expect not error:: \"error:\" appeared: \"error: broken\"");
+    EXPECT_EQ(m_Reports.back(),
+              "the last 4 transcript lines:\n  battle 1 won\n  request A: OK\n  request B: OK\n"
+              "  error: broken");
 }
 
 // A screen template that could not load fails the script where it stood, as a missed expectation does.
@@ -370,7 +376,8 @@ TEST_F(CommandPlayerTest, AScreenTemplateThatCannotLoadFailsTheScript) {
 TEST_F(CommandPlayerTest, AMissedExpectationFailsAfterItsBound) {
     m_Player.Heard("battle 1 lost");
     Play({"expect \"battle 1 won\" 3"});
-    EXPECT_EQ(m_Player.Failure(), "line 1: expect \"battle 1 won\" 3: \"battle 1 won\" did not appear within 3 frames");
+    EXPECT_EQ(m_Player.Failure(),
+              "line 1: expect \"battle 1 won\" 3: \"battle 1 won\" did not appear within 3 frames");
     EXPECT_TRUE(m_Player.Idle()) << "the run decides what comes after";
 }
 
