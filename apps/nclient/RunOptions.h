@@ -62,6 +62,9 @@ struct RunOptions {
     // The input log written (--record) or fed back (--replay).
     std::string record;
     std::string replay;
+    // Where a dump of every dialog goes as it first shows (for checking what each opened screen shows);
+    // empty for none.
+    std::string screens;
     // What every new account of the built-in stand-in starts with (a JSON file); --server ignores it.
     std::string startAccount;
     // New stand-in accounts begin with no tutorial cleared (else with the sample's start tutorials).
@@ -93,7 +96,8 @@ struct RunOptions {
     // The command lines of a script file (at most 1 MiB).
     static bool ReadScript(const std::string& path, std::vector<std::string>& lines, std::string& problem);
     // A recorded or replayed run starts from nothing: the data folder holds no file yet.
-    static bool CheckFreshDataFolder(const std::string& folder, const std::string& option, std::string& problem);
+    static bool CheckFreshDataFolder(const std::string& folder, const std::string& option,
+                                     std::string& problem);
     // One run at a time on a data folder: takes its lock for as long as `lock` lives, else `problem` says
     // that another run holds it (or why the lock file fails).
     static bool LockDataFolder(const std::string& folder, eng::FolderLock& lock, std::string& problem);

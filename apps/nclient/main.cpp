@@ -43,6 +43,7 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -250,13 +251,13 @@ int main(int argc, char** argv) {
         }
         if (options.seed && *options.seed != replayLog.seed) {
             return End(Exit::PlayFailed,
-                       "--replay: the log was recorded with seed " + std::to_string(replayLog.seed) + ", not " +
-                           std::to_string(*options.seed),
+                       "--replay: the log was recorded with seed " + std::to_string(replayLog.seed) +
+                           ", not " + std::to_string(*options.seed),
                        false);
         }
         if (options.stepGiven && options.stepText != replayLog.step) {
-            Step("--replay: the log was recorded with --step " + replayLog.step + ", which the replay uses instead of " +
-                 options.stepText);
+            Step("--replay: the log was recorded with --step " + replayLog.step +
+                 ", which the replay uses instead of " + options.stepText);
         }
         // Another start account makes another road: said at once, not at the first widget it lacks.
         const std::string start = testing_player::InputLog::StartDigest(options.startAccount);
@@ -331,7 +332,8 @@ int main(int argc, char** argv) {
         Step(told);
     }
     // The local store keeps what the player paid and the game did not yet settle, as a store does.
-    eng::Platform::Config().Set("store.ownedFile", (fs::path(options.dataFolder) / "store-owned.json").string());
+    eng::Platform::Config().Set("store.ownedFile",
+                                (fs::path(options.dataFolder) / "store-owned.json").string());
     for (const std::string& pair : options.device) {
         const std::size_t equals = pair.find('=');
         eng::Platform::Config().Set(pair.substr(0, equals), pair.substr(equals + 1));
@@ -394,6 +396,18 @@ int main(int argc, char** argv) {
             });
     }
     const bool replaying = !options.replay.empty();
+    // Every dialog the run opens, dumped once as it first shows, beside the transcript.
+    std::ofstream screens;
+    if (!options.screens.empty()) {
+        screens.open(options.screens, std::ios::binary | std::ios::trunc);
+        if (!screens) {
+            return End(Exit::BadOptions, "--screens " + options.screens + ": cannot be written", false);
+        }
+        testing_player::RunTranscript::SetScreenLog([&screens](const std::string& dump) {
+            screens << dump << "\n";
+            screens.flush();
+        });
+    }
 
     NClientContent::Register();
     // Every request of the run, in every mode, ends in one line with its result code.
@@ -408,7 +422,8 @@ int main(int argc, char** argv) {
     });
     // The catalogue the lobby reads says how many products the shop holds.
     NShopReplyHooks::OnShopInfoReceived.Add([] {
-        Step("shop catalogue: " + std::to_string(NShopInven::Instance().ProductInstMap().size()) + " products");
+        Step("shop catalogue: " + std::to_string(NShopInven::Instance().ProductInstMap().size()) +
+             " products");
     });
     // Every battle of the run, whoever plays it, ends in one line with its result and end state.
     testing_player::BattleWatch battles([&recorder](const std::string& line) {
@@ -596,7 +611,8 @@ int main(int argc, char** argv) {
             script->ClearFailure();
         }
         if (replaying && eng::Time::FrameCount() >= replayLog.endFrame) {
-            finish(Exit::Done, "the replay reached the log's end (frame " + std::to_string(replayLog.endFrame) + ")");
+            finish(Exit::Done,
+                   "the replay reached the log's end (frame " + std::to_string(replayLog.endFrame) + ")");
             return;
         }
         if (stuck() && options.interactive) {
@@ -764,6 +780,7 @@ int main(int argc, char** argv) {
     play.reset();
     walk.reset();
     transcript.reset();
+    testing_player::RunTranscript::SetScreenLog(nullptr);
     g_Heard = nullptr;
     script.reset();
     testing_player::RequestWatch::Stop(requestListener);

@@ -1,15 +1,15 @@
 #include "client/content/NClientContent.h"
 
+#include "client/app/NApplication.h"
 #include "client/app/NAudioManager.h"
-#include "client/data/NBadWordManager.h"
-#include "client/base/NConfigManager.h"
-#include "client/base/NDestory.h"
 #include "client/app/NDontDestoryManager.h"
-#include "client/base/NDontDestroy.h"
 #include "client/app/NGameOptionGui.h"
 #include "client/app/NLogoManager.h"
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/app/NShaderConstants.h"
+#include "client/base/NConfigManager.h"
+#include "client/base/NDestory.h"
+#include "client/base/NDontDestroy.h"
 #include "client/battle/NBattleContent.h"
 #include "client/battle/NGameDamageGui.h"
 #include "client/battle/NGameLog.h"
@@ -20,6 +20,7 @@
 #include "client/battle/screen/NVitalGauge.h"
 #include "client/battle/screen/NWavePurposeGui.h"
 #include "client/content/NContentHooks.h"
+#include "client/data/NBadWordManager.h"
 #include "client/devtools/console/NCheatDlg.h"
 #include "client/net/login/NSceneLoadingRootGui.h"
 #include "client/tutorial/cutscene/NCutSceneContent.h"
@@ -27,22 +28,22 @@
 #ifdef NCLIENT_DEVELOPER_TOOLS
 #include "client/devtools/debug/NSceneDebugSyncGui.h"
 #endif
+#include "client/app/NAdWebPage.h"
+#include "client/app/NPacthManager.h"
+#include "client/app/NUserTermsDlg.h"
 #include "client/battle/screen/NSkipWealthDlg.h"
 #include "client/battle/screen/NWealthChargeMsgBoxGui.h"
 #include "client/battle/screen/NYSPriceDlg.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NGuiBase.h"
+#include "client/gui/NLoadingBlockGui.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
-#include "client/items/dialogs/NOkCelebrationBox.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NOkMessageBoxV2.h"
-#include "client/items/dialogs/NOkMessageBoxV3.h"
 #include "client/gui/NOkMessageBoxV4.h"
-#include "client/items/dialogs/NPanelGetItemDlgGui.h"
 #include "client/gui/NPopupBlackMessageBox.h"
-#include "client/net/session/NPopupManager.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/gui/NPopupNoTouchBox.h"
@@ -120,6 +121,9 @@
 #include "client/items/crafting/NItemEnhanceManager.h"
 #include "client/items/crafting/NItemMakeManager.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
+#include "client/items/dialogs/NOkCelebrationBox.h"
+#include "client/items/dialogs/NOkMessageBoxV3.h"
+#include "client/items/dialogs/NPanelGetItemDlgGui.h"
 #include "client/items/dialogs/NPanelItemTableDlg.h"
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/items/screens/NItemDecompositionChoiseGui.h"
@@ -191,20 +195,17 @@
 #include "client/modes/towers/NInfiniteSelectManager.h"
 #include "client/net/login/NNickNameLoginDlg.h"
 #include "client/net/login/NOkSLVBox.h"
-#include "client/app/NPacthManager.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/login/NRegistManager.h"
 #include "client/net/login/NSLVSystemManager.h"
-#include "client/app/NUserTermsDlg.h"
 #include "client/net/packets/social/NetManager.h"
-#include "client/app/NAdWebPage.h"
 #include "client/net/platform/NMessageBoxReview.h"
 #include "client/net/platform/NPermissionGui.h"
 #include "client/net/platform/NPermissionManager.h"
 #include "client/net/platform/NWebPage.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
-#include "client/gui/NLoadingBlockGui.h"
 #include "client/shop/birthday/NBirthdayAgreementDlg.h"
 #include "client/shop/birthday/NBirthdayRewardDlg.h"
 #include "client/shop/birthday/NBirthdaySetDlg.h"
@@ -428,6 +429,11 @@ void RegisterScenes() {
         eng::SceneObject* audio = eng::SceneObject::Create("NAudioManager");
         audio->AddComponent<NAudioManager>();
         audio->AddComponent<NDontDestroy>();
+        // The application object: the device's back key, the background and foreground, the service-info
+        // reactions.
+        eng::SceneObject* application = eng::SceneObject::Create("NApplication");
+        application->AddComponent<NApplication>();
+        application->AddComponent<NDontDestroy>();
 
         // The game data tables live for the whole run; the patch scene starts their load.
         eng::SceneObject* data = eng::SceneObject::Create("NDataManager");

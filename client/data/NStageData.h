@@ -1,11 +1,11 @@
 #pragma once
 
-#include "client/wire/NGameMode.h"
-#include "client/wire/NLevelOfDifficulty.h"
+#include "client/base/TroopType.h"
+#include "client/data/NAdvStageDepth.h"
 #include "client/data/NOverrideDeck.h"
 #include "client/data/NSpawnTroopData.h"
-#include "client/data/NAdvStageDepth.h"
-#include "client/base/TroopType.h"
+#include "client/wire/NGameMode.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "engine/codec/Record.h"
 
 #include <memory>
@@ -109,6 +109,8 @@ struct NStageData {
     std::string GetChapterName() const;
     // The localised difficulty label, coloured or plain; empty for other difficulties.
     std::string GetLevelOfDifficultyName(bool colored) const;
+    // The term of that label for a difficulty ("Label_Chapter_1" for Easy); empty for other difficulties.
+    static std::string_view LevelOfDifficultyNameKey(NLevelOfDifficulty difficulty, bool colored);
     // The coloured label for the daily and crystal dungeons, the plain one elsewhere.
     std::string GetLevelOfDifficultyName(NGameMode gameMode) const;
     // "[difficulty]chapter-slot".

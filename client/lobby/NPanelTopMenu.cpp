@@ -8,8 +8,8 @@
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/net/session/NSession.h"
-#include "client/shop/screens/NSceneShopRootGui.h"
 #include "client/shop/catalogue/NTopMenuWealthInfo.h"
+#include "client/shop/screens/NSceneShopRootGui.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -446,20 +446,30 @@ void NPanelTopMenu::RegisterTemplate() {
                 // A charging counter: the count with its timer while one runs, else the count alone.
                 eng::SceneObject* time = eng::SceneObject::Create("Time", object);
                 info->m_objTime = eng::Ref<eng::SceneObject>(time);
-                info->m_txValue = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*time, "lbValue", 0.0f, 0.0f, 140));
-                info->m_txTimer = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*time, "lbTime", 0.0f, -20.0f, 140));
+                info->m_txValue =
+                    eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*time, "lbValue", 0.0f, 0.0f, 140));
+                info->m_txTimer =
+                    eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*time, "lbTime", 0.0f, -20.0f, 140));
                 eng::SceneObject* over = eng::SceneObject::Create("Over", object);
                 info->m_objOver = eng::Ref<eng::SceneObject>(over);
-                info->m_txOver = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*over, "lbOver", 0.0f, 0.0f, 140));
+                info->m_txOver =
+                    eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*over, "lbOver", 0.0f, 0.0f, 140));
             } else if (part.type != WealthType::None) {
-                info->m_txValue = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "lbValue", 0.0f, 0.0f, 140));
+                info->m_txValue = eng::Ref<eng::GuiLabel>(
+                    NMessageBoxSlots::AddLabelAt(*object, "lbValue", 0.0f, 0.0f, 140));
             }
             if (part.click) {
                 object->AddComponent<eng::GuiButton>()->onClick.emplace_back(menu, part.click);
             }
-            // The chat and quick-menu buttons count nothing: they show their icons.
+            // The chat and quick-menu buttons count nothing: they show their icons. A counter shows its
+            // wealth's icon beside the count, which stays empty until the server has answered for it.
             if (part.type == WealthType::None) {
                 area->SetSpriteName(std::string("icon_") + part.name);
+            } else {
+                eng::SceneObject* icon = NMessageBoxSlots::AddChild(*object, "Icon", -60.0f, 0.0f);
+                auto* picture = icon->AddComponent<eng::GuiSprite>();
+                picture->SetDimensions(40, 40);
+                picture->SetSpriteName(std::string("icon_") + part.name);
             }
             menu->*part.counter = eng::Ref<NTopMenuWealthInfo>(info);
         }

@@ -99,16 +99,17 @@ void BuildRewardDlg(eng::SceneObject& root) {
     destruct->SetEnabled(false);
     dialog->m_CloseAutoDestruct = eng::Ref<NcAutoDestruct>(destruct);
     NMessageBoxSlots::ShowButtonTerm(
-        *NMessageBoxSlots::AddButton(root, "Btn_Ok", 0.0f, -100.0f, dialog, "OnClick_Ok", "lbOk"), "Tag_Confirm");
+        *NMessageBoxSlots::AddButton(root, "Btn_Ok", 0.0f, -100.0f, dialog, "OnClick_Ok", "lbOk"),
+        "Tag_Confirm");
 }
 
 void BuildSkipDlg(eng::SceneObject& root) {
     auto* dialog = root.AddComponent<NPanelSkipTutorialDlg>();
     NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
     dialog->m_TxTutoReward = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxTutoReward", 40.0f));
-    NMessageBoxSlots::ShowButtonTerm(
-        *NMessageBoxSlots::AddButton(root, "Btn_Skip", -120.0f, -100.0f, dialog, "OnClick_TutoSkip", "lbSkip"),
-        "Label_Skip");
+    NMessageBoxSlots::ShowButtonTerm(*NMessageBoxSlots::AddButton(root, "Btn_Skip", -120.0f, -100.0f, dialog,
+                                                                  "OnClick_TutoSkip", "lbSkip"),
+                                     "Label_Skip");
     NMessageBoxSlots::ShowButtonTerm(
         *NMessageBoxSlots::AddButton(root, "Btn_Go", 120.0f, -100.0f, dialog, "OnClick_TutoGo", "lbGo"),
         "Label_Tuto_Go");
@@ -124,7 +125,7 @@ void BuildTalkFrame(eng::SceneObject& root) {
     frame->m_txTalkName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "txTalkName", 70.0f));
     frame->m_txTalkBalloon = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "txTalkBalloon", 0.0f));
     eng::GuiButton* next = NMessageBoxSlots::AddButton(root, "BtnNext", 420.0f, -60.0f, frame,
-                                                       "OnClick_NextTutoElement", "lbNext");
+                                                       "OnClick_NextTutoElement", "lbNext", "Label_Next");
     NMessageBoxSlots::ShowButtonTerm(*next, "Label_Next");
     frame->m_BtnObj = eng::Ref<eng::SceneObject>(&next->Owner());
     auto* fade = root.AddComponent<eng::GuiTweenAlpha>();

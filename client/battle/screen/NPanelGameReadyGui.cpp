@@ -1,8 +1,7 @@
 #include "client/battle/screen/NPanelGameReadyGui.h"
 
-#include "client/battle/NBattleHooks.h"
-#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/NHeroDeckAbilityGui.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
@@ -10,13 +9,14 @@
 #include "client/data/NConstantsCS.h"
 #include "client/data/NPolicyLockContent.h"
 #include "client/data/NStageData.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/net/session/NPopupManager.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
@@ -372,24 +372,25 @@ void NPanelGameReadyGui::RegisterTemplate() {
             return made;
         };
         eng::SceneObject* game = group("wgGame", panel->m_wgGame);
-        eng::GuiButton* start = NMessageBoxSlots::AddButton(*game, "BtnStart", 300.0f, -250.0f, panel,
-                                                            "OnClick_GameStart", "lbButtonName");
+        eng::GuiButton* start = NMessageBoxSlots::AddButton(
+            *game, "BtnStart", 300.0f, -250.0f, panel, "OnClick_GameStart", "lbButtonName", "Label_Start");
         panel->m_lbButtonName =
             eng::Ref<eng::GuiLabel>(start->Owner().FindChild("lbButtonName")->GetComponent<eng::GuiLabel>());
         eng::SceneObject* friendly = group("wgFriend", panel->m_wgFriend);
         NMessageBoxSlots::AddButton(*friendly, "BtnStartFriend", 300.0f, -250.0f, panel, "OnClick_GameStart",
-                                    "Label");
+                                    "Label", "Label_StartFriend");
         eng::SceneObject* league = group("wgPvp", panel->m_wgPvp);
         NMessageBoxSlots::AddButton(*league, "BtnStartPvp", 300.0f, -250.0f, panel, "OnClick_GameStart",
-                                    "Label");
+                                    "Label", "Label_Start");
         NMessageBoxSlots::AddButton(*league, "BtnContinue", 100.0f, -250.0f, panel, "OnClick_ContinueDlg",
-                                    "Label");
+                                    "Label", "Label_Common_Continue");
         NMessageBoxSlots::AddButton(root, "BtnChangeHero", -300.0f, -250.0f, panel, "OnClick_ChangeHero",
-                                    "Label");
+                                    "Label", "Label_ChangeHero");
         NMessageBoxSlots::AddButton(root, "BtnSkillMacro", -100.0f, -250.0f, panel, "OnClick_SkillMacro",
-                                    "Label");
+                                    "Label", "Label_SkillMacro");
         panel->m_BtnSkillMacro = eng::Ref<eng::SceneObject>(root.FindChild("BtnSkillMacro"));
-        NMessageBoxSlots::AddButton(root, "BtnMecenary", -100.0f, 250.0f, panel, "OnClick_Mecenary", "Label");
+        NMessageBoxSlots::AddButton(root, "BtnMecenary", -100.0f, 250.0f, panel, "OnClick_Mecenary", "Label",
+                                    "Mercenary_Hire");
         panel->m_BtnMecenary = eng::Ref<eng::SceneObject>(root.FindChild("BtnMecenary"));
     });
 }

@@ -1,6 +1,5 @@
 #include "client/guild/war/NGuildWarAttackDlg.h"
 
-#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NTeamFlag.h"
@@ -9,6 +8,7 @@
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/NSceneGuildRootGui.h"
@@ -134,7 +134,8 @@ void NGuildWarAttackDlg::Start() {
     NGuiBase::Start();
     if (NGuildInven* guilds = NGuildInven::sm_Instance.Get()) {
         if (!guilds->Request_GuildWarCastleTroop(
-                guilds->GuildWarInst() ? guilds->GuildWarInst()->m_NetGuildWarInfo.enemy_guild_seq : 0, m_GuildGate, true)) {
+                guilds->GuildWarInst() ? guilds->GuildWarInst()->m_NetGuildWarInfo.enemy_guild_seq : 0,
+                m_GuildGate, true)) {
             UpdateGuildWarAttackDlg();
         }
         if (!guilds->Request_GuildWarHistory(m_GuildGate)) {
@@ -430,7 +431,7 @@ void NGuildWarAttackDlg::RegisterTemplate() {
         NMessageBoxSlots::AddButton(root, "Btn_Start", 200.0f, -260.0f, dialog, "OnClick_StartGuildWarGame",
                                     "Label");
         NMessageBoxSlots::AddButton(root, "Btn_ChangeHero", -200.0f, -260.0f, dialog,
-                                    "OnClick_ChangeHeroDetail", "Label");
+                                    "OnClick_ChangeHeroDetail", "Label", "Label_ChangeHero");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 480.0f, 290.0f, dialog, "OnClick_Close", "Label");
     });
 }

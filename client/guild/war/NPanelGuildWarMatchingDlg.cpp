@@ -106,7 +106,8 @@ void NPanelGuildWarMatchingDlg::OnClick_GuildWarMatching() {
     }
     const auto nation = static_cast<NCountry>(m_SelectNationIndex);
     if (NSession* session = NSession::Existing()) {
-        session->StartTask(session->Process_GuildWarMatching(eng::EnumIsDefined(nation) ? nation : NCountry::None));
+        session->StartTask(
+            session->Process_GuildWarMatching(eng::EnumIsDefined(nation) ? nation : NCountry::None));
     }
     OnClick_Close();
 }
@@ -144,8 +145,9 @@ void NPanelGuildWarMatchingDlg::RegisterTemplate() {
             dialog->m_tgSelectNations.emplace_back(toggle);
             x += 100.0f;
         }
-        eng::GuiButton* begin = NMessageBoxSlots::AddButton(root, "Btn_Matching", 0.0f, -120.0f, dialog,
-                                                            "OnClick_GuildWarMatching", "Label");
+        eng::GuiButton* begin =
+            NMessageBoxSlots::AddButton(root, "Btn_Matching", 0.0f, -120.0f, dialog,
+                                        "OnClick_GuildWarMatching", "Label", "Label_GuildWar_Matching");
         dialog->m_MatchingObj = eng::Ref<eng::SceneObject>(&begin->Owner());
         dialog->m_BtnMatchingBegin = eng::Ref<eng::GuiSprite>(begin->Owner().GetComponent<eng::GuiSprite>());
         eng::GuiButton* cancel = NMessageBoxSlots::AddButton(

@@ -6,13 +6,13 @@
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/items/crafting/NPanelCombineRewardGui.h"
 #include "client/items/crafting/NCraftingSceneParts.h"
 #include "client/items/crafting/NItemCombineListGui.h"
 #include "client/items/crafting/NItemCombineObject.h"
 #include "client/items/crafting/NItemCombineResultDlg.h"
 #include "client/items/crafting/NItemCombineUseMaterialGui.h"
 #include "client/items/crafting/NItemMakeManager.h"
+#include "client/items/crafting/NPanelCombineRewardGui.h"
 #include "client/items/crafting/NPanelItemCombineCountGui.h"
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
 #include "client/resources/NObjectTemplate.h"
@@ -65,9 +65,9 @@ void RegisterNodes() {
         node->m_ItemNameNeedCount =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbNeedCount", 0.0f));
         node->m_CombineRefreshButton = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
-            root, "Btn_SubRecipe", 150.0f, 0.0f, node, "OnClick_ShowMat", "Label"));
+            root, "Btn_SubRecipe", 150.0f, 0.0f, node, "OnClick_ShowMat", "Label", "Label_SubRecipe"));
         NMessageBoxSlots::AddButton(root, "Btn_UseMaterial", 150.0f, -40.0f, node, "Onclick_UseMaterialCheck",
-                                    "Label");
+                                    "Label", "Label_UseMaterial");
         node->m_ChildListGui = eng::Ref<NItemCombineListGui>(
             AddList(root, "ChildList", 60.0f, -100.0f, 100.0f, kMaterialNodePath));
     });
@@ -83,7 +83,8 @@ void RegisterNodes() {
         frame->AddComponent<eng::GuiSprite>()->SetSpriteName("frame_select");
         frame->SetActive(false);
         node->m_objSelect = eng::Ref<eng::SceneObject>(frame);
-        NMessageBoxSlots::AddButton(root, "Btn_Show", 100.0f, 0.0f, node, "OnClick_Show", "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Show", 100.0f, 0.0f, node, "OnClick_Show", "Label",
+                                    "Label_Show");
     });
 }
 
@@ -155,7 +156,8 @@ void RegisterRoot() {
         screen->m_ListGui = eng::Ref<NItemCombineListGui>(
             AddList(root, "RecipeList", -300.0f, 180.0f, 100.0f, kRecipeNodePath));
         eng::SceneObject* notice = eng::SceneObject::Create("Notice", &screen->m_ListGui->Owner());
-        NMessageBoxSlots::AddLabel(*notice, "lbNotice", 0.0f)->SetText(NUtil::Localize("Label_Item_Combine_NoList"));
+        NMessageBoxSlots::AddLabel(*notice, "lbNotice", 0.0f)
+            ->SetText(NUtil::Localize("Label_Item_Combine_NoList"));
         notice->SetActive(false);
         screen->m_ListGui->m_objNotice = eng::Ref<eng::SceneObject>(notice);
 
@@ -178,7 +180,7 @@ void RegisterRoot() {
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "CombineGold", -230.0f));
         screen->m_CombineGold->Owner().SetLocalPosition({420.0f, -230.0f, 0.0f});
         screen->m_CombineButton = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
-            root, "Btn_Combine", 420.0f, -300.0f, screen, "OnClick_Combine", "Label"));
+            root, "Btn_Combine", 420.0f, -300.0f, screen, "OnClick_Combine", "Label", "Label_Combine"));
         screen->m_PrepButton = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
             root, "Btn_PrevHistory", 200.0f, -300.0f, screen, "OnClick_PrevHistory", "Tag_Back"));
         NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 280.0f, screen, "OnClick_PrepStage",

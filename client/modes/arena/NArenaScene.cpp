@@ -24,6 +24,8 @@ namespace {
 struct Button {
     const char* name;
     const char* operation;
+    // The caption's term; none for a standard button (Btn_Back, Btn_Start) whose term the kit knows.
+    const char* term = nullptr;
 };
 
 template <class Screen>
@@ -33,7 +35,8 @@ void RegisterRoot(const char* path, std::initializer_list<Button> buttons) {
         auto* screen = root.AddComponent<Screen>();
         float x = -400.0f;
         for (const Button& button : list) {
-            NMessageBoxSlots::AddButton(root, button.name, x, -300.0f, screen, button.operation, "Label");
+            NMessageBoxSlots::AddButton(root, button.name, x, -300.0f, screen, button.operation, "Label",
+                                        button.term);
             x += 200.0f;
         }
     });
@@ -56,7 +59,8 @@ void RegisterDualPermission() {
     NObjectTemplate::Register(kDualPermissionPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NGuiBase>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
-        NMessageBoxSlots::AddLabel(root, "TxNotice", 40.0f)->SetText(NUtil::Localize("Message_Common_ComingSoon"));
+        NMessageBoxSlots::AddLabel(root, "TxNotice", 40.0f)
+            ->SetText(NUtil::Localize("Message_Common_ComingSoon"));
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -110.0f, dialog, "OnClick_Close", "Tag_Confirm");
     });
 }
@@ -72,20 +76,20 @@ void NArenaManager::RegisterScene() {
                                                                  {"Btn_Deck", "OnClick_OpenDualDeck"},
                                                                  {"Btn_Pick", "OnClick_ChangeDualPick"}});
     RegisterRoot<NSceneDualPickRootGui>(NDualPickManager::kMainGuiPath, {{"Btn_Back", "OnClick_PreStage"}});
-    RegisterRoot<NSceneMultiRootGui>(NMultiManager::kMainGuiPath, {{"Btn_Back", "OnClick_PreSceneStage"},
-                                                                   {"Btn_Guild", "OnClick_Guild"},
-                                                                   {"Btn_Invade", "OnClick_Invade"},
-                                                                   {"Btn_Challenge", "OnClick_Challenge"}});
+    RegisterRoot<NSceneMultiRootGui>(NMultiManager::kMainGuiPath,
+                                     {{"Btn_Back", "OnClick_PreSceneStage"},
+                                      {"Btn_Guild", "OnClick_Guild"},
+                                      {"Btn_Invade", "OnClick_Invade", "Label_Invade"},
+                                      {"Btn_Challenge", "OnClick_Challenge"}});
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
         // The arena's store lives with its scene; nothing reads it yet.
         BuildManagerScene<NArenaManager>("NArenaManager")->Owner().AddComponent<NArenaInven>();
     });
     NArenaDeckManager::RegisterScene();
-    eng::SceneManager::Register(NDualManager::kScenePath,
-                                [](eng::Scene&) {
-                                    BuildManagerScene<NDualManager>("NDualManager")->m_DualRegPermissionPreFab =
-                                        NObjectTemplate::Find(kDualPermissionPath);
-                                });
+    eng::SceneManager::Register(NDualManager::kScenePath, [](eng::Scene&) {
+        BuildManagerScene<NDualManager>("NDualManager")->m_DualRegPermissionPreFab =
+            NObjectTemplate::Find(kDualPermissionPath);
+    });
     eng::SceneManager::Register(NDualPickManager::kScenePath,
                                 [](eng::Scene&) { BuildManagerScene<NDualPickManager>("NDualPickManager"); });
     eng::SceneManager::Register(NMultiManager::kScenePath,

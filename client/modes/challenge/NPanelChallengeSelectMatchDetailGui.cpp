@@ -1,10 +1,10 @@
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
 
 #include "client/base/NConfigManager.h"
-#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/NCardInfo.h"
 #include "client/model/NCardInstance.h"
@@ -167,7 +167,7 @@ void NPanelChallengeSelectMatchDetailGui::RegisterTemplate() {
                 });
         }
         NMessageBoxSlots::AddButton(root, "Btn_ChangeTroop", -250.0f, -280.0f, panel, "OnClick_ChangeTroop",
-                                    "Label");
+                                    "Label", "Label_ChangeTroop");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 440.0f, 280.0f, panel, "OnClick_Close", "Tag_Confirm");
     });
 }

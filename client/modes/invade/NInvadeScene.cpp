@@ -60,12 +60,14 @@ void RegisterRoot() {
                                     "Tag_Back");
         screen->m_lbBack = LabelAt(root, "lbBack", -420.0f, 300.0f);
         eng::SceneObject* info = eng::SceneObject::Create("InfoMode", &root);
-        NMessageBoxSlots::AddButton(*info, "Btn_FindTheMatch", 420.0f, -300.0f, screen, "OnClick_FindTheMatch",
-                                    "Label");
+        NMessageBoxSlots::AddButton(*info, "Btn_FindTheMatch", 420.0f, -300.0f, screen,
+                                    "OnClick_FindTheMatch", "Label");
         NMessageBoxSlots::AddButton(*info, "Btn_Consecutively", 220.0f, -300.0f, screen,
                                     "OnClick_Consecutively", "Label");
-        NMessageBoxSlots::AddButton(*info, "Btn_TroopMode", 20.0f, -300.0f, screen, "OnClick_TroopMode", "Label");
-        NMessageBoxSlots::AddButton(*info, "Btn_Gather", -180.0f, -300.0f, screen, "OnClick_OpenGather", "Label");
+        NMessageBoxSlots::AddButton(*info, "Btn_TroopMode", 20.0f, -300.0f, screen, "OnClick_TroopMode",
+                                    "Label");
+        NMessageBoxSlots::AddButton(*info, "Btn_Gather", -180.0f, -300.0f, screen, "OnClick_OpenGather",
+                                    "Label", "Label_Gather");
         NMessageBoxSlots::AddButton(*info, "Btn_GatherEnhance", -380.0f, -300.0f, screen,
                                     "OnClick_OpenGatheringEnhance", "Label");
         {
@@ -108,7 +110,8 @@ void RegisterRoot() {
             rank->mGrid = eng::Ref<eng::GuiGrid>(grid);
             rank->mChildPrefab = NObjectTemplate::Find(NInvadeRankObjGui::kPath);
             rank->mRankingIcon = eng::Ref<eng::GuiSprite>(
-                NMessageBoxSlots::AddChild(view->Owner(), "spRankingIcon", -200.0f, 260.0f)->AddComponent<eng::GuiSprite>());
+                NMessageBoxSlots::AddChild(view->Owner(), "spRankingIcon", -200.0f, 260.0f)
+                    ->AddComponent<eng::GuiSprite>());
             rank->mRakingLabel = LabelAt(view->Owner(), "lbRanking", 0.0f, 260.0f);
             rank->mLastSelectToggle = eng::Ref<eng::GuiToggle>(
                 NMessageBoxSlots::AddToggle(view->Owner(), "TgRanking", 200.0f, 260.0f, 0));
@@ -121,16 +124,20 @@ void RegisterRoot() {
         screen->m_HeroDeckInvenGuiPrefab = NObjectTemplate::Find(kHeroListPath);
         // The three invasion troops: three hero places and two tool places each, with the slot markers' path.
         for (int t = 0; t < 3; ++t) {
-            eng::SceneObject* place = NMessageBoxSlots::AddChild(*troop, "NInvadeTroopGui" + std::to_string(t + 1),
-                                                                 -300.0f, 200.0f - 200.0f * static_cast<float>(t));
+            eng::SceneObject* place =
+                NMessageBoxSlots::AddChild(*troop, "NInvadeTroopGui" + std::to_string(t + 1), -300.0f,
+                                           200.0f - 200.0f * static_cast<float>(t));
             auto* widget = place->AddComponent<NInvadeTroopGui>();
             widget->m_TxFormation = LabelAt(*place, "TxFormation", -200.0f, 60.0f);
             for (int position = 1; position <= 5; ++position) {
-                widget->m_DeckParentList.emplace_back(NMessageBoxSlots::AddChild(
-                    *place, "Deck" + std::to_string(position), -200.0f + 100.0f * static_cast<float>(position), 0.0f));
+                widget->m_DeckParentList.emplace_back(
+                    NMessageBoxSlots::AddChild(*place, "Deck" + std::to_string(position),
+                                               -200.0f + 100.0f * static_cast<float>(position), 0.0f));
             }
-            NMessageBoxSlots::AddButton(*place, "Btn_DefenceTool", 360.0f, 0.0f, widget, "OnClick_DefenceTool", "Label");
-            NMessageBoxSlots::AddButton(*place, "Btn_Formation", -200.0f, -60.0f, widget, "OnClick_Formation", "Label");
+            NMessageBoxSlots::AddButton(*place, "Btn_DefenceTool", 360.0f, 0.0f, widget,
+                                        "OnClick_DefenceTool", "Label", "Label_DefenceTool");
+            NMessageBoxSlots::AddButton(*place, "Btn_Formation", -200.0f, -60.0f, widget, "OnClick_Formation",
+                                        "Label", "Label_Formation");
             widget->m_CardPrefab = NObjectTemplate::Find(NInvadeTroopGui::kCardPath);
             widget->m_DefenceToolPrefab = widget->m_CardPrefab;
             screen->m_InvadeTroopGuiList.emplace_back(widget);

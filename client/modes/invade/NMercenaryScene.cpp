@@ -35,8 +35,9 @@ eng::Ref<eng::GuiLabel> LabelAt(eng::SceneObject& parent, const char* name, floa
 }
 
 eng::Ref<eng::GuiButton> ButtonAt(eng::SceneObject& parent, const char* name, float x, float y,
-                                  eng::Component* target, const char* operation) {
-    return eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(parent, name, x, y, target, operation, "Label"));
+                                  eng::Component* target, const char* operation, const char* term = nullptr) {
+    return eng::Ref<eng::GuiButton>(
+        NMessageBoxSlots::AddButton(parent, name, x, y, target, operation, "Label", term));
 }
 
 // A mercenary's card: the hero, owner, down payment and selection mark, and the button of a hire-list row.
@@ -47,7 +48,8 @@ void BuildCard(eng::SceneObject& root, NMercenaryCardGui& card, bool selectable)
     card.m_lbDownPayment = LabelAt(root, "lbDownPayment", 0.0f, -15.0f);
     card.m_SelectObject = eng::Ref<eng::SceneObject>(Mark(root, "objSelect"));
     if (selectable) {
-        NMessageBoxSlots::AddButton(root, "Btn_Select", 180.0f, 0.0f, &card, "OnClick_SelectMercenary", "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Select", 180.0f, 0.0f, &card, "OnClick_SelectMercenary",
+                                    "Label");
     }
 }
 
@@ -115,7 +117,8 @@ void BuildHireTab(eng::SceneObject& frame, NMercenaryDlg& dialog) {
 // down payment, lend and withdraw buttons with the lending price.
 void BuildRegistTab(eng::SceneObject& frame, NMercenaryDlg& dialog) {
     dialog.m_MercenaryRegiCurrent = FixedCard(frame, "RegiCurrent", -260.0f, 220.0f);
-    dialog.m_BtnUnRegist = ButtonAt(frame, "Btn_UnRegist", -60.0f, 220.0f, &dialog, "OnClick_UnRegistMercenary");
+    dialog.m_BtnUnRegist =
+        ButtonAt(frame, "Btn_UnRegist", -60.0f, 220.0f, &dialog, "OnClick_UnRegistMercenary");
     dialog.m_MercenaryRegiSelect = FixedCard(frame, "RegiSelect", 260.0f, 220.0f);
     dialog.m_BtnSetDownPayment =
         ButtonAt(frame, "Btn_SetDownPayment", 160.0f, 150.0f, &dialog, "OnClick_OpenDownPayment");
@@ -134,7 +137,8 @@ void BuildRankTab(eng::SceneObject& frame, NMercenaryDlg& dialog) {
     dialog.m_lbTotlaHireCnt = LabelAt(frame, "lbTotalHireCnt", -400.0f, 220.0f);
     dialog.m_lbHireCnt = LabelAt(frame, "lbHireCnt", -400.0f, 180.0f);
     dialog.m_lbProfits = LabelAt(frame, "lbProfits", -400.0f, 140.0f);
-    dialog.m_BtnCalcul = ButtonAt(frame, "Btn_Calcul", -400.0f, 90.0f, &dialog, "OnClick_Calcul");
+    dialog.m_BtnCalcul =
+        ButtonAt(frame, "Btn_Calcul", -400.0f, 90.0f, &dialog, "OnClick_Calcul", "Label_Mercenary_Calcul");
     eng::GuiScrollView* view = nullptr;
     eng::GuiGrid* grid = ScrolledGrid(frame, "RankList", 260.0f, 94.0f, view);
     auto* rank = view->Owner().AddComponent<NMercenaryRankInvenGui>();
@@ -167,8 +171,8 @@ void BuildMercenaryDialog(eng::SceneObject& root) {
     static constexpr const char* kTabOps[] = {"OnClick_TabHire", "OnClick_TabRegist", "OnClick_TabRank",
                                               "OnClick_TabEnhance"};
     for (int i = 0; i < 4; ++i) {
-        eng::GuiToggle* toggle =
-            NMessageBoxSlots::AddToggle(root, kTabs[i], -420.0f + 130.0f * static_cast<float>(i), 290.0f, kTabGroup);
+        eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(
+            root, kTabs[i], -420.0f + 130.0f * static_cast<float>(i), 290.0f, kTabGroup);
         toggle->onChange.emplace_back(dialog, kTabOps[i]);
         dialog->m_TgList.emplace_back(toggle);
     }
@@ -189,7 +193,8 @@ void BuildDownPaymentDialog(eng::SceneObject& root) {
     slider->onChange.emplace_back(dialog, "OnChange_Payment");
     dialog->m_Slider = eng::Ref<eng::GuiSlider>(slider);
     dialog->m_lbCount = LabelAt(root, "lbCount", 0.0f, 90.0f);
-    NMessageBoxSlots::AddButton(root, "Btn_Min", -240.0f, -40.0f, dialog, "OnClick_Min", "Label");
+    NMessageBoxSlots::AddButton(root, "Btn_Min", -240.0f, -40.0f, dialog, "OnClick_Min", "Label",
+                                "Label_Min");
     NMessageBoxSlots::AddButton(root, "Btn_Dn", -80.0f, -40.0f, dialog, "OnClick_Dn", "Label");
     NMessageBoxSlots::AddButton(root, "Btn_Up", 80.0f, -40.0f, dialog, "OnClick_Up", "Label");
     NMessageBoxSlots::AddButton(root, "Btn_Max", 240.0f, -40.0f, dialog, "OnClick_Max", "Label");
@@ -206,5 +211,6 @@ void NMercenaryDlg::RegisterTemplates() {
     mercenary_scene::RegisterRows();
     NObjectTemplate::Register(kPath, "UI", mercenary_scene::BuildMercenaryDialog);
     NObjectTemplate::Register(kBarePath, "UI", mercenary_scene::BuildMercenaryDialog);
-    NObjectTemplate::Register(NPanelMercenaryDownPaymentDlg::kPath, "UI", mercenary_scene::BuildDownPaymentDialog);
+    NObjectTemplate::Register(NPanelMercenaryDownPaymentDlg::kPath, "UI",
+                              mercenary_scene::BuildDownPaymentDialog);
 }

@@ -1,10 +1,10 @@
 #include "client/net/platform/NMessageBoxReview.h"
 
 #include "client/base/NConfigManager.h"
-#include "client/gui/NManagerBase.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -104,6 +104,7 @@ void NMessageBoxReview::RegisterTemplate() {
     NObjectTemplate::Register(kPrefabPath, "GuiPopup", [](eng::SceneObject& root) {
         auto* box = root.AddComponent<NMessageBoxReview>();
         NMessageBoxSlots::BuildFrame(root, *box, 700, 400);
+        NMessageBoxSlots::HoldTouches(root);
         NMessageBoxSlots::AddButton(root, "Btn_Good", -200.0f, -120.0f, box, "OnClick_Good",
                                     "Label_Review_Good");
         box->m_BtnBad =

@@ -1,7 +1,7 @@
 #include "client/shop/screens/NWealthBuyGui.h"
 
-#include "client/battle/screen/NYSPriceDlg.h"
 #include "client/base/NUtil.h"
+#include "client/battle/screen/NYSPriceDlg.h"
 #include "client/data/NConstantsCS.h"
 #include "client/model/NUserInstance.h"
 #include "client/resources/NObjectTemplate.h"
@@ -65,7 +65,8 @@ void NWealthBuyGui::OnDestroy() {
 }
 
 void NWealthBuyGui::UpdateGui() {
-    NMessageBoxSlots::WriteLabel(m_Caption, NUtil::Localize("WealthBuy_" + eng::EnumToString(m_ChargeWealthType)));
+    NMessageBoxSlots::WriteLabel(m_Caption,
+                                 NUtil::Localize("WealthBuy_" + eng::EnumToString(m_ChargeWealthType)));
     NMessageBoxSlots::ShowOnly(m_WealthSprites, static_cast<std::size_t>(m_UseWealthType));
     NMessageBoxSlots::WriteLabel(m_lbCount, NUtil::GetMoneyString(std::to_string(m_Count)));
     UpdatePrice();
@@ -85,7 +86,8 @@ void NWealthBuyGui::UpdateSlider() {
 void NWealthBuyGui::UpdatePrice() {
     const int price = Price();
     const std::string text = NUtil::GetMoneyString(std::to_string(price));
-    NMessageBoxSlots::WriteLabel(m_UsePrice, NUserInstance::CheckWealthBalance(m_UseWealthType, price, 0) ? text : "[ff0000]" + text);
+    NMessageBoxSlots::WriteLabel(
+        m_UsePrice, NUserInstance::CheckWealthBalance(m_UseWealthType, price, 0) ? text : "[ff0000]" + text);
 }
 
 void NWealthBuyGui::OnClick_Min() {
@@ -138,14 +140,22 @@ void NWealthBuyGui::RegisterTemplate() {
         auto* slider = bar->AddComponent<eng::GuiSlider>();
         slider->onChange.emplace_back(dialog, "OnChange_Count");
         dialog->m_Slider = eng::Ref<eng::GuiSlider>(slider);
-        const std::pair<const char*, const char*> buttons[] = {
-            {"Btn_Min", "OnClick_Min"}, {"Btn_Dn", "OnClick_Dn"}, {"Btn_Up", "OnClick_Up"}, {"Btn_Max", "OnClick_Max"}};
+        struct Step {
+            const char* name;
+            const char* operation;
+            const char* term;
+        };
+        const Step buttons[] = {{"Btn_Min", "OnClick_Min", "Label_Min"},
+                                {"Btn_Dn", "OnClick_Dn", "Label_Dn"},
+                                {"Btn_Up", "OnClick_Up", "Label_Up"},
+                                {"Btn_Max", "OnClick_Max", "Label_Max"}};
         float x = -240.0f;
-        for (const auto& [name, operation] : buttons) {
-            NMessageBoxSlots::AddButton(root, name, x, -80.0f, dialog, operation, "Label");
+        for (const auto& [name, operation, term] : buttons) {
+            NMessageBoxSlots::AddButton(root, name, x, -80.0f, dialog, operation, "Label", term);
             x += 160.0f;
         }
         NMessageBoxSlots::AddButton(root, "Btn_Ok", -100.0f, -140.0f, dialog, "OnClick_OK", "Label_Ok");
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -140.0f, dialog, "OnClick_Close", "Label_Close");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -140.0f, dialog, "OnClick_Close",
+                                    "Label_Close");
     });
 }

@@ -16,8 +16,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -35,7 +35,7 @@ constexpr const char* kNovaTaken =
     R"({"accounts":[{"userNo":5000,"socialId":"someone-else","nickName":"Nova"}]})";
 
 TEST_F(NclientRunTest, TheWalkEndsWithExitZeroAndASecondRunLogsTheSamePlayerBackIn) {
-    const ProgramRun first = Walk();
+    const ProgramRun first = Walk(ScreensOption());
     ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
     EXPECT_EQ(first.LastLine().rfind("end: exit 0, the walk reached its end; scene ", 0), 0u)
         << first.LastLine();
@@ -57,8 +57,11 @@ TEST_F(NclientRunTest, TheWalkEndsWithExitZeroAndASecondRunLogsTheSamePlayerBack
     EXPECT_EQ(first.out.find("error: "), std::string::npos) << first.out;
     // Every screen the walk prints is the player's (the map's and the hero screen's buttons among them).
     // (troop 1's empty slots 4 and 5 show nothing)
+    // Every dialog it opened as well, the adventure start dialog among them.
+    EXPECT_NE(Screens().find(" at NStartAdventureGameDlgPreFab\n"), std::string::npos);
     EXPECT_EQ(nclient_test::ScreenFindingLines(
-                  first.out, {"UI Root/UI Camera/NSceneHeroV3RootGui/NHeroDeckInfoGui/Cards/Slot"}),
+                  first.out + "\n" + Screens(),
+                  {"UI Root/UI Camera/NSceneHeroV3RootGui/NHeroDeckInfoGui/Cards/Slot"}),
               std::vector<std::string>{});
     EXPECT_EQ(nclient_test::UnexpectedErrors(first.err, {}), std::vector<std::string>{});
     const std::vector<std::string> before = DataFiles();
@@ -156,10 +159,11 @@ TEST_F(NclientRunTest, HelpGivesEveryExitCodeItsWholeMeaningOnItsOwnLines) {
         }
     }
     EXPECT_EQ(rows, codes);
-    EXPECT_EQ(meanings[2].second,
-              "bad options, an unreadable --script file or a bad line in it (named), a malformed --replay log "
-              "(its line is named), a --stage that the samples' tables do not offer, or a bad --start-account "
-              "file");
+    EXPECT_EQ(
+        meanings[2].second,
+        "bad options, an unreadable --script file or a bad line in it (named), a malformed --replay log "
+        "(its line is named), a --stage that the samples' tables do not offer, or a bad --start-account "
+        "file");
 }
 
 // The help's command list and the README's command table name the same commands.
@@ -314,10 +318,13 @@ TEST_F(NclientRunTest, StageStartsThatStageAfterTheWalkOrSaysWhyItCannot) {
     EXPECT_NE(started.exitCode, 7) << started.LastLine();
 
     // The three-wave sample stage is played to its win, the heroes fighting on their own.
-    const ProgramRun won = Walk({"--stage", "201001"});
+    std::vector<std::string> stage = {"--stage", "201001"};
+    const std::vector<std::string> screens = ScreensOption();
+    stage.insert(stage.end(), screens.begin(), screens.end());
+    const ProgramRun won = Walk(stage);
     EXPECT_EQ(won.exitCode, 0) << won.LastLine();
-    // Its battle screen, last panel and the result buttons' road are the player's.
-    EXPECT_EQ(nclient_test::ScreenFindingLines(won.out), std::vector<std::string>{});
+    // Its battle screen, last panel, the result buttons' road and every dialog it opened are the player's.
+    EXPECT_EQ(nclient_test::ScreenFindingLines(won.out + "\n" + Screens()), std::vector<std::string>{});
     EXPECT_EQ(nclient_test::UnexpectedErrors(won.err, {}), std::vector<std::string>{});
     EXPECT_EQ(won.LastLine().rfind("end: exit 0, stage 201001 won with 15 kills; gold ", 0), 0u)
         << won.LastLine();
@@ -357,8 +364,8 @@ TEST_F(NclientRunTest, ABattleNobodyCanWinEndsAtTheStagesTimeLimitAsALoss) {
     std::ofstream(abilities, std::ios::trunc) << table;
     // The client reads its tables from the bundles the resource host serves.
     std::string error;
-    ASSERT_TRUE(
-        NBundleWriter::PackFolder((samples / "bundle").string(), (samples / "packed").string(), "Linux", &error))
+    ASSERT_TRUE(NBundleWriter::PackFolder((samples / "bundle").string(), (samples / "packed").string(),
+                                          "Linux", &error))
         << error;
     const ProgramRun lost = Walk({"--stage", "201001", "--seed", "1", "--samples", samples.string()});
     EXPECT_EQ(lost.exitCode, 8) << lost.LastLine();
@@ -636,23 +643,27 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
         std::vector<std::string> options;
     };
     const std::string lobbyButton = "UI Root/UI Camera/NSceneLobbyRootGui/Btn_Adventure";
-    const std::string talkFrame = "UI Root/UI Camera/NTutorialManagerGui/Frame/TutoStep04/NTutoTalkFrame/BtnNext";
+    const std::string talkFrame =
+        "UI Root/UI Camera/NTutorialManagerGui/Frame/TutoStep04/NTutoTalkFrame/BtnNext";
     const std::string missed =
         "the touch did not reach \"" + lobbyButton + "\": \"" + talkFrame + "\" took it";
     for (const Case& c : {
-             Case{"wait 1\nfl\xffy away\nquit\n", 2,
+             Case{"wait 1\nfl\xffy away\nquit\n",
+                  2,
                   "end: exit 2, --script " + (m_Root / "script.txt").string() +
                       ": line 2: error: unknown command \"fl\\xffy\" (dump, tap, drag, type, key, wait, "
                       "walk, expect, send, quit)",
                   "",
                   {}},
-             Case{"wait dialog NUserTermsVoskoDlg\ntap NUserTermsVoskoDlg/No_Such_Button\nquit\n", 4,
+             Case{"wait dialog NUserTermsVoskoDlg\ntap NUserTermsVoskoDlg/No_Such_Button\nquit\n",
+                  4,
                   "end: exit 4, failed at line 2: tap NUserTermsVoskoDlg/No_Such_Button: no widget at "
                   "\"NUserTermsVoskoDlg/No_Such_Button\"; scene sceneTitle; dialog NUserTermsVoskoDlg",
                   "",
                   {}},
              // The lobby's first tutorial stands over the lobby: its talk frame takes the button's touch.
-             Case{"walk lobby\ntap \"" + lobbyButton + "\"\nquit\n", 4,
+             Case{"walk lobby\ntap \"" + lobbyButton + "\"\nquit\n",
+                  4,
                   "end: exit 4, failed at line 2: tap \"" + lobbyButton + "\": " + missed +
                       "; scene sceneLobbyLv1; dialog NPanelTopMenu",
                   " tap " + lobbyButton + "\n",
@@ -686,7 +697,8 @@ TEST_F(NclientRunTest, SigintAndSigtermRunTheQuitRoadAndExitWithTheirCodes) {
         fs::remove_all(Data());
         std::ofstream(m_Root / "hold.txt", std::ios::trunc) << "walk lobby\nwait 1000000\n";
         Launch launch;
-        launch.args = {"--data", Data().string(), "--frames", "0", "--script", (m_Root / "hold.txt").string()};
+        launch.args = {"--data", Data().string(), "--frames",
+                       "0",      "--script",      (m_Root / "hold.txt").string()};
         launch.signalOn = c.signal;
         launch.signalAfter = "request UserNickRegist: OK";
         const ProgramRun run = Start(launch);
@@ -764,14 +776,15 @@ TEST_F(NclientRunTest, TheClientsOwnEndsNameTheirCause) {
 TEST_F(NclientRunTest, EveryRequestPrintsItsResultCodeAndDebugAddsSizeAndWaitToTheLog) {
     const ProgramRun walk = Walk({"--seed", "1"});
     ASSERT_EQ(walk.exitCode, 0) << walk.LastLine();
-    for (const char* line : {"request UserLogin: OK\n", "request UserNickRegist: OK\n", "request ItemListAll: OK\n",
-                             "request AdventureCrystalInfo: OK\n"}) {
+    for (const char* line : {"request UserLogin: OK\n", "request UserNickRegist: OK\n",
+                             "request ItemListAll: OK\n", "request AdventureCrystalInfo: OK\n"}) {
         EXPECT_TRUE(walk.Says(line)) << line;
     }
     fs::remove_all(Data());
     const ProgramRun debug = Walk({"--seed", "1", "--log-level", "debug"});
     ASSERT_EQ(debug.exitCode, 0) << debug.LastLine();
-    static const std::regex detailed("request UserLogin: OK \\([0-9]+ bytes, waited [0-9]+\\.[0-9]{3} s\\)\n");
+    static const std::regex detailed(
+        "request UserLogin: OK \\([0-9]+ bytes, waited [0-9]+\\.[0-9]{3} s\\)\n");
     EXPECT_TRUE(std::regex_search(debug.err, detailed)) << debug.err.substr(0, 3000);
     static const std::regex terms("dialog [A-Za-z]+: terms (caption|content) [A-Za-z_]+");
     EXPECT_TRUE(std::regex_search(debug.err, terms)) << debug.err.substr(0, 3000);
@@ -783,7 +796,8 @@ TEST_F(NclientRunTest, ListStagesPrintsTheSamplesAdventureStagesByChapterAndSlot
     launch.args = {"--list", "stages"};
     const ProgramRun run = Start(launch);
     EXPECT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_EQ(run.out.rfind("stage 101001: chapter 1-1 Easy\nstage 101002: chapter 1-2 Easy\n", 0), 0u) << run.out;
+    EXPECT_EQ(run.out.rfind("stage 101001: chapter 1-1 Easy\nstage 101002: chapter 1-2 Easy\n", 0), 0u)
+        << run.out;
     // The difficulties by their own names, the third of them included.
     EXPECT_TRUE(run.Says("stage 103001: chapter 1-1 Epic\n")) << run.out;
     EXPECT_EQ(run.LastLine().rfind("end: exit 0, ", 0), 0u) << run.LastLine();
@@ -829,11 +843,13 @@ TEST_F(NclientRunTest, TheStuckLineNamesEveryPendingRequest) {
     }
     std::ofstream(m_Root / "script.txt") << "walk lobby\nsend FriendList {}\nsend PostList {}\n"
                                             "wait dialog NoSuchDialog 30\nquit\n";
-    const ProgramRun run = Walk({"--server", peers.Server().BaseUrl(), "--script", (m_Root / "script.txt").string()});
+    const ProgramRun run =
+        Walk({"--server", peers.Server().BaseUrl(), "--script", (m_Root / "script.txt").string()});
     EXPECT_EQ(run.exitCode, 4) << run.LastLine();
-    EXPECT_EQ(run.LastLine().rfind("end: exit 4, stuck at line 4: wait dialog NoSuchDialog 30: not within 30 frames; "
-                                   "requests pending: FriendList, PostList; scene sceneLobbyLv1; ",
-                                   0),
+    EXPECT_EQ(run.LastLine().rfind(
+                  "end: exit 4, stuck at line 4: wait dialog NoSuchDialog 30: not within 30 frames; "
+                  "requests pending: FriendList, PostList; scene sceneLobbyLv1; ",
+                  0),
               0u)
         << run.LastLine();
     peers.Server().Stop();
@@ -857,15 +873,18 @@ TEST_F(NclientRunTest, AWonClearAnswerWithoutItsMembersIsABadReply) {
             << peers.Error();
         peers.Server().SetReply("AdventureClear", c.reply);
         fs::remove_all(Data());
-        const ProgramRun run = Walk({"--server", peers.Server().BaseUrl(), "--stage", "101001", "--seed", "1"});
+        const ProgramRun run =
+            Walk({"--server", peers.Server().BaseUrl(), "--stage", "101001", "--seed", "1"});
         EXPECT_EQ(run.exitCode, 5) << run.LastLine();
-        EXPECT_TRUE(run.Says(" request AdventureClear: failed (the reply has no " + std::string(c.missing) + ")\n"))
+        EXPECT_TRUE(
+            run.Says(" request AdventureClear: failed (the reply has no " + std::string(c.missing) + ")\n"))
             << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
-        EXPECT_EQ(run.LastLine().rfind("end: exit 5, the battle's request AdventureClear of stage 101001 failed "
-                                       "(failed: the reply has no " +
-                                           std::string(c.missing) + "); ",
-                                       0),
-                  0u)
+        EXPECT_EQ(
+            run.LastLine().rfind("end: exit 5, the battle's request AdventureClear of stage 101001 failed "
+                                 "(failed: the reply has no " +
+                                     std::string(c.missing) + "); ",
+                                 0),
+            0u)
             << run.LastLine();
         EXPECT_FALSE(run.Says(" battle 101001 won")) << "nothing of the answer was taken for a clear";
         peers.Server().Stop();
@@ -879,7 +898,8 @@ TEST_F(NclientRunTest, ARunEndingWithAStalledRequestLeaksNothingAndKeepsItsExit)
     testing_gameserver::LocalPeers peers;
     ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.json").string())) << peers.Error();
     peers.Server().SetFault("AdventureStart", testing_gameserver::Fault::NoAnswer);
-    const ProgramRun run = Walk({"--server", peers.Server().BaseUrl(), "--stage", "101001", "--frames", "1500"});
+    const ProgramRun run =
+        Walk({"--server", peers.Server().BaseUrl(), "--stage", "101001", "--frames", "1500"});
     EXPECT_EQ(run.exitCode, 6) << run.LastLine() << "\n" << run.err.substr(0, 4000);
     EXPECT_EQ(run.LastLine().rfind("end: exit 6, out of frames (--frames 1500)", 0), 0u) << run.LastLine();
     EXPECT_EQ(run.err.find("LeakSanitizer"), std::string::npos) << run.err.substr(0, 4000);

@@ -1,13 +1,13 @@
 #include "client/battle/screen/results/NContinueGui.h"
 
-#include "client/battle/NBattleHooks.h"
-#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NGameManager.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
@@ -215,7 +215,7 @@ bool NContinueGui::RepeatAdv() {
             stage->SendStartAdventureGame();
             return true;
         }
-        reason = "Message_EndlessBattle_StopOption_CardInven";
+        reason = kEmptyTroopTerm;
     }
     // A round that cannot start ends the series and says why, rather than leaving the result screen waiting.
     EndRepeat(eng::TextFormat::Format("{0}\n{1}", HeadLine(), NUtil::Localize(reason)));

@@ -1,8 +1,8 @@
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 
-#include "client/battle/NBattleHooks.h"
 #include "client/base/NConfigManager.h"
 #include "client/base/NUtil.h"
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NGameOption.h"
 #include "client/battle/screen/NPanelGameReadyGui.h"
@@ -16,7 +16,6 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/net/session/NPopupManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
@@ -27,6 +26,7 @@
 #include "client/model/modes/NRepeatGameInven.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/model/social/NAchieveInven.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Log.h"
@@ -664,11 +664,12 @@ void NGameResultButtonContainer::RegisterTemplate() {
         row->m_Grid = eng::Ref<eng::GuiGrid>(buttons->AddComponent<eng::GuiGrid>());
         // The row stays centred on screen whichever buttons the mode shows.
         row->m_Grid->SetPivot(eng::GuiPivot::Center);
-        // The buttons whose caption the mode writes keep a plain label; the others are named after their term.
+        // The buttons whose caption the mode writes keep a plain label (captioned with their term until the
+        // mode writes); the others are named after their term.
         const auto button = [&](const char* name, const char* operation, eng::Ref<eng::SceneObject>& object,
                                 eng::Ref<eng::GuiLabel>* label, const char* term, bool shown) {
-            eng::GuiButton* made =
-                NMessageBoxSlots::AddButton(*buttons, name, 0.0f, 0.0f, row, operation, label ? "Label" : term);
+            eng::GuiButton* made = NMessageBoxSlots::AddButton(
+                *buttons, name, 0.0f, 0.0f, row, operation, label ? "Label" : term, label ? term : nullptr);
             object = eng::Ref<eng::SceneObject>(&made->Owner());
             if (label) {
                 *label = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(made->Owner(), "Label"));
@@ -678,10 +679,13 @@ void NGameResultButtonContainer::RegisterTemplate() {
         button("Btn_Lobby", "OnClick_ChangeToLobby", row->m_BtnLobby, &row->m_LabelToLobby, nullptr, true);
         button("Btn_Repeat", "OnClick_Repeat", row->m_BtnRepeat, nullptr, "Label_InGame_Repeat", false);
         button("Btn_Next", "OnClick_NextStage", row->m_BtnNext, &row->m_LabelToNext, nullptr, false);
-        button("Btn_World", "OnClick_AdventrueWorld", row->m_BtnWorld, &row->m_LabelToWorld, nullptr, true);
+        button("Btn_World", "OnClick_AdventrueWorld", row->m_BtnWorld, &row->m_LabelToWorld, "Label_World",
+               true);
         button("Btn_Visit", "Onclick_Visit", row->m_BtnVisit, nullptr, "Label_Friend_Visit", false);
-        button("Btn_PowerUp", "Onclick_GrowStrong", row->m_BtnPowerUp, nullptr, "Label_InGame_PowerUp", false);
-        button("Btn_Guild", "OnClick_ChangeToGuild", row->m_BtnGuild, nullptr, "Label_InGame_To_Guild", false);
+        button("Btn_PowerUp", "Onclick_GrowStrong", row->m_BtnPowerUp, nullptr, "Label_InGame_PowerUp",
+               false);
+        button("Btn_Guild", "OnClick_ChangeToGuild", row->m_BtnGuild, nullptr, "Label_InGame_To_Guild",
+               false);
         button("Btn_Survival", "OnClick_ChangeToSurvival", row->m_BtnSurvival, nullptr,
                "Label_InGame_To_DeathTemple", false);
         if (eng::GuiLabel* lobby = row->m_LabelToLobby.Get()) {
