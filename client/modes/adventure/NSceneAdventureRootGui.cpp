@@ -154,9 +154,9 @@ void NSceneAdventureRootGui::Start() {
     if (eng::SceneObject* parent = m_objTimeViewParent.Get(); parent && m_objTimeViewList) {
         NGuiBase::AddChild(parent, *m_objTimeViewList, false);
     }
-    ShowWorldNames();
     SetMapPartShown(m_BtnChapter_2, !NUserInstance::IsLockContent(NPolicyLockContent::W2, false));
     SetMapPartShown(m_BtnChapter_3, !NUserInstance::IsLockContent(NPolicyLockContent::W3, false));
+    ShowWorldNames();
     if (eng::GuiGrid* grid = m_ChapterGrid.Get()) {
         grid->Reposition();
     }
@@ -170,9 +170,12 @@ void NSceneAdventureRootGui::ShowWorldNames() {
         if (!label) {
             continue;
         }
-        // World n is the world table's row n; a world without a row shows no name.
+        // World n is the world table's row n; a world the tables do not hold is no place to go.
         const auto world = data ? data->FindWorldDataMap(static_cast<int>(i) + 1) : nullptr;
         label->SetText(world ? world->GetWorldName() : std::string());
+        if (!world) {
+            SetMapPartShown(m_WorldButtons[i], false);
+        }
     }
 }
 
