@@ -55,7 +55,7 @@ constexpr std::array<ExitRow, 14> kExitCodes{{
     {Exit::BattleLost, "--stage: the battle was lost"},
     {Exit::ClientQuit,
      "the client quit by itself (the OK of its quit box, named with its text, as after a session refused "
-     "before the title is passed)"},
+     "before the title is passed, or the yes of the back key's quit question)"},
     {Exit::BackToLogo,
      "the client went back to the logo scene to start again (a session refused or expired after the title, "
      "a new client or data version; the box and the refused request are named)"},
