@@ -209,11 +209,10 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
                    "Folder of the settings, the bundle cache and the stand-in's accounts")
         ->capture_default_str()
         ->type_name("DIR");
-    app.add_option(
-           "--samples", options.samples,
-           "The sample folder: the client's built-in texts (Resources), the bundles unpacked (bundle) "
-           "and packed (packed), the stand-ins' data (GameServer, ChatServer) and the test security "
-           "data (Security)")
+    app.add_option("--samples", options.samples,
+                   "The sample folder: the client's built-in texts (Resources), the bundles unpacked (bundle) "
+                   "and packed (packed), the stand-ins' data (GameServer, ChatServer) and the test security "
+                   "data (Security)")
         ->capture_default_str()
         ->type_name("DIR");
     app.add_option("--log-level", logLevel,
@@ -242,15 +241,13 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
                    "with auto battle, seed 1 unless --seed says otherwise)")
         ->type_name("NAME");
     std::string seed;
-    app.add_option(
-           "--seed", seed,
-           "Seed the run and play it in lock-step, so that its frames and battles repeat (with --stage "
-           "the battle is seeded again as its scene comes in)")
+    app.add_option("--seed", seed,
+                   "Seed the run and play it in lock-step, so that its frames and battles repeat (with --stage "
+                   "the battle is seeded again as its scene comes in)")
         ->type_name("N");
-    app.add_option(
-           "--record", options.record,
-           "Write the run's input log to this file, through FILE.part renamed at the run's end (needs an "
-           "empty --data folder)")
+    app.add_option("--record", options.record,
+                   "Write the run's input log to this file, through FILE.part renamed at the run's end (needs an "
+                   "empty --data folder)")
         ->type_name("FILE");
     app.add_option("--replay", options.replay,
                    "Play the inputs of this log again and compare its battles (needs an empty --data folder)")
@@ -264,9 +261,8 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
            "Print instead of a run: stages (the adventure stages of the samples, with chapter, slot and "
            "difficulty)")
         ->type_name("WHAT");
-    app.add_flag(
-        "--fresh-tutorials", options.freshTutorials,
-        "New stand-in accounts begin with no tutorial cleared, so the tutorials play from the first");
+    app.add_flag("--fresh-tutorials", options.freshTutorials,
+                 "New stand-in accounts begin with no tutorial cleared, so the tutorials play from the first");
     app.add_option("--start-account", options.startAccount,
                    "JSON file of what every new account of the stand-in starts with (wealth, level, stages, "
                    "heroes, items, account type; see the README); ignored with --server")
@@ -386,17 +382,15 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         }
         if (!options.record.empty() || options.interactive || !options.script.empty() || options.stage != 0 ||
             !options.play.empty()) {
-            problem =
-                "--replay plays the log's inputs alone: it goes with none of --record, --interactive, "
-                "--script, --stage and --play";
+            problem = "--replay plays the log's inputs alone: it goes with none of --record, --interactive, "
+                      "--script, --stage and --play";
             return Outcome::Refused;
         }
     }
     // The stage run starts its battle by a call of its own, which no input log can hold.
     if (!options.record.empty() && options.stage != 0) {
-        problem =
-            "--record keeps the inputs of a run, and --stage starts its battle without one: record "
-            "--play, --script or --interactive";
+        problem = "--record keeps the inputs of a run, and --stage starts its battle without one: record "
+                  "--play, --script or --interactive";
         return Outcome::Refused;
     }
     if ((!options.replay.empty() || !options.record.empty()) && !options.server.empty()) {

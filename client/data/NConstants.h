@@ -3,9 +3,9 @@
 #include "client/base/MarketType.h"
 #include "client/data/NSKillInstType.h"
 #include "client/data/WealthType.h"
-#include "client/resources/NObjectTemplate.h"
 #include "client/wire/NFormationType.h"
 #include "client/wire/NRewardReposit.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/Component.h"
 #include "engine/scene3d/Material.h"
 

@@ -191,3 +191,4 @@ std::string NStageData::GetLevelOfDifficultyName(NGameMode gameMode) const {
 std::string NStageData::GetStageNameOnlyDifficulty() const {
     return eng::TextFormat::Format("[{0}]{1}-{2}", GetLevelOfDifficultyName(false), m_Chapter, m_Slot);
 }
+

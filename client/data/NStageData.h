@@ -1,11 +1,11 @@
 #pragma once
 
-#include "client/base/TroopType.h"
-#include "client/data/NAdvStageDepth.h"
-#include "client/data/NOverrideDeck.h"
-#include "client/data/NSpawnTroopData.h"
 #include "client/wire/NGameMode.h"
 #include "client/wire/NLevelOfDifficulty.h"
+#include "client/data/NOverrideDeck.h"
+#include "client/data/NSpawnTroopData.h"
+#include "client/data/NAdvStageDepth.h"
+#include "client/base/TroopType.h"
 #include "engine/codec/Record.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #include "client/gui/NMessageBoxSlots.h"
 
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NLocalize.h"
-#include "client/gui/NManagerBase.h"
 #include "client/gui/NTemplateMissing.h"
 #include "client/gui/NTermCaption.h"
 #include "client/resources/AssetLoader.h"

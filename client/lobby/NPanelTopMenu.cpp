@@ -8,8 +8,8 @@
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/net/session/NSession.h"
-#include "client/shop/catalogue/NTopMenuWealthInfo.h"
 #include "client/shop/screens/NSceneShopRootGui.h"
+#include "client/shop/catalogue/NTopMenuWealthInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -446,17 +446,13 @@ void NPanelTopMenu::RegisterTemplate() {
                 // A charging counter: the count with its timer while one runs, else the count alone.
                 eng::SceneObject* time = eng::SceneObject::Create("Time", object);
                 info->m_objTime = eng::Ref<eng::SceneObject>(time);
-                info->m_txValue =
-                    eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*time, "lbValue", 0.0f, 0.0f, 140));
-                info->m_txTimer =
-                    eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*time, "lbTime", 0.0f, -20.0f, 140));
+                info->m_txValue = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*time, "lbValue", 0.0f, 0.0f, 140));
+                info->m_txTimer = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*time, "lbTime", 0.0f, -20.0f, 140));
                 eng::SceneObject* over = eng::SceneObject::Create("Over", object);
                 info->m_objOver = eng::Ref<eng::SceneObject>(over);
-                info->m_txOver =
-                    eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*over, "lbOver", 0.0f, 0.0f, 140));
+                info->m_txOver = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*over, "lbOver", 0.0f, 0.0f, 140));
             } else if (part.type != WealthType::None) {
-                info->m_txValue = eng::Ref<eng::GuiLabel>(
-                    NMessageBoxSlots::AddLabelAt(*object, "lbValue", 0.0f, 0.0f, 140));
+                info->m_txValue = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "lbValue", 0.0f, 0.0f, 140));
             }
             if (part.click) {
                 object->AddComponent<eng::GuiButton>()->onClick.emplace_back(menu, part.click);

@@ -99,17 +99,16 @@ void BuildRewardDlg(eng::SceneObject& root) {
     destruct->SetEnabled(false);
     dialog->m_CloseAutoDestruct = eng::Ref<NcAutoDestruct>(destruct);
     NMessageBoxSlots::ShowButtonTerm(
-        *NMessageBoxSlots::AddButton(root, "Btn_Ok", 0.0f, -100.0f, dialog, "OnClick_Ok", "lbOk"),
-        "Tag_Confirm");
+        *NMessageBoxSlots::AddButton(root, "Btn_Ok", 0.0f, -100.0f, dialog, "OnClick_Ok", "lbOk"), "Tag_Confirm");
 }
 
 void BuildSkipDlg(eng::SceneObject& root) {
     auto* dialog = root.AddComponent<NPanelSkipTutorialDlg>();
     NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
     dialog->m_TxTutoReward = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxTutoReward", 40.0f));
-    NMessageBoxSlots::ShowButtonTerm(*NMessageBoxSlots::AddButton(root, "Btn_Skip", -120.0f, -100.0f, dialog,
-                                                                  "OnClick_TutoSkip", "lbSkip"),
-                                     "Label_Skip");
+    NMessageBoxSlots::ShowButtonTerm(
+        *NMessageBoxSlots::AddButton(root, "Btn_Skip", -120.0f, -100.0f, dialog, "OnClick_TutoSkip", "lbSkip"),
+        "Label_Skip");
     NMessageBoxSlots::ShowButtonTerm(
         *NMessageBoxSlots::AddButton(root, "Btn_Go", 120.0f, -100.0f, dialog, "OnClick_TutoGo", "lbGo"),
         "Label_Tuto_Go");

@@ -1,5 +1,6 @@
 #include "client/guild/war/NGuildWarAttackDlg.h"
 
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NTeamFlag.h"
@@ -8,7 +9,6 @@
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
-#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/NSceneGuildRootGui.h"
@@ -134,8 +134,7 @@ void NGuildWarAttackDlg::Start() {
     NGuiBase::Start();
     if (NGuildInven* guilds = NGuildInven::sm_Instance.Get()) {
         if (!guilds->Request_GuildWarCastleTroop(
-                guilds->GuildWarInst() ? guilds->GuildWarInst()->m_NetGuildWarInfo.enemy_guild_seq : 0,
-                m_GuildGate, true)) {
+                guilds->GuildWarInst() ? guilds->GuildWarInst()->m_NetGuildWarInfo.enemy_guild_seq : 0, m_GuildGate, true)) {
             UpdateGuildWarAttackDlg();
         }
         if (!guilds->Request_GuildWarHistory(m_GuildGate)) {

@@ -106,8 +106,7 @@ void NPanelGuildWarMatchingDlg::OnClick_GuildWarMatching() {
     }
     const auto nation = static_cast<NCountry>(m_SelectNationIndex);
     if (NSession* session = NSession::Existing()) {
-        session->StartTask(
-            session->Process_GuildWarMatching(eng::EnumIsDefined(nation) ? nation : NCountry::None));
+        session->StartTask(session->Process_GuildWarMatching(eng::EnumIsDefined(nation) ? nation : NCountry::None));
     }
     OnClick_Close();
 }

@@ -4,8 +4,8 @@
 // hero list's holder and the stat preview (the list's panel and the 28-row table, each with its fade). The
 // presentation: the hero's figure, the stat-only unit, the camera and its closing points; the root screen
 // with the skip button and the result panel.
-#include "client/app/NMainCamera.h"
 #include "client/base/NClientPaths.h"
+#include "client/app/NMainCamera.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NMessageBoxSlots.h"

@@ -1,7 +1,7 @@
 // The hero book detail scene: its manager with the detail unit the preview is built into, and the detail
 // screen with the preview's card, skills, stats or story, the step buttons and the scene buttons.
-#include "client/app/NMainCamera.h"
 #include "client/base/NClientPaths.h"
+#include "client/app/NMainCamera.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/screen/results/NUpdateAbilityInfo.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"

@@ -6,13 +6,13 @@
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/items/crafting/NPanelCombineRewardGui.h"
 #include "client/items/crafting/NCraftingSceneParts.h"
 #include "client/items/crafting/NItemCombineListGui.h"
 #include "client/items/crafting/NItemCombineObject.h"
 #include "client/items/crafting/NItemCombineResultDlg.h"
 #include "client/items/crafting/NItemCombineUseMaterialGui.h"
 #include "client/items/crafting/NItemMakeManager.h"
-#include "client/items/crafting/NPanelCombineRewardGui.h"
 #include "client/items/crafting/NPanelItemCombineCountGui.h"
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
 #include "client/resources/NObjectTemplate.h"
@@ -156,8 +156,7 @@ void RegisterRoot() {
         screen->m_ListGui = eng::Ref<NItemCombineListGui>(
             AddList(root, "RecipeList", -300.0f, 180.0f, 100.0f, kRecipeNodePath));
         eng::SceneObject* notice = eng::SceneObject::Create("Notice", &screen->m_ListGui->Owner());
-        NMessageBoxSlots::AddLabel(*notice, "lbNotice", 0.0f)
-            ->SetText(NUtil::Localize("Label_Item_Combine_NoList"));
+        NMessageBoxSlots::AddLabel(*notice, "lbNotice", 0.0f)->SetText(NUtil::Localize("Label_Item_Combine_NoList"));
         notice->SetActive(false);
         screen->m_ListGui->m_objNotice = eng::Ref<eng::SceneObject>(notice);
 

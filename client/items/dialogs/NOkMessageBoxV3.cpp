@@ -1,7 +1,7 @@
 #include "client/items/dialogs/NOkMessageBoxV3.h"
 
-#include "client/data/NItemType.h"
 #include "client/gui/NManagerBase.h"
+#include "client/data/NItemType.h"
 #include "client/gui/NTemplateMissing.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/resources/AssetLoader.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/data/NAdvStageDepth.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "client/gui/NSceneRootGuiBase.h"
+#include "client/data/NAdvStageDepth.h"
 #include "client/modes/adventure/NChapterChangeListener.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/wire/NLevelOfDifficulty.h"
 #include "engine/core/Object.h"
 
 #include <memory>

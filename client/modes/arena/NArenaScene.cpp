@@ -59,8 +59,7 @@ void RegisterDualPermission() {
     NObjectTemplate::Register(kDualPermissionPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NGuiBase>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
-        NMessageBoxSlots::AddLabel(root, "TxNotice", 40.0f)
-            ->SetText(NUtil::Localize("Message_Common_ComingSoon"));
+        NMessageBoxSlots::AddLabel(root, "TxNotice", 40.0f)->SetText(NUtil::Localize("Message_Common_ComingSoon"));
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -110.0f, dialog, "OnClick_Close", "Tag_Confirm");
     });
 }
@@ -86,10 +85,11 @@ void NArenaManager::RegisterScene() {
         BuildManagerScene<NArenaManager>("NArenaManager")->Owner().AddComponent<NArenaInven>();
     });
     NArenaDeckManager::RegisterScene();
-    eng::SceneManager::Register(NDualManager::kScenePath, [](eng::Scene&) {
-        BuildManagerScene<NDualManager>("NDualManager")->m_DualRegPermissionPreFab =
-            NObjectTemplate::Find(kDualPermissionPath);
-    });
+    eng::SceneManager::Register(NDualManager::kScenePath,
+                                [](eng::Scene&) {
+                                    BuildManagerScene<NDualManager>("NDualManager")->m_DualRegPermissionPreFab =
+                                        NObjectTemplate::Find(kDualPermissionPath);
+                                });
     eng::SceneManager::Register(NDualPickManager::kScenePath,
                                 [](eng::Scene&) { BuildManagerScene<NDualPickManager>("NDualPickManager"); });
     eng::SceneManager::Register(NMultiManager::kScenePath,

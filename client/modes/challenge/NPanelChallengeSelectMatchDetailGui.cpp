@@ -1,10 +1,10 @@
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
 
 #include "client/base/NConfigManager.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
-#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/NCardInfo.h"
 #include "client/model/NCardInstance.h"

@@ -60,8 +60,8 @@ void RegisterRoot() {
                                     "Tag_Back");
         screen->m_lbBack = LabelAt(root, "lbBack", -420.0f, 300.0f);
         eng::SceneObject* info = eng::SceneObject::Create("InfoMode", &root);
-        NMessageBoxSlots::AddButton(*info, "Btn_FindTheMatch", 420.0f, -300.0f, screen,
-                                    "OnClick_FindTheMatch", "Label");
+        NMessageBoxSlots::AddButton(*info, "Btn_FindTheMatch", 420.0f, -300.0f, screen, "OnClick_FindTheMatch",
+                                    "Label");
         NMessageBoxSlots::AddButton(*info, "Btn_Consecutively", 220.0f, -300.0f, screen,
                                     "OnClick_Consecutively", "Label");
         NMessageBoxSlots::AddButton(*info, "Btn_TroopMode", 20.0f, -300.0f, screen, "OnClick_TroopMode",
@@ -110,8 +110,7 @@ void RegisterRoot() {
             rank->mGrid = eng::Ref<eng::GuiGrid>(grid);
             rank->mChildPrefab = NObjectTemplate::Find(NInvadeRankObjGui::kPath);
             rank->mRankingIcon = eng::Ref<eng::GuiSprite>(
-                NMessageBoxSlots::AddChild(view->Owner(), "spRankingIcon", -200.0f, 260.0f)
-                    ->AddComponent<eng::GuiSprite>());
+                NMessageBoxSlots::AddChild(view->Owner(), "spRankingIcon", -200.0f, 260.0f)->AddComponent<eng::GuiSprite>());
             rank->mRakingLabel = LabelAt(view->Owner(), "lbRanking", 0.0f, 260.0f);
             rank->mLastSelectToggle = eng::Ref<eng::GuiToggle>(
                 NMessageBoxSlots::AddToggle(view->Owner(), "TgRanking", 200.0f, 260.0f, 0));
@@ -124,15 +123,13 @@ void RegisterRoot() {
         screen->m_HeroDeckInvenGuiPrefab = NObjectTemplate::Find(kHeroListPath);
         // The three invasion troops: three hero places and two tool places each, with the slot markers' path.
         for (int t = 0; t < 3; ++t) {
-            eng::SceneObject* place =
-                NMessageBoxSlots::AddChild(*troop, "NInvadeTroopGui" + std::to_string(t + 1), -300.0f,
-                                           200.0f - 200.0f * static_cast<float>(t));
+            eng::SceneObject* place = NMessageBoxSlots::AddChild(*troop, "NInvadeTroopGui" + std::to_string(t + 1),
+                                                                 -300.0f, 200.0f - 200.0f * static_cast<float>(t));
             auto* widget = place->AddComponent<NInvadeTroopGui>();
             widget->m_TxFormation = LabelAt(*place, "TxFormation", -200.0f, 60.0f);
             for (int position = 1; position <= 5; ++position) {
-                widget->m_DeckParentList.emplace_back(
-                    NMessageBoxSlots::AddChild(*place, "Deck" + std::to_string(position),
-                                               -200.0f + 100.0f * static_cast<float>(position), 0.0f));
+                widget->m_DeckParentList.emplace_back(NMessageBoxSlots::AddChild(
+                    *place, "Deck" + std::to_string(position), -200.0f + 100.0f * static_cast<float>(position), 0.0f));
             }
             NMessageBoxSlots::AddButton(*place, "Btn_DefenceTool", 360.0f, 0.0f, widget,
                                         "OnClick_DefenceTool", "Label", "Label_DefenceTool");

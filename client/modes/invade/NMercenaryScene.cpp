@@ -48,8 +48,7 @@ void BuildCard(eng::SceneObject& root, NMercenaryCardGui& card, bool selectable)
     card.m_lbDownPayment = LabelAt(root, "lbDownPayment", 0.0f, -15.0f);
     card.m_SelectObject = eng::Ref<eng::SceneObject>(Mark(root, "objSelect"));
     if (selectable) {
-        NMessageBoxSlots::AddButton(root, "Btn_Select", 180.0f, 0.0f, &card, "OnClick_SelectMercenary",
-                                    "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Select", 180.0f, 0.0f, &card, "OnClick_SelectMercenary", "Label");
     }
 }
 
@@ -117,8 +116,7 @@ void BuildHireTab(eng::SceneObject& frame, NMercenaryDlg& dialog) {
 // down payment, lend and withdraw buttons with the lending price.
 void BuildRegistTab(eng::SceneObject& frame, NMercenaryDlg& dialog) {
     dialog.m_MercenaryRegiCurrent = FixedCard(frame, "RegiCurrent", -260.0f, 220.0f);
-    dialog.m_BtnUnRegist =
-        ButtonAt(frame, "Btn_UnRegist", -60.0f, 220.0f, &dialog, "OnClick_UnRegistMercenary");
+    dialog.m_BtnUnRegist = ButtonAt(frame, "Btn_UnRegist", -60.0f, 220.0f, &dialog, "OnClick_UnRegistMercenary");
     dialog.m_MercenaryRegiSelect = FixedCard(frame, "RegiSelect", 260.0f, 220.0f);
     dialog.m_BtnSetDownPayment =
         ButtonAt(frame, "Btn_SetDownPayment", 160.0f, 150.0f, &dialog, "OnClick_OpenDownPayment");
@@ -171,8 +169,8 @@ void BuildMercenaryDialog(eng::SceneObject& root) {
     static constexpr const char* kTabOps[] = {"OnClick_TabHire", "OnClick_TabRegist", "OnClick_TabRank",
                                               "OnClick_TabEnhance"};
     for (int i = 0; i < 4; ++i) {
-        eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(
-            root, kTabs[i], -420.0f + 130.0f * static_cast<float>(i), 290.0f, kTabGroup);
+        eng::GuiToggle* toggle =
+            NMessageBoxSlots::AddToggle(root, kTabs[i], -420.0f + 130.0f * static_cast<float>(i), 290.0f, kTabGroup);
         toggle->onChange.emplace_back(dialog, kTabOps[i]);
         dialog->m_TgList.emplace_back(toggle);
     }
@@ -211,6 +209,5 @@ void NMercenaryDlg::RegisterTemplates() {
     mercenary_scene::RegisterRows();
     NObjectTemplate::Register(kPath, "UI", mercenary_scene::BuildMercenaryDialog);
     NObjectTemplate::Register(kBarePath, "UI", mercenary_scene::BuildMercenaryDialog);
-    NObjectTemplate::Register(NPanelMercenaryDownPaymentDlg::kPath, "UI",
-                              mercenary_scene::BuildDownPaymentDialog);
+    NObjectTemplate::Register(NPanelMercenaryDownPaymentDlg::kPath, "UI", mercenary_scene::BuildDownPaymentDialog);
 }

@@ -1,5 +1,6 @@
 #include "client/modes/invade/NPanelInvadeDefenceEnchantDlg.h"
 
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/screen/results/NAbilityRows.h"
@@ -8,7 +9,6 @@
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NInvadeDefenceToolData.h"
-#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/detail/NAfterAbilityInfo.h"
@@ -19,8 +19,8 @@
 #include "client/modes/invade/NDefenceToolInstance.h"
 #include "client/modes/invade/NInvadeGuiParts.h"
 #include "client/net/session/NSession.h"
-#include "client/shop/screens/NExchangeWealthDlg.h"
 #include "client/wire/NetUseMaterial.h"
+#include "client/shop/screens/NExchangeWealthDlg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
@@ -47,8 +47,8 @@ const char* ModeNameKey(int enchantType) {
 }
 
 // A side's level, enchant and grade; empty without its card.
-void ShowFigures(const NCardInstance* card, const eng::Ref<eng::GuiLabel>& level,
-                 const eng::Ref<eng::GuiLabel>& enchant, const eng::Ref<eng::GuiLabel>& grade) {
+void ShowFigures(const NCardInstance* card, const eng::Ref<eng::GuiLabel>& level, const eng::Ref<eng::GuiLabel>& enchant,
+                 const eng::Ref<eng::GuiLabel>& grade) {
     SetText(level, card ? std::to_string(card->Level()) : std::string());
     SetText(enchant, card ? std::to_string(card->GetCardEnhance()) : std::string());
     SetText(grade, card && card->CardData() ? std::to_string(card->CardData()->m_InitGrade) : std::string());
@@ -131,9 +131,8 @@ bool NPanelInvadeDefenceEnchantDlg::HasSides() const {
 std::shared_ptr<NCardInstance> NPanelInvadeDefenceEnchantDlg::OwnedGradeCard() const {
     const NInvadeInven* invade = NInvadeInven::sm_Instance.Get();
     // The store's card is already of the owned grade and carries the owned values; each call makes a new one.
-    return invade && ToolId() > 0
-               ? invade->CreateDefenceToolCardInstance(static_cast<std::uint32_t>(ToolId()))
-               : nullptr;
+    return invade && ToolId() > 0 ? invade->CreateDefenceToolCardInstance(static_cast<std::uint32_t>(ToolId()))
+                                  : nullptr;
 }
 
 std::uint32_t NPanelInvadeDefenceEnchantDlg::GetCostPrice(int enchantType, bool isRuby) const {
@@ -147,8 +146,8 @@ std::uint32_t NPanelInvadeDefenceEnchantDlg::GetCostPrice(int enchantType, bool 
     return CostPrice(enchantType, isRuby, current, m_AfterEnchantLevel, evolve);
 }
 
-void NPanelInvadeDefenceEnchantDlg::SetSelectDefenceTool(
-    int enchantType, std::shared_ptr<NDefenceToolInstance> defenceToolInstance) {
+void NPanelInvadeDefenceEnchantDlg::SetSelectDefenceTool(int enchantType,
+                                                         std::shared_ptr<NDefenceToolInstance> defenceToolInstance) {
     m_EnchantType = enchantType;
     if (!defenceToolInstance || !defenceToolInstance->InvadeDefenceToolData() || !HasSides() ||
         !NInvadeInven::sm_Instance) {
@@ -228,8 +227,7 @@ void NPanelInvadeDefenceEnchantDlg::SetAfterAbility() {
                 after->SetEnchance(0);
                 const int grade = after->CardData() ? after->CardData()->m_InitGrade : 0;
                 if (grade > 0 && grade <= D::INVADE_WEAPON_MAX_EVOLVE) {
-                    if (std::shared_ptr<const NCardData> next =
-                            NInvadeInven::FindCardData(ToolId(), grade + 1)) {
+                    if (std::shared_ptr<const NCardData> next = NInvadeInven::FindCardData(ToolId(), grade + 1)) {
                         after->SetCardData(next);
                     }
                 }
@@ -299,10 +297,9 @@ void NPanelInvadeDefenceEnchantDlg::OnClick_EnchantMax() {
 
 void NPanelInvadeDefenceEnchantDlg::Send(int isRuby, std::vector<NetUseMaterial> materials) {
     if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(
-            session->Process_InvadeWeaponEnhance(static_cast<std::uint32_t>(ToolId()), m_EnchantType,
-                                                 StepCount(), isRuby, std::move(materials)),
-            "Process_InvadeWeaponEnhance");
+        session->StartTask(session->Process_InvadeWeaponEnhance(static_cast<std::uint32_t>(ToolId()), m_EnchantType,
+                                                                 StepCount(), isRuby, std::move(materials)),
+                           "Process_InvadeWeaponEnhance");
     }
     OnClick_Close();
 }
@@ -323,8 +320,7 @@ void NPanelInvadeDefenceEnchantDlg::OnClick_Gold() {
     }
     const std::uint32_t price = GetCostPrice(m_EnchantType, false);
     if (!NUserInstance::CheckWealthBalance(WealthType::Gold, price)) {
-        NExchangeWealthDlg::OpenMessageBox(WealthType::Ruby, WealthType::Gold, price, this, "OnClick_Gold",
-                                           nullptr, "");
+        NExchangeWealthDlg::OpenMessageBox(WealthType::Ruby, WealthType::Gold, price, this, "OnClick_Gold", nullptr, "");
         return;
     }
     Send(0, {});
@@ -349,16 +345,15 @@ void NPanelInvadeDefenceEnchantDlg::OnClick_Mithril() {
     Send(0, std::move(*materials));
 }
 
-NPanelInvadeDefenceEnchantDlg* NPanelInvadeDefenceEnchantDlg::Open(
-    int enchantType, std::shared_ptr<NDefenceToolInstance> tool) {
+NPanelInvadeDefenceEnchantDlg* NPanelInvadeDefenceEnchantDlg::Open(int enchantType,
+                                                                   std::shared_ptr<NDefenceToolInstance> tool) {
     NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
     if (sm_Instance || !manager) {
         return nullptr;
     }
     eng::SceneObject* object = manager->PushDialog(enchantType == kEvolve ? kEvolvePath : kPath,
                                                    GameLoad::CachingType::Mortality_LoadStep);
-    NPanelInvadeDefenceEnchantDlg* dlg =
-        object ? object->GetComponent<NPanelInvadeDefenceEnchantDlg>() : nullptr;
+    NPanelInvadeDefenceEnchantDlg* dlg = object ? object->GetComponent<NPanelInvadeDefenceEnchantDlg>() : nullptr;
     if (dlg) {
         dlg->SetSelectDefenceTool(enchantType, std::move(tool));
     }
@@ -380,8 +375,7 @@ void NPanelInvadeDefenceEnchantDlg::RegisterTemplates() {
         dlg->m_TxCaption = label(root, "lbCaption", 0.0f, 290.0f);
         dlg->m_TxTypeList.push_back(label(root, "lbType", 0.0f, 250.0f));
         eng::SceneObject* before = NMessageBoxSlots::AddChild(root, "Before", -250.0f, 60.0f);
-        dlg->m_HeroCardInfoGuiParent =
-            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*before, "CardParent", 0.0f, 100.0f));
+        dlg->m_HeroCardInfoGuiParent = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*before, "CardParent", 0.0f, 100.0f));
         dlg->m_TxBeforeLevel = label(*before, "lbLevel", 0.0f, 0.0f);
         dlg->m_TxBeforeEnchant = label(*before, "lbEnchant", 0.0f, -40.0f);
         dlg->m_TxBeforeGrade = label(*before, "lbGrade", 0.0f, -80.0f);
@@ -391,8 +385,7 @@ void NPanelInvadeDefenceEnchantDlg::RegisterTemplates() {
         NAbilityRows::AddLabels(beforeStats->Owner(), beforeStats->m_RowLabels, kToolStatRows);
         dlg->m_SelectAbilityInfo = eng::Ref<NUpdateAbilityInfo>(beforeStats);
         eng::SceneObject* after = NMessageBoxSlots::AddChild(root, "After", 250.0f, 60.0f);
-        dlg->m_HeroCardInfoGuiParentAfter =
-            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*after, "CardParent", 0.0f, 100.0f));
+        dlg->m_HeroCardInfoGuiParentAfter = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*after, "CardParent", 0.0f, 100.0f));
         dlg->m_TxAfterLevel = label(*after, "lbLevel", 0.0f, 0.0f);
         dlg->m_TxAfterEnchant = label(*after, "lbEnchant", 0.0f, -40.0f);
         dlg->m_TxAfterGrade = label(*after, "lbGrade", 0.0f, -80.0f);
@@ -411,10 +404,8 @@ void NPanelInvadeDefenceEnchantDlg::RegisterTemplates() {
             dlg->m_TxGold = label(*dlg->m_BtnGold.Get(), "lbPrice", 0.0f, 0.0f);
             eng::SceneObject* count = NMessageBoxSlots::AddChild(root, "EnchantNum", 0.0f, -160.0f);
             dlg->m_ObjEnchantNum = eng::Ref<eng::SceneObject>(count);
-            NMessageBoxSlots::AddButton(*count, "Btn_Minus", -200.0f, 0.0f, dlg, "OnClick_EnchantMinus",
-                                        "Label");
-            NMessageBoxSlots::AddButton(*count, "Btn_Plus", 100.0f, 0.0f, dlg, "OnClick_EnchantPlus",
-                                        "Label");
+            NMessageBoxSlots::AddButton(*count, "Btn_Minus", -200.0f, 0.0f, dlg, "OnClick_EnchantMinus", "Label");
+            NMessageBoxSlots::AddButton(*count, "Btn_Plus", 100.0f, 0.0f, dlg, "OnClick_EnchantPlus", "Label");
             NMessageBoxSlots::AddButton(*count, "Btn_Max", 250.0f, 0.0f, dlg, "OnClick_EnchantMax", "Label");
             dlg->m_TxEnchantLevel = label(*count, "lbEnchantLevel", -50.0f, 0.0f);
         }

@@ -111,8 +111,7 @@ void NPanelInvadeDefenceToolDlg::UpdateInvadeDefenceToolDlg() {
                 }
             } else {
                 row = eng::SceneObject::Create(name, grid);
-                NMessageBoxSlots::AddButton(*row, "Btn_Select", 0.0f, 0.0f, this, "OnClick_SelectRow",
-                                            "Label");
+                NMessageBoxSlots::AddButton(*row, "Btn_Select", 0.0f, 0.0f, this, "OnClick_SelectRow", "Label");
                 const auto card = m_Listed[i]->InvadeDefenceToolData()->CardData();
                 NMessageBoxSlots::AddLabelAt(*row, "lbName", 120.0f, 0.0f, 200)
                     ->SetText(card ? card->GetCardNameNS() : std::string());
@@ -143,17 +142,15 @@ void NPanelInvadeDefenceToolDlg::ShowSelectTool(bool show) {
 
 void NPanelInvadeDefenceToolDlg::SetTroopPosition(std::uint8_t troopSlot) {
     SetText(m_TxTroopPosition,
-            troopSlot == 0
-                ? NUtil::Localize("Tag_Invade_Defence_NotEquip")
-                : eng::TextFormat::Format(NUtil::Localize("Tag_Invade_Defence_Equip"), troopSlot + 3));
+            troopSlot == 0 ? NUtil::Localize("Tag_Invade_Defence_NotEquip")
+                           : eng::TextFormat::Format(NUtil::Localize("Tag_Invade_Defence_Equip"), troopSlot + 3));
 }
 
 void NPanelInvadeDefenceToolDlg::ShowCard(const std::shared_ptr<NCardInstance>& card) {
     NInvadeGuiParts::ShowCardIn(m_HeroCardInfoGuiParent, m_HeroCardInfoGuiObj, m_HeroCardInfoGuiPrefab, card);
 }
 
-std::shared_ptr<NCardInstance> NPanelInvadeDefenceToolDlg::SelectionCard(int id, int troop,
-                                                                         std::uint8_t slot) {
+std::shared_ptr<NCardInstance> NPanelInvadeDefenceToolDlg::SelectionCard(int id, int troop, std::uint8_t slot) {
     const NInvadeInven* invade = NInvadeInven::sm_Instance.Get();
     NPlayer* unit = m_SelectPlayer.Get();
     int lv = 0;
@@ -161,8 +158,7 @@ std::shared_ptr<NCardInstance> NPanelInvadeDefenceToolDlg::SelectionCard(int id,
     int evolve = 0;
     bool known = false;
     if (slot != 0) {
-        if (const std::shared_ptr<NCardInstance> placed =
-                invade->CreateDefenceToolCardInstance(troop, slot)) {
+        if (const std::shared_ptr<NCardInstance> placed = invade->CreateDefenceToolCardInstance(troop, slot)) {
             lv = placed->Level();
             enhance = placed->GetCardEnhance();
             evolve = placed->m_CardTranscendence();
@@ -240,15 +236,13 @@ void NPanelInvadeDefenceToolDlg::UpdateGui() {
 }
 
 void NPanelInvadeDefenceToolDlg::UpdateButton() {
-    for (const eng::Ref<eng::SceneObject>* button :
-         {&m_BtnTroopIn1, &m_BtnTroopIn2, &m_BtnTroopOut1, &m_BtnTroopOut2}) {
+    for (const eng::Ref<eng::SceneObject>* button : {&m_BtnTroopIn1, &m_BtnTroopIn2, &m_BtnTroopOut1, &m_BtnTroopOut2}) {
         Show(*button, false);
     }
     const NInvadeInven* invade = NInvadeInven::sm_Instance.Get();
-    const std::uint8_t held =
-        invade && m_SelectDefenceTool
-            ? invade->GetDefenceToolDeckSlotByGroup(SelectedGroup(), static_cast<int>(m_SelectTroopsNo))
-            : 0;
+    const std::uint8_t held = invade && m_SelectDefenceTool
+                                  ? invade->GetDefenceToolDeckSlotByGroup(SelectedGroup(), static_cast<int>(m_SelectTroopsNo))
+                                  : 0;
     Show(held == 1 ? m_BtnTroopOut1 : m_BtnTroopIn1, true);
     Show(held == 2 ? m_BtnTroopOut2 : m_BtnTroopIn2, true);
 }
@@ -261,8 +255,7 @@ void NPanelInvadeDefenceToolDlg::UpdateButton(const NCardInstance& cardInst) {
     const bool enchanting = !levelling && cardInst.GetCardEnhance() < D::INVADE_WEAPON_MAX_ENHANCE;
     Show(m_BtnLevelUp, levelling);
     Show(m_BtnEnchant, enchanting);
-    Show(m_BtnEvolve,
-         !levelling && !enchanting && cardInst.m_CardTranscendence() < D::INVADE_WEAPON_MAX_EVOLVE);
+    Show(m_BtnEvolve, !levelling && !enchanting && cardInst.m_CardTranscendence() < D::INVADE_WEAPON_MAX_EVOLVE);
 }
 
 void NPanelInvadeDefenceToolDlg::UpdateWeaponEnchant(int /*lv*/, int /*enchant*/, int /*evolve*/) {
@@ -290,12 +283,8 @@ void NPanelInvadeDefenceToolDlg::AskTroopIn(int position, const char* onYes) {
         NMessageBoxSlots::MakeRecord(this, onYes), NMessageBoxSlots::Record{});
 }
 
-void NPanelInvadeDefenceToolDlg::OnClick_TroopIn1() {
-    AskTroopIn(4, "ProcTroopIn1");
-}
-void NPanelInvadeDefenceToolDlg::OnClick_TroopIn2() {
-    AskTroopIn(5, "ProcTroopIn2");
-}
+void NPanelInvadeDefenceToolDlg::OnClick_TroopIn1() { AskTroopIn(4, "ProcTroopIn1"); }
+void NPanelInvadeDefenceToolDlg::OnClick_TroopIn2() { AskTroopIn(5, "ProcTroopIn2"); }
 
 void NPanelInvadeDefenceToolDlg::ProcTroopIn1() {
     SendTroopIn(1);
@@ -343,33 +332,23 @@ void NPanelInvadeDefenceToolDlg::TroopOut(std::uint8_t slot) {
         return;
     }
     if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(session->Process_InvadeWeaponTroopChange(invade->GetSlotDefenceTool(slot, troop),
-                                                                    m_SelectTroopsNo, 0),
-                           "Process_InvadeWeaponTroopChange");
+        session->StartTask(
+            session->Process_InvadeWeaponTroopChange(invade->GetSlotDefenceTool(slot, troop), m_SelectTroopsNo, 0),
+            "Process_InvadeWeaponTroopChange");
     }
 }
 
-void NPanelInvadeDefenceToolDlg::OnClick_TroopOut1() {
-    TroopOut(1);
-}
-void NPanelInvadeDefenceToolDlg::OnClick_LevelUp() {
-    OpenGrowth(NPanelInvadeDefenceEnchantDlg::kLevelUp);
-}
-void NPanelInvadeDefenceToolDlg::OnClick_Enchant() {
-    OpenGrowth(NPanelInvadeDefenceEnchantDlg::kEnchant);
-}
-void NPanelInvadeDefenceToolDlg::OnClick_Evolve() {
-    OpenGrowth(NPanelInvadeDefenceEnchantDlg::kEvolve);
-}
+void NPanelInvadeDefenceToolDlg::OnClick_TroopOut1() { TroopOut(1); }
+void NPanelInvadeDefenceToolDlg::OnClick_LevelUp() { OpenGrowth(NPanelInvadeDefenceEnchantDlg::kLevelUp); }
+void NPanelInvadeDefenceToolDlg::OnClick_Enchant() { OpenGrowth(NPanelInvadeDefenceEnchantDlg::kEnchant); }
+void NPanelInvadeDefenceToolDlg::OnClick_Evolve() { OpenGrowth(NPanelInvadeDefenceEnchantDlg::kEvolve); }
 
 void NPanelInvadeDefenceToolDlg::OpenGrowth(int enchantType) {
     if (m_SelectDefenceTool && m_SelectDefenceTool->InvadeDefenceToolData()) {
         NPanelInvadeDefenceEnchantDlg::Open(enchantType, m_SelectDefenceTool);
     }
 }
-void NPanelInvadeDefenceToolDlg::OnClick_TroopOut2() {
-    TroopOut(2);
-}
+void NPanelInvadeDefenceToolDlg::OnClick_TroopOut2() { TroopOut(2); }
 
 void NPanelInvadeDefenceToolDlg::RegisterTemplate() {
     NObjectTemplate::Register(NConstants::NPanelInvadeDefenceToolDlg_Path, "UI", [](eng::SceneObject& root) {
@@ -384,24 +363,20 @@ void NPanelInvadeDefenceToolDlg::RegisterTemplate() {
                 &NMessageBoxSlots::AddButton(parent, name, x, y, dlg, op, "Label", term)->Owner());
         };
         dlg->m_TxCaption = label(root, "lbCaption", 0.0f, 290.0f);
-        dlg->m_Grid =
-            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "ToolList", -300.0f, 200.0f));
+        dlg->m_Grid = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "ToolList", -300.0f, 200.0f));
         dlg->m_RowPrefab = NObjectTemplate::Find(NInvadeDefenceToolObjGui::kPath);
         eng::SceneObject* none = NMessageBoxSlots::AddChild(root, "NoneSelect", 200.0f, 0.0f);
         label(*none, "lbNoneSelect", 0.0f, 0.0f);
         dlg->m_NoneSelectToolObj = eng::Ref<eng::SceneObject>(none);
         eng::SceneObject* select = NMessageBoxSlots::AddChild(root, "Select", 200.0f, 0.0f);
         dlg->m_SelectToolObj = eng::Ref<eng::SceneObject>(select);
-        dlg->m_HeroCardInfoGuiParent =
-            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*select, "CardParent", 0.0f, 150.0f));
+        dlg->m_HeroCardInfoGuiParent = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*select, "CardParent", 0.0f, 150.0f));
         dlg->m_TxTroopPosition = label(*select, "lbTroopPosition", 0.0f, 60.0f);
         // The selection's stats: a unit without a model or touch, and its panel.
         eng::SceneObject* stats = NMessageBoxSlots::AddChild(*select, "Ability", 300.0f, 100.0f);
         auto* panel = stats->AddComponent<NUpdateAbilityInfo>();
-        panel->TxName =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*stats, "TxName", 0.0f, 40.0f, 200));
-        panel->TxLevel =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*stats, "TxLevel", 0.0f, 0.0f, 120));
+        panel->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*stats, "TxName", 0.0f, 40.0f, 200));
+        panel->TxLevel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*stats, "TxLevel", 0.0f, 0.0f, 120));
         panel->BindLabels();
         dlg->m_SelectAbilityInfo = eng::Ref<NUpdateAbilityInfo>(panel);
         dlg->m_SelectPlayer = NInvadeGuiParts::AddStatsUnit(*stats, "Player");

@@ -1,12 +1,12 @@
 #include "client/modes/invade/NPanelInvadeGatherDlg.h"
 
+#include "client/modes/invade/NInvadeGuiParts.h"
 #include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/modes/NInvadeInven.h"
-#include "client/modes/invade/NInvadeGuiParts.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
@@ -97,15 +97,12 @@ void NPanelInvadeGatherDlg::UpdateInvadeGatherDlg() {
     ShowAmount(m_IpGuildSeal, m_ToGuildSeal);
 
     SetText(m_TxGoldNeedGoldOre, std::to_string(static_cast<int>(D::UPDATE_GOLD * D::GOLD_EXCHANGE)));
-    SetText(m_TxGoldBarNeedGoldOre,
-            std::to_string(static_cast<int>(D::UPDATE_GOLD_BAR * D::GOLD_BAR_EXCHANGE)));
-    SetText(m_TxMithrilNeedGoldOre,
-            std::to_string(static_cast<int>(D::UPDATE_MITHRIL * D::MITHRIL_EXCHANGE)));
+    SetText(m_TxGoldBarNeedGoldOre, std::to_string(static_cast<int>(D::UPDATE_GOLD_BAR * D::GOLD_BAR_EXCHANGE)));
+    SetText(m_TxMithrilNeedGoldOre, std::to_string(static_cast<int>(D::UPDATE_MITHRIL * D::MITHRIL_EXCHANGE)));
     SetText(m_TxGuildSealNeedGoldOre, std::to_string(static_cast<int>(D::UPDATE_SEAL * D::SEAL_EXCHANGE)));
 
-    SetText(m_TxGoldExchange,
-            eng::TextFormat::Format("{0} {1}", NUtil::GetMoneyString(std::to_string(D::UPDATE_GOLD)),
-                                    NUtil::Localize("Item_NS_Gold")));
+    SetText(m_TxGoldExchange, eng::TextFormat::Format("{0} {1}", NUtil::GetMoneyString(std::to_string(D::UPDATE_GOLD)),
+                                                      NUtil::Localize("Item_NS_Gold")));
     SetText(m_TxGoldBarExchange,
             eng::TextFormat::Format("{0} {1}", NUtil::Localize("Item_NS_GoldBar"), D::UPDATE_GOLD_BAR));
     SetText(m_TxMithrilExchange,
@@ -120,9 +117,8 @@ void NPanelInvadeGatherDlg::UpdateInvadeGatherDlg() {
     const int left = std::clamp(static_cast<int>(invade->m_MiningCount) - m_Count, 0,
                                 static_cast<int>(D::MAX_MINING_PER_DAY));
     SetText(m_TxMiningCount, eng::TextFormat::Format("{0}/{1}", left, D::MAX_MINING_PER_DAY));
-    SetText(m_TxGather,
-            eng::TextFormat::Format(NUtil::Localize("Label_Invade_Mine_Gather"),
-                                    static_cast<int>(invade->m_MiningCount), D::MAX_MINING_PER_DAY));
+    SetText(m_TxGather, eng::TextFormat::Format(NUtil::Localize("Label_Invade_Mine_Gather"),
+                                                static_cast<int>(invade->m_MiningCount), D::MAX_MINING_PER_DAY));
     const std::int64_t need = NeedGoldOre();
     const std::int64_t ore = invade->m_Gold_Ore;
     SetText(m_TxNeedGoldOreCount, std::to_string(need), need < ore ? eng::Color::White() : eng::Color::Red());
@@ -153,30 +149,14 @@ void NPanelInvadeGatherDlg::StepDown(std::int64_t& amount, std::int64_t step) {
     UpdateInvadeGatherDlg();
 }
 
-void NPanelInvadeGatherDlg::OnClick_Gold_Up() {
-    StepUp(m_ToGold, D::UPDATE_GOLD);
-}
-void NPanelInvadeGatherDlg::OnClick_Gold_Dn() {
-    StepDown(m_ToGold, D::UPDATE_GOLD);
-}
-void NPanelInvadeGatherDlg::OnClick_GoldBar_Up() {
-    StepUp(m_ToGoldBar, D::UPDATE_GOLD_BAR);
-}
-void NPanelInvadeGatherDlg::OnClick_GoldBar_Dn() {
-    StepDown(m_ToGoldBar, D::UPDATE_GOLD_BAR);
-}
-void NPanelInvadeGatherDlg::OnClick_Mithril_Up() {
-    StepUp(m_ToMithril, D::UPDATE_MITHRIL);
-}
-void NPanelInvadeGatherDlg::OnClick_Mithril_Dn() {
-    StepDown(m_ToMithril, D::UPDATE_MITHRIL);
-}
-void NPanelInvadeGatherDlg::OnClick_Seal_Up() {
-    StepUp(m_ToGuildSeal, D::UPDATE_SEAL);
-}
-void NPanelInvadeGatherDlg::OnClick_Seal_Dn() {
-    StepDown(m_ToGuildSeal, D::UPDATE_SEAL);
-}
+void NPanelInvadeGatherDlg::OnClick_Gold_Up() { StepUp(m_ToGold, D::UPDATE_GOLD); }
+void NPanelInvadeGatherDlg::OnClick_Gold_Dn() { StepDown(m_ToGold, D::UPDATE_GOLD); }
+void NPanelInvadeGatherDlg::OnClick_GoldBar_Up() { StepUp(m_ToGoldBar, D::UPDATE_GOLD_BAR); }
+void NPanelInvadeGatherDlg::OnClick_GoldBar_Dn() { StepDown(m_ToGoldBar, D::UPDATE_GOLD_BAR); }
+void NPanelInvadeGatherDlg::OnClick_Mithril_Up() { StepUp(m_ToMithril, D::UPDATE_MITHRIL); }
+void NPanelInvadeGatherDlg::OnClick_Mithril_Dn() { StepDown(m_ToMithril, D::UPDATE_MITHRIL); }
+void NPanelInvadeGatherDlg::OnClick_Seal_Up() { StepUp(m_ToGuildSeal, D::UPDATE_SEAL); }
+void NPanelInvadeGatherDlg::OnClick_Seal_Dn() { StepDown(m_ToGuildSeal, D::UPDATE_SEAL); }
 
 std::optional<std::int64_t> NPanelInvadeGatherDlg::ParseTypedAmount(std::string_view text) {
     if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
@@ -206,18 +186,10 @@ void NPanelInvadeGatherDlg::Typed(std::int64_t& amount, const eng::Ref<eng::GuiI
     UpdateInvadeGatherDlg();
 }
 
-void NPanelInvadeGatherDlg::OnChange_Gold() {
-    Typed(m_ToGold, m_IpGold);
-}
-void NPanelInvadeGatherDlg::OnChange_GoldBar() {
-    Typed(m_ToGoldBar, m_IpGoldBar);
-}
-void NPanelInvadeGatherDlg::OnChange_Mithril() {
-    Typed(m_ToMithril, m_IpMithril);
-}
-void NPanelInvadeGatherDlg::OnChange_Seal() {
-    Typed(m_ToGuildSeal, m_IpGuildSeal);
-}
+void NPanelInvadeGatherDlg::OnChange_Gold() { Typed(m_ToGold, m_IpGold); }
+void NPanelInvadeGatherDlg::OnChange_GoldBar() { Typed(m_ToGoldBar, m_IpGoldBar); }
+void NPanelInvadeGatherDlg::OnChange_Mithril() { Typed(m_ToMithril, m_IpMithril); }
+void NPanelInvadeGatherDlg::OnChange_Seal() { Typed(m_ToGuildSeal, m_IpGuildSeal); }
 
 void NPanelInvadeGatherDlg::OnClick_Generate() {
     const NInvadeInven* invade = NInvadeInven::sm_Instance.Get();
@@ -225,13 +197,12 @@ void NPanelInvadeGatherDlg::OnClick_Generate() {
         return;
     }
     const std::int64_t need = NeedGoldOre();
-    const char* refusal = need <= 0                    ? "Message_Invade_Mine_NotGather"
-                          : need > invade->m_Gold_Ore  ? "Message_Invade_Mine_NotEnoughGoldOre"
-                          : invade->m_MiningCount == 0 ? "Message_Invade_Mine_TodayGatherAllUse"
-                                                       : nullptr;
+    const char* refusal = need <= 0                      ? "Message_Invade_Mine_NotGather"
+                          : need > invade->m_Gold_Ore    ? "Message_Invade_Mine_NotEnoughGoldOre"
+                          : invade->m_MiningCount == 0   ? "Message_Invade_Mine_TodayGatherAllUse"
+                                                         : nullptr;
     if (refusal) {
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(refusal),
-                                      nullptr, "");
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(refusal), nullptr, "");
         return;
     }
     if (NSession* session = NSession::sm_Session()) {
@@ -273,19 +244,16 @@ void NPanelInvadeGatherDlg::RegisterTemplate() {
             {"Mithril", &NPanelInvadeGatherDlg::m_TxToMithril, &NPanelInvadeGatherDlg::m_TxMithrilNeedGoldOre,
              &NPanelInvadeGatherDlg::m_TxMithrilExchange, &NPanelInvadeGatherDlg::m_IpMithril,
              "OnClick_Mithril_Up", "OnClick_Mithril_Dn", "OnChange_Mithril"},
-            {"Seal", &NPanelInvadeGatherDlg::m_TxToGuildSeal,
-             &NPanelInvadeGatherDlg::m_TxGuildSealNeedGoldOre, &NPanelInvadeGatherDlg::m_TxGuildSealExchange,
-             &NPanelInvadeGatherDlg::m_IpGuildSeal, "OnClick_Seal_Up", "OnClick_Seal_Dn", "OnChange_Seal"},
+            {"Seal", &NPanelInvadeGatherDlg::m_TxToGuildSeal, &NPanelInvadeGatherDlg::m_TxGuildSealNeedGoldOre,
+             &NPanelInvadeGatherDlg::m_TxGuildSealExchange, &NPanelInvadeGatherDlg::m_IpGuildSeal,
+             "OnClick_Seal_Up", "OnClick_Seal_Dn", "OnChange_Seal"},
         };
         float y = 150.0f;
         for (const Good& good : goods) {
             eng::SceneObject* row = NMessageBoxSlots::AddChild(root, good.name, 0.0f, y);
-            dlg->*good.steps =
-                eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*row, "lbSteps", -380.0f, 0.0f, 80));
-            dlg->*good.need =
-                eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*row, "lbNeed", -280.0f, 0.0f, 80));
-            dlg->*good.gives =
-                eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*row, "lbGives", -160.0f, 0.0f, 160));
+            dlg->*good.steps = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*row, "lbSteps", -380.0f, 0.0f, 80));
+            dlg->*good.need = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*row, "lbNeed", -280.0f, 0.0f, 80));
+            dlg->*good.gives = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*row, "lbGives", -160.0f, 0.0f, 160));
             NMessageBoxSlots::AddButton(*row, "Btn_Dn", 0.0f, 0.0f, dlg, good.down, "Label");
             eng::SceneObject* field = NMessageBoxSlots::AddChild(*row, "Input", 150.0f, 0.0f);
             auto* area = field->AddComponent<eng::GuiSprite>();

@@ -63,8 +63,8 @@ void NPanelInvadeStartDlg::ShowMatchInfo(bool show, bool revenge) {
 
 void NPanelInvadeStartDlg::Draw(bool revenge) {
     const NInvadeInven* invade = NInvadeInven::sm_Instance.Get();
-    const NInvadeInfoInstance* target =
-        invade ? (revenge ? invade->InvadeRevengeInfo : invade->InvadeTargetInfo).get() : nullptr;
+    const NInvadeInfoInstance* target = invade ? (revenge ? invade->InvadeRevengeInfo : invade->InvadeTargetInfo).get()
+                                               : nullptr;
     const bool show = target && target->ExistMatchInfo();
     ShowMatchInfo(show, revenge);
     if (!show) {
@@ -72,8 +72,7 @@ void NPanelInvadeStartDlg::Draw(bool revenge) {
     }
     // Another player's names are their own text, never markup.
     SetText(m_TxUserName, eng::GuiLabel::EscapeMarkup(target->m_Nick_name));
-    SetText(m_TxUserLevel, eng::TextFormat::Format(
-                               "Lv.{0}", NDataManager::GetUserLevel(static_cast<int>(target->m_UserExp))));
+    SetText(m_TxUserLevel, eng::TextFormat::Format("Lv.{0}", NDataManager::GetUserLevel(static_cast<int>(target->m_UserExp))));
     // The level stands centred under a match's name and left-aligned beside a revenge target's.
     if (eng::GuiLabel* level = m_TxUserLevel.Get()) {
         level->SetPivot(revenge ? eng::GuiPivot::Left : eng::GuiPivot::Center);
@@ -107,8 +106,7 @@ void NPanelInvadeStartDlg::Update() {
     if (m_ResearchTime > 0.0f) {
         m_ResearchTime -= dt;
         if (m_ResearchTime > 0.0f) {
-            SetText(m_lbResearchCount,
-                    eng::TextFormat::Format("00:0{0}", static_cast<int>(m_ResearchTime + 1.0f)));
+            SetText(m_lbResearchCount, eng::TextFormat::Format("00:0{0}", static_cast<int>(m_ResearchTime + 1.0f)));
         } else {
             m_ResearchTime = 0.0f;
             SetText(m_lbResearchCount, NUtil::Localize("Label_Research"));
@@ -126,8 +124,8 @@ void NPanelInvadeStartDlg::Update() {
     m_AutoDestoryCount -= dt;
     SetText(m_lbCount, std::to_string(static_cast<int>(m_AutoDestoryCount)));
     if (m_AutoDestoryCount <= 0.0f && !m_WillClose) {
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
-                                      NUtil::Localize("Invade_MatchAutoCancle"), nullptr, "");
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("Invade_MatchAutoCancle"),
+                                      nullptr, "");
         OnClick_Close();
     }
 }
@@ -153,8 +151,7 @@ void NPanelInvadeStartDlg::InvadeFindMatch() {
 void NPanelInvadeStartDlg::OnClick_StartInvade() {
     const NInvadeInven* invade = NInvadeInven::sm_Instance.Get();
     const NInvadeInfoInstance* target =
-        invade ? (invade->IsRevengeState ? invade->InvadeRevengeInfo : invade->InvadeTargetInfo).get()
-               : nullptr;
+        invade ? (invade->IsRevengeState ? invade->InvadeRevengeInfo : invade->InvadeTargetInfo).get() : nullptr;
     if (!target || !target->ExistMatchInfo()) {
         NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
                                       NUtil::Localize("Message_Invade_NeedFindMatch"), nullptr, "");
@@ -183,8 +180,8 @@ void NPanelInvadeStartDlg::RegisterTemplate() {
         dlg->m_TxGuildName = label(*match, "lbGuildName", -100.0f, 220.0f);
         dlg->m_TxGoldOreCount = label(*match, "lbGoldOreCount", 150.0f, 250.0f);
         for (int troopNo = 1; troopNo <= 3; ++troopNo) {
-            eng::SceneObject* object = NMessageBoxSlots::AddChild(*match, "Troop" + std::to_string(troopNo),
-                                                                  0.0f, 150.0f - 120.0f * troopNo);
+            eng::SceneObject* object =
+                NMessageBoxSlots::AddChild(*match, "Troop" + std::to_string(troopNo), 0.0f, 150.0f - 120.0f * troopNo);
             auto* troop = object->AddComponent<NInvadeTroopGui>();
             troop->m_TxFormation = label(*object, "lbFormation", -400.0f, 0.0f);
             for (int position = 1; position <= 5; ++position) {
@@ -195,16 +192,15 @@ void NPanelInvadeStartDlg::RegisterTemplate() {
             troop->m_DefenceToolPrefab = troop->m_CardPrefab;
             dlg->m_MatchTroopList.emplace_back(troop);
         }
-        dlg->m_MasterParent =
-            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*match, "Master", -420.0f, 230.0f));
+        dlg->m_MasterParent = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*match, "Master", -420.0f, 230.0f));
         dlg->m_MasterPrefab = NObjectTemplate::Find(NInvadeTroopGui::kCardPath);
         dlg->m_lbCount = label(root, "lbCount", 400.0f, 250.0f);
         eng::GuiButton* search = NMessageBoxSlots::AddButton(root, "Btn_Search", -200.0f, -280.0f, dlg,
                                                              "OnClick_Search", "Label", "Label_Search");
         dlg->m_BtnSearch = eng::Ref<eng::SceneObject>(&search->Owner());
         dlg->m_lbResearchCount = label(search->Owner(), "lbResearchCount", 0.0f, 0.0f);
-        eng::GuiButton* start = NMessageBoxSlots::AddButton(root, "Btn_Start", 200.0f, -280.0f, dlg,
-                                                            "OnClick_StartInvade", "Label");
+        eng::GuiButton* start =
+            NMessageBoxSlots::AddButton(root, "Btn_Start", 200.0f, -280.0f, dlg, "OnClick_StartInvade", "Label");
         dlg->m_SpBtnMatchInfo = eng::Ref<eng::GuiWidget>(start->Owner().GetComponent<eng::GuiWidget>());
         NMessageBoxSlots::AddButton(root, "Btn_Close", 460.0f, 290.0f, dlg, "OnClick_Close", "Label_Ok");
     });

@@ -53,10 +53,10 @@ void NPanelInvadeTroopDlg::OnClick_TroopIn() {
 void NPanelInvadeTroopDlg::OnClick_TroopOut() {
     NSession* session = NSession::Existing();
     if (session && m_CardInst) {
-        session->StartTask(
-            session->Process_TroopsCardChange(m_CardInst, TroopType::Troop_Invade,
-                                              m_CardInst->GetTroopNo(TroopType::Troop_Invade), 0, true),
-            "Process_TroopsCardChange");
+        session->StartTask(session->Process_TroopsCardChange(m_CardInst, TroopType::Troop_Invade,
+                                                             m_CardInst->GetTroopNo(TroopType::Troop_Invade), 0,
+                                                             true),
+                           "Process_TroopsCardChange");
     }
     OnClick_Close();
 }

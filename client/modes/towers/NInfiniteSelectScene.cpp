@@ -2,8 +2,8 @@
 // a tower (one above the other), the portal effects; the root screen with the tower switch, the pattern's
 // attribute and countdown, the back and help buttons; the gate widget of a floor; the floor information
 // panels of both towers; the start and reward dialogs of a floor.
-#include "client/app/NMainCamera.h"
 #include "client/base/NClientPaths.h"
+#include "client/app/NMainCamera.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/gui/NMessageBoxSlots.h"

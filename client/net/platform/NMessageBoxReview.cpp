@@ -1,10 +1,10 @@
 #include "client/net/platform/NMessageBoxReview.h"
 
 #include "client/base/NConfigManager.h"
+#include "client/gui/NManagerBase.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"
-#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

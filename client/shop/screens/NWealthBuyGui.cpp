@@ -1,7 +1,7 @@
 #include "client/shop/screens/NWealthBuyGui.h"
 
-#include "client/base/NUtil.h"
 #include "client/battle/screen/NYSPriceDlg.h"
+#include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/model/NUserInstance.h"
 #include "client/resources/NObjectTemplate.h"
@@ -65,8 +65,7 @@ void NWealthBuyGui::OnDestroy() {
 }
 
 void NWealthBuyGui::UpdateGui() {
-    NMessageBoxSlots::WriteLabel(m_Caption,
-                                 NUtil::Localize("WealthBuy_" + eng::EnumToString(m_ChargeWealthType)));
+    NMessageBoxSlots::WriteLabel(m_Caption, NUtil::Localize("WealthBuy_" + eng::EnumToString(m_ChargeWealthType)));
     NMessageBoxSlots::ShowOnly(m_WealthSprites, static_cast<std::size_t>(m_UseWealthType));
     NMessageBoxSlots::WriteLabel(m_lbCount, NUtil::GetMoneyString(std::to_string(m_Count)));
     UpdatePrice();
@@ -86,8 +85,7 @@ void NWealthBuyGui::UpdateSlider() {
 void NWealthBuyGui::UpdatePrice() {
     const int price = Price();
     const std::string text = NUtil::GetMoneyString(std::to_string(price));
-    NMessageBoxSlots::WriteLabel(
-        m_UsePrice, NUserInstance::CheckWealthBalance(m_UseWealthType, price, 0) ? text : "[ff0000]" + text);
+    NMessageBoxSlots::WriteLabel(m_UsePrice, NUserInstance::CheckWealthBalance(m_UseWealthType, price, 0) ? text : "[ff0000]" + text);
 }
 
 void NWealthBuyGui::OnClick_Min() {
@@ -155,7 +153,6 @@ void NWealthBuyGui::RegisterTemplate() {
             x += 160.0f;
         }
         NMessageBoxSlots::AddButton(root, "Btn_Ok", -100.0f, -140.0f, dialog, "OnClick_OK", "Label_Ok");
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -140.0f, dialog, "OnClick_Close",
-                                    "Label_Close");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -140.0f, dialog, "OnClick_Close", "Label_Close");
     });
 }

@@ -16,8 +16,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <sstream>
+#include <regex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -159,11 +159,10 @@ TEST_F(NclientRunTest, HelpGivesEveryExitCodeItsWholeMeaningOnItsOwnLines) {
         }
     }
     EXPECT_EQ(rows, codes);
-    EXPECT_EQ(
-        meanings[2].second,
-        "bad options, an unreadable --script file or a bad line in it (named), a malformed --replay log "
-        "(its line is named), a --stage that the samples' tables do not offer, or a bad --start-account "
-        "file");
+    EXPECT_EQ(meanings[2].second,
+              "bad options, an unreadable --script file or a bad line in it (named), a malformed --replay log "
+              "(its line is named), a --stage that the samples' tables do not offer, or a bad --start-account "
+              "file");
 }
 
 // The help's command list and the README's command table name the same commands.
@@ -364,8 +363,8 @@ TEST_F(NclientRunTest, ABattleNobodyCanWinEndsAtTheStagesTimeLimitAsALoss) {
     std::ofstream(abilities, std::ios::trunc) << table;
     // The client reads its tables from the bundles the resource host serves.
     std::string error;
-    ASSERT_TRUE(NBundleWriter::PackFolder((samples / "bundle").string(), (samples / "packed").string(),
-                                          "Linux", &error))
+    ASSERT_TRUE(
+        NBundleWriter::PackFolder((samples / "bundle").string(), (samples / "packed").string(), "Linux", &error))
         << error;
     const ProgramRun lost = Walk({"--stage", "201001", "--seed", "1", "--samples", samples.string()});
     EXPECT_EQ(lost.exitCode, 8) << lost.LastLine();
@@ -643,27 +642,23 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
         std::vector<std::string> options;
     };
     const std::string lobbyButton = "UI Root/UI Camera/NSceneLobbyRootGui/Btn_Adventure";
-    const std::string talkFrame =
-        "UI Root/UI Camera/NTutorialManagerGui/Frame/TutoStep04/NTutoTalkFrame/BtnNext";
+    const std::string talkFrame = "UI Root/UI Camera/NTutorialManagerGui/Frame/TutoStep04/NTutoTalkFrame/BtnNext";
     const std::string missed =
         "the touch did not reach \"" + lobbyButton + "\": \"" + talkFrame + "\" took it";
     for (const Case& c : {
-             Case{"wait 1\nfl\xffy away\nquit\n",
-                  2,
+             Case{"wait 1\nfl\xffy away\nquit\n", 2,
                   "end: exit 2, --script " + (m_Root / "script.txt").string() +
                       ": line 2: error: unknown command \"fl\\xffy\" (dump, tap, drag, type, key, wait, "
                       "walk, expect, send, quit)",
                   "",
                   {}},
-             Case{"wait dialog NUserTermsVoskoDlg\ntap NUserTermsVoskoDlg/No_Such_Button\nquit\n",
-                  4,
+             Case{"wait dialog NUserTermsVoskoDlg\ntap NUserTermsVoskoDlg/No_Such_Button\nquit\n", 4,
                   "end: exit 4, failed at line 2: tap NUserTermsVoskoDlg/No_Such_Button: no widget at "
                   "\"NUserTermsVoskoDlg/No_Such_Button\"; scene sceneTitle; dialog NUserTermsVoskoDlg",
                   "",
                   {}},
              // The lobby's first tutorial stands over the lobby: its talk frame takes the button's touch.
-             Case{"walk lobby\ntap \"" + lobbyButton + "\"\nquit\n",
-                  4,
+             Case{"walk lobby\ntap \"" + lobbyButton + "\"\nquit\n", 4,
                   "end: exit 4, failed at line 2: tap \"" + lobbyButton + "\": " + missed +
                       "; scene sceneLobbyLv1; dialog NPanelTopMenu",
                   " tap " + lobbyButton + "\n",
@@ -697,8 +692,7 @@ TEST_F(NclientRunTest, SigintAndSigtermRunTheQuitRoadAndExitWithTheirCodes) {
         fs::remove_all(Data());
         std::ofstream(m_Root / "hold.txt", std::ios::trunc) << "walk lobby\nwait 1000000\n";
         Launch launch;
-        launch.args = {"--data", Data().string(), "--frames",
-                       "0",      "--script",      (m_Root / "hold.txt").string()};
+        launch.args = {"--data", Data().string(), "--frames", "0", "--script", (m_Root / "hold.txt").string()};
         launch.signalOn = c.signal;
         launch.signalAfter = "request UserNickRegist: OK";
         const ProgramRun run = Start(launch);
@@ -776,15 +770,14 @@ TEST_F(NclientRunTest, TheClientsOwnEndsNameTheirCause) {
 TEST_F(NclientRunTest, EveryRequestPrintsItsResultCodeAndDebugAddsSizeAndWaitToTheLog) {
     const ProgramRun walk = Walk({"--seed", "1"});
     ASSERT_EQ(walk.exitCode, 0) << walk.LastLine();
-    for (const char* line : {"request UserLogin: OK\n", "request UserNickRegist: OK\n",
-                             "request ItemListAll: OK\n", "request AdventureCrystalInfo: OK\n"}) {
+    for (const char* line : {"request UserLogin: OK\n", "request UserNickRegist: OK\n", "request ItemListAll: OK\n",
+                             "request AdventureCrystalInfo: OK\n"}) {
         EXPECT_TRUE(walk.Says(line)) << line;
     }
     fs::remove_all(Data());
     const ProgramRun debug = Walk({"--seed", "1", "--log-level", "debug"});
     ASSERT_EQ(debug.exitCode, 0) << debug.LastLine();
-    static const std::regex detailed(
-        "request UserLogin: OK \\([0-9]+ bytes, waited [0-9]+\\.[0-9]{3} s\\)\n");
+    static const std::regex detailed("request UserLogin: OK \\([0-9]+ bytes, waited [0-9]+\\.[0-9]{3} s\\)\n");
     EXPECT_TRUE(std::regex_search(debug.err, detailed)) << debug.err.substr(0, 3000);
     static const std::regex terms("dialog [A-Za-z]+: terms (caption|content) [A-Za-z_]+");
     EXPECT_TRUE(std::regex_search(debug.err, terms)) << debug.err.substr(0, 3000);
@@ -796,8 +789,7 @@ TEST_F(NclientRunTest, ListStagesPrintsTheSamplesAdventureStagesByChapterAndSlot
     launch.args = {"--list", "stages"};
     const ProgramRun run = Start(launch);
     EXPECT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_EQ(run.out.rfind("stage 101001: chapter 1-1 Easy\nstage 101002: chapter 1-2 Easy\n", 0), 0u)
-        << run.out;
+    EXPECT_EQ(run.out.rfind("stage 101001: chapter 1-1 Easy\nstage 101002: chapter 1-2 Easy\n", 0), 0u) << run.out;
     // The difficulties by their own names, the third of them included.
     EXPECT_TRUE(run.Says("stage 103001: chapter 1-1 Epic\n")) << run.out;
     EXPECT_EQ(run.LastLine().rfind("end: exit 0, ", 0), 0u) << run.LastLine();
@@ -843,13 +835,11 @@ TEST_F(NclientRunTest, TheStuckLineNamesEveryPendingRequest) {
     }
     std::ofstream(m_Root / "script.txt") << "walk lobby\nsend FriendList {}\nsend PostList {}\n"
                                             "wait dialog NoSuchDialog 30\nquit\n";
-    const ProgramRun run =
-        Walk({"--server", peers.Server().BaseUrl(), "--script", (m_Root / "script.txt").string()});
+    const ProgramRun run = Walk({"--server", peers.Server().BaseUrl(), "--script", (m_Root / "script.txt").string()});
     EXPECT_EQ(run.exitCode, 4) << run.LastLine();
-    EXPECT_EQ(run.LastLine().rfind(
-                  "end: exit 4, stuck at line 4: wait dialog NoSuchDialog 30: not within 30 frames; "
-                  "requests pending: FriendList, PostList; scene sceneLobbyLv1; ",
-                  0),
+    EXPECT_EQ(run.LastLine().rfind("end: exit 4, stuck at line 4: wait dialog NoSuchDialog 30: not within 30 frames; "
+                                   "requests pending: FriendList, PostList; scene sceneLobbyLv1; ",
+                                   0),
               0u)
         << run.LastLine();
     peers.Server().Stop();
@@ -873,18 +863,15 @@ TEST_F(NclientRunTest, AWonClearAnswerWithoutItsMembersIsABadReply) {
             << peers.Error();
         peers.Server().SetReply("AdventureClear", c.reply);
         fs::remove_all(Data());
-        const ProgramRun run =
-            Walk({"--server", peers.Server().BaseUrl(), "--stage", "101001", "--seed", "1"});
+        const ProgramRun run = Walk({"--server", peers.Server().BaseUrl(), "--stage", "101001", "--seed", "1"});
         EXPECT_EQ(run.exitCode, 5) << run.LastLine();
-        EXPECT_TRUE(
-            run.Says(" request AdventureClear: failed (the reply has no " + std::string(c.missing) + ")\n"))
+        EXPECT_TRUE(run.Says(" request AdventureClear: failed (the reply has no " + std::string(c.missing) + ")\n"))
             << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
-        EXPECT_EQ(
-            run.LastLine().rfind("end: exit 5, the battle's request AdventureClear of stage 101001 failed "
-                                 "(failed: the reply has no " +
-                                     std::string(c.missing) + "); ",
-                                 0),
-            0u)
+        EXPECT_EQ(run.LastLine().rfind("end: exit 5, the battle's request AdventureClear of stage 101001 failed "
+                                       "(failed: the reply has no " +
+                                           std::string(c.missing) + "); ",
+                                       0),
+                  0u)
             << run.LastLine();
         EXPECT_FALSE(run.Says(" battle 101001 won")) << "nothing of the answer was taken for a clear";
         peers.Server().Stop();
@@ -898,8 +885,7 @@ TEST_F(NclientRunTest, ARunEndingWithAStalledRequestLeaksNothingAndKeepsItsExit)
     testing_gameserver::LocalPeers peers;
     ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.json").string())) << peers.Error();
     peers.Server().SetFault("AdventureStart", testing_gameserver::Fault::NoAnswer);
-    const ProgramRun run =
-        Walk({"--server", peers.Server().BaseUrl(), "--stage", "101001", "--frames", "1500"});
+    const ProgramRun run = Walk({"--server", peers.Server().BaseUrl(), "--stage", "101001", "--frames", "1500"});
     EXPECT_EQ(run.exitCode, 6) << run.LastLine() << "\n" << run.err.substr(0, 4000);
     EXPECT_EQ(run.LastLine().rfind("end: exit 6, out of frames (--frames 1500)", 0), 0u) << run.LastLine();
     EXPECT_EQ(run.err.find("LeakSanitizer"), std::string::npos) << run.err.substr(0, 4000);

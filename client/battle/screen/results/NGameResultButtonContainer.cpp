@@ -1,8 +1,8 @@
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 
+#include "client/battle/NBattleHooks.h"
 #include "client/base/NConfigManager.h"
 #include "client/base/NUtil.h"
-#include "client/battle/NBattleHooks.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NGameOption.h"
 #include "client/battle/screen/NPanelGameReadyGui.h"
@@ -16,6 +16,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
@@ -26,7 +27,6 @@
 #include "client/model/modes/NRepeatGameInven.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/model/social/NAchieveInven.h"
-#include "client/net/session/NPopupManager.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Log.h"
@@ -682,10 +682,8 @@ void NGameResultButtonContainer::RegisterTemplate() {
         button("Btn_World", "OnClick_AdventrueWorld", row->m_BtnWorld, &row->m_LabelToWorld, "Label_World",
                true);
         button("Btn_Visit", "Onclick_Visit", row->m_BtnVisit, nullptr, "Label_Friend_Visit", false);
-        button("Btn_PowerUp", "Onclick_GrowStrong", row->m_BtnPowerUp, nullptr, "Label_InGame_PowerUp",
-               false);
-        button("Btn_Guild", "OnClick_ChangeToGuild", row->m_BtnGuild, nullptr, "Label_InGame_To_Guild",
-               false);
+        button("Btn_PowerUp", "Onclick_GrowStrong", row->m_BtnPowerUp, nullptr, "Label_InGame_PowerUp", false);
+        button("Btn_Guild", "OnClick_ChangeToGuild", row->m_BtnGuild, nullptr, "Label_InGame_To_Guild", false);
         button("Btn_Survival", "OnClick_ChangeToSurvival", row->m_BtnSurvival, nullptr,
                "Label_InGame_To_DeathTemple", false);
         if (eng::GuiLabel* lobby = row->m_LabelToLobby.Get()) {

@@ -1,15 +1,16 @@
 #include "client/battle/screen/results/NPanelRewardGui.h"
 
 #include "client/app/NAudioManager.h"
-#include "client/app/NMainCamera.h"
 #include "client/base/NConfigManager.h"
+#include "client/app/NMainCamera.h"
+#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/results/NCardBattleRewardGui.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NGameRewardDirectGui.h"
-#include "client/battle/screen/results/NPanelBattleStatisticDlg.h"
 #include "client/battle/screen/results/NPanelGameClearGui.h"
+#include "client/battle/screen/results/NPanelBattleStatisticDlg.h"
 #include "client/battle/screen/results/NPanelSimpleRewardDirectGui.h"
 #include "client/battle/screen/results/NVictoryOrDefeatDirectGui.h"
 #include "client/data/NConstants.h"
@@ -19,7 +20,6 @@
 #include "client/data/NRewardData.h"
 #include "client/data/NStageData.h"
 #include "client/gui/NLocalize.h"
-#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NTweenProgress.h"
 #include "client/gui/NUINumberCounter.h"
@@ -27,8 +27,8 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
-#include "client/model/guild/NGuildInven.h"
 #include "client/model/modes/NRepeatGameInven.h"
+#include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
@@ -419,8 +419,7 @@ void NPanelRewardGui::SetRewardContainerActive(bool active) {
 void NPanelRewardGui::OpenRewardDirect(NManagerBase& manager) {
     // Either presentation ends by raising the result buttons; the simple one stands outside the dialog stack.
     if (NConfigManager::SimpleReward()) {
-        manager.CreateGui(NPanelSimpleRewardDirectGui::kPath, nullptr,
-                          GameLoad::CachingType::Mortality_LoadStep);
+        manager.CreateGui(NPanelSimpleRewardDirectGui::kPath, nullptr, GameLoad::CachingType::Mortality_LoadStep);
     } else {
         manager.PushDialog(NGameRewardDirectGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
     }
@@ -431,8 +430,8 @@ eng::Task NPanelRewardGui::Set_Next() {
     NStageInstance* stage = NStageInstance::sm_Instance.Get();
     const auto result = stage ? stage->ResultGameData().result_reward_datas() : std::nullopt;
     const bool hero = result && std::any_of(result->begin(), result->end(), [](const NetRewardData& reward) {
-                          return reward.RewardReposit == Reposit::CardInven;
-                      });
+        return reward.RewardReposit == Reposit::CardInven;
+    });
     if (!manager || !hero) {
         SetActive_ButtonContainer(true);
         co_return;
@@ -580,8 +579,7 @@ void NPanelRewardGui::BuildPanel(eng::SceneObject& root, NPanelRewardGui& panelR
         panel->m_GamePlayTime =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "GamePlayTime", 220.0f));
         // The three blocks the troop view fades away, each a panel with its fade.
-        const auto block = [](eng::SceneObject& parent, const char* name,
-                              eng::Ref<eng::GuiTweenAlpha>& fade) {
+        const auto block = [](eng::SceneObject& parent, const char* name, eng::Ref<eng::GuiTweenAlpha>& fade) {
             eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
             object->AddComponent<eng::GuiPanel>();
             auto* tween = object->AddComponent<eng::GuiTweenAlpha>();
@@ -637,19 +635,17 @@ void NPanelRewardGui::BuildPanel(eng::SceneObject& root, NPanelRewardGui& panelR
                                     "Label", "Label_Statistic");
         NMessageBoxSlots::AddButton(root, "Btn_Next", 300.0f, -250.0f, panel, "OnClick_RewardNext", "Label");
         eng::GuiToggle* showDeck = NMessageBoxSlots::AddToggle(root, "Tg_ShowDeck", -300.0f, -250.0f, 0);
-        showDeck->onChange.emplace_back(
-            [panel = eng::Ref<NPanelRewardGui>(panel), toggle = eng::Ref<eng::GuiToggle>(showDeck)] {
-                if (panel && toggle) {
-                    panel->OnToggle_ShowDeck(toggle->Value());
-                }
-            });
+        showDeck->onChange.emplace_back([panel = eng::Ref<NPanelRewardGui>(panel),
+                                         toggle = eng::Ref<eng::GuiToggle>(showDeck)] {
+            if (panel && toggle) {
+                panel->OnToggle_ShowDeck(toggle->Value());
+            }
+        });
         panel->m_TgShowDeck = eng::Ref<eng::GuiToggle>(showDeck);
-        NMessageBoxSlots::AddLabel(showDeck->Owner(), "Label_ShowDeck", 0.0f)
-            ->Owner()
-            .AddComponent<NLocalize>()
-            ->key = "Label_ShowDeck";
-        eng::GuiButton* showResult = NMessageBoxSlots::AddButton(
-            root, "Btn_ShowResult", -100.0f, -250.0f, panel, "OnClick_ShowResult", "Label_ShowResult");
+        NMessageBoxSlots::AddLabel(showDeck->Owner(), "Label_ShowDeck", 0.0f)->Owner().AddComponent<NLocalize>()->key =
+            "Label_ShowDeck";
+        eng::GuiButton* showResult = NMessageBoxSlots::AddButton(root, "Btn_ShowResult", -100.0f, -250.0f, panel,
+                                                                 "OnClick_ShowResult", "Label_ShowResult");
         panel->m_BtnShowResult = eng::Ref<eng::SceneObject>(&showResult->Owner());
         eng::SceneObject* lobbyNotify = eng::SceneObject::Create("LobbyNotify", &root);
         panel->m_LobbyNotify = eng::Ref<eng::SceneObject>(lobbyNotify);
