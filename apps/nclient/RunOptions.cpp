@@ -55,7 +55,7 @@ constexpr std::array<ExitRow, 14> kExitCodes{{
     {Exit::BattleLost, "--stage: the battle was lost"},
     {Exit::ClientQuit,
      "the client quit by itself (the OK of its quit box, named with its text, as after a session refused "
-     "before the title is passed)"},
+     "before the title is passed, or the yes of the back key's quit question)"},
     {Exit::BackToLogo,
      "the client went back to the logo scene to start again (a session refused or expired after the title, "
      "a new client or data version; the box and the refused request are named)"},
@@ -252,9 +252,14 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
     app.add_option("--replay", options.replay,
                    "Play the inputs of this log again and compare its battles (needs an empty --data folder)")
         ->type_name("FILE");
-    app.add_option("--list", options.list,
-                   "Print instead of a run: stages (the adventure stages of the samples, with chapter, slot and "
-                   "difficulty)")
+    app.add_option("--screens", options.screens,
+                   "Also write a dump of every dialog the run opens, as it first shows, to this file (for "
+                   "checking what each screen shows); the transcript stays as it is")
+        ->type_name("FILE");
+    app.add_option(
+           "--list", options.list,
+           "Print instead of a run: stages (the adventure stages of the samples, with chapter, slot and "
+           "difficulty)")
         ->type_name("WHAT");
     app.add_flag("--fresh-tutorials", options.freshTutorials,
                  "New stand-in accounts begin with no tutorial cleared, so the tutorials play from the first");

@@ -62,6 +62,9 @@ struct RunOptions {
     // The input log written (--record) or fed back (--replay).
     std::string record;
     std::string replay;
+    // Where a dump of every dialog goes as it first shows (for checking what each opened screen shows);
+    // empty for none.
+    std::string screens;
     // What every new account of the built-in stand-in starts with (a JSON file); --server ignores it.
     std::string startAccount;
     // New stand-in accounts begin with no tutorial cleared (else with the sample's start tutorials).

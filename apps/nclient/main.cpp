@@ -44,6 +44,7 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -397,6 +398,18 @@ int main(int argc, char** argv) {
             });
     }
     const bool replaying = !options.replay.empty();
+    // Every dialog the run opens, dumped once as it first shows, beside the transcript.
+    std::ofstream screens;
+    if (!options.screens.empty()) {
+        screens.open(options.screens, std::ios::binary | std::ios::trunc);
+        if (!screens) {
+            return End(Exit::BadOptions, "--screens " + options.screens + ": cannot be written", false);
+        }
+        testing_player::RunTranscript::SetScreenLog([&screens](const std::string& dump) {
+            screens << dump << "\n";
+            screens.flush();
+        });
+    }
 
     NClientContent::Register();
     // Every request of the run, in every mode, ends in one line with its result code.
@@ -768,6 +781,7 @@ int main(int argc, char** argv) {
     play.reset();
     walk.reset();
     transcript.reset();
+    testing_player::RunTranscript::SetScreenLog(nullptr);
     g_Heard = nullptr;
     script.reset();
     testing_player::RequestWatch::Stop(requestListener);

@@ -1,5 +1,6 @@
 #include "client/content/NClientContent.h"
 
+#include "client/app/NApplication.h"
 #include "client/app/NAudioManager.h"
 #include "client/data/NBadWordManager.h"
 #include "client/base/NConfigManager.h"
@@ -428,6 +429,11 @@ void RegisterScenes() {
         eng::SceneObject* audio = eng::SceneObject::Create("NAudioManager");
         audio->AddComponent<NAudioManager>();
         audio->AddComponent<NDontDestroy>();
+        // The application object: the device's back key, the background and foreground, the service-info
+        // reactions.
+        eng::SceneObject* application = eng::SceneObject::Create("NApplication");
+        application->AddComponent<NApplication>();
+        application->AddComponent<NDontDestroy>();
 
         // The game data tables live for the whole run; the patch scene starts their load.
         eng::SceneObject* data = eng::SceneObject::Create("NDataManager");

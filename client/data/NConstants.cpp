@@ -208,19 +208,24 @@ std::shared_ptr<const NItemData> NConstants::GetWealthData(NRewardReposit reposi
     return GetWealthData(type);
 }
 
-std::string NConstants::GetCampName(NFormationType type) {
+const char* NConstants::CampNameKey(NFormationType type) {
     switch (type) {
         case NFormationType::FormationType_32:
-            return NUtil::Localize("CampType_32_Name");
+            return "CampType_32_Name";
         case NFormationType::FormationType_23:
-            return NUtil::Localize("CampType_23_Name");
+            return "CampType_23_Name";
         case NFormationType::FormationType_41:
-            return NUtil::Localize("CampType_41_Name");
+            return "CampType_41_Name";
         case NFormationType::FormationType_14:
-            return NUtil::Localize("CampType_14_Name");
+            return "CampType_14_Name";
         default:
-            return {};
+            return nullptr;
     }
+}
+
+std::string NConstants::GetCampName(NFormationType type) {
+    const char* key = CampNameKey(type);
+    return key ? NUtil::Localize(key) : std::string();
 }
 
 std::string NConstants::GetBundleIdentifier() {

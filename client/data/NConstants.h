@@ -583,6 +583,8 @@ public:
     static WealthType WealthOfReposit(NRewardReposit reposit);
     // The localised name of a formation; empty for other values.
     static std::string GetCampName(NFormationType type);
+    // The term of a formation's name; null for none.
+    static const char* CampNameKey(NFormationType type);
     // The price of continuing an adventure battle while a stage attempt exists, else 0.
     static std::int32_t GetAdventureCost();
     static bool AdventureContinueCheck() { return true; }

@@ -163,25 +163,24 @@ std::string NStageData::GetChapterName() const {
     return chapter ? NUtil::Localize(chapter->m_ChapterName) : std::string();
 }
 
-std::string NStageData::GetLevelOfDifficultyName(bool colored) const {
-    std::string_view key;
-    switch (m_LevelOfDifficulty) {
+std::string_view NStageData::LevelOfDifficultyNameKey(NLevelOfDifficulty difficulty, bool colored) {
+    switch (difficulty) {
         case NLevelOfDifficulty::Easy:
-            key = colored ? "Label_Difficulty_Easy_Color" : "Label_Chapter_1";
-            break;
+            return colored ? "Label_Difficulty_Easy_Color" : "Label_Chapter_1";
         case NLevelOfDifficulty::Normal:
-            key = colored ? "Label_Difficulty_Normal_Color" : "Label_Chapter_2";
-            break;
+            return colored ? "Label_Difficulty_Normal_Color" : "Label_Chapter_2";
         case NLevelOfDifficulty::Epic:
-            key = colored ? "Label_Difficulty_Hard_Color" : "Label_Chapter_3";
-            break;
+            return colored ? "Label_Difficulty_Hard_Color" : "Label_Chapter_3";
         case NLevelOfDifficulty::Hell:
-            key = colored ? "Label_Difficulty_Hell_Color" : "Label_Chapter_3";
-            break;
+            return colored ? "Label_Difficulty_Hell_Color" : "Label_Chapter_3";
         default:
             return {};
     }
-    return NUtil::Localize(key);
+}
+
+std::string NStageData::GetLevelOfDifficultyName(bool colored) const {
+    const std::string_view key = LevelOfDifficultyNameKey(m_LevelOfDifficulty, colored);
+    return key.empty() ? std::string() : NUtil::Localize(key);
 }
 
 std::string NStageData::GetLevelOfDifficultyName(NGameMode gameMode) const {

@@ -109,6 +109,8 @@ struct NStageData {
     std::string GetChapterName() const;
     // The localised difficulty label, coloured or plain; empty for other difficulties.
     std::string GetLevelOfDifficultyName(bool colored) const;
+    // The term of that label for a difficulty ("Label_Chapter_1" for Easy); empty for other difficulties.
+    static std::string_view LevelOfDifficultyNameKey(NLevelOfDifficulty difficulty, bool colored);
     // The coloured label for the daily and crystal dungeons, the plain one elsewhere.
     std::string GetLevelOfDifficultyName(NGameMode gameMode) const;
     // "[difficulty]chapter-slot".

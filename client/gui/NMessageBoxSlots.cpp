@@ -16,6 +16,7 @@
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiTweenAlpha.h"
+#include "engine/gui/GuiWidget.h"
 
 #include <algorithm>
 #include <functional>
@@ -178,8 +179,18 @@ void NMessageBoxSlots::BuildFrame(eng::SceneObject& root, NGuiBase& box, int wid
     box.m_CloseAlpahList.emplace_back(fade);
 }
 
+void NMessageBoxSlots::HoldTouches(eng::SceneObject& root) {
+    eng::SceneObject* catcher = eng::SceneObject::Create("TouchCatcher", &root);
+    auto* area = catcher->AddComponent<eng::GuiWidget>();
+    area->SetDimensions(8192, 8192);
+    // Below the frame's own background, within the box's panel: above every screen under the box.
+    area->SetDepth(-1);
+    area->SetCollider(true);
+}
+
 void NMessageBoxSlots::BuildTextFrame(eng::SceneObject& root, NGuiBase& box) {
     BuildFrame(root, box, 600, 320);
+    HoldTouches(root);
     AddLabel(root, "spCaptionText", 120.0f);
     AddLabel(root, "spContentText", 20.0f);
 }
@@ -230,8 +241,8 @@ eng::GuiToggle* NMessageBoxSlots::AddToggle(eng::SceneObject& parent, const std:
 }
 
 eng::GuiButton* NMessageBoxSlots::AddButton(eng::SceneObject& parent, const char* name, float x, float y,
-                                            eng::Component* box, const char* operation,
-                                            const char* labelName) {
+                                            eng::Component* box, const char* operation, const char* labelName,
+                                            const char* captionTerm) {
     eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
     object->SetLocalPosition({x, y, 0.0f});
     auto* sprite = object->AddComponent<eng::GuiSprite>();
@@ -244,7 +255,8 @@ eng::GuiButton* NMessageBoxSlots::AddButton(eng::SceneObject& parent, const char
     label->SetDimensions(150, 40);
     // Not a NLocalize: a screen that writes its own text on the label right after the build (a price, a
     // count) keeps it, also through a language change.
-    if (std::string term = CaptionTermOf(name, labelName); !term.empty()) {
+    if (std::string term = captionTerm ? std::string(captionTerm) : CaptionTermOf(name, labelName);
+        !term.empty()) {
         label->Owner().AddComponent<NTermCaption>()->Show(std::move(term));
     }
     return button;
@@ -320,13 +332,6 @@ std::string NMessageBoxSlots::CaptionTermOf(std::string_view buttonName, std::st
     for (const Standard& standard : kStandard) {
         if (standard.button == buttonName) {
             return known(standard.term);
-        }
-    }
-    // Else the term of the button's own word: "Btn_Acquire" and "BtnSkillMacro" show "Label_Acquire" and
-    // "Label_SkillMacro" where the pack has them.
-    for (std::string_view prefix : {std::string_view("Btn_"), std::string_view("Btn")}) {
-        if (buttonName.starts_with(prefix) && buttonName.size() > prefix.size()) {
-            return known("Label_" + std::string(buttonName.substr(prefix.size())));
         }
     }
     return {};

@@ -72,15 +72,22 @@ struct NMessageBoxSlots {
     static eng::GuiLabel* AddLabel(eng::SceneObject& parent, const char* name, float y);
     // A label of that width at (x, y), for the rows of a list.
     static eng::GuiLabel* AddLabelAt(eng::SceneObject& parent, const char* name, float x, float y, int width);
-    // The standard 600 x 320 frame with its caption and content labels.
+    // A box that waits for its answer holds every touch outside itself: a full-screen transparent catcher
+    // under its frame, so that no screen opens under a box whose answer then runs over it.
+    static void HoldTouches(eng::SceneObject& root);
+    // The standard 600 x 320 frame of a box that waits for its answer (HoldTouches), with its caption and
+    // content labels.
     static void BuildTextFrame(eng::SceneObject& root, NGuiBase& box);
     // A button that runs the box's named operation, with its caption on a child label: the text of the term
-    // the label is named after (see CaptionTermOf), in the language of the moment (NTermCaption).
+    // the screen names for it (captionTerm), else of the term the label is named after (see CaptionTermOf),
+    // in the language of the moment (NTermCaption).
     static eng::GuiButton* AddButton(eng::SceneObject& parent, const char* name, float x, float y,
-                                     eng::Component* box, const char* operation, const char* labelName);
+                                     eng::Component* box, const char* operation, const char* labelName,
+                                     const char* captionTerm = nullptr);
     // A built button's caption term: the term its label is named after, else the standard term of a
-    // standard button's name ("Btn_Close": "Tag_Close"), else the term of its own word; each only where the
-    // pack has it, else empty (a screen that sets its own text).
+    // standard button's name ("Btn_Close": "Tag_Close"); each only where the pack has it, else empty (a
+    // screen that sets its own text). Never a term made from the name's shape: "BtnChapter_1" is a world,
+    // not the difficulty "Label_Chapter_1".
     static std::string CaptionTermOf(std::string_view buttonName, std::string_view labelName);
     // A button's child label shows the localised text of a term (again on a language change).
     static void ShowButtonTerm(eng::GuiButton& button, const char* termKey);

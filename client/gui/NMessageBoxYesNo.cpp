@@ -115,6 +115,7 @@ void NMessageBoxYesNo::RegisterTemplate() {
     NObjectTemplate::Register(kPrefabPath, "GuiPopup", [](eng::SceneObject& root) {
         auto* box = root.AddComponent<NMessageBoxYesNo>();
         NMessageBoxSlots::BuildFrame(root, *box, 600, 320);
+        NMessageBoxSlots::HoldTouches(root);
         box->m_lbTitle = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "Label_Title", 120.0f));
         box->m_TextMessage =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "Label_Message", 20.0f));

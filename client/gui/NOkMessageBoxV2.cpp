@@ -35,6 +35,7 @@ void NOkMessageBoxV2::RegisterTemplate() {
     NObjectTemplate::Register(kPrefabPath, "UI", [](eng::SceneObject& root) {
         auto* box = root.AddComponent<NOkMessageBoxV2>();
         NMessageBoxSlots::BuildFrame(root, *box, 600, 320);
+        NMessageBoxSlots::HoldTouches(root);
         NMessageBoxSlots::AddLabel(root, "spCaptionText", 120.0f);
         NMessageBoxSlots::AddLabel(root, "spContentText", 20.0f);
         NMessageBoxSlots::AddButton(root, "Btn_Ok", 0.0f, -100.0f, box, "Execute", "Label_Ok");

@@ -100,6 +100,7 @@ void NMessageBoxAppQuit::RegisterTemplate() {
     NObjectTemplate::Register(kPrefabPath, "GuiPopup", [](eng::SceneObject& root) {
         auto* box = root.AddComponent<NMessageBoxAppQuit>();
         NMessageBoxSlots::BuildFrame(root, *box, 600, 320);
+        NMessageBoxSlots::HoldTouches(root);
         box->m_TextMessage =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "spContentText", 20.0f));
         for (const char* name : {"Banner_Varento", "Banner_Kelvoa", "Banner_Tarn"}) {

@@ -457,9 +457,15 @@ void NPanelTopMenu::RegisterTemplate() {
             if (part.click) {
                 object->AddComponent<eng::GuiButton>()->onClick.emplace_back(menu, part.click);
             }
-            // The chat and quick-menu buttons count nothing: they show their icons.
+            // The chat and quick-menu buttons count nothing: they show their icons. A counter shows its
+            // wealth's icon beside the count, which stays empty until the server has answered for it.
             if (part.type == WealthType::None) {
                 area->SetSpriteName(std::string("icon_") + part.name);
+            } else {
+                eng::SceneObject* icon = NMessageBoxSlots::AddChild(*object, "Icon", -60.0f, 0.0f);
+                auto* picture = icon->AddComponent<eng::GuiSprite>();
+                picture->SetDimensions(40, 40);
+                picture->SetSpriteName(std::string("icon_") + part.name);
             }
             menu->*part.counter = eng::Ref<NTopMenuWealthInfo>(info);
         }

@@ -743,22 +743,27 @@ void NStartAdventureGameDlg::RegisterTemplate() {
         dialog->m_TgShowStory = eng::Ref<eng::GuiToggle>(story);
         dialog->m_DebugEnemyCombat = label(root, "DebugEnemyCombat", 270.0f);
         dialog->m_DebugDeckCombat = label(root, "DebugDeckCombat", -160.0f);
-        const auto button = [&root, dialog](const char* name, float x, float y, const char* operation) {
-            NMessageBoxSlots::AddButton(root, name, x, y, dialog, operation, "Label");
+        // Each button captioned with the term of its role.
+        const auto button = [&root, dialog](const char* name, float x, float y, const char* operation,
+                                            const char* term) {
+            NMessageBoxSlots::AddButton(root, name, x, y, dialog, operation, "Label", term);
             return eng::Ref<eng::SceneObject>(root.FindChild(name));
         };
-        dialog->m_btnBeforeStage = button("BtnBeforeStage", -460.0f, 0.0f, "OnClick_BeforeStage");
-        dialog->m_btnAfterStage = button("BtnAfterStage", 460.0f, 0.0f, "OnClick_AfterStage");
-        dialog->m_SkillMacro = button("BtnSkillMacro", -100.0f, -290.0f, "OnClick_SkillMacro");
-        dialog->m_BtnAdvClear = button("BtnAdvClear", 140.0f, -290.0f, "OnClick_AdvTicket");
+        dialog->m_btnBeforeStage =
+            button("BtnBeforeStage", -460.0f, 0.0f, "OnClick_BeforeStage", "Label_Prev");
+        dialog->m_btnAfterStage = button("BtnAfterStage", 460.0f, 0.0f, "OnClick_AfterStage", "Label_Next");
+        dialog->m_SkillMacro =
+            button("BtnSkillMacro", -100.0f, -290.0f, "OnClick_SkillMacro", "Label_SkillMacro");
+        dialog->m_BtnAdvClear = button("BtnAdvClear", 140.0f, -290.0f, "OnClick_AdvTicket", "Label_Ticket");
         dialog->m_BtnAdvStartShort =
-            button("BtnAdvStartShort", 340.0f, -290.0f, "OnClick_StartAdventureGame");
-        dialog->m_BtnAdvStartLong = button("BtnAdvStartLong", 300.0f, -290.0f, "OnClick_StartAdventureGame");
-        button("BtnContinue", 140.0f, -220.0f, "OnClick_Continue");
-        button("BtnChangeHero", -300.0f, -290.0f, "OnClick_ChangeHero");
-        button("BtnChangeHeroDetail", -300.0f, -220.0f, "OnClick_ChangeHeroDetail");
-        button("BtnDropItem", 400.0f, 120.0f, "OnClick_DropItemDlg");
-        button("BtnMecenary", -100.0f, -220.0f, "OnClick_Mecenary");
-        button("BtnClose", 460.0f, 290.0f, "OnClick_Close");
+            button("BtnAdvStartShort", 340.0f, -290.0f, "OnClick_StartAdventureGame", "Label_Start");
+        dialog->m_BtnAdvStartLong =
+            button("BtnAdvStartLong", 300.0f, -290.0f, "OnClick_StartAdventureGame", "Label_Start");
+        button("BtnContinue", 140.0f, -220.0f, "OnClick_Continue", "Label_Common_Continue");
+        button("BtnChangeHero", -300.0f, -290.0f, "OnClick_ChangeHero", "Label_ChangeHero");
+        button("BtnChangeHeroDetail", -300.0f, -220.0f, "OnClick_ChangeHeroDetail", "Label_HeroDetail");
+        button("BtnDropItem", 400.0f, 120.0f, "OnClick_DropItemDlg", "Label_DropItem");
+        button("BtnMecenary", -100.0f, -220.0f, "OnClick_Mecenary", "Mercenary_Hire");
+        button("BtnClose", 460.0f, 290.0f, "OnClick_Close", "Tag_Close");
     });
 }

@@ -1964,6 +1964,32 @@ BUTTON_TERMS = {
     "Tag_Skip": "Skip",
 }
 
+# The captions the screens name for their buttons and the reasons their messages give, where the pack had no
+# term: the practice target's steps, the guild war's and league's buttons, the gate formations' names, the
+# survival interval's, the mercenary rank's, and the endless repeat's missing stage.
+SCREEN_TERMS = {
+    "Label_GradeDown": "Grade -",
+    "Label_GradeUp": "Grade +",
+    "Label_HeroLevelDown": "Hero level -",
+    "Label_HeroLevelUp": "Hero level +",
+    "Label_HeroEnhanceDown": "Hero enhance -",
+    "Label_HeroEnhanceUp": "Hero enhance +",
+    "Label_Spawn": "Spawn",
+    "Label_GuildWar_Matching": "Find an opponent",
+    "Label_GuildWar_RankReward": "Rank rewards",
+    "Label_GuildWar_LastResult": "Last war",
+    "Label_TakeReward": "Take the reward",
+    "Label_DeckEdit": "Edit troop",
+    "Label_ChangeTroop": "Change troop",
+    "Label_Stop": "Stop",
+    "Label_Mercenary_Calcul": "Collect earnings",
+    "FormationType_32": "Formation 3-2",
+    "FormationType_23": "Formation 2-3",
+    "FormationType_41": "Formation 4-1",
+    "FormationType_14": "Formation 1-4",
+    "Message_EndlessBattle_StopOption_StageMissing": "Stopped: the stage cannot be found.",
+}
+
 # The names of the sample pack's buff kinds (BuffType.xml's buffNs and deBuffNs cells), shown over the units.
 BUFF_NAMES = {
     "DEBUFF_NS_3501": "Armour down",
@@ -2090,6 +2116,7 @@ def client_terms(header_text):
     terms = {name: result_text(name) for name in result_code_names(header_text)}
     terms.update(UI_TERMS)
     terms.update(BUTTON_TERMS)
+    terms.update(SCREEN_TERMS)
     terms.update(REWARD_TERMS)
     terms.update(CODE_TERMS)
     terms.update(BUFF_NAMES)

@@ -490,7 +490,7 @@ std::vector<DialogView> CommandPlayer::OpenDialogs() {
     std::vector<DialogView> views;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         views.push_back({objects[i]->Name(), FirstLabelText(labels[i], kCaptionLabels),
-                         FirstLabelText(labels[i], kContentLabels)});
+                         FirstLabelText(labels[i], kContentLabels), eng::Ref<eng::SceneObject>(objects[i])});
     }
     return views;
 }

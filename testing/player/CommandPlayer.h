@@ -26,6 +26,8 @@ struct DialogView {
     std::string name;
     std::string caption;
     std::string content;
+    // The dialog's object, for a dump of it.
+    eng::Ref<eng::SceneObject> object;
 
     // "NAME "CAPTION" "CONTENT"", the empty texts left out.
     std::string Describe() const;

@@ -3,15 +3,21 @@
 #include "engine/core/Log.h"
 
 #include "client/base/NConfigManager.h"
+#include "client/data/NDataManager.h"
+#include "client/gui/NLoadingBlockGui.h"
 #include "client/gui/NManagerBase.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/net/packets/social/NetManager.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/social/NChatManager.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/gui/GuiDump.h"
 #include "engine/text/Utf.h"
 
 #include <algorithm>
@@ -170,9 +176,62 @@ void RunTranscript::ReportProgress() {
     }
 }
 
+namespace {
+
+RunTranscript::ScreenLog& CurrentScreenLog() {
+    static RunTranscript::ScreenLog log;
+    return log;
+}
+
+}  // namespace
+
+void RunTranscript::SetScreenLog(ScreenLog log) {
+    CurrentScreenLog() = std::move(log);
+}
+
+void RunTranscript::DumpNewDialogs(const std::vector<DialogView>& open) {
+    const ScreenLog& log = CurrentScreenLog();
+    if (!log) {
+        return;
+    }
+    const auto held = [](const std::vector<eng::Ref<eng::SceneObject>>& list,
+                         const eng::SceneObject* object) {
+        return std::any_of(list.begin(), list.end(),
+                           [object](const eng::Ref<eng::SceneObject>& ref) { return ref.Get() == object; });
+    };
+    // Those that stood since the last frame are dumped now, once no loading block covers the screen and no
+    // request waits for its answer (the screens fill when the load ends and the answers come); a dialog gone
+    // within its first frame was never seen.
+    const bool loading = NLoadingBlockGui::sm_Instance.Get() != nullptr || NSession::IsWait2S();
+    for (const eng::Ref<eng::SceneObject>& waiting :
+         loading ? std::vector<eng::Ref<eng::SceneObject>>() : m_Waiting) {
+        if (eng::SceneObject* object = waiting.Get(); object && CommandPlayer::IsUp(object)) {
+            std::string tree = CommandPlayer::DumpForTranscript(
+                [object] { return eng::GuiDump::Tree(*object, CommandPlayer::NumberedPath); },
+                "dialog " + object->Name());
+            log("frame " + std::to_string(eng::Time::FrameCount()) + " dump scene " +
+                CommandPlayer::SceneName() + " at " + object->Name() + "\n" + tree);
+            m_Dumped.push_back(waiting);
+        }
+    }
+    if (!loading) {
+        m_Waiting.clear();
+    }
+    std::erase_if(m_Dumped, [](const eng::Ref<eng::SceneObject>& ref) { return !ref.Get(); });
+    std::erase_if(m_Waiting, [](const eng::Ref<eng::SceneObject>& ref) { return !ref.Get(); });
+    for (const DialogView& dialog : open) {
+        if (eng::SceneObject* object = dialog.object.Get();
+            object && !held(m_Dumped, object) && !held(m_Waiting, object)) {
+            m_Waiting.push_back(dialog.object);
+        }
+    }
+}
+
 void RunTranscript::ReportDialogs() {
     std::vector<std::string> open;
-    for (const DialogView& dialog : CommandPlayer::OpenDialogs()) {
+    const std::vector<DialogView> dialogs = CommandPlayer::OpenDialogs();
+    DumpNewDialogs(dialogs);
+    for (const DialogView& dialog : dialogs) {
         std::string line = dialog.Describe();
         if (std::find(m_Dialogs.begin(), m_Dialogs.end(), line) == m_Dialogs.end()) {
             m_Report("dialog " + line);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/wire/NetTutorialInfo.h"
+#include "engine/core/Object.h"
 #include "testing/player/CommandPlayer.h"
 
 #include <cstdint>
@@ -29,10 +30,17 @@ public:
     // Called once a frame, after the frame's updates, so that a box opened this frame shows its texts.
     void OnFrame();
 
+    // Where a dump of each dialog goes once it has stood a frame (a screen fills its parts at the end of the
+    // frame it opens in): for a check of what every opened screen shows, kept out of the transcript. Every
+    // transcript of the run feeds the same one; none set, none is made.
+    using ScreenLog = std::function<void(const std::string&)>;
+    static void SetScreenLog(ScreenLog log);
+
 private:
     void ReportProgress();
     void ReportDialogs();
     void ReportTutorials();
+    void DumpNewDialogs(const std::vector<DialogView>& open);
 
     Report m_Report;
     // Expires with the transcript: the handlers of hook lists that outlive it test it first.
@@ -47,6 +55,9 @@ private:
     bool m_Nested = false;
     bool m_TablesLoaded = false;
     std::vector<std::string> m_Dialogs;
+    // The dialogs seen open: those dumped, and those waiting for their second frame.
+    std::vector<eng::Ref<eng::SceneObject>> m_Dumped;
+    std::vector<eng::Ref<eng::SceneObject>> m_Waiting;
     // The tutorial states last seen, by index; empty until the account's list first arrives, which is taken
     // as it stands.
     std::map<std::uint32_t, std::int32_t> m_Tutorials;

@@ -3,6 +3,7 @@
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
+#include "client/battle/screen/NWavePurposeGui.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/modes/NInvadeInven.h"
@@ -20,6 +21,10 @@ void NRealTurnGameManager::OnGameState_GameOverWait() {
         m_ResultSent = false;
     }
     NGameManager::OnGameState_GameOver();
+    // The lost wave's goal leaves as a won wave's does, once its presentation ends.
+    if (NWavePurposeGui* purpose = NWavePurposeGui::sm_Instance.Get()) {
+        purpose->DestroyAfterPresent();
+    }
     if (NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get()) {
         screen->ShowTactical(false);
         screen->ShowDeckGauge(false);

@@ -108,7 +108,8 @@ void NGamePauseDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NGamePauseDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
-        NMessageBoxSlots::AddButton(root, "Btn_Exit", -120.0f, -80.0f, dialog, "OnClick_Exit", "lbExit");
+        NMessageBoxSlots::AddButton(root, "Btn_Exit", -120.0f, -80.0f, dialog, "OnClick_Exit", "lbExit",
+                                    "Label_Exit");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 120.0f, -80.0f, dialog, "OnClick_Close", "lbClose");
     });
 }

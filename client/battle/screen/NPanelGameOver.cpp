@@ -219,7 +219,7 @@ void NPanelGameOver::RegisterTemplate() {
         offer("ContinueDiamond", panel->m_ContinueDiamond, panel->m_lbRetryDia, "lbRetryDia",
               "Btn_ContinueDia", "OnClick_ContinueGameByDia");
         NMessageBoxSlots::AddButton(root, "Btn_Statistic", 0.0f, -150.0f, panel, "OnClick_ShowStatistic",
-                                    "Label");
+                                    "Label", "Label_Statistic");
         eng::SceneObject* noMore = eng::SceneObject::Create("NoMoreObj", &root);
         panel->m_NoMoreObj = eng::Ref<eng::SceneObject>(noMore);
         NMessageBoxSlots::AddLabel(*noMore, "lbNoMore", 0.0f);

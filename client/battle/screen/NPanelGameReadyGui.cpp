@@ -372,24 +372,25 @@ void NPanelGameReadyGui::RegisterTemplate() {
             return made;
         };
         eng::SceneObject* game = group("wgGame", panel->m_wgGame);
-        eng::GuiButton* start = NMessageBoxSlots::AddButton(*game, "BtnStart", 300.0f, -250.0f, panel,
-                                                            "OnClick_GameStart", "lbButtonName");
+        eng::GuiButton* start = NMessageBoxSlots::AddButton(
+            *game, "BtnStart", 300.0f, -250.0f, panel, "OnClick_GameStart", "lbButtonName", "Label_Start");
         panel->m_lbButtonName =
             eng::Ref<eng::GuiLabel>(start->Owner().FindChild("lbButtonName")->GetComponent<eng::GuiLabel>());
         eng::SceneObject* friendly = group("wgFriend", panel->m_wgFriend);
         NMessageBoxSlots::AddButton(*friendly, "BtnStartFriend", 300.0f, -250.0f, panel, "OnClick_GameStart",
-                                    "Label");
+                                    "Label", "Label_StartFriend");
         eng::SceneObject* league = group("wgPvp", panel->m_wgPvp);
         NMessageBoxSlots::AddButton(*league, "BtnStartPvp", 300.0f, -250.0f, panel, "OnClick_GameStart",
-                                    "Label");
+                                    "Label", "Label_Start");
         NMessageBoxSlots::AddButton(*league, "BtnContinue", 100.0f, -250.0f, panel, "OnClick_ContinueDlg",
-                                    "Label");
+                                    "Label", "Label_Common_Continue");
         NMessageBoxSlots::AddButton(root, "BtnChangeHero", -300.0f, -250.0f, panel, "OnClick_ChangeHero",
-                                    "Label");
+                                    "Label", "Label_ChangeHero");
         NMessageBoxSlots::AddButton(root, "BtnSkillMacro", -100.0f, -250.0f, panel, "OnClick_SkillMacro",
-                                    "Label");
+                                    "Label", "Label_SkillMacro");
         panel->m_BtnSkillMacro = eng::Ref<eng::SceneObject>(root.FindChild("BtnSkillMacro"));
-        NMessageBoxSlots::AddButton(root, "BtnMecenary", -100.0f, 250.0f, panel, "OnClick_Mecenary", "Label");
+        NMessageBoxSlots::AddButton(root, "BtnMecenary", -100.0f, 250.0f, panel, "OnClick_Mecenary", "Label",
+                                    "Mercenary_Hire");
         panel->m_BtnMecenary = eng::Ref<eng::SceneObject>(root.FindChild("BtnMecenary"));
     });
 }

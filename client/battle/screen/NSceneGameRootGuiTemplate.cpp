@@ -29,11 +29,13 @@ eng::SceneObject* Group(const char* name, eng::SceneObject& parent, eng::Ref<eng
     return made;
 }
 
-// A button that runs the screen's operation, with an optional mark sprite that shows the option's state.
-eng::SceneObject* Button(const char* name, eng::SceneObject& parent, NSceneGameRootGui& screen,
-                         const char* operation, float x, float y = 320.0f) {
+// A button that runs the screen's operation, captioned with its term (none: its mark or count shows), with
+// an optional mark sprite that shows the option's state.
+eng::SceneObject* Button(const char* name, const char* term, eng::SceneObject& parent,
+                         NSceneGameRootGui& screen, const char* operation, float x, float y = 320.0f) {
     // Along the screen's edges: the middle of the screen belongs to the field's touches.
-    eng::GuiButton* button = NMessageBoxSlots::AddButton(parent, name, x, y, &screen, operation, "lbName");
+    eng::GuiButton* button =
+        NMessageBoxSlots::AddButton(parent, name, x, y, &screen, operation, "lbName", term);
     return &button->Owner();
 }
 
@@ -139,33 +141,37 @@ void BuildOn(eng::SceneObject& root, NSceneGameRootGui* screen) {
     time->SetActive(false);
     screen->m_lbTime = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*time, "lbTime", 0.0f));
 
-    eng::SceneObject* acc = Button("BtnAcc", *main, *screen, "OnClick_X2", -400.0f);
+    eng::SceneObject* acc = Button("BtnAcc", "Label_Acc", *main, *screen, "OnClick_X2", -400.0f);
     screen->m_BtnAccObj = eng::Ref<eng::SceneObject>(acc);
     screen->m_SpriteAcc = eng::Ref<eng::GuiSprite>(Mark("SpriteAcc", *acc, "btn_speed_on"));
-    eng::SceneObject* autoSkill = Button("BtnAuto", *main, *screen, "OnClick_AutoSkill", -220.0f);
+    eng::SceneObject* autoSkill =
+        Button("BtnAuto", "Label_Auto", *main, *screen, "OnClick_AutoSkill", -220.0f);
     screen->m_BtnAutoObj = eng::Ref<eng::SceneObject>(autoSkill);
     screen->m_SpriteAutoSkill = eng::Ref<eng::GuiSprite>(Mark("SpriteAutoSkill", *autoSkill, "btn_auto_on"));
-    screen->m_BtnPauseObj =
-        eng::Ref<eng::SceneObject>(Button("BtnPause", *main, *screen, "OnClick_GamePause", -40.0f));
+    screen->m_BtnPauseObj = eng::Ref<eng::SceneObject>(
+        Button("BtnPause", "Label_Pause", *main, *screen, "OnClick_GamePause", -40.0f));
     screen->m_BtnChatObj =
-        eng::Ref<eng::SceneObject>(Button("BtnChat", *main, *screen, "OpenChatDlg", 140.0f));
-    eng::SceneObject* clear = Button("BtnClear", *main, *screen, "OnClick_ClearWave", 320.0f);
+        eng::Ref<eng::SceneObject>(Button("BtnChat", "Label_Chat", *main, *screen, "OpenChatDlg", 140.0f));
+    eng::SceneObject* clear = Button("BtnClear", nullptr, *main, *screen, "OnClick_ClearWave", 320.0f);
     screen->m_BtnClearObj = eng::Ref<eng::SceneObject>(clear);
-    eng::SceneObject* ability = Button("BtnAbility", *main, *screen, "OnClick_OpenAbilityInfo", 500.0f);
+    eng::SceneObject* ability =
+        Button("BtnAbility", "Label_Ability", *main, *screen, "OnClick_OpenAbilityInfo", 500.0f);
     screen->m_BtnAbilityObj = eng::Ref<eng::SceneObject>(ability);
-    eng::SceneObject* skip = Button("BtnUltiSkip", *main, *screen, "OnClick_UltimateSkip", 540.0f, -200.0f);
+    eng::SceneObject* skip =
+        Button("BtnUltiSkip", nullptr, *main, *screen, "OnClick_UltimateSkip", 540.0f, -200.0f);
     Fade(*skip);
     screen->m_BtnUltiSkipObj = eng::Ref<eng::SceneObject>(skip);
-    eng::SceneObject* repeat = Button("BtnRepeat", *main, *screen, "OnClick_Repeat", -540.0f, 200.0f);
+    eng::SceneObject* repeat =
+        Button("BtnRepeat", nullptr, *main, *screen, "OnClick_Repeat", -540.0f, 200.0f);
     screen->m_BtnRepeat = eng::Ref<eng::SceneObject>(repeat);
     screen->m_lbContinueCount =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*repeat, "lbContinueCount", -40.0f));
     eng::SceneObject* battery =
-        Button("BtnSaveBattery", *main, *screen, "OnClick_SaveBattery", -540.0f, 120.0f);
+        Button("BtnSaveBattery", "Label_SaveBattery", *main, *screen, "OnClick_SaveBattery", -540.0f, 120.0f);
     screen->m_SpriteBattery = eng::Ref<eng::GuiSprite>(Mark("SpriteBattery", *battery, "battery_count"));
     screen->m_SpriteBattery->Owner().SetActive(false);
     eng::SceneObject* mercenary =
-        Button("BtnMercenary", *main, *screen, "OnClick_MercenarySpawn", 540.0f, 120.0f);
+        Button("BtnMercenary", nullptr, *main, *screen, "OnClick_MercenarySpawn", 540.0f, 120.0f);
     screen->m_BtnMercenaryObj = eng::Ref<eng::SceneObject>(mercenary);
     screen->m_SpMercenary = eng::Ref<eng::GuiSprite>(Mark("SpMercenary", *mercenary, ""));
     auto* tactical = eng::SceneObject::Create("TgTactical", main);

@@ -430,7 +430,7 @@ void NGuildWarAttackDlg::RegisterTemplate() {
         NMessageBoxSlots::AddButton(root, "Btn_Start", 200.0f, -260.0f, dialog, "OnClick_StartGuildWarGame",
                                     "Label");
         NMessageBoxSlots::AddButton(root, "Btn_ChangeHero", -200.0f, -260.0f, dialog,
-                                    "OnClick_ChangeHeroDetail", "Label");
+                                    "OnClick_ChangeHeroDetail", "Label", "Label_ChangeHero");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 480.0f, 290.0f, dialog, "OnClick_Close", "Label");
     });
 }

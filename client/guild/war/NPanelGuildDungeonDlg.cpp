@@ -248,7 +248,7 @@ void NPanelGuildDungeonDlg::RegisterTemplate() {
         row->m_TxNeedLevel =
             NChallengeTemplateParts::Label(*row->m_FrameList[0].Get(), "TxNeedLevel", 0.0f, -10.0f);
         NMessageBoxSlots::AddButton(*row->m_FrameList[1].Get(), "Btn_Create", 200.0f, -10.0f, row,
-                                    "OnClick_CreateDungeon", "Label");
+                                    "OnClick_CreateDungeon", "Label", "Label_Create");
         NMessageBoxSlots::AddButton(*row->m_FrameList[2].Get(), "Btn_Open", 200.0f, -10.0f, row,
                                     "OnClick_OpenDungeon", "Label");
     });
@@ -259,7 +259,8 @@ void NPanelGuildDungeonDlg::RegisterTemplate() {
         row->m_AttributeFlag = NChallengeTemplateParts::Sprite(root, "AttributeFlag", -180.0f, 0.0f);
         row->m_AttributeName = NChallengeTemplateParts::Label(root, "AttributeName", -40.0f, 0.0f);
         row->m_Gold = NChallengeTemplateParts::Label(root, "Gold", 120.0f, 0.0f);
-        NMessageBoxSlots::AddButton(root, "Btn_Create", 240.0f, 0.0f, row, "OnClick_CreateDungeon", "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Create", 240.0f, 0.0f, row, "OnClick_CreateDungeon", "Label",
+                                    "Label_Create");
     });
     NObjectTemplate::Register(NConstants::NPanelGuildDungeonCreateDlg_Path, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelGuildDungeonCreateDlg>();

@@ -144,8 +144,9 @@ void NPanelGuildWarMatchingDlg::RegisterTemplate() {
             dialog->m_tgSelectNations.emplace_back(toggle);
             x += 100.0f;
         }
-        eng::GuiButton* begin = NMessageBoxSlots::AddButton(root, "Btn_Matching", 0.0f, -120.0f, dialog,
-                                                            "OnClick_GuildWarMatching", "Label");
+        eng::GuiButton* begin =
+            NMessageBoxSlots::AddButton(root, "Btn_Matching", 0.0f, -120.0f, dialog,
+                                        "OnClick_GuildWarMatching", "Label", "Label_GuildWar_Matching");
         dialog->m_MatchingObj = eng::Ref<eng::SceneObject>(&begin->Owner());
         dialog->m_BtnMatchingBegin = eng::Ref<eng::GuiSprite>(begin->Owner().GetComponent<eng::GuiSprite>());
         eng::GuiButton* cancel = NMessageBoxSlots::AddButton(

@@ -224,9 +224,9 @@ void NPanelGuildWarRankDlg::RegisterTemplate() {
         NMessageBoxSlots::AddButton(root, "Btn_Prev", -120.0f, -250.0f, dialog, "OnClick_PrevPage", "Label");
         NMessageBoxSlots::AddButton(root, "Btn_Next", 120.0f, -250.0f, dialog, "OnClick_NextPage", "Label");
         NMessageBoxSlots::AddButton(root, "Btn_RankReward", 340.0f, -250.0f, dialog, "OnClick_RankReward",
-                                    "Label");
+                                    "Label", "Label_GuildWar_RankReward");
         NMessageBoxSlots::AddButton(root, "Btn_LastWarResult", -340.0f, -250.0f, dialog,
-                                    "OnClick_LastWarResult", "Label");
+                                    "OnClick_LastWarResult", "Label", "Label_GuildWar_LastResult");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 420.0f, 270.0f, dialog, "OnClick_Close", "Label");
     });
     NObjectTemplate::Register(
@@ -248,8 +248,9 @@ void NPanelGuildWarRankDlg::RegisterTemplate() {
             dialog->m_ScrollView = eng::Ref<eng::GuiScrollView>(list.scroll);
             dialog->m_Grid = eng::Ref<eng::GuiGrid>(list.grid);
             dialog->m_ChildTemplate = NObjectTemplate::Find(NGuildRankRewardGui::kPath);
-            dialog->m_btnReward = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
-                root, "Btn_TakeReward", 0.0f, -250.0f, dialog, "OnClick_TakeReward", "Label"));
+            dialog->m_btnReward = eng::Ref<eng::GuiButton>(
+                NMessageBoxSlots::AddButton(root, "Btn_TakeReward", 0.0f, -250.0f, dialog,
+                                            "OnClick_TakeReward", "Label", "Label_TakeReward"));
             NMessageBoxSlots::AddButton(root, "Btn_Close", 420.0f, 270.0f, dialog, "OnClick_Close", "Label");
         });
 }

@@ -87,9 +87,9 @@ void RegisterMaintainPopup() {
         popup->m_lbUseTicket =
             eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(root, "lbUseTicket", 120.0f, 40.0f));
         NMessageBoxSlots::AddButton(root, "Btn_UseTicket", -140.0f, -100.0f, popup, "OnClick_UseTicket",
-                                    "Label");
-        NMessageBoxSlots::AddButton(root, "Btn_NoTicket", 140.0f, -100.0f, popup, "OnClick_NoTicket",
-                                    "Label");
+                                    "Label", "Label_UseTicket");
+        NMessageBoxSlots::AddButton(root, "Btn_NoTicket", 140.0f, -100.0f, popup, "OnClick_NoTicket", "Label",
+                                    "Label_NoTicket");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 260.0f, 150.0f, popup, "OnClick_Close", "Label");
     });
 }
@@ -109,9 +109,9 @@ void RegisterPromoteRoot() {
                                     "Tag_Back");
         NMessageBoxSlots::AddButton(root, "Btn_Help", -400.0f, 300.0f, screen, "OnClick_Help", "Label");
         NMessageBoxSlots::AddButton(root, "Btn_FindMaterial", -260.0f, 300.0f, screen,
-                                    "OnClick_FindMaterialInfo", "Label");
+                                    "OnClick_FindMaterialInfo", "Label", "Label_FindMaterial");
         NMessageBoxSlots::AddButton(root, "Btn_Ability", -260.0f, -300.0f, screen, "OnClick_CardAbility",
-                                    "Label");
+                                    "Label", "Label_Ability");
         screen->m_CoreGroup.emplace();
         eng::SceneObject* abilityObject = eng::SceneObject::Create("NPromoteAbility", &root);
         abilityObject->SetLocalPosition({420.0f, 0.0f, 0.0f});

@@ -89,7 +89,7 @@ void RegisterSkillEnhanceRoot() {
                                     "Tag_Back");
         NMessageBoxSlots::AddButton(root, "Btn_Help", -400.0f, 300.0f, screen, "OnClick_OpenHelp", "Label");
         NMessageBoxSlots::AddButton(root, "Btn_Extraction", 200.0f, -300.0f, screen,
-                                    "OnClick_SkillStoneExtraction", "Label");
+                                    "OnClick_SkillStoneExtraction", "Label", "Label_Extraction");
     });
 }
 

@@ -55,14 +55,16 @@ void BuildBookDetailRoot(eng::SceneObject& root) {
     struct Step {
         const char* name;
         const char* operation;
+        const char* term;
         float x;
         float y;
     };
-    for (const Step& step : {Step{"Btn_LevelDown", "OnClick_LevelDown", -560.0f, 40.0f},
-                             Step{"Btn_LevelUp", "OnClick_LevelUp", -360.0f, 40.0f},
-                             Step{"Btn_EnhanceDown", "OnClick_EnhanceDown", -560.0f, -10.0f},
-                             Step{"Btn_EnhanceUp", "OnClick_EnhanceUp", -360.0f, -10.0f}}) {
-        NMessageBoxSlots::AddButton(root, step.name, step.x, step.y, screen, step.operation, step.name);
+    for (const Step& step :
+         {Step{"Btn_LevelDown", "OnClick_LevelDown", "Label_LevelDown", -560.0f, 40.0f},
+          Step{"Btn_LevelUp", "OnClick_LevelUp", "Label_LevelUp", -360.0f, 40.0f},
+          Step{"Btn_EnhanceDown", "OnClick_EnhanceDown", "Label_EnhanceDown", -560.0f, -10.0f},
+          Step{"Btn_EnhanceUp", "OnClick_EnhanceUp", "Label_EnhanceUp", -360.0f, -10.0f}}) {
+        NMessageBoxSlots::AddButton(root, step.name, step.x, step.y, screen, step.operation, step.term);
     }
     // The scene and dialog buttons, laid out by one grid.
     eng::SceneObject* buttons = BookDetailChild(root, "GridBtns", 460.0f, 250.0f);
@@ -74,25 +76,27 @@ void BuildBookDetailRoot(eng::SceneObject& root) {
     struct Button {
         const char* name;
         const char* operation;
+        const char* term;
         eng::Ref<eng::GuiButton> NSceneBooksDetailRootGui::*field;
     };
     const Button kButtons[] = {
-        {"Btn_Demote", "OnClick_Demote", &NSceneBooksDetailRootGui::m_BtnDemote},
-        {"Btn_Promote", "OnClick_Promote", &NSceneBooksDetailRootGui::m_BtnPromote},
-        {"Btn_Evolution", "OnClick_EvolutionInfomation", &NSceneBooksDetailRootGui::m_BtnEvolution},
-        {"Btn_Compose", "OnClick_SpecialCompose", &NSceneBooksDetailRootGui::m_BtnCompose},
-        {"Btn_Showcase", "OnClick_Showcase", &NSceneBooksDetailRootGui::m_BtnShowcase},
-        {"Btn_GameView", "OnClick_GameView", nullptr},
-        {"Btn_Practice", "Onclick_Practice", nullptr},
-        {"Btn_Acquire", "OnClick_Acquire", nullptr},
-        {"Btn_Emotion", "OnClick_Emotion", nullptr},
-        {"Btn_RecommendGears", "OnClick_RecommendGears", nullptr},
-        {"Btn_Story", "OnClick_Story", nullptr},
-        {"Btn_Forum", "OnClick_OpenForum", nullptr},
+        {"Btn_Demote", "OnClick_Demote", "Label_Demote", &NSceneBooksDetailRootGui::m_BtnDemote},
+        {"Btn_Promote", "OnClick_Promote", "Label_Promote", &NSceneBooksDetailRootGui::m_BtnPromote},
+        {"Btn_Evolution", "OnClick_EvolutionInfomation", "Label_Evolution",
+         &NSceneBooksDetailRootGui::m_BtnEvolution},
+        {"Btn_Compose", "OnClick_SpecialCompose", "Label_Compose", &NSceneBooksDetailRootGui::m_BtnCompose},
+        {"Btn_Showcase", "OnClick_Showcase", "Label_Showcase", &NSceneBooksDetailRootGui::m_BtnShowcase},
+        {"Btn_GameView", "OnClick_GameView", "Label_GameView", nullptr},
+        {"Btn_Practice", "Onclick_Practice", "Label_Practice", nullptr},
+        {"Btn_Acquire", "OnClick_Acquire", "Label_Acquire", nullptr},
+        {"Btn_Emotion", "OnClick_Emotion", "Label_Emotion", nullptr},
+        {"Btn_RecommendGears", "OnClick_RecommendGears", "Label_RecommendGears", nullptr},
+        {"Btn_Story", "OnClick_Story", "Label_Story", nullptr},
+        {"Btn_Forum", "OnClick_OpenForum", "Label_Forum", nullptr},
     };
     for (const Button& b : kButtons) {
         eng::GuiButton* button =
-            NMessageBoxSlots::AddButton(*buttons, b.name, 0.0f, 0.0f, screen, b.operation, b.name);
+            NMessageBoxSlots::AddButton(*buttons, b.name, 0.0f, 0.0f, screen, b.operation, b.term);
         if (b.field) {
             screen->*b.field = eng::Ref<eng::GuiButton>(button);
         }

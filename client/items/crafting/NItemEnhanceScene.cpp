@@ -71,8 +71,9 @@ void RegisterRoot() {
         AddGrid(root, *screen);
         AddTargetAndMaterials(root, *screen);
         AddLevels(root, *screen);
-        screen->m_btnItemEnhance = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
-            root, "Btn_ItemEnhance", 420.0f, -300.0f, screen, "OnClick_ItemEnhance", "Label"));
+        screen->m_btnItemEnhance = eng::Ref<eng::GuiButton>(
+            NMessageBoxSlots::AddButton(root, "Btn_ItemEnhance", 420.0f, -300.0f, screen,
+                                        "OnClick_ItemEnhance", "Label", "Label_ItemEnhance"));
         NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 280.0f, screen, "OnClick_PreStage",
                                     "Tag_Back");
         eng::SceneObject* direct = eng::SceneObject::Create("Direct", &root);

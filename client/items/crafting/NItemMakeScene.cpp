@@ -65,9 +65,9 @@ void RegisterNodes() {
         node->m_ItemNameNeedCount =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbNeedCount", 0.0f));
         node->m_CombineRefreshButton = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
-            root, "Btn_SubRecipe", 150.0f, 0.0f, node, "OnClick_ShowMat", "Label"));
+            root, "Btn_SubRecipe", 150.0f, 0.0f, node, "OnClick_ShowMat", "Label", "Label_SubRecipe"));
         NMessageBoxSlots::AddButton(root, "Btn_UseMaterial", 150.0f, -40.0f, node, "Onclick_UseMaterialCheck",
-                                    "Label");
+                                    "Label", "Label_UseMaterial");
         node->m_ChildListGui = eng::Ref<NItemCombineListGui>(
             AddList(root, "ChildList", 60.0f, -100.0f, 100.0f, kMaterialNodePath));
     });
@@ -83,7 +83,8 @@ void RegisterNodes() {
         frame->AddComponent<eng::GuiSprite>()->SetSpriteName("frame_select");
         frame->SetActive(false);
         node->m_objSelect = eng::Ref<eng::SceneObject>(frame);
-        NMessageBoxSlots::AddButton(root, "Btn_Show", 100.0f, 0.0f, node, "OnClick_Show", "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Show", 100.0f, 0.0f, node, "OnClick_Show", "Label",
+                                    "Label_Show");
     });
 }
 
@@ -178,7 +179,7 @@ void RegisterRoot() {
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "CombineGold", -230.0f));
         screen->m_CombineGold->Owner().SetLocalPosition({420.0f, -230.0f, 0.0f});
         screen->m_CombineButton = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
-            root, "Btn_Combine", 420.0f, -300.0f, screen, "OnClick_Combine", "Label"));
+            root, "Btn_Combine", 420.0f, -300.0f, screen, "OnClick_Combine", "Label", "Label_Combine"));
         screen->m_PrepButton = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
             root, "Btn_PrevHistory", 200.0f, -300.0f, screen, "OnClick_PrevHistory", "Tag_Back"));
         NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 280.0f, screen, "OnClick_PrepStage",

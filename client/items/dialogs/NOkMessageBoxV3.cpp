@@ -83,6 +83,7 @@ void NOkMessageBoxV3::RegisterTemplate() {
     NObjectTemplate::Register(kPrefabPath, "GuiPopup", [](eng::SceneObject& root) {
         auto* box = root.AddComponent<NOkMessageBoxV3>();
         NMessageBoxSlots::BuildFrame(root, *box, 600, 400);
+        NMessageBoxSlots::HoldTouches(root);
         eng::SceneObject* content = eng::SceneObject::Create("Table", &root);
         content->SetLocalPosition({0.0f, 150.0f, 0.0f});
         box->m_Table = content->AddComponent<eng::GuiTable>();

@@ -8,6 +8,7 @@
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NResizeGridOnlyWidth.h"
+#include "client/gui/NTermCaption.h"
 #include "client/heroes/detail/NItemInvenGui.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/dialogs/NPanelItemInfoComparisonDlgGui.h"
@@ -130,20 +131,48 @@ void BuildItemDialog(eng::SceneObject& root) {
     struct Button {
         const char* name;
         const char* operation;
+        // None: the dialog writes the caption (equip and unequip, by the item's kind) or the lock's pictures
+        // show it.
+        const char* term;
         eng::Ref<eng::GuiButton> NPanelItemInfoDlgGui::*part;
     };
     using D = NPanelItemInfoDlgGui;
     const Button rows[] = {
-        {"Btn_Equip", "OnClick_Equip", &D::m_btnEquip},
-        {"Btn_UnEquip", "OnClick_UnEquip", &D::m_btnUnEquip},
-        {"Btn_Sell", "OnClick_Sell", &D::m_btnSell},
-        {"Btn_Decomposition", "OnClick_Decomposition", &D::m_btnDecomposition},
-        {"Btn_Enhance", "OnClick_Enhance", &D::m_btnEnhance},
-        {"Btn_Lock", "OnClick_ItemLock", &D::m_btnLock},
+        {"Btn_Equip", "OnClick_Equip", nullptr, &D::m_btnEquip},
+        {"Btn_UnEquip", "OnClick_UnEquip", nullptr, &D::m_btnUnEquip},
+        {"Btn_Sell", "OnClick_Sell", "Label_Common_Sell", &D::m_btnSell},
+        {"Btn_Decomposition", "OnClick_Decomposition", "Label_Decomposition", &D::m_btnDecomposition},
+        {"Btn_Enhance", "OnClick_Enhance", "Label_Enhance", &D::m_btnEnhance},
+        {"Btn_Lock", "OnClick_ItemLock", nullptr, &D::m_btnLock},
     };
     for (const Button& row : rows) {
-        dialog->*row.part = eng::Ref<eng::GuiButton>(
-            NMessageBoxSlots::AddButton(*buttons, row.name, 0.0f, 0.0f, dialog, row.operation, "Label"));
+        // An empty caption term keeps the kit's standard one off the lock and the dialog-written captions.
+        dialog->*row.part = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+            *buttons, row.name, 0.0f, 0.0f, dialog, row.operation, "Label", row.term ? row.term : ""));
+    }
+    dialog->m_TxEquipLabel =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(dialog->m_btnEquip->Owner(), "Label"));
+    dialog->m_TxUnEquipLabel =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(dialog->m_btnUnEquip->Owner(), "Label"));
+    // The lock shows its state by its two pictures, each with the state's word.
+    eng::SceneObject& lock = dialog->m_btnLock->Owner();
+    struct LockState {
+        const char* name;
+        const char* sprite;
+        const char* term;
+        eng::Ref<eng::GuiSprite> D::*part;
+    };
+    const LockState states[] = {{"spLock", "icon_Lock", "Label_Common_Lock", &D::m_spLock},
+                                {"spUnLock", "icon_UnLock", "Label_Common_UnLock", &D::m_spUnLock}};
+    for (const LockState& shown : states) {
+        eng::SceneObject* state = NMessageBoxSlots::AddChild(lock, shown.name, 0.0f, 0.0f);
+        auto* picture = state->AddComponent<eng::GuiSprite>();
+        picture->SetDimensions(40, 40);
+        picture->SetSpriteName(shown.sprite);
+        eng::GuiLabel* word = NMessageBoxSlots::AddLabelAt(*state, shown.term, 0.0f, 0.0f, 150);
+        word->Owner().AddComponent<NTermCaption>()->Show(shown.term);
+        state->SetActive(false);
+        dialog->*shown.part = eng::Ref<eng::GuiSprite>(picture);
     }
     NMessageBoxSlots::AddButton(root, "Btn_Close", 200.0f, 220.0f, dialog, "OnClick_Close", "Label_Close");
 }

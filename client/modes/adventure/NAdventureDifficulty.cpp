@@ -1,11 +1,14 @@
 #include "client/modes/adventure/NAdventureDifficulty.h"
 
+#include "client/data/NStageData.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NTermCaption.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/adventure/NSceneAdventureRootGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/text/EnumTable.h"
@@ -59,7 +62,8 @@ void NAdventureDifficulty::RegisterTemplate() {
         NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
         constexpr int kGroup = 41;
         for (int d = 0; d <= static_cast<int>(NLevelOfDifficulty::Epic); ++d) {
-            const std::string name = "Tg_" + eng::EnumToString(static_cast<NLevelOfDifficulty>(d));
+            const auto difficulty = static_cast<NLevelOfDifficulty>(d);
+            const std::string name = "Tg_" + eng::EnumToString(difficulty);
             eng::SceneObject* object = eng::SceneObject::Create(name, &root);
             object->SetLocalPosition({-180.0f + 180.0f * static_cast<float>(d), 0.0f, 0.0f});
             auto* box = object->AddComponent<eng::GuiSprite>();
@@ -74,6 +78,11 @@ void NAdventureDifficulty::RegisterTemplate() {
                         self->OnClick_SelectDifficulty(d);
                     }
                 });
+            // Captioned with the difficulty's name, as the stage titles name it.
+            const std::string term(NStageData::LevelOfDifficultyNameKey(difficulty, false));
+            eng::GuiLabel* caption = NMessageBoxSlots::AddLabel(*object, "Label", 0.0f);
+            caption->SetDimensions(140, 40);
+            caption->Owner().AddComponent<NTermCaption>()->Show(term);
             dialog->m_TgList.emplace_back(toggle);
             dialog->m_DifficultyEffect.emplace_back(eng::SceneObject::Create("Effect", object));
         }

@@ -156,8 +156,26 @@ void NSceneAdventureRootGui::Start() {
     }
     SetMapPartShown(m_BtnChapter_2, !NUserInstance::IsLockContent(NPolicyLockContent::W2, false));
     SetMapPartShown(m_BtnChapter_3, !NUserInstance::IsLockContent(NPolicyLockContent::W3, false));
+    ShowWorldNames();
     if (eng::GuiGrid* grid = m_ChapterGrid.Get()) {
         grid->Reposition();
+    }
+}
+
+void NSceneAdventureRootGui::ShowWorldNames() {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    for (std::size_t i = 0; i < m_WorldButtons.size(); ++i) {
+        eng::SceneObject* button = m_WorldButtons[i].Get();
+        eng::GuiLabel* label = button ? button->GetComponentInChildren<eng::GuiLabel>() : nullptr;
+        if (!label) {
+            continue;
+        }
+        // World n is the world table's row n; a world the tables do not hold is no place to go.
+        const auto world = data ? data->FindWorldDataMap(static_cast<int>(i) + 1) : nullptr;
+        label->SetText(world ? world->GetWorldName() : std::string());
+        if (!world) {
+            SetMapPartShown(m_WorldButtons[i], false);
+        }
     }
 }
 
@@ -970,26 +988,29 @@ void NSceneAdventureRootGui::RegisterTemplate() {
         struct Button {
             const char* name;
             const char* operation;
+            const char* term;
             float x;
             float y;
         };
         const Button buttons[] = {
-            {"Btn_ToLobby", "OnClick_ToLobby", -600.0f, 320.0f},
-            {"Btn_Shop", "OnClick_ChangeToShop", 600.0f, 320.0f},
-            {"Btn_WorldMap", "OnClick_OpenWorldMap", -450.0f, 320.0f},
-            {"Btn_LastStage", "OnClick_MoveLastStage", 450.0f, -200.0f},
-            {"Btn_Difficulty", "OnClick_OpenAdventureDiffculy", -450.0f, -200.0f},
-            {"Btn_EpicSpawn", "OnClick_EpicSpawnGauge", 500.0f, -240.0f},
+            {"Btn_ToLobby", "OnClick_ToLobby", "Label_ToLobby", -600.0f, 320.0f},
+            {"Btn_Shop", "OnClick_ChangeToShop", "Label_Shop", 600.0f, 320.0f},
+            {"Btn_WorldMap", "OnClick_OpenWorldMap", "Label_WorldMap", -450.0f, 320.0f},
+            {"Btn_LastStage", "OnClick_MoveLastStage", "Label_LastStage", 450.0f, -200.0f},
+            {"Btn_Difficulty", "OnClick_OpenAdventureDiffculy", "Label_Difficulty", -450.0f, -200.0f},
+            {"Btn_EpicSpawn", "OnClick_EpicSpawnGauge", "Label_EpicSpawn", 500.0f, -240.0f},
         };
         for (const Button& b : buttons) {
-            NMessageBoxSlots::AddButton(root, b.name, b.x, b.y, screen, b.operation, b.name);
+            NMessageBoxSlots::AddButton(root, b.name, b.x, b.y, screen, b.operation, b.term);
         }
         eng::SceneObject* worlds = addObject("ChapterGrid", 0.0f, 300.0f);
         screen->m_ChapterGrid = eng::Ref<eng::GuiGrid>(worlds->AddComponent<eng::GuiGrid>());
         for (int w = 1; w <= 3; ++w) {
+            // Captioned with its world's name when the map starts (the world table is not read yet here).
             const std::string name = "BtnChapter_" + std::to_string(w);
             eng::SceneObject* button =
                 addNumberButton(*worlds, name.c_str(), 0.0f, 0.0f, &NSceneAdventureRootGui::OnClick_World, w);
+            screen->m_WorldButtons.emplace_back(button);
             if (w == 2) {
                 screen->m_BtnChapter_2 = eng::Ref<eng::SceneObject>(button);
             } else if (w == 3) {

@@ -81,6 +81,8 @@ public:
     eng::Ref<eng::GuiGrid> m_ChapterGrid;
     eng::Ref<eng::SceneObject> m_BtnChapter_2;
     eng::Ref<eng::SceneObject> m_BtnChapter_3;
+    // The world buttons, world 1 first.
+    std::vector<eng::Ref<eng::SceneObject>> m_WorldButtons;
 
     eng::Ref<NAdvWorldMap> m_AdvWorldMap;
     // The selectors of the current map; the crystal selector, when there is one, comes first.
@@ -142,6 +144,8 @@ public:
 
 private:
     void HandlePendingMove();
+    // Each world button shows its world's name.
+    void ShowWorldNames();
     void BuildChapterMap(int chapter);
     void PlaceCamera(int chapter, NLevelOfDifficulty difficulty);
     void MakeSelectors();

@@ -24,6 +24,8 @@ namespace {
 struct Button {
     const char* name;
     const char* operation;
+    // The caption's term; none for a standard button (Btn_Back, Btn_Start) whose term the kit knows.
+    const char* term = nullptr;
 };
 
 template <class Screen>
@@ -33,7 +35,8 @@ void RegisterRoot(const char* path, std::initializer_list<Button> buttons) {
         auto* screen = root.AddComponent<Screen>();
         float x = -400.0f;
         for (const Button& button : list) {
-            NMessageBoxSlots::AddButton(root, button.name, x, -300.0f, screen, button.operation, "Label");
+            NMessageBoxSlots::AddButton(root, button.name, x, -300.0f, screen, button.operation, "Label",
+                                        button.term);
             x += 200.0f;
         }
     });
@@ -72,10 +75,11 @@ void NArenaManager::RegisterScene() {
                                                                  {"Btn_Deck", "OnClick_OpenDualDeck"},
                                                                  {"Btn_Pick", "OnClick_ChangeDualPick"}});
     RegisterRoot<NSceneDualPickRootGui>(NDualPickManager::kMainGuiPath, {{"Btn_Back", "OnClick_PreStage"}});
-    RegisterRoot<NSceneMultiRootGui>(NMultiManager::kMainGuiPath, {{"Btn_Back", "OnClick_PreSceneStage"},
-                                                                   {"Btn_Guild", "OnClick_Guild"},
-                                                                   {"Btn_Invade", "OnClick_Invade"},
-                                                                   {"Btn_Challenge", "OnClick_Challenge"}});
+    RegisterRoot<NSceneMultiRootGui>(NMultiManager::kMainGuiPath,
+                                     {{"Btn_Back", "OnClick_PreSceneStage"},
+                                      {"Btn_Guild", "OnClick_Guild"},
+                                      {"Btn_Invade", "OnClick_Invade", "Label_Invade"},
+                                      {"Btn_Challenge", "OnClick_Challenge"}});
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
         // The arena's store lives with its scene; nothing reads it yet.
         BuildManagerScene<NArenaManager>("NArenaManager")->Owner().AddComponent<NArenaInven>();

@@ -13,6 +13,7 @@
 #include "client/data/NConstants.h"
 #include "client/gui/NFillSpring.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NTermCaption.h"
 #include "client/gui/NUINumberCounter.h"
 #include "client/heroes/NHeroSellInfoGui.h"
 #include "client/heroes/grade/NHeroSealInfoGui.h"
@@ -205,6 +206,12 @@ void RegisterStartDialog() {
             auto* sprite = button->AddComponent<eng::GuiSprite>();
             sprite->SetDimensions(160, 60);
             sprite->SetCollider(true);
+            // Captioned with the name of the formation it changes to.
+            const char* name = NConstants::CampNameKey(static_cast<NFormationType>(index + 1));
+            NMessageBoxSlots::AddLabelAt(*button, "Label", 0.0f, 0.0f, 150)
+                ->Owner()
+                .AddComponent<NTermCaption>()
+                ->Show(name);
             button->AddComponent<eng::GuiButton>()->onClick.emplace_back([held, index] {
                 if (NStartChallengeDlg* start = held.Get()) {
                     start->OnClick_ChangeFormation(index);
@@ -212,7 +219,7 @@ void RegisterStartDialog() {
             });
         }
         NMessageBoxSlots::AddButton(root, "Btn_DeckEdit", -300.0f, -270.0f, dialog,
-                                    "OnClick_ChallengeDeckEdit", "Label");
+                                    "OnClick_ChallengeDeckEdit", "Label", "Label_DeckEdit");
         NMessageBoxSlots::AddButton(root, "Btn_Start", 300.0f, -270.0f, dialog, "OnClick_StartChallengeGame",
                                     "Label");
     });
@@ -236,7 +243,8 @@ NChallengeSelectMatchObjGui* BuildMatchRow(eng::SceneObject& parent, int index) 
     row->m_TireEmblem = LeagueSprite(*exist, "TireEmblem", 150.0f, 0.0f);
     row->m_TireName = LeagueLabel(*exist, "TireName", 120.0f, -30.0f);
     row->m_TireNum = LeagueLabel(*exist, "TireNum", 180.0f, 0.0f);
-    NMessageBoxSlots::AddButton(*exist, "Btn_Detail", 220.0f, 0.0f, row, "OnClick_Detail", "Label");
+    NMessageBoxSlots::AddButton(*exist, "Btn_Detail", 220.0f, 0.0f, row, "OnClick_Detail", "Label",
+                                "Label_Detail");
     NMessageBoxSlots::AddButton(*exist, "Btn_Start", 390.0f, 0.0f, row, "OnClick_StartGame", "Label");
     return row;
 }
@@ -254,9 +262,9 @@ void RegisterSelectMatch() {
         panel->m_CampDecks = NChallengeTemplateParts::AddCampDecks(root, "CampDeck", 0.0f, -200.0f);
         NMessageBoxSlots::AddButton(root, "Btn_Close", 440.0f, 280.0f, panel, "OnClick_Close", "Label");
         NMessageBoxSlots::AddButton(root, "Btn_ChangeTroop", -300.0f, -290.0f, panel, "OnClick_ChangeTroop",
-                                    "Label");
-        NMessageBoxSlots::AddButton(root, "Btn_Research", 300.0f, -290.0f, panel, "OnClick_Research",
-                                    "Label");
+                                    "Label", "Label_ChangeTroop");
+        NMessageBoxSlots::AddButton(root, "Btn_Research", 300.0f, -290.0f, panel, "OnClick_Research", "Label",
+                                    "Label_Research");
     });
 }
 

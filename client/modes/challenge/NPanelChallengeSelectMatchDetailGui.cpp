@@ -167,7 +167,7 @@ void NPanelChallengeSelectMatchDetailGui::RegisterTemplate() {
                 });
         }
         NMessageBoxSlots::AddButton(root, "Btn_ChangeTroop", -250.0f, -280.0f, panel, "OnClick_ChangeTroop",
-                                    "Label");
+                                    "Label", "Label_ChangeTroop");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 440.0f, 280.0f, panel, "OnClick_Close", "Tag_Confirm");
     });
 }

@@ -151,7 +151,7 @@ void RegisterStartDialog() {
         dialog->m_EnterLabel =
             eng::Ref<eng::GuiLabel>(start->Owner().GetComponentInChildren<eng::GuiLabel>());
         NMessageBoxSlots::AddButton(root, "Btn_ChangeHero", -300.0f, -270.0f, dialog, "OnClick_ChangeHero",
-                                    "Label");
+                                    "Label", "Label_ChangeHero");
     });
 }
 

@@ -64,8 +64,10 @@ void RegisterRoot() {
                                     "Label");
         NMessageBoxSlots::AddButton(*info, "Btn_Consecutively", 220.0f, -300.0f, screen,
                                     "OnClick_Consecutively", "Label");
-        NMessageBoxSlots::AddButton(*info, "Btn_TroopMode", 20.0f, -300.0f, screen, "OnClick_TroopMode", "Label");
-        NMessageBoxSlots::AddButton(*info, "Btn_Gather", -180.0f, -300.0f, screen, "OnClick_OpenGather", "Label");
+        NMessageBoxSlots::AddButton(*info, "Btn_TroopMode", 20.0f, -300.0f, screen, "OnClick_TroopMode",
+                                    "Label");
+        NMessageBoxSlots::AddButton(*info, "Btn_Gather", -180.0f, -300.0f, screen, "OnClick_OpenGather",
+                                    "Label", "Label_Gather");
         NMessageBoxSlots::AddButton(*info, "Btn_GatherEnhance", -380.0f, -300.0f, screen,
                                     "OnClick_OpenGatheringEnhance", "Label");
         {
@@ -129,8 +131,10 @@ void RegisterRoot() {
                 widget->m_DeckParentList.emplace_back(NMessageBoxSlots::AddChild(
                     *place, "Deck" + std::to_string(position), -200.0f + 100.0f * static_cast<float>(position), 0.0f));
             }
-            NMessageBoxSlots::AddButton(*place, "Btn_DefenceTool", 360.0f, 0.0f, widget, "OnClick_DefenceTool", "Label");
-            NMessageBoxSlots::AddButton(*place, "Btn_Formation", -200.0f, -60.0f, widget, "OnClick_Formation", "Label");
+            NMessageBoxSlots::AddButton(*place, "Btn_DefenceTool", 360.0f, 0.0f, widget,
+                                        "OnClick_DefenceTool", "Label", "Label_DefenceTool");
+            NMessageBoxSlots::AddButton(*place, "Btn_Formation", -200.0f, -60.0f, widget, "OnClick_Formation",
+                                        "Label", "Label_Formation");
             widget->m_CardPrefab = NObjectTemplate::Find(NInvadeTroopGui::kCardPath);
             widget->m_DefenceToolPrefab = widget->m_CardPrefab;
             screen->m_InvadeTroopGuiList.emplace_back(widget);

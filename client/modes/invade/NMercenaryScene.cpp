@@ -35,8 +35,9 @@ eng::Ref<eng::GuiLabel> LabelAt(eng::SceneObject& parent, const char* name, floa
 }
 
 eng::Ref<eng::GuiButton> ButtonAt(eng::SceneObject& parent, const char* name, float x, float y,
-                                  eng::Component* target, const char* operation) {
-    return eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(parent, name, x, y, target, operation, "Label"));
+                                  eng::Component* target, const char* operation, const char* term = nullptr) {
+    return eng::Ref<eng::GuiButton>(
+        NMessageBoxSlots::AddButton(parent, name, x, y, target, operation, "Label", term));
 }
 
 // A mercenary's card: the hero, owner, down payment and selection mark, and the button of a hire-list row.
@@ -134,7 +135,8 @@ void BuildRankTab(eng::SceneObject& frame, NMercenaryDlg& dialog) {
     dialog.m_lbTotlaHireCnt = LabelAt(frame, "lbTotalHireCnt", -400.0f, 220.0f);
     dialog.m_lbHireCnt = LabelAt(frame, "lbHireCnt", -400.0f, 180.0f);
     dialog.m_lbProfits = LabelAt(frame, "lbProfits", -400.0f, 140.0f);
-    dialog.m_BtnCalcul = ButtonAt(frame, "Btn_Calcul", -400.0f, 90.0f, &dialog, "OnClick_Calcul");
+    dialog.m_BtnCalcul =
+        ButtonAt(frame, "Btn_Calcul", -400.0f, 90.0f, &dialog, "OnClick_Calcul", "Label_Mercenary_Calcul");
     eng::GuiScrollView* view = nullptr;
     eng::GuiGrid* grid = ScrolledGrid(frame, "RankList", 260.0f, 94.0f, view);
     auto* rank = view->Owner().AddComponent<NMercenaryRankInvenGui>();
@@ -189,7 +191,8 @@ void BuildDownPaymentDialog(eng::SceneObject& root) {
     slider->onChange.emplace_back(dialog, "OnChange_Payment");
     dialog->m_Slider = eng::Ref<eng::GuiSlider>(slider);
     dialog->m_lbCount = LabelAt(root, "lbCount", 0.0f, 90.0f);
-    NMessageBoxSlots::AddButton(root, "Btn_Min", -240.0f, -40.0f, dialog, "OnClick_Min", "Label");
+    NMessageBoxSlots::AddButton(root, "Btn_Min", -240.0f, -40.0f, dialog, "OnClick_Min", "Label",
+                                "Label_Min");
     NMessageBoxSlots::AddButton(root, "Btn_Dn", -80.0f, -40.0f, dialog, "OnClick_Dn", "Label");
     NMessageBoxSlots::AddButton(root, "Btn_Up", 80.0f, -40.0f, dialog, "OnClick_Up", "Label");
     NMessageBoxSlots::AddButton(root, "Btn_Max", 240.0f, -40.0f, dialog, "OnClick_Max", "Label");

@@ -367,8 +367,10 @@ void NPanelInvadeDefenceEnchantDlg::RegisterTemplates() {
         const auto label = [](eng::SceneObject& parent, const char* name, float x, float y) {
             return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(parent, name, x, y, 200));
         };
-        const auto button = [&](const char* name, float x, float y, const char* op) {
-            return eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(root, name, x, y, dlg, op, "Label")->Owner());
+        const auto button = [&](const char* name, float x, float y, const char* op,
+                                const char* term = nullptr) {
+            return eng::Ref<eng::SceneObject>(
+                &NMessageBoxSlots::AddButton(root, name, x, y, dlg, op, "Label", term)->Owner());
         };
         dlg->m_TxCaption = label(root, "lbCaption", 0.0f, 290.0f);
         dlg->m_TxTypeList.push_back(label(root, "lbType", 0.0f, 250.0f));
@@ -392,13 +394,13 @@ void NPanelInvadeDefenceEnchantDlg::RegisterTemplates() {
                                ->AddComponent<NAfterAbilityInfo>();
         NAbilityRows::AddLabels(afterStats->Owner(), afterStats->m_RowLabels, kToolStatRows);
         dlg->m_AfterAbilityInfo = eng::Ref<NAfterAbilityInfo>(afterStats);
-        dlg->m_BtnRuby = button("Btn_Ruby", -200.0f, -250.0f, "OnClick_Ruby");
+        dlg->m_BtnRuby = button("Btn_Ruby", -200.0f, -250.0f, "OnClick_Ruby", "Label_Ruby");
         dlg->m_TxRuby = label(*dlg->m_BtnRuby.Get(), "lbPrice", 0.0f, 0.0f);
         if (evolve) {
             dlg->m_BtnMithril = button("Btn_Mithril", 200.0f, -250.0f, "OnClick_Mithril");
             dlg->m_TxMithril = label(*dlg->m_BtnMithril.Get(), "lbPrice", 0.0f, 0.0f);
         } else {
-            dlg->m_BtnGold = button("Btn_Gold", 200.0f, -250.0f, "OnClick_Gold");
+            dlg->m_BtnGold = button("Btn_Gold", 200.0f, -250.0f, "OnClick_Gold", "Label_Gold");
             dlg->m_TxGold = label(*dlg->m_BtnGold.Get(), "lbPrice", 0.0f, 0.0f);
             eng::SceneObject* count = NMessageBoxSlots::AddChild(root, "EnchantNum", 0.0f, -160.0f);
             dlg->m_ObjEnchantNum = eng::Ref<eng::SceneObject>(count);

@@ -357,8 +357,10 @@ void NPanelInvadeDefenceToolDlg::RegisterTemplate() {
         const auto label = [&](eng::SceneObject& parent, const char* name, float x, float y) {
             return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(parent, name, x, y, 240));
         };
-        const auto button = [&](eng::SceneObject& parent, const char* name, float x, float y, const char* op) {
-            return eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(parent, name, x, y, dlg, op, "Label")->Owner());
+        const auto button = [&](eng::SceneObject& parent, const char* name, float x, float y, const char* op,
+                                const char* term = nullptr) {
+            return eng::Ref<eng::SceneObject>(
+                &NMessageBoxSlots::AddButton(parent, name, x, y, dlg, op, "Label", term)->Owner());
         };
         dlg->m_TxCaption = label(root, "lbCaption", 0.0f, 290.0f);
         dlg->m_Grid = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "ToolList", -300.0f, 200.0f));
@@ -380,9 +382,12 @@ void NPanelInvadeDefenceToolDlg::RegisterTemplate() {
         dlg->m_SelectPlayer = NInvadeGuiParts::AddStatsUnit(*stats, "Player");
         dlg->m_TxEnhance = label(*select, "lbEnhance", -100.0f, 20.0f);
         dlg->m_TxEvolve = label(*select, "lbEvolve", 100.0f, 20.0f);
-        dlg->m_BtnTroopIn1 = button(*select, "Btn_TroopIn1", -120.0f, -60.0f, "OnClick_TroopIn1");
-        dlg->m_BtnTroopOut1 = button(*select, "Btn_TroopOut1", -120.0f, -60.0f, "OnClick_TroopOut1");
-        dlg->m_BtnTroopIn2 = button(*select, "Btn_TroopIn2", 120.0f, -60.0f, "OnClick_TroopIn2");
+        dlg->m_BtnTroopIn1 =
+            button(*select, "Btn_TroopIn1", -120.0f, -60.0f, "OnClick_TroopIn1", "Label_TroopIn1");
+        dlg->m_BtnTroopOut1 =
+            button(*select, "Btn_TroopOut1", -120.0f, -60.0f, "OnClick_TroopOut1", "Label_TroopOut1");
+        dlg->m_BtnTroopIn2 =
+            button(*select, "Btn_TroopIn2", 120.0f, -60.0f, "OnClick_TroopIn2", "Label_TroopIn2");
         dlg->m_BtnTroopOut2 = button(*select, "Btn_TroopOut2", 120.0f, -60.0f, "OnClick_TroopOut2");
         dlg->m_BtnLevelUp = button(*select, "Btn_LevelUp", 0.0f, -140.0f, "OnClick_LevelUp");
         dlg->m_BtnEnchant = button(*select, "Btn_Enchant", 0.0f, -140.0f, "OnClick_Enchant");

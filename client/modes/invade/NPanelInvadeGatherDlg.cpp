@@ -268,8 +268,8 @@ void NPanelInvadeGatherDlg::RegisterTemplate() {
             NMessageBoxSlots::AddButton(*row, "Btn_Up", 300.0f, 0.0f, dlg, good.up, "Label");
             y -= 80.0f;
         }
-        eng::GuiButton* gather =
-            NMessageBoxSlots::AddButton(root, "Btn_Gather", 250.0f, -260.0f, dlg, "OnClick_Generate", "Label");
+        eng::GuiButton* gather = NMessageBoxSlots::AddButton(root, "Btn_Gather", 250.0f, -260.0f, dlg,
+                                                             "OnClick_Generate", "Label", "Label_Gather");
         dlg->m_BtnGather = eng::Ref<eng::SceneObject>(&gather->Owner());
         NMessageBoxSlots::AddButton(root, "Btn_Close", 400.0f, 260.0f, dlg, "OnClick_Close", "Label_Ok");
     });

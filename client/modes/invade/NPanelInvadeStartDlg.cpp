@@ -195,7 +195,8 @@ void NPanelInvadeStartDlg::RegisterTemplate() {
         dlg->m_MasterParent = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*match, "Master", -420.0f, 230.0f));
         dlg->m_MasterPrefab = NObjectTemplate::Find(NInvadeTroopGui::kCardPath);
         dlg->m_lbCount = label(root, "lbCount", 400.0f, 250.0f);
-        eng::GuiButton* search = NMessageBoxSlots::AddButton(root, "Btn_Search", -200.0f, -280.0f, dlg, "OnClick_Search", "Label");
+        eng::GuiButton* search = NMessageBoxSlots::AddButton(root, "Btn_Search", -200.0f, -280.0f, dlg,
+                                                             "OnClick_Search", "Label", "Label_Search");
         dlg->m_BtnSearch = eng::Ref<eng::SceneObject>(&search->Owner());
         dlg->m_lbResearchCount = label(search->Owner(), "lbResearchCount", 0.0f, 0.0f);
         eng::GuiButton* start =

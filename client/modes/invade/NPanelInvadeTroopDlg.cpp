@@ -78,14 +78,18 @@ void NPanelInvadeTroopDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelInvadeTroopDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 480, 420);
-        dialog->m_CardInfoParent = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "CardInfo", 0.0f, 80.0f));
-        dialog->m_BtnTroopInObj = eng::Ref<eng::SceneObject>(
-            &NMessageBoxSlots::AddButton(root, "Btn_TroopIn", -140.0f, -140.0f, dialog, "OnClick_TroopIn", "Label")
-                 ->Owner());
+        dialog->m_CardInfoParent =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "CardInfo", 0.0f, 80.0f));
+        dialog->m_BtnTroopInObj =
+            eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(root, "Btn_TroopIn", -140.0f, -140.0f,
+                                                                    dialog, "OnClick_TroopIn", "Label")
+                                            ->Owner());
         dialog->m_BtnTroopOutObj = eng::Ref<eng::SceneObject>(
-            &NMessageBoxSlots::AddButton(root, "Btn_TroopOut", -140.0f, -140.0f, dialog, "OnClick_TroopOut", "Label")
+            &NMessageBoxSlots::AddButton(root, "Btn_TroopOut", -140.0f, -140.0f, dialog, "OnClick_TroopOut",
+                                         "Label", "Label_TroopOut")
                  ->Owner());
-        NMessageBoxSlots::AddButton(root, "Btn_HeroDetail", 40.0f, -140.0f, dialog, "OnClick_HeroDetail", "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_HeroDetail", 40.0f, -140.0f, dialog, "OnClick_HeroDetail",
+                                    "Label", "Label_HeroDetail");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 180.0f, -140.0f, dialog, "OnClick_Close", "Label_Ok");
     });
 }

@@ -52,21 +52,21 @@ void RegisterTargetPick() {
         dialog->m_txHeroLevel = label("txHeroLevel", 170.0f);
         dialog->m_txHeroEnhance = label("txHeroEnhance", 140.0f);
         NMessageBoxSlots::AddButton(root, "Btn_GradeDown", -420.0f, 290.0f, dialog, "OnClick_EnemyGradeDown",
-                                    "Label");
+                                    "Label", "Label_GradeDown");
         NMessageBoxSlots::AddButton(root, "Btn_GradeUp", -300.0f, 290.0f, dialog, "OnClick_EnemyGradeUp",
-                                    "Label");
+                                    "Label", "Label_GradeUp");
         NMessageBoxSlots::AddButton(root, "Btn_LevelDown", -420.0f, 230.0f, dialog, "OnClick_EnemyLevelDown",
-                                    "Label");
+                                    "Label", "Label_LevelDown");
         NMessageBoxSlots::AddButton(root, "Btn_LevelUp", -300.0f, 230.0f, dialog, "OnClick_EnemyLevelUp",
                                     "Label");
-        NMessageBoxSlots::AddButton(root, "Btn_HeroLevelDown", -420.0f, 170.0f, dialog, "OnClick_HeroLevelDown",
-                                    "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_HeroLevelDown", -420.0f, 170.0f, dialog,
+                                    "OnClick_HeroLevelDown", "Label", "Label_HeroLevelDown");
         NMessageBoxSlots::AddButton(root, "Btn_HeroLevelUp", -300.0f, 170.0f, dialog, "OnClick_HeroLevelUp",
-                                    "Label");
+                                    "Label", "Label_HeroLevelUp");
         NMessageBoxSlots::AddButton(root, "Btn_HeroEnhanceDown", -420.0f, 140.0f, dialog,
-                                    "OnClick_HeroEnhanceDown", "Label");
-        NMessageBoxSlots::AddButton(root, "Btn_HeroEnhanceUp", -300.0f, 140.0f, dialog, "OnClick_HeroEnhanceUp",
-                                    "Label");
+                                    "OnClick_HeroEnhanceDown", "Label", "Label_HeroEnhanceDown");
+        NMessageBoxSlots::AddButton(root, "Btn_HeroEnhanceUp", -300.0f, 140.0f, dialog,
+                                    "OnClick_HeroEnhanceUp", "Label", "Label_HeroEnhanceUp");
         static constexpr const char* kPops[] = {"OnClick_PopSlot1", "OnClick_PopSlot2", "OnClick_PopSlot3",
                                                 "OnClick_PopSlot4", "OnClick_PopSlot5"};
         eng::SceneObject* slots = eng::SceneObject::Create("SpawnTarget", &root);
@@ -83,7 +83,8 @@ void RegisterTargetPick() {
             NUpdateCardInstInfo* widget = object->GetComponent<NUpdateCardInstInfo>();
             dialog->m_SpawnTarget[static_cast<std::size_t>(slot)] =
                 eng::Ref<NUpdateCardInstInfo>(widget ? widget : object->AddComponent<NUpdateCardInstInfo>());
-            NMessageBoxSlots::AddButton(*object, "Btn_Pop", 0.0f, -70.0f, dialog, kPops[slot], "Label");
+            NMessageBoxSlots::AddButton(*object, "Btn_Pop", 0.0f, -70.0f, dialog, kPops[slot], "Label",
+                                        "Label_Pop");
         }
         eng::SceneObject* grid = eng::SceneObject::Create("Grid", &root);
         grid->SetLocalPosition({-420.0f, -120.0f, 0.0f});
@@ -91,8 +92,8 @@ void RegisterTargetPick() {
         layout->SetCellWidth(140);
         dialog->mGrid = eng::Ref<eng::GuiGrid>(layout);
         dialog->mChildPrefab = NObjectTemplate::Find(kHeroEntryPath);
-        NMessageBoxSlots::AddButton(root, "Btn_Spawn", 300.0f, -300.0f, dialog, "OnClick_SpawnEnemy",
-                                    "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Spawn", 300.0f, -300.0f, dialog, "OnClick_SpawnEnemy", "Label",
+                                    "Label_Spawn");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 480.0f, 300.0f, dialog, "OnClick_Close", "Label");
     });
 }

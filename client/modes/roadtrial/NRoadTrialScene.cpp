@@ -215,14 +215,14 @@ void RegisterStartDialog() {
         dialog->m_UpdateCardInfoPrefab = NObjectTemplate::Find(kCardIconPath);
         dialog->m_RoadTrialRewardDlg = eng::Ref<NPanelRoadTrialRewardDlg>(EmbeddedRewardList(root, -80.0f));
         eng::GuiButton* search = NMessageBoxSlots::AddButton(root, "Btn_Search", -300.0f, -260.0f, dialog,
-                                                             "OnClick_SerchMath", "Label");
+                                                             "OnClick_SerchMath", "Label", "Label_Search");
         dialog->m_SpBtnSerch = eng::Ref<eng::GuiSprite>(search->Owner().GetComponent<eng::GuiSprite>());
         NMessageBoxSlots::AddButton(root, "Btn_SelectLod", -100.0f, -260.0f, dialog, "OnClick_SelectLod",
-                                    "Label");
-        dialog->m_SkillMacro =
-            eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(root, "Btn_SkillMacro", 100.0f, -260.0f,
-                                                                    dialog, "OnClick_SkillMacro", "Label")
-                                            ->Owner());
+                                    "Label", "LevelOfDifficulty");
+        dialog->m_SkillMacro = eng::Ref<eng::SceneObject>(
+            &NMessageBoxSlots::AddButton(root, "Btn_SkillMacro", 100.0f, -260.0f, dialog,
+                                         "OnClick_SkillMacro", "Label", "Label_SkillMacro")
+                 ->Owner());
         dialog->m_SpBtnStart = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
             root, "Btn_Start", 300.0f, -260.0f, dialog, "OnClick_Start", "Label"));
         NMessageBoxSlots::AddButton(root, "Btn_Close", 440.0f, 280.0f, dialog, "OnClick_Close", "Label");
@@ -242,12 +242,15 @@ void RegisterDifficultyDialog() {
         auto* slider = bar->AddComponent<eng::GuiSlider>();
         slider->onChange.emplace_back(dialog, "OnChange_Lod");
         dialog->m_Slider = eng::Ref<eng::GuiSlider>(slider);
-        NMessageBoxSlots::AddButton(root, "Btn_Min", -240.0f, -50.0f, dialog, "OnClick_Min", "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Min", -240.0f, -50.0f, dialog, "OnClick_Min", "Label",
+                                    "Label_Min");
         NMessageBoxSlots::AddButton(root, "Btn_Dn", -80.0f, -50.0f, dialog, "OnClick_Dn", "Label");
         NMessageBoxSlots::AddButton(root, "Btn_Up", 80.0f, -50.0f, dialog, "OnClick_Up", "Label");
         NMessageBoxSlots::AddButton(root, "Btn_Max", 240.0f, -50.0f, dialog, "OnClick_Max", "Label");
-        NMessageBoxSlots::AddButton(root, "Btn_Cancle", -120.0f, -150.0f, dialog, "OnClick_Cancle", "Label");
-        NMessageBoxSlots::AddButton(root, "Btn_OK", 120.0f, -150.0f, dialog, "OnClick_OK", "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Cancle", -120.0f, -150.0f, dialog, "OnClick_Cancle", "Label",
+                                    "Tag_Cancel");
+        NMessageBoxSlots::AddButton(root, "Btn_OK", 120.0f, -150.0f, dialog, "OnClick_OK", "Label",
+                                    "Tag_Confirm");
     });
 }
 
@@ -259,7 +262,7 @@ void RegisterRewardDialogs() {
         BuildRewardList(root, *dialog);
         dialog->m_TxHelp = Label(root, "TxHelp", 0.0f, -200.0f);
         eng::GuiButton* take = NMessageBoxSlots::AddButton(root, "Btn_GetReward", 200.0f, -260.0f, dialog,
-                                                           "OnClick_GetReward", "Label");
+                                                           "OnClick_GetReward", "Label", "Label_TakeReward");
         dialog->m_SpBtnReward = eng::Ref<eng::GuiSprite>(take->Owner().GetComponent<eng::GuiSprite>());
         dialog->m_BtnClose =
             eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(root, "Btn_Close", -200.0f, -260.0f,

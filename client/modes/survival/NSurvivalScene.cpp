@@ -244,9 +244,10 @@ void RegisterInterval() {
         panel->m_TxSurvivalScore = Label(root, "TxSurvivalScore", 0.0f, 140.0f);
         panel->m_TxContinueCount = Label(root, "TxContinueCount", 200.0f, -200.0f);
         panel->m_StageRewadFrame = eng::Ref<NStageRewadFrame>(NStageRewadFrame::AddTo(root, 0.0f));
-        NMessageBoxSlots::AddButton(root, "Btn_Continue", 200.0f, -240.0f, panel, "OnClick_Continue",
-                                    "Label");
-        NMessageBoxSlots::AddButton(root, "Btn_Stop", -200.0f, -240.0f, panel, "OnClick_Stop", "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Continue", 200.0f, -240.0f, panel, "OnClick_Continue", "Label",
+                                    "Label_Common_Continue");
+        NMessageBoxSlots::AddButton(root, "Btn_Stop", -200.0f, -240.0f, panel, "OnClick_Stop", "Label",
+                                    "Label_Stop");
     });
 }
 

@@ -131,7 +131,7 @@ void RegisterStartDialog() {
         NMessageBoxSlots::AddButton(root, "Btn_Start", 300.0f, -270.0f, dialog, "OnClick_StartInfiDungeon",
                                     "Label");
         NMessageBoxSlots::AddButton(root, "Btn_ChangeHero", -300.0f, -270.0f, dialog, "OnClick_ChangeHero",
-                                    "Label");
+                                    "Label", "Label_ChangeHero");
     });
 }
 

@@ -30,6 +30,7 @@ void NOkSLVBox::RegisterTemplate() {
     NObjectTemplate::Register(kPrefabPath, "GuiPopup", [](eng::SceneObject& root) {
         auto* box = root.AddComponent<NOkSLVBox>();
         NMessageBoxSlots::BuildFrame(root, *box, 600, 320);
+        NMessageBoxSlots::HoldTouches(root);
         NMessageBoxSlots::AddLabel(root, "spCaptionText", 120.0f);
         NMessageBoxSlots::AddLabel(root, "spContentText", 20.0f);
         NMessageBoxSlots::AddButton(root, "Btn_Ok", 0.0f, -100.0f, box, "Execute", "Label_Ok");

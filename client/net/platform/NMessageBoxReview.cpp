@@ -104,6 +104,7 @@ void NMessageBoxReview::RegisterTemplate() {
     NObjectTemplate::Register(kPrefabPath, "GuiPopup", [](eng::SceneObject& root) {
         auto* box = root.AddComponent<NMessageBoxReview>();
         NMessageBoxSlots::BuildFrame(root, *box, 700, 400);
+        NMessageBoxSlots::HoldTouches(root);
         NMessageBoxSlots::AddButton(root, "Btn_Good", -200.0f, -120.0f, box, "OnClick_Good",
                                     "Label_Review_Good");
         box->m_BtnBad =

@@ -138,11 +138,18 @@ void NWealthBuyGui::RegisterTemplate() {
         auto* slider = bar->AddComponent<eng::GuiSlider>();
         slider->onChange.emplace_back(dialog, "OnChange_Count");
         dialog->m_Slider = eng::Ref<eng::GuiSlider>(slider);
-        const std::pair<const char*, const char*> buttons[] = {
-            {"Btn_Min", "OnClick_Min"}, {"Btn_Dn", "OnClick_Dn"}, {"Btn_Up", "OnClick_Up"}, {"Btn_Max", "OnClick_Max"}};
+        struct Step {
+            const char* name;
+            const char* operation;
+            const char* term;
+        };
+        const Step buttons[] = {{"Btn_Min", "OnClick_Min", "Label_Min"},
+                                {"Btn_Dn", "OnClick_Dn", "Label_Dn"},
+                                {"Btn_Up", "OnClick_Up", "Label_Up"},
+                                {"Btn_Max", "OnClick_Max", "Label_Max"}};
         float x = -240.0f;
-        for (const auto& [name, operation] : buttons) {
-            NMessageBoxSlots::AddButton(root, name, x, -80.0f, dialog, operation, "Label");
+        for (const auto& [name, operation, term] : buttons) {
+            NMessageBoxSlots::AddButton(root, name, x, -80.0f, dialog, operation, "Label", term);
             x += 160.0f;
         }
         NMessageBoxSlots::AddButton(root, "Btn_Ok", -100.0f, -140.0f, dialog, "OnClick_OK", "Label_Ok");

@@ -44,7 +44,7 @@ constexpr const char* kNovaTaken =
     R"({"accounts":[{"userNo":5000,"socialId":"someone-else","nickName":"Nova"}]})";
 
 TEST_F(NclientRunTest, TheWalkEndsWithExitZeroAndASecondRunLogsTheSamePlayerBackIn) {
-    const ProgramRun first = Walk();
+    const ProgramRun first = Walk(ScreensOption());
     ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
     EXPECT_EQ(first.LastLine().rfind("end: exit 0, the walk reached its end; scene ", 0), 0u)
         << first.LastLine();
@@ -72,8 +72,11 @@ TEST_F(NclientRunTest, TheWalkEndsWithExitZeroAndASecondRunLogsTheSamePlayerBack
     EXPECT_EQ(first.out.find("error: "), std::string::npos) << first.out;
     // Every screen the walk prints is the player's (the map's and the hero screen's buttons among them).
     // (troop 1's empty slots 4 and 5 show nothing)
+    // Every dialog it opened as well, the adventure start dialog among them.
+    EXPECT_NE(Screens().find(" at NStartAdventureGameDlgPreFab\n"), std::string::npos);
     EXPECT_EQ(nclient_test::ScreenFindingLines(
-                  first.out, {"UI Root/UI Camera/NSceneHeroV3RootGui/NHeroDeckInfoGui/Cards/Slot"}),
+                  first.out + "\n" + Screens(),
+                  {"UI Root/UI Camera/NSceneHeroV3RootGui/NHeroDeckInfoGui/Cards/Slot"}),
               std::vector<std::string>{});
     EXPECT_EQ(nclient_test::UnexpectedErrors(first.err, {}), std::vector<std::string>{});
     const std::vector<std::string> before = DataFiles();
@@ -333,11 +336,14 @@ TEST_F(NclientRunTest, StageStartsThatStageAfterTheWalkOrSaysWhyItCannot) {
     // The three-wave sample stage is played to its win, the heroes fighting on their own, by a new player
     // who has played up to it.
     fs::remove_all(Data());
-    const ProgramRun won =
-        Walk({"--stage", kThreeWaves, "--start-account", StandingBelow(std::stoi(kThreeWaves))});
+    std::vector<std::string> stage = {"--stage", kThreeWaves, "--start-account",
+                                      StandingBelow(std::stoi(kThreeWaves))};
+    const std::vector<std::string> screens = ScreensOption();
+    stage.insert(stage.end(), screens.begin(), screens.end());
+    const ProgramRun won = Walk(stage);
     EXPECT_EQ(won.exitCode, 0) << won.LastLine();
-    // Its battle screen, last panel and the result buttons' road are the player's.
-    EXPECT_EQ(nclient_test::ScreenFindingLines(won.out), std::vector<std::string>{});
+    // Its battle screen, last panel, the result buttons' road and every dialog it opened are the player's.
+    EXPECT_EQ(nclient_test::ScreenFindingLines(won.out + "\n" + Screens()), std::vector<std::string>{});
     EXPECT_EQ(nclient_test::UnexpectedErrors(won.err, {}), std::vector<std::string>{});
     EXPECT_EQ(won.LastLine().rfind("end: exit 0, stage " + kThreeWaves + " won with 15 kills; gold ", 0), 0u)
         << won.LastLine();

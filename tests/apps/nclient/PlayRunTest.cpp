@@ -45,7 +45,10 @@ std::vector<std::string> LinesStarting(const std::string& out, const std::string
 }
 
 TEST_F(PlayRunTest, ChapterOneIsClearedWithOneBattleLinePerStageAndTheSameSeedRepeatsIt) {
-    const ProgramRun first = Play({"--seed", "1"}, "first");
+    std::vector<std::string> seeded = {"--seed", "1"};
+    const std::vector<std::string> screens = ScreensOption();
+    seeded.insert(seeded.end(), screens.begin(), screens.end());
+    const ProgramRun first = Play(seeded, "first");
     ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
     EXPECT_EQ(first.LastLine().rfind("end: exit 0, chapter 1 cleared", 0), 0u) << first.LastLine();
     // Troop 1 was filled through the troop-in markers before the map.
@@ -88,7 +91,8 @@ TEST_F(PlayRunTest, ChapterOneIsClearedWithOneBattleLinePerStageAndTheSameSeedRe
     EXPECT_EQ(first.out.find("session_key"), std::string::npos);
     // Every screen the play prints is the player's (troop 1's slots 4 and 5 are empty until it is filled).
     EXPECT_EQ(nclient_test::ScreenFindingLines(
-                  first.out, {"UI Root/UI Camera/NSceneHeroV3RootGui/NHeroDeckInfoGui/Cards/Slot"}),
+                  first.out + "\n" + Screens(),
+                  {"UI Root/UI Camera/NSceneHeroV3RootGui/NHeroDeckInfoGui/Cards/Slot"}),
               std::vector<std::string>{});
     EXPECT_EQ(nclient_test::UnexpectedErrors(first.err, {}), std::vector<std::string>{});
 

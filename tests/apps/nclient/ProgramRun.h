@@ -113,6 +113,12 @@ protected:
             << R"({"stages": [{"stage": )" << stage - 1 << R"(, "stars": 3}]})";
         return path.string();
     }
+    // The options that dump every dialog a run opens, as it first shows, beside its transcript; and what the
+    // last such run dumped, for the screen check.
+    std::vector<std::string> ScreensOption() const {
+        return {"--screens", (m_Root / "screens.txt").string()};
+    }
+    std::string Screens() const { return ReadFile(m_Root / "screens.txt"); }
     // A run on the data folder of that name below the test's root, with those options after it.
     ProgramRun RunIn(const std::string& folder, const std::vector<std::string>& extra) const {
         Launch launch;

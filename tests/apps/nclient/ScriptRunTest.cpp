@@ -5,6 +5,7 @@
 #include "tests/apps/nclient/ScreenCheck.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -47,6 +48,23 @@ std::vector<std::string> ScriptArgs(const std::string& name, const fs::path& tre
     return args;
 }
 
+// How a script's run ends: at its last line, or as its "# ends: exit N, ..." line says (a script that quits).
+struct ScriptEnd {
+    int code = 0;
+    std::string line = "exit 0, the script reached its end";
+};
+
+ScriptEnd EndOf(const std::string& name) {
+    const std::vector<std::string> ends =
+        MarkedLines(ReadFile("testing/scripts/" + name + ".txt"), "# ends: ");
+    ScriptEnd end;
+    if (!ends.empty() && ends.front().rfind("exit ", 0) == 0) {
+        end.line = ends.front();
+        end.code = std::atoi(end.line.c_str() + 5);
+    }
+    return end;
+}
+
 // A run of the script from an empty folder beside the data, reading the tree's samples by --samples.
 struct Elsewhere {
     fs::path folder;
@@ -70,10 +88,15 @@ TEST_P(ScriptRunTest, PlaysToItsEnd) {
     const std::string script = "testing/scripts/" + GetParam() + ".txt";
     const std::string opening = ReadFile(script).substr(0, 2);
     EXPECT_EQ(opening, "# ") << script << " opens with a comment line saying what it proves";
-    const ProgramRun run = Walk(ScriptArgs(GetParam(), ""));
-    EXPECT_EQ(run.exitCode, 0) << run.LastLine() << "\n"
-                               << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
-    EXPECT_EQ(run.LastLine().rfind("end: exit 0, the script reached its end", 0), 0u) << run.LastLine();
+    // Every dialog the script opens is dumped beside the transcript as it first shows, for the screen check.
+    std::vector<std::string> played = ScriptArgs(GetParam(), "");
+    const std::vector<std::string> screens = ScreensOption();
+    played.insert(played.end(), screens.begin(), screens.end());
+    const ProgramRun run = Walk(played);
+    const ScriptEnd end = EndOf(GetParam());
+    EXPECT_EQ(run.exitCode, end.code) << run.LastLine() << "\n"
+                                      << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    EXPECT_EQ(run.LastLine().rfind("end: " + end.line, 0), 0u) << run.LastLine();
     // Every battle fought, in every mode, tells the frames it took.
     std::istringstream battleLines(run.out);
     for (std::string line; std::getline(battleLines, line);) {
@@ -97,7 +120,8 @@ TEST_P(ScriptRunTest, PlaysToItsEnd) {
     // The run's language: its options' --language, else the program's default.
     const auto option = std::find(args.begin(), args.end(), "--language");
     const std::string language = option != args.end() && option + 1 != args.end() ? *(option + 1) : "English";
-    for (const ScreenFinding& finding : CheckScreens(run.out, StaysEmpty(ReadFile(script)), language)) {
+    for (const ScreenFinding& finding :
+         CheckScreens(run.out + "\n" + Screens(), StaysEmpty(ReadFile(script)), language)) {
         shown.insert(finding.Line());
     }
     std::vector<std::string> unlisted;
@@ -115,8 +139,9 @@ TEST_P(ScriptRunTest, PlaysToItsEnd) {
 // comes from the working folder.
 TEST_P(ScriptRunTest, PlaysToItsEndFromAnotherFolder) {
     const ProgramRun run = Start(FromAnotherFolder(m_Root, Data(), GetParam()).launch);
-    EXPECT_EQ(run.exitCode, 0) << run.LastLine();
-    EXPECT_EQ(run.LastLine().rfind("end: exit 0, the script reached its end", 0), 0u) << run.LastLine();
+    const ScriptEnd end = EndOf(GetParam());
+    EXPECT_EQ(run.exitCode, end.code) << run.LastLine();
+    EXPECT_EQ(run.LastLine().rfind("end: " + end.line, 0), 0u) << run.LastLine();
 }
 
 // The screen check finds each kind of text no player should see, and passes what a player reads.

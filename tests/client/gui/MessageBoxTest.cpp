@@ -1,3 +1,4 @@
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NOkMessageBoxV2.h"
@@ -5,10 +6,14 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/shop/packages/NPackageDlg.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPanel.h"
 #include "tests/support/ClientTest.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -188,6 +193,47 @@ TEST_F(MessageBoxTest, V2BoxSitsUnderTheCameraAndItsCloseButtonRunsNothing) {
     NOkMessageBoxV2::OpenMessageBox("C", "T", m_Answers, "Ok");
     EXPECT_FALSE(NOkMessageBoxV2::sm_OkMessageBox);
     EXPECT_TRUE(log.Contains("OpenMessageBox::UI Camera found failed."));
+}
+
+// A box that waits for its answer holds the touches outside its frame: a button of the screen under it
+// (the map's world button beside an open notice) opens nothing until the box is answered.
+TEST_F(MessageBoxTest, ATapOutsideAnOpenBoxDoesNotReachTheScreenUnderIt) {
+    eng::SceneObject* screen = eng::SceneObject::Create("MapScreen", eng::World::Get().Find("UI Camera"));
+    screen->AddComponent<eng::GuiPanel>()->SetDepth(10);
+    eng::GuiButton* world =
+        NMessageBoxSlots::AddButton(*screen, "Btn_WorldMap", 500.0f, 250.0f, m_Answers, "Yes", "Label");
+    const std::string path = world->Owner().Path();
+    ASSERT_TRUE(eng::testing::TapWidget(path));
+    EXPECT_EQ(m_Answers->journal, std::vector<std::string>{"yes"}) << "the button answers with no box open";
+
+    using Open = void (*)(Answers*);
+    const std::pair<const char*, Open> boxes[] = {
+        {"an OK box",
+         [](Answers* a) { NOkMessageBox::OpenMessageBox("Notice", "Clear the chapter", a, "Ok"); }},
+        {"a yes/no box",
+         [](Answers* a) {
+             NMessageBoxYesNo::OpenMessageBoxYesNo("Go on?", NMessageBoxSlots::MakeRecord(a, "Yes"),
+                                                   NMessageBoxSlots::MakeRecord(a, "No"));
+         }},
+        {"a V2 box", [](Answers* a) { NOkMessageBoxV2::OpenMessageBox("C", "T", a, "Ok"); }},
+    };
+    for (const auto& [what, open] : boxes) {
+        m_Answers->journal.clear();
+        open(m_Answers);
+        eng::testing::RunFrames(1);
+        ASSERT_TRUE(eng::testing::TapWidget(path)) << what;
+        EXPECT_TRUE(m_Answers->journal.empty()) << what << ": the tap went through the box";
+        NOkMessageBox::CloseMessageBox();
+        NOkMessageBoxV2::CloseMessageBox();
+        if (NMessageBoxYesNo* yesNo = NMessageBoxYesNo::sm_Instance.Get()) {
+            eng::World::DestroyImmediate(&yesNo->Owner());
+        }
+        eng::testing::RunFrames(30);
+    }
+    m_Answers->journal.clear();
+    ASSERT_TRUE(eng::testing::TapWidget(path));
+    EXPECT_EQ(m_Answers->journal, std::vector<std::string>{"yes"})
+        << "the screen answers again once the box is gone";
 }
 
 // The other button pressed while the first answer's close fade runs used to run the second answer too.

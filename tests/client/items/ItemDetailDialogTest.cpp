@@ -2,10 +2,15 @@
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"
 #include "client/items/dialogs/NPanelItemSellCountGui.h"
 #include "client/model/items/NItemInstance.h"
+#include "client/model/items/NItemInven.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiWidget.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/TestTerms.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +67,32 @@ TEST_F(ItemDetailDialogTest, UpgradeButtonsFollowKindAndLevel) {
         EXPECT_FALSE(m_Dialog->m_btnUnEquip->Owner().ActiveSelf()) << c.what;
         EXPECT_TRUE(m_Dialog->m_btnSell->IsEnabled()) << c.what;
     }
+}
+
+// The dialog's own template: its equip button shows the text the dialog writes for the item's kind, and its
+// lock button the word of the item's lock state beside the state's picture.
+TEST_F(ItemDetailDialogTest, TheEquipCaptionIsWrittenAndTheLockWordFollowsTheState) {
+    const testsupport::TestTerms terms{
+        {"Label_Item_Equip", "Equip"}, {"Label_Common_Lock", "Locked"}, {"Label_Common_UnLock", "Unlocked"}};
+    eng::SceneObject* object = NObjectTemplate::Find(NPanelItemInfoDlgGui::kPath)->Instantiate();
+    auto* dialog = object->GetComponent<NPanelItemInfoDlgGui>();
+    std::shared_ptr<NItemInstance> item = Made(NItemType::Weapon, 1);
+    item->BaseInfo().item_seq = 77;
+    NItemInven::Instance().AddItemInst(item);
+    for (bool locked : {true, false}) {
+        NItemInven::Instance().FindItemInst(77)->SetIsLock(locked);
+        dialog->UpdatePanelItemInfoDlg(item);
+        ASSERT_TRUE(dialog->m_TxEquipLabel);
+        EXPECT_EQ(dialog->m_TxEquipLabel->Text(), "Equip");
+        ASSERT_TRUE(dialog->m_spLock && dialog->m_spUnLock);
+        EXPECT_EQ(dialog->m_spLock->Owner().ActiveSelf(), locked);
+        EXPECT_EQ(dialog->m_spUnLock->Owner().ActiveSelf(), !locked);
+        const eng::GuiLabel* word =
+            (locked ? dialog->m_spLock : dialog->m_spUnLock)->Owner().GetComponentInChildren<eng::GuiLabel>();
+        ASSERT_NE(word, nullptr);
+        EXPECT_EQ(word->Text(), locked ? "Locked" : "Unlocked");
+    }
+    NItemInven::Instance().Clear();
 }
 
 TEST_F(ItemDetailDialogTest, AHiddenLayoutShowsNoActions) {

@@ -215,7 +215,7 @@ bool NContinueGui::RepeatAdv() {
             stage->SendStartAdventureGame();
             return true;
         }
-        reason = "Message_EndlessBattle_StopOption_CardInven";
+        reason = kEmptyTroopTerm;
     }
     // A round that cannot start ends the series and says why, rather than leaving the result screen waiting.
     EndRepeat(eng::TextFormat::Format("{0}\n{1}", HeadLine(), NUtil::Localize(reason)));

@@ -18,8 +18,10 @@ class NContinueGui : public NGuiBase {
 public:
     static constexpr const char* kPath = "bundle/gui/ingame/NContinueGui.prefab";
     static constexpr const char* kWaitTaskName = "WaitForRepeatTime";
-    // The reason given when the tried stage can no longer be found for the next round.
-    static constexpr const char* kStageMissingTerm = "Message_EndlessBattle_StopOption_Stage";
+    // The reasons given when the tried stage can no longer be found for the next round, and when the troop
+    // in use holds no hero to send.
+    static constexpr const char* kStageMissingTerm = "Message_EndlessBattle_StopOption_StageMissing";
+    static constexpr const char* kEmptyTroopTerm = "NeedToSetDeck";
     static inline eng::Ref<NContinueGui> sm_Instance;
 
     eng::Ref<eng::GuiTweenAlpha> m_alpha;

@@ -664,11 +664,12 @@ void NGameResultButtonContainer::RegisterTemplate() {
         row->m_Grid = eng::Ref<eng::GuiGrid>(buttons->AddComponent<eng::GuiGrid>());
         // The row stays centred on screen whichever buttons the mode shows.
         row->m_Grid->SetPivot(eng::GuiPivot::Center);
-        // The buttons whose caption the mode writes keep a plain label; the others are named after their term.
+        // The buttons whose caption the mode writes keep a plain label (captioned with their term until the
+        // mode writes); the others are named after their term.
         const auto button = [&](const char* name, const char* operation, eng::Ref<eng::SceneObject>& object,
                                 eng::Ref<eng::GuiLabel>* label, const char* term, bool shown) {
-            eng::GuiButton* made =
-                NMessageBoxSlots::AddButton(*buttons, name, 0.0f, 0.0f, row, operation, label ? "Label" : term);
+            eng::GuiButton* made = NMessageBoxSlots::AddButton(
+                *buttons, name, 0.0f, 0.0f, row, operation, label ? "Label" : term, label ? term : nullptr);
             object = eng::Ref<eng::SceneObject>(&made->Owner());
             if (label) {
                 *label = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(made->Owner(), "Label"));
@@ -678,7 +679,8 @@ void NGameResultButtonContainer::RegisterTemplate() {
         button("Btn_Lobby", "OnClick_ChangeToLobby", row->m_BtnLobby, &row->m_LabelToLobby, nullptr, true);
         button("Btn_Repeat", "OnClick_Repeat", row->m_BtnRepeat, nullptr, "Label_InGame_Repeat", false);
         button("Btn_Next", "OnClick_NextStage", row->m_BtnNext, &row->m_LabelToNext, nullptr, false);
-        button("Btn_World", "OnClick_AdventrueWorld", row->m_BtnWorld, &row->m_LabelToWorld, nullptr, true);
+        button("Btn_World", "OnClick_AdventrueWorld", row->m_BtnWorld, &row->m_LabelToWorld, "Label_World",
+               true);
         button("Btn_Visit", "Onclick_Visit", row->m_BtnVisit, nullptr, "Label_Friend_Visit", false);
         button("Btn_PowerUp", "Onclick_GrowStrong", row->m_BtnPowerUp, nullptr, "Label_InGame_PowerUp", false);
         button("Btn_Guild", "OnClick_ChangeToGuild", row->m_BtnGuild, nullptr, "Label_InGame_To_Guild", false);

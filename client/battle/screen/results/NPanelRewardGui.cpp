@@ -387,7 +387,7 @@ void NPanelRewardGui::AddListEntry(const NetRewardData& reward) {
                               : NConstants::GetWealthDataIndex(reward.RewardReposit);
         NDataManager* data = NDataManager::sm_Instance.Get();
         const auto item = data ? data->FindItemData(index) : NRowRef<NItemData>();
-        name = item ? item->m_ItemName : fmt::format("item {}", index);
+        name = item ? item->GetItemNameNS() : fmt::format("item {}", index);
     }
     NMessageBoxSlots::AddLabel(*entry, "TxName", 20.0f)->SetText(name);
     // The whole count: a stack of 70,000 reads 70000, not what is left of it in 16 bits.
@@ -632,7 +632,7 @@ void NPanelRewardGui::BuildPanel(eng::SceneObject& root, NPanelRewardGui& panelR
         eng::SceneObject* list = eng::SceneObject::Create("RewardGrid", result);
         panel->m_Grid = eng::Ref<eng::GuiGrid>(list->AddComponent<eng::GuiGrid>());
         NMessageBoxSlots::AddButton(root, "Btn_Statistic", 100.0f, -250.0f, panel, "OnClick_ShowStatistic",
-                                    "Label");
+                                    "Label", "Label_Statistic");
         NMessageBoxSlots::AddButton(root, "Btn_Next", 300.0f, -250.0f, panel, "OnClick_RewardNext", "Label");
         eng::GuiToggle* showDeck = NMessageBoxSlots::AddToggle(root, "Tg_ShowDeck", -300.0f, -250.0f, 0);
         showDeck->onChange.emplace_back([panel = eng::Ref<NPanelRewardGui>(panel),

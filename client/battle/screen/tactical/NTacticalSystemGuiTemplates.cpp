@@ -69,7 +69,8 @@ void NTacticalSystemGui::RegisterTemplates() {
         marker->m_TwAlpha->SetTo(0.0f);
         marker->m_TaIndicate =
             eng::Ref<eng::GuiTweenAlpha>(AddTween<eng::GuiTweenAlpha>(marker->m_Guid->Owner(), 0.2f));
-        NMessageBoxSlots::AddButton(root, "BtnSelect", 0.0f, 0.0f, marker, "OnClick_Select", "");
+        NMessageBoxSlots::AddButton(root, "BtnSelect", 0.0f, 0.0f, marker, "OnClick_Select", "",
+                                    "Label_Select");
     });
     NObjectTemplate::Register(kReservePath, "UI", [](eng::SceneObject& root) {
         auto* marker = root.AddComponent<NTacticalReserveGui>();

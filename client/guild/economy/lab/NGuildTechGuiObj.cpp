@@ -341,13 +341,14 @@ void NGuildTechGuiObj::RegisterTemplate() {
         grid->SetCellHeight(30.0f);
         row->m_OptionGrid = eng::Ref<eng::GuiGrid>(grid);
         row->m_OptionPrefab = NObjectTemplate::Find(NGuildTechOptionGui::kPath);
-        const auto button = [&](const char* name, const char* handler, float x, float y) {
+        const auto button = [&](const char* name, const char* handler, float x, float y,
+                                const char* term = nullptr) {
             return eng::Ref<eng::SceneObject>(
-                &NMessageBoxSlots::AddButton(root, name, x, y, row, handler, "TxButton")->Owner());
+                &NMessageBoxSlots::AddButton(root, name, x, y, row, handler, "TxButton", term)->Owner());
         };
-        row->m_BtnDev = button("Btn_Dev", "OnClick_Dev", 220.0f, -30.0f);
+        row->m_BtnDev = button("Btn_Dev", "OnClick_Dev", 220.0f, -30.0f, "Label_Dev");
         row->m_BtnAssi = button("Btn_Assist", "OnClick_Assist", 220.0f, -90.0f);
-        button("Btn_DevCancel", "OnClick_DevCancle", 220.0f, 30.0f);
+        button("Btn_DevCancel", "OnClick_DevCancle", 220.0f, 30.0f, "Label_DevCancel");
         row->m_BtnShotcut = button("Btn_ShotCut", "OnClick_ShotCut", -250.0f, -70.0f);
         for (const char* name : {"ImgTraining", "ImgSkill"}) {
             eng::SceneObject* image = NMessageBoxSlots::AddChild(*row->m_BtnShotcut.Get(), name, 0.0f, 0.0f);

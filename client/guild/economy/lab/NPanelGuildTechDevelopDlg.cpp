@@ -99,7 +99,7 @@ void NPanelGuildTechDevelopDlg::RegisterTemplate() {
         dialog->m_TxDevelopTime =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxDevelopTime", 60.0f, -20.0f, 300));
         NMessageBoxSlots::AddButton(root, "Btn_Develop", -100.0f, -130.0f, dialog, "OnClick_GuildTeckDevelop",
-                                    "TxButton");
+                                    "TxButton", "Label_Dev");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -130.0f, dialog, "OnClick_Close", "TxButton");
     });
 }

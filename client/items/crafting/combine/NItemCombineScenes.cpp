@@ -95,7 +95,7 @@ void RegisterRoot() {
         AddRecipeList(root);
         AddTree(root);
         NMessageBoxSlots::AddButton(root, "Btn_Combine", 420.0f, -300.0f, screen, "OnClick_ItemCombine",
-                                    "Label");
+                                    "Label", "Label_Combine");
         NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 280.0f, screen, "ChangeToPreSceneStage",
                                     "Tag_Back");
     });

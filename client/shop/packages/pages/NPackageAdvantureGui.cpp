@@ -174,7 +174,7 @@ void NPackageAdvantureGui::RegisterTemplate() {
             page->*s.detail =
                 eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*section, "TxDesc_Detail", 190.0f));
             eng::GuiButton* buy = NMessageBoxSlots::AddButton(*section, "Btn_Buy", 300.0f, -250.0f, page,
-                                                              "OnClick_Buy", "TxPrice");
+                                                              "OnClick_Buy", "TxPrice", "Label_Buy");
             page->*s.button = eng::Ref<eng::GuiButton>(buy);
             page->*s.price = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(buy->Owner(), "TxPrice"));
             eng::SceneObject* icon = NMessageBoxSlots::AddChild(buy->Owner(), "spJewel", -60.0f, 0.0f);

@@ -198,7 +198,7 @@ void NPackageAttendanceGui::RegisterTemplate() {
         eng::SceneObject* section = NMessageBoxSlots::AddChild(root, "Obj7Day", 0.0f, 0.0f);
         page->m_Obj7Day = eng::Ref<eng::SceneObject>(section);
         page->m_BtnBuy_7Day = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
-            *section, "Btn_Buy", 300.0f, -250.0f, page, "OnClick_Buy", "TxPrice"));
+            *section, "Btn_Buy", 300.0f, -250.0f, page, "OnClick_Buy", "TxPrice", "Label_Buy"));
         page->m_TxPrice_7Day =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(page->m_BtnBuy_7Day->Owner(), "TxPrice"));
         eng::SceneObject* icon =

@@ -327,7 +327,7 @@ void NPackageRubyGui::RegisterTemplate() {
             set.m_TxDesc_Detail =
                 eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*section, "TxDesc_Detail", 140.0f));
             set.m_BtnBuy = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
-                *section, "Btn_Buy", 200.0f, -120.0f, page, "OnClick_Buy", "TxPrice"));
+                *section, "Btn_Buy", 200.0f, -120.0f, page, "OnClick_Buy", "TxPrice", "Label_Buy"));
             set.m_TxPrice =
                 eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(set.m_BtnBuy->Owner(), "TxPrice"));
             eng::SceneObject* icon =

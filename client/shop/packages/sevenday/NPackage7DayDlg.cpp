@@ -208,8 +208,8 @@ void NPackage7DayDlg::RegisterTemplate() {
         dialog->m_GridDay = eng::Ref<eng::GuiGrid>(grid);
         dialog->m_PackageDayGuiPrefab = NObjectTemplate::Find(kDayPath);
         dialog->m_TxPolicy = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxPolicy", -170.0f));
-        dialog->m_BtnBuy = eng::Ref<eng::GuiButton>(
-            NMessageBoxSlots::AddButton(root, "Btn_Buy", 0.0f, -240.0f, dialog, "OnClick_Buy", "TxPrice"));
+        dialog->m_BtnBuy = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+            root, "Btn_Buy", 0.0f, -240.0f, dialog, "OnClick_Buy", "TxPrice", "Label_Buy"));
         dialog->m_TxPrice =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(dialog->m_BtnBuy->Owner(), "TxPrice"));
         eng::SceneObject* fx = NMessageBoxSlots::AddChild(root, "SelectFx", 0.0f, 0.0f);

@@ -67,6 +67,19 @@ TEST_F(BattleBeginEndTest, TheWaveGoalPanelShowsWhileAWaveIsFoughtOutsideTheLeag
     }
 }
 
+TEST_F(BattleBeginEndTest, TheWaveGoalPanelClosesWhenTheBattleIsLost) {
+    NWavePurposeGui::RegisterTemplate();
+    Begin(NGameMode::Adventure);
+    MakeRootGui()->m_ShowGameGui = true;
+    m_Battle->SetGameState(S::NGameState_BattleBegin);
+    const eng::Ref<NWavePurposeGui> panel = NWavePurposeGui::sm_Instance;
+    ASSERT_TRUE(panel);
+    m_Battle->SetGameState(S::NGameState_GameOverWait);
+    EXPECT_FALSE(NWavePurposeGui::sm_Instance) << "no wave goal stands over the defeat";
+    eng::testing::RunFrames(1, 0.0f);
+    EXPECT_FALSE(panel) << "closed once its presentation ended";
+}
+
 TEST_F(BattleBeginEndTest, AnInvasionsBeatenDefendersVanishFourSecondsAfterTheWave) {
     Begin(NGameMode::Invade);
     const eng::Ref<NPlayer> first = EnemyUnit("Defender1");

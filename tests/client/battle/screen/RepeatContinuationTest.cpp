@@ -9,11 +9,13 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/i18n/TermStore.h"
 #include "tests/client/battle/BattleFixture.h"
+#include "tests/support/CampaignRows.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -25,6 +27,10 @@ protected:
         BattleTest::SetUp();
         auto terms = std::make_shared<eng::TermSource>("test");
         terms->AddTerm("English", "Message_EndlessBattle_RepeatCount", "round {0}");
+        // The reasons as the sample pack words them: the box shows the text, which names the reason.
+        for (const auto& [key, text] : kReasons) {
+            terms->AddTerm("English", key, text);
+        }
         eng::TermStore::Get().ClearSources();
         eng::TermStore::Get().AddSource(terms);
         eng::TermStore::Get().SetCurrentLanguage("English");
@@ -45,6 +51,15 @@ protected:
         return text ? text->Text() : std::string();
     }
 
+    static constexpr std::pair<const char*, const char*> kReasons[] = {
+        {"Message_EndlessBattle_StopOption_Crystal", "Stopped: not enough crystals."},
+        {"Message_EndlessBattle_StopOption_Gold", "Stopped: not enough gold."},
+        {"Message_EndlessBattle_StopOption_CardInven", "Stopped: hero storage is full."},
+        {"Message_EndlessBattle_StopOption_Stage", "Stop after this stage"},
+        {"Message_EndlessBattle_StopOption_StageMissing", "Stopped: the stage cannot be found."},
+        {"NeedToSetDeck", "Put heroes in the troop first."},
+    };
+
     NUserInstance* m_User = nullptr;
     NRepeatGameInven* m_Repeat = nullptr;
 };
@@ -56,8 +71,8 @@ TEST_F(RepeatContinuationTest, EachCheckBeforeTheNextRoundEndsTheSeriesWithItsRe
         const char* reason;  // null: the round may go on
     };
     const Case cases[] = {
-        {1, 500, "Message_EndlessBattle_StopOption_Crystal"},
-        {10, 199, "Message_EndlessBattle_StopOption_Gold"},
+        {1, 500, "Stopped: not enough crystals."},
+        {10, 199, "Stopped: not enough gold."},
         {10, 200, nullptr},
     };
     for (const Case& c : cases) {
@@ -107,8 +122,27 @@ TEST_F(RepeatContinuationTest, ARoundWhoseStageIsGoneEndsTheSeriesInsteadOfWaiti
     ASSERT_TRUE(widget->Owner().ActiveSelf());
     eng::testing::RunFrames(50, 0.1f);
     EXPECT_FALSE(m_Repeat->IsRepeatGame(NGameMode::Adventure));
-    EXPECT_EQ(BoxText(), std::string("round 0\n") + NContinueGui::kStageMissingTerm);
+    EXPECT_EQ(BoxText(), "round 0\nStopped: the stage cannot be found.");
     EXPECT_FALSE(widget->Owner().ActiveSelf());
+    (void)battle;
+}
+
+TEST_F(RepeatContinuationTest, ARoundWithAnEmptyTroopEndsTheSeriesSayingSo) {
+    // The stage stands in the tables and the crystals suffice, but troop 1 holds no hero.
+    NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+    testsupport::SetChapterOneAdventure(*data, 1);
+    data->BuildStageInfo();
+    NStageData row = *data->FindStageData(1, 1, NLevelOfDifficulty::Easy);
+    testsupport::SetTriedStage(row);
+    NGameManager* battle = MakeScreen<NGameManager>();
+    battle->m_GameState = S::NGameState_GameReward;
+    m_User->SetGold(500);
+    m_User->SetCrystal(50);
+    m_Repeat->StartRepeatGame(NGameMode::Adventure);
+    NContinueGui* widget = MakeWidget();
+    EXPECT_FALSE(widget->RepeatAdv());
+    EXPECT_FALSE(m_Repeat->IsRepeatGame(NGameMode::Adventure));
+    EXPECT_EQ(BoxText(), "round 0\nPut heroes in the troop first.");
     (void)battle;
 }
 
