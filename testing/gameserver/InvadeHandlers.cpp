@@ -170,7 +170,7 @@ std::uint32_t TakenOre(const Account& attacker, const Account* defender, std::ui
 
 std::string InvadeClear(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::InvadeClearRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(account, request.game_key, {"InvadeStart"});
+    ModeState::Attempt* attempt = ResultAttempt(store, account, request.game_key, {"InvadeStart"});
     if (!attempt) {
         return Code(C::ERROR_INVADE_CLEAR_GAME_KEY);
     }

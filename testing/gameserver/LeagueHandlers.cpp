@@ -466,7 +466,7 @@ std::string PvpStartGame(AccountStore& store, Account& account, const std::strin
 // the match, their streaks and a history row. A bot's side is nobody's account.
 std::string PvpClearGame(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::PvpClearGameRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(account, request.result.gameKey, {"PvpStartGame"});
+    ModeState::Attempt* attempt = ResultAttempt(store, account, request.result.gameKey, {"PvpStartGame"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }

@@ -82,8 +82,6 @@ struct ModeState {
         std::string resultAnswer;
     };
     std::map<std::string, Attempt> attempts;
-    // The result requests (clear, defeat or exit) each battle's key received, spent or not.
-    std::map<std::string, std::uint32_t> resultRequests;
     // Campaign progress: the highest stage cleared and the best stars per stage.
     std::uint32_t adventureDepth = 0;
     std::map<std::uint32_t, std::uint8_t> adventureStars;

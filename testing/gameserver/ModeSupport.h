@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
-// The battle keys, plain clear grants and reward posts the game-mode families share (ModeHandlers.cpp, DungeonHandlers.cpp).
+// The battle keys, plain clear grants and reward posts the game-mode families share (ModeHandlers.cpp,
+// DungeonHandlers.cpp).
 namespace testing_gameserver::mode_support {
 
-// A new battle key for the tried stage, remembered as a live attempt of the start packet.
+// A new battle key for the tried stage, remembered as the live attempt of the start packet (the earlier
+// attempt of that packet is closed).
 std::string IssueKey(AccountStore::Account& account, const std::string& startPacket, std::uint32_t stage,
                      std::uint8_t troopNo = 1);
 
@@ -23,8 +25,9 @@ ModeState::Attempt* LiveAttempt(AccountStore::Account& account, const std::strin
                                 std::initializer_list<const char*> startPackets);
 
 // A battle's result request (won, lost or left): counted by the battle's key whether or not the key is still
-// live, since a battle reports its result once.
-ModeState::Attempt* ResultAttempt(AccountStore::Account& account, const std::string& key,
+// live, since a battle reports its result once (in the run's records, never in the saved account; a key the
+// account no longer keeps is not counted).
+ModeState::Attempt* ResultAttempt(AccountStore& store, AccountStore::Account& account, const std::string& key,
                                   std::initializer_list<const char*> startPackets);
 
 // Grants a clear's gold and account experience and reports them as the result block.

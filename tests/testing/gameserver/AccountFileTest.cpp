@@ -60,7 +60,6 @@ AccountStore::Account FullAccount() {
     a.masterCardSeq = 5;
     ModeState& m = a.modes;
     m.attempts["key"] = {"AdventureStart", 101002, true, 2, true, "AdventureClear", "{\"game_key\":\"key\"}", "{\"ret_code\":0}"};
-    m.resultRequests["key"] = 2;
     m.adventureDepth = 101010;
     m.adventureStars = {{101001, 3}};
     m.adventureStarRewards[{1, 0}] = {true, false, true, false, false};
