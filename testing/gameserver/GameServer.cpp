@@ -624,6 +624,18 @@ std::size_t GameServer::LeagueRivalCount() const {
     return m_Impl->accounts.League().rivals.size();
 }
 
+void GameServer::SeedGuildWorld() {
+    std::lock_guard lock(m_Impl->mutex);
+    GuildHandlers::Seed(m_Impl->accounts);
+}
+
+std::size_t GameServer::OwnAccountCount() const {
+    std::lock_guard lock(m_Impl->mutex);
+    return m_Impl->accounts.League().rivals.size() +
+           static_cast<std::size_t>(
+               std::ranges::count_if(m_Impl->accounts.Accounts(), GuildHandlers::IsOwnAccount));
+}
+
 std::size_t GameServer::AccountCount() const {
     std::lock_guard lock(m_Impl->mutex);
     return m_Impl->accounts.Count();

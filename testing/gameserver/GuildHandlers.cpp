@@ -32,6 +32,8 @@ using handler::Code;
 using C = WebResultCode;
 using Define = NConstantsCS::GuildDefine;
 
+// The user ids of the seeded guild's keepers.
+constexpr const char* kKeeperIdPrefix = "guild-seed-";
 // Guild numbers the stand-in gives start above the seeded guild's.
 constexpr std::uint64_t kFirstGuildSeq = 1000;
 // A guild's history page.
@@ -118,7 +120,7 @@ GuildWorld& World(AccountStore& store) {
     seed.info.reg_time = now;
     const char* const names[] = {"Lamplighter", "Ember", "Moss"};
     for (std::size_t i = 0; i < std::size(names); ++i) {
-        const Account& keeper = OwnAccount(store, "guild-seed-" + std::to_string(i + 1), names[i]);
+        const Account& keeper = OwnAccount(store, kKeeperIdPrefix + std::to_string(i + 1), names[i]);
         seed.members.push_back(MemberOf(keeper, i == 0 ? NGuildGrade::Master : NGuildGrade::Normal, now));
     }
     seed.info.guild_master_nickname = seed.members.front().user_nickname;
@@ -1222,8 +1224,7 @@ std::string SkillResearch(AccountStore& store, Account& account, const std::stri
         return Code(C::ERROR_GUILD_SKILL_NOT_ENOUGH_SKILL_LEVEL);
     }
     if (row->parentId != 0) {
-        auto parent = std::ranges::find(mine.guild->skills, row->parentId,
-                                        &NetGuildSkillInfo::skillSeq);
+        auto parent = std::ranges::find(mine.guild->skills, row->parentId, &NetGuildSkillInfo::skillSeq);
         if (parent == mine.guild->skills.end() || parent->skillLevel < row->parentEnhance) {
             return Code(C::ERROR_GUILD_SKILL_NO_RESEARCH_PRE_SKILL);
         }
@@ -1586,6 +1587,20 @@ std::optional<std::string> GuildHandlers::Answer(AccountStore& store, const std:
             : handler::AnswerSignedIn(Table(), store, packet, requestJson);
     guild_families::PrepareApplicant(store);
     return answer;
+}
+
+void GuildHandlers::Seed(AccountStore& store) {
+    if (std::as_const(store).Shared().guilds.seeded) {
+        return;
+    }
+    guild_families::World(store);
+    guild_families::PrepareApplicant(store);
+    store.Save();
+}
+
+bool GuildHandlers::IsOwnAccount(const AccountStore::Account& account) {
+    return account.socialId.starts_with(guild_families::kKeeperIdPrefix) ||
+           account.socialId.starts_with(kApplicantIdPrefix);
 }
 
 GuildWorld& GuildHandlers::WorldOf(AccountStore& store) {

@@ -550,10 +550,10 @@ TEST_F(GuildRulesTest, TheJoinConditionsLevelIsTheAccountsWithoutATableManager) 
         std::uint64_t guild;
         C code;
     };
-    for (const Case& c : {Case{9, "GuildJoinReq", closed, C::ERROR_GUILD_JOIN_REQ_CONDITION_LEVEL},
-                          Case{9, "GuildJoinPublic", open, C::ERROR_GUILD_JOIN_PUBLIC_CONDITION_LEVEL},
-                          Case{10, "GuildJoinReq", closed, C::OK},
-                          Case{10, "GuildJoinPublic", open, C::OK}}) {
+    for (const Case& c :
+         {Case{9, "GuildJoinReq", closed, C::ERROR_GUILD_JOIN_REQ_CONDITION_LEVEL},
+          Case{9, "GuildJoinPublic", open, C::ERROR_GUILD_JOIN_PUBLIC_CONDITION_LEVEL},
+          Case{10, "GuildJoinReq", closed, C::OK}, Case{10, "GuildJoinPublic", open, C::OK}}) {
         SCOPED_TRACE(std::string(c.packet) + " at level " + std::to_string(c.level));
         Of("bob").userInfo.user_exp = static_cast<std::uint64_t>(NDataManager::GetUserLevelExp(c.level));
         const std::string before = State();
@@ -617,6 +617,42 @@ TEST_F(GuildRulesTest, TheSeededGuildHoldsStoredAccountsAndTheGuildsSurviveTheFi
     ASSERT_EQ(contents.shared.guilds.guilds.size(), 2u);
     EXPECT_EQ(contents.shared.guilds.guilds[1].info.guild_name, "Alpha");
     EXPECT_EQ(contents.shared.guilds.guilds[1].members.size(), 1u);
+}
+
+// The seeded world is made before the first request (GameServer::SeedGuildWorld at the stand-ins' start):
+// the requests of an account in no guild, reads and refusals alike, then write nothing, neither the
+// guild world nor any account (the keepers' and the applicant's included).
+TEST_F(GuildRulesTest, NoRequestOfAnAccountInNoGuildMakesTheSeededWorld) {
+    GuildHandlers::Seed(m_Store);
+    const std::size_t accounts = m_Store.Count();
+    const std::string seeded = State();
+    struct Case {
+        const char* packet;
+        std::string members;
+    };
+    for (const Case& c : {
+             Case{"GuildInfo", ""},
+             Case{"GuildClosure", ""},
+             Case{"GuildSupportGold", ""},
+             Case{"GuildAttendenceReward", ""},
+             Case{"GuildJoinReqCancle", R"("guild_seq":77)"},
+             Case{"GuildJoinReqReject", R"("reject_user_seq":77)"},
+             Case{"GuildJoinPublic", R"("guild_seq":999999)"},
+             Case{"GuildSkillResearchAssist", ""},
+             Case{"GuildLabResearchAssist", ""},
+             Case{"GuildCastleEngineerSend", R"("gate":1)"},
+             Case{"GuildWarCastleTroop", R"("guild_seq":501,"gate":1)"},
+             Case{"GuildWarMatchingCancle", ""},
+             Case{"GuildCreate", std::string(R"("guild_name":"")") + kMark},
+             Case{"GuildCreate", R"("guild_name":"Alpha","guild_mark_layer1":255,"guild_mark_layer2":255)"},
+         }) {
+        SCOPED_TRACE(std::string(c.packet) + " " + c.members);
+        Ask("ann", c.packet, c.members);
+        EXPECT_TRUE(State() == seeded) << "the saved state moved";
+        EXPECT_EQ(m_Store.Count(), accounts);
+    }
+    GuildHandlers::Seed(m_Store);
+    EXPECT_TRUE(State() == seeded) << "a second seeding changes nothing";
 }
 
 TEST_F(GuildRulesTest, ResearchCostsGuildGoldByTheRulesAndRefusalsChangeNothing) {
