@@ -286,7 +286,7 @@ std::string InvadeResourceExtraction(AccountStore& store, Account& account, cons
     if (request.consume_to_gold > 0) {
         const auto gold =
             static_cast<std::uint32_t>(request.consume_to_gold / NConstantsCS::InvadeDefine::GOLD_EXCHANGE);
-        account.userInfo.gold += gold;
+        RewardGrants::AddWealth(account.userInfo.gold, NRewardReposit::GoldInven, gold);
         reply.po_gold = account.userInfo.gold;
         reply.packages.push_back(
             RewardGrants::Line(NRewardReposit::GoldInven, NRewardWay::None, gold, account.userInfo.gold));

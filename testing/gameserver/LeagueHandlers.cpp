@@ -21,6 +21,7 @@
 #include "testing/gameserver/LeagueRules.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/ModeSupport.h"
+#include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
 #include <optional>
@@ -495,7 +496,8 @@ std::string PvpClearGame(AccountStore& store, Account& account, const std::strin
         if (modes.pvpSuccessiveWin % rules::kBonusStreak == 0) {
             reply.get_bonus_trophy = 1;
         }
-        account.userInfo.trophy += reply.get_trophy + reply.get_bonus_trophy;
+        RewardGrants::AddWealth(account.userInfo.trophy, NRewardReposit::TrophyInven,
+                                std::uint64_t{reply.get_trophy} + reply.get_bonus_trophy);
     }
     if (rival) {
         const std::uint32_t rivalBefore = rival->modes.pvpPoint;

@@ -10,11 +10,13 @@ namespace testing_gameserver::mode_support {
 using Account = AccountStore::Account;
 
 std::string IssueKey(Account& account, const std::string& startPacket, std::uint32_t stage,
-                     std::uint8_t troopNo) {
+                     std::uint8_t troopNo, OneAttempt one) {
     // One attempt a mode: a start closes the earlier attempt of its start packet, open or spent, so that its
     // key is refused from now on and the saved account keeps no more attempts than there are starts.
-    std::erase_if(account.modes.attempts,
-                  [&startPacket](const auto& kept) { return kept.second.startPacket == startPacket; });
+    std::erase_if(account.modes.attempts, [&](const auto& kept) {
+        return kept.second.startPacket == startPacket &&
+               (one == OneAttempt::OfPacket || kept.second.stageIndex == stage);
+    });
     std::string key = eng::SecureRandom::Uuid();
     ModeState::Attempt attempt;
     attempt.startPacket = startPacket;
@@ -47,14 +49,14 @@ ModeState::Attempt* ResultAttempt(AccountStore& store, Account& account, const s
 
 NetGameResultInfo GrantClear(Account& account, std::uint32_t gold, std::uint32_t userExp, bool firstClear) {
     NetUserInfo& user = account.userInfo;
-    user.gold += gold;
+    const std::uint32_t paid = RewardGrants::AddWealth(user.gold, NRewardReposit::GoldInven, gold);
     user.user_exp += userExp;
     NetGameResultInfo result;
     result.user_exp = userExp;
-    result.reward_clear_gold = gold;
+    result.reward_clear_gold = paid;
     result.reward_data_list.push_back(
         RewardGrants::Line(NRewardReposit::GoldInven,
-                           firstClear ? static_cast<NRewardWay>(3) : NRewardWay::Clear, gold, user.gold));
+                           firstClear ? static_cast<NRewardWay>(3) : NRewardWay::Clear, paid, user.gold));
     result.reward_data_list.push_back(
         RewardGrants::Line(NRewardReposit::AccountExpInven, NRewardWay::Clear, userExp, user.user_exp));
     return result;

@@ -17,8 +17,11 @@ namespace testing_gameserver::mode_support {
 
 // A new battle key for the tried stage, remembered as the live attempt of the start packet (the earlier
 // attempt of that packet is closed).
+// A start whose stages run side by side (the tutorials, each its own guide) closes only the earlier
+// attempt of its packet and stage.
+enum class OneAttempt { OfPacket, OfStage };
 std::string IssueKey(AccountStore::Account& account, const std::string& startPacket, std::uint32_t stage,
-                     std::uint8_t troopNo = 1);
+                     std::uint8_t troopNo = 1, OneAttempt one = OneAttempt::OfPacket);
 
 // The attempt a clear names, when its key was issued by one of the starts and is not spent yet.
 ModeState::Attempt* LiveAttempt(AccountStore::Account& account, const std::string& key,

@@ -548,7 +548,7 @@ std::string DeathTemplelClearGame(AccountStore& store, Account& account, const s
         store.ReportAchievement(account, "DeathTemple_Clear", 0);
         // The run's points paid once in gold: the attempt is spent.
         if (points > 0) {
-            account.userInfo.gold += points;
+            RewardGrants::AddWealth(account.userInfo.gold, NRewardReposit::GoldInven, points);
             reply.reward_data_list->push_back(RewardGrants::Line(NRewardReposit::GoldInven, NRewardWay::Clear,
                                                                  points, account.userInfo.gold));
         }
@@ -600,7 +600,7 @@ std::string DeathTempleReward(AccountStore&, Account& account, const std::string
     }
     WebPacket::DeathTempleRewardRecords::Response reply;
     reply.reward_data_list.emplace();
-    account.userInfo.gold += modes.deathTempleKeptScore;
+    RewardGrants::AddWealth(account.userInfo.gold, NRewardReposit::GoldInven, modes.deathTempleKeptScore);
     reply.reward_data_list->push_back(RewardGrants::Line(NRewardReposit::GoldInven, NRewardWay::Clear,
                                                          modes.deathTempleKeptScore, account.userInfo.gold));
     modes.deathTempleKeptScore = 0;
