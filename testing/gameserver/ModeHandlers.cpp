@@ -531,8 +531,8 @@ std::string AdventureStoryClear(AccountStore& store, Account& account, const std
     return Answer(reply);
 }
 
-// An attack on the first standing gate of the guild at war, while the war runs; it costs a seal and the key
-// remembers the gate.
+// An attack on a gate of the guild at war, while the war runs, by the attack dialog's checks
+// (GuildWarHandlers::CheckAttack); it costs a seal and the key remembers the gate.
 std::string GuildWarStartGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::GuildWarStartGameRecords::Request>(json);
     const int gate = static_cast<int>(request.gate);
