@@ -159,6 +159,7 @@ public:
     }
     // The adventure chapters the server knows, by chapter id.
     void SetChapterRules(std::map<std::int32_t, ChapterRule> rules) { m_ChapterRules = std::move(rules); }
+    bool HasChapterRules() const { return !m_ChapterRules.empty(); }
     const ChapterRule* FindChapterRule(std::int32_t chapter) const {
         auto found = m_ChapterRules.find(chapter);
         return found == m_ChapterRules.end() ? nullptr : &found->second;

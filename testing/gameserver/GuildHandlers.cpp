@@ -1,5 +1,7 @@
 #include "testing/gameserver/GuildHandlers.h"
 
+#include "client/battle/NLobbyGate.h"
+
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/guild/economy/NGuildTrainingGui.h"
@@ -265,8 +267,30 @@ std::string NameCheck(AccountStore& store, Account&, const std::string& json) {
     return Answer(WebPacket::GuildNameCheckRecords::Response{});
 }
 
+// The lobby's guild gate (NLobbyGate::CheckGuildEntry) before a founding or a join: a stand-in without a
+// chapter table has no campaign to judge and lets everyone in.
+std::optional<C> EntryRefusal(const AccountStore& store, const Account& account) {
+    if (!store.HasChapterRules()) {
+        return std::nullopt;
+    }
+    const ChapterRule* chapter = store.FindChapterRule(NLobbyGate::kGuildEntryChapter);
+    const std::vector<std::uint32_t>* easy =
+        chapter && chapter->world == "World1" ? &chapter->stages[static_cast<int>(NLevelOfDifficulty::Easy)]
+                                              : nullptr;
+    const int last = easy && !easy->empty() ? static_cast<int>(easy->back()) : 0;
+    if (NLobbyGate::CheckGuildEntry(AccountStore::UserTypeOf(account),
+                                    static_cast<int>(account.modes.adventureDepth), last)) {
+        return std::nullopt;
+    }
+    // No code of the server's own for the gate: the guild family's code of a condition the account misses.
+    return C::ERROR_GUILD_JOIN_PUBLIC_CONDITION_LEVEL;
+}
+
 std::string Create(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildCreateRecords::Request>(json);
+    if (const std::optional<C> refused = EntryRefusal(store, account)) {
+        return Code(*refused);
+    }
     GuildWorld& world = World(store);
     if (GuildOfUser(world, account.userNo)) {
         return Code(C::ERROR_GUILD_CREATE_ALREADY_GUILD);
@@ -505,6 +529,9 @@ std::string History(AccountStore& store, Account& account, const std::string& js
 
 std::string JoinPublic(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildJoinPublicRecords::Request>(json);
+    if (const std::optional<C> refused = EntryRefusal(store, account)) {
+        return Code(*refused);
+    }
     const NGuildWarState war = WarStateOfGuild(store, request.guild_seq);
     GuildWorld& world = World(store);
     if (GuildOfUser(world, account.userNo)) {
@@ -540,6 +567,9 @@ std::string JoinPublic(AccountStore& store, Account& account, const std::string&
 
 std::string JoinReq(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildJoinReqRecords::Request>(json);
+    if (const std::optional<C> refused = EntryRefusal(store, account)) {
+        return Code(*refused);
+    }
     GuildWorld& world = World(store);
     if (GuildOfUser(world, account.userNo)) {
         return Code(C::ERROR_GUILD_JOIN_REQ_ALREADY_GUILD_SEQ);

@@ -523,13 +523,25 @@ TEST(ModeRuleCardsTest, ASecondClearOfOneKeyIsRefusedAndChangesNothing) {
     eng::DateTime::SetLocalOffset(std::nullopt);
 }
 
+// The stand-in's clock at Wednesday noon for one test, the machine's again after it.
+struct NoonClock {
+    NoonClock() {
+        eng::DateTime::SetLocalOffset(eng::TimeSpan::Zero());
+        eng::DateTime::SetClock([noon = kNoon.Ticks()] { return noon; });
+    }
+    ~NoonClock() {
+        eng::DateTime::SetClock({});
+        eng::DateTime::SetLocalOffset(std::nullopt);
+    }
+    NoonClock(const NoonClock&) = delete;
+    NoonClock& operator=(const NoonClock&) = delete;
+};
+
 // One open attempt a mode: a second start closes the first, whose clear is then refused with the family's
 // key code and writes nothing, while the second key pays once; starts again and again keep one attempt of
 // the mode in the saved account.
 TEST(ModeRuleCardsTest, AStartClosesTheEarlierAttemptOfItsMode) {
-    eng::DateTime::SetLocalOffset(eng::TimeSpan::Zero());
-    const std::int64_t noon = kNoon.Ticks();
-    eng::DateTime::SetClock([noon] { return noon; });
+    const NoonClock noon;
     for (const Battle& b : Battles()) {
         SCOPED_TRACE(b.family);
         RuleCard card;
@@ -548,15 +560,11 @@ TEST(ModeRuleCardsTest, AStartClosesTheEarlierAttemptOfItsMode) {
         EXPECT_EQ(card.Saved(), before);
         EXPECT_EQ(Ask(card, b.clear, b.clearBody(KeyOf(second), 3)), C::OK);
     }
-    eng::DateTime::SetClock({});
-    eng::DateTime::SetLocalOffset(std::nullopt);
 }
 
 // A clear refused for its key (another mode's key, a spent key) writes nothing, its count included.
 TEST(ModeRuleCardsTest, AClearRefusedForItsKeyWritesNothing) {
-    eng::DateTime::SetLocalOffset(eng::TimeSpan::Zero());
-    const std::int64_t noon = kNoon.Ticks();
-    eng::DateTime::SetClock([noon] { return noon; });
+    const NoonClock noon;
     const std::vector<Battle> battles = Battles();
     for (std::size_t at = 0; at < battles.size(); ++at) {
         const Battle& b = battles[at];
@@ -569,8 +577,6 @@ TEST(ModeRuleCardsTest, AClearRefusedForItsKeyWritesNothing) {
         EXPECT_NE(Ask(card, b.clear, b.clearBody(KeyOf(started), 3)), C::OK);
         EXPECT_EQ(card.Saved(), before) << "a clear given " << other.family << "'s key";
     }
-    eng::DateTime::SetClock({});
-    eng::DateTime::SetLocalOffset(std::nullopt);
 }
 
 // A clear naming 200 stars counts the three a stage has, for the star rewards and the chapter records.
