@@ -2,6 +2,7 @@
 
 #include "client/base/NUtil.h"
 #include "client/data/NConstants.h"
+#include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,10 @@ bool NLobbyGate::IsStaff() {
     return user && static_cast<int>(user->m_UserType) > 4;
 }
 
+bool NLobbyGate::CheckGuildEntry(UserTypeCode type, int adventureDepth, int chapterLastStage) {
+    return static_cast<int>(type) > 4 || (chapterLastStage != 0 && adventureDepth >= chapterLastStage);
+}
+
 bool NLobbyGate::CheckGuildEntry() {
     if (IsEditor()) {
         return true;
@@ -26,7 +31,11 @@ bool NLobbyGate::CheckGuildEntry() {
         eng::Log::Error("ChangeToGuild: no account or constants");
         return false;
     }
-    if (IsStaff() || user->IsClearChapter(3, NLevelOfDifficulty::Easy, NAdvStageDepth::World1)) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    const int last =
+        data ? data->GetLastStageIndex(kGuildEntryChapter, NLevelOfDifficulty::Easy, NAdvStageDepth::World1)
+             : 0;
+    if (CheckGuildEntry(user->m_UserType, user->GetStageDepth(NStageDepth::Adventure), last)) {
         return true;
     }
     NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),

@@ -30,4 +30,14 @@ struct NAttendanceData {
     std::string m_NameNs;
     std::map<std::uint16_t, NAttendanceStepData> m_Step;
     std::map<std::uint16_t, NAttendanceBonusData> m_Bonus;
+
+    // The table's rule for one "rewardList" (step) or "bonusReward" entry of a board, which the loader and
+    // the stand-in's boards both keep: the first entry of a day stays, and day 0 is no day of the board (a
+    // bonus may sit on it).
+    template <class Days, class Entry>
+    static void AddDay(Days& days, bool step, std::uint16_t day, Entry entry) {
+        if (!step || day != 0) {
+            days.try_emplace(day, std::move(entry));
+        }
+    }
 };

@@ -330,13 +330,7 @@ void NDataManager::LoadAttendanceData() {
                 }
                 Day day;
                 dayFields.Read(cell, day, source);
-                // Day 0 is no day of the board, but a bonus may sit on it; the first
-                // entry of a day stays.
-                if (step && day.m_Day != 0) {
-                    row->m_Step.try_emplace(day.m_Day, day);
-                } else if (!step) {
-                    row->m_Bonus.try_emplace(day.m_Day, day);
-                }
+                Board::AddDay(step ? row->m_Step : row->m_Bonus, step, day.m_Day, day);
             }
             return row;
         });

@@ -167,6 +167,9 @@ public:
     // GoShop while the shop is open: the remembered page is the shop's page to show now.
     static inline eng::Hooks<> sm_OnShopPageChosen;
     NShopPage m_NSopPage = NShopPage::ShopPage_None;
+    // The storage cap of a wealth store (NConstantsCS::WealthDefine: GOLD_CNT_MAX and the others), which the
+    // room checks below count against and the game server fills a grant up to; none for a store without one.
+    static std::optional<std::int64_t> WealthStoreCap(NRewardReposit reposit);
     static WebResultCode CheckRepositAvailableSpace(NRewardReposit reposit, std::int64_t check_num);
     static WebResultCode CheckRepositAvailableSpace(const NRewardData* reward_data);
     static bool CheckRepositAvailableSpace(std::string& error_message, NRewardReposit reposit,

@@ -330,6 +330,11 @@ bool NUserInstance::CheckWealthBalance(WealthType eWealth, std::int64_t check_co
     return CheckWealthBalance(eWealth, check_count, name, error, shortage, PoupType);
 }
 
+std::optional<std::int64_t> NUserInstance::WealthStoreCap(NRewardReposit reposit) {
+    const std::optional<WealthStore> store = FindWealthStore(reposit);
+    return store ? std::optional<std::int64_t>(store->cap) : std::nullopt;
+}
+
 WebResultCode NUserInstance::CheckRepositAvailableSpace(NRewardReposit reposit, std::int64_t check_num) {
     return CheckSpace(reposit, check_num).code;
 }

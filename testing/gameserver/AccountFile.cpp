@@ -60,7 +60,6 @@ using FileEventProgress = FilePairEntry<std::int32_t, std::uint32_t, EventProgre
 
 struct FileModeState {
     std::map<std::string, FileAttempt> attempts;
-    std::map<std::string, std::uint32_t> resultRequests;
     std::uint32_t adventureDepth;
     std::map<std::uint32_t, std::uint8_t> adventureStars;
     std::vector<FileChapterFlags> adventureStarRewards;
@@ -139,7 +138,7 @@ struct FileModeState {
     std::vector<PublisherOrder> publisherOrders;
     MercenaryAccount mercenary;
     std::uint32_t paidRuby = 0;
-    ENG_RECORD(FileModeState, ENG_FIELD(attempts), ENG_FIELD(resultRequests), ENG_FIELD(adventureDepth),
+    ENG_RECORD(FileModeState, ENG_FIELD(attempts), ENG_FIELD(adventureDepth),
                ENG_FIELD(adventureStars), ENG_FIELD(adventureStarRewards), ENG_FIELD(adventureEpicCharge),
                ENG_FIELD(crystalCharge), ENG_FIELD(crystalOpenUntil), ENG_FIELD(pvpPoint), ENG_FIELD(pvpWin),
                ENG_FIELD(pvpLose), ENG_FIELD(pvpSuccessiveWin), ENG_FIELD(pvpSuccessiveLose),
@@ -305,7 +304,6 @@ FileModeState FileModesOf(const ModeState& m) {
         f.attempts[key] = {a.startPacket, a.stageIndex,   a.spent,        a.troopNo,
                            a.lost,        a.resultPacket, a.resultRequest, a.resultAnswer};
     }
-    f.resultRequests = m.resultRequests;
     f.adventureDepth = m.adventureDepth;
     f.adventureStars = m.adventureStars;
     f.adventureStarRewards = FileListOfPairMap<std::vector<std::uint8_t>>(
@@ -399,7 +397,6 @@ ModeState ModesOfFile(const FileModeState& f) {
         m.attempts[key] = {a.startPacket, a.stageIndex,   a.spent,        a.troopNo,
                            a.lost,        a.resultPacket, a.resultRequest, a.resultAnswer};
     }
-    m.resultRequests = f.resultRequests;
     m.adventureDepth = f.adventureDepth;
     m.adventureStars = f.adventureStars;
     FilePairMapOfList(f.adventureStarRewards, m.adventureStarRewards,

@@ -1062,14 +1062,18 @@ AccountStore::Account* AccountStore::FindByUserNo(std::uint64_t userNo) {
     return Touched(AtNumber(userNo));
 }
 
-AccountStore::Account* AccountStore::FindByRequest(const std::string& requestJson) {
+std::string AccountStore::SessionKeyOf(const std::string& requestJson) {
     struct SessionOnly {
         std::string session_key;
         ENG_RECORD(SessionOnly, ENG_FIELD(session_key))
     };
     SessionOnly session;
     eng::JsonCodec::Decode(requestJson, session);
-    return FindBySession(session.session_key);
+    return session.session_key;
+}
+
+AccountStore::Account* AccountStore::FindByRequest(const std::string& requestJson) {
+    return FindBySession(SessionKeyOf(requestJson));
 }
 
 AccountStore::Account* AccountStore::FindByCredential(const std::string& credential) {

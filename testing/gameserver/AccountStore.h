@@ -23,6 +23,7 @@
 #include "testing/gameserver/GuildSkillRules.h"
 #include "testing/gameserver/RaidRules.h"
 #include "testing/gameserver/RecentGains.h"
+#include "testing/gameserver/RunRecords.h"
 #include "testing/gameserver/TempleRewardRules.h"
 #include "testing/gameserver/TutorialRules.h"
 
@@ -136,6 +137,8 @@ public:
     std::size_t Count() const { return m_Accounts.size(); }
     // The signed-in account of a session key, if any.
     Account* FindBySession(const std::string& sessionKey);
+    // The session key a request body carries (empty for none).
+    static std::string SessionKeyOf(const std::string& requestJson);
     // The signed-in account of the session key a request body carries, if any.
     Account* FindByRequest(const std::string& requestJson);
     // The account of that account number, if any.
@@ -177,6 +180,7 @@ public:
     }
     // The adventure chapters the server knows, by chapter id.
     void SetChapterRules(std::map<std::int32_t, ChapterRule> rules) { m_ChapterRules = std::move(rules); }
+    bool HasChapterRules() const { return !m_ChapterRules.empty(); }
     const ChapterRule* FindChapterRule(std::int32_t chapter) const {
         auto found = m_ChapterRules.find(chapter);
         return found == m_ChapterRules.end() ? nullptr : &found->second;
@@ -288,6 +292,8 @@ public:
         const auto found = m_Gains.find(userNo);
         return found != m_Gains.end() && found->second.Take(kind, index);
     }
+    // The run's records beside the accounts (ended sessions, result requests): in memory only, never saved.
+    RunRecords& Run() const { return m_Run; }
     // Moves the account's achievements on by one event of the detail type.
     void ReportAchievement(Account& account, std::string_view detailType, std::uint32_t condition,
                            std::uint32_t count = 1) const {
@@ -422,6 +428,7 @@ private:
     LeagueSettings m_League;
     std::optional<LeagueSeason> m_Season;
     mutable std::map<std::uint64_t, RecentGains> m_Gains;
+    mutable RunRecords m_Run;
 };
 
 }  // namespace testing_gameserver

@@ -266,6 +266,9 @@ std::optional<AdventureTables> AdventureTables::Read(const std::string& folder, 
             return;
         }
         ChapterRule& rule = tables.chapters[chapter];
+        if (world) {
+            rule.world = std::string(world.Text());
+        }
         constexpr const char* kLists[] = {"starRewardId01", "starRewardId02", "starRewardId03",
                                           "starRewardId01"};
         for (std::size_t level = 0; level < 4; ++level) {

@@ -1,5 +1,7 @@
 #include "testing/gameserver/AttendanceRules.h"
 
+#include "client/data/NAttendanceData.h"
+
 #include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/PackageHandlers.h"
 #include "testing/gameserver/TableFile.h"
@@ -46,9 +48,11 @@ std::optional<AttendanceRules> AttendanceRules::Read(const std::string& folder, 
             if (name != "rewardList" && name != "bonusReward") {
                 continue;
             }
-            const auto day = static_cast<std::uint16_t>(table::Number(cell, "attendanceDay"));
-            (name == "rewardList" ? rule.steps : rule.bonus)[day] =
-                entriesOf(table::Number(cell, "rewardId"));
+            // Read by the client's own rule, so that the board shows what a claim pays.
+            const bool step = name == "rewardList";
+            NAttendanceData::AddDay(step ? rule.steps : rule.bonus, step,
+                                    static_cast<std::uint16_t>(table::Number(cell, "attendanceDay")),
+                                    entriesOf(table::Number(cell, "rewardId")));
         }
         if (rule.id != 0) {
             rules.Add(std::move(rule));
@@ -74,8 +78,8 @@ void AttendanceRules::Roll(SocialState& social, std::int32_t today) const {
         auto claimed = social.attendanceClaimDays.find(board.AttendenceIndex);
         // A package's board runs by the days since its purchase.
         if (const Row* row = Find(board.AttendenceIndex); row && PackageHandlers::IsPackageBoard(*row)) {
-            PackageHandlers::Roll(board, *row, claimed == social.attendanceClaimDays.end() ? -1 : claimed->second,
-                                  today);
+            PackageHandlers::Roll(board, *row,
+                                  claimed == social.attendanceClaimDays.end() ? -1 : claimed->second, today);
             continue;
         }
         if (!board.TodayRewarded || claimed == social.attendanceClaimDays.end() || claimed->second >= today) {

@@ -32,7 +32,8 @@ public:
     // read. A missing file gives no boards.
     static std::optional<AttendanceRules> Read(const std::string& folder, std::string& error);
 
-    void Add(Row row) { m_Rows[row.id] = std::move(row); }
+    // A board id the table repeats keeps its first row, as the client's loader does.
+    void Add(Row row) { m_Rows.try_emplace(row.id, std::move(row)); }
     const Row* Find(std::uint32_t id) const;
 
     // The server day of a time: whole days since the clock's start.

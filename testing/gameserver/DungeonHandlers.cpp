@@ -121,7 +121,7 @@ std::string DailyDungeonStart(AccountStore& store, Account& account, const std::
 
 std::string DailyDungeonClear(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::DailyDungeonClearRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(account, request.result.gameKey, {"DailyDungeonStart"});
+    ModeState::Attempt* attempt = ResultAttempt(store, account, request.result.gameKey, {"DailyDungeonStart"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
@@ -241,7 +241,7 @@ std::string InfinityTowerInfo(AccountStore& store, Account& account, const std::
 std::string InfinityTowerClearGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::InfinityTowerClearGameRecords::Request>(json);
     ModeState::Attempt* attempt =
-        ResultAttempt(account, request.result.gameKey, {"InfinityTowerStartGame", "InfinityGoldStartGame"});
+        ResultAttempt(store, account, request.result.gameKey, {"InfinityTowerStartGame", "InfinityGoldStartGame"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
@@ -450,7 +450,7 @@ std::string RaidGameStart(AccountStore& store, Account& account, const std::stri
 
 std::string RaidGameClear(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::RaidGameClearRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(account, request.result.gameKey, {"RaidGameStart"});
+    ModeState::Attempt* attempt = ResultAttempt(store, account, request.result.gameKey, {"RaidGameStart"});
     if (!attempt) {
         return Code(C::ERROR_RAID_GAME_CLEAR_GAME_KEY);
     }

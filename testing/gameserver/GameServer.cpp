@@ -122,7 +122,10 @@ struct GameServer::Impl {
         // or undone and answered with the storage's failure code when the save fails.
         accounts.BeginRequest();
         std::string reply;
-        if (trade) {
+        if (accounts.Run().Ended(AccountStore::SessionKeyOf(json))) {
+            // A logout ended that session: whoever still holds its key signs in again.
+            reply = handler::Code(WebResultCode::ERROR_SESSION_KEY_EXPIRE);
+        } else if (trade) {
             // The trade server answers its own families only.
             reply = market.Answer(accounts, packet, json, accounts.ServerNow())
                         .value_or(handler::Code(WebResultCode::ERROR_WRONG_COMMAND));
@@ -619,6 +622,18 @@ std::size_t GameServer::LeagueRivalCount() const {
     return m_Impl->accounts.League().rivals.size();
 }
 
+void GameServer::SeedGuildWorld() {
+    std::lock_guard lock(m_Impl->mutex);
+    GuildHandlers::Seed(m_Impl->accounts);
+}
+
+std::size_t GameServer::OwnAccountCount() const {
+    std::lock_guard lock(m_Impl->mutex);
+    return m_Impl->accounts.League().rivals.size() +
+           static_cast<std::size_t>(
+               std::ranges::count_if(m_Impl->accounts.Accounts(), GuildHandlers::IsOwnAccount));
+}
+
 std::size_t GameServer::AccountCount() const {
     std::lock_guard lock(m_Impl->mutex);
     return m_Impl->accounts.Count();
@@ -701,14 +716,7 @@ std::uint64_t GameServer::RefusedBodies() const {
 
 std::uint32_t GameServer::ResultRequestCount(const std::string& gameKey) const {
     std::lock_guard lock(m_Impl->mutex);
-    std::uint32_t count = 0;
-    for (const AccountStore::Account& account : m_Impl->accounts.Accounts()) {
-        if (auto found = account.modes.resultRequests.find(gameKey);
-            found != account.modes.resultRequests.end()) {
-            count += found->second;
-        }
-    }
-    return count;
+    return m_Impl->accounts.Run().Results(gameKey);
 }
 
 }  // namespace testing_gameserver

@@ -173,6 +173,12 @@ public:
     void AdvanceGuildWar(std::uint64_t guildSeq);
     // The rival accounts the league prepared, which no player made.
     std::size_t LeagueRivalCount() const;
+    // Seeds the guild world (GuildHandlers::Seed) and saves it, once every setting is made: the program
+    // stand-ins do so before their first request, so that no request makes it.
+    void SeedGuildWorld();
+    // The accounts the stand-in makes of its own: the league's rivals and the seeded guild world's keepers
+    // and applicants (what a run's count of accounts adds to the players').
+    std::size_t OwnAccountCount() const;
     // The summary of the account of that user id as the server holds it (level by the client's experience
     // curve, stars summed over the cleared adventure stages), if there is such an account.
     std::optional<AccountSummary> AccountSummaryOf(const std::string& socialId) const;

@@ -1,5 +1,7 @@
 #include "testing/gameserver/GuildHandlers.h"
 
+#include "client/battle/NLobbyGate.h"
+
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/guild/economy/NGuildTrainingGui.h"
@@ -32,6 +34,8 @@ using handler::Code;
 using C = WebResultCode;
 using Define = NConstantsCS::GuildDefine;
 
+// The user ids of the seeded guild's keepers.
+constexpr const char* kKeeperIdPrefix = "guild-seed-";
 // Guild numbers the stand-in gives start above the seeded guild's.
 constexpr std::uint64_t kFirstGuildSeq = 1000;
 // A guild's history page.
@@ -118,7 +122,7 @@ GuildWorld& World(AccountStore& store) {
     seed.info.reg_time = now;
     const char* const names[] = {"Lamplighter", "Ember", "Moss"};
     for (std::size_t i = 0; i < std::size(names); ++i) {
-        const Account& keeper = OwnAccount(store, "guild-seed-" + std::to_string(i + 1), names[i]);
+        const Account& keeper = OwnAccount(store, kKeeperIdPrefix + std::to_string(i + 1), names[i]);
         seed.members.push_back(MemberOf(keeper, i == 0 ? NGuildGrade::Master : NGuildGrade::Normal, now));
     }
     seed.info.guild_master_nickname = seed.members.front().user_nickname;
@@ -263,8 +267,30 @@ std::string NameCheck(AccountStore& store, Account&, const std::string& json) {
     return Answer(WebPacket::GuildNameCheckRecords::Response{});
 }
 
+// The lobby's guild gate (NLobbyGate::CheckGuildEntry) before a founding or a join: a stand-in without a
+// chapter table has no campaign to judge and lets everyone in.
+std::optional<C> EntryRefusal(const AccountStore& store, const Account& account) {
+    if (!store.HasChapterRules()) {
+        return std::nullopt;
+    }
+    const ChapterRule* chapter = store.FindChapterRule(NLobbyGate::kGuildEntryChapter);
+    const std::vector<std::uint32_t>* easy =
+        chapter && chapter->world == "World1" ? &chapter->stages[static_cast<int>(NLevelOfDifficulty::Easy)]
+                                              : nullptr;
+    const int last = easy && !easy->empty() ? static_cast<int>(easy->back()) : 0;
+    if (NLobbyGate::CheckGuildEntry(AccountStore::UserTypeOf(account),
+                                    static_cast<int>(account.modes.adventureDepth), last)) {
+        return std::nullopt;
+    }
+    // No code of the server's own for the gate: the guild family's code of a condition the account misses.
+    return C::ERROR_GUILD_JOIN_PUBLIC_CONDITION_LEVEL;
+}
+
 std::string Create(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildCreateRecords::Request>(json);
+    if (const std::optional<C> refused = EntryRefusal(store, account)) {
+        return Code(*refused);
+    }
     GuildWorld& world = World(store);
     if (GuildOfUser(world, account.userNo)) {
         return Code(C::ERROR_GUILD_CREATE_ALREADY_GUILD);
@@ -503,6 +529,9 @@ std::string History(AccountStore& store, Account& account, const std::string& js
 
 std::string JoinPublic(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildJoinPublicRecords::Request>(json);
+    if (const std::optional<C> refused = EntryRefusal(store, account)) {
+        return Code(*refused);
+    }
     const NGuildWarState war = WarStateOfGuild(store, request.guild_seq);
     GuildWorld& world = World(store);
     if (GuildOfUser(world, account.userNo)) {
@@ -538,6 +567,9 @@ std::string JoinPublic(AccountStore& store, Account& account, const std::string&
 
 std::string JoinReq(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildJoinReqRecords::Request>(json);
+    if (const std::optional<C> refused = EntryRefusal(store, account)) {
+        return Code(*refused);
+    }
     GuildWorld& world = World(store);
     if (GuildOfUser(world, account.userNo)) {
         return Code(C::ERROR_GUILD_JOIN_REQ_ALREADY_GUILD_SEQ);
@@ -1222,8 +1254,7 @@ std::string SkillResearch(AccountStore& store, Account& account, const std::stri
         return Code(C::ERROR_GUILD_SKILL_NOT_ENOUGH_SKILL_LEVEL);
     }
     if (row->parentId != 0) {
-        auto parent = std::ranges::find(mine.guild->skills, row->parentId,
-                                        &NetGuildSkillInfo::skillSeq);
+        auto parent = std::ranges::find(mine.guild->skills, row->parentId, &NetGuildSkillInfo::skillSeq);
         if (parent == mine.guild->skills.end() || parent->skillLevel < row->parentEnhance) {
             return Code(C::ERROR_GUILD_SKILL_NO_RESEARCH_PRE_SKILL);
         }
@@ -1586,6 +1617,20 @@ std::optional<std::string> GuildHandlers::Answer(AccountStore& store, const std:
             : handler::AnswerSignedIn(Table(), store, packet, requestJson);
     guild_families::PrepareApplicant(store);
     return answer;
+}
+
+void GuildHandlers::Seed(AccountStore& store) {
+    if (std::as_const(store).Shared().guilds.seeded) {
+        return;
+    }
+    guild_families::World(store);
+    guild_families::PrepareApplicant(store);
+    store.Save();
+}
+
+bool GuildHandlers::IsOwnAccount(const AccountStore::Account& account) {
+    return account.socialId.starts_with(guild_families::kKeeperIdPrefix) ||
+           account.socialId.starts_with(kApplicantIdPrefix);
 }
 
 GuildWorld& GuildHandlers::WorldOf(AccountStore& store) {

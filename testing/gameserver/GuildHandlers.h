@@ -34,8 +34,15 @@ public:
     // requests: a guild founded at the first login (the start account's) was founded before it had one.
     static void NickRegistered(AccountStore& store, std::uint64_t userNo, const std::string& nickName);
 
-    // The guild world (the seeded guild made on first use), a guild by number and a user's guild; for the
-    // castle and war families (GuildWarHandlers).
+    // Makes the seeded guild world (its guild, keepers and the first applicant) when the store holds none
+    // yet, and saves it: the server does so as it starts, so that the first save holds the world and no
+    // request, read or refusal, ever makes it.
+    static void Seed(AccountStore& store);
+    // Whether the account is one of the stand-in's own guild accounts (a keeper or an applicant).
+    static bool IsOwnAccount(const AccountStore::Account& account);
+
+    // The guild world (the seeded guild made on first use, for a store no server started), a guild by number
+    // and a user's guild; for the castle and war families (GuildWarHandlers).
     static GuildWorld& WorldOf(AccountStore& store);
     static GuildRecord* FindGuild(GuildWorld& world, std::uint64_t guildSeq);
     static GuildRecord* GuildOfUser(GuildWorld& world, std::uint64_t userNo);

@@ -904,17 +904,35 @@ std::optional<WebResultCode> GuildWarHandlers::CheckAttack(AccountStore& store,
         return C::ERROR_GUILD_WAR_GAME_GATE_HP;
     }
     NetGuildCastleInfo& castle = guild_war_families::CastleOf(*enemy);
-    if (guild_war_families::GateHp(castle, gate) <= 0) {
-        return C::ERROR_GUILD_WAR_GAME_GATE_HP;
+    std::vector<const NetCardInfo*> troop;
+    for (const NetCardInfo& hero : account.heroes) {
+        if (hero.GetTroopNo(TroopType::Troop_GuildWar, NTroopsNo::TroopsNo_1) != NTroopsNo::TroopsNo_None) {
+            troop.push_back(&hero);
+        }
+    }
+    // The attack dialog's own checks: the gate standing, every earlier gate fallen, a troop to attack with.
+    const auto gateHp = [&castle](NGuildGate at) {
+        const int number = static_cast<int>(at);
+        return number >= 1 && number <= guild_war_families::kGates
+                   ? guild_war_families::GateHp(castle, number)
+                   : std::int64_t{0};
+    };
+    using Refusal = NGuildWarInstance::AttackRefusal;
+    switch (NGuildWarInstance::CheckAttack(static_cast<NGuildGate>(gate), &gateHp, troop.size()).refusal) {
+        case Refusal::GateFallen:
+        case Refusal::EarlierGateStands:
+            return C::ERROR_GUILD_WAR_GAME_GATE_HP;
+        case Refusal::EmptyTroop:
+            // No code of the war's own for it: the start code of a troop without heroes.
+            return C::ERROR_PVP_START_TROOP_CARD;
+        case Refusal::None:
+            break;
     }
     // The attack troop holds no hero of the nation the enemy banned (heroes of rows the stand-in does not
     // know pass), as the attack dialog checks it.
     const auto banned = static_cast<NCountry>(enemy->war.banCountry);
-    for (const NetCardInfo& hero : account.heroes) {
-        if (hero.GetTroopNo(TroopType::Troop_GuildWar, NTroopsNo::TroopsNo_1) == NTroopsNo::TroopsNo_None) {
-            continue;
-        }
-        if (NGuildWarInstance::IsBannedNation(store.Groups().TraitsOf(hero.card_index).country, banned)) {
+    for (const NetCardInfo* hero : troop) {
+        if (NGuildWarInstance::IsBannedNation(store.Groups().TraitsOf(hero->card_index).country, banned)) {
             return C::ERROR_GUILD_WAR_GAME_BAN_COUNTRY;
         }
     }

@@ -170,7 +170,7 @@ std::uint32_t TakenOre(const Account& attacker, const Account* defender, std::ui
 
 std::string InvadeClear(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::InvadeClearRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(account, request.game_key, {"InvadeStart"});
+    ModeState::Attempt* attempt = ResultAttempt(store, account, request.game_key, {"InvadeStart"});
     if (!attempt) {
         return Code(C::ERROR_INVADE_CLEAR_GAME_KEY);
     }
@@ -286,7 +286,7 @@ std::string InvadeResourceExtraction(AccountStore& store, Account& account, cons
     if (request.consume_to_gold > 0) {
         const auto gold =
             static_cast<std::uint32_t>(request.consume_to_gold / NConstantsCS::InvadeDefine::GOLD_EXCHANGE);
-        account.userInfo.gold += gold;
+        RewardGrants::AddWealth(account.userInfo.gold, NRewardReposit::GoldInven, gold);
         reply.po_gold = account.userInfo.gold;
         reply.packages.push_back(
             RewardGrants::Line(NRewardReposit::GoldInven, NRewardWay::None, gold, account.userInfo.gold));

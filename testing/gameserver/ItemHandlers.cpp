@@ -277,9 +277,8 @@ std::string ItemEquip(AccountStore& store, Account& account, const std::string& 
     if (!hero || !item) {
         return Code(C::ERROR_ITEM_EQUIP_SEL_DB);
     }
-    if (item->is_lock != 0) {
-        return Code(C::ERROR_ITEM_IS_LOCK);
-    }
+    // The lock keeps an item from being sold, broken down or spent, not from being worn: a locked item is
+    // equipped and stays locked.
     const ItemKinds::Kind* kind = store.Kinds().Find(item->item_index);
     const int grade = static_cast<int>(store.Groups().GradeOf(hero->card_index));
     const int level = NDataManager::GetCardLevel(

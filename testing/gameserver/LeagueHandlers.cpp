@@ -22,6 +22,7 @@
 #include "testing/gameserver/LeagueRules.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/ModeSupport.h"
+#include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
 #include <optional>
@@ -473,7 +474,7 @@ std::string PvpStartGame(AccountStore& store, Account& account, const std::strin
 // the match, their streaks and a history row. A bot's side is nobody's account.
 std::string PvpClearGame(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::PvpClearGameRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(account, request.result.gameKey, {"PvpStartGame"});
+    ModeState::Attempt* attempt = ResultAttempt(store, account, request.result.gameKey, {"PvpStartGame"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
@@ -502,7 +503,8 @@ std::string PvpClearGame(AccountStore& store, Account& account, const std::strin
         if (modes.pvpSuccessiveWin % rules::kBonusStreak == 0) {
             reply.get_bonus_trophy = 1;
         }
-        account.userInfo.trophy += reply.get_trophy + reply.get_bonus_trophy;
+        RewardGrants::AddWealth(account.userInfo.trophy, NRewardReposit::TrophyInven,
+                                std::uint64_t{reply.get_trophy} + reply.get_bonus_trophy);
     }
     if (rival) {
         const std::uint32_t rivalBefore = rival->modes.pvpPoint;

@@ -1,5 +1,6 @@
 #include "testing/gameserver/LobbyHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/RewardGrants.h"
 
 #include "client/data/NConstantsCS.h"
 #include "client/net/packets/heroes/WebPacketSkillMacroInfo.h"
@@ -70,8 +71,10 @@ std::string ExchangeGold(Account& account, const std::string& json) {
         return Code(WebResultCode::ERROR_NOT_ENOUGH_RUBY);
     }
     account.userInfo.ruby -= request.spendRubyNum;
-    account.userInfo.gold += static_cast<std::uint32_t>(request.spendRubyNum *
-                                                        NConstantsCS::BasicExchangeRate::ONE_RUBY_TO_GOLD);
+    // A grant like any other: filled up to the gold store's cap, never wrapped.
+    RewardGrants::AddWealth(
+        account.userInfo.gold, NRewardReposit::GoldInven,
+        static_cast<std::uint64_t>(request.spendRubyNum * NConstantsCS::BasicExchangeRate::ONE_RUBY_TO_GOLD));
     WebPacket::ExchangeGoldRecords::Response reply;
     reply.userRuby = account.userInfo.ruby;
     reply.userGold = static_cast<std::uint32_t>(account.userInfo.gold);

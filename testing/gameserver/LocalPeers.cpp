@@ -323,6 +323,8 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         return false;
     }
     m_Server->SetMercenaries(std::move(mercenaries));
+    // The seeded guild world, after the rivals, into the same first save: no request makes it.
+    m_Server->SeedGuildWorld();
     if (!m_Server->Start(m_Port) || m_Host->BaseUrl().empty()) {
         m_Error = m_Port != 0 ? "the game server cannot listen on port " + std::to_string(m_Port) +
                                     " (in use, or not a port this user may take)"

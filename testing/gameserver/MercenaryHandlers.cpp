@@ -10,6 +10,7 @@
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/MercenaryRules.h"
 #include "testing/gameserver/ModeHandlers.h"
+#include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,7 +176,7 @@ std::string GetMercenaryProfits(AccountStore&, Account& account, const std::stri
     // The tax in whole percent: the float constant read in double would take one gold too many.
     const auto taxPercent = static_cast<std::uint64_t>(std::lround(Mercenary::PROFITS_TAX * 100.0f));
     reply.po_profits_gold = static_cast<std::uint32_t>(state.profits * (100 - taxPercent) / 100);
-    account.userInfo.gold += reply.po_profits_gold;
+    RewardGrants::AddWealth(account.userInfo.gold, NRewardReposit::GoldInven, reply.po_profits_gold);
     state.profits = 0;
     reply.po_gold = static_cast<std::uint32_t>(account.userInfo.gold);
     return Answer(reply);

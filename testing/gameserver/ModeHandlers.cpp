@@ -257,7 +257,7 @@ std::string AdventureWaveClear(AccountStore& store, Account& account, const std:
 
 std::string AdventureClear(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::AdventureClearRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(account, request.result.gameKey, {"AdventureStart"});
+    ModeState::Attempt* attempt = ResultAttempt(store, account, request.result.gameKey, {"AdventureStart"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
@@ -301,7 +301,7 @@ std::string AdventureClear(AccountStore& store, Account& account, const std::str
 
 std::string AdventureDungeonClear(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::AdventureDungeonClearRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(account, request.result.gameKey, {"AdventureDungeonStart"});
+    ModeState::Attempt* attempt = ResultAttempt(store, account, request.result.gameKey, {"AdventureDungeonStart"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
@@ -525,7 +525,7 @@ std::string QuestStageStart(AccountStore& store, Account& account, const std::st
 
 std::string QuestStageClear(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::QuestStageClearRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(account, request.game_key, {"QuestStageStart"});
+    ModeState::Attempt* attempt = ResultAttempt(store, account, request.game_key, {"QuestStageStart"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
@@ -568,7 +568,7 @@ std::string AdventureStoryStart(AccountStore& store, Account& account, const std
 
 std::string AdventureStoryClear(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::AdventureStoryClearRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(account, request.result.gameKey, {"AdventureStoryStart"});
+    ModeState::Attempt* attempt = ResultAttempt(store, account, request.result.gameKey, {"AdventureStoryStart"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
@@ -584,8 +584,8 @@ std::string AdventureStoryClear(AccountStore& store, Account& account, const std
     return Answer(reply);
 }
 
-// An attack on the first standing gate of the guild at war, while the war runs; it costs a seal and the key
-// remembers the gate.
+// An attack on a gate of the guild at war, while the war runs, by the attack dialog's checks
+// (GuildWarHandlers::CheckAttack); it costs a seal and the key remembers the gate.
 std::string GuildWarStartGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::GuildWarStartGameRecords::Request>(json);
     const int gate = static_cast<int>(request.gate);
@@ -607,7 +607,7 @@ std::string GuildWarStartGame(AccountStore& store, Account& account, const std::
 // per point; given up, it only spends the key.
 std::string GuildWarClearGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::GuildWarClearGameRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(account, request.game_key, {"GuildWarStartGame"});
+    ModeState::Attempt* attempt = ResultAttempt(store, account, request.game_key, {"GuildWarStartGame"});
     if (!attempt) {
         return Code(C::ERROR_GUILD_WAR_CLEAR_GAME_KEY);
     }
@@ -650,7 +650,7 @@ std::string EventStageStart(AccountStore& store, Account& account, const std::st
 
 std::string EventStageClear(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::EventStageClearRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(account, request.result.gameKey, {"EventStageStart"});
+    ModeState::Attempt* attempt = ResultAttempt(store, account, request.result.gameKey, {"EventStageStart"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
@@ -758,7 +758,7 @@ std::optional<std::string> ModeHandlers::Answer(AccountStore& store, const std::
     const bool open = attempt != account->modes.attempts.end() && !attempt->second.spent;
     if (attempt != account->modes.attempts.end() && attempt->second.spent &&
         attempt->second.resultPacket == packet && attempt->second.resultRequest == requestJson) {
-        ++account->modes.resultRequests[gameKey];
+        store.Run().NoteResult(account->userNo, gameKey, account->modes.attempts);
         return attempt->second.resultAnswer;
     }
     std::string answer = WithAchievements(*account, handler->second(store, *account, requestJson));

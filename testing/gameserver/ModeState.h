@@ -83,8 +83,6 @@ struct ModeState {
         std::string resultAnswer;
     };
     std::map<std::string, Attempt> attempts;
-    // The result requests (clear, defeat or exit) each battle's key received, spent or not.
-    std::map<std::string, std::uint32_t> resultRequests;
     // Campaign progress: the highest stage cleared and the best stars per stage.
     std::uint32_t adventureDepth = 0;
     std::map<std::uint32_t, std::uint8_t> adventureStars;
@@ -244,6 +242,8 @@ struct StageRule {
 // An adventure chapter as the server knows it, by difficulty (Easy to Hell): its stages in slot order and
 // the stars each of its five clear-star rewards needs.
 struct ChapterRule {
+    // The world the chapter table puts it in ("World1", ...).
+    std::string world;
     std::array<std::vector<std::uint32_t>, 4> stages{};
     std::array<std::vector<std::int32_t>, 4> starNeeds{};
     // What each star reward grants, by difficulty and reward (the reward row each threshold names); a reward

@@ -10,7 +10,13 @@ namespace testing_gameserver::mode_support {
 using Account = AccountStore::Account;
 
 std::string IssueKey(Account& account, const std::string& startPacket, std::uint32_t stage,
-                     std::uint8_t troopNo) {
+                     std::uint8_t troopNo, OneAttempt one) {
+    // One attempt a mode: a start closes the earlier attempt of its start packet, open or spent, so that its
+    // key is refused from now on and the saved account keeps no more attempts than there are starts.
+    std::erase_if(account.modes.attempts, [&](const auto& kept) {
+        return kept.second.startPacket == startPacket &&
+               (one == OneAttempt::OfPacket || kept.second.stageIndex == stage);
+    });
     std::string key = eng::SecureRandom::Uuid();
     ModeState::Attempt attempt;
     attempt.startPacket = startPacket;
@@ -34,24 +40,23 @@ ModeState::Attempt* LiveAttempt(Account& account, const std::string& key,
     return nullptr;
 }
 
-ModeState::Attempt* ResultAttempt(Account& account, const std::string& key,
+ModeState::Attempt* ResultAttempt(AccountStore& store, Account& account, const std::string& key,
                                   std::initializer_list<const char*> startPackets) {
-    // Only a key some start issued is counted: a made-up key would grow the saved account with every try.
-    if (account.modes.attempts.contains(key)) {
-        ++account.modes.resultRequests[key];
-    }
+    // Counted beside the account, never in it: a refused result writes nothing.
+    store.Run().NoteResult(account.userNo, key, account.modes.attempts);
     return LiveAttempt(account, key, startPackets);
 }
 
 NetGameResultInfo GrantClear(Account& account, std::uint32_t gold, std::uint32_t userExp, bool firstClear) {
     NetUserInfo& user = account.userInfo;
-    user.gold += gold;
+    const std::uint32_t paid = RewardGrants::AddWealth(user.gold, NRewardReposit::GoldInven, gold);
     user.user_exp += userExp;
     NetGameResultInfo result;
     result.user_exp = userExp;
-    result.reward_clear_gold = gold;
-    result.reward_data_list.push_back(RewardGrants::Line(
-        NRewardReposit::GoldInven, firstClear ? static_cast<NRewardWay>(3) : NRewardWay::Clear, gold, user.gold));
+    result.reward_clear_gold = paid;
+    result.reward_data_list.push_back(
+        RewardGrants::Line(NRewardReposit::GoldInven,
+                           firstClear ? static_cast<NRewardWay>(3) : NRewardWay::Clear, paid, user.gold));
     result.reward_data_list.push_back(
         RewardGrants::Line(NRewardReposit::AccountExpInven, NRewardWay::Clear, userExp, user.user_exp));
     return result;

@@ -11,20 +11,26 @@
 #include <string>
 #include <vector>
 
-// The battle keys, plain clear grants and reward posts the game-mode families share (ModeHandlers.cpp, DungeonHandlers.cpp).
+// The battle keys, plain clear grants and reward posts the game-mode families share (ModeHandlers.cpp,
+// DungeonHandlers.cpp).
 namespace testing_gameserver::mode_support {
 
-// A new battle key for the tried stage, remembered as a live attempt of the start packet.
+// A new battle key for the tried stage, remembered as the live attempt of the start packet (the earlier
+// attempt of that packet is closed).
+// A start whose stages run side by side (the tutorials, each its own guide) closes only the earlier
+// attempt of its packet and stage.
+enum class OneAttempt { OfPacket, OfStage };
 std::string IssueKey(AccountStore::Account& account, const std::string& startPacket, std::uint32_t stage,
-                     std::uint8_t troopNo = 1);
+                     std::uint8_t troopNo = 1, OneAttempt one = OneAttempt::OfPacket);
 
 // The attempt a clear names, when its key was issued by one of the starts and is not spent yet.
 ModeState::Attempt* LiveAttempt(AccountStore::Account& account, const std::string& key,
                                 std::initializer_list<const char*> startPackets);
 
 // A battle's result request (won, lost or left): counted by the battle's key whether or not the key is still
-// live, since a battle reports its result once.
-ModeState::Attempt* ResultAttempt(AccountStore::Account& account, const std::string& key,
+// live, since a battle reports its result once (in the run's records, never in the saved account; a key the
+// account no longer keeps is not counted).
+ModeState::Attempt* ResultAttempt(AccountStore& store, AccountStore::Account& account, const std::string& key,
                                   std::initializer_list<const char*> startPackets);
 
 // Grants a clear's gold and account experience and reports them as the result block.

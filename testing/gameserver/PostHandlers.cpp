@@ -265,7 +265,8 @@ std::string PostCardSell(AccountStore&, Account& account, const std::string& jso
     if (!posts) {
         return Code(code);
     }
-    account.userInfo.gold += static_cast<std::uint64_t>(PostHandlers::kCardSellGold) * posts->size();
+    RewardGrants::AddWealth(account.userInfo.gold, NRewardReposit::GoldInven,
+                            static_cast<std::uint64_t>(PostHandlers::kCardSellGold) * posts->size());
     Remove(account, request.postSeqList);
     WebPacket::PostCardSellRecords::Response reply;
     reply.total_gold = static_cast<std::uint32_t>(account.userInfo.gold);

@@ -2,6 +2,7 @@
 
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/model/NUserInstance.h"
 #include "engine/math/Saturate.h"
 
 #include <algorithm>
@@ -52,6 +53,17 @@ NetRewardData RewardGrants::Line(NRewardReposit reposit, NRewardWay way, std::ui
     reward.RewardCount = count;
     reward.FinalCount = final;
     return reward;
+}
+
+std::uint32_t RewardGrants::AddWealth(std::uint32_t& counter, NRewardReposit reposit, std::uint64_t amount) {
+    const std::uint64_t cap = static_cast<std::uint64_t>(
+        std::clamp<std::int64_t>(NUserInstance::WealthStoreCap(reposit).value_or(UINT32_MAX), 0, UINT32_MAX));
+    // A counter already past its cap (a start file's, an older grant's) keeps what it holds and gains
+    // nothing.
+    const std::uint64_t room = counter < cap ? cap - counter : 0;
+    const auto added = static_cast<std::uint32_t>(std::min(amount, room));
+    counter += added;
+    return added;
 }
 
 std::uint64_t RewardGrants::NextItemSeq(const Account& account) {
@@ -119,8 +131,8 @@ void RewardGrants::File(const AccountStore& store, Account& account, const Stage
                         std::vector<NetRewardData>& granted) {
     NetUserInfo& user = account.userInfo;
     if (std::uint32_t* counter = CounterOf(user, drawn.reposit)) {
-        *counter = eng::SaturateCast<std::uint32_t>(eng::SaturatingAdd(*counter, drawn.count));
-        granted.push_back(Line(drawn.reposit, way, drawn.count, *counter));
+        const std::uint32_t added = AddWealth(*counter, drawn.reposit, drawn.count);
+        granted.push_back(Line(drawn.reposit, way, added, *counter));
         return;
     }
     switch (drawn.reposit) {

@@ -17,6 +17,10 @@ namespace testing_gameserver {
 struct RewardGrants {
     // One line of a reward answer: where it landed, how it was earned, how many, and the store's total after it.
     static NetRewardData Line(NRewardReposit reposit, NRewardWay way, std::uint32_t count, std::uint32_t final);
+    // Adds a grant to a wealth counter of that store up to the store's storage cap
+    // (NUserInstance::WealthStoreCap: GOLD_CNT_MAX and the others; a store without one up to the counter's
+    // range), the rest lost as the client's skip-wealth box tells: no counter wraps. The amount added.
+    static std::uint32_t AddWealth(std::uint32_t& counter, NRewardReposit reposit, std::uint64_t amount);
     // The next free sequence number of a granted item (from 800000, past the inventory's and the worn items').
     static std::uint64_t NextItemSeq(const AccountStore::Account& account);
     // The next free hero sequence number of the account.

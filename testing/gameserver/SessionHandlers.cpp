@@ -30,11 +30,19 @@ std::string Done(AccountStore&, Account&, const std::string&) {
     return handler::Code(WebResultCode::OK);
 }
 
+// The logout ends the session: its key is forgotten by the account, and a later request that still carries
+// it is told the session expired (the client's way back to the title).
+std::string Logout(AccountStore& store, Account& account, const std::string&) {
+    store.Run().EndSession(account.userNo, account.sessionKey);
+    account.sessionKey.clear();
+    return handler::Code(WebResultCode::OK);
+}
+
 }  // namespace
 
 const std::map<std::string, SessionHandlers::Handler>& SessionHandlers::Table() {
     static const std::map<std::string, Handler> table = {
-        {"HeartBeat", HeartBeat}, {"Pause", Done}, {"Logout", Done}, {"Echo", Echo}};
+        {"HeartBeat", HeartBeat}, {"Pause", Done}, {"Logout", Logout}, {"Echo", Echo}};
     return table;
 }
 

@@ -119,9 +119,9 @@ void KeepRoadTrialStates(Account& account, std::uint16_t gate,
     }
 }
 
-std::string RoadTrialClearGame(AccountStore&, Account& account, const std::string& json) {
+std::string RoadTrialClearGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::RoadTrialClearGameRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(account, request.gameResult.gameKey, {"RoadTrialStartGame"});
+    ModeState::Attempt* attempt = ResultAttempt(store, account, request.gameResult.gameKey, {"RoadTrialStartGame"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
@@ -517,7 +517,7 @@ std::string DeathTempleWaveClear(AccountStore&, Account& account, const std::str
 
 std::string DeathTemplelClearGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::DeathTemplelClearGameRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(account, request.result.gameKey, {"DeathTempleStartGame"});
+    ModeState::Attempt* attempt = ResultAttempt(store, account, request.result.gameKey, {"DeathTempleStartGame"});
     if (!attempt) {
         return Code(C::ERROR_DEATH_TEMPLE_CLEAR_GAME_KEY);
     }
@@ -548,7 +548,7 @@ std::string DeathTemplelClearGame(AccountStore& store, Account& account, const s
         store.ReportAchievement(account, "DeathTemple_Clear", 0);
         // The run's points paid once in gold: the attempt is spent.
         if (points > 0) {
-            account.userInfo.gold += points;
+            RewardGrants::AddWealth(account.userInfo.gold, NRewardReposit::GoldInven, points);
             reply.reward_data_list->push_back(RewardGrants::Line(NRewardReposit::GoldInven, NRewardWay::Clear,
                                                                  points, account.userInfo.gold));
         }
@@ -600,7 +600,7 @@ std::string DeathTempleReward(AccountStore&, Account& account, const std::string
     }
     WebPacket::DeathTempleRewardRecords::Response reply;
     reply.reward_data_list.emplace();
-    account.userInfo.gold += modes.deathTempleKeptScore;
+    RewardGrants::AddWealth(account.userInfo.gold, NRewardReposit::GoldInven, modes.deathTempleKeptScore);
     reply.reward_data_list->push_back(RewardGrants::Line(NRewardReposit::GoldInven, NRewardWay::Clear,
                                                          modes.deathTempleKeptScore, account.userInfo.gold));
     modes.deathTempleKeptScore = 0;

@@ -237,7 +237,7 @@ std::optional<std::string> TradeMarket::Answer(AccountStore& store, const std::s
         WebPacket::TradeProductProfitRecords::Response reply;
         reply.tax = TaxOf(found->price, found->days);
         reply.getGold = found->price - reply.tax;
-        account->userInfo.gold += reply.getGold;
+        RewardGrants::AddWealth(account->userInfo.gold, NRewardReposit::GoldInven, reply.getGold);
         listings.erase(found);
         return handler::Answer(reply);
     }

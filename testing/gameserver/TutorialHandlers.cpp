@@ -51,7 +51,8 @@ std::string TutorialStart(AccountStore& store, Account& account, const std::stri
     reply.isStartAlready = Has(info, NTutorialState::TutorialStart);
     Mark(info, NTutorialState::TutorialStart);
     reply.game_key =
-        mode_support::IssueKey(account, "TutorialStart", static_cast<std::uint32_t>(request.TutorialIndex));
+        mode_support::IssueKey(account, "TutorialStart", static_cast<std::uint32_t>(request.TutorialIndex), 1,
+                               mode_support::OneAttempt::OfStage);
     return Answer(reply);
 }
 

@@ -330,26 +330,28 @@ void NGuildWarAttackDlg::OnClick_StartGuildWarGame() {
         return;
     }
     const std::shared_ptr<NGuildInstance> enemy = AttackEnemyGuild();
-    if (const NGuildCastleInstance* castle = AttackEnemyCastle(enemy.get())) {
-        if (castle->GetGateHP(m_GuildGate) <= 0) {
-            AttackNotify(eng::TextFormat::Format(NUtil::Localize("Guild_War_AlreadyFallGate"),
-                                                 AttackGateName(m_GuildGate)));
-            return;
-        }
-        for (int gate = static_cast<int>(NGuildGate::GateNone); gate < static_cast<int>(m_GuildGate);
-             ++gate) {
-            if (castle->GetGateHP(static_cast<NGuildGate>(gate)) > 0) {
-                AttackNotify(eng::TextFormat::Format(NUtil::Localize("Guild_War_YetFallGate"),
-                                                     AttackGateName(static_cast<NGuildGate>(gate))));
-                return;
-            }
-        }
-    }
+    const NGuildCastleInstance* castle = AttackEnemyCastle(enemy.get());
+    const auto gateHp = [castle](NGuildGate gate) { return castle->GetGateHP(gate); };
     const NTroopDic::CardList troop =
         NCardTroopInven::TroopDic().GetDeckCardArray(TroopType::Troop_GuildWar, kGuildWarAttackTroop);
-    if (troop.empty()) {
-        AttackNotify(NUtil::Localize("NeedToSetGuildWarDeck"), this, "OnClick_ChangeHeroDetail");
-        return;
+    // The server refuses by the same checks; the gate checks wait for the enemy's castle in the store.
+    using Refusal = NGuildWarInstance::AttackRefusal;
+    const NGuildWarInstance::AttackCheck check =
+        NGuildWarInstance::CheckAttack(m_GuildGate, castle ? &gateHp : nullptr, troop.size());
+    switch (check.refusal) {
+        case Refusal::GateFallen:
+            AttackNotify(eng::TextFormat::Format(NUtil::Localize("Guild_War_AlreadyFallGate"),
+                                                 AttackGateName(check.gate)));
+            return;
+        case Refusal::EarlierGateStands:
+            AttackNotify(eng::TextFormat::Format(NUtil::Localize("Guild_War_YetFallGate"),
+                                                 AttackGateName(check.gate)));
+            return;
+        case Refusal::EmptyTroop:
+            AttackNotify(NUtil::Localize("NeedToSetGuildWarDeck"), this, "OnClick_ChangeHeroDetail");
+            return;
+        case Refusal::None:
+            break;
     }
     const NCountry banned = guilds->GuildWarInst()
                                 ? guilds->GuildWarInst()->m_NetGuildWarInfo.enemy_guild_ban_country

@@ -574,7 +574,7 @@ TEST_F(NclientRunTest, ServerPointsTheRunAtAnotherStandIn) {
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(peers.Server().PostCount("UserLogin"), 1u);
     // The player's account beside the league's prepared rivals.
-    EXPECT_EQ(peers.Server().AccountCount(), 1u + peers.Server().LeagueRivalCount());
+    EXPECT_EQ(peers.Server().AccountCount(), 1u + peers.Server().OwnAccountCount());
     // The run started no stand-in of its own: its accounts live with the test's server.
     EXPECT_FALSE(fs::exists(Data() / "accounts.db"));
     peers.Server().Stop();

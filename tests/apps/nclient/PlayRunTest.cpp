@@ -114,7 +114,7 @@ TEST_F(PlayRunTest, ServerPointsThePlayAtAStandInOfTheTest) {
     EXPECT_EQ(peers.Server().PostCount("AdventureStart"), battles.size());
     EXPECT_EQ(peers.Server().PostCount("AdventureClear"), battles.size());
     // The player's account beside the league's prepared rivals.
-    EXPECT_EQ(peers.Server().AccountCount(), 1u + peers.Server().LeagueRivalCount());
+    EXPECT_EQ(peers.Server().AccountCount(), 1u + peers.Server().OwnAccountCount());
     EXPECT_FALSE(fs::exists(m_Root / "data" / "accounts.db"));
     peers.Server().Stop();
 }

@@ -73,7 +73,7 @@ TEST_F(StartRoadTest, AFreshStartDownloadsSignsInAsAGuestAndRegistersItsNickname
     }
     EXPECT_EQ(BundleDownloads(), 3);
     // The player's account beside the league's prepared rivals.
-    EXPECT_EQ(m_Peers->Server().AccountCount(), 1u + m_Peers->Server().LeagueRivalCount());
+    EXPECT_EQ(m_Peers->Server().AccountCount(), 1u + m_Peers->Server().OwnAccountCount());
     EXPECT_EQ(NUserInstance::sm_Instance->BaseInfo().nick_name, "Nova");
     EXPECT_TRUE(NSession::sm_Session()->ExistSceneStage(NSceneStage::SceneStage_Lobby));
     EXPECT_EQ(m_Peers->Server().PostCount("UserNickRegist"), 1u);
@@ -93,7 +93,7 @@ TEST_F(StartRoadTest, AReturningStartKeepsItsBundlesAndGoesFromTheTitleTowardsTh
     EXPECT_FALSE(Stepped("guest sign-in"));
     EXPECT_EQ(m_Peers->Server().PostCount("UserLogin"), logins + 1);
     // The player's account beside the league's prepared rivals.
-    EXPECT_EQ(m_Peers->Server().AccountCount(), 1u + m_Peers->Server().LeagueRivalCount());
+    EXPECT_EQ(m_Peers->Server().AccountCount(), 1u + m_Peers->Server().OwnAccountCount());
     EXPECT_EQ(NUserInstance::sm_Instance->BaseInfo().nick_name, "Nova");
 }
 

@@ -67,7 +67,6 @@ AccountStore::Account FullAccount() {
     ModeState& m = a.modes;
     m.attempts["key"] = {"AdventureStart",  2, true, 2, true, "AdventureClear", "{\"game_key\":\"key\"}",
                          "{\"ret_code\":0}"};
-    m.resultRequests["key"] = 2;
     m.adventureDepth = 10;
     m.adventureStars = {{1, 3}};
     m.adventureStarRewards[{1, 0}] = {true, false, true, false, false};

@@ -2,10 +2,14 @@
 // day that changes nothing when refused, the next step on the next server day (back to the first after the
 // last), the seven-day boards' claimed steps, the bonus by reward count and the test server's next day.
 #include "engine/text/DateTime.h"
+#include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/AttendanceRules.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace {
@@ -159,6 +163,51 @@ TEST_F(AttendanceRulesTest, TestNextDayOpensTheNextStepAtOnce) {
     EXPECT_EQ(board.Attendence, 2u);
     EXPECT_FALSE(board.TodayRewarded);
     EXPECT_EQ(Claim(1, kMonday), WebResultCode::OK);
+}
+
+// The table read as the client's loader reads it: a board id repeated keeps its first row, a day repeated its
+// first entry, and a step on day 0 is no step (the board shows day 1's reward, and a claim pays it).
+TEST(AttendanceTableTest, TheStandInReadsTheTableAsTheClientsLoaderDoes) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("attendance-table-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    for (const char* table : {"Reward.xml", "ChanceTable.xml", "ChanceTableData.xml"}) {
+        fs::copy_file(fs::path("samples/bundle/xml") / table, folder / table,
+                      fs::copy_options::overwrite_existing);
+    }
+    std::ofstream(folder / "Attendance.xml") << R"(<?xml version="1.0" encoding="utf-8"?>
+<AttendanceData>
+  <row><id>9</id><attendanceType>Default</attendanceType>
+    <rewardList><attendanceDay>0</attendanceDay><rewardId>6003</rewardId></rewardList>
+    <rewardList><attendanceDay>1</attendanceDay><rewardId>6001</rewardId></rewardList>
+    <rewardList><attendanceDay>1</attendanceDay><rewardId>6002</rewardId></rewardList>
+    <bonusReward><attendanceDay>0</attendanceDay><rewardId>6008</rewardId></bonusReward>
+    <bonusReward><attendanceDay>0</attendanceDay><rewardId>6007</rewardId></bonusReward>
+  </row>
+  <row><id>9</id><attendanceType>Default</attendanceType>
+    <rewardList><attendanceDay>1</attendanceDay><rewardId>6004</rewardId></rewardList>
+    <rewardList><attendanceDay>2</attendanceDay><rewardId>6005</rewardId></rewardList>
+  </row>
+</AttendanceData>
+)";
+    std::string error;
+    const std::optional<AttendanceRules> rules = AttendanceRules::Read(folder.string(), error);
+    const auto rows = testing_gameserver::AdventureTables::ReadRewardRows(folder.string(), error);
+    fs::remove_all(folder);
+    ASSERT_TRUE(rules) << error;
+    ASSERT_TRUE(rows) << error;
+    const AttendanceRules::Row* board = rules->Find(9);
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->steps.size(), 1u) << "no day-0 step, no step of the second row";
+    ASSERT_TRUE(board->steps.contains(1));
+    const auto same = [](const std::vector<StageReward>& a, const std::vector<StageReward>& b) {
+        return std::ranges::equal(a, b, [](const StageReward& x, const StageReward& y) {
+            return x.reposit == y.reposit && x.index == y.index && x.count == y.count;
+        });
+    };
+    EXPECT_TRUE(same(board->steps.at(1), rows->at(6001))) << "the first entry of day 1";
+    ASSERT_EQ(board->bonus.size(), 1u);
+    EXPECT_TRUE(same(board->bonus.at(0), rows->at(6008))) << "the first bonus of day 0";
 }
 
 }  // namespace

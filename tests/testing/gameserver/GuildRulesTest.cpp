@@ -1,6 +1,7 @@
 // The stand-in's guilds: founding for its price, membership by request or public join under the guild's
 // conditions, grades and permissions enforced by result code, the support gold once per cool-down and to
 // members only, and the seeded applicant of every new guild. A refused request changes nothing.
+#include "client/battle/NLobbyGate.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/model/guild/NGuildInven.h"
@@ -8,6 +9,7 @@
 #include "client/net/packets/guild/WebPacketGuildMembership.h"
 #include "client/net/packets/guild/WebPacketGuildResearch.h"
 #include "client/net/packets/guild/WebPacketGuildRewards.h"
+#include "client/wire/PlatformCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
@@ -20,6 +22,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 
 namespace {
@@ -617,6 +621,96 @@ TEST_F(GuildRulesTest, TheSeededGuildHoldsStoredAccountsAndTheGuildsSurviveTheFi
     ASSERT_EQ(contents.shared.guilds.guilds.size(), 2u);
     EXPECT_EQ(contents.shared.guilds.guilds[1].info.guild_name, "Alpha");
     EXPECT_EQ(contents.shared.guilds.guilds[1].members.size(), 1u);
+}
+
+// The seeded world is made before the first request (GameServer::SeedGuildWorld at the stand-ins' start):
+// the requests of an account in no guild, reads and refusals alike, then write nothing, neither the
+// guild world nor any account (the keepers' and the applicant's included).
+TEST_F(GuildRulesTest, NoRequestOfAnAccountInNoGuildMakesTheSeededWorld) {
+    GuildHandlers::Seed(m_Store);
+    const std::size_t accounts = m_Store.Count();
+    const std::string seeded = State();
+    struct Case {
+        const char* packet;
+        std::string members;
+    };
+    for (const Case& c : {
+             Case{"GuildInfo", ""},
+             Case{"GuildClosure", ""},
+             Case{"GuildSupportGold", ""},
+             Case{"GuildAttendenceReward", ""},
+             Case{"GuildJoinReqCancle", R"("guild_seq":77)"},
+             Case{"GuildJoinReqReject", R"("reject_user_seq":77)"},
+             Case{"GuildJoinPublic", R"("guild_seq":999999)"},
+             Case{"GuildSkillResearchAssist", ""},
+             Case{"GuildLabResearchAssist", ""},
+             Case{"GuildCastleEngineerSend", R"("gate":1)"},
+             Case{"GuildWarCastleTroop", R"("guild_seq":501,"gate":1)"},
+             Case{"GuildWarMatchingCancle", ""},
+             Case{"GuildCreate", std::string(R"("guild_name":"")") + kMark},
+             Case{"GuildCreate", R"("guild_name":"Alpha","guild_mark_layer1":255,"guild_mark_layer2":255)"},
+         }) {
+        SCOPED_TRACE(std::string(c.packet) + " " + c.members);
+        Ask("ann", c.packet, c.members);
+        EXPECT_TRUE(State() == seeded) << "the saved state moved";
+        EXPECT_EQ(m_Store.Count(), accounts);
+    }
+    GuildHandlers::Seed(m_Store);
+    EXPECT_TRUE(State() == seeded) << "a second seeding changes nothing";
+}
+
+// The lobby's guild gate, by the lobby's own rule (NLobbyGate::CheckGuildEntry): an account of the player
+// types reaches the guild once the last Easy stage of chapter 3 of World1 is cleared; a founding, a public
+// join and a join request before it are refused with ERROR_GUILD_JOIN_PUBLIC_CONDITION_LEVEL, changing
+// nothing.
+TEST_F(GuildRulesTest, TheGuildsGateIsTheLobbysAndHoldsEveryFoundingAndJoin) {
+    constexpr std::uint32_t kLast = 103010;
+    const auto chapters = [](const char* world) {
+        testing_gameserver::ChapterRule three;
+        three.world = world;
+        three.stages[static_cast<int>(NLevelOfDifficulty::Easy)] = {103001, 103005, kLast};
+        return std::map<std::int32_t, testing_gameserver::ChapterRule>{{3, three}};
+    };
+    GuildHandlers::Seed(m_Store);
+    m_Store.SetChapterRules(chapters("World1"));
+    const std::string open = R"("guild_seq":)" + std::to_string(GuildHandlers::kSeedGuildSeq);
+    const std::string founding = R"("guild_name":"Alpha")" + std::string(kMark);
+    struct Case {
+        const char* what;
+        std::function<void(GuildRulesTest&)> prepare;
+        C code;
+    };
+    const Case cases[] = {
+        {"a new player", nullptr, C::ERROR_GUILD_JOIN_PUBLIC_CONDITION_LEVEL},
+        {"one stage short", [](GuildRulesTest& t) { t.Of("ann").modes.adventureDepth = kLast - 1; },
+         C::ERROR_GUILD_JOIN_PUBLIC_CONDITION_LEVEL},
+        {"the chapter in another world",
+         [&chapters](GuildRulesTest& t) {
+             t.m_Store.SetChapterRules(chapters("World2"));
+             t.Of("ann").modes.adventureDepth = kLast;
+         },
+         C::ERROR_GUILD_JOIN_PUBLIC_CONDITION_LEVEL},
+    };
+    for (const Case& c : cases) {
+        if (c.prepare) {
+            c.prepare(*this);
+        }
+        for (const auto& [packet, members] :
+             {std::pair{"GuildCreate", founding}, std::pair{"GuildJoinPublic", open},
+              std::pair{"GuildJoinReq", open}}) {
+            SCOPED_TRACE(std::string(c.what) + " " + packet);
+            const std::string before = State();
+            EXPECT_EQ(Code(Ask("ann", packet, members)), c.code);
+            EXPECT_TRUE(State() == before) << "a refusal changes nothing";
+        }
+    }
+    m_Store.SetChapterRules(chapters("World1"));
+    Of("ann").modes.adventureDepth = kLast;
+    EXPECT_EQ(Code(Ask("ann", "GuildJoinPublic", open)), C::OK) << "the chapter cleared";
+    Of("bob").platform = static_cast<std::int32_t>(PlatformCode::Dev);
+    EXPECT_NE(Found("bob", "Beta"), 0u) << "a staff account passes the gate";
+    EXPECT_TRUE(NLobbyGate::CheckGuildEntry(UserTypeCode::QA, 0, 0));
+    EXPECT_FALSE(NLobbyGate::CheckGuildEntry(UserTypeCode::Normal, 999999, 0)) << "no such chapter: shut";
 }
 
 TEST_F(GuildRulesTest, ResearchCostsGuildGoldByTheRulesAndRefusalsChangeNothing) {

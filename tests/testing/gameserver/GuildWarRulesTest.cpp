@@ -3,6 +3,7 @@
 // damage bounded, results and rewards once, and every refusal a result code that changes nothing.
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
+#include "client/model/guild/NGuildWarInstance.h"
 #include "client/net/packets/guild/WebPacketGuildCastle.h"
 #include "client/net/packets/guild/WebPacketGuildFounding.h"
 #include "client/net/packets/guild/WebPacketGuildWar.h"
@@ -112,6 +113,10 @@ public:
         Pass(schedule.ready);
         ASSERT_EQ(WarState(), S::War);
     }
+    // Bob's one hero stands in his guild-war attack troop.
+    void AttackTroop() {
+        Of("bob").heroes.front().SetTroopNo(TroopType::Troop_GuildWar, NTroopsNo::TroopsNo_1);
+    }
     std::uint64_t Enemy() {
         return Read<WebPacket::GuildWarInfoRecords::Response>(Ask("ann", "GuildWarInfo"))
             .netGuildWarInfo->enemy_guild_seq;
@@ -173,6 +178,7 @@ TEST_F(GuildWarRulesTest, LentHeroesStandAtTheGatesOfTheirGuildsCastle) {
 
 TEST_F(GuildWarRulesTest, AGateFallsByBoundedDamageAndTheResultAndRewardComeOnce) {
     MatchAndGoToWar();
+    AttackTroop();
     // One seal an attack: three attacks, then none left.
     Of("bob").userInfo.seal = 3;
     const std::uint64_t enemy = Enemy();
@@ -336,6 +342,61 @@ TEST_F(GuildWarRulesTest, AnAttackTroopWithAHeroOfTheEnemysBannedNationIsRefused
         }
     }
     EXPECT_EQ(bob.userInfo.seal, 0u);
+}
+
+// The attack dialog's two checks, which the stand-in keeps by the same function
+// (NGuildWarInstance::CheckAttack): a gate behind a standing one, and an empty guild-war troop, are refused
+// with the seal kept; once the door falls the wall may be attacked.
+TEST_F(GuildWarRulesTest, AnAttackNeedsTheEarlierGatesFallenAndATroop) {
+    MatchAndGoToWar();
+    Of("bob").userInfo.seal = 2;
+    const std::uint64_t enemy = Enemy();
+    const auto attack = [enemy](int gate) {
+        return "\"enemy_guild_seq\":" + std::to_string(enemy) + ",\"gate\":" + std::to_string(gate);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(GuildWarRulesTest&)> prepare;
+        int gate;
+        C code;
+    };
+    const Case cases[] = {
+        {"the wall while the door stands", nullptr, 2, C::ERROR_GUILD_WAR_GAME_GATE_HP},
+        {"the room while three gates stand", nullptr, 4, C::ERROR_GUILD_WAR_GAME_GATE_HP},
+        {"the door with an empty troop",
+         [](GuildWarRulesTest& t) {
+             for (NetCardInfo& hero : t.Of("bob").heroes) {
+                 hero.SetTroopNo(TroopType::Troop_GuildWar, NTroopsNo::TroopsNo_None);
+             }
+         },
+         1, C::ERROR_PVP_START_TROOP_CARD},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AttackTroop();
+        if (c.prepare) {
+            c.prepare(*this);
+        }
+        const std::string before = State();
+        EXPECT_EQ(Code(Ask("bob", "GuildWarStartGame", attack(c.gate))), c.code);
+        EXPECT_EQ(State(), before) << "the seal kept";
+    }
+    AttackTroop();
+    testing_gameserver::GuildRecord* castle = GuildHandlers::FindGuild(m_Store.Shared().guilds, enemy);
+    castle->war.castle.castle_gate_1_current_hp = 0;
+    EXPECT_EQ(Code(Ask("bob", "GuildWarStartGame", attack(2))), C::OK) << "the door fallen, the wall is next";
+
+    // The dialog's side: without the enemy's castle in the store only the troop is checked.
+    using Check = NGuildWarInstance;
+    // Every gate standing (GateNone has no hit points).
+    const auto standing = [](NGuildGate gate) { return std::int64_t{gate == NGuildGate::GateNone ? 0 : 1}; };
+    EXPECT_EQ(Check::CheckAttack(NGuildGate::GateWall, &standing, 1).refusal,
+              Check::AttackRefusal::EarlierGateStands);
+    EXPECT_EQ(Check::CheckAttack(NGuildGate::GateWall, &standing, 1).gate, NGuildGate::GateDoor);
+    EXPECT_EQ(Check::CheckAttack(NGuildGate::GateWall, static_cast<decltype(standing)*>(nullptr), 1).refusal,
+              Check::AttackRefusal::None);
+    EXPECT_EQ(Check::CheckAttack(NGuildGate::GateWall, static_cast<decltype(standing)*>(nullptr), 0).refusal,
+              Check::AttackRefusal::EmptyTroop);
 }
 
 TEST_F(GuildWarRulesTest, FromMatchingToTheEndOfRestTheMembersStayAsTheyAre) {

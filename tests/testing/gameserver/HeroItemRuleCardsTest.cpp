@@ -363,8 +363,6 @@ TEST_F(HeroItemRuleCardsTest, AnEquipTakesAWearableItemOfTheHerosJobInItsOpenSlo
          R"({"card_seq": 4, "item_seq": 103})", C::ERROR_ITEM_EQUIP_DB},
         {"an item of no known row", [](HeroItemRuleCardsTest& t) { t.Held(105)->item_index = 6999; },
          "ItemEquip", R"({"card_seq": 1, "item_seq": 105})", C::ERROR_ITEM_EQUIP_DB},
-        {"a locked item", [](HeroItemRuleCardsTest& t) { t.Held(100)->is_lock = 1; }, "ItemEquip",
-         R"({"card_seq": 1, "item_seq": 100})", C::ERROR_ITEM_IS_LOCK},
         {"an item not held", nullptr, "ItemEquip", R"({"card_seq": 1, "item_seq": 999})",
          C::ERROR_ITEM_EQUIP_SEL_DB},
         {"an item another hero wears", [](HeroItemRuleCardsTest& t) { t.Wear(2, 100); }, "ItemEquip",
@@ -385,6 +383,17 @@ TEST_F(HeroItemRuleCardsTest, AnEquipTakesAWearableItemOfTheHerosJobInItsOpenSlo
     EXPECT_EQ(worn, (std::vector<std::uint64_t>{104, 105, 102}));
     ASSERT_TRUE(Held(100));
     EXPECT_EQ(Held(100)->card_seq, 0u);
+}
+
+// The lock guards a sale, a breakdown and a material pick, not the equip: a locked item is worn and stays
+// locked.
+TEST_F(HeroItemRuleCardsTest, ALockedItemIsEquippedAndStaysLocked) {
+    Held(100)->is_lock = 1;
+    ASSERT_EQ(Code("ItemEquip", R"({"card_seq": 2, "item_seq": 100})"), C::OK);
+    ASSERT_TRUE(FindHero(2)->equip_items);
+    ASSERT_EQ(FindHero(2)->equip_items->size(), 1u);
+    EXPECT_EQ(FindHero(2)->equip_items->front().item_seq, 100u);
+    EXPECT_EQ(FindHero(2)->equip_items->front().is_lock, 1);
 }
 
 // The screens ask the same rule before they send: the closed slot first, then the job.

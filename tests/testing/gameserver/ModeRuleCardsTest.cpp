@@ -535,8 +535,9 @@ std::string KeyOf(const std::string& answer) {
     return {};
 }
 
-// A second clear of one key is refused and grants nothing: the account keeps what the first clear gave, and
-// only the key's count of result requests (the stand-in's record of what the client sent) moves.
+// A second clear of one key is refused and grants nothing: the saved account is byte for byte what the first
+// clear left, and only the key's count of result requests (the run's record of what the client sent, kept
+// beside the accounts) moves.
 TEST(ModeRuleCardsTest, ASecondClearOfOneKeyIsRefusedAndChangesNothing) {
     eng::DateTime::SetLocalOffset(eng::TimeSpan::Zero());
     const std::int64_t noon = kNoon.Ticks();
@@ -549,21 +550,71 @@ TEST(ModeRuleCardsTest, ASecondClearOfOneKeyIsRefusedAndChangesNothing) {
         const std::string key = KeyOf(started);
         ASSERT_FALSE(key.empty()) << started;
         ASSERT_EQ(Ask(card, b.clear, b.clearBody(key, 3)), C::OK);
-        const std::uint32_t counted = card.player->modes.resultRequests.at(key);
-        const auto withoutCount = [&card] {
-            const auto kept = card.player->modes.resultRequests;
-            card.player->modes.resultRequests.clear();
-            const std::string saved = card.Saved();
-            card.player->modes.resultRequests = kept;
-            return saved;
-        };
-        const std::string before = withoutCount();
+        const std::uint32_t counted = card.store.Run().Results(key);
+        EXPECT_EQ(counted, 1u);
+        const std::string before = card.Saved();
         EXPECT_EQ(Ask(card, b.clear, b.clearBody(key, 3)), C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
-        EXPECT_EQ(withoutCount(), before);
-        EXPECT_EQ(card.player->modes.resultRequests.at(key), counted + 1);
+        EXPECT_EQ(card.Saved(), before);
+        EXPECT_EQ(card.store.Run().Results(key), counted + 1);
     }
     eng::DateTime::SetClock({});
     eng::DateTime::SetLocalOffset(std::nullopt);
+}
+
+// The stand-in's clock at Wednesday noon for one test, the machine's again after it.
+struct NoonClock {
+    NoonClock() {
+        eng::DateTime::SetLocalOffset(eng::TimeSpan::Zero());
+        eng::DateTime::SetClock([noon = kNoon.Ticks()] { return noon; });
+    }
+    ~NoonClock() {
+        eng::DateTime::SetClock({});
+        eng::DateTime::SetLocalOffset(std::nullopt);
+    }
+    NoonClock(const NoonClock&) = delete;
+    NoonClock& operator=(const NoonClock&) = delete;
+};
+
+// One open attempt a mode: a second start closes the first, whose clear is then refused with the family's
+// key code and writes nothing, while the second key pays once; starts again and again keep one attempt of
+// the mode in the saved account.
+TEST(ModeRuleCardsTest, AStartClosesTheEarlierAttemptOfItsMode) {
+    const NoonClock noon;
+    for (const Battle& b : Battles()) {
+        SCOPED_TRACE(b.family);
+        RuleCard card;
+        std::string first;
+        std::string second;
+        ASSERT_EQ(Ask(card, b.start, b.startBody, &first), C::OK) << first;
+        const std::size_t kept = card.player->modes.attempts.size();
+        // Three more starts (the tower's light keys allow four in all; each daily run takes the free one).
+        for (int start = 0; start < 3; ++start) {
+            card.player->modes.dailyStarts = 0;
+            ASSERT_EQ(Ask(card, b.start, b.startBody, &second), C::OK) << second;
+        }
+        EXPECT_EQ(card.player->modes.attempts.size(), kept) << "a start adds no attempt past its mode's one";
+        const std::string before = card.Saved();
+        EXPECT_EQ(Ask(card, b.clear, b.clearBody(KeyOf(first), 3)), C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+        EXPECT_EQ(card.Saved(), before);
+        EXPECT_EQ(Ask(card, b.clear, b.clearBody(KeyOf(second), 3)), C::OK);
+    }
+}
+
+// A clear refused for its key (another mode's key, a spent key) writes nothing, its count included.
+TEST(ModeRuleCardsTest, AClearRefusedForItsKeyWritesNothing) {
+    const NoonClock noon;
+    const std::vector<Battle> battles = Battles();
+    for (std::size_t at = 0; at < battles.size(); ++at) {
+        const Battle& b = battles[at];
+        const Battle& other = battles[(at + 1) % battles.size()];
+        SCOPED_TRACE(b.family);
+        RuleCard card;
+        std::string started;
+        ASSERT_EQ(Ask(card, other.start, other.startBody, &started), C::OK) << started;
+        const std::string before = card.Saved();
+        EXPECT_NE(Ask(card, b.clear, b.clearBody(KeyOf(started), 3)), C::OK);
+        EXPECT_EQ(card.Saved(), before) << "a clear given " << other.family << "'s key";
+    }
 }
 
 // A clear naming 200 stars counts the three a stage has, for the star rewards and the chapter records.

@@ -89,15 +89,36 @@ TEST_F(PacketGuardsTest, TheHousekeepingMessagesAnswerASignedInPlayer) {
     ASSERT_TRUE(eng::JsonCodec::Decode(m_Server->Answer("Echo", Signed(R"("req":41)")), echo));
     EXPECT_EQ(echo.res, 41u);
     const std::string before = Saved();
-    for (const char* packet : {"Pause", "Logout"}) {
-        EXPECT_EQ(CodeOf(m_Server->Answer(packet, Signed())), WebResultCode::OK) << packet;
-    }
+    EXPECT_EQ(CodeOf(m_Server->Answer("Pause", Signed())), WebResultCode::OK);
     EXPECT_EQ(Saved(), before);
     for (const char* packet : {"HeartBeat", "Echo", "Pause", "Logout"}) {
         EXPECT_EQ(CodeOf(m_Server->Answer(packet, R"({"session_key":"9:forged"})")),
                   WebResultCode::ERROR_SESSION_KEY_FAIL)
             << packet;
     }
+}
+
+// The logout ends the session: every later request with its key, of any family and on the trade server too,
+// is told the session expired and changes nothing; a new login opens a new session.
+TEST_F(PacketGuardsTest, ALogoutEndsTheSession) {
+    EXPECT_EQ(CodeOf(m_Server->Answer("Logout", Signed())), WebResultCode::OK);
+    const std::string before = Saved();
+    struct Case {
+        const char* packet;
+        std::string body;
+        bool trade;
+    };
+    for (const Case& c : {Case{"HeartBeat", Signed(), false}, Case{"Logout", Signed(), false},
+                          Case{"AdventureStart", Signed(R"("stage_index":101001)"), false},
+                          Case{"ItemEquip", Signed(R"("item_seq":1)"), false},
+                          Case{"GuildInfo", Signed(), false}, Case{"TradeProductList", Signed(), true}}) {
+        SCOPED_TRACE(c.packet);
+        EXPECT_EQ(CodeOf(m_Server->Answer(c.packet, c.body, c.trade)),
+                  WebResultCode::ERROR_SESSION_KEY_EXPIRE);
+        EXPECT_EQ(Saved(), before);
+    }
+    m_Session = SessionOf(m_Server->Answer("UserLogin", R"({"social_id":"guard"})"));
+    EXPECT_EQ(CodeOf(m_Server->Answer("HeartBeat", Signed())), WebResultCode::OK);
 }
 
 TEST_F(PacketGuardsTest, APortAnotherStandInHoldsIsNotShared) {

@@ -7,7 +7,9 @@
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/GrowthHandlers.h"
 #include "testing/gameserver/LobbyHandlers.h"
+#include "testing/gameserver/ModeSupport.h"
 #include "testing/gameserver/PostHandlers.h"
+#include "testing/gameserver/RewardGrants.h"
 #include "tests/support/RuleCardCases.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +156,58 @@ TEST_F(PreviewedLimitRuleCardsTest, AnExchangeSpendsAtLeastOneRubyAndAReadNamesH
     ASSERT_EQ(Code("PostRead", R"({"readPostList": [11]})"), C::OK);
     EXPECT_FALSE(m_Account.social.posts[0].isRead);
     EXPECT_TRUE(m_Account.social.posts[1].isRead);
+}
+
+// No counter wraps: every grant fills its store up to the store's cap (GOLD_CNT_MAX and the others) and the
+// rest is lost, as the skip-wealth box the sale screens show tells; a counter already past its cap keeps
+// what it holds.
+TEST_F(PreviewedLimitRuleCardsTest, AGrantFillsItsStoreUpToTheStoresCap) {
+    using Wealth = NConstantsCS::WealthDefine;
+    using testing_gameserver::RewardGrants;
+    m_Account.userInfo.ruby = 10'000'000;
+    m_Account.userInfo.gold = 999'999'000;
+    ASSERT_EQ(Code("ExchangeGold", R"({"spendRubyNum": 10000000})"), C::OK);
+    EXPECT_EQ(m_Account.userInfo.gold, Wealth::GOLD_CNT_MAX) << "999,999,000 gold plus the exchange";
+    EXPECT_EQ(m_Account.userInfo.ruby, 0u);
+
+    struct Case {
+        const char* name;
+        NRewardReposit reposit;
+        std::uint32_t held;
+        std::uint64_t amount;
+        std::uint32_t after;
+        std::uint32_t added;
+    };
+    for (const Case& c : {
+             Case{"gold short of its cap", NRewardReposit::GoldInven, 10, 90, 100, 90},
+             Case{"gold over its cap", NRewardReposit::GoldInven, Wealth::GOLD_CNT_MAX - 5, 4'000'000'000ull,
+                  Wealth::GOLD_CNT_MAX, 5},
+             Case{"rubies at their cap", NRewardReposit::RubyInven, Wealth::RUBY_CNT_MAX, 1,
+                  Wealth::RUBY_CNT_MAX, 0},
+             Case{"skulls already past their cap", NRewardReposit::SkullInven, Wealth::SKULL_CNT_MAX + 3, 1,
+                  Wealth::SKULL_CNT_MAX + 3, 0},
+             Case{"trophies", NRewardReposit::TrophyInven, Wealth::TROPHY_CNT_MAX - 1, 7,
+                  Wealth::TROPHY_CNT_MAX, 1},
+         }) {
+        SCOPED_TRACE(c.name);
+        std::uint32_t counter = c.held;
+        EXPECT_EQ(RewardGrants::AddWealth(counter, c.reposit, c.amount), c.added);
+        EXPECT_EQ(counter, c.after);
+    }
+
+    // A clear's gold and a reward row's gold go the same way, and the lines name what was added.
+    m_Account.userInfo.gold = Wealth::GOLD_CNT_MAX - 10;
+    const NetGameResultInfo cleared = testing_gameserver::mode_support::GrantClear(m_Account, 400, 12, false);
+    EXPECT_EQ(m_Account.userInfo.gold, Wealth::GOLD_CNT_MAX);
+    EXPECT_EQ(cleared.reward_clear_gold, 10u);
+    testing_gameserver::StageReward gold;
+    gold.reposit = NRewardReposit::GoldInven;
+    gold.count = 500;
+    std::vector<NetRewardData> granted;
+    RewardGrants::File(m_Store, m_Account, gold, NRewardWay::Clear, granted);
+    ASSERT_EQ(granted.size(), 1u);
+    EXPECT_EQ(granted[0].RewardCount, 0u);
+    EXPECT_EQ(granted[0].FinalCount, Wealth::GOLD_CNT_MAX);
 }
 
 }  // namespace previewed_limit_cards

@@ -141,9 +141,10 @@ TEST_F(RoadTrialRulesTest, AClearAnswersOnlyForItsKeysGateWhileThatGateIsNext) {
     const Case cases[] = {
         {"the key's gate", nullptr, 1, C::OK},
         {"another gate named", nullptr, 2, C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
+        // The second start closed the first attempt: its key is refused as a key.
         {"the gate cleared with another key",
          [](RoadTrialRulesTest& t) { t.Clear(t.Start(1), 1, NGameResult::CLEAR); }, 1,
-         C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
+         C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH},
         {"the gate skipped",
          [](RoadTrialRulesTest& t) {
              // A reset run that had reached gate 3 may skip there.
@@ -172,7 +173,11 @@ TEST_F(RoadTrialRulesTest, AClearAnswersOnlyForItsKeysGateWhileThatGateIsNext) {
             EXPECT_TRUE(m_Player->modes.attempts.at(key).spent);
         } else {
             EXPECT_EQ(Run().stageClearIndex, before.stageClearIndex);
-            EXPECT_FALSE(m_Player->modes.attempts.at(key).spent) << "a refused clear leaves its key live";
+            // A closed key is gone; any other refused clear leaves its key live.
+            const auto kept = m_Player->modes.attempts.find(key);
+            EXPECT_TRUE(c.code == C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH
+                            ? kept == m_Player->modes.attempts.end()
+                            : !kept->second.spent);
         }
     }
 }
