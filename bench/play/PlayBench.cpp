@@ -1,14 +1,16 @@
-// The scripted play of chapter 1, from the lobby to "chapter 1 cleared", in one process with the stand-ins on
-// loopback, seed 1 and the default fixed step: the client's cost per game second, the peak resident size over
-// the resident size at the lobby before the first battle, and the resident size after the last battle over
-// that after the first. The client's part is its frames from the lobby on, without the scripted player's
-// looking (the walk, the battle watch and the bench's sampling, which run in a frame hook) and without the
-// stand-ins: in instructions, the frames counted with the hook left out and the lock-step client's poll left
-// out (callgrind toggles it; it waits there for the stand-ins, whose threads are not counted); on the wall,
-// the frames' time less the hook's and less the time the frames waited for the stand-ins' replies, each
-// printed on its own line. The resident sizes are the native run's in both forms (under callgrind the
-// process holds callgrind too). Beside the client's part, the whole play is a budget: every instruction of
-// its process, the stand-ins and the looking included, as a tester's `nclient --play chapter1` pays.
+// The scripted plays of chapter 1, from the lobby to "chapter 1 cleared", and of the whole campaign, from the
+// lobby to "campaign cleared", each in one process with the stand-ins on loopback, seed 1 and the default
+// fixed step: the client's cost per game second, the peak resident size over the resident size at the lobby
+// before the first battle, and the resident size after the last battle over that after the first. The
+// client's part is its frames from the lobby on, without the scripted player's looking (the walk, the battle
+// watch and the bench's sampling, which run in a frame hook) and without the stand-ins: in instructions, the
+// frames counted with the hook left out and the lock-step client's poll left out (callgrind toggles it; it
+// waits there for the stand-ins, whose threads are not counted); on the wall, the frames' time less the
+// hook's and less the time the frames waited for the stand-ins' replies, each printed on its own line. The
+// resident sizes are the native run's in both forms (under callgrind the process holds callgrind too). Beside
+// the client's part, the whole play is a budget: every instruction of its process, the stand-ins and the
+// looking included, as a tester's `nclient --play chapter1` (or
+// `--play campaign`) pays.
 #include "bench/common/Ratio.h"
 #include "client/battle/NGameManager.h"
 #include "client/content/NClientContent.h"
@@ -44,7 +46,7 @@ namespace fs = std::filesystem;
 
 constexpr std::uint32_t kSeed = 1;
 constexpr float kStep = 1.0f / 60.0f;
-constexpr std::int64_t kFrameBound = 2'000'000;
+constexpr std::int64_t kFrameBound = 20'000'000;
 constexpr const char* kLobbyScene = "sceneLobbyLv1";
 
 // The resident size in bytes, read from the kernel's page counts (one small read, cheap enough per frame).
@@ -86,7 +88,7 @@ struct Figures {
     eng::Application::Step(kStep);
 }
 
-Figures PlayChapterOne() {
+Figures Play(testing_player::PlayWalk::Goal goal) {
     Figures figures;
     const auto playStart = std::chrono::steady_clock::now();
     const fs::path data = fs::temp_directory_path() / ("bench-play-" + std::to_string(::getpid()));
@@ -105,7 +107,7 @@ Figures PlayChapterOne() {
 
     const auto quiet = [](const std::string&) {};
     testing_player::BattleWatch battles(quiet);
-    testing_player::PlayWalk walk("Nova", battles, quiet);
+    testing_player::PlayWalk walk(goal, "Nova", false, battles, quiet);
     bool measuring = false;
     bool battleBegun = false;
     std::chrono::steady_clock::time_point wallStart;
@@ -178,55 +180,90 @@ Figures PlayChapterOne() {
     return figures;
 }
 
-// The native run's figures, for the resident sizes and the notes: the wall form's run, or one made for them.
-std::optional<Figures> g_Figures;
+constexpr testing_player::PlayWalk::Goal kChapterOne{1};
+constexpr testing_player::PlayWalk::Goal kCampaign{0};
 
-const Figures& Played() {
-    if (!g_Figures) {
-        g_Figures = PlayChapterOne();
-    }
-    return *g_Figures;
+// One play under its own name, so that callgrind counts it apart.
+[[gnu::noinline]] Figures PlayChapterOne() {
+    return Play(kChapterOne);
+}
+[[gnu::noinline]] Figures PlayCampaign() {
+    return Play(kCampaign);
 }
 
-void BM_PlayChapterOne(benchmark::State& state) {
+// The native run's figures of each play, for the resident sizes and the notes: the wall form's run, or one
+// made for them.
+std::optional<Figures> g_Figures[2];
+
+const Figures& Played(bool campaign) {
+    std::optional<Figures>& kept = g_Figures[campaign ? 1 : 0];
+    if (!kept) {
+        kept = campaign ? PlayCampaign() : PlayChapterOne();
+    }
+    return *kept;
+}
+
+// The client's part of a play, timed by its own frames.
+void RunClientPart(benchmark::State& state, bool campaign) {
     Figures figures;
     for (auto _ : state) {
-        figures = PlayChapterOne();
+        figures = campaign ? PlayCampaign() : PlayChapterOne();
         state.SetIterationTime(figures.clientWallSeconds);
     }
     if (!benchsupport::counting::sm_Active) {
-        g_Figures = figures;
+        g_Figures[campaign ? 1 : 0] = figures;
     }
     if (!figures.cleared || figures.gameSeconds <= 0.0) {
-        state.SkipWithError(("the play did not clear chapter 1: " + figures.why).c_str());
+        state.SkipWithError(("the play did not reach its end: " + figures.why).c_str());
         return;
     }
     state.counters[benchsupport::kGameSecondsCounter] = figures.gameSeconds;
     state.counters["blocked_s"] = figures.blockedSeconds;
     state.counters["battles"] = figures.battles;
 }
-// One play is a few seconds of wall time and thousands of frames: one iteration, timed by its own frames.
-BENCHMARK(BM_PlayChapterOne)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // The whole play as a user pays for it: the stand-ins' start, every frame from the first scene on, the
 // scripted player's looking and the stand-ins' threads. The instruction form counts its whole process; the
 // wall form takes the whole time of the process's one play (the client's frames above ran it).
-void BM_PlayChapterOneWhole(benchmark::State& state) {
+void RunWhole(benchmark::State& state, bool campaign) {
     Figures figures;
     for (auto _ : state) {
-        figures = benchsupport::counting::sm_Active ? benchsupport::Count(PlayChapterOne) : Played();
+        figures = benchsupport::counting::sm_Active
+                      ? benchsupport::Count(campaign ? PlayCampaign : PlayChapterOne)
+                      : Played(campaign);
         state.SetIterationTime(figures.wholeWallSeconds);
     }
     if (!figures.cleared) {
-        state.SkipWithError(("the play did not clear chapter 1: " + figures.why).c_str());
+        state.SkipWithError(("the play did not reach its end: " + figures.why).c_str());
     }
 }
+
+// One play is a few seconds of wall time and thousands of frames: one iteration, timed by its own frames.
+void BM_PlayChapterOne(benchmark::State& state) {
+    RunClientPart(state, false);
+}
+BENCHMARK(BM_PlayChapterOne)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+void BM_PlayChapterOneWhole(benchmark::State& state) {
+    RunWhole(state, false);
+}
 BENCHMARK(BM_PlayChapterOneWhole)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// The campaign: every stage of every world from a new guest, by the map's screens.
+void BM_PlayCampaign(benchmark::State& state) {
+    RunClientPart(state, true);
+}
+BENCHMARK(BM_PlayCampaign)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+void BM_PlayCampaignWhole(benchmark::State& state) {
+    RunWhole(state, true);
+}
+BENCHMARK(BM_PlayCampaignWhole)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // The resident sizes of the native run, with its notes printed once before them; none when the play did not
 // clear chapter 1 or read no size.
 std::optional<double> ResidentRatio(bool peakOverLobby) {
-    const Figures& f = Played();
+    const Figures& f = Played(false);
     static bool noted = false;
     if (!noted) {
         noted = true;
@@ -251,6 +288,10 @@ std::optional<double> ResidentRatio(bool peakOverLobby) {
 
 }  // namespace
 
+// The campaign's whole process: its instructions in G and its wall seconds on these machines.
+constexpr double kCampaignBudget = 40.0;
+constexpr double kCampaignWallBudget = 30.0;
+
 int main(int argc, char** argv) {
     eng::Log::SetConsoleLevel(eng::LogLevel::Error);
     using benchsupport::GoalForm;
@@ -272,6 +313,23 @@ int main(int argc, char** argv) {
                                             .budgetUnit = 1.0e9,
                                             .wallName = "play_chapter1_process_wall_s",
                                             .wallLimit = 1.0,
+                                            .singleRun = true},
+                                           {.name = "play_campaign_instructions_per_game_s",
+                                            .numerator = "BM_PlayCampaign/iterations:1/manual_time",
+                                            .limit = 3.5,
+                                            .form = GoalForm::PerGameSecond,
+                                            .numeratorToggles = {"eng::LockStepHttpClient::Poll()"},
+                                            .wallName = "play_campaign_wall_ms_per_game_s",
+                                            .wallLimit = 1.0,
+                                            .singleRun = true},
+                                           {.name = "play_campaign_process_g_instructions",
+                                            .numerator = "BM_PlayCampaignWhole/iterations:1/manual_time",
+                                            .limit = kCampaignBudget,
+                                            .form = GoalForm::Budget,
+                                            .wholeProcess = true,
+                                            .budgetUnit = 1.0e9,
+                                            .wallName = "play_campaign_process_wall_s",
+                                            .wallLimit = kCampaignWallBudget,
                                             .singleRun = true},
                                            {.name = "play_chapter1_peak_rss_over_lobby",
                                             .limit = 1.5,

@@ -143,10 +143,13 @@ TEST_F(PlayRunTest, APlayThatCannotGoOnExitsOneNamingWhereItStopped) {
     }
     // Another play's name is refused in one line.
     Launch other;
-    other.args = {"--data", (m_Root / "other").string(), "--play", "chapter2"};
-    const ProgramRun refused = Start(other);
-    EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_EQ(refused.out, "end: exit 2, --play: \"chapter2\" is no play (chapter1)\n");
+    for (const char* name : {"chapter0", "chapter", "chapterx", "world1"}) {
+        other.args = {"--data", (m_Root / "other").string(), "--play", name};
+        const ProgramRun refused = Start(other);
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_EQ(refused.out, "end: exit 2, --play: \"" + std::string(name) +
+                                   "\" is no play (campaign, or chapterN such as chapter1)\n");
+    }
 }
 
 }  // namespace
