@@ -50,9 +50,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/physics/Physics.h"
 #include "engine/net/Http.h"
+#include "engine/physics/Physics.h"
 #include "engine/testing/Testing.h"
+#include "tests/support/CampaignRows.h"
 #include "tests/support/RecordingHttpClient.h"
 
 #include <benchmark/benchmark.h>
@@ -64,7 +65,7 @@
 
 namespace {
 
-constexpr int kStage = 201001;
+const int kStage = testsupport::SampleStage(2, NLevelOfDifficulty::Easy, 1);
 constexpr int kPlayerHeroes[] = {1001, 1002, 1003, 1001, 1002};
 constexpr float kEnemyGap = 0.2f;
 
@@ -580,8 +581,8 @@ BENCHMARK(BM_UnitStepsAndCrowdTenAgainstTen)
     return frame;
 }
 
-// Whole battles: each is the same seeded battle (1,657 frames from seed 25), the first of a run too; the first
-// is left out of the count all the same, as the warm-up of every counted side is.
+// Whole battles: each is the same seeded battle (1,657 frames from seed 25), the first of a run too; the
+// first is left out of the count all the same, as the warm-up of every counted side is.
 void BM_WholeThreeWaveBattle(benchmark::State& state) {
     NDataManager* data = Prepare();
     PlayWholeBattle(*data);

@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Writes the sample campaign's rows into the sample pack's tables.
 
-The campaign is 2 worlds of 2 chapters (chapters are numbered across all worlds: world 1 holds chapters 1 and
-2, world 2 chapters 3 and 4). Every chapter has 10 stage slots at Easy and Normal (slots 1 to 9 on the map,
-slot 10 the crystal slot, the chapter's boss); chapter 1 also has Epic slots 1 to 9, whose crystal slot opens
-the crystal dungeon of its epic-dungeon row. Stage index = chapter * 100000 + (difficulty + 1) * 1000 + slot.
+The campaign is 3 worlds of 3 chapters (chapters are numbered across all worlds: world 1 holds chapters 1 to
+3, world 2 chapters 4 to 6, world 3 chapters 7 to 9). Every chapter has 10 stage slots at Easy and Normal
+(slots 1 to 9 on the map, slot 10 the crystal slot, the chapter's boss) and Epic slots 1 to 9, whose crystal
+slot is the entrance of the chapter's crystal dungeon (its epic-dungeon row, opened by slot 9). Stages are
+numbered from 1 in the order of play, which is the order the progress climbs: world by world, each at Easy (its
+chapters in order, their slots in order), then at Normal, then at Epic: 87 stages a world, 261 in all, so that
+every content lock's stage is a campaign stage.
 
 Each table file keeps every row the campaign does not own (other modes' stages, raids, the hand-written rows
 the tests read); the rows it owns are replaced in place by key and new ones are added at the end in key
@@ -32,29 +35,60 @@ CONSTANTS_HEADER = os.path.join(TOOLS, "..", "..", "client", "data", "NConstants
 
 EASY, NORMAL, EPIC = 0, 1, 2
 DIFFICULTY_NAMES = ("Easy", "Normal", "Epic")
-CHAPTERS = (1, 2, 3, 4)
+WORLDS, CHAPTERS_PER_WORLD = 3, 3
+CHAPTERS = tuple(range(1, WORLDS * CHAPTERS_PER_WORLD + 1))
 SLOTS = 10
-EPIC_CHAPTER = 1
-
-
-def stage_index(chapter, difficulty, slot):
-    return chapter * 100000 + (difficulty + 1) * 1000 + slot
+# The Epic crystal slot (10) is no stage: it opens the chapter's crystal dungeon.
+EPIC_SLOTS = 9
+DIFFICULTIES = (EASY, NORMAL, EPIC)
 
 
 def world_of(chapter):
-    return (chapter + 1) // 2
+    return (chapter - 1) // CHAPTERS_PER_WORLD + 1
+
+
+def slots_of(difficulty):
+    return EPIC_SLOTS if difficulty == EPIC else SLOTS
+
+
+def play_order():
+    """(chapter, difficulty, slot) of every campaign stage in the order of play."""
+    out = []
+    for world in range(1, WORLDS + 1):
+        chapters = [c for c in CHAPTERS if world_of(c) == world]
+        for difficulty in DIFFICULTIES:
+            for chapter in chapters:
+                out.extend((chapter, difficulty, slot) for slot in range(1, slots_of(difficulty) + 1))
+    return out
+
+
+STAGE_INDEXES = {place: n for n, place in enumerate(play_order(), start=1)}
+LAST_STAGE = len(STAGE_INDEXES)
+
+
+def stage_index(chapter, difficulty, slot):
+    return STAGE_INDEXES[(chapter, difficulty, slot)]
+
+
+def old_stage_index(chapter, difficulty, slot):
+    """The number a stage had before the campaign was numbered in the order of play (rows still so numbered
+    are moved or dropped)."""
+    return chapter * 100000 + (difficulty + 1) * 1000 + slot
 
 
 # The stage rows written by hand before the campaign: chapter 2's first three, whose battles the tests
-# follow (three waves of five monsters, timed waves, the boss wave), stay as they are.
-HAND_STAGES = {201001, 201002, 201003}
+# follow (three waves of five monsters, timed waves, the boss wave), stay as they are but for their number.
+HAND_STAGES = {stage_index(2, EASY, slot) for slot in (1, 2, 3)}
+HAND_STAGE_MOVES = {old_stage_index(2, EASY, slot): stage_index(2, EASY, slot) for slot in (1, 2, 3)}
+TIMED_STAGE = stage_index(2, EASY, 2)
+GOLEM_SUB_WAVES, TIMED_LAST_WAVE = 4510, 4504
 # The first stage keeps what the table tests read of it: a second wave of two troops with a trap, a wave
 # reward and a guest hero in the deck for the first run; the guest is of a start troop hero's family, so the
 # start dialog asks whether the guest may take that place.
-FIRST_STAGE = 101001
+FIRST_STAGE = stage_index(1, EASY, 1)
 # The stage staged between cut-scenes of their own scene: a start cut-scene before its battle and a wave-clear
 # one after it (rows of CutScene.xml).
-CUT_SCENE_STAGE = 102002
+CUT_SCENE_STAGE = stage_index(1, NORMAL, 2)
 CUT_SCENE_START = 4
 CUT_SCENE_WAVE_CLEAR = 5
 FIRST_STAGE_WAVES = ((4511,), (4511, 4512))
@@ -89,7 +123,8 @@ HERO_CHANCE_TABLE, HERO_CHANCE_DATA = 7003, 7105
 # Items the stage rewards drop: the skill stone and the enhance material.
 DROP_ITEMS = (5014, 5006)
 # Scene paths of the string table (the battle field scenes the pack builds).
-SCENE_PATHS = {1: (51, 52, 53), 2: (67, 68), 3: (67,), 4: (67,)}
+SCENE_PATHS = {1: (51, 52, 53), 2: (67, 68)}
+OTHER_SCENES = (67,)
 
 
 def waves_of(slot):
@@ -98,8 +133,13 @@ def waves_of(slot):
 
 
 def level_of(chapter, difficulty, slot):
-    """Enemy levels rise slot by slot, chapter by chapter and by difficulty."""
-    return 1 + (chapter - 1) * 4 + (slot - 1) // 3 + difficulty * 8
+    """Enemy levels rise with the order of play, so that a troop grown by the clears before meets each stage
+    a little stronger than the last."""
+    return 1 + (stage_index(chapter, difficulty, slot) - 1) * LEVEL_RISE // (LAST_STAGE - 1)
+
+
+# The last stage's enemy level less the first's.
+LEVEL_RISE = 36
 
 
 def troops_of(chapter, difficulty, slot):
@@ -120,20 +160,17 @@ def troops_of(chapter, difficulty, slot):
     return out
 
 
+# A stage's reward row: 110000 + its index.
+STAGE_REWARD_BEGIN = 110000
+
+
 def stage_reward_id(chapter, difficulty, slot):
-    return 10000 + stage_index(chapter, difficulty, slot) % 100000 + chapter * 100000
+    return STAGE_REWARD_BEGIN + stage_index(chapter, difficulty, slot)
 
 
 def campaign_stages():
-    """(index, chapter, difficulty, slot) of every owned stage row, in index order."""
-    out = []
-    for chapter in CHAPTERS:
-        difficulties = (EASY, NORMAL, EPIC) if chapter == EPIC_CHAPTER else (EASY, NORMAL)
-        for difficulty in difficulties:
-            last = 9 if difficulty == EPIC else SLOTS
-            for slot in range(1, last + 1):
-                out.append((stage_index(chapter, difficulty, slot), chapter, difficulty, slot))
-    return out
+    """(index, chapter, difficulty, slot) of every campaign stage row, in index order."""
+    return [(index, *place) for place, index in STAGE_INDEXES.items()]
 
 
 # ---- rows ----
@@ -142,7 +179,7 @@ def campaign_stages():
 def stage_row(index, chapter, difficulty, slot):
     level = level_of(chapter, difficulty, slot)
     crystals = (5 + slot // 4) if difficulty == EASY else (8 + slot // 5) if difficulty == NORMAL else 10
-    scenes = SCENE_PATHS[chapter]
+    scenes = SCENE_PATHS.get(chapter, OTHER_SCENES)
     first = index == FIRST_STAGE
     waves = "".join(
         "\n      <spawnTroop><wavePurpose>Eliminate</wavePurpose><purposeValue>0</purposeValue><cutScene>0</cutScene>"
@@ -171,15 +208,34 @@ def stage_row(index, chapter, difficulty, slot):
         f"    <spawnTroopList>{waves}\n    </spawnTroopList>{extras}\n  </Stage>")
 
 
-def epic_dungeon_stage_row():
-    """The crystal dungeon's Epic step (its Easy and Normal steps are 3001 and 3002)."""
+# Each chapter's crystal dungeon is its epic-dungeon row (keyed by the chapter) of three steps, Easy to Epic:
+# chapter c's steps are stages 3000 + 3 (c - 1) + 1 to 3. Chapter 1's Easy and Normal steps (3001, 3002) are
+# hand-written rows; every other step is made here, its level rising with the chapter.
+EPIC_DUNGEON_BEGIN = 3000
+HAND_DUNGEON_STAGES = {3001, 3002}
+EPIC_DUNGEON_REWARD = 6006
+
+
+def epic_dungeon_stage(chapter, step):
+    return EPIC_DUNGEON_BEGIN + 3 * (chapter - 1) + step + 1
+
+
+def epic_dungeon_stage_row(chapter, step):
+    level = 5 + 10 * step + 2 * (chapter - 1)
+    waves = ((MIDDLE[0],), (BOSS,)) if step < EPIC else ((BOSS,),)
     return (
-        "  <Stage>\n    <id>3003</id><needCrystal>14</needCrystal><stagePathList>55</stagePathList>"
-        "<world>WorldNameEpic</world><chapter>1</chapter><slot>1</slot><levelOfDifficulty>Epic</levelOfDifficulty>\n"
-        "    <rewardId>6006</rewardId><stageLevel>25</stageLevel><gameMode>CrystalDungeon</gameMode>"
-        "<stagePower>5000</stagePower><skillLevel>5</skillLevel>\n    <spawnTroopList>\n"
-        "      <spawnTroop><wavePurpose>Eliminate</wavePurpose><purposeValue>0</purposeValue>"
-        f"<troopList>{BOSS}</troopList></spawnTroop>\n    </spawnTroopList>\n  </Stage>")
+        f"  <Stage>\n    <id>{epic_dungeon_stage(chapter, step)}</id><needCrystal>{10 + 2 * step}</needCrystal>"
+        f"<stagePathList>55</stagePathList><world>WorldNameEpic</world><chapter>{chapter}</chapter><slot>1</slot>"
+        f"<levelOfDifficulty>{DIFFICULTY_NAMES[step]}</levelOfDifficulty>\n"
+        f"    <rewardId>{EPIC_DUNGEON_REWARD}</rewardId><stageLevel>{level}</stageLevel>"
+        f"<gameMode>CrystalDungeon</gameMode><stagePower>{600 + 150 * level}</stagePower>"
+        f"<skillLevel>{1 + level // 8}</skillLevel>\n    <spawnTroopList>{waves_xml(waves)}\n"
+        "    </spawnTroopList>\n  </Stage>")
+
+
+def epic_dungeon_stage_rows():
+    return {epic_dungeon_stage(c, step): epic_dungeon_stage_row(c, step) for c in CHAPTERS for step in DIFFICULTIES
+            if epic_dungeon_stage(c, step) not in HAND_DUNGEON_STAGES}
 
 
 def troop_row(index, cards, formation="FormationType_32", classes="0,0,0,0,0"):
@@ -209,7 +265,7 @@ def stage_reward_row(chapter, difficulty, slot):
 
 
 def star_reward_id(chapter, difficulty, number):
-    return 6100 + chapter * 20 + difficulty * 5 + number
+    return 130000 + chapter * 100 + difficulty * 10 + number
 
 
 # Star thresholds of the 5 star rewards of a chapter and difficulty (a stage gives at most 3 stars).
@@ -236,8 +292,7 @@ def star_reward_row(chapter, difficulty, number):
 
 def chapter_row(chapter):
     lists = []
-    difficulties = (EASY, NORMAL, EPIC) if chapter == EPIC_CHAPTER else (EASY, NORMAL)
-    for difficulty in difficulties:
+    for difficulty in DIFFICULTIES:
         for number, need in enumerate(STAR_NEEDS[difficulty], start=1):
             tag = f"starRewardId0{difficulty + 1}"
             lists.append(f"    <{tag}><star_count>{need}</star_count>"
@@ -248,17 +303,16 @@ def chapter_row(chapter):
 
 
 def world_row(world):
-    locked = "false" if world == 1 else "true"
+    """Every world of the sample campaign is open: world n + 1 waits only for world n's Epic clear."""
     return (f"  <World><id>{world}</id><worldName>World_Name_{world:04d}</worldName>"
-            f"<lockWorkd>{locked}</lockWorkd></World>")
+            "<lockWorkd>false</lockWorkd></World>")
 
 
-def epic_dungeon_row():
-    return ("  <EpicDungeon>\n    <id>1</id>\n    <epicDungeon>\n"
-            "      <DungeonInfo><type>Easy</type><stageId>3001</stageId></DungeonInfo>\n"
-            "      <DungeonInfo><type>Normal</type><stageId>3002</stageId></DungeonInfo>\n"
-            "      <DungeonInfo><type>Epic</type><stageId>3003</stageId></DungeonInfo>\n"
-            "    </epicDungeon>\n  </EpicDungeon>")
+def epic_dungeon_row(chapter):
+    infos = "".join(f"      <DungeonInfo><type>{DIFFICULTY_NAMES[step]}</type>"
+                    f"<stageId>{epic_dungeon_stage(chapter, step)}</stageId></DungeonInfo>\n"
+                    for step in DIFFICULTIES)
+    return f"  <EpicDungeon>\n    <id>{chapter}</id>\n    <epicDungeon>\n{infos}    </epicDungeon>\n  </EpicDungeon>"
 
 
 def ticket_row():
@@ -400,16 +454,61 @@ def unlock_stages(header_text):
     return sorted({int(v) for v in re.findall(r"std::uint16_t \w+ = (\d+);", block.group(1))})
 
 
-def unlock_stage_row(index):
-    """A content's unlock stage. The lock compares the adventure depth with the row's index, and every sample
-    campaign stage is numbered above every unlock stage, so an account at the first stage (1-1 at Easy) is
-    past them all: the row is labelled as that stage, so a lock's message names the stage to reach. It belongs to no chapter
-    list (its mode is None), so the map and the campaign's rules never offer it; its one wave keeps it a whole
-    stage row for the table's checks."""
-    return (f"  <Stage>\n    <id>{index}</id><world>World1</world><chapter>1</chapter><slot>1</slot>"
-            "<levelOfDifficulty>Easy</levelOfDifficulty><rewardId>0</rewardId><stageLevel>1</stageLevel>"
-            f"<gameMode>None</gameMode>\n    <spawnTroopList>{waves_xml((SMALL[:1],))}\n    </spawnTroopList>\n"
-            "  </Stage>")
+# ---- the story ----
+
+# The story world (WorldStory1) holds one chapter of three stages at Easy, numbered from the story offset
+# (81000) + 1. Only the first may be entered (the later ones answer "Not provided yet"); it opens once the
+# campaign's third stage is cleared and asks for two heroes of the start troop. The chapter row's id lies
+# apart from the campaign's chapter ids (its chapter number is 1 of its own world).
+STORY_WORLD = 13
+STORY_CHAPTER_ROW = 101
+STORY_OFFSET = 81000
+STORY_STAGES = 3
+STORY_NEED_ADV = stage_index(1, EASY, 3)
+STORY_NEED_HEROES = (1001, 1003)
+STORY_LOCK_HEROES = (1007,)
+STORY_REWARD_BEGIN = 7800
+STORY_ATLAS = 66
+
+
+def story_stage_rows():
+    rows = {}
+    for slot in range(1, STORY_STAGES + 1):
+        index = STORY_OFFSET + slot
+        rows[index] = (
+            f"  <Stage>\n    <id>{index}</id><needCrystal>5</needCrystal><clearEXP>150</clearEXP>"
+            f"<clearUserEXP>30</clearUserEXP><clearGold>600</clearGold>\n"
+            f"    <stagePathList>{SCENE_PATHS[1][(slot - 1) % 3]}</stagePathList><world>WorldStory1</world>"
+            f"<chapter>1</chapter><slot>{slot}</slot><levelOfDifficulty>Easy</levelOfDifficulty>\n"
+            f"    <rewardId>{STORY_REWARD_BEGIN + slot}</rewardId><stageLevel>{1 + slot}</stageLevel>"
+            f"<gameMode>Story</gameMode><stagePower>{750 + 150 * slot}</stagePower><skillLevel>1</skillLevel>\n"
+            f"    <spawnTroopList>{waves_xml(((SMALL[slot % 2],),))}\n    </spawnTroopList>\n  </Stage>")
+    return rows
+
+
+def story_reward_row(slot):
+    gold = 500 * slot
+    return (f"  <RewardData><id>{STORY_REWARD_BEGIN + slot}</id><rewardAccountExp>20</rewardAccountExp>"
+            "<rewardCardExp>40</rewardCardExp>\n"
+            "    <rewardGoldList><rewardGoldInfo><obtainPath>Clear</obtainPath><obtainChance>100</obtainChance>"
+            f"<countMin>{gold}</countMin><countMax>{gold}</countMax></rewardGoldInfo></rewardGoldList>\n"
+            "  </RewardData>")
+
+
+def story_row():
+    """The story of the first story stage, keyed by that stage's index."""
+    return (f"  <Story>\n    <id>{STORY_OFFSET + 1}</id>\n    <subject>Story_Subject_0001</subject>\n"
+            "    <story>Story_Text_0001</story>\n    <storySprite>story_01</storySprite>\n"
+            f"    <needAdv>{STORY_NEED_ADV}</needAdv>\n"
+            f"    <lockHeros>{','.join(map(str, STORY_LOCK_HEROES))}</lockHeros>\n"
+            f"    <needHeros>{','.join(map(str, STORY_NEED_HEROES))}</needHeros>\n"
+            f"    <storyAtlas>{STORY_ATLAS}</storyAtlas>\n  </Story>")
+
+
+def story_chapter_row():
+    return (f"  <Chapter>\n    <id>{STORY_CHAPTER_ROW}</id>\n    <world>WorldStory1</world>\n"
+            f"    <chapter>1</chapter>\n    <chapterName>Chapter_Name_{STORY_CHAPTER_ROW:04d}</chapterName>\n"
+            "  </Chapter>")
 
 
 def game_view_stage_row():
@@ -761,8 +860,10 @@ ITEM_NAMES.update({5101 + kind * 6 + grade: f"{word} {name}" for kind, name in e
                    for grade, word in enumerate(("Worn", "Plain", "Fine", "Rare", "Legend", "Myth"))})
 ITEM_NAMES.update({5141 + kind: f"{name} Charm" for kind, name in enumerate(EQUIPMENT_NAMES)})
 ITEM_NAMES[DAILY_TICKET] = "Daily Pass"
-WORLD_NAMES = {1: "The Vale", 2: "The Ashen Lands"}
-CHAPTER_NAMES = {1: "Training Grounds", 2: "Whispering Wood", 3: "Ashen Pass", 4: "Ember Keep"}
+WORLD_NAMES = {1: "The Vale", 2: "The Ashen Lands", 3: "The Frozen Reach", STORY_WORLD: "The Chronicle"}
+CHAPTER_NAMES = {1: "Training Grounds", 2: "Whispering Wood", 3: "Ashen Pass", 4: "Ember Keep",
+                 5: "Cinder Fields", 6: "Smoke Tower", 7: "Frost Gate", 8: "Ice Hollow", 9: "Winter Throne",
+                 STORY_CHAPTER_ROW: "The First Tale"}
 LABELS = {"Label_Chapter_1": "Easy", "Label_Chapter_2": "Normal", "Label_Chapter_3": "Epic",
           "Label_Chapter_4": "Hell", "Message_EpicDungeon": "Crystal Dungeon"}
 
@@ -836,10 +937,11 @@ def term_row(key, text):
 # ---- files ----
 
 
-def replace_rows(path, tag, key_tag, rows, owned=None):
+def replace_rows(path, tag, key_tag, rows, owned=None, in_place=True):
     """Replaces the rows of the file whose key is in rows (a dict key -> row text), adds the missing ones
     before the root's end in key order and drops the rows owned (a predicate on the key) but not in rows.
-    Every other byte of the file stays."""
+    Not in place, every row of rows is dropped where it stands and all are added in key order, so that rows
+    read in file order come in key order. Every other byte of the file stays."""
     with open(path, encoding="utf-8") as f:
         text = f.read()
     pattern = re.compile(r"(?m)^[ \t]*<%s>.*?</%s>[ \t]*\n" % (tag, tag), re.S)
@@ -853,10 +955,12 @@ def replace_rows(path, tag, key_tag, rows, owned=None):
         key_match = key_pattern.search(match.group(0))
         key = key_match.group(1) if key_match else None
         key = int(key) if key is not None and key.isdigit() else key
-        if key in rows:
+        if key in rows and in_place:
             if key not in seen:
                 out.append(rows[key] + "\n")
             seen.add(key)
+        elif key in rows:
+            continue
         elif owned is not None and key is not None and owned(key):
             continue
         else:
@@ -881,8 +985,24 @@ def existing_terms(samples):
 
 
 def check_hand_rows(path):
+    """Moves the hand-written stage rows still under their old numbers to the new ones (the rows are matched by
+    their id cell alone, so a second run finds nothing to move) and checks that they are there."""
     with open(path, encoding="utf-8") as f:
         text = f.read()
+    moved = text
+    for old, new in HAND_STAGE_MOVES.items():
+        moved = moved.replace(f"<id>{old}</id>", f"<id>{new}</id>")
+    # The timed stage's last wave (two sub-waves, each to be beaten within 10 s) was of golems no troop fells,
+    # so the campaign stood still at it: its sub-waves are the first wave's troop of five.
+    timed = re.search(r"<Stage>\s*<id>%d</id>.*?</Stage>" % TIMED_STAGE, moved, re.S)
+    if timed:
+        row = timed.group(0).replace(f"<troopList>{GOLEM_SUB_WAVES}</troopList>",
+                                     f"<troopList>{TIMED_LAST_WAVE}</troopList>")
+        moved = moved[:timed.start()] + row + moved[timed.end():]
+    if moved != text:
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(moved)
+        text = moved
     missing = [index for index in sorted(HAND_STAGES) if f"<id>{index}</id>" not in text]
     if missing:
         sys.exit(f"gen_campaign: {path} lacks the hand-written stage rows {missing}")
@@ -899,19 +1019,25 @@ def main():
     campaign = campaign_stages()
     owned_stages = {index for index, *_ in campaign} - HAND_STAGES
     stages = {index: stage_row(index, c, d, s) for index, c, d, s in campaign if index in owned_stages}
-    stages[3003] = epic_dungeon_stage_row()
+    # The hand-written rows move with the campaign, so that the table lists the campaign in the order of play
+    # (the client files a world's chapters and a chapter's stages in the table's order).
+    with open(stage_path, encoding="utf-8") as f:
+        stage_text = f.read()
+    for index in HAND_STAGES:
+        row = re.search(r"(?m)^[ \t]*<Stage>\s*<id>%d</id>.*?</Stage>" % index, stage_text, re.S)
+        stages[index] = row.group(0).rstrip()
     mode_stages = {**daily_stage_rows(), **tower_stage_rows(), GAME_VIEW_STAGE: game_view_stage_row(),
                    RAID_STAGE_NORMAL: raid_stage_row(), **road_trial_stage_rows(),
-                   **gate_stage_rows()}
+                   **gate_stage_rows(), **epic_dungeon_stage_rows(), **story_stage_rows()}
     with open(CONSTANTS_HEADER, encoding="utf-8") as f:
         gates = unlock_stages(f.read())
-    if any(gate in mode_stages or gate >= min(HAND_STAGES | {FIRST_STAGE}) for gate in gates):
-        sys.exit(f"gen_campaign: an unlock stage of {gates} clashes with a mode stage or the campaign")
-    mode_stages.update({gate: unlock_stage_row(gate) for gate in gates})
+    # Every content opens at a campaign stage, which the progress reaches by playing.
+    if any(gate not in owned_stages | HAND_STAGES for gate in gates):
+        sys.exit(f"gen_campaign: an unlock stage of {gates} is no campaign stage (1 to {LAST_STAGE})")
     rewards = {stage_reward_id(c, d, s): stage_reward_row(c, d, s) for index, c, d, s in campaign
                if index in owned_stages}
     for chapter in CHAPTERS:
-        for difficulty in ((EASY, NORMAL, EPIC) if chapter == EPIC_CHAPTER else (EASY, NORMAL)):
+        for difficulty in DIFFICULTIES:
             for number in range(1, 6):
                 rewards[star_reward_id(chapter, difficulty, number)] = star_reward_row(chapter, difficulty, number)
     for day in WEEKDAYS:
@@ -920,6 +1046,8 @@ def main():
     for floor in range(1, TOWER_FLOORS + 1):
         rewards[7200 + floor] = tower_reward_row(floor)
     rewards[RAID_REWARD_NORMAL] = raid_reward_row()
+    for slot in range(1, STORY_STAGES + 1):
+        rewards[STORY_REWARD_BEGIN + slot] = story_reward_row(slot)
     rewards[GUILD_ATTENDANCE_REWARD] = guild_attendance_reward_row()
     for k in range(ROAD_TRIAL_GATES):
         rewards[ROAD_TRIAL_REWARD + k] = road_trial_reward_row(k)
@@ -946,26 +1074,39 @@ def main():
     client = {**client, **table_texts}
 
     changed = written_first + [
-        replace_rows(os.path.join(xml, "World.xml"), "World", "id", {w: world_row(w) for w in (1, 2)}),
-        replace_rows(os.path.join(xml, "Chapter.xml"), "Chapter", "id", {c: chapter_row(c) for c in CHAPTERS}),
+        replace_rows(os.path.join(xml, "World.xml"), "World", "id",
+                     {**{w: world_row(w) for w in range(1, WORLDS + 1)}, STORY_WORLD: world_row(STORY_WORLD)}),
+        replace_rows(os.path.join(xml, "Chapter.xml"), "Chapter", "id",
+                     {**{c: chapter_row(c) for c in CHAPTERS}, STORY_CHAPTER_ROW: story_chapter_row()}),
+        replace_rows(os.path.join(xml, "Story.xml"), "Story", "id", {STORY_OFFSET + 1: story_row()},
+                     owned=lambda k: True),
+        # The campaign owns the stage numbers 1 to the last and the rows left under the old numbering
+        # (chapter * 100000 + (difficulty + 1) * 1000 + slot); the content locks' rows of mode None that stood
+        # among them are gone, their numbers now campaign stages.
         replace_rows(stage_path, "Stage", "id", stages,
-                     owned=lambda k: isinstance(k, int) and k // 100000 in CHAPTERS and k not in HAND_STAGES
-                     and k % 1000 <= SLOTS),
+                     owned=lambda k: isinstance(k, int)
+                     and (1 <= k <= LAST_STAGE or (k // 100000 in CHAPTERS and 1 <= k // 1000 % 100 <= 3
+                                                   and k % 1000 <= SLOTS)), in_place=False),
         replace_rows(os.path.join(xml, "Troop.xml"), "Troop", "id",
                      {**{index: troop_row(index, cards) for index, cards in TROOPS.items()},
                       GOLEM_TROOP: troop_row(GOLEM_TROOP, GOLEM_TROOP_CARDS, "FormationType_14", "0,0,7,0,0")},
                      owned=lambda k: isinstance(k, int) and 4511 <= k < 4600),
         replace_rows(os.path.join(xml, "Reward.xml"), "RewardData", "id", rewards,
                      owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 7000 < k < 7300 or 110000 < k < 500000
+                                                             or STORY_REWARD_BEGIN < k < STORY_REWARD_BEGIN + 100
                                                              or ROAD_TRIAL_REWARD <= k < ROAD_TRIAL_REWARD + ROAD_TRIAL_GATES)
                      and k not in reward_keys),
         replace_rows(stage_path, "Stage", "id", mode_stages,
-                     owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 5100 <= k < 5300 or k in gates
+                     owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 5100 <= k < 5300
+                                                             or (EPIC_DUNGEON_BEGIN < k < EPIC_DUNGEON_BEGIN + 1000
+                                                                 and k not in HAND_DUNGEON_STAGES)
+                                                             or STORY_OFFSET < k < STORY_OFFSET + 1000
                                                              or GATE_STAGE_BEGIN < k <= GATE_STAGE_BEGIN + GATE_COUNT
                                                              or ROAD_TRIAL_BEGIN <= k < ROAD_TRIAL_BEGIN + ROAD_TRIAL_GATES)),
         replace_rows(os.path.join(xml, "DailyDungeon.xml"), "DailyDungeon", "id",
                      {row_id: daily_dungeon_row(row_id) for row_id in range(1, 8)}),
-        replace_rows(os.path.join(xml, "EpicDungeon.xml"), "EpicDungeon", "id", {1: epic_dungeon_row()}),
+        replace_rows(os.path.join(xml, "EpicDungeon.xml"), "EpicDungeon", "id",
+                     {c: epic_dungeon_row(c) for c in CHAPTERS}),
         replace_rows(os.path.join(xml, "Item.xml"), "ItemData", "id",
                      {CLEAR_TICKET: ticket_row(), DAILY_TICKET: daily_ticket_row()}),
         replace_rows(os.path.join(xml, "Card.xml"), "CardData", "id",
@@ -983,7 +1124,7 @@ def main():
                      {key: term_row(key, text) for key, text in terms.items()},
                      owned=lambda k: str(k).startswith(TERM_PREFIXES) or k in client),
     ]
-    print(f"gen_campaign: {len(campaign) + 1 + len(mode_stages)} stage rows, {sum(changed)} files changed")
+    print(f"gen_campaign: {len(campaign) + len(mode_stages)} stage rows, {sum(changed)} files changed")
 
 
 if __name__ == "__main__":

@@ -3,8 +3,9 @@
 #include "client/data/NAdvStageDepth.h"
 #include "client/data/NChanceTable.h"
 #include "client/data/NDailyDungeonData.h"
-#include "client/wire/NLevelOfDifficulty.h"
 #include "client/data/NRewardData.h"
+#include "client/wire/NGameMode.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "engine/text/EnumTable.h"
 #include "testing/gameserver/TableFile.h"
 
@@ -35,7 +36,8 @@ float Real(Node row, std::string_view name) {
 
 // What each chance table can yield, flattened: every hero or item of its data rows weighted by its column's
 // chance times its own, shared among the entries of its data row.
-std::optional<std::map<std::uint32_t, ChanceYield>> ReadChanceTables(const std::string& folder, std::string& error) {
+std::optional<std::map<std::uint32_t, ChanceYield>> ReadChanceTables(const std::string& folder,
+                                                                     std::string& error) {
     std::map<std::uint32_t, std::vector<std::uint32_t>> data;
     const bool dataRead = table::ForEachRow(PathOf(folder, "ChanceTableData.xml"), error, [&](Node row) {
         std::vector<std::uint32_t>& yields = data[table::Number(row, "id")];
@@ -168,7 +170,8 @@ std::optional<RewardRows> AdventureTables::ReadRewardRows(const std::string& fol
         ForEachEntry(row, "rewardChanceList", [&](Node cell) {
             StageReward entry = Entry(cell, NRewardReposit::None);
             const std::uint32_t chanceId = table::Number(cell, "chanceId");
-            // The stand-in draws heroes and items from a table; other stores' tables are left to their screens.
+            // The stand-in draws heroes and items from a table; other stores' tables are left to their
+            // screens.
             auto found = chances->find(chanceId);
             if (found == chances->end() || found->second.picks.empty() ||
                 (found->second.reposit != NRewardReposit::CardInven &&
@@ -180,7 +183,8 @@ std::optional<RewardRows> AdventureTables::ReadRewardRows(const std::string& fol
             entries.push_back(entry);
         });
         for (const Currency& currency : kCurrencies) {
-            ForEachEntry(row, currency.list, [&](Node cell) { entries.push_back(Entry(cell, currency.reposit)); });
+            ForEachEntry(row, currency.list,
+                         [&](Node cell) { entries.push_back(Entry(cell, currency.reposit)); });
         }
     });
     if (!read) {
@@ -215,8 +219,8 @@ std::optional<AdventureTables> AdventureTables::Read(const std::string& folder, 
         // -1: no difficulty the stand-in knows; the step then reads as Easy.
         int level = -1;
         if (const Node lodCell = row.Child("levelOfDifficulty")) {
-            level = static_cast<int>(eng::EnumParse<NLevelOfDifficulty>(lodCell.Text()).value_or(
-                static_cast<NLevelOfDifficulty>(-1)));
+            level = static_cast<int>(eng::EnumParse<NLevelOfDifficulty>(lodCell.Text())
+                                         .value_or(static_cast<NLevelOfDifficulty>(-1)));
         }
         rule.step = std::max(level, 0);
         if (const Node spawns = row.Child("spawnTroopList")) {
@@ -230,6 +234,15 @@ std::optional<AdventureTables> AdventureTables::Read(const std::string& folder, 
         const Node modeCell = row.Child("gameMode");
         const bool adventure = !modeCell || modeCell.Text() == "Adventure";
         rule.adventure = adventure;
+        // A mode the stand-in does not know is none of the modes a start plays.
+        rule.mode = modeCell ? eng::EnumParse<NGameMode>(modeCell.Text()).value_or(NGameMode::Max)
+                             : NGameMode::Adventure;
+        if (rule.mode == NGameMode::Story && level >= 0) {
+            tables.storyStages[stage] = {
+                static_cast<std::uint32_t>(rule.chapter),
+                static_cast<std::uint8_t>(std::min<std::uint32_t>(table::Number(row, "slot"), UINT8_MAX)),
+                static_cast<NLevelOfDifficulty>(level)};
+        }
         if (adventure && rule.chapter != 0 && level >= 0 && level < 4) {
             slots[rule.chapter][static_cast<std::size_t>(level)][table::Number(row, "slot")] = stage;
         }
@@ -248,7 +261,9 @@ std::optional<AdventureTables> AdventureTables::Read(const std::string& folder, 
     // the client does.
     const bool chaptersRead = table::ForEachRow(PathOf(folder, "Chapter.xml"), error, [&](Node row) {
         const auto chapter = static_cast<std::int32_t>(table::Number(row, "id"));
-        if (chapter == 0) {
+        // The story world's chapters are no adventure chapters: their stages are the story's.
+        const Node world = row.Child("world");
+        if (chapter == 0 || (world && world.Text() == "WorldStory1")) {
             return;
         }
         ChapterRule& rule = tables.chapters[chapter];
@@ -263,7 +278,8 @@ std::optional<AdventureTables> AdventureTables::Read(const std::string& folder, 
         for (std::size_t level = 0; level < 4; ++level) {
             for (Node entry : row) {
                 if (entry.Name() == kLists[level]) {
-                    rule.starNeeds[level].push_back(static_cast<std::int32_t>(table::Number(entry, "star_count")));
+                    rule.starNeeds[level].push_back(
+                        static_cast<std::int32_t>(table::Number(entry, "star_count")));
                     rule.starRewards[level].push_back(rowOf(table::Number(entry, "rewardId")));
                 }
             }
@@ -273,6 +289,16 @@ std::optional<AdventureTables> AdventureTables::Read(const std::string& folder, 
         return std::nullopt;
     }
     if (!ReadDailyStarts(folder, tables.stages, error)) {
+        return std::nullopt;
+    }
+    // Each story row names the adventure stage its story stage waits for.
+    const bool storiesRead = table::ForEachRow(PathOf(folder, "Story.xml"), error, [&](Node row) {
+        const auto found = tables.storyStages.find(table::Number(row, "id"));
+        if (found != tables.storyStages.end()) {
+            found->second.needAdventure = table::Number(row, "needAdv");
+        }
+    });
+    if (!storiesRead) {
         return std::nullopt;
     }
     const bool questsRead = table::ForEachRow(PathOf(folder, "Quest.xml"), error, [&](Node row) {

@@ -11,12 +11,14 @@
 namespace testing_gameserver {
 
 // The adventure's rules as the stand-in reads them from a table folder: what each stage asks and grants
-// (Stage.xml and the Reward.xml rows it names, hero and item drops resolved through ChanceTable.xml and
-// ChanceTableData.xml), and each chapter's stages, star needs and star-reward contents (Chapter.xml). A
-// missing file has no rows.
+// (Stage.xml and the Reward.xml rows it names, the story stages with their Story.xml rows, hero and item
+// drops resolved through ChanceTable.xml and ChanceTableData.xml), and each chapter's stages, star needs and
+// star-reward contents (Chapter.xml). A missing file has no rows.
 struct AdventureTables {
     std::map<std::uint32_t, StageRule> stages;
     std::map<std::int32_t, ChapterRule> chapters;
+    // The story stages (the stage rows of mode Story) with the adventure stage each story row waits for.
+    std::map<std::uint32_t, StoryStage> storyStages;
     // The quest table's quests (Quest.xml), each with the stage its battle plays.
     std::map<std::int32_t, std::uint32_t> quests;
 

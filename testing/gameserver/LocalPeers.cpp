@@ -158,6 +158,7 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
     m_Server->SetStageRules(std::move(adventure->stages));
     m_Server->SetChapterRules(std::move(adventure->chapters));
     m_Server->SetQuestStages(std::move(adventure->quests));
+    m_Server->SetStoryStages(std::move(adventure->storyStages));
     // The server judges the sample pack's achievements, so that the client's achievement store follows them.
     std::optional<AchievementRules> achievements =
         AchievementRules::ReadTable((fs::path(samples) / "bundle/xml/Achievement.xml").string(), tableError);

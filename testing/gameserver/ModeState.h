@@ -1,7 +1,7 @@
 #pragma once
 
+#include "client/wire/NGameMode.h"
 #include "client/wire/NLevelOfDifficulty.h"
-#include "testing/gameserver/GuildState.h"
 #include "client/wire/NRewardReposit.h"
 #include "client/wire/NRewardWay.h"
 #include "client/wire/NetCardInfo.h"
@@ -11,7 +11,6 @@
 #include "client/wire/NetItemInfo.h"
 #include "client/wire/NetQuestInfo.h"
 #include "client/wire/NetRoadTrialInfo.h"
-#include "testing/gameserver/MercenaryRules.h"
 #include "client/wire/NetShopInfo.h"
 #include "client/wire/NetSkillMacroData.h"
 #include "client/wire/NetTutorialInfo.h"
@@ -19,8 +18,10 @@
 #include "engine/codec/Record.h"
 #include "engine/text/DateTime.h"
 #include "testing/gameserver/AchievementProgress.h"
+#include "testing/gameserver/GuildState.h"
 #include "testing/gameserver/LeagueRules.h"
 #include "testing/gameserver/MarketState.h"
+#include "testing/gameserver/MercenaryRules.h"
 #include "testing/gameserver/StageReward.h"
 
 #include <array>
@@ -232,6 +233,8 @@ struct StageRule {
     std::int32_t step = 0;
     // False for the other modes' stages (dungeons, towers, events) that share the stage table.
     bool adventure = true;
+    // The row's mode (a row without one is an adventure stage): each start plays the rows of its own mode.
+    NGameMode mode = NGameMode::Adventure;
     // The daily dungeon's start that plays the stage: its dungeon's weekday (Sunday 0; -1: no daily start
     // plays it) and the difficulty.
     std::int32_t dailyDayOfWeek = -1;
@@ -250,11 +253,13 @@ struct ChapterRule {
     std::array<std::vector<std::vector<StageReward>>, 4> starRewards{};
 };
 
-// Where a story stage lies: its chapter, its slot on the chapter map (from 1) and its difficulty.
+// Where a story stage lies: its chapter, its slot on the chapter map (from 1) and its difficulty; and the
+// adventure stage its story row asks to be cleared first (0: none).
 struct StoryStage {
     std::uint32_t chapter = 0;
     std::uint8_t slot = 0;
     NLevelOfDifficulty difficulty = NLevelOfDifficulty::Easy;
+    std::uint32_t needAdventure = 0;
 };
 
 // What every account of the stand-in shares: the raid bosses, whose hit points all attackers wear down.

@@ -4,14 +4,68 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/data/NWorldData.h"
+#include "client/wire/NLevelOfDifficulty.h"
+#include "engine/codec/XmlTable.h"
+#include "engine/text/EnumTable.h"
 #include "tests/support/TableRows.h"
 
+#include <fstream>
+#include <map>
 #include <memory>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 namespace testsupport {
+
+// The sample pack's campaign stage at a place: chapter (numbered across the worlds), difficulty and slot,
+// read from the pack's stage table (the adventure rows), so that tests name stages by their place and a new
+// numbering of the pack touches the table alone. A place the table lacks throws, naming it; without the table
+// (a program started outside the project root, which its own start refuses with the folder it needs) every
+// place reads 0.
+inline int SampleStage(int chapter, NLevelOfDifficulty difficulty, int slot) {
+    using Place = std::tuple<int, int, int>;
+    static const std::map<Place, int> stages = [] {
+        std::map<Place, int> out;
+        std::ifstream in("samples/bundle/xml/Stage.xml", std::ios::binary);
+        if (!in) {
+            return out;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        std::optional<eng::XmlTable> table = eng::XmlTable::Parse(text.str());
+        if (!table) {
+            return out;
+        }
+        for (eng::XmlTable::Node row : table->Root()) {
+            if (row.Child("gameMode").Text() != "Adventure") {
+                continue;
+            }
+            const auto level = eng::EnumParse<NLevelOfDifficulty>(row.Child("levelOfDifficulty").Text());
+            if (!level) {
+                continue;
+            }
+            const auto number = [&row](const char* cell) {
+                return std::stoi(std::string(row.Child(cell).Text()));
+            };
+            out[{number("chapter"), static_cast<int>(*level), number("slot")}] = number("id");
+        }
+        return out;
+    }();
+    const auto found = stages.find({chapter, static_cast<int>(difficulty), slot});
+    if (stages.empty()) {
+        return 0;
+    }
+    if (found == stages.end()) {
+        throw std::runtime_error("the sample stage table has no stage at chapter " + std::to_string(chapter) +
+                                 ", " + eng::EnumToString(difficulty) + ", slot " + std::to_string(slot));
+    }
+    return found->second;
+}
 
 // Hands the campaign's stage, chapter and world rows to the table manager; each chapter is given as its
 // number (also its id) and its world. The stage info is not built: the caller runs BuildStageInfo once
@@ -55,7 +109,8 @@ inline constexpr int kPlayableSceneString = 990001;
 inline NStageData& PlayableStage(NDataManager& data, NStageData& row) {
     row.m_SpawnWaveTroop0.emplace();
     row.m_StageScenePath0 = kPlayableSceneString;
-    data.m_StringDataMap.Insert(kPlayableSceneString, std::make_shared<std::string>("scenes/test_stage.scene"));
+    data.m_StringDataMap.Insert(kPlayableSceneString,
+                                std::make_shared<std::string>("scenes/test_stage.scene"));
     return row;
 }
 

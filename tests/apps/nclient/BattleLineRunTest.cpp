@@ -2,6 +2,7 @@
 // account gained and a digest that follows the fought field, held against the stand-in's account and against
 // a replay of the same inputs.
 #include "tests/apps/nclient/ProgramRun.h"
+#include "tests/support/CampaignRows.h"
 
 #include "testing/gameserver/AccountFile.h"
 
@@ -116,8 +117,9 @@ protected:
 // The rewards of the line are the account's change as the stand-in holds it: one grant counted once.
 TEST_F(BattleLineRunTest, AStagesRewardsAreWhatTheAccountGained) {
     std::ofstream(m_Root / "start.json") << R"({"wealth": {"gold": 1000, "ruby": 0}})";
-    const ProgramRun run = Run(
-        "stage", {"--stage", "201001", "--seed", "1", "--start-account", (m_Root / "start.json").string()});
+    const ProgramRun run =
+        Run("stage", {"--stage", std::to_string(testsupport::SampleStage(2, NLevelOfDifficulty::Easy, 1)),
+                      "--seed", "1", "--start-account", (m_Root / "start.json").string()});
     ASSERT_EQ(run.exitCode, 0) << run.LastLine();
     // A run that ends well printed no error on its way (a tap on a button that had hidden again did).
     EXPECT_EQ(run.out.find(" error: "), std::string::npos) << run.out;
@@ -195,11 +197,12 @@ struct ModeCase {
     const char* script;
     const char* started;
     int occurrence;
-    const char* ended;
+    std::string ended;
 };
 
 const ModeCase kModeCases[] = {
-    {"adventure", "adventure", "request AdventureStart: OK", 1, "battle 101001 won"},
+    {"adventure", "adventure", "request AdventureStart: OK", 1,
+     "battle " + std::to_string(testsupport::SampleStage(1, NLevelOfDifficulty::Easy, 1)) + " won"},
     {"tower", "dungeons", "request InfinityTowerStartGame: OK", 1, "battle 5100 won"},
     {"daily dungeon", "dungeons", "request DailyDungeonStart: OK", 1, "expect \" won stars\""},
     {"raid (lost)", "dungeons", "request RaidGameStart: OK", 1, "request RaidGameClear: OK"},

@@ -2,6 +2,7 @@
 #include "testing/gameserver/LocalPeers.h"
 #include "tests/apps/nclient/ProgramRun.h"
 #include "tests/apps/nclient/ScreenCheck.h"
+#include "tests/support/CampaignRows.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,8 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -31,6 +32,14 @@ using nclient_test::Launch;
 using nclient_test::ProgramRun;
 using nclient_test::ReadFile;
 using NclientRunTest = nclient_test::ProgramRunTest;
+
+// The sample stages the runs play, named by their place: chapter 1's first two, its first Epic one, and
+// chapter 2's three-wave stage and boss stage.
+const std::string kFirst = std::to_string(testsupport::SampleStage(1, NLevelOfDifficulty::Easy, 1));
+const std::string kSecond = std::to_string(testsupport::SampleStage(1, NLevelOfDifficulty::Easy, 2));
+const std::string kFirstEpic = std::to_string(testsupport::SampleStage(1, NLevelOfDifficulty::Epic, 1));
+const std::string kThreeWaves = std::to_string(testsupport::SampleStage(2, NLevelOfDifficulty::Easy, 1));
+const std::string kBoss = std::to_string(testsupport::SampleStage(2, NLevelOfDifficulty::Easy, 3));
 
 constexpr const char* kNovaTaken =
     R"({"accounts":[{"userNo":5000,"socialId":"someone-else","nickName":"Nova"}]})";
@@ -157,10 +166,11 @@ TEST_F(NclientRunTest, HelpGivesEveryExitCodeItsWholeMeaningOnItsOwnLines) {
         }
     }
     EXPECT_EQ(rows, codes);
-    EXPECT_EQ(meanings[2].second,
-              "bad options, an unreadable --script file or a bad line in it (named), a malformed --replay log "
-              "(its line is named), a --stage that the samples' tables do not offer, or a bad --start-account "
-              "file");
+    EXPECT_EQ(
+        meanings[2].second,
+        "bad options, an unreadable --script file or a bad line in it (named), a malformed --replay log "
+        "(its line is named), a --stage that the samples' tables do not offer, or a bad --start-account "
+        "file");
 }
 
 // The help's command list and the README's command table name the same commands.
@@ -223,10 +233,10 @@ TEST_F(NclientRunTest, ABadOptionOrAnUnusableFolderIsOneLineAndANonZeroExit) {
         {{"--interactive", "--script", file}, 2, "choose one"},
         {{"--stage", "0"}, 2, "--stage: must be between 1 and 99999999"},
         {{"--stage", "first"}, 2, "--stage: \"first\" is not a whole number"},
-        {{"--stage", "101002", "--script", file}, 2, "goes with neither --interactive nor --script"},
-        {{"--stage", "201003", "--seed", "-1"}, 2, "--seed: must be between 0 and 4294967295"},
-        {{"--stage", "201003", "--seed", "x"}, 2, "--seed: \"x\" is not a whole number"},
-        {{"--record", file, "--stage", "201003"}, 2, "and --stage starts its battle without one"},
+        {{"--stage", kSecond, "--script", file}, 2, "goes with neither --interactive nor --script"},
+        {{"--stage", kBoss, "--seed", "-1"}, 2, "--seed: must be between 0 and 4294967295"},
+        {{"--stage", kBoss, "--seed", "x"}, 2, "--seed: \"x\" is not a whole number"},
+        {{"--record", file, "--stage", kBoss}, 2, "and --stage starts its battle without one"},
         {{"--replay", file, "--script", file}, 2, "--replay plays the log's inputs alone"},
         {{"--record", file, "--server", "http://127.0.0.1:9"}, 2, "--record needs the stand-ins of this run"},
         {{"--replay", file}, 2, "line 1: not an nclient input log"},
@@ -306,21 +316,22 @@ TEST_F(NclientRunTest, StageStartsThatStageAfterTheWalkOrSaysWhyItCannot) {
 
     // Frames enough for the walk (which closes the login's attendance board) and the start under the
     // sanitizer build, whose loopback answers take more frames.
-    const ProgramRun started = Walk({"--stage", "101001", "--frames", "1800"});
-    for (const char* line :
-         {"stage 101001: start (chapter 1, slot 1, 5 crystals)",
-          "start check \"Kaya joins this battle as a guest. Go on?\": yes", "request AdventureStart: OK"}) {
+    const ProgramRun started = Walk({"--stage", kFirst, "--frames", "1800"});
+    for (const std::string& line :
+         std::vector<std::string>{"stage " + kFirst + ": start (chapter 1, slot 1, 5 crystals)",
+                                  "start check \"Kaya joins this battle as a guest. Go on?\": yes",
+                                  "request AdventureStart: OK"}) {
         EXPECT_TRUE(started.Says(line)) << line << "\n" << started.out;
     }
     EXPECT_NE(started.exitCode, 7) << started.LastLine();
 
     // The three-wave sample stage is played to its win, the heroes fighting on their own.
-    const ProgramRun won = Walk({"--stage", "201001"});
+    const ProgramRun won = Walk({"--stage", kThreeWaves});
     EXPECT_EQ(won.exitCode, 0) << won.LastLine();
     // Its battle screen, last panel and the result buttons' road are the player's.
     EXPECT_EQ(nclient_test::ScreenFindingLines(won.out), std::vector<std::string>{});
     EXPECT_EQ(nclient_test::UnexpectedErrors(won.err, {}), std::vector<std::string>{});
-    EXPECT_EQ(won.LastLine().rfind("end: exit 0, stage 201001 won with 15 kills; gold ", 0), 0u)
+    EXPECT_EQ(won.LastLine().rfind("end: exit 0, stage " + kThreeWaves + " won with 15 kills; gold ", 0), 0u)
         << won.LastLine();
     for (const char* line : {"request AdventureWaveClear: OK", "battle state NGameState_GameClear at"}) {
         EXPECT_TRUE(won.Says(line)) << line << "\n" << won.out;
@@ -358,15 +369,15 @@ TEST_F(NclientRunTest, ABattleNobodyCanWinEndsAtTheStagesTimeLimitAsALoss) {
     std::ofstream(abilities, std::ios::trunc) << table;
     // The client reads its tables from the bundles the resource host serves.
     std::string error;
-    ASSERT_TRUE(
-        NBundleWriter::PackFolder((samples / "bundle").string(), (samples / "packed").string(), "Linux", &error))
+    ASSERT_TRUE(NBundleWriter::PackFolder((samples / "bundle").string(), (samples / "packed").string(),
+                                          "Linux", &error))
         << error;
-    const ProgramRun lost = Walk({"--stage", "201001", "--seed", "1", "--samples", samples.string()});
+    const ProgramRun lost = Walk({"--stage", kThreeWaves, "--seed", "1", "--samples", samples.string()});
     EXPECT_EQ(lost.exitCode, 8) << lost.LastLine();
-    EXPECT_EQ(lost.LastLine().rfind("end: exit 8, stage 201001 lost", 0), 0u) << lost.LastLine();
+    EXPECT_EQ(lost.LastLine().rfind("end: exit 8, stage " + kThreeWaves + " lost", 0), 0u) << lost.LastLine();
     EXPECT_TRUE(lost.Says("dialog NOkMessageBoxPreFab \"Notice\" \"Time is up.\"")) << lost.LastLine();
     EXPECT_TRUE(lost.Says("battle state NGameState_GameOverWait at 3600")) << lost.LastLine();
-    static const std::regex line("battle 201001 lost stars 0 frames ([0-9]+) rewards none digest ");
+    const std::regex line("battle " + kThreeWaves + " lost stars 0 frames ([0-9]+) rewards none digest ");
     std::smatch match;
     ASSERT_TRUE(std::regex_search(lost.out, match, line)) << lost.LastLine();
     // The line counts the hour's fight, far past the 90 game seconds a quiet run may stand.
@@ -402,7 +413,7 @@ TEST_F(NclientRunTest, TheSameSeedGivesTheSameBattleLines) {
     std::vector<std::vector<std::string>> battles;
     for (const char* folder : {"first", "second"}) {
         Launch launch;
-        launch.args = {"--data", (m_Root / folder).string(), "--stage", "201003", "--seed", "5"};
+        launch.args = {"--data", (m_Root / folder).string(), "--stage", kBoss, "--seed", "5"};
         const ProgramRun run = Start(launch);
         ASSERT_EQ(run.exitCode, 0) << run.LastLine();
         for (const char* line :
@@ -569,11 +580,11 @@ TEST_F(NclientRunTest, AnInteractiveSessionFromAPipeAnswersEachCommandAndEndsCle
 TEST_F(NclientRunTest, TheWalkAndTheStageRunSkipATutorialOverTheLobby) {
     struct Case {
         std::vector<std::string> args;
-        const char* end;
+        std::string end;
     };
     const Case cases[] = {
         {{"--fresh-tutorials", "--seed", "1"}, "end: exit 0, the walk reached its end; "},
-        {{"--fresh-tutorials", "--seed", "1", "--stage", "101001"}, "end: exit 0, stage 101001 won"},
+        {{"--fresh-tutorials", "--seed", "1", "--stage", kFirst}, "end: exit 0, stage " + kFirst + " won"},
         {{"--fresh-tutorials", "--play", "chapter1"}, "end: exit 0, chapter 1 cleared; "},
     };
     for (const Case& c : cases) {
@@ -637,23 +648,27 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
         std::vector<std::string> options;
     };
     const std::string lobbyButton = "UI Root/UI Camera/NSceneLobbyRootGui/Btn_Adventure";
-    const std::string talkFrame = "UI Root/UI Camera/NTutorialManagerGui/Frame/TutoStep04/NTutoTalkFrame/BtnNext";
+    const std::string talkFrame =
+        "UI Root/UI Camera/NTutorialManagerGui/Frame/TutoStep04/NTutoTalkFrame/BtnNext";
     const std::string missed =
         "the touch did not reach \"" + lobbyButton + "\": \"" + talkFrame + "\" took it";
     for (const Case& c : {
-             Case{"wait 1\nfl\xffy away\nquit\n", 2,
+             Case{"wait 1\nfl\xffy away\nquit\n",
+                  2,
                   "end: exit 2, --script " + (m_Root / "script.txt").string() +
                       ": line 2: error: unknown command \"fl\\xffy\" (dump, tap, drag, type, key, wait, "
                       "walk, expect, send, help, quit)",
                   "",
                   {}},
-             Case{"wait dialog NUserTermsVoskoDlg\ntap NUserTermsVoskoDlg/No_Such_Button\nquit\n", 4,
+             Case{"wait dialog NUserTermsVoskoDlg\ntap NUserTermsVoskoDlg/No_Such_Button\nquit\n",
+                  4,
                   "end: exit 4, failed at line 2: tap NUserTermsVoskoDlg/No_Such_Button: no widget at "
                   "\"NUserTermsVoskoDlg/No_Such_Button\"; scene sceneTitle; dialog NUserTermsVoskoDlg",
                   "",
                   {}},
              // The lobby's first tutorial stands over the lobby: its talk frame takes the button's touch.
-             Case{"walk lobby\ntap \"" + lobbyButton + "\"\nquit\n", 4,
+             Case{"walk lobby\ntap \"" + lobbyButton + "\"\nquit\n",
+                  4,
                   "end: exit 4, failed at line 2: tap \"" + lobbyButton + "\": " + missed +
                       "; scene sceneLobbyLv1; dialog NPanelTopMenu",
                   " tap " + lobbyButton + "\n",
@@ -687,7 +702,8 @@ TEST_F(NclientRunTest, SigintAndSigtermRunTheQuitRoadAndExitWithTheirCodes) {
         fs::remove_all(Data());
         std::ofstream(m_Root / "hold.txt", std::ios::trunc) << "walk lobby\nwait 1000000\n";
         Launch launch;
-        launch.args = {"--data", Data().string(), "--frames", "0", "--script", (m_Root / "hold.txt").string()};
+        launch.args = {"--data", Data().string(), "--frames",
+                       "0",      "--script",      (m_Root / "hold.txt").string()};
         launch.signalOn = c.signal;
         launch.signalAfter = "request UserNickRegist: OK";
         const ProgramRun run = Start(launch);
@@ -765,14 +781,15 @@ TEST_F(NclientRunTest, TheClientsOwnEndsNameTheirCause) {
 TEST_F(NclientRunTest, EveryRequestPrintsItsResultCodeAndDebugAddsSizeAndWaitToTheLog) {
     const ProgramRun walk = Walk({"--seed", "1"});
     ASSERT_EQ(walk.exitCode, 0) << walk.LastLine();
-    for (const char* line : {"request UserLogin: OK\n", "request UserNickRegist: OK\n", "request ItemListAll: OK\n",
-                             "request AdventureCrystalInfo: OK\n"}) {
+    for (const char* line : {"request UserLogin: OK\n", "request UserNickRegist: OK\n",
+                             "request ItemListAll: OK\n", "request AdventureCrystalInfo: OK\n"}) {
         EXPECT_TRUE(walk.Says(line)) << line;
     }
     fs::remove_all(Data());
     const ProgramRun debug = Walk({"--seed", "1", "--log-level", "debug"});
     ASSERT_EQ(debug.exitCode, 0) << debug.LastLine();
-    static const std::regex detailed("request UserLogin: OK \\([0-9]+ bytes, waited [0-9]+\\.[0-9]{3} s\\)\n");
+    static const std::regex detailed(
+        "request UserLogin: OK \\([0-9]+ bytes, waited [0-9]+\\.[0-9]{3} s\\)\n");
     EXPECT_TRUE(std::regex_search(debug.err, detailed)) << debug.err.substr(0, 3000);
     static const std::regex terms("dialog [A-Za-z]+: terms (caption|content) [A-Za-z_]+");
     EXPECT_TRUE(std::regex_search(debug.err, terms)) << debug.err.substr(0, 3000);
@@ -784,11 +801,13 @@ TEST_F(NclientRunTest, ListStagesPrintsTheSamplesAdventureStagesByChapterAndSlot
     launch.args = {"--list", "stages"};
     const ProgramRun run = Start(launch);
     EXPECT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_EQ(run.out.rfind("stage 101001: world 1, chapter 1-1 Easy\nstage 101002: world 1, chapter 1-2 Easy\n", 0),
+    EXPECT_EQ(run.out.rfind("stage " + kFirst + ": world 1, chapter 1-1 Easy\nstage " + kSecond +
+                                ": world 1, chapter 1-2 Easy\n",
+                            0),
               0u)
         << run.out;
     // The difficulties by their own names, the third of them included.
-    EXPECT_TRUE(run.Says("stage 103001: world 1, chapter 1-1 Epic\n")) << run.out;
+    EXPECT_TRUE(run.Says("stage " + kFirstEpic + ": world 1, chapter 1-1 Epic\n")) << run.out;
     EXPECT_EQ(run.LastLine().rfind("end: exit 0, ", 0), 0u) << run.LastLine();
 
     launch.args = {"--list", "heroes"};
@@ -811,10 +830,10 @@ TEST_F(NclientRunTest, ABattleRequestWithoutAnAnswerEndsTheStageRunNamingIt) {
             << peers.Error();
         peers.Server().SetFault(c.packet, testing_gameserver::Fault::NoAnswer);
         fs::remove_all(Data());
-        const ProgramRun run = Walk({"--server", peers.Server().BaseUrl(), "--stage", "101001"});
+        const ProgramRun run = Walk({"--server", peers.Server().BaseUrl(), "--stage", kFirst});
         EXPECT_EQ(run.exitCode, c.exitCode) << c.packet << "\n" << run.LastLine();
         EXPECT_EQ(run.LastLine().rfind("end: exit " + std::to_string(c.exitCode) + ", the battle's request " +
-                                           c.packet + " of stage 101001 got no answer (",
+                                           c.packet + " of stage " + kFirst + " got no answer (",
                                        0),
                   0u)
             << run.LastLine();
@@ -832,11 +851,13 @@ TEST_F(NclientRunTest, TheStuckLineNamesEveryPendingRequest) {
     }
     std::ofstream(m_Root / "script.txt") << "walk lobby\nsend FriendList {}\nsend PostList {}\n"
                                             "wait dialog NoSuchDialog 30\nquit\n";
-    const ProgramRun run = Walk({"--server", peers.Server().BaseUrl(), "--script", (m_Root / "script.txt").string()});
+    const ProgramRun run =
+        Walk({"--server", peers.Server().BaseUrl(), "--script", (m_Root / "script.txt").string()});
     EXPECT_EQ(run.exitCode, 4) << run.LastLine();
-    EXPECT_EQ(run.LastLine().rfind("end: exit 4, stuck at line 4: wait dialog NoSuchDialog 30: not within 30 frames; "
-                                   "requests pending: FriendList, PostList; scene sceneLobbyLv1; ",
-                                   0),
+    EXPECT_EQ(run.LastLine().rfind(
+                  "end: exit 4, stuck at line 4: wait dialog NoSuchDialog 30: not within 30 frames; "
+                  "requests pending: FriendList, PostList; scene sceneLobbyLv1; ",
+                  0),
               0u)
         << run.LastLine();
     peers.Server().Stop();
@@ -860,17 +881,19 @@ TEST_F(NclientRunTest, AWonClearAnswerWithoutItsMembersIsABadReply) {
             << peers.Error();
         peers.Server().SetReply("AdventureClear", c.reply);
         fs::remove_all(Data());
-        const ProgramRun run = Walk({"--server", peers.Server().BaseUrl(), "--stage", "101001", "--seed", "1"});
+        const ProgramRun run = Walk({"--server", peers.Server().BaseUrl(), "--stage", kFirst, "--seed", "1"});
         EXPECT_EQ(run.exitCode, 5) << run.LastLine();
-        EXPECT_TRUE(run.Says(" request AdventureClear: failed (the reply has no " + std::string(c.missing) + ")\n"))
+        EXPECT_TRUE(
+            run.Says(" request AdventureClear: failed (the reply has no " + std::string(c.missing) + ")\n"))
             << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
-        EXPECT_EQ(run.LastLine().rfind("end: exit 5, the battle's request AdventureClear of stage 101001 failed "
-                                       "(failed: the reply has no " +
+        EXPECT_EQ(run.LastLine().rfind("end: exit 5, the battle's request AdventureClear of stage " + kFirst +
+                                           " failed "
+                                           "(failed: the reply has no " +
                                            std::string(c.missing) + "); ",
                                        0),
                   0u)
             << run.LastLine();
-        EXPECT_FALSE(run.Says(" battle 101001 won")) << "nothing of the answer was taken for a clear";
+        EXPECT_FALSE(run.Says(" battle " + kFirst + " won")) << "nothing of the answer was taken for a clear";
         peers.Server().Stop();
     }
 }
@@ -882,7 +905,8 @@ TEST_F(NclientRunTest, ARunEndingWithAStalledRequestLeaksNothingAndKeepsItsExit)
     testing_gameserver::LocalPeers peers;
     ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.json").string())) << peers.Error();
     peers.Server().SetFault("AdventureStart", testing_gameserver::Fault::NoAnswer);
-    const ProgramRun run = Walk({"--server", peers.Server().BaseUrl(), "--stage", "101001", "--frames", "1500"});
+    const ProgramRun run =
+        Walk({"--server", peers.Server().BaseUrl(), "--stage", kFirst, "--frames", "1500"});
     EXPECT_EQ(run.exitCode, 6) << run.LastLine() << "\n" << run.err.substr(0, 4000);
     EXPECT_EQ(run.LastLine().rfind("end: exit 6, out of frames (--frames 1500)", 0), 0u) << run.LastLine();
     EXPECT_EQ(run.err.find("LeakSanitizer"), std::string::npos) << run.err.substr(0, 4000);

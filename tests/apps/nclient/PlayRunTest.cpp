@@ -1,6 +1,7 @@
 #include "testing/gameserver/LocalPeers.h"
 #include "tests/apps/nclient/ProgramRun.h"
 #include "tests/apps/nclient/ScreenCheck.h"
+#include "tests/support/CampaignRows.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +134,10 @@ TEST_F(PlayRunTest, APlayThatCannotGoOnExitsOneNamingWhereItStopped) {
          "end: exit 1, the play stopped at \"",
          "no spare hero for slot 4 of troop 1"},
         {{"--seed", "x"}, 2, "end: exit 2, --seed: \"x\" is not a whole number", ""},
-        {{"--stage", "101001"}, 2, "end: exit 2, --play plays from the walk", ""},
+        {{"--stage", std::to_string(testsupport::SampleStage(1, NLevelOfDifficulty::Easy, 1))},
+         2,
+         "end: exit 2, --play plays from the walk",
+         ""},
     };
     for (const Case& c : cases) {
         const ProgramRun run = Play(c.args, "data-" + std::to_string(&c - cases));

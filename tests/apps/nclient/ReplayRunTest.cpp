@@ -1,4 +1,5 @@
 #include "tests/apps/nclient/ProgramRun.h"
+#include "tests/support/CampaignRows.h"
 
 #include <gtest/gtest.h>
 
@@ -102,11 +103,17 @@ TEST_F(ReplayRunTest, ABattleOfSkillTapsReplaysToTheSameLineAndAnotherSeedIsRefu
     ASSERT_EQ(recorded.exitCode, 0) << recorded.out << recorded.err;
     const std::vector<std::string> battles = BattleLines(recorded.out);
     ASSERT_EQ(battles.size(), 1u) << recorded.out;
-    EXPECT_EQ(battles[0].rfind("battle 101001 ", 0), 0u) << battles[0];
+    EXPECT_EQ(
+        battles[0].rfind(
+            "battle " + std::to_string(testsupport::SampleStage(1, NLevelOfDifficulty::Easy, 1)) + " ", 0),
+        0u)
+        << battles[0];
     const std::string log = ReadText(Log());
     EXPECT_EQ(log.rfind("nclient input log 1\nseed 1\nstep 0.0166667\npack ", 0), 0u) << log;
-    EXPECT_NE(log.find(" tap \"UI Root/UI Camera/NSceneGameRootGui/DeckInfoFrame/GridDeckInfo/DeckInfo2/Skill1\"\n"),
-              std::string::npos)
+    EXPECT_NE(
+        log.find(
+            " tap \"UI Root/UI Camera/NSceneGameRootGui/DeckInfoFrame/GridDeckInfo/DeckInfo2/Skill1\"\n"),
+        std::string::npos)
         << log;
     EXPECT_NE(log.find("\n" + battles[0] + "\n"), std::string::npos) << log;
     EXPECT_EQ(log.find("wait "), std::string::npos) << "waits change nothing and are not inputs\n" << log;
@@ -173,7 +180,8 @@ TEST_F(ReplayRunTest, AReplayThatLeavesItsLogOrMeetsOtherDataExitsOneSayingWhere
         edited.replace(at, c.from.size(), c.to);
         const fs::path path = m_Root / "edited.log";
         std::ofstream(path, std::ios::binary | std::ios::trunc) << edited;
-        const ProgramRun replay = Run(std::string("edited-") + std::to_string(&c - cases), {"--replay", path.string()});
+        const ProgramRun replay =
+            Run(std::string("edited-") + std::to_string(&c - cases), {"--replay", path.string()});
         EXPECT_EQ(replay.exitCode, 1) << c.what << "\n" << replay.out;
         EXPECT_EQ(replay.LastLine().rfind(c.lastLine, 0), 0u) << c.what << "\n" << replay.LastLine();
     }
@@ -182,9 +190,11 @@ TEST_F(ReplayRunTest, AReplayThatLeavesItsLogOrMeetsOtherDataExitsOneSayingWhere
     const fs::path samples = m_Root / "samples";
     fs::copy("samples", samples, fs::copy_options::recursive);
     std::ofstream(samples / "GameServer" / "StartWealth.json", std::ios::app) << "\n";
-    const ProgramRun otherPack = Run("other-pack", {"--replay", Log().string(), "--samples", samples.string()});
+    const ProgramRun otherPack =
+        Run("other-pack", {"--replay", Log().string(), "--samples", samples.string()});
     EXPECT_EQ(otherPack.exitCode, 1) << otherPack.out;
-    EXPECT_EQ(otherPack.LastLine().rfind("end: exit 1, --replay: the log was recorded on another data pack", 0), 0u)
+    EXPECT_EQ(
+        otherPack.LastLine().rfind("end: exit 1, --replay: the log was recorded on another data pack", 0), 0u)
         << otherPack.LastLine();
 
     // Another start account is another road: said before anything runs, naming the option.

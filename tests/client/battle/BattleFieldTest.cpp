@@ -24,6 +24,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/testing/Testing.h"
+#include "tests/support/CampaignRows.h"
 #include "tests/support/ClientTest.h"
 
 #include <gtest/gtest.h>
@@ -82,8 +83,9 @@ TEST_F(BattleFieldTest, TheSampleStagesForBattlesHaveThreeWavesOfFiveAndTimedGoa
         std::vector<NWavePurpose> purposes;
     };
     const Case cases[] = {
-        {201001, {NWavePurpose::Eliminate, NWavePurpose::Eliminate, NWavePurpose::Eliminate}},
-        {201002,
+        {testsupport::SampleStage(2, NLevelOfDifficulty::Easy, 1),
+         {NWavePurpose::Eliminate, NWavePurpose::Eliminate, NWavePurpose::Eliminate}},
+        {testsupport::SampleStage(2, NLevelOfDifficulty::Easy, 2),
          {NWavePurpose::SurvivalTime, NWavePurpose::SurvivalTimeWave5s, NWavePurpose::SurvivalWave10s}},
     };
     for (const Case& c : cases) {
@@ -108,7 +110,7 @@ TEST_F(BattleFieldTest, TheSampleStagesForBattlesHaveThreeWavesOfFiveAndTimedGoa
 }
 
 TEST_F(BattleFieldTest, TheFieldLaysTheSpotsOutForEachSideAndItsGround) {
-    LoadField(201001);
+    LoadField(testsupport::SampleStage(2, NLevelOfDifficulty::Easy, 1));
     ASSERT_TRUE(NGameManager::sm_GameManager);
     NDeckManager* deck = NDeckManager::sm_Instance.Get();
     NEnemyManager* enemies = NEnemyManager::sm_Instance.Get();
@@ -137,7 +139,7 @@ TEST_F(BattleFieldTest, TheFieldLaysTheSpotsOutForEachSideAndItsGround) {
 TEST_F(BattleFieldTest, TheUnitTemplateLinksItsCompanionsAndItsAnimatorPlaysTheAisParameters) {
     ASSERT_TRUE(NConstants::sm_Instance == nullptr || NConstants::sm_Instance->NPlayerPrefab);
     EXPECT_EQ(NBattleContent::UnitController()->Validate(), "");
-    LoadField(201001);
+    LoadField(testsupport::SampleStage(2, NLevelOfDifficulty::Easy, 1));
     std::optional<NObjectTemplate> prefab = NObjectTemplate::Find(NBattleContent::kPlayerPrefabPath);
     ASSERT_TRUE(prefab);
     NPlayer* unit = prefab->Instantiate()->GetComponent<NPlayer>();

@@ -19,6 +19,7 @@
 #include "testing/player/LoginWalk.h"
 #include "testing/player/PlayWalk.h"
 #include "testing/player/StageRun.h"
+#include "tests/support/CampaignRows.h"
 #include "tests/support/LocalRunTest.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +42,9 @@ namespace {
 using testing_player::StageRun;
 using S = NGameState;
 
-constexpr int kThreeWaves = 201001;
-constexpr int kTimedGoals = 201002;
+const int kThreeWaves = testsupport::SampleStage(2, NLevelOfDifficulty::Easy, 1);
+const int kTimedGoals = testsupport::SampleStage(2, NLevelOfDifficulty::Easy, 2);
+const std::string kThreeWavesName = "stage " + std::to_string(kThreeWaves);
 // The sample start wealth's rubies.
 constexpr std::uint32_t kStartRuby = 300;
 
@@ -162,7 +164,8 @@ TEST_F(BattleFlowTest, AWonBattleReportsWavesZeroAndOneThenAClearWithStarsAndFif
     // the store and the client.
     EXPECT_EQ(kept->userInfo.ruby, kStartRuby + 5);
     EXPECT_EQ(account->Ruby(), kept->userInfo.ruby);
-    EXPECT_TRUE(std::ranges::any_of(kept->modes.items, [](const NetItemInfo& held) { return held.item_index == 5001; }));
+    EXPECT_TRUE(std::ranges::any_of(kept->modes.items,
+                                    [](const NetItemInfo& held) { return held.item_index == 5001; }));
     for (const NetItemInfo& held : kept->modes.items) {
         const auto item = NItemInven::Instance().FindItemInst(std::to_string(held.item_seq));
         ASSERT_TRUE(item) << held.item_seq;
@@ -237,15 +240,15 @@ TEST_F(BattleFlowTest, AFailedStartOrResultEndsTheRunAtOnce) {
         const char* packet;
         Fault fault;
         StageRun::Outcome outcome;
-        const char* why;
+        std::string why;
     };
     for (const Case& c : {
              Case{"AdventureStart", Fault::ErrorStatus, StageRun::Outcome::Refused,
-                  "the server refused the start of stage 201001 (failed: "},
+                  "the server refused the start of " + kThreeWavesName + " (failed: "},
              Case{"AdventureWaveClear", Fault::Garbage, StageRun::Outcome::ResultFailed,
-                  "the battle's request AdventureWaveClear of stage 201001 failed (failed: "},
+                  "the battle's request AdventureWaveClear of " + kThreeWavesName + " failed (failed: "},
              Case{"AdventureClear", Fault::ErrorStatus, StageRun::Outcome::ResultFailed,
-                  "the battle's request AdventureClear of stage 201001 failed (failed: "},
+                  "the battle's request AdventureClear of " + kThreeWavesName + " failed (failed: "},
          }) {
         SCOPED_TRACE(c.packet);
         m_Peers->Server().SetFault(c.packet, c.fault);
@@ -265,17 +268,22 @@ TEST_F(BattleFlowTest, AFailedStartOrResultEndsTheRunAtOnce) {
 // the client says so in a box as it goes back to the lobby, and the run ends at once, refused.
 // A stage row whose scene ids name no string, as a broken table gives it: found before the start, it is
 // refused at the start with nothing paid; lost once the start is paid (the scene is read again as the battle
-// loads), the player is told as the client goes back to the lobby. Either way the run ends refused at the box.
+// loads), the player is told as the client goes back to the lobby. Either way the run ends refused at the
+// box.
 class SceneLostTest : public BattleFlowTest {
 public:
-    void Check(bool afterTheStart, eng::LogLevel level, const char* logLine) {
+    void Check(bool afterTheStart, eng::LogLevel level, const std::string& logLine) {
         bool broken = false;
         bool started = false;
         eng::testing::LogCapture log;
         const StageRun::Outcome outcome = [&]() -> StageRun::Outcome {
             testing_player::LoginWalk walk("Nova", [](const std::string&) {});
-            StageRun run(kThreeWaves, [this](const std::string& text) { m_Lines.push_back({text, 0.0}); },
-                         StageRun::Plan::Win);
+            StageRun run(
+                kThreeWaves,
+                [this](const std::string& text) {
+                    m_Lines.push_back({text, 0.0});
+                },
+                StageRun::Plan::Win);
             eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
             for (int frame = 0; frame < 80000 && !run.Done() && !run.Stuck(); ++frame) {
                 eng::testing::RunFrames(1);
@@ -308,7 +316,7 @@ public:
         EXPECT_TRUE(log.Contains(level, logLine));
         bool told = false;
         for (const Line& line : m_Lines) {
-            told = told || line.text.find("stage 201001") != std::string::npos;
+            told = told || line.text.find(kThreeWavesName) != std::string::npos;
         }
         EXPECT_TRUE(told);
     }
@@ -316,11 +324,13 @@ public:
 
 TEST_F(SceneLostTest, BeforeTheStartTheStartIsRefusedAtItsBox) {
     Check(false, eng::LogLevel::Warning,
-          "Stage row 201001: no battle scene the string table holds; the start is refused");
+          "Stage row " + std::to_string(kThreeWaves) +
+              ": no battle scene the string table holds; the start is refused");
 }
 
 TEST_F(SceneLostTest, AfterTheStartTheRunEndsRefusedAtTheBoxOfTheWayBack) {
-    Check(true, eng::LogLevel::Error, "Stage row 201001: stagePathList names no battle scene");
+    Check(true, eng::LogLevel::Error,
+          "Stage row " + std::to_string(kThreeWaves) + ": stagePathList names no battle scene");
 }
 
 TEST_F(BattleFlowTest, ABattleWithABrokenUnitRowEndsAndNamesTheRow) {

@@ -48,7 +48,7 @@ protected:
         testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items,
                                   &NItemData::m_ItemIndex);
         NStageData stage;
-        stage.m_StageIndex = 101003;
+        stage.m_StageIndex = 3;
         stage.m_Chapter = 1;
         stage.m_Slot = 3;
         testsupport::SetTableRows(m_Data->m_StageDataLoad, m_Data->m_StageDataMap, {stage},
@@ -84,8 +84,7 @@ TEST_F(AchieveRecordsTest, FormatsAreFilledWithConditionsAndCounts) {
          "all of [ffcc00]3*[ffffff] Knight"},
         // A condition naming a missing item adds nothing; the format is still filled.
         {MakeStep(NAchieveDetailType::Item_Get, NAchieveMethod::Condition, {99}, 0), "all of "},
-        {MakeStep(NAchieveDetailType::Adven_StageClear, NAchieveMethod::Condition, {101003}, 0),
-         "all of 1-3"},
+        {MakeStep(NAchieveDetailType::Adven_StageClear, NAchieveMethod::Condition, {3}, 0), "all of 1-3"},
         {MakeStep(NAchieveDetailType::Item_Combine_Grade, NAchieveMethod::Condition, {2, 7}, 0),
          "all of Label_Item_Grade_2"},
         {MakeStep(NAchieveDetailType::Pvp_Win, NAchieveMethod::ConditionCount, {3, 4}, 2), "3, 4 2"},

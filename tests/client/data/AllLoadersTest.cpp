@@ -225,7 +225,7 @@ TEST_F(SamplePackTest, TheShortLoadReadsItsTablesOnePerFrameWithItsProgress) {
     EXPECT_TRUE(Errors().empty()) << Errors().front();
     EXPECT_TRUE(m_Data->FindCardData(1001));
     EXPECT_TRUE(m_Data->FindItemData(5001));
-    EXPECT_TRUE(m_Data->FindStageData(101001));
+    EXPECT_TRUE(m_Data->FindStageData(1));
     EXPECT_TRUE(m_Data->SecurityData());
 }
 

@@ -1,7 +1,6 @@
-#include "client/resources/NBuiltinText.h"
 #include "client/data/NCardData.h"
-#include "client/data/NConstantsCS.h"
 #include "client/data/NChapterData.h"
+#include "client/data/NConstantsCS.h"
 #include "client/data/NCutSceneData.h"
 #include "client/data/NDailyDungeonData.h"
 #include "client/data/NDataManager.h"
@@ -19,6 +18,7 @@
 #include "client/data/NWorldData.h"
 #include "client/model/modes/NInvadeInven.h"
 #include "client/resources/AssetLoader.h"
+#include "client/resources/NBuiltinText.h"
 #include "engine/codec/BinarySnapshot.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/Testing.h"
@@ -75,7 +75,7 @@ TEST_F(CampaignTablesTest, SamplePackReadsEveryCampaignTable) {
     m_Data->LoadXmlList();
     ASSERT_FALSE(m_Data->m_StageDataPaths.empty());
 
-    std::shared_ptr<const NStageData> stage = m_Data->FindStageData(101001);
+    std::shared_ptr<const NStageData> stage = m_Data->FindStageData(1);
     ASSERT_TRUE(stage);
     EXPECT_EQ(stage->m_NeedCrystal, 5);
     EXPECT_EQ(stage->m_StageScenePath0, 51);
@@ -97,26 +97,29 @@ TEST_F(CampaignTablesTest, SamplePackReadsEveryCampaignTable) {
     ASSERT_TRUE(chapter);
     ASSERT_TRUE(chapter->m_StageList[0]);
     ASSERT_EQ(chapter->m_StageList[0]->size(), 10u);
-    EXPECT_EQ((*chapter->m_StageList[0])[2]->m_StageIndex, 101003);
+    EXPECT_EQ((*chapter->m_StageList[0])[2]->m_StageIndex, 3);
     ASSERT_TRUE(chapter->m_StageList[1]);
-    EXPECT_EQ((*chapter->m_StageList[1])[0]->m_StageIndex, 102001);
+    // Normal follows Easy of the world's three chapters.
+    EXPECT_EQ((*chapter->m_StageList[1])[0]->m_StageIndex, 31);
     ASSERT_TRUE(chapter->m_StageList[2]);
     EXPECT_EQ(chapter->m_StageList[2]->size(), 9u);
     EXPECT_FALSE(chapter->m_StageList[3]);
     ASSERT_EQ(chapter->m_StarReward03.size(), 5u);
     EXPECT_EQ(chapter->m_StarReward03[0].star, 3);
-    EXPECT_EQ(chapter->m_StarReward03[0].reward_id, 6131);
+    EXPECT_EQ(chapter->m_StarReward03[0].reward_id, 130121);
     EXPECT_EQ(chapter->m_StarReward03[4].star, 24);
     std::shared_ptr<const NWorldData> world = m_Data->FindWorldDataMap(1);
     ASSERT_TRUE(world);
-    // Chapter 2 holds the battle stages 201001 to 201003; world 2 holds chapters 3 and 4.
-    ASSERT_EQ(world->m_ChapterList.size(), 2u);
+    // Chapter 2 holds the battle stages 11 to 13; world 1 holds chapters 1 to 3 (the guild opens with chapter
+    // 3 of world 1), world 2 chapters 4 to 6.
+    ASSERT_EQ(world->m_ChapterList.size(), 3u);
     EXPECT_EQ(world->m_ChapterList[0], chapter);
     EXPECT_EQ(world->m_ChapterList[1], m_Data->FindChapterData(NAdvStageDepth::World1, 2));
     ASSERT_TRUE(world->m_ChapterList[1]->m_StageList[0]);
-    EXPECT_EQ((*world->m_ChapterList[1]->m_StageList[0])[0]->m_StageIndex, 201001);
-    ASSERT_EQ(m_Data->FindWorldDataMap(2)->m_ChapterList.size(), 2u);
-    EXPECT_EQ(m_Data->FindWorldDataMap(2)->m_ChapterList[0], m_Data->FindChapterData(3));
+    EXPECT_EQ((*world->m_ChapterList[1]->m_StageList[0])[0]->m_StageIndex, 11);
+    EXPECT_EQ(world->m_ChapterList[2], m_Data->FindChapterData(3));
+    ASSERT_EQ(m_Data->FindWorldDataMap(2)->m_ChapterList.size(), 3u);
+    EXPECT_EQ(m_Data->FindWorldDataMap(2)->m_ChapterList[0], m_Data->FindChapterData(4));
     EXPECT_EQ(m_Data->FindChapterData(NAdvStageDepth::World1, 1), chapter);
 
     std::shared_ptr<const NQuestData> quest = m_Data->FindQuestDataMap(1);
@@ -130,10 +133,10 @@ TEST_F(CampaignTablesTest, SamplePackReadsEveryCampaignTable) {
     EXPECT_EQ(m_Data->FindQuestDataMap(2)->m_NeedCardGroupList, (std::vector<int>{1, 2}));
     EXPECT_EQ(m_Data->GetQuestDataList(1).size(), 2u);
 
-    std::shared_ptr<const NStoryData> story = m_Data->FindStoryDataMap(1);
+    std::shared_ptr<const NStoryData> story = m_Data->FindStoryDataMap(81001);
     ASSERT_TRUE(story);
-    EXPECT_EQ(story->m_LockHeros0, 1003);
-    EXPECT_EQ(story->m_NeedHeros1, 1002);
+    EXPECT_EQ(story->m_LockHeros0, 1007);
+    EXPECT_EQ(story->m_NeedHeros1, 1003);
     EXPECT_EQ(story->m_Atlas, 66);
 
     std::shared_ptr<const NCutSceneData> cut = m_Data->FindCutSceneData(1);
@@ -220,14 +223,53 @@ TEST_F(CampaignTablesTest, SamplePackReadsEveryCampaignTable) {
 
 // ---- the stage table ----
 
-// Every content lock names an adventure stage; without its row the lock could say nothing. The sample
-// campaign numbers its stages above every unlock stage, so its first stage's clear opens them all, and each
-// row reads as that stage for the lock's message while standing on no chapter's map.
-TEST_F(CampaignTablesTest, SamplePackHoldsARowForEveryContentUnlockStage) {
+// The campaign is numbered from 1 in the order of play: world by world, each at Easy (its chapters in order,
+// their slots in order), then Normal, then Epic (slots 1 to 9: the crystal slot is the dungeon's), so the
+// progress climbs stage by stage and every world is open.
+TEST_F(CampaignTablesTest, SamplePackNumbersTheCampaignInTheOrderOfPlay) {
+    m_Data->LoadXmlList();
+    ASSERT_TRUE(m_Data->FindStageData(1));
+    int next = 1;
+    for (int world = 1; world <= 3; ++world) {
+        std::shared_ptr<const NWorldData> row = m_Data->FindWorldDataMap(world);
+        ASSERT_TRUE(row) << world;
+        EXPECT_FALSE(row->m_LockWorkd) << world;
+        ASSERT_EQ(row->m_ChapterList.size(), 3u) << world;
+        for (int difficulty = 0; difficulty < 3; ++difficulty) {
+            for (int c = 0; c < 3; ++c) {
+                const int chapter = 3 * (world - 1) + c + 1;
+                ASSERT_EQ(row->m_ChapterList[static_cast<std::size_t>(c)]->m_Chapter, chapter);
+                const auto& list = row->m_ChapterList[static_cast<std::size_t>(c)]->m_StageList[difficulty];
+                ASSERT_TRUE(list) << chapter << " " << difficulty;
+                ASSERT_EQ(list->size(), difficulty == 2 ? 9u : 10u) << chapter << " " << difficulty;
+                for (std::size_t slot = 0; slot < list->size(); ++slot) {
+                    EXPECT_EQ((*list)[slot]->m_StageIndex, next)
+                        << chapter << " " << difficulty << " " << slot;
+                    EXPECT_EQ((*list)[slot]->m_Slot, static_cast<int>(slot) + 1);
+                    ++next;
+                }
+            }
+        }
+        EXPECT_EQ(m_Data->GetLastStageIndex(static_cast<NAdvStageDepth>(world), NLevelOfDifficulty::Epic),
+                  next - 1);
+    }
+    EXPECT_EQ(next - 1, 261);
+    // Each chapter's crystal dungeon is the epic-dungeon row of its number, three steps in the dungeon range.
+    for (int chapter = 1; chapter <= 9; ++chapter) {
+        std::shared_ptr<const NStageData> step =
+            m_Data->FindepicDungeonData(chapter, NLevelOfDifficulty::Epic);
+        ASSERT_TRUE(step) << chapter;
+        EXPECT_EQ(step->m_StageIndex, 3000 + 3 * chapter) << chapter;
+        EXPECT_EQ(step->m_GameMode, NGameMode::CrystalDungeon);
+        EXPECT_EQ(step->m_Chapter, chapter);
+    }
+}
+
+// Every content lock names a campaign stage, which the progress reaches by playing; the lock's message names
+// its place on the map.
+TEST_F(CampaignTablesTest, EveryContentUnlockStageIsACampaignStage) {
     using Lock = NConstantsCS::ContentsLock_Tarn;
     m_Data->LoadXmlList();
-    const int first = (*m_Data->FindChapterData(1)->m_StageList[0])[0]->m_StageIndex;
-    EXPECT_EQ(first, 101001);
     for (int stage : {int{Lock::infiTowerStage}, int{Lock::dragonTowerStage}, int{Lock::pvpStage},
                       int{Lock::dailyStage}, int{Lock::raidStageEasy}, int{Lock::raidStageNormal},
                       int{Lock::raidStageHard}, int{Lock::roadStage}, int{Lock::invadeStage},
@@ -235,10 +277,29 @@ TEST_F(CampaignTablesTest, SamplePackHoldsARowForEveryContentUnlockStage) {
         SCOPED_TRACE(stage);
         std::shared_ptr<const NStageData> row = m_Data->FindStageData(stage);
         ASSERT_TRUE(row);
-        EXPECT_LT(row->m_StageIndex, first);
-        EXPECT_EQ(row->m_GameMode, NGameMode::None);
-        EXPECT_EQ(std::tie(row->m_World, row->m_Chapter, row->m_Slot, row->m_LevelOfDifficulty),
-                  std::make_tuple(NAdvStageDepth::World1, 1, 1, NLevelOfDifficulty::Easy));
+        EXPECT_EQ(row->m_GameMode, NGameMode::Adventure);
+        EXPECT_NE(row->m_Chapter, 0);
+    }
+}
+
+// The story world holds its chapter of story stages from the story offset on; the first one's story row is
+// keyed by its index, asks for an early campaign stage and for heroes of the pack.
+TEST_F(CampaignTablesTest, SamplePackHoldsAStoryToPlay) {
+    m_Data->LoadXmlList();
+    ASSERT_TRUE(m_Data->FindStageData(NConstantsCS::StoryDefine::StageOffset + 1));
+    std::shared_ptr<const NStageData> first =
+        m_Data->FindStageData(static_cast<int>(NAdvStageDepth::WorldStory1), 1, 1, NLevelOfDifficulty::Easy);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->m_StageIndex, NConstantsCS::StoryDefine::StageOffset + 1);
+    EXPECT_EQ(first->m_GameMode, NGameMode::Story);
+    EXPECT_TRUE(m_Data->FindStageData(NConstantsCS::StoryDefine::StageOffset + 2));
+    std::shared_ptr<const NStoryData> story = m_Data->FindStoryDataMap(first->m_StageIndex);
+    ASSERT_TRUE(story);
+    std::shared_ptr<const NStageData> need = m_Data->FindStageData(story->m_NeedAdv);
+    ASSERT_TRUE(need);
+    EXPECT_EQ(need->m_GameMode, NGameMode::Adventure);
+    for (int hero : story->NeedHeros()) {
+        EXPECT_TRUE(hero == 0 || m_Data->FindCardData(hero)) << hero;
     }
 }
 
@@ -293,7 +354,8 @@ TEST_F(CampaignTablesTest, StageFieldsFollowTheirRules) {
     EXPECT_EQ(first->m_SpawnWaveTroop1->m_WavePurpose, NWavePurpose::Protect);
     EXPECT_EQ(first->m_SpawnWaveTroop2->m_Troop0, 14);
     // Waves past the three a stage plays, and a stage without any, are named at load.
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Stage row 1: spawnTroopList has 4 waves; a stage plays at most 3"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "Stage row 1: spawnTroopList has 4 waves; a stage plays at most 3"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Stage row 4: spawnTroopList names no wave"));
     EXPECT_EQ(m_Data->FindStageData(4)->SpawnWaveCount(), 0);
     EXPECT_EQ(first->m_NeedCrystal, 0);

@@ -46,16 +46,15 @@ namespace {
 
 using eng::LogLevel;
 
-constexpr int kChapters = 4;
+constexpr int kChapters = 9;
+constexpr int kChaptersPerWorld = 3;
 constexpr int kSlots = 10;
 constexpr int kEpicSlots = 9;
-constexpr int kEpicChapter = 1;
 constexpr int kStarRewards = 5;
 constexpr int kMaxStars = 3;
 
 class SampleCampaignTest : public testsupport::SamplePackTest {
 protected:
-
     // The term of the key, or the problem with it.
     static std::string MissingTerm(const std::string& key) {
         if (key.empty()) {
@@ -160,7 +159,6 @@ protected:
         }
         return listed;
     }
-
 };
 
 TEST_F(SampleCampaignTest, EveryChapterHasItsSlotsAndEveryStageItsTroopsHeroesSkillsBuffsAndRewards) {
@@ -172,12 +170,12 @@ TEST_F(SampleCampaignTest, EveryChapterHasItsSlotsAndEveryStageItsTroopsHeroesSk
         SCOPED_TRACE("chapter " + std::to_string(chapter));
         std::shared_ptr<const NChapterData> row = m_Data->FindChapterData(chapter);
         ASSERT_TRUE(row);
-        const int world = (chapter + 1) / 2;
+        const int world = (chapter - 1) / kChaptersPerWorld + 1;
         ASSERT_TRUE(m_Data->FindWorldDataMap(world));
         EXPECT_EQ(m_Data->FindChapterData(static_cast<NAdvStageDepth>(world), chapter), row);
         const std::array<const std::vector<NClearStarReward>*, 3> stars = {
             &row->m_StarReward01, &row->m_StarReward02, &row->m_StarReward03};
-        const int difficulties = chapter == kEpicChapter ? 3 : 2;
+        const int difficulties = 3;
         for (int difficulty = 0; difficulty < 4; ++difficulty) {
             SCOPED_TRACE("difficulty " + std::to_string(difficulty));
             if (difficulty >= difficulties) {
@@ -191,7 +189,7 @@ TEST_F(SampleCampaignTest, EveryChapterHasItsSlotsAndEveryStageItsTroopsHeroesSk
             for (int slot = 1; slot <= slots; ++slot) {
                 const NStageData& stage = *stages[slot - 1];
                 // Consecutive indices: a stage is playable when its index is at most the progress + 1.
-                EXPECT_EQ(stage.m_StageIndex, chapter * 100000 + (difficulty + 1) * 1000 + slot);
+                EXPECT_EQ(stage.m_StageIndex, stages.front()->m_StageIndex + slot - 1);
                 EXPECT_EQ(stage.m_Slot, slot);
                 EXPECT_EQ(stage.m_GameMode, NGameMode::Adventure);
                 EXPECT_GT(stage.m_NeedCrystal, 0) << stage.m_StageIndex;
@@ -226,19 +224,22 @@ TEST_F(SampleCampaignTest, EveryChapterHasItsSlotsAndEveryStageItsTroopsHeroesSk
     EXPECT_TRUE(heroDrop) << "a chapter 1 stage brings a hero";
     EXPECT_EQ(missing, std::vector<std::string>{});
 
-    // The crystal slot of chapter 1 at Epic opens the crystal dungeon: its steps are crystal-dungeon stages.
-    auto epic = m_Data->FindEpicDungeonData(kEpicChapter);
-    ASSERT_TRUE(epic);
-    std::set<NLevelOfDifficulty> steps;
-    for (const auto& step : epic->m_DungeonDataList) {
-        steps.insert(step.m_LevelOfDifficulty);
-        std::shared_ptr<const NStageData> stage = m_Data->FindStageData(step.m_StageIndex);
-        ASSERT_TRUE(stage) << step.m_StageIndex;
-        EXPECT_EQ(stage->m_GameMode, NGameMode::CrystalDungeon);
-        CheckWaves(*stage, missing);
+    // Each chapter's crystal slot at Epic opens its crystal dungeon: its steps are crystal-dungeon stages.
+    for (int chapter = 1; chapter <= kChapters; ++chapter) {
+        auto epic = m_Data->FindEpicDungeonData(chapter);
+        ASSERT_TRUE(epic) << chapter;
+        std::set<NLevelOfDifficulty> steps;
+        for (const auto& step : epic->m_DungeonDataList) {
+            steps.insert(step.m_LevelOfDifficulty);
+            std::shared_ptr<const NStageData> stage = m_Data->FindStageData(step.m_StageIndex);
+            ASSERT_TRUE(stage) << step.m_StageIndex;
+            EXPECT_EQ(stage->m_GameMode, NGameMode::CrystalDungeon);
+            EXPECT_EQ(stage->m_Chapter, chapter);
+            CheckWaves(*stage, missing);
+        }
+        EXPECT_EQ(steps, (std::set<NLevelOfDifficulty>{NLevelOfDifficulty::Easy, NLevelOfDifficulty::Normal,
+                                                       NLevelOfDifficulty::Epic}));
     }
-    EXPECT_EQ(steps, (std::set<NLevelOfDifficulty>{NLevelOfDifficulty::Easy, NLevelOfDifficulty::Normal,
-                                                   NLevelOfDifficulty::Epic}));
     EXPECT_EQ(missing, std::vector<std::string>{});
 
     // The sweep's clear ticket.
@@ -268,8 +269,9 @@ TEST_F(SampleCampaignTest, EveryCastleGateHasItsBattleStageAndTheGateGuardsTheir
             << "gate " << gate;
         CheckWaves(*stage, missing);
     }
-    for (const auto& [card, job] : {std::pair{NConstants::GUILD_WAR_DEFENCE_FRONT_CARD_INDEX, NJobType::Warrior},
-                                    std::pair{NConstants::GUILD_WAR_DEFENCE_BACK_CARD_INDEX, NJobType::Hunter}}) {
+    for (const auto& [card, job] :
+         {std::pair{NConstants::GUILD_WAR_DEFENCE_FRONT_CARD_INDEX, NJobType::Warrior},
+          std::pair{NConstants::GUILD_WAR_DEFENCE_BACK_CARD_INDEX, NJobType::Hunter}}) {
         CheckHero(card, "gate guard: ", missing);
         std::shared_ptr<const NCardData> row = m_Data->FindCardData(card);
         ASSERT_TRUE(row) << card;
@@ -339,7 +341,7 @@ TEST_F(SampleCampaignTest, EveryKeyTheCampaignScreensShowHasItsTerm) {
     };
     std::set<int> items;
     std::set<int> heroes = {1001, 1002, 1003, 1004, 1005, 1006, 1007};
-    for (int world = 1; world <= 2; ++world) {
+    for (int world = 1; world <= kChapters / kChaptersPerWorld; ++world) {
         need(m_Data->FindWorldDataMap(world)->m_WorldName);
     }
     for (const char* label :

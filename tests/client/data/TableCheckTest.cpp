@@ -88,7 +88,7 @@ TEST_F(TableCheckTest, EachBrokenCellIsNamedByItsRowInOneWarningLine) {
         {"Troop.xml", "<cardList>1001,1002,1003,0,0<", "<cardList>9,1002,1003,0,0<",
          "Troop row 4501: cardList names missing Card 9"},
         {"Stage.xml", "<troopList>4511<", "<troopList>4599<",
-         "Stage row 101001: troopList names missing Troop 4599"},
+         "Stage row 5101: troopList names missing Troop 4599"},
         {"Skill.xml", "<onHitData>4201<", "<onHitData>4299<",
          "Skill row 2001: onHitData names missing OnHit 4299"},
         {"Skill.xml", "<projData>4001<", "<projData>4099<",
@@ -102,7 +102,7 @@ TEST_F(TableCheckTest, EachBrokenCellIsNamedByItsRowInOneWarningLine) {
         {"Skill.xml", "<skillType>Base<", "<skillType>Bogus<",
          "Skill row 2001: skillType has unknown name \"Bogus\""},
         {"Stage.xml", "<wavePurpose>Eliminate<", "<wavePurpose>Bogus<",
-         "Stage row 101001: wavePurpose has unknown name \"Bogus\""},
+         "Stage row 3001: wavePurpose has unknown name \"Bogus\""},
         // Stats the battle cannot take, held at the nearer end of their range.
         {"Ability.xml", "<initHP>520<", "<initHP>-520<",
          "Ability row 1: initHP value -520 is outside 1 to 1000000000; taken as 1"},
@@ -147,7 +147,7 @@ TEST_F(TableCheckTest, ALineIsSaidOnceAcrossLoads) {
     m_Data->ClearData();
     RunLoad();
     m_Data->CheckBattleTables();
-    EXPECT_EQ(CountLogged("Stage row 101001: troopList names missing Troop 4599"), 1);
+    EXPECT_EQ(CountLogged("Stage row 5101: troopList names missing Troop 4599"), 1);
     EXPECT_EQ(RowLines().size(), 1u);
 }
 

@@ -22,7 +22,7 @@ constexpr const char* kRecordedUserInfo = R"({
   "nick_name":"Nova","user_exp":315,"user_skill":4,"user_special_skill":9,"gold":4000000000,"ruby":120,
   "crystal":33,"dagger":2,"flag":7,"diamond":8,"scales":11,"scales2":12,"scales3":13,"light_key":14,
   "portal":15,"skull":3,"daily":1,"honor":900,"trophy":21,"mileage":22,"seal":23,
-  "highest_clear_advstage_index":101003,"highest_clear_story_index":5,"highest_clear_event_index":77,
+  "highest_clear_advstage_index":3,"highest_clear_story_index":5,"highest_clear_event_index":77,
   "item_inven_max_count":200,"card_inven_max_count":150,"server_time":"2031-01-02T03:04:05",
   "support_gold_time":"2031-01-01T10:00:00","stamina_update_time":"2031-01-02T03:00:00",
   "birthday":"1900-01-01T00:00:00"})";
@@ -90,7 +90,7 @@ TEST_F(AccountModelTest, RecordedRecordFillsEveryCounter) {
                           Case{"portal", u.BaseInfo().portal, 15},
                           Case{"item cap", u.BaseInfo().item_inven_max_count, 200},
                           Case{"card cap", u.BaseInfo().card_inven_max_count, 150},
-                          Case{"adventure", u.BaseInfo().highest_clear_advstage_index, 101003}}) {
+                          Case{"adventure", u.BaseInfo().highest_clear_advstage_index, 3}}) {
         EXPECT_EQ(c.value, c.expected) << c.name;
     }
     EXPECT_EQ(u.m_NickName(), "Nova");

@@ -84,7 +84,7 @@ TEST_F(ModeFaultsTest, AWonClearAnswerWithoutItsResultKeepsTheProgress) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.result));
         StartBattle(NGameMode::Adventure);
-        m_User->BaseInfo().highest_clear_advstage_index = 101003;
+        m_User->BaseInfo().highest_clear_advstage_index = 3;
         m_Server->SetReply("AdventureClear", R"({"ret_code":0,"adv_progress":0})");
         std::optional<bool> read;
         NetProxyBase::sm_OnReply = [&read](const NetProxyBase::ReplyNote& note) {
@@ -95,7 +95,7 @@ TEST_F(ModeFaultsTest, AWonClearAnswerWithoutItsResultKeepsTheProgress) {
         ASSERT_TRUE(Run(m_Session->Process_AdventureClear(0.0f, c.result)));
         NetProxyBase::sm_OnReply = nullptr;
         EXPECT_EQ(read, std::optional<bool>(c.read));
-        EXPECT_EQ(m_User->BaseInfo().highest_clear_advstage_index, 101003u);
+        EXPECT_EQ(m_User->BaseInfo().highest_clear_advstage_index, 3u);
         EndBattle();
     }
 }

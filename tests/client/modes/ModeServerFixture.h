@@ -3,6 +3,7 @@
 #include "client/base/NConfigManager.h"
 #include "client/battle/NBattleContent.h"
 #include "client/battle/NGameManager.h"
+#include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
@@ -21,10 +22,10 @@
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
-#include "tests/support/BattleAttempt.h"
-#include "tests/support/CampaignRows.h"
 #include "testing/gameserver/LeagueRules.h"
 #include "testing/gameserver/StartAccount.h"
+#include "tests/support/BattleAttempt.h"
+#include "tests/support/CampaignRows.h"
 #include "tests/support/StandInServerTest.h"
 
 #include <gtest/gtest.h>
@@ -143,11 +144,11 @@ public:
         m_Session->StartTask(m_Session->Process_UserLogin(userId));
         ASSERT_TRUE(RunQueue());
     }
-    // New accounts start having cleared the campaign's first stage, which opens the modes that wait for an
-    // adventure stage (the daily dungeon, the towers).
+    // New accounts start having cleared the campaign's last stage, which opens every mode that waits for an
+    // adventure stage (the daily dungeon, the towers, the raids).
     void StartPastTheUnlocks() {
         testing_gameserver::StartAccount past;
-        past.stages = {{101001, 3}};
+        past.stages = {{NConstantsCS::ContentsLock_Tarn::deathTowerStage, 3}};
         m_Server->SetStartAccount(past);
     }
     // Logs in such an account beside the fixture's own.

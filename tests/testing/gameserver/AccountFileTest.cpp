@@ -1,14 +1,14 @@
 // The stand-in's account file keeps every account whole under its format version: a second store on the
 // same file meets the same accounts, an unreadable file is moved aside, and a newer format is refused and
 // left as it is. Each request is one transaction over it.
+#include "client/data/NSecurityData.h"
 #include "client/net/packets/adventure/WebPacketAdventureClear.h"
 #include "client/net/packets/adventure/WebPacketAdventureStart.h"
+#include "client/wire/ResponsePacketHeader.h"
+#include "client/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/platform/Files.h"
 #include "engine/testing/Testing.h"
-#include "client/data/NSecurityData.h"
-#include "client/wire/ResponsePacketHeader.h"
-#include "client/wire/WebResultCode.h"
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/FieldCount.h"
@@ -59,10 +59,11 @@ AccountStore::Account FullAccount() {
     a.userInfo.stamina_update_time = eng::DateTime(2026, 3, 4, 5, 6, 7);
     a.masterCardSeq = 5;
     ModeState& m = a.modes;
-    m.attempts["key"] = {"AdventureStart", 101002, true, 2, true, "AdventureClear", "{\"game_key\":\"key\"}", "{\"ret_code\":0}"};
+    m.attempts["key"] = {"AdventureStart",  2, true, 2, true, "AdventureClear", "{\"game_key\":\"key\"}",
+                         "{\"ret_code\":0}"};
     m.resultRequests["key"] = 2;
-    m.adventureDepth = 101010;
-    m.adventureStars = {{101001, 3}};
+    m.adventureDepth = 10;
+    m.adventureStars = {{1, 3}};
     m.adventureStarRewards[{1, 0}] = {true, false, true, false, false};
     m.adventureEpicCharge[{1, 0}] = 40;
     m.crystalCharge = {{1, 20}};
@@ -254,9 +255,9 @@ protected:
         testing_gameserver::StageRule rule{5, 100, 0, 10};
         rule.chapter = 1;
         rule.rewards = {{NRewardWay::First, NRewardReposit::ItemInven, 5001, 1, 100.0f}};
-        store.SetStageRules({{101001, rule}});
+        store.SetStageRules({{1, rule}});
         testing_gameserver::ChapterRule chapter;
-        chapter.stages[0] = {101001};
+        chapter.stages[0] = {1};
         store.SetChapterRules({{1, chapter}});
         NetUserInfo wealth;
         wealth.gold = 50'000;
@@ -284,21 +285,21 @@ TEST_F(AccountFileStoreTest, ASecondStoreOnTheFileMeetsTheAccountAsTheFirstLeftI
     ASSERT_FALSE(session.empty());
     WebPacket::AdventureStartRecords::Request start;
     start.session_key = session;
-    start.stage_index = 101001;
+    start.stage_index = 1;
     start.select_troops_no = 1;
     const auto started = nlohmann::json::parse(
         *testing_gameserver::ModeHandlers::Answer(first, "AdventureStart", eng::JsonCodec::Encode(start)));
     WebPacket::AdventureClearRecords::Request clear;
     clear.session_key = session;
     clear.result.gameKey = started.value("game_key", std::string());
-    clear.result.stageIndex = 101001;
+    clear.result.stageIndex = 1;
     clear.result.result = NGameResult::CLEAR;
     clear.star = 3;
     testing_gameserver::ModeHandlers::Answer(first, "AdventureClear", eng::JsonCodec::Encode(clear));
     ASSERT_TRUE(first.Save());
     const AccountStore::Account played = *first.FindBySocialId("guest-1");
     ASSERT_EQ(played.userInfo.gold, 50'100u) << "the clear's gold";
-    ASSERT_EQ(played.modes.adventureStars.at(101001), 3);
+    ASSERT_EQ(played.modes.adventureStars.at(1), 3);
 
     AccountStore second;
     Rules(second);
@@ -310,8 +311,7 @@ TEST_F(AccountFileStoreTest, ASecondStoreOnTheFileMeetsTheAccountAsTheFirstLeftI
         nlohmann::json::parse(*second.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host"));
     EXPECT_EQ(login.at("user_info").value("gold", 0u), 50'100u);
     EXPECT_EQ(login.at("user_info").value("crystal", 0u), 15u);
-    EXPECT_EQ(second.FindBySocialId("guest-1")->modes.adventureDepth, 101001u)
-        << "progress is not moved back";
+    EXPECT_EQ(second.FindBySocialId("guest-1")->modes.adventureDepth, 1u) << "progress is not moved back";
     EXPECT_EQ(second.FindBySocialId("guest-1")->userNo, played.userNo);
     // A new player of the second run gets a number of its own.
     second.Answer("UserLogin", "{\"social_id\":\"guest-2\"}", "host");
@@ -499,9 +499,9 @@ TEST_F(AccountFileStoreTest, AFileOfANewerFormatIsRefusedAndLeftAsItIs) {
 class AccountSaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_Root = fs::temp_directory_path() /
-                 ("account-save-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_Root =
+            fs::temp_directory_path() / ("account-save-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_Root);
         fs::create_directories(m_Root);
     }
@@ -574,7 +574,8 @@ TEST_F(AccountSaveTest, AChangeTheFileCannotTakeIsRefusedAndUndoneWhole) {
         EXPECT_EQ(store.Count(), count);
         EXPECT_EQ(Whole(store), before) << "every account and the shared state as before the request";
         EXPECT_EQ(FileText(), file);
-        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, std::string("saving ") + File() + " failed (" + kFullDisk));
+        EXPECT_TRUE(
+            log.Contains(eng::LogLevel::Error, std::string("saving ") + File() + " failed (" + kFullDisk));
         EXPECT_TRUE(log.Contains(eng::LogLevel::Error, std::string(c.packet) + " is answered ERROR_DB_PO"));
         // A request that changes nothing stands on the full disk, and the store it meets is whole.
         EXPECT_EQ(CodeOf(Request(store, "GetSaveData",
@@ -639,7 +640,8 @@ TEST_F(AccountSaveTest, AFileBehindTheStoreIsWrittenAgainWithoutRefusingARequest
 // goes) answers a new player's login with ERROR_DB_PO and keeps no account; once it is gone, the login is
 // answered and kept.
 TEST_F(AccountSaveTest, TheServerAnswersARequestItCouldNotSaveWithTheStoragesFailure) {
-    const std::optional<NSecurityData> security = NSecurityData::LoadFile("samples/Security/NSecurityData.json");
+    const std::optional<NSecurityData> security =
+        NSecurityData::LoadFile("samples/Security/NSecurityData.json");
     ASSERT_TRUE(security);
     testing_gameserver::GameServer server(*security);
     std::string error;

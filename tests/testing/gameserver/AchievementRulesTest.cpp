@@ -25,8 +25,8 @@ TEST(AchievementRulesTest, TheSampleTableIsJudgedStepByStepAndWrittenAsTheClient
     };
     const Case cases[] = {
         // 9003 closes its stage conditions one by one.
-        {"Adven_StageClear", 101002, 1, "9003:0:0:0:101001,101003"},
-        {"Adven_StageClear", 101002, 1, ""},
+        {"Adven_StageClear", 2, 1, "9003:0:0:0:1,3"},
+        {"Adven_StageClear", 2, 1, ""},
         {"Adven_StageClear", 999, 1, ""},
         // 9001's first step lists its heroes: another hero moves nothing.
         {"Hero_Get", 1007, 1, ""},
@@ -35,8 +35,8 @@ TEST(AchievementRulesTest, TheSampleTableIsJudgedStepByStepAndWrittenAsTheClient
         // 9004 is switched off in the table.
         {"Item_Get", 5001, 5, ""},
         // The adventure package's achievements 9201 and 9202 are done by one stage each.
-        {"Adven_StageClear", 101001, 1, "9003:0:0:0:101003|9201:0:1:0:"},
-        {"Adven_StageClear", 101003, 1, "9003:0:1:0:|9202:0:1:0:"},
+        {"Adven_StageClear", 1, 1, "9003:0:0:0:3|9201:0:1:0:"},
+        {"Adven_StageClear", 3, 1, "9003:0:1:0:|9202:0:1:0:"},
     };
     // Each step carries its reward row from the Reward.xml beside the table; 9002's reward goes by post.
     const AchievementRules::Rule* first = rules->Find(9001);

@@ -21,12 +21,12 @@ using testing_gameserver::AccountStore;
 using testing_gameserver::ModeHandlers;
 using testing_gameserver::StageRule;
 
-constexpr std::uint32_t kStage = 101002;
+constexpr std::uint32_t kStage = 2;
 
 class AdventureRulesTest : public ::testing::Test {
 public:
     void SetUp() override {
-        m_Store.SetStageRules({{101001, StageRule{5, 500, 120, 30}}, {kStage, StageRule{7, 600, 130, 35}}});
+        m_Store.SetStageRules({{1, StageRule{5, 500, 120, 30}}, {kStage, StageRule{7, 600, 130, 35}}});
         m_Account.userInfo.crystal = 20;
         m_Account.userInfo.gold = 1000;
         NetCardInfo fighter(1001);
@@ -131,7 +131,7 @@ TEST_F(AdventureRulesTest, StartsAndClearsThatDoNotMatchAreRefused) {
          },
          WebResultCode::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH},
         {"another stage's clear",
-         [](AdventureRulesTest& t, const std::string& key) { return t.Clear(key, 101001); },
+         [](AdventureRulesTest& t, const std::string& key) { return t.Clear(key, 1); },
          WebResultCode::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
         {"a stage the table does not know",
          [](AdventureRulesTest& t, const std::string&) {

@@ -90,12 +90,12 @@ TEST_F(CheatHandlersTest, ItemsAndHeroExperienceLandOnTheStoredAccount) {
 TEST_F(CheatHandlersTest, ProgressTutorialsAttendanceAndTheGuildsResearchFollowTheirWords) {
     const std::string session = LogIn("dev", PlatformCode::Dev);
     AccountStore::Account& account = Account(session);
-    account.modes.adventureDepth = 102003;
-    account.modes.adventureStars[102003] = 3;
-    EXPECT_EQ(Ask(session, "gostageclear,101005").value("result", std::string()), "gostageclear,101005");
-    EXPECT_EQ(account.modes.adventureDepth, 102003u) << "a clear never takes progress back";
-    EXPECT_EQ(Ask(session, "openallmap,301010").value("result", std::string()), "openallmap,301010");
-    EXPECT_EQ(account.modes.adventureDepth, 301010u);
+    account.modes.adventureDepth = 33;
+    account.modes.adventureStars[33] = 3;
+    EXPECT_EQ(Ask(session, "gostageclear,5").value("result", std::string()), "gostageclear,5");
+    EXPECT_EQ(account.modes.adventureDepth, 33u) << "a clear never takes progress back";
+    EXPECT_EQ(Ask(session, "openallmap,261").value("result", std::string()), "openallmap,261");
+    EXPECT_EQ(account.modes.adventureDepth, 261u);
     EXPECT_EQ(Ask(session, "gostageclear,0").value("ret_code", 0),
               static_cast<int>(WebResultCode::ERROR_WRONG_COMMAND));
     EXPECT_EQ(Ask(session, "resetmap,0").value("result", std::string()), "resetmap,0");

@@ -65,7 +65,7 @@ public:
         m_Account->userInfo.ruby = 200;
         m_Account->userInfo.light_key = 2;
         // Past every mode's unlock stage (the first campaign stage cleared).
-        m_Account->modes.adventureDepth = 101001;
+        m_Account->modes.adventureDepth = 261;
     }
     void TearDown() override {
         eng::DateTime::SetClock({});
@@ -204,7 +204,7 @@ TEST(DailyStartTableTest, TheSampleTableMarksEachDungeonsStagesByWeekdayAndDiffi
             EXPECT_EQ(rule->second.dailyDifficulty, difficulty);
         }
     }
-    EXPECT_EQ(tables->stages.at(101001).dailyDayOfWeek, -1);
+    EXPECT_EQ(tables->stages.at(1).dailyDayOfWeek, -1);
 }
 
 TEST_F(DungeonRulesTest, AStagesFirstClearRewardComesOnce) {

@@ -36,7 +36,7 @@ constexpr std::uint32_t kWednesdayEasy = 6131;
 constexpr std::uint32_t kMondayEasy = 6111;
 constexpr std::uint64_t kTicket = 77;
 constexpr std::uint64_t kOwnHero = 1;
-constexpr std::uint32_t kStoryStage = 1101001;
+constexpr std::uint32_t kStoryStage = 81001;
 constexpr std::uint32_t kEventStage = 9101;
 
 NetCardInfo TroopHero(std::uint64_t seq) {
@@ -71,13 +71,15 @@ public:
             rules[5100 + floor].adventure = false;
             rules[5200 + floor].adventure = false;
         }
-        for (std::uint32_t stage : {101001u, 101002u}) {
+        for (std::uint32_t stage : {1u, 2u}) {
             rules[stage].needCrystal = 5;
         }
         rules[kStoryStage].adventure = false;
+        rules[kStoryStage].mode = NGameMode::Story;
         rules[kEventStage].adventure = false;
+        rules[kEventStage].mode = NGameMode::Event;
         store.SetStageRules(std::move(rules));
-        store.SetQuestStages({{1, 101001}});
+        store.SetQuestStages({{1, 1}});
         testing_gameserver::MercenaryLenders lenders;
         lenders.lenders.push_back({"rival", 21, 300, 0});
         store.SetHeroes("rival", {TroopHero(21)});
@@ -97,7 +99,7 @@ public:
         user.dagger = 5;
         user.skull = 5;
         user.crystal = 100;
-        player->modes.adventureDepth = 101001;
+        player->modes.adventureDepth = 261;
         player->modes.items.push_back(NetItemInfo{});
         player->modes.items.back().item_seq = kTicket;
         player->modes.items.back().item_count = 5;
@@ -438,10 +440,10 @@ std::string WonBody(const std::string& key, std::uint32_t stage = 0) {
 
 std::vector<Battle> Battles() {
     return {
-        {"adventure", "AdventureStart", R"({"stage_index":101002})", "AdventureClear",
+        {"adventure", "AdventureStart", R"({"stage_index":2})", "AdventureClear",
          [](const std::string& key, std::uint8_t stars) {
              WebPacket::AdventureClearRecords::Request request;
-             request.result = Won(key, 101002);
+             request.result = Won(key, 2);
              request.star = stars;
              return eng::JsonCodec::Encode(request);
          }},
@@ -541,7 +543,7 @@ TEST(ModeRuleCardsTest, StarsPastAStagesThreeCountAsThree) {
         ASSERT_EQ(Ask(card, b.clear, b.clearBody(KeyOf(started), 200)), C::OK);
         const bool adventure = std::string(b.family) == "adventure";
         const auto& stars = adventure ? card.player->modes.adventureStars : card.player->modes.storyStars;
-        EXPECT_EQ(stars.at(adventure ? 101002 : kStoryStage), 3);
+        EXPECT_EQ(stars.at(adventure ? 2 : kStoryStage), 3);
     }
 }
 

@@ -116,7 +116,7 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
          "heroes[0].enhance: must be a whole number between 0 and 10"},
         {R"({"stages": [{"stage": 999001}]})",
          "stages[0].stage: 999001 is no adventure stage of the stage table"},
-        {R"({"stages": [{"stage": 101001, "stars": 4}]})",
+        {R"({"stages": [{"stage": 1, "stars": 4}]})",
          "stages[0].stars: must be a whole number between 1 and 3"},
         {R"({"items": [{"item": 5015, "count": 0}]})",
          "items[0].count: must be a whole number between 1 and 1000000"},
@@ -134,8 +134,8 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"([1, 2])", "the file: must be an object"},
         {R"({"wealth": {"gold": 5})", "is not JSON"},
         {std::string("{\"level\": 5}\0\0garbage", 21), "is not JSON"},
-        {R"({"stages": [{"stage": 101001, "stars": 3}, {"stage": 101001, "stars": 1}]})",
-         "stages[1].stage: 101001 is given other stars at stages[0]"},
+        {R"({"stages": [{"stage": 1, "stars": 3}, {"stage": 1, "stars": 1}]})",
+         "stages[1].stage: 1 is given other stars at stages[0]"},
         // A start file's guild name keeps the rules of a name typed in the game.
         {R"({"guild": {"name": "[ff0000]Evil"}})",
          "guild.name: is refused by the guild name rules (Character)"},
@@ -162,7 +162,7 @@ TEST_F(StartAccountTest, EveryNewAccountStartsWithTheFilesValues) {
     const std::optional<StartAccount> start = Read(R"({
         "accountType": "normal", "level": 30,
         "wealth": {"gold": 5000000, "ruby": 20000, "crystal": 3000},
-        "stages": [{"stage": 101001, "stars": 3}, {"stage": 101002, "stars": 2}],
+        "stages": [{"stage": 1, "stars": 3}, {"stage": 2, "stars": 2}],
         "heroes": [{"hero": 1002, "level": 25, "grade": 4, "enhance": 5, "slot": 2}, {"hero": 1001, "level": 1}],
         "items": [{"item": 5015, "count": 50}],
         "achievements": [{"achievement": 9001, "step": 1, "state": 1, "count": 3}]})");
@@ -183,7 +183,7 @@ TEST_F(StartAccountTest, EveryNewAccountStartsWithTheFilesValues) {
     EXPECT_EQ(info.value("crystal", 0u), 3'000u);
     EXPECT_EQ(info.value("honor", 0u), 100u) << "a counter the file leaves alone keeps the start value";
     EXPECT_EQ(info.value("user_exp", 0u), static_cast<std::uint64_t>(NDataManager::GetUserLevelExp(30)));
-    EXPECT_EQ(info.value("highest_clear_advstage_index", 0u), 101002u);
+    EXPECT_EQ(info.value("highest_clear_advstage_index", 0u), 2u);
     EXPECT_EQ(login.value("user_type", 0), static_cast<int>(UserTypeCode::Normal)) << "not a guest";
     ASSERT_EQ(login.at("card_list").size(), 1u) << "troop 1 holds the hero given slot 2";
     EXPECT_EQ(login.at("card_list")[0].value("card_index", 0u), 1002u);
@@ -200,9 +200,9 @@ TEST_F(StartAccountTest, EveryNewAccountStartsWithTheFilesValues) {
     EXPECT_EQ(account->heroes[1].card_enhance_point, 0u) << "no enhance named: none";
     EXPECT_EQ(account->heroes[1].GetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1), 0)
         << "a spare";
-    EXPECT_EQ(account->modes.adventureStars.at(101001), 3);
-    EXPECT_EQ(account->modes.adventureStars.at(101002), 2);
-    EXPECT_EQ(account->modes.adventureDepth, 101002u);
+    EXPECT_EQ(account->modes.adventureStars.at(1), 3);
+    EXPECT_EQ(account->modes.adventureStars.at(2), 2);
+    EXPECT_EQ(account->modes.adventureDepth, 2u);
     ASSERT_EQ(account->modes.items.size(), 1u);
     EXPECT_EQ(account->modes.items[0].item_index, 5015u);
     EXPECT_EQ(account->modes.items[0].item_count, 50u);
@@ -394,8 +394,9 @@ TEST_F(StartAccountTest, TheFixtureOfTheScriptsFolderReads) {
     std::string error;
     EXPECT_TRUE(StartAccount::ReadWithSamples("testing/scripts/accounts/rich.json", "samples", error))
         << error;
-    for (const char* file : {"hero-compose.json", "hero-transcend.json", "social.json", "invasion.json",
-                             "guildwar.json", "guild-training.json", "post-full.json", "temple-post-full.json"}) {
+    for (const char* file :
+         {"hero-compose.json", "hero-transcend.json", "social.json", "invasion.json", "guildwar.json",
+          "guild-training.json", "post-full.json", "temple-post-full.json"}) {
         EXPECT_TRUE(
             StartAccount::ReadWithSamples(std::string("testing/scripts/accounts/") + file, "samples", error))
             << error;

@@ -95,10 +95,10 @@ TEST(BattleWatchTest, TheDigestFollowsTheEndStateAndNotTheOrderItWasSeenIn) {
 }
 
 TEST(BattleWatchTest, TheLineNamesStageResultStarsFramesRewardsAndDigest) {
-    EXPECT_EQ(BattleWatch::Line(101001, true, 3, 1239, "gold 500 exp 120", "0123456789abcdef"),
-              "battle 101001 won stars 3 frames 1239 rewards gold 500 exp 120 digest 0123456789abcdef");
-    EXPECT_EQ(BattleWatch::Line(101002, false, 0, 88, "none", "fedcba9876543210"),
-              "battle 101002 lost stars 0 frames 88 rewards none digest fedcba9876543210");
+    EXPECT_EQ(BattleWatch::Line(1, true, 3, 1239, "gold 500 exp 120", "0123456789abcdef"),
+              "battle 1 won stars 3 frames 1239 rewards gold 500 exp 120 digest 0123456789abcdef");
+    EXPECT_EQ(BattleWatch::Line(2, false, 0, 88, "none", "fedcba9876543210"),
+              "battle 2 lost stars 0 frames 88 rewards none digest fedcba9876543210");
     // Without a battle nothing is told.
     BattleWatch watch([](const std::string&) { ADD_FAILURE() << "no battle, no line"; });
     watch.OnFrame();

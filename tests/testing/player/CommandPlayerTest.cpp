@@ -211,10 +211,13 @@ TEST_F(CommandPlayerTest, InputOnAMissingHiddenOrDisabledWidgetFailsWithWhatTheD
 // fails in the next frame, naming what took it; the widget beside it still takes its tap.
 TEST_F(CommandPlayerTest, ATouchThatSomethingOverItsWidgetTookFailsNamingIt) {
     std::vector<std::string> cover;
-    Widget("Cover", &m_Panel->Owner(), 0, 0, 200, 200, 5)->Owner().AddComponent<guitest::EventRecorder>(&cover);
+    Widget("Cover", &m_Panel->Owner(), 0, 0, 200, 200, 5)
+        ->Owner()
+        .AddComponent<guitest::EventRecorder>(&cover);
     eng::testing::RunFrames(1);
-    const std::string missed = "the touch did not reach \"UI Root/UI Camera/Panel/Marker[2]\": \"UI Root/UI "
-                               "Camera/Panel/Cover\" took it";
+    const std::string missed =
+        "the touch did not reach \"UI Root/UI Camera/Panel/Marker[2]\": \"UI Root/UI "
+        "Camera/Panel/Cover\" took it";
     struct Case {
         const char* line;
     };
@@ -267,7 +270,7 @@ TEST(PlayerCommandTest, WalkExpectAndSecondWaitsReadTheirForms) {
              Case{"walk map", Kind::Dump, "", 0, 0.0, "usage: walk lobby | walk title"},
              Case{"walk", Kind::Dump, "", 0, 0.0, "usage: walk lobby | walk title"},
              Case{"expect won", Kind::Expect, "won", 1800, 0.0, ""},
-             Case{"expect battle 101001 won 600", Kind::Expect, "battle 101001 won", 600, 0.0, ""},
+             Case{"expect battle 1 won 600", Kind::Expect, "battle 1 won", 600, 0.0, ""},
              Case{"expect \"battle 600\"", Kind::Expect, "battle 600", 1800, 0.0, ""},
              Case{"expect won 0", Kind::Dump, "", 0, 0.0, "frames must be between 1 and 1000000"},
              Case{"expect not error: here", Kind::ExpectNot, "error: here", 1800, 0.0, ""},
@@ -403,7 +406,8 @@ TEST_F(CommandPlayerTest, AScreenTemplateThatCannotLoadFailsTheScript) {
 TEST_F(CommandPlayerTest, AMissedExpectationFailsAfterItsBound) {
     m_Player.Heard("battle 1 lost");
     Play({"expect \"battle 1 won\" 3"});
-    EXPECT_EQ(m_Player.Failure(), "line 1: expect \"battle 1 won\" 3: \"battle 1 won\" did not appear within 3 frames");
+    EXPECT_EQ(m_Player.Failure(),
+              "line 1: expect \"battle 1 won\" 3: \"battle 1 won\" did not appear within 3 frames");
     EXPECT_TRUE(m_Player.Idle()) << "the run decides what comes after";
 }
 

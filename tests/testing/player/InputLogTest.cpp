@@ -48,7 +48,7 @@ TEST_F(InputLogTest, AWholeLogReadsBackAsRecorded) {
             << problem;
         recorder.Input(12, "tap Dlg/Btn_Accept");
         recorder.Input(12, "type \"Root/Name Input\" \"Nova Two\"");
-        recorder.Battle("battle 101001 won stars 3 frames 900 rewards none digest 0a1b");
+        recorder.Battle("battle 1 won stars 3 frames 900 rewards none digest 0a1b");
         recorder.Input(40, "drag Slot1 Slot4");
         ASSERT_TRUE(recorder.End(55, problem)) << problem;
     }
@@ -65,7 +65,7 @@ TEST_F(InputLogTest, AWholeLogReadsBackAsRecorded) {
     EXPECT_EQ(log.inputs[1].line, 7);
     EXPECT_EQ(log.inputs[2].frame, 40);
     ASSERT_EQ(log.battles.size(), 1u);
-    EXPECT_EQ(log.battles[0], "battle 101001 won stars 3 frames 900 rewards none digest 0a1b");
+    EXPECT_EQ(log.battles[0], "battle 1 won stars 3 frames 900 rewards none digest 0a1b");
     EXPECT_EQ(log.endFrame, 55);
 }
 

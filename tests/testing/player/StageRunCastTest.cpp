@@ -4,6 +4,7 @@
 #include "engine/testing/Testing.h"
 #include "testing/player/LoginWalk.h"
 #include "testing/player/StageRun.h"
+#include "tests/support/CampaignRows.h"
 #include "tests/support/LocalRunTest.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ namespace {
 using testing_player::StageRun;
 
 // The sample's three-wave stage, on a seed whose fight reaches the healer's ultimate.
-constexpr int kCastStage = 201001;
+const int kCastStage = testsupport::SampleStage(2, NLevelOfDifficulty::Easy, 1);
 constexpr std::uint32_t kCastSeed = 1;
 
 class StageRunCastTest : public testsupport::LocalRunTest,

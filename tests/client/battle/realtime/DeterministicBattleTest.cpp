@@ -15,6 +15,7 @@
 #include "engine/testing/Testing.h"
 #include "testing/player/LoginWalk.h"
 #include "testing/player/StageRun.h"
+#include "tests/support/CampaignRows.h"
 #include "tests/support/LocalRunTest.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ namespace {
 using testing_player::StageRun;
 using S = NGameState;
 
-constexpr int kBossStage = 201003;
+const int kBossStage = testsupport::SampleStage(2, NLevelOfDifficulty::Easy, 3);
 // A seed whose fight reaches an ultimate, casts every sample hero's buff and sees the heal over time land;
 // the boss golem of the last wave keeps the fight long enough for the gauges to fill.
 constexpr std::uint32_t kSeed = 7;

@@ -16,6 +16,7 @@
 #include "engine/testing/Testing.h"
 #include "testing/player/LoginWalk.h"
 #include "testing/player/StageRun.h"
+#include "tests/support/CampaignRows.h"
 #include "tests/support/LocalRunTest.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ namespace {
 
 using testing_player::StageRun;
 
-constexpr int kDragReplayBossStage = 201003;
+const int kDragReplayBossStage = testsupport::SampleStage(2, NLevelOfDifficulty::Easy, 3);
 constexpr std::uint32_t kDragReplaySeed = 20261227;
 // The drag's press falls on this frame of the first wave's fight (its first BattleBegin frame is 1).
 constexpr std::int64_t kDragFrame = 12;

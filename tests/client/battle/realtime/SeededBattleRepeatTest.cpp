@@ -19,6 +19,7 @@
 #include "engine/net/Http.h"
 #include "engine/testing/Testing.h"
 #include "testing/player/BattleWatch.h"
+#include "tests/support/CampaignRows.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/RecordingHttpClient.h"
 
@@ -33,7 +34,7 @@
 
 namespace {
 
-constexpr int kRepeatStage = 201001;
+const int kRepeatStage = testsupport::SampleStage(2, NLevelOfDifficulty::Easy, 1);
 constexpr std::uint32_t kRepeatSeed = 25;
 constexpr int kRepeatHeroes[] = {1001, 1002, 1003, 1001, 1002};
 // Ten minutes of game time: the sample battle ends well before.

@@ -29,6 +29,7 @@
 #include "engine/core/World.h"
 #include "engine/net/Http.h"
 #include "engine/testing/Testing.h"
+#include "tests/support/CampaignRows.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/RecordingHttpClient.h"
 
@@ -42,7 +43,7 @@
 
 namespace {
 
-constexpr int kStage = 201001;
+const int kStage = testsupport::SampleStage(2, NLevelOfDifficulty::Easy, 1);
 constexpr int kHeroes[] = {1001, 1002, 1003, 1001, 1002};
 
 class UltimateCastersTest : public testsupport::FrameTest {

@@ -24,6 +24,7 @@
 #include "engine/testing/Testing.h"
 #include "testing/player/LoginWalk.h"
 #include "testing/player/StageRun.h"
+#include "tests/support/CampaignRows.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/LocalRunTest.h"
 #include "tests/support/TableRows.h"
@@ -374,7 +375,8 @@ protected:
 TEST_F(GaugeRevisionBattleTest, EveryGaugeOfAFoughtBattleShowsItsUnitAsItStands) {
     testing_player::LoginWalk walk("Nova", [](const std::string&) {});
     testing_player::StageRun run(
-        201003, [](const std::string&) {}, testing_player::StageRun::Plan::Hold, 7u);
+        testsupport::SampleStage(2, NLevelOfDifficulty::Easy, 3), [](const std::string&) {},
+        testing_player::StageRun::Plan::Hold, 7u);
     eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
     std::vector<eng::Ref<NVitalGauge>> gauges;
     std::map<const NVitalGauge*, Source> last;

@@ -18,6 +18,7 @@
 #include "engine/testing/Testing.h"
 #include "testing/player/LoginWalk.h"
 #include "testing/player/StageRun.h"
+#include "tests/support/CampaignRows.h"
 #include "tests/support/LocalRunTest.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ namespace {
 
 using testing_player::StageRun;
 
-constexpr int kBossStage = 201003;
+const int kBossStage = testsupport::SampleStage(2, NLevelOfDifficulty::Easy, 3);
 constexpr std::uint32_t kSeed = 20261227;
 
 class ResultRoadTest : public testsupport::LocalRunTest {
