@@ -20,6 +20,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/text/EnumTable.h"
+#include "engine/text/NumberText.h"
 
 #include <algorithm>
 #include "testing/player/RequestWatch.h"
@@ -55,6 +56,7 @@ PlayWalk::PlayWalk(Goal goal, std::string nickname, bool freeName, const BattleW
         }
         const bool start = RequestWatch::IsBattleStart(note.packet);
         const bool battle = start || RequestWatch::IsBattleResult(note.packet);
+        m_StartAnswered = m_StartAnswered || (start && note.read && !RequestWatch::Failed(note));
         // Another family's refusal is the screens' to tell; an unreadable reply is the bundle-version box.
         if (note.read && !(battle && RequestWatch::Failed(note))) {
             return;
@@ -181,6 +183,9 @@ void PlayWalk::OnFrame() {
     if (Done() || Stuck()) {
         return;
     }
+    if (m_Player.Idle() && CloseNoticeBox()) {
+        return;
+    }
     if (m_Player.Idle()) {
         switch (m_Leg) {
             case Leg::Dialog:
@@ -253,7 +258,11 @@ void PlayWalk::OnFrame() {
                 m_Leg = Leg::Map;
                 break;
             case Leg::Lobby:
-                if (!NSceneLobbyRootGui::sm_Instance.Get()) {
+                // A stage's closing cut-scene leads back to the map rather than to the lobby.
+                if (NSceneAdventureRootGui::sm_Instance.Get()) {
+                    m_Map.SelectAgain();
+                    m_Leg = Leg::Map;
+                } else if (!NSceneLobbyRootGui::sm_Instance.Get()) {
                     m_Settle = 0;
                 } else if (++m_Settle > kSettle) {
                     m_Map.Restart();
@@ -264,7 +273,8 @@ void PlayWalk::OnFrame() {
                 break;
         }
     }
-    if (m_Clock.Moved()) {
+    // Only a battle's own clock counts: a won battle's manager stays under its result screens.
+    if (m_Clock.Moved() && m_Leg == Leg::Battle) {
         m_Quiet.Reset();
     }
     if (m_Player.Idle() && m_Quiet.Tick()) {
@@ -278,12 +288,32 @@ void PlayWalk::OnFrame() {
 // The start dialog stands: takeable star rewards first, then its start button; its checks are answered yes.
 void PlayWalk::StartFromDialog() {
     if (m_Stage != 0) {
-        // The start went out: its checks are answered until the battle scene comes.
-        if (NGameManager::sm_GameManager) {
+        // The start went out: its checks are answered until its answer and the battle come (a won battle's
+        // manager stays under the result screens the start dialog opened over).
+        if (m_StartAnswered && NGameManager::sm_GameManager) {
             m_Leg = Leg::Battle;
             m_AutoAsked = false;
             m_Settle = 0;
             m_Answered.clear();
+            return;
+        }
+        // Short of crystals: the box's charge (rubies for crystals), once a stage, then the start again; a
+        // box that offers only the shop ends the play.
+        for (const DialogView& open : CommandPlayer::OpenDialogs()) {
+            if (open.name != "NWealthChargeMsgBoxGuiPreFab") {
+                continue;
+            }
+            const eng::SceneObject* buy =
+                eng::World::Get().Find("NWealthChargeMsgBoxGuiPreFab/Buttons/Btn_Charge");
+            if (m_Charged == m_Stage || !CommandPlayer::IsUp(buy)) {
+                Fail("stage " + std::to_string(m_Stage) + " cannot start: " + open.Describe());
+                return;
+            }
+            // The charge's answer goes on with the start by itself.
+            m_Charged = m_Stage;
+            Step("not enough crystals for stage " + std::to_string(m_Stage) + ": charge");
+            Play(CommandPlayer::TapLine(*buy));
+            Play("wait 0.5s");
             return;
         }
         for (const DialogView& open : CommandPlayer::OpenDialogs()) {
@@ -314,6 +344,7 @@ void PlayWalk::StartFromDialog() {
         return;
     }
     m_Stage = row->m_StageIndex;
+    m_StartAnswered = false;
     m_Chapter = row->m_Chapter;
     m_Difficulty = row->m_LevelOfDifficulty;
     Step("start stage " + std::to_string(m_Stage) + " (world " +
@@ -479,6 +510,29 @@ void PlayWalk::TakeRewards() {
     }
 }
 
+// A box that only tells something after a won battle (a hero at its level cap) stands over the result
+// screens: its OK closes it and the road goes on. A box while a start or the map is asked stays the road's.
+bool PlayWalk::CloseNoticeBox() {
+    if (m_Leg != Leg::RewardPanel && m_Leg != Leg::Presentation) {
+        return false;
+    }
+    for (const DialogView& open : CommandPlayer::OpenDialogs()) {
+        if (open.name != "NOkMessageBoxPreFab" || open.content.empty()) {
+            continue;
+        }
+        for (const char* button : {"Btn_Ok", "Btn_OK", "Btn_Close"}) {
+            const eng::SceneObject* ok = eng::World::Get().Find(open.name + "/" + button);
+            if (CommandPlayer::IsUp(ok)) {
+                Step("a notice over the result: " + open.Describe() + ": OK");
+                Play(CommandPlayer::TapLine(*ok));
+                Play("wait 0.5s");
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void PlayWalk::Clear() {
     m_ClearPending = false;
     m_Leg = Leg::Cleared;
@@ -514,6 +568,11 @@ void PlayWalk::WatchBattle() {
 
 void PlayWalk::AfterBattle(const std::string& line) {
     m_Quiet.Reset();
+    // The line names its stage ("battle 12 won ..."), whoever started it.
+    if (const std::optional<std::int64_t> stage = eng::NumberText::ParseInt64(
+            line.substr(7, line.find(' ', 7) == std::string::npos ? 0 : line.find(' ', 7) - 7))) {
+        m_Stage = static_cast<int>(*stage);
+    }
     const bool won = line.find(" won ") != std::string::npos;
     if (won && m_Stage == m_LastStage && !StarRewardWaits()) {
         Clear();

@@ -120,6 +120,7 @@ private:
     void AfterBattle(const std::string& line);
     // Each notice toast is told once as it shows.
     void TellNotices();
+    bool CloseNoticeBox();
 
     Goal m_Goal;
     std::function<void(const std::string&)> m_Report;
@@ -134,6 +135,10 @@ private:
     int m_LastStage = 0;
     std::string m_ClearedLine;
     int m_Stage = 0;
+    // The stage whose start was charged with crystals last.
+    int m_Charged = 0;
+    // The start of m_Stage was answered OK.
+    bool m_StartAnswered = false;
     // The chapter and difficulty of the stage played last, whose star rewards the map shows.
     int m_Chapter = 1;
     NLevelOfDifficulty m_Difficulty = NLevelOfDifficulty::Easy;
