@@ -30,15 +30,18 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -159,7 +162,11 @@ Figures Play(testing_player::PlayWalk::Goal goal) {
             eng::Application::Quit(0);
         }
     };
-    eng::Application::AddFrameHook(eng::FramePhase::PostLateUpdate, [&] { benchsupport::Uncounted(look); });
+    // A play after another in the same process (the wall form plays chapter 1, then the campaign) starts
+    // from a fresh application; its hook goes with it.
+    eng::Application::Reset();
+    const int hook = eng::Application::AddFrameHook(eng::FramePhase::PostLateUpdate,
+                                                    [&] { benchsupport::Uncounted(look); });
     eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
     // The frame loop of a fixed-step run, each frame from the lobby on a counted one.
     for (std::int64_t frame = 0; frame < kFrameBound && !eng::Application::IsQuitting(); ++frame) {
@@ -172,6 +179,7 @@ Figures Play(testing_player::PlayWalk::Goal goal) {
     figures.wholeWallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - playStart).count();
     eng::Application::Shutdown();
+    eng::Application::RemoveFrameHook(hook);
     eng::World::Reset();
     peers.Server().Stop();
     testing_player::LockStep::Remove();
@@ -191,6 +199,76 @@ constexpr testing_player::PlayWalk::Goal kCampaign{0};
     return Play(kCampaign);
 }
 
+// The client's singletons are a process's, as on a device: one process plays once. The wall form's campaign
+// is played first, in a child process forked from the untouched bench, which hands its figures back through a
+// pipe; a counted side is a process of its own.
+std::optional<Figures> g_ChildCampaign;
+
+Figures PlayInChild() {
+    Figures figures;
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+        figures.why = "no pipe for the play's process";
+        return figures;
+    }
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        const Figures f = PlayCampaign();
+        std::FILE* out = ::fdopen(pipeEnds[1], "w");
+        const bool written =
+            out &&
+            std::fprintf(out, "%d %d %.17g %.17g %.17g %.17g %.17g %lld %lld %lld %lld\n%s",
+                         f.cleared ? 1 : 0, f.battles, f.clientWallSeconds, f.blockedSeconds, f.playerSeconds,
+                         f.gameSeconds, f.wholeWallSeconds, static_cast<long long>(f.lobbyRss),
+                         static_cast<long long>(f.peakRss), static_cast<long long>(f.firstBattleRss),
+                         static_cast<long long>(f.lastBattleRss), f.why.c_str()) > 0;
+        ::_exit(out && written && std::fclose(out) == 0 ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    std::FILE* in = child > 0 ? ::fdopen(pipeEnds[0], "r") : nullptr;
+    int cleared = 0;
+    long long rss[4] = {};
+    const bool read = in && std::fscanf(in, "%d %d %lf %lf %lf %lf %lf %lld %lld %lld %lld", &cleared,
+                                        &figures.battles, &figures.clientWallSeconds, &figures.blockedSeconds,
+                                        &figures.playerSeconds, &figures.gameSeconds,
+                                        &figures.wholeWallSeconds, &rss[0], &rss[1], &rss[2], &rss[3]) == 11;
+    if (read) {
+        figures.cleared = cleared != 0;
+        figures.lobbyRss = rss[0];
+        figures.peakRss = rss[1];
+        figures.firstBattleRss = rss[2];
+        figures.lastBattleRss = rss[3];
+        char line[512] = {};
+        std::fgetc(in);
+        if (std::fgets(line, sizeof line, in)) {
+            figures.why = line;
+        }
+    }
+    if (in) {
+        std::fclose(in);
+    } else {
+        ::close(pipeEnds[0]);
+    }
+    int status = 0;
+    if (child > 0) {
+        ::waitpid(child, &status, 0);
+    }
+    if (!read) {
+        figures = Figures{};
+        figures.why = "the play's process handed back no figures";
+    }
+    return figures;
+}
+
+Figures PlayOnce(bool campaign) {
+    if (campaign && g_ChildCampaign && !benchsupport::counting::sm_Active) {
+        return *g_ChildCampaign;
+    }
+    return campaign ? PlayCampaign() : PlayChapterOne();
+}
+
 // The native run's figures of each play, for the resident sizes and the notes: the wall form's run, or one
 // made for them.
 std::optional<Figures> g_Figures[2];
@@ -198,7 +276,7 @@ std::optional<Figures> g_Figures[2];
 const Figures& Played(bool campaign) {
     std::optional<Figures>& kept = g_Figures[campaign ? 1 : 0];
     if (!kept) {
-        kept = campaign ? PlayCampaign() : PlayChapterOne();
+        kept = PlayOnce(campaign);
     }
     return *kept;
 }
@@ -207,7 +285,7 @@ const Figures& Played(bool campaign) {
 void RunClientPart(benchmark::State& state, bool campaign) {
     Figures figures;
     for (auto _ : state) {
-        figures = campaign ? PlayCampaign() : PlayChapterOne();
+        figures = PlayOnce(campaign);
         state.SetIterationTime(figures.clientWallSeconds);
     }
     if (!benchsupport::counting::sm_Active) {
@@ -294,6 +372,13 @@ constexpr double kCampaignWallBudget = 30.0;
 
 int main(int argc, char** argv) {
     eng::Log::SetConsoleLevel(eng::LogLevel::Error);
+    bool countedSide = false;
+    for (int i = 1; i < argc; ++i) {
+        countedSide = countedSide || std::string_view(argv[i]).starts_with("--count-side");
+    }
+    if (!countedSide) {
+        g_ChildCampaign = PlayInChild();
+    }
     using benchsupport::GoalForm;
     return benchsupport::RunWithRatios(argc, argv,
                                        {
