@@ -4,7 +4,9 @@
 #include "client/resources/NBuiltinText.h"
 #include "engine/i18n/TermStore.h"
 #include "engine/net/Http.h"
+#include "engine/text/EnumTable.h"
 #include "engine/text/NumberText.h"
+#include "testing/player/PlayerCommand.h"
 
 #include <CLI/CLI.hpp>
 
@@ -115,17 +117,20 @@ std::string Footer() {
            "battle line); --replay "
            "FILE plays those inputs again on a fresh --data folder and exits 1 naming the first battle that "
            "differs.\n"
-           "--play chapter1 goes on from the lobby to fill troop 1 and play chapter 1 at Easy stage by "
-           "stage, one battle line each, to \"chapter 1 cleared\".\n"
+           "--play campaign goes on from the lobby to fill troop 1 and play the campaign stage by stage in "
+           "the order of play, by the map's screens (its next stage, the chapter arrows, the difficulty "
+           "toggles, the world dialogs), one battle line each and each notice as it shows, to \"campaign "
+           "cleared\"; --play chapter1 plays on to chapter 1's last stage (\"chapter 1 cleared\").\n"
            "The settings, the bundle cache and the stand-in's accounts live in the --data folder, so that a "
            "second run meets the same player.\n"
            "Standard output is the transcript (scenes, dialogs with their texts, steps, dumps), the same at "
            "every --log-level, and its last line says how the run ended; standard error is the log, at "
            "--log-level and above.\n"
-           "Commands (one a line; README.md describes each): dump [PATH] | tap PATH | drag PATH PATH | "
-           "type PATH TEXT | key Backspace|Enter|Escape | wait N | wait SECONDSs | wait scene NAME [N] | "
-           "wait dialog NAME [N] | walk lobby | walk title | expect TEXT [N] | expect not TEXT | "
-           "send PACKET {JSON} | quit; quote a path or text with blanks; '#' starts a comment.\n"
+           "Commands (one a line; README.md describes each): " +
+           testing_player::PlayerCommand::Forms() +
+           "; quote a path or text with blanks; '#' starts a comment; help at the prompt lists them with "
+           "what "
+           "each does. --interactive and --script have no frame limit unless --frames gives one.\n"
            "--nickname: the client takes 2 to 7 letters or digits (Latin, kana or CJK; up to 14 when all are "
            "Latin letters and digits) and no bad word; the server refuses a nickname another account holds. "
            "A refused nickname ends the walk at its box (exit 5); without --nickname the walk passes a taken "
@@ -192,9 +197,11 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
     std::string timeout = options.timeoutText;
     std::string logLevel = "warning";
     CLI::Option* framesOption =
-        app.add_option("--frames", frames,
-                       "Most frames to run; 0 for no frame limit (--play and --stage: 250000; --script: "
-                       "none, its waits bound it; --replay: the log's end)")
+        app.add_option(
+               "--frames", frames,
+               "Most frames to run; 0 for no frame limit (--play chapterN and --stage: 250000; --play "
+               "campaign: none, each battle's time limit bounds it; --script and --interactive: none, "
+               "the waits bound them; --replay: the log's end)")
             ->capture_default_str()
             ->type_name("N");
     CLI::Option* stepOption =
@@ -229,16 +236,24 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
                    "Service-info URL to use instead of starting the stand-ins (https, or http on loopback; "
                    "the stand-in program nstandin prints it; without a path, /api/ is meant)")
         ->type_name("URL");
-    app.add_flag("--interactive", options.interactive,
-                 "Read commands from standard input, one a line, instead of the walk; end of input quits");
+    app.add_flag(
+        "--interactive", options.interactive,
+        "Read commands from standard input, one a line, instead of the walk (help lists them); end of "
+        "input quits; no frame limit unless --frames gives one");
     app.add_option("--script", options.script, "Run the commands of this file instead of the walk")
         ->type_name("FILE");
     std::string stage;
-    app.add_option("--stage", stage, "After the walk, start this adventure stage and play its battle")
-        ->type_name("ID");
-    app.add_option("--play", options.play,
-                   "After the walk, play this part of the campaign to its end (chapter1: chapter 1 at Easy "
-                   "with auto battle, seed 1 unless --seed says otherwise)")
+    app.add_option(
+           "--stage", stage,
+           "After the walk, start this adventure stage and play its battle: its id, or its place on the "
+           "map, CHAPTER-SLOT at Easy or CHAPTER-SLOT:DIFFICULTY (2-1, 2-1:Normal; --list stages "
+           "shows both)")
+        ->type_name("ID|PLACE");
+    app.add_option(
+           "--play", options.play,
+           "After the walk, play this part of the campaign to its end with auto battle, seed 1 unless "
+           "--seed says otherwise: campaign (every stage in the order of play, to \"campaign cleared\"), "
+           "or chapterN (on to chapter N's last stage at the first difficulty it is not cleared at)")
         ->type_name("NAME");
     std::string seed;
     app.add_option("--seed", seed,
@@ -258,8 +273,8 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         ->type_name("FILE");
     app.add_option(
            "--list", options.list,
-           "Print instead of a run: stages (the adventure stages of the samples, with chapter, slot and "
-           "difficulty)")
+           "Print instead of a run: stages (the adventure stages of the samples in the order of play, "
+           "with world, chapter, slot and difficulty)")
         ->type_name("WHAT");
     app.add_flag("--fresh-tutorials", options.freshTutorials,
                  "New stand-in accounts begin with no tutorial cleared, so the tutorials play from the first");
@@ -275,7 +290,9 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         app.add_option("--language", options.language,
                        "The language a fresh --data folder's settings are given before the first scene: "
                        "English (the samples' texts), 日本語, 한국어, 簡體中文 or 繁體中文; a folder that "
-                       "already holds a language keeps it")
+                       "already holds a language keeps it. The sample pack's terms fill every language's "
+                       "column with the English text but for the time units and a few formats, so with it "
+                       "another language shows English screens with that language's time units (6日)")
             ->capture_default_str()
             ->type_name("NAME");
     try {
@@ -334,7 +351,22 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         return Outcome::Refused;
     }
     if (!stage.empty()) {
-        const std::optional<std::int64_t> index = WholeNumber("--stage", stage, 1, 99'999'999, problem);
+        // A place names its chapter and slot with a '-' between them; anything else is read as an id.
+        std::optional<std::int64_t> index;
+        if (stage.find('-', 1) != std::string::npos) {
+            const std::optional<StagePlace> place = ParsePlace(stage);
+            if (!place) {
+                problem =
+                    "--stage: \"" + stage.substr(0, 40) +
+                    "\" is neither a stage id nor a place (CHAPTER-SLOT or CHAPTER-SLOT:DIFFICULTY, such as "
+                    "2-1:Normal)";
+                return Outcome::Refused;
+            }
+            options.stagePlace = *place;
+            index = 0;
+        } else {
+            index = WholeNumber("--stage", stage, 1, 99'999'999, problem);
+        }
         if (!index) {
             return Outcome::Refused;
         }
@@ -343,24 +375,33 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
             return Outcome::Refused;
         }
         options.stage = static_cast<int>(*index);
+        options.stageGiven = true;
         // The stage's own time limit ends a battle that nobody wins before the run's bound does.
         if (framesOption->count() == 0) {
             options.frames = kPlayFrames;
         }
     }
     if (!options.play.empty()) {
-        if (options.play != "chapter1") {
-            problem = "--play: \"" + options.play.substr(0, 40) + "\" is no play (chapter1)";
+        const std::optional<std::int64_t> chapter =
+            options.play.starts_with("chapter") && options.play.size() > 7 && options.play.size() <= 10 &&
+                    options.play.find_first_not_of("0123456789", 7) == std::string::npos
+                ? eng::NumberText::ParseInt64(options.play.substr(7))
+                : std::nullopt;
+        if (options.play != "campaign" && (!chapter || *chapter < 1)) {
+            problem = "--play: \"" + options.play.substr(0, 40) +
+                      "\" is no play (campaign, or chapterN such as chapter1)";
             return Outcome::Refused;
         }
-        if (options.interactive || !options.script.empty() || options.stage != 0) {
+        options.playChapter = chapter ? static_cast<int>(*chapter) : 0;
+        if (options.interactive || !options.script.empty() || options.stageGiven) {
             problem = "--play plays from the walk: it goes with none of --interactive, --script and --stage";
             return Outcome::Refused;
         }
         options.seed = 1;
-        // A chapter's battles and their roads take far more frames than a walk.
+        // A chapter's battles and their roads take far more frames than a walk; the campaign's hundreds of
+        // battles are bounded by each battle's own time limit and the play's quiet bound alone.
         if (framesOption->count() == 0) {
-            options.frames = kPlayFrames;
+            options.frames = options.playChapter == 0 ? 0 : kPlayFrames;
         }
     }
     if (!seed.empty()) {
@@ -370,9 +411,9 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         }
         options.seed = static_cast<std::uint32_t>(*value);
     }
-    // A script's own waits and expectations carry their bounds: a script that keeps reaching its lines is not
-    // ended by a walk's frame budget.
-    if (!options.script.empty() && framesOption->count() == 0) {
+    // A script's own waits and expectations carry their bounds, and a person at the prompt takes the time
+    // they take: neither is ended by a walk's frame budget.
+    if ((!options.script.empty() || options.interactive) && framesOption->count() == 0) {
         options.frames = 0;
     }
     if (!options.replay.empty()) {
@@ -380,7 +421,7 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         if (framesOption->count() == 0) {
             options.frames = 0;
         }
-        if (!options.record.empty() || options.interactive || !options.script.empty() || options.stage != 0 ||
+        if (!options.record.empty() || options.interactive || !options.script.empty() || options.stageGiven ||
             !options.play.empty()) {
             problem = "--replay plays the log's inputs alone: it goes with none of --record, --interactive, "
                       "--script, --stage and --play";
@@ -388,9 +429,10 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         }
     }
     // The stage run starts its battle by a call of its own, which no input log can hold.
-    if (!options.record.empty() && options.stage != 0) {
-        problem = "--record keeps the inputs of a run, and --stage starts its battle without one: record "
-                  "--play, --script or --interactive";
+    if (!options.record.empty() && options.stageGiven) {
+        problem =
+            "--record keeps the inputs of a run, and --stage starts its battle without one: record "
+            "--play, --script or --interactive";
         return Outcome::Refused;
     }
     if ((!options.replay.empty() || !options.record.empty()) && !options.server.empty()) {
@@ -419,6 +461,39 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         options.server = ServiceInfoUrl(options.server);
     }
     return Outcome::Run;
+}
+
+std::optional<RunOptions::StagePlace> RunOptions::ParsePlace(const std::string& text) {
+    const std::size_t dash = text.find('-');
+    const std::size_t colon = text.find(':');
+    const std::string chapterText = text.substr(0, dash);
+    const std::string slotText =
+        dash == std::string::npos
+            ? std::string()
+            : text.substr(dash + 1, colon == std::string::npos ? colon : colon - dash - 1);
+    const auto number = [](const std::string& digits) -> std::optional<int> {
+        if (digits.empty() || digits.size() > 4 ||
+            digits.find_first_not_of("0123456789") != std::string::npos) {
+            return std::nullopt;
+        }
+        const int value = std::stoi(digits);
+        return value >= 1 ? std::optional<int>(value) : std::nullopt;
+    };
+    const std::optional<int> chapter = number(chapterText);
+    const std::optional<int> slot = number(slotText);
+    if (!chapter || !slot) {
+        return std::nullopt;
+    }
+    StagePlace place{*chapter, *slot, NLevelOfDifficulty::Easy, text};
+    if (colon != std::string::npos) {
+        const std::optional<NLevelOfDifficulty> difficulty =
+            eng::EnumParse<NLevelOfDifficulty>(text.substr(colon + 1));
+        if (!difficulty) {
+            return std::nullopt;
+        }
+        place.difficulty = *difficulty;
+    }
+    return place;
 }
 
 std::string RunOptions::SaveLanguage(const RunOptions& options) {

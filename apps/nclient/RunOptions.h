@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/wire/NLevelOfDifficulty.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FolderLock.h"
 
@@ -53,8 +54,22 @@ struct RunOptions {
     std::string script;
     // The adventure stage played after the walk reaches the lobby; 0 for none.
     int stage = 0;
-    // The play of --play ("chapter1"); empty for none.
+    // --stage given by its place on the map (chapter 0 for none): "2-1" is chapter 2's slot 1 at Easy,
+    // "2-1:Normal" the same slot at Normal. The place is looked up in the samples' tables (StageAt) before
+    // the run.
+    struct StagePlace {
+        int chapter = 0;
+        int slot = 0;
+        NLevelOfDifficulty difficulty = NLevelOfDifficulty::Easy;
+        // As given, for the refusal of a place the tables lack.
+        std::string text;
+    };
+    StagePlace stagePlace;
+    // Whether --stage was given, by id or by place.
+    bool stageGiven = false;
+    // The play of --play ("campaign", "chapterN"); empty for none. playChapter is N, 0 for the campaign.
     std::string play;
+    int playChapter = 0;
     // The run's seed: the shared generator and the stand-in's draws start from it, and the run goes in
     // lock-step (a pinned clock, replies handed over by frame). With --stage it also seeds the battle as its
     // scene comes in. None leaves the run to the wall clock.
@@ -78,6 +93,8 @@ struct RunOptions {
 
     // Run: the options are usable. Shown: --help was printed. Refused: `problem` says why, in one line.
     static Outcome Parse(int argc, char** argv, RunOptions& options, std::string& problem);
+    // A place "CHAPTER-SLOT" or "CHAPTER-SLOT:DIFFICULTY"; none when the text is not of that form.
+    static std::optional<StagePlace> ParsePlace(const std::string& text);
 
     // The data folder exists or is made, is a folder and takes a new file; else `problem` says which.
     static bool PrepareDataFolder(const std::string& folder, std::string& problem);

@@ -145,8 +145,8 @@ int End(Exit exit, const std::string& why, bool started) {
     return End(exit, EndLine(exit, why, started));
 }
 
-// The adventure stages a run can play, by chapter and difficulty in slot order: "stage 101001: chapter 1-1
-// Easy".
+// The adventure stages a run can play, in the order of play, each with its place: "stage 31: world 1,
+// chapter 1-1 Normal" (chapter 1's slot 1, which --stage also takes as 1-1:Normal).
 int ListStages(const std::string& samples) {
     std::string problem;
     const std::optional<testing_gameserver::AdventureTables> tables =
@@ -154,18 +154,12 @@ int ListStages(const std::string& samples) {
     if (!tables) {
         return End(Exit::BadOptions, "--list stages: the samples' tables do not read: " + problem, false);
     }
-    std::size_t count = 0;
-    for (const auto& [chapter, rule] : tables->chapters) {
-        for (std::size_t lod = 0; lod < rule.stages.size(); ++lod) {
-            const std::string difficulty = eng::EnumToString(static_cast<NLevelOfDifficulty>(lod));
-            for (std::size_t slot = 0; slot < rule.stages[lod].size(); ++slot) {
-                std::printf("stage %u: chapter %d-%zu %s\n", rule.stages[lod][slot], chapter, slot + 1,
-                            difficulty.c_str());
-                ++count;
-            }
-        }
+    const auto places = tables->Places();
+    for (const auto& [stage, place] : places) {
+        std::printf("stage %u: world %d, chapter %d-%d %s\n", stage, place.world, place.chapter, place.slot,
+                    eng::EnumToString(place.difficulty).c_str());
     }
-    return End(Exit::Done, "end: exit 0, " + std::to_string(count) + " adventure stages");
+    return End(Exit::Done, "end: exit 0, " + std::to_string(places.size()) + " adventure stages");
 }
 
 // The warnings and errors a failed run repeats in its transcript.
@@ -294,6 +288,28 @@ int main(int argc, char** argv) {
     }
     // The stage is looked up in the tables the stand-ins serve before the walk spends its frames on it; a
     // run against --server learns its tables only from the walk.
+    // A stage named by its place is found in the samples' tables, which also name it in the transcript.
+    if (options.stagePlace.chapter != 0) {
+        const std::optional<testing_gameserver::AdventureTables> tables =
+            testing_gameserver::AdventureTables::Read((fs::path(options.samples) / "bundle/xml").string(),
+                                                      problem);
+        const std::optional<std::uint32_t> stage =
+            tables ? tables->StageAt(options.stagePlace.chapter, options.stagePlace.difficulty,
+                                     options.stagePlace.slot)
+                   : std::nullopt;
+        if (!stage) {
+            return End(
+                Exit::BadOptions,
+                "--stage " + options.stagePlace.text + ": " +
+                    (tables ? "no adventure stage at chapter " + std::to_string(options.stagePlace.chapter) +
+                                  ", slot " + std::to_string(options.stagePlace.slot) + " at " +
+                                  eng::EnumToString(options.stagePlace.difficulty) + " in the samples' tables"
+                            : "the samples' tables do not read: " + problem),
+                false);
+        }
+        options.stage = static_cast<int>(*stage);
+        Step("--stage " + options.stagePlace.text + " is stage " + std::to_string(options.stage));
+    }
     if (options.stage > 0 && options.server.empty()) {
         const std::optional<testing_gameserver::AdventureTables> tables =
             testing_gameserver::AdventureTables::Read((fs::path(options.samples) / "bundle/xml").string(),
@@ -434,7 +450,9 @@ int main(int argc, char** argv) {
     // --play walks on from the lobby through its whole play (in lock-step: each battle comes in seeded).
     std::unique_ptr<testing_player::PlayWalk> play;
     if (!options.play.empty()) {
-        play = std::make_unique<testing_player::PlayWalk>(options.nickname, battles, Step);
+        play = std::make_unique<testing_player::PlayWalk>(testing_player::PlayWalk::Goal{options.playChapter},
+                                                          options.nickname, !options.nicknameGiven, battles,
+                                                          Step);
     }
     // The walk tells its own transcript; commands from a person or a file get one beside them.
     std::unique_ptr<testing_player::LoginWalk> walk;
@@ -443,7 +461,7 @@ int main(int argc, char** argv) {
     if (options.interactive || !options.script.empty() || replaying) {
         transcript = std::make_unique<testing_player::RunTranscript>(Step);
         script = std::make_unique<testing_player::CommandPlayer>(Step);
-        script->SetNickname(options.nickname);
+        script->SetNickname(options.nickname, !options.nicknameGiven);
         g_Heard = [&script](const std::string& text) {
             if (script) {
                 script->Heard(text);
@@ -647,7 +665,7 @@ int main(int argc, char** argv) {
             return;
         }
         if (play && play->Done()) {
-            finish(Exit::Done, "chapter 1 cleared");
+            finish(Exit::Done, play->LastStep());
             return;
         }
         if (playingStage() && stageRun->Done()) {

@@ -1,5 +1,6 @@
 #include "testing/gameserver/AdventureTables.h"
 
+#include "client/data/NAdvStageDepth.h"
 #include "client/data/NChanceTable.h"
 #include "client/data/NDailyDungeonData.h"
 #include "client/data/NRewardData.h"
@@ -267,7 +268,10 @@ std::optional<AdventureTables> AdventureTables::Read(const std::string& folder, 
         }
         ChapterRule& rule = tables.chapters[chapter];
         if (world) {
-            rule.world = std::string(world.Text());
+            const auto depth = eng::EnumParse<NAdvStageDepth>(world.Text());
+            rule.world = depth && *depth >= NAdvStageDepth::World1 && *depth < NAdvStageDepth::AdvMax
+                             ? static_cast<std::int32_t>(*depth)
+                             : 0;
         }
         constexpr const char* kLists[] = {"starRewardId01", "starRewardId02", "starRewardId03",
                                           "starRewardId01"};
@@ -306,6 +310,31 @@ std::optional<AdventureTables> AdventureTables::Read(const std::string& folder, 
         return std::nullopt;
     }
     return tables;
+}
+
+std::optional<std::uint32_t> AdventureTables::StageAt(std::int32_t chapter, NLevelOfDifficulty difficulty,
+                                                      std::int32_t slot) const {
+    const auto rule = chapters.find(chapter);
+    const auto level = static_cast<std::size_t>(difficulty);
+    if (rule == chapters.end() || level >= rule->second.stages.size() || slot < 1 ||
+        static_cast<std::size_t>(slot) > rule->second.stages[level].size()) {
+        return std::nullopt;
+    }
+    return rule->second.stages[level][static_cast<std::size_t>(slot) - 1];
+}
+
+std::map<std::uint32_t, AdventureTables::Place> AdventureTables::Places() const {
+    std::map<std::uint32_t, Place> places;
+    for (const auto& [chapter, rule] : chapters) {
+        for (std::size_t level = 0; level < rule.stages.size(); ++level) {
+            for (std::size_t slot = 0; slot < rule.stages[level].size(); ++slot) {
+                places[rule.stages[level][slot]] = {rule.world, chapter,
+                                                    static_cast<NLevelOfDifficulty>(level),
+                                                    static_cast<std::int32_t>(slot) + 1};
+            }
+        }
+    }
+    return places;
 }
 
 }  // namespace testing_gameserver

@@ -22,6 +22,20 @@ struct AdventureTables {
     // The quest table's quests (Quest.xml), each with the stage its battle plays.
     std::map<std::int32_t, std::uint32_t> quests;
 
+    // Where an adventure stage lies: its world, chapter, difficulty and slot (from 1: the chapter's stages at
+    // that difficulty in slot order).
+    struct Place {
+        std::int32_t world = 0;
+        std::int32_t chapter = 0;
+        NLevelOfDifficulty difficulty = NLevelOfDifficulty::Easy;
+        std::int32_t slot = 0;
+    };
+    // The adventure stage at a place, none when the tables hold no stage there.
+    std::optional<std::uint32_t> StageAt(std::int32_t chapter, NLevelOfDifficulty difficulty,
+                                         std::int32_t slot) const;
+    // Every adventure stage of the chapters with its place, by id (the order of play).
+    std::map<std::uint32_t, Place> Places() const;
+
     // None, with the reason in error, when a file does not read.
     static std::optional<AdventureTables> Read(const std::string& folder, std::string& error);
     // The reward rows by id: currencies, fixed items, lottery items and chance-table draws (selectable items

@@ -1,6 +1,7 @@
 #include "testing/gameserver/GuildHandlers.h"
 
 #include "client/battle/NLobbyGate.h"
+#include "client/data/NAdvStageDepth.h"
 
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -275,8 +276,9 @@ std::optional<C> EntryRefusal(const AccountStore& store, const Account& account)
     }
     const ChapterRule* chapter = store.FindChapterRule(NLobbyGate::kGuildEntryChapter);
     const std::vector<std::uint32_t>* easy =
-        chapter && chapter->world == "World1" ? &chapter->stages[static_cast<int>(NLevelOfDifficulty::Easy)]
-                                              : nullptr;
+        chapter && chapter->world == static_cast<std::int32_t>(NAdvStageDepth::World1)
+            ? &chapter->stages[static_cast<int>(NLevelOfDifficulty::Easy)]
+            : nullptr;
     const int last = easy && !easy->empty() ? static_cast<int>(easy->back()) : 0;
     if (NLobbyGate::CheckGuildEntry(AccountStore::UserTypeOf(account),
                                     static_cast<int>(account.modes.adventureDepth), last)) {

@@ -242,8 +242,8 @@ struct StageRule {
 // An adventure chapter as the server knows it, by difficulty (Easy to Hell): its stages in slot order and
 // the stars each of its five clear-star rewards needs.
 struct ChapterRule {
-    // The world the chapter table puts it in ("World1", ...).
-    std::string world;
+    // The world the chapter lies in (its row's world, 1 for World1; 0 when the table does not say).
+    std::int32_t world = 0;
     std::array<std::vector<std::uint32_t>, 4> stages{};
     std::array<std::vector<std::int32_t>, 4> starNeeds{};
     // What each star reward grants, by difficulty and reward (the reward row each threshold names); a reward

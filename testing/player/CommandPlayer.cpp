@@ -357,6 +357,7 @@ void CommandPlayer::Heard(const std::string& text) {
         // A screen template that could not load fails the script where it stood.
         if (line.rfind("error: template ", 0) == 0 && m_Failure.empty()) {
             m_Failure = LastStep() + ": " + line.substr(7);
+            ++m_Failures;
         }
         m_Heard.push_back(std::move(line));
         if (m_Heard.size() > kHeardLines) {
@@ -496,7 +497,10 @@ std::vector<DialogView> CommandPlayer::OpenDialogs() {
 }
 
 void CommandPlayer::OnFrame() {
-    while (!m_Quit && !Stuck()) {
+    // A command that fails ends the frame's commands there: the run decides what follows, and nothing after
+    // a failed expectation goes out meanwhile (a tap, a send).
+    const int failedBefore = m_Failures;
+    while (!m_Quit && !Stuck() && m_Failures == failedBefore) {
         if (!m_Running) {
             if (m_Queue.empty() || m_Queue.front().frame > eng::Time::FrameCount()) {
                 return;
@@ -531,6 +535,7 @@ void CommandPlayer::Start(PlayerCommand command) {
 bool CommandPlayer::Fail(const std::string& text) {
     m_Report("line " + std::to_string(m_Current.line) + ": error: " + text);
     m_Failure = LastStep() + ": " + text;
+    ++m_Failures;
     if (m_Diverged.empty()) {
         m_Diverged = "line " + std::to_string(m_Current.line) + ": " + text;
     }
@@ -733,6 +738,9 @@ bool CommandPlayer::Advance() {
             m_Report("send " + command.first + " " + command.second);
             return true;
         }
+        case Kind::Help:
+            m_Report(PlayerCommand::Help());
+            return true;
         case Kind::Quit:
             m_Quit = true;
             return true;
@@ -755,6 +763,7 @@ bool CommandPlayer::AdvanceWalk() {
         options.ownTranscript = false;
         options.dumpAtEnd = false;
         options.skipTutorials = false;
+        options.freeName = m_FreeName;
         m_Walk = std::make_unique<LoginWalk>(m_Nickname, m_Report, options);
     }
     m_Walk->OnFrame();

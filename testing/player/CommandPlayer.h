@@ -53,8 +53,12 @@ public:
     CommandPlayer(const CommandPlayer&) = delete;
     CommandPlayer& operator=(const CommandPlayer&) = delete;
 
-    // The nickname a `walk lobby` registers for a new account.
-    void SetNickname(std::string nickname) { m_Nickname = std::move(nickname); }
+    // The nickname a `walk lobby` registers for a new account; a free one passes a name the server answers
+    // is taken over for the next free one, as the plain walk does (LoginWalk::Options::freeName).
+    void SetNickname(std::string nickname, bool free = false) {
+        m_Nickname = std::move(nickname);
+        m_FreeName = free;
+    }
     // Every line of the run's transcript, whoever told it, for the expectations to look through.
     void Heard(const std::string& text);
 
@@ -141,6 +145,7 @@ private:
     double m_BoxSeconds = 0.0;
     bool m_Quit = false;
     std::string m_Nickname = "Nova";
+    bool m_FreeName = false;
     std::unique_ptr<LoginWalk> m_Walk;
     // The transcript's lines since the last expectation, and its last few lines.
     std::deque<std::string> m_Heard;
@@ -149,6 +154,8 @@ private:
     std::string m_Diverged;
     std::string m_BadLine;
     std::string m_Failure;
+    // Failures so far: one in a frame ends that frame's commands.
+    int m_Failures = 0;
 };
 
 }  // namespace testing_player

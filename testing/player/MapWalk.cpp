@@ -1,15 +1,22 @@
 #include "testing/player/MapWalk.h"
 #include "testing/player/LoginWalk.h"
 
+#include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/modes/NStartAdventureGameDlg.h"
+#include "client/modes/adventure/NAdventureDifficulty.h"
 #include "client/modes/adventure/NAdventureSlotSelectGui.h"
+#include "client/modes/adventure/NAdventureWorldMapDlg.h"
 #include "client/modes/adventure/NSceneAdventureRootGui.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/text/EnumTable.h"
+
+#include <algorithm>
 
 namespace testing_player {
 
@@ -68,16 +75,50 @@ void MapWalk::OnFrame() {
 void MapWalk::SelectAgain() {
     Play({"wait scene sceneAdventure", "wait 2s"});
     m_Leg = Leg::Select;
+    m_Moves = 0;
     m_Quiet.Reset();
 }
 
 void MapWalk::Restart() {
     m_Started = false;
+    m_Moves = 0;
     m_Leg = Leg::Enter;
     m_Quiet.Reset();
 }
 
-// The next stage to play is the first past the highest cleared; its selector is tapped as a finger would.
+bool MapWalk::IsCampaignStage(const NStageData& row) {
+    return row.m_GameMode == NGameMode::Adventure && row.m_Chapter >= 1 &&
+           row.m_World >= NAdvStageDepth::World1 && row.m_World < NAdvStageDepth::AdvMax;
+}
+
+std::vector<std::shared_ptr<const NStageData>> MapWalk::CampaignStages() {
+    std::vector<std::shared_ptr<const NStageData>> stages;
+    if (NDataManager* data = NDataManager::sm_Instance.Get()) {
+        for (const auto& [index, row] : data->DATA_STAGE_MAP()) {
+            if (row && IsCampaignStage(*row)) {
+                stages.push_back(row);
+            }
+        }
+    }
+    std::ranges::sort(stages, {}, &NStageData::m_StageIndex);
+    return stages;
+}
+
+std::shared_ptr<const NStageData> MapWalk::NextStage(int progress) {
+    std::shared_ptr<const NStageData> next;
+    if (NDataManager* data = NDataManager::sm_Instance.Get()) {
+        for (const auto& [index, row] : data->DATA_STAGE_MAP()) {
+            if (row && IsCampaignStage(*row) && row->m_StageIndex > progress &&
+                (!next || row->m_StageIndex < next->m_StageIndex)) {
+                next = row;
+            }
+        }
+    }
+    return next;
+}
+
+// The next stage's selector is tapped as a finger would, once the map shows the next stage's place; on an
+// account past every stage, the map's last.
 void MapWalk::SelectNextStage() {
     NSceneAdventureRootGui* map = NSceneAdventureRootGui::sm_Instance.Get();
     NUserInstance* user = NUserInstance::sm_Instance.Get();
@@ -85,28 +126,108 @@ void MapWalk::SelectNextStage() {
         m_StuckAt = "\"" + m_LastStep + "\": the adventure map is not open";
         return;
     }
-    // Stage rows are numbered in the order of play: the next stage is the first on the map past the progress.
     const int progress = user->GetStageDepth(NStageDepth::Adventure);
-    const NAdventureSlotSelectGui* next = nullptr;
+    const std::shared_ptr<const NStageData> wanted = NextStage(progress);
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    const NAdventureSlotSelectGui* chosen = nullptr;
     for (const eng::Ref<eng::SceneObject>& object : map->m_SlotSelectGuiList) {
         eng::SceneObject* selector = object.Get();
         const NAdventureSlotSelectGui* gui =
             selector ? selector->GetComponent<NAdventureSlotSelectGui>() : nullptr;
-        if (gui && gui->StageIndex() > progress && (!next || gui->StageIndex() < next->StageIndex())) {
-            next = gui;
+        if (!gui || !CommandPlayer::IsUp(selector)) {
+            continue;
+        }
+        // Past every stage, the map's last campaign stage (not the crystal dungeon's entrance).
+        const auto row = data ? data->FindStageData(gui->StageIndex()) : nullptr;
+        if (wanted ? gui->StageIndex() == wanted->m_StageIndex
+                   : row && IsCampaignStage(*row) && (!chosen || gui->StageIndex() > chosen->StageIndex())) {
+            chosen = gui;
         }
     }
-    if (!next) {
-        m_StuckAt = "\"" + m_LastStep + "\": no selector on the map for a stage past the progress " +
-                    std::to_string(progress);
+    if (!chosen && wanted) {
+        if (++m_Moves > kMostMoves) {
+            m_StuckAt = "\"" + m_LastStep + "\": the map did not come to the next stage " +
+                        std::to_string(wanted->m_StageIndex) + " in " + std::to_string(kMostMoves) + " moves";
+        } else if (const std::optional<Move> move = MoveTowards(*wanted)) {
+            Step(move->step);
+            Play(move->commands);
+        } else {
+            m_StuckAt = "\"" + m_LastStep + "\": the map offers no way to the next stage " +
+                        std::to_string(wanted->m_StageIndex) + " (world " +
+                        std::to_string(static_cast<int>(wanted->m_World)) + ", chapter " +
+                        std::to_string(wanted->m_Chapter) + " at " +
+                        eng::EnumToString(wanted->m_LevelOfDifficulty) + ") past the progress " +
+                        std::to_string(progress);
+        }
         return;
     }
+    if (!chosen) {
+        m_StuckAt = "\"" + m_LastStep + "\": no stage selector on the map (progress " +
+                    std::to_string(progress) + ")";
+        return;
+    }
+    m_Moves = 0;
     // The selectors share one name: the command's path counts the chosen one among its siblings.
-    m_Player.Add(CommandPlayer::TapLine(next->Owner()), ++m_Lines);
-    Step("tap the selector of the next stage " + std::to_string(next->StageIndex()) + " (chapter " +
-         std::to_string(next->Chapter()) + ", slot " + std::to_string(next->Slot()) + ")");
+    m_Player.Add(CommandPlayer::TapLine(chosen->Owner()), ++m_Lines);
+    Step(std::string(wanted ? "tap the selector of the next stage "
+                            : "every stage is cleared: tap the map's last stage ") +
+         std::to_string(chosen->StageIndex()) + " (chapter " + std::to_string(chosen->Chapter()) + ", slot " +
+         std::to_string(chosen->Slot()) + ")");
     m_Leg = Leg::Dialog;
     m_DialogFrames = 0;
+}
+
+bool MapWalk::Shows(const NStageData& stage) {
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    return NSceneAdventureRootGui::sm_Instance.Get() && user &&
+           std::max(user->LastAdvWorld(), 1) == static_cast<int>(stage.m_World) &&
+           std::max(user->LastChapter(), 1) == stage.m_Chapter &&
+           user->LastLevelOfDifficulty() == stage.m_LevelOfDifficulty;
+}
+
+std::optional<MapWalk::Move> MapWalk::MoveTowards(const NStageData& stage) {
+    NSceneAdventureRootGui* map = NSceneAdventureRootGui::sm_Instance.Get();
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!map || !user || !data) {
+        return std::nullopt;
+    }
+    const std::string difficulty = eng::EnumToString(stage.m_LevelOfDifficulty);
+    const int world = static_cast<int>(stage.m_World);
+    const auto tap = [](const eng::SceneObject* button, std::string step) -> std::optional<Move> {
+        if (!CommandPlayer::IsUp(button)) {
+            return std::nullopt;
+        }
+        return Move{std::move(step), {CommandPlayer::TapLine(*button), "wait 2s"}};
+    };
+    // A dialog the last move opened: its choice.
+    if (const NAdventureWorldMapDlg* dialog = NAdventureWorldMapDlg::sm_Instance.Get();
+        dialog && static_cast<int>(dialog->m_SelectWorld) == world) {
+        const int number = stage.m_Chapter - data->GetLastChaterIndex(stage.m_World);
+        return tap(
+            dialog->Owner().FindChild("Chapter" + std::to_string(number)),
+            "world " + std::to_string(world) + "'s dialog: tap chapter " + std::to_string(stage.m_Chapter));
+    }
+    if (const NAdventureDifficulty* dialog = eng::World::Get().FindObjectOfType<NAdventureDifficulty>()) {
+        return tap(dialog->Owner().FindChild("Tg_" + difficulty), "the difficulty dialog: tap " + difficulty);
+    }
+    const int shownWorld = std::max(user->LastAdvWorld(), 1);
+    const int shownChapter = std::max(user->LastChapter(), 1);
+    if (shownWorld != world) {
+        return tap(map->Owner().FindChild("ChapterGrid/BtnChapter_" + std::to_string(world)),
+                   "to world " + std::to_string(world) + ": tap its world button");
+    }
+    if (user->LastLevelOfDifficulty() != stage.m_LevelOfDifficulty) {
+        return tap(map->Owner().FindChild("Btn_Difficulty"),
+                   "to " + difficulty + ": tap the difficulty button");
+    }
+    if (shownChapter != stage.m_Chapter) {
+        const bool right = stage.m_Chapter > shownChapter;
+        return tap((right ? map->m_ScrollObjRight : map->m_ScrollObjLeft).Get(),
+                   "to chapter " + std::to_string(stage.m_Chapter) + ": tap the chapter arrow " +
+                       (right ? "right" : "left"));
+    }
+    return std::nullopt;
 }
 
 std::string MapWalk::PowerLine() {

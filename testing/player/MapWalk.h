@@ -5,14 +5,22 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+class NStageData;
 
 namespace testing_player {
 
 // Plays the player's part from the lobby onto the adventure map: the lobby's adventure button, the map once
 // its screen stands (with the screen's dump), then the selector over the next stage to play and the start
-// dialog it opens, whose power line goes to the report. Each step goes to the report; a walk that sees
+// dialog it opens, whose power line goes to the report. The next stage is the first campaign stage past the
+// progress in the stage table (stages are numbered in the order of play); when the map shows another place,
+// the walk brings it there as a player does: the world's dialog from the world buttons for another world, the
+// difficulty dialog's toggle for another difficulty, the chapter arrows for another chapter. On an account
+// that has cleared every stage it taps the map's last stage. Each step goes to the report; a walk that sees
 // nothing new for a bound of frames is stuck.
 class MapWalk {
 public:
@@ -38,6 +46,27 @@ public:
     // The start dialog's power line: "start dialog: stage S, troop T power P against the enemy's E (TEXT)".
     static std::string PowerLine();
 
+    // A campaign stage: an adventure row of a chapter in a campaign world.
+    static bool IsCampaignStage(const NStageData& row);
+    // The first campaign stage past the progress (the next to play), none once every one is cleared.
+    static std::shared_ptr<const NStageData> NextStage(int progress);
+    // The campaign's stages, by id (the order of play).
+    static std::vector<std::shared_ptr<const NStageData>> CampaignStages();
+
+    // Moves the map towards the next stage take at most this many steps (a world, a difficulty, chapters).
+    static constexpr int kMostMoves = 12;
+
+    // One step of the map towards the stage's place, as the screen offers it: the open world dialog's
+    // chapter, the open difficulty dialog's toggle, else a world button, the difficulty button or a chapter
+    // arrow. The step's words for the report and its commands; none when the screen offers no step.
+    struct Move {
+        std::string step;
+        std::vector<std::string> commands;
+    };
+    static std::optional<Move> MoveTowards(const NStageData& stage);
+    // The map shows the stage's chapter at its difficulty.
+    static bool Shows(const NStageData& stage);
+
 private:
     enum class Leg { Enter, Select, Dialog, Done };
 
@@ -51,6 +80,7 @@ private:
     bool m_Started = false;
     int m_Lines = 0;
     int m_DialogFrames = 0;
+    int m_Moves = 0;
     QuietTime m_Quiet{kStepBound};
     std::string m_LastStep = "the lobby";
     std::string m_StuckAt;

@@ -8,13 +8,21 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
+#include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NAdventureInven.h"
+#include "client/model/social/NNotifyInven.h"
 #include "client/modes/NStartAdventureGameDlg.h"
 #include "client/modes/adventure/NSceneAdventureRootGui.h"
+#include "client/social/notices/NNotifyObjGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
+#include "engine/text/EnumTable.h"
+#include "engine/text/NumberText.h"
+
+#include <algorithm>
 #include "testing/player/RequestWatch.h"
 
 namespace testing_player {
@@ -27,11 +35,17 @@ std::vector<HeroWalk::Placement> Fill() {
 
 }  // namespace
 
-PlayWalk::PlayWalk(std::string nickname, const BattleWatch& watch,
+PlayWalk::PlayWalk(Goal goal, std::string nickname, bool freeName, const BattleWatch& watch,
                    std::function<void(const std::string&)> report)
-    : m_Report(std::move(report)),
+    : m_Goal(goal),
+      m_Report(std::move(report)),
       m_Watch(watch),
-      m_Login(std::move(nickname), m_Report),
+      m_Login(std::move(nickname), m_Report,
+              [freeName] {
+                  LoginWalk::Options options;
+                  options.freeName = freeName;
+                  return options;
+              }()),
       m_Heroes(m_Report, Fill()),
       m_Map(m_Report),
       m_Player(m_Report) {
@@ -42,6 +56,7 @@ PlayWalk::PlayWalk(std::string nickname, const BattleWatch& watch,
         }
         const bool start = RequestWatch::IsBattleStart(note.packet);
         const bool battle = start || RequestWatch::IsBattleResult(note.packet);
+        m_StartAnswered = m_StartAnswered || (start && note.read && !RequestWatch::Failed(note));
         // Another family's refusal is the screens' to tell; an unreadable reply is the bundle-version box.
         if (note.read && !(battle && RequestWatch::Failed(note))) {
             return;
@@ -55,21 +70,43 @@ PlayWalk::~PlayWalk() {
     RequestWatch::Stop(m_RequestListener);
 }
 
-int PlayWalk::LastStage() {
-    NDataManager* data = NDataManager::sm_Instance.Get();
-    if (!data) {
-        return 0;
+int PlayWalk::LastStage(Goal goal, int progress, std::string& clearedLine, std::string& why) {
+    const std::vector<std::shared_ptr<const NStageData>> stages = MapWalk::CampaignStages();
+    if (goal.chapter == 0) {
+        if (stages.empty()) {
+            why = "no campaign stage in the stage table";
+            return 0;
+        }
+        if (stages.back()->m_StageIndex <= progress) {
+            why = "the campaign is cleared already (progress " + std::to_string(progress) + ")";
+            return 0;
+        }
+        clearedLine = "campaign cleared";
+        return stages.back()->m_StageIndex;
     }
-    int slot = 0;
-    int last = 0;
-    for (const auto& [index, row] : data->DATA_STAGE_MAP()) {
-        if (row && row->m_Chapter == kChapter && row->m_GameMode == NGameMode::Adventure &&
-            row->m_LevelOfDifficulty == NLevelOfDifficulty::Easy && row->m_Slot > slot) {
-            slot = row->m_Slot;
-            last = row->m_StageIndex;
+    // The chapter at each difficulty in turn: its highest slot there, the first one not cleared yet.
+    bool found = false;
+    for (const NLevelOfDifficulty difficulty : {NLevelOfDifficulty::Easy, NLevelOfDifficulty::Normal,
+                                                NLevelOfDifficulty::Epic, NLevelOfDifficulty::Hell}) {
+        const NStageData* last = nullptr;
+        for (const auto& row : stages) {
+            if (row->m_Chapter == goal.chapter && row->m_LevelOfDifficulty == difficulty &&
+                (!last || row->m_Slot > last->m_Slot)) {
+                last = row.get();
+            }
+        }
+        found = found || last;
+        if (last && last->m_StageIndex > progress) {
+            clearedLine =
+                "chapter " + std::to_string(goal.chapter) + " cleared" +
+                (difficulty == NLevelOfDifficulty::Easy ? "" : " at " + eng::EnumToString(difficulty));
+            return last->m_StageIndex;
         }
     }
-    return last;
+    why = found ? "chapter " + std::to_string(goal.chapter) +
+                      " is cleared at every difficulty already (progress " + std::to_string(progress) + ")"
+                : "no stage of chapter " + std::to_string(goal.chapter) + " in the stage table";
+    return 0;
 }
 
 bool PlayWalk::Stuck() const {
@@ -112,10 +149,13 @@ void PlayWalk::OnFrame() {
     switch (m_Leg) {
         case Leg::Login:
             if (m_Login.Done()) {
-                m_LastStage = LastStage();
+                NUserInstance* user = NUserInstance::sm_Instance.Get();
+                std::string why;
+                m_LastStage = LastStage(m_Goal, user ? user->GetStageDepth(NStageDepth::Adventure) : 0,
+                                        m_ClearedLine, why);
                 if (m_LastStage == 0) {
                     m_Leg = Leg::Dialog;
-                    Fail("no stage of chapter 1 at Easy in the stage table");
+                    Fail(why);
                     return;
                 }
                 m_Leg = Leg::Heroes;
@@ -138,8 +178,12 @@ void PlayWalk::OnFrame() {
             break;
     }
     m_Player.OnFrame();
+    TellNotices();
     WatchBattle();
     if (Done() || Stuck()) {
+        return;
+    }
+    if (m_Player.Idle() && CloseNoticeBox()) {
         return;
     }
     if (m_Player.Idle()) {
@@ -205,8 +249,8 @@ void PlayWalk::OnFrame() {
                 }
                 break;
             }
-            case Leg::FinalRewards:
-                TakeFinalRewards();
+            case Leg::Rewards:
+                TakeRewards();
                 break;
             case Leg::ToMap:
                 // The tap has gone out: the map walk waits for the map and taps the next stage's selector.
@@ -214,7 +258,11 @@ void PlayWalk::OnFrame() {
                 m_Leg = Leg::Map;
                 break;
             case Leg::Lobby:
-                if (!NSceneLobbyRootGui::sm_Instance.Get()) {
+                // A stage's closing cut-scene leads back to the map rather than to the lobby.
+                if (NSceneAdventureRootGui::sm_Instance.Get()) {
+                    m_Map.SelectAgain();
+                    m_Leg = Leg::Map;
+                } else if (!NSceneLobbyRootGui::sm_Instance.Get()) {
                     m_Settle = 0;
                 } else if (++m_Settle > kSettle) {
                     m_Map.Restart();
@@ -225,7 +273,8 @@ void PlayWalk::OnFrame() {
                 break;
         }
     }
-    if (m_Clock.Moved()) {
+    // Only a battle's own clock counts: a won battle's manager stays under its result screens.
+    if (m_Clock.Moved() && m_Leg == Leg::Battle) {
         m_Quiet.Reset();
     }
     if (m_Player.Idle() && m_Quiet.Tick()) {
@@ -239,12 +288,32 @@ void PlayWalk::OnFrame() {
 // The start dialog stands: takeable star rewards first, then its start button; its checks are answered yes.
 void PlayWalk::StartFromDialog() {
     if (m_Stage != 0) {
-        // The start went out: its checks are answered until the battle scene comes.
-        if (NGameManager::sm_GameManager) {
+        // The start went out: its checks are answered until its answer and the battle come (a won battle's
+        // manager stays under the result screens the start dialog opened over).
+        if (m_StartAnswered && NGameManager::sm_GameManager) {
             m_Leg = Leg::Battle;
             m_AutoAsked = false;
             m_Settle = 0;
             m_Answered.clear();
+            return;
+        }
+        // Short of crystals: the box's charge (rubies for crystals), once a stage, then the start again; a
+        // box that offers only the shop ends the play.
+        for (const DialogView& open : CommandPlayer::OpenDialogs()) {
+            if (open.name != "NWealthChargeMsgBoxGuiPreFab") {
+                continue;
+            }
+            const eng::SceneObject* buy =
+                eng::World::Get().Find("NWealthChargeMsgBoxGuiPreFab/Buttons/Btn_Charge");
+            if (m_Charged == m_Stage || !CommandPlayer::IsUp(buy)) {
+                Fail("stage " + std::to_string(m_Stage) + " cannot start: " + open.Describe());
+                return;
+            }
+            // The charge's answer goes on with the start by itself.
+            m_Charged = m_Stage;
+            Step("not enough crystals for stage " + std::to_string(m_Stage) + ": charge");
+            Play(CommandPlayer::TapLine(*buy));
+            Play("wait 0.5s");
             return;
         }
         for (const DialogView& open : CommandPlayer::OpenDialogs()) {
@@ -275,8 +344,13 @@ void PlayWalk::StartFromDialog() {
         return;
     }
     m_Stage = row->m_StageIndex;
-    Step("start stage " + std::to_string(m_Stage) + " (chapter " + std::to_string(row->m_Chapter) +
-         ", slot " + std::to_string(row->m_Slot) + ", try " + std::to_string(m_Tries + 1) + ")");
+    m_StartAnswered = false;
+    m_Chapter = row->m_Chapter;
+    m_Difficulty = row->m_LevelOfDifficulty;
+    Step("start stage " + std::to_string(m_Stage) + " (world " +
+         std::to_string(static_cast<int>(row->m_World)) + ", chapter " + std::to_string(row->m_Chapter) +
+         ", slot " + std::to_string(row->m_Slot) + " at " + eng::EnumToString(row->m_LevelOfDifficulty) +
+         ", try " + std::to_string(m_Tries + 1) + ")");
     Play(CommandPlayer::TapLine(*start));
 }
 
@@ -297,8 +371,12 @@ bool PlayWalk::TakeStarReward() {
         const std::vector<eng::Ref<eng::SceneObject>>& states = *icons[n - 1];
         const eng::SceneObject* possible = states.size() > 1 ? states[1].Get() : nullptr;
         const eng::SceneObject* reward = possible ? possible->Parent() : nullptr;
-        if (CommandPlayer::IsUp(possible) && reward && !m_StarsTried.contains(n)) {
-            m_StarsTried.insert(n);
+        NUserInstance* user = NUserInstance::sm_Instance.Get();
+        const std::tuple<int, int, int> tried{
+            user ? std::max(user->LastChapter(), 1) : m_Chapter,
+            static_cast<int>(user ? user->LastLevelOfDifficulty() : m_Difficulty), n};
+        if (CommandPlayer::IsUp(possible) && reward && !m_StarsTried.contains(tried)) {
+            m_StarsTried.insert(tried);
             m_StarTaking = n;
             Step("take star reward " + std::to_string(n));
             if (dialog) {
@@ -322,7 +400,13 @@ void PlayWalk::LeaveByResultButtons(const NGameResultButtonContainer& buttons) {
     const eng::SceneObject* world = buttons.m_BtnWorld.Get();
     const eng::SceneObject* lobby = buttons.m_BtnLobby.Get();
     const bool rewardWaits = CommandPlayer::IsUp(world) && StarRewardWaits();
-    if (CommandPlayer::IsUp(next) && !rewardWaits) {
+    // The next stage button goes on within the chapter and difficulty; the map goes further.
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    const std::shared_ptr<const NStageData> coming =
+        MapWalk::NextStage(user ? user->GetStageDepth(NStageDepth::Adventure) : 0);
+    const bool sameMap =
+        coming && coming->m_Chapter == m_Chapter && coming->m_LevelOfDifficulty == m_Difficulty;
+    if (CommandPlayer::IsUp(next) && !rewardWaits && sameMap) {
         Step("tap the next stage button");
         Play(CommandPlayer::TapLine(*next));
         m_Settle = 0;
@@ -331,7 +415,7 @@ void PlayWalk::LeaveByResultButtons(const NGameResultButtonContainer& buttons) {
         Step(rewardWaits ? "a star reward waits: tap the world button" : "tap the world button");
         Play(CommandPlayer::TapLine(*world));
         m_Settle = 0;
-        m_Leg = m_ClearPending ? Leg::FinalRewards : Leg::ToMap;
+        m_Leg = rewardWaits || m_ClearPending ? Leg::Rewards : Leg::ToMap;
     } else if (CommandPlayer::IsUp(lobby)) {
         Step("tap the lobby button");
         Play(CommandPlayer::TapLine(*lobby));
@@ -340,14 +424,15 @@ void PlayWalk::LeaveByResultButtons(const NGameResultButtonContainer& buttons) {
     }
 }
 
-// A star reward of chapter 1 at Easy not tried yet is takeable, as the map would show it. The result's stage
-// mark says the same only for the first stages' numbers, which the pack's stage numbers are not.
+// A star reward of the played stage's chapter and difficulty not tried yet is takeable, as the map would
+// show it.
 bool PlayWalk::StarRewardWaits() const {
     NAdventureInven* adventure = NAdventureInven::sm_Instance.Get();
     std::string message;
     for (int n = 1; adventure && n <= 5; ++n) {
-        if (!m_StarsTried.contains(n) && adventure->GetRewardState(1, NLevelOfDifficulty::Easy, n, message) ==
-                                              NAdventureInven::RewardState::PossibleTake) {
+        if (!m_StarsTried.contains({m_Chapter, static_cast<int>(m_Difficulty), n}) &&
+            adventure->GetRewardState(m_Chapter, m_Difficulty, n, message) ==
+                NAdventureInven::RewardState::PossibleTake) {
             return true;
         }
     }
@@ -383,24 +468,94 @@ void PlayWalk::AfterStarReward() {
     const bool taken = states && states->size() > 2 && CommandPlayer::IsUp((*states)[2].Get());
     Step("star reward " + std::to_string(m_StarTaking) + (taken ? " taken" : " not taken"));
     m_Settle = 0;
-    m_Leg = m_ClearPending ? Leg::FinalRewards : Leg::ToMap;
+    m_Leg = Leg::Rewards;
 }
 
-// The chapter is won: the rewards that wait are taken from the map (no dialog covers it), then the play ends.
-void PlayWalk::TakeFinalRewards() {
+// On the map (no dialog covers it) the rewards of the played chapter and difficulty that wait are taken, the
+// map first brought back to that chapter when a first clear moved it on; then the play goes on to the next
+// stage, or ends once the goal's last stage is won. Rewards the map cannot be brought to are left.
+void PlayWalk::TakeRewards() {
     if (!NSceneAdventureRootGui::sm_Instance.Get() || NStartAdventureGameDlg::sm_Instance.Get()) {
         m_Settle = 0;
         return;
     }
-    if (++m_Settle > kSettle && !TakeStarReward()) {
-        Clear();
+    if (++m_Settle <= kSettle) {
+        return;
     }
+    std::shared_ptr<const NStageData> played;
+    for (const auto& row : MapWalk::CampaignStages()) {
+        if (row->m_Chapter == m_Chapter && row->m_LevelOfDifficulty == m_Difficulty) {
+            played = row;
+            break;
+        }
+    }
+    if (played && StarRewardWaits() && !MapWalk::Shows(*played) && ++m_RewardMoves <= MapWalk::kMostMoves) {
+        if (const std::optional<MapWalk::Move> move = MapWalk::MoveTowards(*played)) {
+            Step("a star reward of chapter " + std::to_string(m_Chapter) + " waits: " + move->step);
+            for (const std::string& command : move->commands) {
+                Play(command);
+            }
+            m_Settle = 0;
+            return;
+        }
+    }
+    if (TakeStarReward()) {
+        return;
+    }
+    m_RewardMoves = 0;
+    if (m_ClearPending) {
+        Clear();
+    } else {
+        m_Leg = Leg::ToMap;
+    }
+}
+
+// A box that only tells something after a won battle (a hero at its level cap) stands over the result
+// screens: its OK closes it and the road goes on. A box while a start or the map is asked stays the road's.
+bool PlayWalk::CloseNoticeBox() {
+    if (m_Leg != Leg::RewardPanel && m_Leg != Leg::Presentation) {
+        return false;
+    }
+    for (const DialogView& open : CommandPlayer::OpenDialogs()) {
+        if (open.name != "NOkMessageBoxPreFab" || open.content.empty()) {
+            continue;
+        }
+        for (const char* button : {"Btn_Ok", "Btn_OK", "Btn_Close"}) {
+            const eng::SceneObject* ok = eng::World::Get().Find(open.name + "/" + button);
+            if (CommandPlayer::IsUp(ok)) {
+                Step("a notice over the result: " + open.Describe() + ": OK");
+                Play(CommandPlayer::TapLine(*ok));
+                Play("wait 0.5s");
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void PlayWalk::Clear() {
     m_ClearPending = false;
     m_Leg = Leg::Cleared;
-    Step("chapter 1 cleared");
+    Step(m_ClearedLine);
+}
+
+void PlayWalk::TellNotices() {
+    const NNotifyInven* notices = NNotifyInven::sm_Instance.Get();
+    std::erase_if(m_NoticesTold, [](const eng::Ref<eng::SceneObject>& told) { return !told.Get(); });
+    if (!notices || notices->NotifyObjCount() == 0) {
+        return;
+    }
+    for (NNotifyObjGui* toast : eng::World::Get().FindObjectsOfType<NNotifyObjGui>()) {
+        const eng::GuiLabel* text = toast->m_Str.Get();
+        if (!text || text->Text().empty() ||
+            std::ranges::any_of(m_NoticesTold, [toast](const eng::Ref<eng::SceneObject>& told) {
+                return told.Get() == &toast->Owner();
+            })) {
+            continue;
+        }
+        m_NoticesTold.emplace_back(&toast->Owner());
+        Step("notice \"" + text->Text() + "\"");
+    }
 }
 
 void PlayWalk::WatchBattle() {
@@ -413,6 +568,11 @@ void PlayWalk::WatchBattle() {
 
 void PlayWalk::AfterBattle(const std::string& line) {
     m_Quiet.Reset();
+    // The line names its stage ("battle 12 won ..."), whoever started it.
+    if (const std::optional<std::int64_t> stage = eng::NumberText::ParseInt64(
+            line.substr(7, line.find(' ', 7) == std::string::npos ? 0 : line.find(' ', 7) - 7))) {
+        m_Stage = static_cast<int>(*stage);
+    }
     const bool won = line.find(" won ") != std::string::npos;
     if (won && m_Stage == m_LastStage && !StarRewardWaits()) {
         Clear();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/wire/NLevelOfDifficulty.h"
+#include "engine/core/Object.h"
 #include "testing/player/BattleWatch.h"
 #include "testing/player/CommandPlayer.h"
 #include "testing/player/HeroWalk.h"
@@ -14,30 +16,40 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace testing_player {
 
-// Plays chapter 1 at Easy from the start-up: the login walk to the lobby, the hero walk that fills troop 1's
-// slots 4 and 5 with spare heroes through the detail view's troop-in markers, the map walk onto the adventure
-// map and the next stage's start dialog; then stage after stage the dialog's start (its start checks answered
-// yes), auto battle switched on if it is off, and after a win the reward panel's Next and the result
-// buttons' next stage, which comes back to the map and opens the next stage's dialog. Each star reward of the
-// chapter shown as takeable on the map is taken first. Where the result buttons offer no next stage (the
-// forced tutorial hides it), and after a defeat, the walk goes back by the world button to the map, else by
-// the lobby button and the map walk again; a lost stage is tried again, at most kMaxTries times in all. The
-// chapter is cleared when its last stage (the highest slot the stage table has for chapter 1 at Easy) is won.
-// Every action is a command of the player's language; the walk only looks. The battle lines come from the
-// run's BattleWatch.
+// Plays the campaign from the start-up, stage after stage in the order of play: the login walk to the lobby,
+// the hero walk that fills troop 1's slots 4 and 5 with spare heroes through the detail view's troop-in
+// markers, the map walk onto the adventure map and the next stage's start dialog; then stage after stage the
+// dialog's start (its start checks answered yes), auto battle switched on if it is off, and after a win the
+// reward panel's Next and the result buttons' next stage while the next stage lies in the same chapter at the
+// same difficulty, which opens its dialog. Otherwise (another chapter, difficulty or world; the Epic stages,
+// whose result offers no next stage; the forced tutorial; after a defeat) the walk goes back by the world
+// button to the map, whose walk brings the map to the next stage's place by its screens, else by the lobby
+// button and the map walk again; a lost stage is tried again, at most kMaxTries times in all. Each star
+// reward of the chapter shown as takeable on the map is taken first. The play ends when its goal's last stage
+// is won: the campaign's last stage, or chapter N's last slot at the first difficulty the account has not
+// cleared it at. Each notice the client shows (a content opened, a level reached) is told as it shows. Every
+// action is a command of the player's language; the walk only looks. The battle lines come from the run's
+// BattleWatch.
 class PlayWalk {
 public:
     static constexpr double kStepBound = 90.0;
     static constexpr int kMaxTries = 3;
-    static constexpr int kChapter = 1;
     // Frames a screen stands before the walk acts on it, so that its openers have played.
     static constexpr int kSettle = 30;
 
-    PlayWalk(std::string nickname, const BattleWatch& watch, std::function<void(const std::string&)> report);
+    // What the play clears: chapter N (from 1), or the whole campaign (0).
+    struct Goal {
+        int chapter = 0;
+    };
+
+    // A free name passes a taken nickname over for the next free one, as the plain walk does.
+    PlayWalk(Goal goal, std::string nickname, bool freeName, const BattleWatch& watch,
+             std::function<void(const std::string&)> report);
     ~PlayWalk();
     PlayWalk(const PlayWalk&) = delete;
     PlayWalk& operator=(const PlayWalk&) = delete;
@@ -54,10 +66,14 @@ public:
     bool Done() const { return m_Leg == Leg::Cleared; }
     bool Stuck() const;
     std::string StuckAt() const;
+    // The step the play is at; once Done, its end: "campaign cleared", "chapter 1 cleared".
     std::string LastStep() const;
+    // The battles the play has fought.
+    std::size_t Battles() const { return m_BattlesSeen; }
 
-    // The last stage of chapter 1 at Easy in the stage table (its highest slot); 0 without one.
-    static int LastStage();
+    // The last stage of the goal for an account at that progress (0 with the reason in `why` when there is
+    // none to play), and the line that tells its clear.
+    static int LastStage(Goal goal, int progress, std::string& clearedLine, std::string& why);
 
 private:
     enum class Leg {
@@ -71,7 +87,7 @@ private:
         Presentation,
         Defeat,
         ToMap,
-        FinalRewards,
+        Rewards,
         Lobby,
         Cleared
     };
@@ -98,11 +114,15 @@ private:
     void AfterStarReward();
     void LeaveByResultButtons(const NGameResultButtonContainer& buttons);
     bool StarRewardWaits() const;
-    void TakeFinalRewards();
+    void TakeRewards();
     void Clear();
     void WatchBattle();
     void AfterBattle(const std::string& line);
+    // Each notice toast is told once as it shows.
+    void TellNotices();
+    bool CloseNoticeBox();
 
+    Goal m_Goal;
     std::function<void(const std::string&)> m_Report;
     const BattleWatch& m_Watch;
     LoginWalk m_Login;
@@ -113,16 +133,29 @@ private:
     int m_Lines = 0;
     int m_Settle = 0;
     int m_LastStage = 0;
+    std::string m_ClearedLine;
     int m_Stage = 0;
+    // The stage whose start was charged with crystals last.
+    int m_Charged = 0;
+    // The start of m_Stage was answered OK.
+    bool m_StartAnswered = false;
+    // The chapter and difficulty of the stage played last, whose star rewards the map shows.
+    int m_Chapter = 1;
+    NLevelOfDifficulty m_Difficulty = NLevelOfDifficulty::Easy;
     int m_Tries = 0;
     std::size_t m_BattlesSeen = 0;
     bool m_AutoAsked = false;
     std::string m_Answered;
-    // The star rewards already tapped: one that stays takeable is not tapped again.
-    std::set<int> m_StarsTried;
+    // The star rewards already tapped, by chapter, difficulty and number: one that stays takeable is not
+    // tapped again.
+    std::set<std::tuple<int, int, int>> m_StarsTried;
+    // The notice toasts told, while they show.
+    std::vector<eng::Ref<eng::SceneObject>> m_NoticesTold;
     int m_StarTaking = 1;
     // The chapter's last stage is won and star rewards wait: they are taken on the map before the end.
     bool m_ClearPending = false;
+    // Moves of the map back to the played chapter for its star rewards.
+    int m_RewardMoves = 0;
     QuietTime m_Quiet{kStepBound};
     BattleClock m_Clock;
     FailedRequest m_Failed = FailedRequest::None;

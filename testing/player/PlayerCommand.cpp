@@ -84,6 +84,8 @@ struct Form {
     std::size_t minWords;
     std::size_t maxWords;
     const char* usage;
+    // What the command does, for `help`.
+    const char* what;
 };
 
 // The keys a `key` line names, in the names a keyboard shows.
@@ -97,18 +99,27 @@ constexpr std::array<KeyName, 3> kKeyNames{{
     {"Escape", eng::KeyCode::Escape},
 }};
 
-constexpr std::array<Form, 10> kForms{{
-    {"dump", PlayerCommand::Kind::Dump, 1, 2, "dump [PATH]"},
-    {"tap", PlayerCommand::Kind::Tap, 2, 2, "tap PATH"},
-    {"drag", PlayerCommand::Kind::Drag, 3, 3, "drag PATH PATH"},
-    {"type", PlayerCommand::Kind::Type, 3, 3, "type PATH TEXT"},
-    {"key", PlayerCommand::Kind::Key, 2, 2, "key Backspace|Enter|Escape"},
+constexpr std::array<Form, 11> kForms{{
+    {"dump", PlayerCommand::Kind::Dump, 1, 2, "dump [PATH]",
+     "the screens, or the subtree at PATH, as the GUI kit's dump"},
+    {"tap", PlayerCommand::Kind::Tap, 2, 2, "tap PATH", "a touch on the widget at that object path"},
+    {"drag", PlayerCommand::Kind::Drag, 3, 3, "drag PATH PATH",
+     "a touch pressed on the first widget and released on the second"},
+    {"type", PlayerCommand::Kind::Type, 3, 3, "type PATH TEXT",
+     "the input field selected by a touch, its text replaced by TEXT"},
+    {"key", PlayerCommand::Kind::Key, 2, 2, "key Backspace|Enter|Escape", "one key pressed"},
     {"wait", PlayerCommand::Kind::WaitFrames, 2, 4,
-     "wait N | wait SECONDSs | wait scene NAME [N] | wait dialog NAME [N]"},
-    {"walk", PlayerCommand::Kind::Walk, 2, 2, "walk lobby | walk title"},
-    {"expect", PlayerCommand::Kind::Expect, 2, 3, "expect TEXT [N] | expect not TEXT"},
-    {"send", PlayerCommand::Kind::Send, 3, 3, "send PACKET {JSON}"},
-    {"quit", PlayerCommand::Kind::Quit, 1, 1, "quit"},
+     "wait N | wait SECONDSs | wait scene NAME [N] | wait dialog NAME [N]",
+     "N frames, that many seconds of game time, or until that scene or dialog shows (at most N frames)"},
+    {"walk", PlayerCommand::Kind::Walk, 2, 2, "walk lobby | walk title",
+     "the login walk from wherever start-up stands to that scene"},
+    {"expect", PlayerCommand::Kind::Expect, 2, 3, "expect TEXT [N] | expect not TEXT",
+     "until a transcript line holding TEXT comes (at most N frames), or fails when one came since the last "
+     "expectation"},
+    {"send", PlayerCommand::Kind::Send, 3, 3, "send PACKET {JSON}",
+     "the request as typed, past every check of the screens"},
+    {"help", PlayerCommand::Kind::Help, 1, 1, "help", "these lines"},
+    {"quit", PlayerCommand::Kind::Quit, 1, 1, "quit", "the end of the commands"},
 }};
 
 // A packet name is a family's name: letters, digits and '_' only, so that it cannot change the address it
@@ -174,6 +185,22 @@ std::optional<PlayerCommand> ParseSend(std::string_view text, int lineNumber, st
 
 }  // namespace
 
+std::string PlayerCommand::Forms() {
+    std::string text;
+    for (const Form& form : kForms) {
+        text += std::string(text.empty() ? "" : " | ") + form.usage;
+    }
+    return text;
+}
+
+std::string PlayerCommand::Help() {
+    std::string text = "commands (one a line; quote a path or text with blanks; '#' starts a comment):";
+    for (const Form& form : kForms) {
+        text += "\n  " + std::string(form.usage) + "\n      " + form.what;
+    }
+    return text;
+}
+
 std::string PlayerCommand::Quoted(std::string_view text) {
     return "\"" + eng::Utf::Printable(text, false, "\"\\") + "\"";
 }
@@ -225,8 +252,11 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lin
         }
     }
     if (!form) {
-        error = "unknown command " + Quoted(words.front()) +
-                " (dump, tap, drag, type, key, wait, walk, expect, send, quit)";
+        std::string known;
+        for (const Form& candidate : kForms) {
+            known += std::string(known.empty() ? "" : ", ") + candidate.word;
+        }
+        error = "unknown command " + Quoted(words.front()) + " (" + known + ")";
         return std::nullopt;
     }
     if (words.size() < form->minWords || words.size() > form->maxWords) {

@@ -30,6 +30,7 @@ namespace testing_player {
 //   send PACKET {JSON}        the request as typed (the session's key and version added), past every check
 //                             of the screens, so that a run shows the server's own refusal; its answer
 //                             comes as any request's "request PACKET: CODE" line
+//   help                      the commands with their forms
 //   quit                      the end of the commands
 // A path or text with blanks is written in double quotes; '#' starts a comment line. A path names objects
 // only, from the root down ("UI Root/UI Camera/NSceneLobbyRootGui/Btn_Hero"); where siblings share a name
@@ -51,6 +52,7 @@ struct PlayerCommand {
         Expect,
         ExpectNot,
         Send,
+        Help,
         Quit
     };
     // Where a walk goes.
@@ -88,6 +90,10 @@ struct PlayerCommand {
     // characters and bytes that are not UTF-8 written as "\xNN", so that a bad word never reaches the
     // transcript raw.
     static std::string Quoted(std::string_view text);
+    // Every command's form, " | " between them ("dump [PATH] | tap PATH | ... | quit").
+    static std::string Forms();
+    // What `help` prints: each command's form and what it does, a line each.
+    static std::string Help();
     // Tap, drag, type, key and send: the commands that give the client input, which an input log keeps.
     bool IsInput() const {
         return kind == Kind::Tap || kind == Kind::Drag || kind == Kind::Type || kind == Kind::Key ||

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/wire/NLevelOfDifficulty.h"
-#include "client/gui/NSceneRootGuiBase.h"
 #include "client/data/NAdvStageDepth.h"
+#include "client/gui/NSceneRootGuiBase.h"
 #include "client/modes/adventure/NChapterChangeListener.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "engine/core/Object.h"
 
 #include <memory>
@@ -42,9 +42,10 @@ public:
     static constexpr const char* kWorldDlgPaths[] = {"bundle/gui/adventure/NAdventureWorld1Dlg.prefab",
                                                      "bundle/gui/adventure/NAdventureWorld2Dlg.prefab",
                                                      "bundle/gui/adventure/NAdventureWorld3Dlg.prefab"};
-    // The chapter maps of the sample chapters, entry chapter - 1.
+    // The chapter maps of the sample chapters, entry chapter - 1: one a chapter of the sample campaign (three
+    // worlds of three chapters), so that every chapter's stages have their selectors.
     static std::string SampleChapterPath(int chapter);
-    static constexpr int kSampleChapters = 2;
+    static constexpr int kSampleChapters = 9;
     // The help page about the epic gauge, on the help host.
     static inline std::string sm_EpicGaugeHelpPath = "/guide/adventure/epic_gauge";
 

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -715,7 +716,7 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
                   2,
                   "end: exit 2, --script " + (m_Root / "script.txt").string() +
                       ": line 2: error: unknown command \"fl\\xffy\" (dump, tap, drag, type, key, wait, "
-                      "walk, expect, send, quit)",
+                      "walk, expect, send, help, quit)",
                   "",
                   {}},
              Case{"wait dialog NUserTermsVoskoDlg\ntap NUserTermsVoskoDlg/No_Such_Button\nquit\n",
@@ -859,12 +860,13 @@ TEST_F(NclientRunTest, ListStagesPrintsTheSamplesAdventureStagesByChapterAndSlot
     launch.args = {"--list", "stages"};
     const ProgramRun run = Start(launch);
     EXPECT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_EQ(
-        run.out.rfind("stage " + kFirst + ": chapter 1-1 Easy\nstage " + kSecond + ": chapter 1-2 Easy\n", 0),
-        0u)
+    EXPECT_EQ(run.out.rfind("stage " + kFirst + ": world 1, chapter 1-1 Easy\nstage " + kSecond +
+                                ": world 1, chapter 1-2 Easy\n",
+                            0),
+              0u)
         << run.out;
     // The difficulties by their own names, the third of them included.
-    EXPECT_TRUE(run.Says("stage " + kFirstEpic + ": chapter 1-1 Epic\n")) << run.out;
+    EXPECT_TRUE(run.Says("stage " + kFirstEpic + ": world 1, chapter 1-1 Epic\n")) << run.out;
     EXPECT_EQ(run.LastLine().rfind("end: exit 0, ", 0), 0u) << run.LastLine();
 
     launch.args = {"--list", "heroes"};
@@ -969,6 +971,80 @@ TEST_F(NclientRunTest, ARunEndingWithAStalledRequestLeaksNothingAndKeepsItsExit)
     EXPECT_EQ(run.err.find("LeakSanitizer"), std::string::npos) << run.err.substr(0, 4000);
     EXPECT_EQ(peers.Server().PostCount("AdventureStart"), 1u) << "the start went out and stalled";
     peers.Server().Stop();
+}
+
+// --list stages shows every adventure stage in the order of play with its world, chapter, slot and
+// difficulty, and --stage takes such a place as well as an id: the place's stage is the one the list shows
+// there.
+TEST_F(NclientRunTest, StageTakesAPlaceThatTheListOfStagesShows) {
+    Launch launch;
+    launch.args = {"--list", "stages"};
+    const ProgramRun list = Start(launch);
+    ASSERT_EQ(list.exitCode, 0) << list.out;
+    static const std::regex row(
+        "^stage ([0-9]+): world ([0-9]+), chapter ([0-9]+)-([0-9]+) (Easy|Normal|Epic|Hell)$");
+    std::map<std::string, std::string> stageAt;
+    long last = 0;
+    int rows = 0;
+    std::istringstream lines(list.out);
+    for (std::string line; std::getline(lines, line) && line.rfind("stage ", 0) == 0;) {
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(line, match, row)) << line;
+        EXPECT_GT(std::stol(match[1]), last) << "in the order of play: " << line;
+        last = std::stol(match[1]);
+        EXPECT_GE(std::stoi(match[2]), 1) << line;
+        stageAt[match[3].str() + "-" + match[4].str() + ":" + match[5].str()] = match[1];
+        ++rows;
+    }
+    EXPECT_EQ(list.LastLine(), "end: exit 0, " + std::to_string(rows) + " adventure stages");
+    ASSERT_TRUE(stageAt.contains("1-2:Easy") && stageAt.contains("1-1:Normal")) << list.out;
+
+    struct Case {
+        std::string place;
+        std::string stage;
+    };
+    for (const Case& c : {Case{"1-2", stageAt["1-2:Easy"]}, Case{"1-1:Normal", stageAt["1-1:Normal"]}}) {
+        fs::remove_all(Data());
+        const ProgramRun run = Walk({"--stage", c.place, "--frames", "300"});
+        EXPECT_TRUE(run.Says("--stage " + c.place + " is stage " + c.stage + "\n")) << c.place << "\n"
+                                                                                    << run.out;
+    }
+    for (const char* refused : {"99-1", "1-99:Epic", "1-1:Hard", "1-", "-1-1"}) {
+        launch.args = {"--data", Data().string(), "--stage", refused};
+        const ProgramRun run = Start(launch);
+        EXPECT_EQ(run.exitCode, 2) << refused << "\n" << run.LastLine();
+        EXPECT_EQ(run.LastLine().rfind(std::string("end: exit 2, --stage"), 0), 0u) << run.LastLine();
+    }
+}
+
+// A hand session has no frame bound unless --frames gives one: a wait past 7,200 frames and a command after
+// it run, and the help says so, as it says what --language changes with the sample pack.
+TEST_F(NclientRunTest, AnInteractiveSessionRunsPastTheWalksFrameBound) {
+    Launch launch;
+    // In lock-step, so that the frames do not wait for the wall clock.
+    launch.args = {"--data", Data().string(), "--interactive", "--seed", "1"};
+    launch.input = "wait 8000\nhelp\nquit\n";
+    const ProgramRun run = Start(launch);
+    EXPECT_EQ(run.exitCode, 0) << run.LastLine();
+    EXPECT_TRUE(run.Says("  expect TEXT [N] | expect not TEXT\n")) << run.out;
+    EXPECT_EQ(run.LastLine().rfind("end: exit 0, quit at line 3: quit", 0), 0u) << run.LastLine();
+
+    launch.args = {"--data", Data().string(), "--interactive", "--seed", "1", "--frames", "100"};
+    EXPECT_EQ(Start(launch).exitCode, 6) << "--frames still bounds a session";
+
+    launch.args = {"--help"};
+    launch.input.clear();
+    const ProgramRun help = Start(launch);
+    std::string text = help.out;
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) {
+        const std::size_t next = text.find_first_not_of(' ', at + 1);
+        text.replace(at, (next == std::string::npos ? text.size() : next) - at, " ");
+    }
+    for (const char* said :
+         {"no frame limit unless --frames gives one",
+          "with it another language shows English screens with that language's time units"}) {
+        EXPECT_NE(text.find(said), std::string::npos) << said << "\n" << help.out;
+    }
 }
 
 }  // namespace

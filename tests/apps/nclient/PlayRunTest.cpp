@@ -151,10 +151,78 @@ TEST_F(PlayRunTest, APlayThatCannotGoOnExitsOneNamingWhereItStopped) {
     }
     // Another play's name is refused in one line.
     Launch other;
-    other.args = {"--data", (m_Root / "other").string(), "--play", "chapter2"};
-    const ProgramRun refused = Start(other);
-    EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_EQ(refused.out, "end: exit 2, --play: \"chapter2\" is no play (chapter1)\n");
+    for (const char* name : {"chapter0", "chapter", "chapterx", "world1"}) {
+        other.args = {"--data", (m_Root / "other").string(), "--play", name};
+        const ProgramRun refused = Start(other);
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_EQ(refused.out, "end: exit 2, --play: \"" + std::string(name) +
+                                   "\" is no play (campaign, or chapterN such as chapter1)\n");
+    }
+}
+
+// A new guest plays the whole campaign by the screens: every stage of the stage list won once (in the order of
+// play), each content's notice as its stage opens it, and the world dialogs or the map's own moves between
+// chapters, difficulties and worlds; then a plain walk on the same account passes, tapping the map's last stage.
+TEST_F(PlayRunTest, ANewGuestClearsTheWholeCampaignAndThePlainWalkPassesAfterIt) {
+    Launch list;
+    list.args = {"--list", "stages"};
+    const ProgramRun stages = Start(list);
+    ASSERT_EQ(stages.exitCode, 0) << stages.out;
+    std::vector<std::string> ids;
+    static const std::regex row("^stage ([0-9]+): ");
+    std::istringstream lines(stages.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        if (std::regex_search(line, match, row)) {
+            ids.push_back(match[1]);
+        }
+    }
+    ASSERT_FALSE(ids.empty());
+
+    Launch launch;
+    launch.args = {"--data", (m_Root / "data").string(), "--play", "campaign"};
+    const ProgramRun run = Start(launch);
+    ASSERT_EQ(run.exitCode, 0) << run.LastLine();
+    EXPECT_EQ(run.LastLine().rfind("end: exit 0, campaign cleared; ", 0), 0u) << run.LastLine();
+    std::vector<std::string> won;
+    static const std::regex wonLine("^battle ([0-9]+) won ");
+    for (const std::string& line : LinesStarting(run.out, "battle ")) {
+        std::smatch match;
+        if (std::regex_search(line, match, wonLine)) {
+            won.push_back(match[1]);
+        }
+    }
+    EXPECT_EQ(won, ids) << "each stage won once, in the order of play";
+    for (const char* notice : {"The tower is open.", "The league is open.", "The daily dungeons are open.",
+                               "The raids are open.", "The road trial is open.", "The invasion is open."}) {
+        EXPECT_EQ(LinesStarting(run.out, "notice \"" + std::string(notice) + "\"").size(), 1u) << notice;
+    }
+    const std::vector<std::string> account = LinesStarting(run.out, "account: ");
+    const std::vector<std::string> serverAccount = LinesStarting(run.out, "server account: ");
+    ASSERT_EQ(account.size(), 1u);
+    ASSERT_EQ(serverAccount.size(), 1u);
+    EXPECT_EQ(serverAccount[0], "server " + account[0]);
+
+    // The same account again: the campaign is behind it, and the plain walk taps the map's last stage.
+    const ProgramRun again = Start(launch);
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_NE(again.LastLine().find("the campaign is cleared already"), std::string::npos) << again.LastLine();
+    Launch walk;
+    walk.args = {"--data", (m_Root / "data").string()};
+    const ProgramRun walked = Start(walk);
+    EXPECT_EQ(walked.exitCode, 0) << walked.LastLine();
+    EXPECT_FALSE(LinesStarting(walked.out, "every stage is cleared: tap the map's last stage " + ids.back()).empty())
+        << walked.out.substr(walked.out.size() > 3000 ? walked.out.size() - 3000 : 0);
+}
+
+// After a play of chapter 1 the plain walk goes on to the next stage, which lies on another chapter's map.
+TEST_F(PlayRunTest, ThePlainWalkAfterAPlayTapsTheNextStage) {
+    ASSERT_EQ(Play({}).exitCode, 0);
+    Launch walk;
+    walk.args = {"--data", (m_Root / "data").string()};
+    const ProgramRun walked = Start(walk);
+    EXPECT_EQ(walked.exitCode, 0) << walked.LastLine();
+    EXPECT_FALSE(LinesStarting(walked.out, "tap the selector of the next stage ").empty()) << walked.LastLine();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "engine/platform/FolderLock.h"
 #include "tests/apps/nclient/ProgramRun.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -356,6 +358,60 @@ TEST_F(StandinRunTest, ClientsWithoutANicknameEachRegisterAFreeName) {
             EXPECT_TRUE(run.Says("the nickname \"Nova\" is taken: trying \"Nova2\"")) << run.out;
         }
     }
+    ::kill(standin, SIGTERM);
+    EXPECT_EQ(WaitForExit(standin), 0) << StandinOut();
+}
+
+}  // namespace
+
+namespace {
+
+// Eight plays at once against one stand-in, none given a nickname, and a script's walk after them: each takes
+// a free name as the plain walk does, so every play clears its chapter and the script reaches the lobby.
+TEST_F(StandinRunTest, PlaysAndAScriptsWalkAtOnceEachTakeAFreeName) {
+    const pid_t standin = StartStandin({});
+    const std::string url = WaitForUrl();
+    ASSERT_FALSE(url.empty()) << StandinOut();
+    constexpr int kPlays = 8;
+    std::vector<pid_t> plays;
+    for (int i = 0; i < kPlays; ++i) {
+        std::vector<std::string> args{
+            NCLIENT_PROGRAM, "--data",  (m_Root / ("play-" + std::to_string(i))).string(), "--server", url,
+            "--play",        "chapter1"};
+        std::vector<char*> argv;
+        for (std::string& arg : args) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        const std::string out = (m_Root / ("play-" + std::to_string(i) + ".txt")).string();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+            ::dup2(::open("/dev/null", O_WRONLY), 2);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        plays.push_back(child);
+    }
+    std::set<std::string> names;
+    for (int i = 0; i < kPlays; ++i) {
+        const int code = WaitForExit(plays[static_cast<std::size_t>(i)]);
+        const std::string out = ReadFile(m_Root / ("play-" + std::to_string(i) + ".txt"));
+        const std::size_t end = out.rfind("\nend: ");
+        EXPECT_EQ(code, 0) << (end == std::string::npos ? out : out.substr(end));
+        EXPECT_NE(out.find("\nend: exit 0, chapter 1 cleared; "), std::string::npos);
+        static const std::regex registered("nickname (Nova[0-9]*) registered: the lobby opens");
+        std::smatch match;
+        if (std::regex_search(out, match, registered)) {
+            names.insert(match[1].str());
+        }
+    }
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(kPlays)) << "each play its own name";
+
+    std::ofstream(m_Root / "walk.txt") << "walk lobby\nexpect \"registered: the lobby opens\"\nquit\n";
+    const ProgramRun script = RunIn("script", {"--server", url, "--script", (m_Root / "walk.txt").string()});
+    EXPECT_EQ(script.exitCode, 0) << script.LastLine();
+    EXPECT_TRUE(script.Says("the nickname \"Nova\" is taken: trying \"Nova2\"")) << script.out;
     ::kill(standin, SIGTERM);
     EXPECT_EQ(WaitForExit(standin), 0) << StandinOut();
 }

@@ -29,7 +29,6 @@ namespace {
 
 class SampleTermsTest : public testsupport::SamplePackTest {
 protected:
-
     // The keys of the list that the sample's terms leave without a text.
     static std::vector<std::string> Untexted(const std::set<std::string>& keys) {
         std::vector<std::string> missing;
@@ -42,7 +41,6 @@ protected:
         }
         return missing;
     }
-
 };
 
 // The text of a call's parentheses from just after its opening one, string literals skipped whole.
@@ -255,6 +253,23 @@ TEST_F(SampleTermsTest, TheKoreanKeysOfTheCrystalAndInvasionScreensHaveATextInEv
                 << key << " " << language;
         }
     }
+}
+
+// Every term of the sample pack has a text in every language column: a screen read in another language
+// (--language) shows the pack's text, never a key, since an empty column shows its key.
+TEST_F(SampleTermsTest, EveryTermHasATextInEveryLanguageColumn) {
+    NDataManager::GetTermTranslation("Label_Start");
+    ASSERT_GE(NDataManager::m_BuildInTerm.size(), 1000u);
+    std::vector<std::string> missing;
+    for (const auto& [key, row] : NDataManager::m_BuildInTerm) {
+        for (const char* language : {"ko", "en", "ja", "zh-CN", "zh-TW"}) {
+            const auto text = row.Languages.find(language);
+            if (text == row.Languages.end() || text->second.empty()) {
+                missing.push_back(std::string(key) + " " + language);
+            }
+        }
+    }
+    EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
 // The literals of the client's sources that are term keys by their form ("Event_MultipleReward",

@@ -2,6 +2,7 @@
 // conditions, grades and permissions enforced by result code, the support gold once per cool-down and to
 // members only, and the seeded applicant of every new guild. A refused request changes nothing.
 #include "client/battle/NLobbyGate.h"
+#include "client/data/NAdvStageDepth.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/model/guild/NGuildInven.h"
@@ -665,14 +666,14 @@ TEST_F(GuildRulesTest, NoRequestOfAnAccountInNoGuildMakesTheSeededWorld) {
 // nothing.
 TEST_F(GuildRulesTest, TheGuildsGateIsTheLobbysAndHoldsEveryFoundingAndJoin) {
     constexpr std::uint32_t kLast = 103010;
-    const auto chapters = [](const char* world) {
+    const auto chapters = [](NAdvStageDepth world) {
         testing_gameserver::ChapterRule three;
-        three.world = world;
+        three.world = static_cast<std::int32_t>(world);
         three.stages[static_cast<int>(NLevelOfDifficulty::Easy)] = {103001, 103005, kLast};
         return std::map<std::int32_t, testing_gameserver::ChapterRule>{{3, three}};
     };
     GuildHandlers::Seed(m_Store);
-    m_Store.SetChapterRules(chapters("World1"));
+    m_Store.SetChapterRules(chapters(NAdvStageDepth::World1));
     const std::string open = R"("guild_seq":)" + std::to_string(GuildHandlers::kSeedGuildSeq);
     const std::string founding = R"("guild_name":"Alpha")" + std::string(kMark);
     struct Case {
@@ -686,7 +687,7 @@ TEST_F(GuildRulesTest, TheGuildsGateIsTheLobbysAndHoldsEveryFoundingAndJoin) {
          C::ERROR_GUILD_JOIN_PUBLIC_CONDITION_LEVEL},
         {"the chapter in another world",
          [&chapters](GuildRulesTest& t) {
-             t.m_Store.SetChapterRules(chapters("World2"));
+             t.m_Store.SetChapterRules(chapters(NAdvStageDepth::World2));
              t.Of("ann").modes.adventureDepth = kLast;
          },
          C::ERROR_GUILD_JOIN_PUBLIC_CONDITION_LEVEL},
@@ -704,7 +705,7 @@ TEST_F(GuildRulesTest, TheGuildsGateIsTheLobbysAndHoldsEveryFoundingAndJoin) {
             EXPECT_TRUE(State() == before) << "a refusal changes nothing";
         }
     }
-    m_Store.SetChapterRules(chapters("World1"));
+    m_Store.SetChapterRules(chapters(NAdvStageDepth::World1));
     Of("ann").modes.adventureDepth = kLast;
     EXPECT_EQ(Code(Ask("ann", "GuildJoinPublic", open)), C::OK) << "the chapter cleared";
     Of("bob").platform = static_cast<std::int32_t>(PlatformCode::Dev);

@@ -247,7 +247,7 @@ TEST_F(CommandPlayerTest, ABadLineIsKeptAndItsWordIsPrintedEscaped) {
     EXPECT_EQ(
         m_Reports[0],
         "line 2: error: unknown command \"fl\\xfe\\x1by\" (dump, tap, drag, type, key, wait, walk, expect, "
-        "send, quit)");
+        "send, help, quit)");
     EXPECT_EQ(m_Reports[1], "line 3: error: \"\xc3\xa9\\x80\" is not a number of frames");
     EXPECT_EQ(m_Player.BadLine(), m_Reports[0]) << "the first bad line";
     EXPECT_TRUE(m_Player.Failure().empty());
@@ -316,7 +316,7 @@ TEST(PlayerCommandTest, SendReadsAPacketNameAndOneJsonObject) {
                   "the session's members are the session's own"},
              Case{"sender x {}", "", "",
                   "unknown command \"sender\" (dump, tap, drag, type, key, wait, walk, "
-                  "expect, send, quit)"},
+                  "expect, send, help, quit)"},
          }) {
         std::string error;
         const std::optional<PlayerCommand> command = PlayerCommand::Parse(c.line, 1, error);
@@ -362,6 +362,36 @@ TEST_F(CommandPlayerTest, ExpectationsLookAtTheLinesSinceTheLastOne) {
     EXPECT_EQ(m_Reports.back(),
               "the last 4 transcript lines:\n  battle 1 won\n  request A: OK\n  request B: OK\n"
               "  error: broken");
+}
+
+// A failed expectation ends its frame's commands there: a command after it in the same frame (here a tap,
+// which would give the client input) does not run; the run then decides whether play goes on.
+TEST_F(CommandPlayerTest, AFailedExpectationStopsTheFramesCommandsAtOnce) {
+    m_Player.Heard("error: broken");
+    m_Player.Add("expect not error:", 1);
+    m_Player.Add(CommandPlayer::TapLine(*m_Markers[0]), 2);
+    m_Player.OnFrame();
+    EXPECT_EQ(m_Player.Failure(), "line 1: expect not error:: \"error:\" appeared: \"error: broken\"");
+    // The touch of a tap started in that frame would land in these.
+    eng::testing::RunFrames(2);
+    EXPECT_FALSE(Clicked(0)) << "the tap after the failed expectation went out in its frame";
+    for (const std::string& report : m_Reports) {
+        EXPECT_EQ(report.find("tap "), std::string::npos) << report;
+    }
+}
+
+// `help` prints every command's form and what it does, the same forms the help of the program lists.
+TEST_F(CommandPlayerTest, HelpPrintsEveryCommandWithItsForm) {
+    Play({"help"});
+    EXPECT_TRUE(m_Player.Failure().empty()) << m_Player.Failure();
+    ASSERT_FALSE(m_Reports.empty());
+    const std::string& help = m_Reports.back();
+    for (const char* form : {"dump [PATH]", "tap PATH", "drag PATH PATH", "type PATH TEXT",
+                             "key Backspace|Enter|Escape", "wait scene NAME [N]", "walk lobby | walk title",
+                             "expect TEXT [N] | expect not TEXT", "send PACKET {JSON}", "help", "quit"}) {
+        EXPECT_NE(help.find(form), std::string::npos) << form << "\n" << help;
+        EXPECT_NE(testing_player::PlayerCommand::Forms().find(form), std::string::npos) << form;
+    }
 }
 
 // A screen template that could not load fails the script where it stood, as a missed expectation does.
