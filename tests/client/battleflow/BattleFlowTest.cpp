@@ -403,7 +403,7 @@ TEST_F(PlayFailureTest, AFailedStartOrResultStopsThePlayAtOnceNamingTheRequest) 
         SCOPED_TRACE(c.packet);
         m_Peers->Server().SetFault(c.packet, testing_gameserver::Fault::ErrorStatus);
         testing_player::BattleWatch watch([](const std::string&) {});
-        testing_player::PlayWalk play("Nova", watch, [](const std::string&) {});
+        testing_player::PlayWalk play({1}, "Nova", false, watch, [](const std::string&) {});
         eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
         int failedAt = -1;
         int frame = 0;
