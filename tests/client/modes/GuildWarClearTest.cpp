@@ -27,6 +27,11 @@ public:
         wealth.gold += NConstantsCS::GuildCreateDefine::NEED_GOLD_GUILD_CREATE;
         wealth.seal = 5;  // an attack takes a seal
         m_Server->SetUserInfo("mode", wealth);
+        // An attack takes a guild war troop (the attack dialog's check, which the stand-in keeps too).
+        NetCardInfo hero(1001u);
+        hero.card_seq = 9201;
+        hero.SetDeckSlotPos(TroopType::Troop_GuildWar, NTroopsNo::TroopsNo_1, 1);
+        m_Server->SetHeroes("mode", {hero});
         ASSERT_TRUE(Run(m_Session->Process_GuildCreate("Raiders", "", 0, true, {1, 2}, 0, 0)));
         ASSERT_NE(m_Guilds->GuildSeq(), 0u);
         for (int step = 0; step < 3; ++step) {
@@ -71,7 +76,7 @@ TEST_F(GuildWarClearTest, AnAttacksEndWritesBackTheGatesTheShareAndTheGoldAndLea
     std::uint32_t total = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(eng::EnumName(c.result));
-        Attack(G::GateWall);
+        Attack(G::GateDoor);
         const std::string key = m_Stage->TryGameData().m_GameKey;
         NGameManager* battle = StartBattle(NGameMode::GuildWar);
         m_Stage->ResultGameData().SetSuccess(!c.success);
@@ -82,8 +87,8 @@ TEST_F(GuildWarClearTest, AnAttacksEndWritesBackTheGatesTheShareAndTheGoldAndLea
         gateHp -= c.damage;
         gold += c.damage;
         total += static_cast<std::uint32_t>(c.damage);
-        EXPECT_EQ(m_Castle->GetGateHP(G::GateWall), gateHp);
-        EXPECT_EQ(m_Castle->GetGateHP(G::GateDoor), kGateHp) << "only the attacked gate is worn down";
+        EXPECT_EQ(m_Castle->GetGateHP(G::GateDoor), gateHp);
+        EXPECT_EQ(m_Castle->GetGateHP(G::GateWall), kGateHp) << "only the attacked gate is worn down";
         EXPECT_EQ(m_User->Gold(), gold);
         EXPECT_EQ(m_Guilds->m_GetWar_Contributiveness, static_cast<std::uint32_t>(c.damage));
         EXPECT_EQ(m_Guilds->m_TotalWar_contributiveness, total);
@@ -140,7 +145,7 @@ TEST_F(GuildWarClearTest, AnAttackEndedAfterTheWarAsksForTheWarsState) {
 
 // A war battle has one wave: once the gate's troop is beaten the enemy side reports the attack won.
 TEST_F(GuildWarClearTest, TheBeatenGateTroopReportsTheAttackWon) {
-    Attack(G::GateTower);
+    Attack(G::GateDoor);
     NGameManager* battle = StartBattle(NGameMode::GuildWar);
     battle->m_GameState = NGameState::NGameState_BattleBegin;
     auto* enemies = eng::SceneObject::Create("Enemies")->AddComponent<NEnemyManager>();
