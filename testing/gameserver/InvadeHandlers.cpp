@@ -13,6 +13,7 @@
 #include "client/net/packets/modes/WebPacketInvadeWeaponTroopChange.h"
 #include "engine/math/Saturate.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/MaterialStacks.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/ModeSupport.h"
@@ -72,7 +73,8 @@ const Account* UnshieldedOpponent(const AccountStore& store, const Account& acco
                                                              : account.modes.pvpPoint - other.modes.pvpPoint;
     };
     for (const Account& other : store.Accounts()) {
-        if (other.userNo == account.userNo || Shielded(other, now)) {
+        // The seeded guild's keepers are the guild's cast, no base to invade.
+        if (other.userNo == account.userNo || Shielded(other, now) || GuildHandlers::IsOwnAccount(other)) {
             continue;
         }
         if (!best || distance(other) < distance(*best)) {

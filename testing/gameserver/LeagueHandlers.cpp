@@ -19,6 +19,7 @@
 #include "client/net/packets/modes/WebPacketPvpThisWeeklyRank.h"
 #include "client/net/packets/modes/WebPacketPvpTierRank.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/LeagueRules.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/ModeSupport.h"
@@ -349,7 +350,8 @@ std::string PvpSelectMatch(AccountStore& store, Account& account, const std::str
     }
     std::vector<const Account*> rivals;
     for (const Account& other : store.Accounts()) {
-        if (&other != &account && !PvpTroop(other).empty()) {
+        // The seeded guild's keepers are the guild's cast, no league rivals.
+        if (&other != &account && !PvpTroop(other).empty() && !GuildHandlers::IsOwnAccount(other)) {
             rivals.push_back(&other);
         }
     }

@@ -3,6 +3,7 @@
 #include "client/model/social/NPostInstance.h"
 #include "client/model/social/NPostRules.h"
 #include "engine/crypto/SecureRandom.h"
+#include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/RewardGrants.h"
 
 namespace testing_gameserver::mode_support {
@@ -99,7 +100,8 @@ NetGameResultInfo GrantStageClear(AccountStore& store, Account& account, std::ui
 const Account* Opponent(const AccountStore& store, const Account& account) {
     const Account* best = nullptr;
     for (const Account& other : store.Accounts()) {
-        if (&other == &account) {
+        // The seeded guild's keepers are the guild's cast, no opponent of the other modes.
+        if (&other == &account || GuildHandlers::IsOwnAccount(other)) {
             continue;
         }
         auto distance = [&](const Account& a) {
