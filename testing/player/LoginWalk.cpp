@@ -113,6 +113,12 @@ bool LoginWalk::EventAttendanceBoardOpen() {
                        [](const DialogView& dialog) { return dialog.name == "NEventAttendanceDlgPrefab"; });
 }
 
+bool LoginWalk::ReviewQuestionOpen() {
+    const std::vector<DialogView> dialogs = CommandPlayer::OpenDialogs();
+    return std::any_of(dialogs.begin(), dialogs.end(),
+                       [](const DialogView& dialog) { return dialog.name == "NPanelMessageBoxReView"; });
+}
+
 bool LoginWalk::AtTitle() {
     NSession* session = NSession::sm_Session();
     if (!NSceneTitleRootGui::sm_Instance.Get() || !session ||
@@ -179,7 +185,11 @@ void LoginWalk::OnFrame() {
         const char* step;
         const char* close;
     };
+    // The store review question, when the lobby asks it, stands over the boards and holds every touch until
+    // it is answered: the walk answers it "Later", as a player in a hurry would.
     const Board boards[] = {
+        {&LoginWalk::ReviewQuestionOpen, &m_ReviewAnswered, "the store review question: later",
+         "tap NPanelMessageBoxReView/Btn_Later"},
         {&LoginWalk::AttendanceBoardOpen, &m_BoardClosed, "the attendance board shown at login: closed",
          "tap NAttendanceDlgPrefab/Btn_Close"},
         {&LoginWalk::EventAttendanceBoardOpen, &m_EventBoardClosed,

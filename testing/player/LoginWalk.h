@@ -78,6 +78,8 @@ public:
     static bool TutorialSkipOffered();
     // The seven-day event's attendance board the lobby shows at login (after the daily one) is open.
     static bool EventAttendanceBoardOpen();
+    // The store review question the lobby asks once the campaign reaches its review stages is open.
+    static bool ReviewQuestionOpen();
 
     // Called once a frame, after the frame's updates.
     void OnFrame();
@@ -141,6 +143,7 @@ private:
     bool m_BoardClosed = false;
     int m_TutorialSkips = 0;
     bool m_EventBoardClosed = false;
+    bool m_ReviewAnswered = false;
     std::string m_LastStep = "the start";
     std::string m_StuckAt;
 };
