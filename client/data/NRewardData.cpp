@@ -224,11 +224,13 @@ std::vector<NRewardData::RewardInfo> NRewardData::GetRewards(
 bool NRewardData::NRewardBase::Yields(NRewardReposit reposit, int index) const {
     if (reposit == NRewardReposit::CardInven) {
         const auto cards = GetCards();
-        return std::any_of(cards.begin(), cards.end(), [index](const auto& card) { return card && card->m_CardIndex == index; });
+        return std::any_of(cards.begin(), cards.end(),
+                           [index](const auto& card) { return card && card->m_CardIndex == index; });
     }
     if (reposit == NRewardReposit::ItemInven) {
         const auto items = GetItems();
-        return std::any_of(items.begin(), items.end(), [index](const auto& item) { return item && item->m_ItemIndex == index; });
+        return std::any_of(items.begin(), items.end(),
+                           [index](const auto& item) { return item && item->m_ItemIndex == index; });
     }
     return false;
 }
@@ -264,6 +266,11 @@ bool NRewardData::IsWealthType(NRewardReposit reposit) {
         default:
             return false;
     }
+}
+
+NRewardData::ClearExp NRewardData::StageClearExp(ClearExp stageRow, ClearExp rewardRows) {
+    return {stageRow.account > 0 ? stageRow.account : rewardRows.account,
+            stageRow.card > 0 ? stageRow.card : rewardRows.card};
 }
 
 bool NRewardData::IsWealth(NRewardReposit reposit) {

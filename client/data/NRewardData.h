@@ -135,6 +135,14 @@ struct NRewardData {
     std::shared_ptr<RewardInfo> GetReward(std::span<const NRewardWay> ways,
                                           const std::vector<NRewardReposit>* reposits) const;
 
+    // What a won clear of a stage pays in experience, as its start dialog shows it and the server pays it:
+    // each figure is the stage row's own where it gives one, otherwise the sum of the stage's reward rows'.
+    struct ClearExp {
+        int account = 0;
+        int card = 0;
+    };
+    static ClearExp StageClearExp(ClearExp stageRow, ClearExp rewardRows);
+
     // The currency stores, and the same without dagger, light key, portal and skull.
     static bool IsWealth(NRewardReposit reposit);
     static bool IsWealthType(NRewardReposit reposit);

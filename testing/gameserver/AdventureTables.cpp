@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 namespace testing_gameserver {
 
@@ -202,6 +203,14 @@ std::optional<AdventureTables> AdventureTables::Read(const std::string& folder, 
         auto found = rewards->find(id);
         return found == rewards->end() ? std::vector<StageReward>{} : found->second;
     };
+    // The rows' experience, which the entries above do not carry: account, hero.
+    std::map<std::uint32_t, std::pair<std::uint32_t, std::uint32_t>> rowExp;
+    if (!table::ForEachRow(PathOf(folder, "Reward.xml"), error, [&](Node row) {
+            rowExp[table::Number(row, "id")] = {table::Number(row, "rewardAccountExp"),
+                                                table::Number(row, "rewardCardExp")};
+        })) {
+        return std::nullopt;
+    }
     AdventureTables tables;
     std::map<std::int32_t, std::array<std::map<std::uint32_t, std::uint32_t>, 4>> slots;
     const bool stagesRead = table::ForEachRow(PathOf(folder, "Stage.xml"), error, [&](Node row) {
@@ -214,7 +223,11 @@ std::optional<AdventureTables> AdventureTables::Read(const std::string& folder, 
         rule.clearGold = table::Number(row, "clearGold");
         rule.clearExp = table::Number(row, "clearEXP");
         rule.clearUserExp = table::Number(row, "clearUserEXP");
-        rule.rewards = rowOf(table::Number(row, "rewardId"));
+        const std::uint32_t rewardId = table::Number(row, "rewardId");
+        rule.rewards = rowOf(rewardId);
+        if (auto exp = rowExp.find(rewardId); exp != rowExp.end()) {
+            std::tie(rule.rowUserExp, rule.rowExp) = exp->second;
+        }
         rule.chapter = static_cast<std::int32_t>(table::Number(row, "chapter"));
         // -1: no difficulty the stand-in knows; the step then reads as Easy.
         int level = -1;

@@ -4,7 +4,6 @@
 #include "testing/gameserver/RaidRules.h"
 #include "testing/gameserver/RewardGrants.h"
 
-#include "client/wire/NAttribute.h"
 #include "client/data/NConstantsCS.h"
 #include "client/net/packets/modes/WebPacketDailyDungeonClear.h"
 #include "client/net/packets/modes/WebPacketDailyDungeonInfo.h"
@@ -19,6 +18,7 @@
 #include "client/net/packets/modes/WebPacketRaidInfo.h"
 #include "client/net/packets/modes/WebPacketRaidRank.h"
 #include "client/net/packets/modes/WebPacketRaidReward.h"
+#include "client/wire/NAttribute.h"
 
 #include <algorithm>
 #include <map>
@@ -115,13 +115,15 @@ std::string DailyDungeonStart(AccountStore& store, Account& account, const std::
     RollDailyDay(modes, now);
     ++modes.dailyStarts;
     WebPacket::DailyDungeonStartRecords::Response reply;
-    reply.GameKey = IssueKey(account, "DailyDungeonStart", request.StageIndex);
+    reply.GameKey = IssueKey(account, "DailyDungeonStart", request.StageIndex,
+                             static_cast<std::uint8_t>(std::clamp<int>(request.select_troops_no, 1, 4)));
     return Answer(reply);
 }
 
 std::string DailyDungeonClear(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::DailyDungeonClearRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(store, account, request.result.gameKey, {"DailyDungeonStart"});
+    ModeState::Attempt* attempt =
+        ResultAttempt(store, account, request.result.gameKey, {"DailyDungeonStart"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
@@ -129,7 +131,7 @@ std::string DailyDungeonClear(AccountStore& store, Account& account, const std::
     WebPacket::DailyDungeonClearRecords::Response reply;
     if (request.result.result == NGameResult::CLEAR) {
         const bool firstClear = account.modes.dailyCleared.insert(attempt->stageIndex).second;
-        reply.game_result = GrantStageClear(store, account, attempt->stageIndex, firstClear);
+        reply.game_result = GrantStageClear(store, account, *attempt, firstClear);
         store.ReportAchievement(account, "Daily_StageClear", attempt->stageIndex);
     }
     reply.AfterRuby = account.userInfo.ruby;
@@ -222,7 +224,8 @@ std::string TowerStart(AccountStore& store, Account& account, const std::string&
     }
     user.light_key -= 1;
     typename Records::Response reply;
-    reply.game_key = IssueKey(account, packet, static_cast<std::uint32_t>(std::max(request.stage_index, 0)));
+    reply.game_key = IssueKey(account, packet, static_cast<std::uint32_t>(std::max(request.stage_index, 0)),
+                              static_cast<std::uint8_t>(std::clamp<int>(request.select_troops_no, 1, 4)));
     reply.po_lightkey = user.light_key;
     return Answer(reply);
 }
@@ -240,8 +243,8 @@ std::string InfinityTowerInfo(AccountStore& store, Account& account, const std::
 
 std::string InfinityTowerClearGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::InfinityTowerClearGameRecords::Request>(json);
-    ModeState::Attempt* attempt =
-        ResultAttempt(store, account, request.result.gameKey, {"InfinityTowerStartGame", "InfinityGoldStartGame"});
+    ModeState::Attempt* attempt = ResultAttempt(store, account, request.result.gameKey,
+                                                {"InfinityTowerStartGame", "InfinityGoldStartGame"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
@@ -255,7 +258,7 @@ std::string InfinityTowerClearGame(AccountStore& store, Account& account, const 
         const std::int32_t floor = static_cast<std::int32_t>(attempt->stageIndex) -
                                    (dragon ? pattern.dragonBegin : pattern.angelBegin);
         cleared = std::max(cleared, floor + 1);
-        reply.game_result = GrantStageClear(store, account, attempt->stageIndex, false);
+        reply.game_result = GrantStageClear(store, account, *attempt, false);
         store.ReportAchievement(account, dragon ? "Dragon_StageClear" : "Infi_StageClear",
                                 attempt->stageIndex);
     }

@@ -279,12 +279,14 @@ std::string AdventureClear(AccountStore& store, Account& account, const std::str
         const std::uint32_t stage = attempt->stageIndex;
         const bool firstClear = modes.adventureDepth < stage;
         const StageRule rule = AdventureRule(store, stage).value_or(StageRule{});
-        reply.game_result = GrantClear(account, rule.clearGold, rule.clearUserExp, firstClear);
+        const NRewardData::ClearExp exp = mode_support::ClearExpOf(rule);
+        reply.game_result =
+            GrantClear(account, rule.clearGold, static_cast<std::uint32_t>(exp.account), firstClear);
         std::vector<NetRewardData>& granted = reply.game_result->reward_data_list;
         GrantStageRewards(store, account, rule, firstClear, granted);
-        reply.game_result->card_exp = rule.clearExp;
-        reply.cardInfoList = RewardGrants::GrantHeroExp(store, account, attempt->troopNo, rule.clearExp,
-                                                        &reply.is_card_level_max);
+        reply.game_result->card_exp = static_cast<std::uint32_t>(exp.card);
+        reply.cardInfoList = RewardGrants::GrantHeroExp(
+            store, account, attempt->troopNo, reply.game_result->card_exp, &reply.is_card_level_max);
         reply.charge_point = RaiseChapterCharge(account, rule, 1);
         modes.adventureDepth = std::max(modes.adventureDepth, stage);
         std::uint8_t& stars = modes.adventureStars[stage];
@@ -301,7 +303,8 @@ std::string AdventureClear(AccountStore& store, Account& account, const std::str
 
 std::string AdventureDungeonClear(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::AdventureDungeonClearRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(store, account, request.result.gameKey, {"AdventureDungeonStart"});
+    ModeState::Attempt* attempt =
+        ResultAttempt(store, account, request.result.gameKey, {"AdventureDungeonStart"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
@@ -532,7 +535,7 @@ std::string QuestStageClear(AccountStore& store, Account& account, const std::st
     attempt->spent = true;
     WebPacket::QuestStageClearRecords::Response reply;
     if (request.success != 0) {
-        reply.game_result = GrantStageClear(store, account, attempt->stageIndex, false);
+        reply.game_result = GrantStageClear(store, account, *attempt, false);
     }
     return Answer(reply);
 }
@@ -568,7 +571,8 @@ std::string AdventureStoryStart(AccountStore& store, Account& account, const std
 
 std::string AdventureStoryClear(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::AdventureStoryClearRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(store, account, request.result.gameKey, {"AdventureStoryStart"});
+    ModeState::Attempt* attempt =
+        ResultAttempt(store, account, request.result.gameKey, {"AdventureStoryStart"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
@@ -576,7 +580,7 @@ std::string AdventureStoryClear(AccountStore& store, Account& account, const std
     WebPacket::AdventureStoryClearRecords::Response reply;
     if (request.result.result == NGameResult::CLEAR) {
         const bool firstClear = account.modes.storyDepth < attempt->stageIndex;
-        reply.game_result = GrantStageClear(store, account, attempt->stageIndex, firstClear);
+        reply.game_result = GrantStageClear(store, account, *attempt, firstClear);
         account.modes.storyDepth = std::max(account.modes.storyDepth, attempt->stageIndex);
         StoryHandlers::RecordStars(account, attempt->stageIndex, request.star);
     }
@@ -657,7 +661,7 @@ std::string EventStageClear(AccountStore& store, Account& account, const std::st
     attempt->spent = true;
     WebPacket::EventStageClearRecords::Response reply;
     if (request.result.result == NGameResult::CLEAR) {
-        reply.game_result = GrantStageClear(store, account, attempt->stageIndex, false);
+        reply.game_result = GrantStageClear(store, account, *attempt, false);
     }
     return Answer(reply);
 }

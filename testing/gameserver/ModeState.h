@@ -224,6 +224,9 @@ struct StageRule {
     std::uint32_t clearExp = 0;
     std::uint32_t clearUserExp = 0;
     std::vector<StageReward> rewards{};
+    // The experience its reward row names (account, hero); what a clear pays is the client's rule over both.
+    std::uint32_t rowUserExp = 0;
+    std::uint32_t rowExp = 0;
     // The stage's waves (at most 3): a sweep's run kills at most 5 heroes a wave.
     std::uint32_t waves = 3;
     // The chapter (0 when the table does not say) and difficulty, the step of a crystal-dungeon stage.

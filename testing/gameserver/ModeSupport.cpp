@@ -88,11 +88,21 @@ void GrantStageRewards(AccountStore& store, Account& account, const StageRule& r
     }
 }
 
-NetGameResultInfo GrantStageClear(AccountStore& store, Account& account, std::uint32_t stage,
+NRewardData::ClearExp ClearExpOf(const StageRule& rule) {
+    auto whole = [](std::uint32_t exp) { return static_cast<int>(std::min<std::uint32_t>(exp, INT32_MAX)); };
+    return NRewardData::StageClearExp({whole(rule.clearUserExp), whole(rule.clearExp)},
+                                      {whole(rule.rowUserExp), whole(rule.rowExp)});
+}
+
+NetGameResultInfo GrantStageClear(AccountStore& store, Account& account, const ModeState::Attempt& attempt,
                                   bool firstClear) {
-    const StageRule* found = store.FindStageRule(stage);
+    const StageRule* found = store.FindStageRule(attempt.stageIndex);
     const StageRule rule = found ? *found : StageRule{};
-    NetGameResultInfo result = GrantClear(account, rule.clearGold, rule.clearUserExp, firstClear);
+    const NRewardData::ClearExp exp = ClearExpOf(rule);
+    NetGameResultInfo result =
+        GrantClear(account, rule.clearGold, static_cast<std::uint32_t>(exp.account), firstClear);
+    result.card_exp = static_cast<std::uint32_t>(exp.card);
+    RewardGrants::GrantHeroExp(store, account, attempt.troopNo, result.card_exp);
     GrantStageRewards(store, account, rule, firstClear, result.reward_data_list);
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NRewardData.h"
 #include "client/wire/NetGameResultInfo.h"
 #include "client/wire/NetRewardData.h"
 #include "testing/gameserver/AccountStore.h"
@@ -43,10 +44,14 @@ NetGameResultInfo GrantClear(AccountStore::Account& account, std::uint32_t gold,
 void GrantStageRewards(AccountStore& store, AccountStore::Account& account, const StageRule& rule,
                        bool firstClear, std::vector<NetRewardData>& granted);
 
-// A won clear of a stage of any mode, as the stage table says: the stage row's gold and account experience,
-// then its reward row's entries. A stage the table does not hold grants nothing.
-NetGameResultInfo GrantStageClear(AccountStore& store, AccountStore::Account& account, std::uint32_t stage,
-                                  bool firstClear);
+// The experience a won clear of the stage pays (account, hero): the rule its start dialog shows.
+NRewardData::ClearExp ClearExpOf(const StageRule& rule);
+
+// A won clear of a stage of any mode, as the stage table says: the stage row's gold, the clear's account
+// experience, its hero experience to the attempt's troop, then its reward row's entries. A stage the table
+// does not hold grants nothing.
+NetGameResultInfo GrantStageClear(AccountStore& store, AccountStore::Account& account,
+                                  const ModeState::Attempt& attempt, bool firstClear);
 
 // A plain start: it issues a key for the tried stage.
 template <class Records>

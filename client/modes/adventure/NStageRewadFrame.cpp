@@ -2,11 +2,11 @@
 
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
-#include "client/gui/NManagerBase.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NStageData.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInstance.h"
@@ -61,7 +61,8 @@ NStageRewadFrame* NStageRewadFrame::AddTo(eng::SceneObject& parent, float y) {
     frame->m_NRewardRepositTags = {NRewardReposit::CardInven, NRewardReposit::ItemInven};
     frame->m_RewardAccountExp =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "RewardAccountExp", 60.0f));
-    frame->m_RewardCardExp = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "RewardCardExp", 40.0f));
+    frame->m_RewardCardExp =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "RewardCardExp", 40.0f));
     frame->m_RewardClearGold =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "RewardClearGold", 20.0f));
     eng::SceneObject* scroll = eng::SceneObject::Create("ScrollViewAll", object);
@@ -112,10 +113,15 @@ std::optional<NStageRewadFrame::Contents> NStageRewadFrame::BuildContents(
         return std::nullopt;
     }
     Contents contents;
+    NRewardData::ClearExp rowsExp;
     for (const auto& row : rows) {
-        contents.accountExp += row->m_RewardAccountExp;
-        contents.cardExp += row->m_RewardCardExp;
+        rowsExp.account += row->m_RewardAccountExp;
+        rowsExp.card += row->m_RewardCardExp;
     }
+    const NRewardData::ClearExp exp =
+        NRewardData::StageClearExp({stage.m_ClearUserEXP, stage.m_ClearEXP}, rowsExp);
+    contents.accountExp = exp.account;
+    contents.cardExp = exp.card;
     for (const NRewardData::RewardInfo& line : NAdventureDropItemDlgGui::RewardLines(rows, ways, reposits)) {
         if (std::find(contents.entries.begin(), contents.entries.end(), line) == contents.entries.end()) {
             contents.entries.push_back(line);

@@ -2,6 +2,7 @@
 // account able to do everything the modes ask, one precondition broken, the card's code answered, and the
 // saved account, the other accounts and the shared raid state byte for byte as they were.
 #include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
 #include "client/net/packets/adventure/WebPacketAdventureClear.h"
 #include "client/net/packets/adventure/WebPacketAdventureStoryClear.h"
 #include "client/net/packets/adventure/WebPacketQuestStageClear.h"
@@ -12,11 +13,13 @@
 #include "client/wire/ResponsePacketHeader.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "tests/support/SavedState.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,7 +55,8 @@ NetCardInfo TroopHero(std::uint64_t seq) {
 // holds a base worth invading; the daily and road-trial stages of the sample table.
 class RuleCard {
 public:
-    RuleCard() {
+    // `edit` changes the stage rules before the store takes them.
+    explicit RuleCard(const std::function<void(std::map<std::uint32_t, StageRule>&)>& edit = {}) {
         std::map<std::uint32_t, StageRule> rules;
         for (int day = 0; day < 7; ++day) {
             for (int level = 0; level < 4; ++level) {
@@ -92,6 +96,9 @@ public:
         chapter.stages[static_cast<std::size_t>(NLevelOfDifficulty::Epic)] = {2};
         store.SetChapterRules({{1, chapter}});
         store.SetStoryStages({{kStoryStage, {1, 1, NLevelOfDifficulty::Easy, 1}}});
+        if (edit) {
+            edit(rules);
+        }
         store.SetStageRules(std::move(rules));
         store.SetQuestStages({{1, 1}});
         testing_gameserver::MercenaryLenders lenders;
@@ -668,6 +675,82 @@ TEST(ModeRuleCardsTest, TheClearOfARefusedStartIsRefusedAndChangesNothing) {
     }
     eng::DateTime::SetClock({});
     eng::DateTime::SetLocalOffset(std::nullopt);
+}
+
+// The result block of any clear's answer.
+struct ClearReply {
+    NetGameResultInfo game_result;
+    ENG_RECORD(ClearReply, ENG_FIELD(game_result))
+};
+
+// A won tower floor and a won first daily dungeon pay their reward rows whole, as the sample pack holds them
+// (floor 5100: row 7201; daily 6111: row 7011, played here as the fixture's Wednesday stage): the gold and a
+// first clear's gold and item, the account experience as a line of its own with the level it reaches, and
+// the hero experience to the troop's heroes, both named in the result.
+TEST(ModeRuleCardsTest, AWonClearPaysItsRewardRowWhole) {
+    eng::DateTime::SetLocalOffset(eng::TimeSpan::Zero());
+    const std::int64_t noon = kNoon.Ticks();
+    eng::DateTime::SetClock([noon] { return noon; });
+    std::string error;
+    const auto tables = testing_gameserver::AdventureTables::Read("samples/bundle/xml", error);
+    ASSERT_TRUE(tables) << error;
+    struct Case {
+        const char* family;
+        std::uint32_t sample;
+        std::uint32_t played;
+        std::uint32_t gold;
+        std::uint32_t userExp;
+        std::uint32_t cardExp;
+        std::uint32_t item;
+    };
+    const Case cases[] = {{"tower", 5100, 5100, 400, 12, 25, 0},
+                          {"daily dungeon", 6111, kWednesdayEasy, 500 + 1000, 20, 40, 5018}};
+    const std::vector<Battle> battles = Battles();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family);
+        const auto battle = std::find_if(battles.begin(), battles.end(),
+                                         [&](const Battle& b) { return std::string(b.family) == c.family; });
+        ASSERT_NE(battle, battles.end());
+        const StageRule& sample = tables->stages.at(c.sample);
+        RuleCard card([&](std::map<std::uint32_t, StageRule>& rules) {
+            StageRule& played = rules[c.played];
+            played.clearGold = sample.clearGold;
+            played.clearExp = sample.clearExp;
+            played.clearUserExp = sample.clearUserExp;
+            played.rowUserExp = sample.rowUserExp;
+            played.rowExp = sample.rowExp;
+            played.rewards = sample.rewards;
+        });
+        NetUserInfo& user = card.player->userInfo;
+        // One point short of level 2: the clear's experience reaches it.
+        user.user_exp = static_cast<std::uint32_t>(NDataManager::GetUserLevelExp(2) - 1);
+        NetCardInfo& hero = card.player->heroes.front();
+        hero.SetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, 1);
+        const std::uint32_t gold = user.gold;
+        const std::uint32_t heroExp = hero.card_exp;
+        std::string started;
+        ASSERT_EQ(Ask(card, battle->start, battle->startBody, &started), C::OK) << started;
+        std::string cleared;
+        ASSERT_EQ(Ask(card, battle->clear, battle->clearBody(KeyOf(started), 3), &cleared), C::OK);
+        EXPECT_EQ(user.gold - gold, c.gold);
+        EXPECT_EQ(NDataManager::UserLevelOfExp(static_cast<int>(user.user_exp)), 2) << cleared;
+        EXPECT_EQ(card.player->heroes.front().card_exp - heroExp, c.cardExp);
+        ClearReply reply;
+        ASSERT_TRUE(eng::JsonCodec::Decode(cleared, reply)) << cleared;
+        EXPECT_EQ(reply.game_result.user_exp, c.userExp);
+        EXPECT_EQ(reply.game_result.card_exp, c.cardExp);
+        const auto& lines = reply.game_result.reward_data_list;
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const NetRewardData& line) {
+            return line.RewardReposit == NRewardReposit::AccountExpInven && line.RewardCount == c.userExp &&
+                   line.FinalCount == user.user_exp;
+        })) << cleared;
+        if (c.item != 0) {
+            EXPECT_TRUE(std::any_of(card.player->modes.items.begin(), card.player->modes.items.end(),
+                                    [&](const NetItemInfo& held) { return held.item_index == c.item; }))
+                << cleared;
+        }
+    }
+    eng::DateTime::SetClock({});
 }
 
 }  // namespace

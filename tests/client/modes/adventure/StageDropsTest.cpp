@@ -15,8 +15,8 @@
 #include "client/modes/adventure/NStageMonsterFrame.h"
 #include "client/modes/adventure/NStageRewadFrame.h"
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
-#include "client/wire/NetGameResultInfo.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/wire/NetGameResultInfo.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiScrollView.h"
@@ -293,6 +293,16 @@ TEST_F(StageDropsTest, RewardFrameSumsExperienceAndClearGoldAndPicksTheFirstClea
     EXPECT_EQ(contents->first->index, 5002);
     ASSERT_EQ(contents->entries.size(), 2u);
     EXPECT_EQ(contents->entries[0].reposit, R::CardInven);  // heroes come first
+
+    {
+        SCOPED_TRACE("a stage row's own experience is the clear's, as the server pays it");
+        NStageData own = Stage(104, 900);
+        own.m_ClearUserEXP = 24;
+        const auto shown = NStageRewadFrame::BuildContents(own, kWays, kHeroesAndItems);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->accountExp, 24);
+        EXPECT_EQ(shown->cardExp, 12);
+    }
 
     SCOPED_TRACE("no line for the frame's filters shows nothing");
     EXPECT_FALSE(NStageRewadFrame::BuildContents(Stage(102, 901), kWays, kHeroesAndItems));
