@@ -1,6 +1,8 @@
 #include "client/app/NMainCamera.h"
 
+#include "client/app/NCameraDragGui.h"
 #include "client/base/NUtil.h"
+#include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 
@@ -327,4 +329,15 @@ void NMainCamera::Update_None() {
             own->SetPosition(m_CamTarPos);
         }
     }
+}
+
+NMainCamera* NMainCamera::CreateMapCamera() {
+    eng::SceneObject* camera = eng::SceneObject::Create("MainCamera");
+    camera->SetTag("MainCamera");
+    auto* eye = camera->AddComponent<eng::Camera>();
+    eye->SetDepth(-1.0f);
+    eye->SetCullingMask(1u << static_cast<unsigned>(eng::Layers::Default));
+    auto* controller = camera->AddComponent<NMainCamera>();
+    camera->AddComponent<NCameraDragGui>();
+    return controller;
 }

@@ -116,6 +116,9 @@ public:
     void SetCameraAutoPan(bool autoDistancePan, const eng::Vector2& minPan, const eng::Vector2& maxPan);
     eng::Vector2 GetPanPostion(const eng::Vector3& minPos, float distance) const;
     static void SetViewportOffset(const eng::Vector3& viewportOffset, eng::Camera* cam);
+    // The eye on a chapter map, which drags pan: the selectors over the map's slots are placed through it,
+    // so a map scene without it stacks every selector on one spot.
+    static NMainCamera* CreateMapCamera();
     void SetDeviceScreenAspect();
 
     // Effects.

@@ -901,11 +901,13 @@ void NSceneLobbyRootGui::RegisterTemplate() {
             {"Btn_Book", "OnClick_BookChoice", -550.0f, -250.0f, "Label_Lobby_Book"},
             {"Btn_Event", "OnClick_SpecialEvent", -250.0f, 150.0f, "Label_Lobby_Event"},
             {"Btn_Option", "OnClick_OpenOption", 550.0f, 150.0f, "Label_Option"},
+            {"Btn_Story", "ChangeToStory", 550.0f, -250.0f, "Label_Story"},
         };
         for (const Button& b : buttons) {
             NMessageBoxSlots::AddButton(root, b.name, b.x, b.y, screen, b.operation, b.caption);
         }
         screen->m_EventBtn = eng::Ref<eng::SceneObject>(root.FindChild("Btn_Event"));
+        screen->m_BtnStoryObj = eng::Ref<eng::SceneObject>(root.FindChild("Btn_Story"));
         eng::SceneObject* burning =
             eng::SceneObject::Create("EventBurningAdvanture", root.FindChild("Btn_Adventure"));
         burning->AddComponent<eng::GuiSprite>()->SetSpriteName("icon_event_burning");

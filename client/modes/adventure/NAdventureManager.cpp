@@ -1,6 +1,5 @@
 #include "client/modes/adventure/NAdventureManager.h"
 
-#include "client/app/NCameraDragGui.h"
 #include "client/app/NMainCamera.h"
 #include "client/base/NClientPaths.h"
 #include "client/base/NUtil.h"
@@ -19,7 +18,6 @@
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
 #include "client/net/session/NPopupManager.h"
 #include "client/net/session/NSession.h"
-#include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene3d/Camera.h"
@@ -210,14 +208,7 @@ void NAdventureManager::RegisterScene() {
         manager->m_CrystalDungeonGuiPrefab = NObjectTemplate::Find(NStartCrystalDungeonDlg::kPath);
         // The camera looks down on the chapter map from the first marker while the map changes and from
         // the second once the chapter opens; drags pan it along the map.
-        eng::SceneObject* camera = eng::SceneObject::Create("MainCamera");
-        camera->SetTag("MainCamera");
-        // The eye on the chapter map: the selectors over the slots are placed through it.
-        auto* eye = camera->AddComponent<eng::Camera>();
-        eye->SetDepth(-1.0f);
-        eye->SetCullingMask(1u << static_cast<unsigned>(eng::Layers::Default));
-        manager->m_MainCamera = eng::Ref<NMainCamera>(camera->AddComponent<NMainCamera>());
-        camera->AddComponent<NCameraDragGui>();
+        manager->m_MainCamera = eng::Ref<NMainCamera>(NMainCamera::CreateMapCamera());
         eng::SceneObject* from = eng::SceneObject::Create("CamFrom", object);
         from->SetLocalPosition({0.0f, 22.0f, -24.0f});
         eng::SceneObject* to = eng::SceneObject::Create("CamTo", object);

@@ -1,5 +1,6 @@
 // The story scene as the sample bundle lists it: the manager, the root screen with its chapter toggles and
 // cover transition, one chapter map of three slots, the slot selector and the two dialogs.
+#include "client/app/NMainCamera.h"
 #include "client/base/NClientPaths.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/modes/adventure/NStageRewadFrame.h"
@@ -162,5 +163,6 @@ void NStoryManager::RegisterScene() {
         auto* manager = eng::SceneObject::Create("NStoryManager")->AddComponent<NStoryManager>();
         manager->m_SessionPath = NClientPaths::kSessionPath;
         manager->m_MainGuiPath = kStoryRootPath;
+        manager->m_MainCamera = eng::Ref<NMainCamera>(NMainCamera::CreateMapCamera());
     });
 }
