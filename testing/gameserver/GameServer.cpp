@@ -617,11 +617,6 @@ void GameServer::AdvanceGuildWar(std::uint64_t guildSeq) {
     GuildWarHandlers::AdvanceWar(m_Impl->accounts, guildSeq);
 }
 
-std::size_t GameServer::LeagueRivalCount() const {
-    std::lock_guard lock(m_Impl->mutex);
-    return m_Impl->accounts.League().rivals.size();
-}
-
 void GameServer::SeedGuildWorld() {
     std::lock_guard lock(m_Impl->mutex);
     GuildHandlers::Seed(m_Impl->accounts);

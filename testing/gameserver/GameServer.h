@@ -171,8 +171,6 @@ public:
     // (at peace, the guild enters the matching).
     void SetGuildWarSchedule(GuildWarHandlers::Schedule schedule);
     void AdvanceGuildWar(std::uint64_t guildSeq);
-    // The rival accounts the league prepared, which no player made.
-    std::size_t LeagueRivalCount() const;
     // Seeds the guild world (GuildHandlers::Seed) and saves it, once every setting is made: the program
     // stand-ins do so before their first request, so that no request makes it.
     void SeedGuildWorld();
