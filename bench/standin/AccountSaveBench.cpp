@@ -9,10 +9,12 @@
 // text. Before the database, every change
 // wrote the whole account file: 0.39 s a change at 100,000 accounts.
 //
-// The databases are made once on this machine (a folder under the temporary folder, named by the accounts'
-// form) and opened by every side, so that the instruction form's processes do not make them again.
+// The databases are made once a run (a folder under the temporary folder, named by the accounts' form) and
+// opened by every side, so that the instruction form's processes do not make them again; the run removes
+// them at its end.
 #include "bench/common/Ratio.h"
 #include "engine/core/Log.h"
+#include "testing/gameserver/AccountDatabase.h"
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
 
@@ -43,7 +45,8 @@ std::vector<NetCardInfo> Heroes() {
         hero.card_seq = 1 + i;
         hero.card_exp = 100 * i;
         if (i < 5) {
-            hero.SetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, static_cast<std::uint8_t>(i + 1));
+            hero.SetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1,
+                                static_cast<std::uint8_t>(i + 1));
         }
         heroes.push_back(hero);
     }
@@ -66,15 +69,20 @@ std::string SocialId(int i) {
     return "bench-" + std::to_string(i);
 }
 
-// The database of that many accounts, made when this machine has none of this form yet (into a temporary
-// name, renamed when whole, so that two sides starting at once do not meet a half-made one).
-std::string Database(int accounts) {
+// The folder of the database of that many accounts.
+fs::path DatabaseFolder(int accounts) {
     AccountStore::Account sample;
     sample.heroes = Heroes();
     sample.modes.items = Items();
     const std::size_t form = std::hash<std::string>{}(AccountFile::EncodeAccount(sample));
-    const fs::path folder = fs::temp_directory_path() /
-                            ("account-store-bench-" + std::to_string(accounts) + "-" + std::to_string(form));
+    return fs::temp_directory_path() /
+           ("account-store-bench-" + std::to_string(accounts) + "-" + std::to_string(form));
+}
+
+// The database of that many accounts, made when this run has none of this form yet (into a temporary
+// name, renamed when whole, so that two sides starting at once do not meet a half-made one).
+std::string Database(int accounts) {
+    const fs::path folder = DatabaseFolder(accounts);
     const fs::path file = folder / "accounts.db";
     std::error_code error;
     if (fs::exists(file, error)) {
@@ -213,9 +221,12 @@ double ResidentOf(const std::string& file) {
     std::string error;
     store->SetFile(file, error);
     const std::size_t after = ResidentBytes();
+    // The rows' texts, read once the memory is measured.
     std::size_t text = 0;
-    for (const AccountStore::Account& account : store->Accounts()) {
-        text += AccountFile::EncodeAccount(account).size();
+    testing_gameserver::AccountDatabase rows;
+    std::uint32_t version = 0;
+    if (rows.Open(file, version, error) == testing_gameserver::AccountDatabase::Opened::Current) {
+        rows.ReadAccounts([&text](std::uint64_t, std::string_view row) { text += row.size(); }, error);
     }
     return text == 0 ? 0.0 : static_cast<double>(after - before) / static_cast<double>(text);
 }
@@ -244,8 +255,18 @@ int main(int argc, char** argv) {
         std::printf("%f\n", ResidentOf(argv[2]));
         return 0;
     }
+    // The run (not one of its sides, each a process of this program) makes the databases first and
+    // removes them at its end.
+    bool side = false;
+    for (int i = 1; i < argc; ++i) {
+        side = side || std::string_view(argv[i]).starts_with("--count-side=");
+    }
+    if (!side) {
+        Database(kAccounts);
+        Database(kManyAccounts);
+    }
     using benchsupport::GoalForm;
-    return benchsupport::RunWithRatios(
+    const int result = benchsupport::RunWithRatios(
         argc, argv,
         {
             {"account_change_growth_100x", "BM_ChangedRequest100000", "BM_ChangedRequest1000", 1.5},
@@ -269,4 +290,10 @@ int main(int argc, char** argv) {
              .form = GoalForm::Figure,
              .figure = ResidentOverText},
         });
+    if (!side) {
+        std::error_code ignored;
+        fs::remove_all(DatabaseFolder(kAccounts), ignored);
+        fs::remove_all(DatabaseFolder(kManyAccounts), ignored);
+    }
+    return result;
 }

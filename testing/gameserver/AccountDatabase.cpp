@@ -12,14 +12,27 @@ namespace {
 // stand-ins away, so a lock held longer is a fault, answered as a failed commit.
 constexpr int kBusyMilliseconds = 300;
 
-enum Statement : std::size_t { kPutAccount, kRemoveAccount, kPutShared, kPutMeta, kStatements };
+enum Statement : std::size_t {
+    kPutAccount,
+    kPutEntry,
+    kRemoveAccount,
+    kRemoveEntry,
+    kPutShared,
+    kPutMeta,
+    kReadAccount,
+    kStatements
+};
 
 constexpr std::array<const char*, kStatements> kStatementTexts = {
     "INSERT INTO accounts (user_no, social_id, account) VALUES (?1, ?2, ?3) "
     "ON CONFLICT(user_no) DO UPDATE SET social_id = excluded.social_id, account = excluded.account",
+    "INSERT INTO account_entries (user_no, entry) VALUES (?1, ?2) "
+    "ON CONFLICT(user_no) DO UPDATE SET entry = excluded.entry",
     "DELETE FROM accounts WHERE user_no = ?1",
+    "DELETE FROM account_entries WHERE user_no = ?1",
     "INSERT INTO shared (name, state) VALUES (?1, ?2) ON CONFLICT(name) DO UPDATE SET state = excluded.state",
     "INSERT INTO meta (name, value) VALUES (?1, ?2) ON CONFLICT(name) DO UPDATE SET value = excluded.value",
+    "SELECT account FROM accounts WHERE user_no = ?1",
 };
 
 std::string_view ColumnText(sqlite3_stmt* statement, int column) {
@@ -45,16 +58,24 @@ struct AccountDatabase::Impl {
         return true;
     }
 
+    // The statement, prepared at its first use and kept; null (with `error`) when it does not prepare.
+    sqlite3_stmt* Prepared(Statement which, std::string& error) {
+        if (!statements[which] &&
+            sqlite3_prepare_v3(db, kStatementTexts[which], -1, SQLITE_PREPARE_PERSISTENT, &statements[which],
+                               nullptr) != SQLITE_OK) {
+            error = Reason();
+            return nullptr;
+        }
+        return statements[which];
+    }
+
     // Runs a prepared write with its values bound by `bind`, and makes it ready for the next use.
     template <class Bind>
     bool Run(Statement which, std::string& error, Bind&& bind) {
-        sqlite3_stmt* statement = statements[which];
-        if (!statement && sqlite3_prepare_v3(db, kStatementTexts[which], -1, SQLITE_PREPARE_PERSISTENT,
-                                             &statements[which], nullptr) != SQLITE_OK) {
-            error = Reason();
+        sqlite3_stmt* statement = Prepared(which, error);
+        if (!statement) {
             return false;
         }
-        statement = statements[which];
         bind(statement);
         const int step = sqlite3_step(statement);
         sqlite3_reset(statement);
@@ -128,6 +149,9 @@ AccountDatabase::Opened AccountDatabase::Open(const std::string& path, std::uint
             "CREATE TABLE IF NOT EXISTS accounts (user_no INTEGER PRIMARY KEY, social_id TEXT NOT NULL, "
             "account TEXT NOT NULL)",
             error) ||
+        !impl.Exec(
+            "CREATE TABLE IF NOT EXISTS account_entries (user_no INTEGER PRIMARY KEY, entry TEXT NOT NULL)",
+            error) ||
         !impl.Exec("CREATE TABLE IF NOT EXISTS shared (name TEXT PRIMARY KEY NOT NULL, state TEXT NOT NULL)",
                    error) ||
         !impl.Exec("CREATE TABLE IF NOT EXISTS meta (name TEXT PRIMARY KEY NOT NULL, value)", error)) {
@@ -138,12 +162,14 @@ AccountDatabase::Opened AccountDatabase::Open(const std::string& path, std::uint
     return version == 0 ? Opened::Fresh : Opened::Current;
 }
 
-bool AccountDatabase::ReadAccounts(const std::function<void(std::uint64_t, std::string_view)>& row,
-                                   std::string& error) {
+namespace {
+
+// Every row of a query of (number, text), in its order.
+bool ReadNumbered(sqlite3* db, const char* sql,
+                  const std::function<void(std::uint64_t, std::string_view)>& row, std::string& error) {
     sqlite3_stmt* read = nullptr;
-    if (sqlite3_prepare_v2(m_Impl->db, "SELECT user_no, account FROM accounts ORDER BY user_no", -1, &read,
-                           nullptr) != SQLITE_OK) {
-        error = m_Impl->Reason();
+    if (sqlite3_prepare_v2(db, sql, -1, &read, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(db);
         return false;
     }
     int step = SQLITE_ROW;
@@ -152,10 +178,43 @@ bool AccountDatabase::ReadAccounts(const std::function<void(std::uint64_t, std::
     }
     sqlite3_finalize(read);
     if (step != SQLITE_DONE) {
-        error = m_Impl->Reason();
+        error = sqlite3_errmsg(db);
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool AccountDatabase::ReadAccounts(const std::function<void(std::uint64_t, std::string_view)>& row,
+                                   std::string& error) {
+    return ReadNumbered(m_Impl->db, "SELECT user_no, account FROM accounts ORDER BY user_no", row, error);
+}
+
+bool AccountDatabase::ReadEntries(const std::function<void(std::uint64_t, std::string_view)>& row,
+                                  std::string& error) {
+    return ReadNumbered(m_Impl->db, "SELECT user_no, entry FROM account_entries ORDER BY user_no", row,
+                        error);
+}
+
+bool AccountDatabase::ReadAccount(std::uint64_t userNo, std::string& text, std::string& error) {
+    sqlite3_stmt* read = m_Impl->db ? m_Impl->Prepared(kReadAccount, error) : nullptr;
+    if (!read) {
+        error = error.empty() ? "the database is not open" : error;
+        return false;
+    }
+    sqlite3_bind_int64(read, 1, static_cast<sqlite3_int64>(userNo));
+    const int step = sqlite3_step(read);
+    if (step == SQLITE_ROW) {
+        text = ColumnText(read, 0);
+    } else if (step != SQLITE_DONE) {
+        error = m_Impl->Reason();
+    } else {
+        error = "no row of account " + std::to_string(userNo);
+    }
+    sqlite3_reset(read);
+    sqlite3_clear_bindings(read);
+    return step == SQLITE_ROW;
 }
 
 bool AccountDatabase::ReadShared(const std::function<void(std::string_view, std::string_view)>& row,
@@ -197,18 +256,26 @@ bool AccountDatabase::Begin(std::string& error) {
 }
 
 bool AccountDatabase::PutAccount(std::uint64_t userNo, std::string_view socialId, std::string_view text,
-                                 std::string& error) {
+                                 std::string_view entry, std::string& error) {
     return m_Impl->Run(kPutAccount, error, [&](sqlite3_stmt* s) {
         sqlite3_bind_int64(s, 1, static_cast<sqlite3_int64>(userNo));
         sqlite3_bind_text(s, 2, socialId.data(), static_cast<int>(socialId.size()), SQLITE_STATIC);
         sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }) && PutEntry(userNo, entry, error);
+}
+
+bool AccountDatabase::PutEntry(std::uint64_t userNo, std::string_view entry, std::string& error) {
+    return m_Impl->Run(kPutEntry, error, [&](sqlite3_stmt* s) {
+        sqlite3_bind_int64(s, 1, static_cast<sqlite3_int64>(userNo));
+        sqlite3_bind_text(s, 2, entry.data(), static_cast<int>(entry.size()), SQLITE_STATIC);
     });
 }
 
 bool AccountDatabase::RemoveAccount(std::uint64_t userNo, std::string& error) {
-    return m_Impl->Run(kRemoveAccount, error, [&](sqlite3_stmt* s) {
+    const auto number = [&](sqlite3_stmt* s) {
         sqlite3_bind_int64(s, 1, static_cast<sqlite3_int64>(userNo));
-    });
+    };
+    return m_Impl->Run(kRemoveAccount, error, number) && m_Impl->Run(kRemoveEntry, error, number);
 }
 
 bool AccountDatabase::PutShared(std::string_view name, std::string_view text, std::string& error) {

@@ -10,10 +10,16 @@
 namespace testing_gameserver {
 
 // The stand-in's accounts on the disk: an SQLite database in WAL mode with one row an account (its number,
-// its user id and its text as the account file writes it), one row each part of the shared state and the
-// next account number. Every write goes through one transaction, which commits whole or not at all.
+// its user id and its text as the account file writes it) and beside it, in a table of its own, the
+// account's entry (its keys and the figures the walks over every account read, a few hundred bytes, which
+// the start reads alone), one row each part of the shared state and the next account number. Every write
+// goes through one transaction, which commits whole or not at all.
 class AccountDatabase {
 public:
+    // The database's form: 2 kept the rows alone (in the account file's form 2); 3 keeps each row's entry
+    // beside it. A form 2 database is given its entries once, at its first open.
+    static constexpr std::uint32_t kFormatVersion = 3;
+
     AccountDatabase();
     ~AccountDatabase();
     AccountDatabase(const AccountDatabase&) = delete;
@@ -37,6 +43,11 @@ public:
     // The rows, in the order of the account numbers; false with SQLite's reason when a read fails.
     bool ReadAccounts(const std::function<void(std::uint64_t userNo, std::string_view text)>& row,
                       std::string& error);
+    // Each account's entry, in the order of the account numbers.
+    bool ReadEntries(const std::function<void(std::uint64_t userNo, std::string_view entry)>& row,
+                     std::string& error);
+    // One account's text: false when there is no such row or the read fails (`error` then says why).
+    bool ReadAccount(std::uint64_t userNo, std::string& text, std::string& error);
     bool ReadShared(const std::function<void(std::string_view name, std::string_view text)>& row,
                     std::string& error);
     // The next account number kept (0 when none is).
@@ -44,8 +55,11 @@ public:
 
     // One transaction: Begin, the writes, Commit; after a failed step Rollback puts the database back.
     bool Begin(std::string& error);
+    // The account's row and its entry's row.
     bool PutAccount(std::uint64_t userNo, std::string_view socialId, std::string_view text,
-                    std::string& error);
+                    std::string_view entry, std::string& error);
+    // The entry's row alone (an older database given its entries).
+    bool PutEntry(std::uint64_t userNo, std::string_view entry, std::string& error);
     bool RemoveAccount(std::uint64_t userNo, std::string& error);
     bool PutShared(std::string_view name, std::string_view text, std::string& error);
     bool PutNextUserNo(std::uint64_t userNo, std::string& error);

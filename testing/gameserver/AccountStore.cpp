@@ -1,8 +1,8 @@
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/AchievementHandlers.h"
+#include "testing/gameserver/EventRules.h"
 #include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/StartGuild.h"
-#include "testing/gameserver/EventRules.h"
 
 #include "client/model/NCardTroopInven.h"
 #include "client/model/social/NPostInstance.h"
@@ -23,14 +23,15 @@
 #include "testing/gameserver/AccountDatabase.h"
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/ModeSupport.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 #include <sys/uio.h>
+#include <unistd.h>
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -44,8 +45,8 @@ namespace {
 NetTroopsDisposition TroopsDispositionOf(const ModeState& modes) {
     NetTroopsDisposition troops;
     for (const auto& [troop, formation] : modes.troopFormations) {
-        if (std::uint8_t* field = NCardTroopInven::FormationField(troops, static_cast<TroopType>(troop.first),
-                                                                  static_cast<NTroopsNo>(troop.second), false)) {
+        if (std::uint8_t* field = NCardTroopInven::FormationField(
+                troops, static_cast<TroopType>(troop.first), static_cast<NTroopsNo>(troop.second), false)) {
             *field = static_cast<std::uint8_t>(formation);
         }
     }
@@ -267,8 +268,10 @@ bool WriteWhole(const std::string& path, std::vector<iovec> parts, std::string& 
 
 // Each account that does not read is kept whole in its own side file "NAME.spoiled[-N]" and named in a
 // warning with the key path of its fault; the other accounts are served. False when a side file cannot be
-// written: the store then keeps to memory, so that the account file is never written without that account.
-bool SetAsideSpoiled(const std::string& file, const std::vector<AccountFile::Spoiled>& spoiled) {
+// written (named in an error, with `instead`: what the store does then), so that the account is never
+// dropped from where it is without its text kept.
+bool SetAsideSpoiled(const std::string& file, const std::vector<AccountFile::Spoiled>& spoiled,
+                     std::string_view instead = "accounts are kept in memory only") {
     for (const AccountFile::Spoiled& account : spoiled) {
         std::error_code exists;
         std::string aside = file + ".spoiled";
@@ -278,10 +281,8 @@ bool SetAsideSpoiled(const std::string& file, const std::vector<AccountFile::Spo
         const std::string who = account.socialId.empty() ? "account " + std::to_string(account.index + 1)
                                                          : "account " + account.socialId;
         if (std::string error; !WriteWhole(aside, {PartOf(account.text)}, error)) {
-            eng::Log::Error(
-                "stand-in accounts: {} of {} does not read ({}) and cannot be set aside ({}); "
-                "accounts are kept in memory only",
-                who, file, account.fault, error);
+            eng::Log::Error("stand-in accounts: {} of {} does not read ({}) and cannot be set aside ({}); {}",
+                            who, file, account.fault, error, instead);
             return false;
         }
         eng::Log::Warning(
@@ -303,11 +304,23 @@ AccountStore::Account& AccountStore::AccountOf(const std::string& socialId) {
     return account ? *account : NewAccount(socialId);
 }
 
+std::size_t AccountStore::PlaceOf(const Account& account) const {
+    // Through the number's place; an account file may hold a number twice, whose second holder is found
+    // by its address.
+    if (const auto found = m_Places.find(account.userNo);
+        found != m_Places.end() && m_Slots[found->second].account.get() == &account) {
+        return found->second;
+    }
+    const auto held =
+        std::ranges::find_if(m_Slots, [&](const Slot& slot) { return slot.account.get() == &account; });
+    return static_cast<std::size_t>(held - m_Slots.begin());
+}
+
 AccountStore::Account* AccountStore::Touched(Account* account) {
     if (!account) {
         return nullptr;
     }
-    const auto place = static_cast<std::size_t>(account - m_Accounts.data());
+    const std::size_t place = PlaceOf(*account);
     if (m_Request && place < m_Request->accounts) {
         m_Request->changed.try_emplace(place, *account);
     }
@@ -454,37 +467,52 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
             AddPost(fresh, std::move(letter));
         }
         // The sample rivals, created through here too, are the friends, not the ones befriending.
-        const bool rival = std::any_of(m_League.rivals.begin(), m_League.rivals.end(),
-                                       [&socialId](const LeagueSettings::Rival& r) { return r.socialId == socialId; });
+        const bool rival =
+            std::any_of(m_League.rivals.begin(), m_League.rivals.end(),
+                        [&socialId](const LeagueSettings::Rival& r) { return r.socialId == socialId; });
         const eng::DateTime now = ServerNow();
         for (const std::string& name : rival ? std::vector<std::string>{} : m_StartAccount->friends) {
             for (const std::size_t place :
-                 Places(m_ByNickName, name, [&name](const Account& a) { return a.nickName == name; })) {
-                Account& other = m_Accounts[place];
-                fresh.social.friends[other.userNo] = now;
-                Touched(&other)->social.friends[fresh.userNo] = now;
+                 Places(m_ByNickName, name, [&name](const auto& a) { return a.nickName == name; })) {
+                if (Account* other = Touched(Decoded(place))) {
+                    fresh.social.friends[other->userNo] = now;
+                    other->social.friends[fresh.userNo] = now;
+                }
             }
         }
         if (!rival && m_StartAccount->shieldedRivals) {
             const eng::DateTime shieldEnd = ServerNow().AddDays(1);
-            for (Account& other : m_Accounts) {
-                Touched(&other)->modes.invadeShieldEnd = std::max(other.modes.invadeShieldEnd, shieldEnd);
+            for (std::size_t place = 0; place < m_Slots.size(); ++place) {
+                if (Account* other = Touched(Decoded(place))) {
+                    other->modes.invadeShieldEnd = std::max(other->modes.invadeShieldEnd, shieldEnd);
+                }
             }
         }
     }
     // A new player's first hero is its title hero until it chooses another.
     fresh.masterCardSeq = fresh.heroes.empty() ? 0 : fresh.heroes.front().card_seq;
-    m_Places.try_emplace(fresh.userNo, m_Accounts.size());
-    m_Accounts.push_back(std::move(fresh));
-    m_Touched.insert(m_Accounts.size() - 1);
-    Reindex(m_Accounts.size() - 1);
-    return m_Accounts.back();
+    const std::size_t place = m_Slots.size();
+    m_Places.try_emplace(fresh.userNo, place);
+    m_Slots.push_back({std::make_unique<Account>(std::move(fresh))});
+    m_Entries.emplace_back();
+    m_DecodedOrder.push_back(place);
+    m_Touched.insert(place);
+    Reindex(place);
+    return *m_Slots.back().account;
 }
 
 bool AccountStore::SetFile(std::string path, std::string& error) {
+    // The accounts held go with the store to its new place (as new rows there, unless it holds its own).
+    for (std::size_t place = 0; place < m_Slots.size(); ++place) {
+        Decoded(place);
+        m_Slots[place].stored = false;
+        m_Slots[place].rowHash = 0;
+        if (m_Entries[place].userNo != 0) {
+            m_Touched.insert(place);
+        }
+    }
     m_Database.reset();
     m_File = std::move(path);
-    m_RowHashes.clear();
     m_SharedHashes.clear();
     m_Pending.clear();
     m_SharedPending = false;
@@ -496,6 +524,7 @@ bool AccountStore::SetFile(std::string path, std::string& error) {
         m_File.clear();
         return false;
     }
+    TrimDecoded();
     return true;
 }
 
@@ -522,14 +551,14 @@ bool AccountStore::OpenDatabase(std::string& error) {
         return false;
     }
     // A later stand-in's database holds what this one cannot read whole; writing it would lose that.
-    if (version > AccountFile::kFormatVersion) {
+    if (version > AccountDatabase::kFormatVersion) {
         error = "the account database " + m_File + " is of format version " + std::to_string(version) +
-                ", newer than this stand-in's " + std::to_string(AccountFile::kFormatVersion) +
+                ", newer than this stand-in's " + std::to_string(AccountDatabase::kFormatVersion) +
                 " (it is left as it is; use a newer program or another --data folder)";
         return false;
     }
     if (opened == AccountDatabase::Opened::Current) {
-        if (!ReadDatabase(error)) {
+        if (!ReadDatabase(error) || (version < AccountDatabase::kFormatVersion && !FillEntries(error))) {
             return false;
         }
         const std::string json = fs::path(m_File).replace_extension(".json").string();
@@ -562,8 +591,8 @@ bool AccountStore::OpenDatabase(std::string& error) {
         return true;
     }
     std::string why;
-    Encoded all = EncodeChanged(m_Accounts.size());
-    if (!m_Database->Begin(why) || !m_Database->PutVersion(AccountFile::kFormatVersion, why) ||
+    Encoded all = EncodeChanged(m_Slots.size());
+    if (!m_Database->Begin(why) || !m_Database->PutVersion(AccountDatabase::kFormatVersion, why) ||
         !Commit(all, why, true)) {
         m_Database->Rollback();
         error = "the account database " + m_File + " cannot be written (" + why + ")";
@@ -580,11 +609,11 @@ bool AccountStore::OpenDatabase(std::string& error) {
             eng::Log::Warning(
                 "stand-in accounts: {} accounts of {} imported into {}; the file cannot be moved "
                 "aside ({}) and is not read again",
-                m_Accounts.size(), json, m_File, moved.message());
+                Count(), json, m_File, moved.message());
         } else {
             eng::Log::Info(
                 "stand-in accounts: {} accounts of {} imported into {}; the file is kept aside as {}",
-                m_Accounts.size(), json, m_File, aside);
+                Count(), json, m_File, aside);
         }
     }
     return true;
@@ -620,9 +649,8 @@ bool AccountStore::ImportFile(const std::string& json, bool& imported, std::stri
         m_Database.reset();
         m_File.clear();
     }
-    m_Accounts = std::move(contents.accounts);
     m_Shared = std::move(contents.shared);
-    for (Account& account : m_Accounts) {
+    for (Account& account : contents.accounts) {
         // The first form of the file kept the identities alone: the rest starts from the start values.
         if (contents.version == 0) {
             account.userInfo = m_StartWealth;
@@ -636,34 +664,45 @@ bool AccountStore::ImportFile(const std::string& json, bool& imported, std::stri
         // A spoiled account's number is never given to a new account.
         m_NextUserNo = std::max(m_NextUserNo, spoiled.userNo + 1);
     }
-    PlaceAccounts();
+    PlaceAccounts(std::move(contents.accounts));
     imported = m_Database != nullptr;
     return true;
 }
 
+namespace {
+
+// One row read as the account of that number: false, with `bad` filled (the fault, the text, the identity
+// as far as it reads), when its text does not read or names another account.
+bool ReadRowText(std::string_view text, std::uint64_t userNo, AccountStore::Account& account,
+                 AccountFile::Spoiled& bad) {
+    if (AccountFile::DecodeAccount(text, "user " + std::to_string(userNo), account, bad) &&
+        account.userNo == userNo) {
+        return true;
+    }
+    if (bad.fault.empty()) {
+        bad.fault = "user " + std::to_string(userNo) + ": its text names another account number";
+        bad.text = std::string(text);
+        bad.socialId = account.socialId;
+    }
+    bad.userNo = userNo;
+    return false;
+}
+
+}  // namespace
+
 bool AccountStore::ReadDatabase(std::string& error) {
-    std::vector<AccountFile::Spoiled> spoiled;
-    std::vector<Account> accounts;
-    std::vector<std::size_t> hashes;
+    std::vector<Entry> entries;
+    // The entries that do not read (a damaged row's), made again from their accounts' rows below.
+    std::vector<std::size_t> unread;
     std::string reason;
-    const bool read = m_Database->ReadAccounts(
+    const bool read = m_Database->ReadEntries(
         [&](std::uint64_t userNo, std::string_view text) {
-            Account account;
-            AccountFile::Spoiled bad;
-            if (AccountFile::DecodeAccount(text, "user " + std::to_string(userNo), account, bad) &&
-                account.userNo == userNo) {
-                accounts.push_back(std::move(account));
-                hashes.push_back(std::hash<std::string_view>{}(text));
-                return;
+            Entry& entry = entries.emplace_back();
+            if (!eng::JsonCodec::Decode(text, entry) || entry.userNo != userNo) {
+                entry = Entry{};
+                entry.userNo = userNo;
+                unread.push_back(entries.size() - 1);
             }
-            if (bad.fault.empty()) {
-                bad.fault = "user " + std::to_string(userNo) + ": its text names another account number";
-                bad.text = std::string(text);
-                bad.socialId = account.socialId;
-            }
-            bad.userNo = userNo;
-            bad.index = accounts.size() + spoiled.size();
-            spoiled.push_back(std::move(bad));
         },
         reason);
     SharedModeState shared;
@@ -688,42 +727,131 @@ bool AccountStore::ReadDatabase(std::string& error) {
         error = "the account database " + m_File + " cannot be read (" + reason + "; it is left as it is)";
         return false;
     }
-    // A spoiled row leaves the database only once it is kept whole beside it.
-    if (!SetAsideSpoiled(m_File, spoiled)) {
-        m_Database.reset();
-        m_File.clear();
-    } else if (!spoiled.empty()) {
-        bool removed = m_Database->Begin(reason);
-        for (const AccountFile::Spoiled& row : spoiled) {
-            removed = removed && m_Database->RemoveAccount(row.userNo, reason);
+    std::vector<AccountFile::Spoiled> spoiled;
+    std::vector<Entry> remade;
+    for (const std::size_t at : unread) {
+        Entry& entry = entries[at];
+        std::string text;
+        Account account;
+        AccountFile::Spoiled bad;
+        if (!m_Database->ReadAccount(entry.userNo, text, reason)) {
+            // An entry without its row names no account: there is nothing to keep.
+            eng::Log::Warning("stand-in accounts: the entry of user {} of {} names no account ({}); dropped",
+                              entry.userNo, m_File, reason);
+        } else if (ReadRowText(text, entry.userNo, account, bad)) {
+            entry = EntryOf(account);
+            remade.push_back(entry);
+            continue;
+        } else {
+            bad.index = at;
+            spoiled.push_back(std::move(bad));
         }
-        if (!removed || !m_Database->Commit(reason)) {
-            m_Database->Rollback();
-            eng::Log::Error(
-                "stand-in accounts: the spoiled rows of {} cannot be dropped ({}); accounts are kept "
-                "in memory only",
-                m_File, reason);
-            m_Database.reset();
-            m_File.clear();
-        }
+        entry.userNo = 0;
     }
-    m_Accounts = std::move(accounts);
+    std::erase_if(entries, [](const Entry& entry) { return entry.userNo == 0; });
     m_Shared = std::move(shared);
     m_NextUserNo = std::max(m_NextUserNo, next);
-    for (const Account& account : m_Accounts) {
-        m_NextUserNo = std::max(m_NextUserNo, account.userNo + 1);
+    for (const Entry& entry : entries) {
+        m_NextUserNo = std::max(m_NextUserNo, entry.userNo + 1);
     }
     for (const AccountFile::Spoiled& row : spoiled) {
         // A spoiled account's number is never given to a new account.
         m_NextUserNo = std::max(m_NextUserNo, row.userNo + 1);
     }
-    PlaceAccounts();
-    if (m_Database) {
-        m_RowHashes = std::move(hashes);
-        m_SharedHashes = std::move(sharedHashes);
-        m_StoredNextUserNo = next;
+    PlaceEntries(std::move(entries));
+    m_SharedHashes = std::move(sharedHashes);
+    m_StoredNextUserNo = next;
+    // A spoiled row leaves the database only once it is kept whole beside it; a remade entry is written back.
+    if (!SetAsideSpoiled(m_File, spoiled)) {
+        KeepToMemory();
+        return true;
+    }
+    if (spoiled.empty() && remade.empty()) {
+        return true;
+    }
+    bool written = m_Database->Begin(reason);
+    for (const AccountFile::Spoiled& row : spoiled) {
+        written = written && m_Database->RemoveAccount(row.userNo, reason);
+    }
+    for (const Entry& entry : remade) {
+        written = written && m_Database->PutEntry(entry.userNo, eng::JsonCodec::Encode(entry), reason);
+    }
+    if (!written || !m_Database->Commit(reason)) {
+        m_Database->Rollback();
+        eng::Log::Error(
+            "stand-in accounts: the spoiled rows of {} cannot be dropped ({}); accounts are kept in memory "
+            "only",
+            m_File, reason);
+        KeepToMemory();
     }
     return true;
+}
+
+bool AccountStore::FillEntries(std::string& error) {
+    std::vector<AccountFile::Spoiled> spoiled;
+    std::vector<Account> accounts;
+    std::vector<std::size_t> hashes;
+    std::string reason;
+    const bool read = m_Database->ReadAccounts(
+        [&](std::uint64_t userNo, std::string_view text) {
+            Account account;
+            AccountFile::Spoiled bad;
+            if (ReadRowText(text, userNo, account, bad)) {
+                accounts.push_back(std::move(account));
+                hashes.push_back(std::hash<std::string_view>{}(text));
+                return;
+            }
+            bad.index = accounts.size() + spoiled.size();
+            spoiled.push_back(std::move(bad));
+        },
+        reason);
+    if (!read) {
+        error = "the account database " + m_File + " cannot be read (" + reason + "; it is left as it is)";
+        return false;
+    }
+    for (const Account& account : accounts) {
+        m_NextUserNo = std::max(m_NextUserNo, account.userNo + 1);
+    }
+    for (const AccountFile::Spoiled& row : spoiled) {
+        m_NextUserNo = std::max(m_NextUserNo, row.userNo + 1);
+    }
+    PlaceAccounts(std::move(accounts));
+    for (std::size_t place = 0; place < m_Slots.size(); ++place) {
+        m_Slots[place].stored = true;
+        m_Slots[place].rowHash = hashes[place];
+    }
+    m_Touched.clear();
+    if (!SetAsideSpoiled(m_File, spoiled)) {
+        KeepToMemory();
+        return true;
+    }
+    // The entries, the spoiled rows' leaving and the new form in one transaction: a start cut short gives
+    // them again at the next.
+    bool written = m_Database->Begin(reason);
+    for (const AccountFile::Spoiled& row : spoiled) {
+        written = written && m_Database->RemoveAccount(row.userNo, reason);
+    }
+    for (const Entry& entry : m_Entries) {
+        written = written && m_Database->PutEntry(entry.userNo, eng::JsonCodec::Encode(entry), reason);
+    }
+    written = written && m_Database->PutVersion(AccountDatabase::kFormatVersion, reason);
+    if (!written || !m_Database->Commit(reason)) {
+        m_Database->Rollback();
+        error = "the account database " + m_File + " cannot be given its accounts' entries (" + reason +
+                "; it is left as it is)";
+        return false;
+    }
+    eng::Log::Info("stand-in accounts: the {} accounts of {} are given their entries (format version {})",
+                   Count(), m_File, AccountDatabase::kFormatVersion);
+    return true;
+}
+
+void AccountStore::KeepToMemory() {
+    for (std::size_t place = 0; place < m_Slots.size(); ++place) {
+        Decoded(place);
+    }
+    m_Database.reset();
+    m_File.clear();
 }
 
 // An unreadable file is kept for whoever wants to look at it: it moves to the first free
@@ -749,18 +877,91 @@ void AccountStore::MoveAside(const std::string& file, const std::string& reason)
 }
 
 bool AccountStore::Export(const std::string& file, std::string& error) const {
-    const std::string text = AccountFile::Encode(m_Accounts, m_Shared);
-    return WriteWhole(file, {PartOf(text)}, error);
+    // Each account's text as the file writes it, read from its row when it is not held (one at a time: the
+    // export holds the texts, not the decoded accounts).
+    std::vector<std::string> texts;
+    EveryAccount([&texts](const Account& account) { texts.push_back(AccountFile::EncodeAccount(account)); });
+    const std::string head = AccountFile::Head();
+    const std::string tail = AccountFile::Tail(AccountFile::EncodeShared(m_Shared));
+    std::vector<iovec> parts{PartOf(head)};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i != 0) {
+            parts.push_back(PartOf(","));
+        }
+        parts.push_back(PartOf(texts[i]));
+    }
+    parts.push_back(PartOf(tail));
+    return WriteWhole(file, std::move(parts), error);
+}
+
+std::vector<AccountStore::Account> AccountStore::AccountsForTest() const {
+    std::vector<Account> accounts;
+    EveryAccount([&accounts](const Account& account) { accounts.push_back(account); });
+    return accounts;
+}
+
+template <class Take>
+void AccountStore::EveryAccount(Take take) const {
+    for (std::size_t place = 0; place < m_Slots.size(); ++place) {
+        if (m_Entries[place].userNo == 0) {
+            continue;
+        }
+        if (const Account* held = m_Slots[place].account.get()) {
+            take(*held);
+        } else if (std::size_t hash = 0; const std::optional<Account> read = ReadRow(place, hash)) {
+            take(*read);
+        }
+    }
+}
+
+std::uint32_t AccountStore::LeagueTitleIndex(const Account& account) {
+    if (const NetCardInfo* title = TitleHero(account)) {
+        return title->card_index;
+    }
+    const std::vector<NetCardInfo> troop = mode_support::PvpTroop(account);
+    return troop.empty() ? 0 : troop.front().card_index;
+}
+
+AccountStore::Entry AccountStore::EntryOf(const Account& account) {
+    Entry entry;
+    entry.userNo = account.userNo;
+    entry.socialId = account.socialId;
+    entry.nickName = account.nickName;
+    entry.sessionKey = account.sessionKey;
+    entry.credentials = account.credentials;
+    entry.userExp = account.userInfo.user_exp;
+    const ModeState& modes = account.modes;
+    entry.pvpPoint = modes.pvpPoint;
+    entry.leagueTitle = LeagueTitleIndex(account);
+    entry.leagueTroop = !mode_support::PvpTroop(account).empty();
+    entry.invadeShieldEnd = modes.invadeShieldEnd;
+    for (const NetInvadeHistory& kept : modes.invadeHistory) {
+        entry.invadeHistorySeq = std::max(entry.invadeHistorySeq, kept.history_seq);
+    }
+    for (const auto& [raidSeq, attacks] : modes.raidAttacks) {
+        const auto dealt = modes.raidDamage.find(raidSeq);
+        entry.raids.push_back({raidSeq, dealt == modes.raidDamage.end() ? 0 : dealt->second});
+    }
+    entry.lends = mercenary_rules::LentHero(account.heroes) != nullptr;
+    entry.hired = modes.mercenary.totalHired;
+    entry.deathTempleLp = modes.deathTempleLp;
+    entry.deathTempleBest = modes.deathTempleBest;
+    return entry;
 }
 
 void AccountStore::Reindex(std::size_t place) {
+    m_Entries[place] = EntryOf(*m_Slots[place].account);
+    IndexEntry(place);
+}
+
+void AccountStore::IndexEntry(std::size_t place) {
     Unindex(place);
     if (m_Keys.size() <= place) {
         m_Keys.resize(place + 1);
     }
-    const Account& account = m_Accounts[place];
+    const Entry& entry = m_Entries[place];
     Keys& keys = m_Keys[place];
-    keys = {account.socialId, account.nickName, account.sessionKey, account.credentials};
+    keys = {entry.socialId, entry.nickName, entry.sessionKey, entry.credentials};
     const auto add = [place](Index& index, const std::string& key) {
         if (!key.empty()) {
             index.emplace(key, place);
@@ -796,14 +997,25 @@ void AccountStore::Unindex(std::size_t place) {
 
 void AccountStore::IndexTouched() {
     for (const std::size_t place : m_Touched) {
-        if (place < m_Accounts.size()) {
+        if (place < m_Slots.size() && m_Slots[place].account) {
             Reindex(place);
         }
     }
 }
 
+void AccountStore::RefreshEntries() const {
+    // Only the entries change, not the keys' index: an account handed out stays among the places a look-up
+    // checks whole until it is indexed again.
+    auto& self = const_cast<AccountStore&>(*this);
+    for (const std::size_t place : m_Touched) {
+        if (place < m_Slots.size() && m_Slots[place].account) {
+            self.m_Entries[place] = EntryOf(*m_Slots[place].account);
+        }
+    }
+}
+
 // The places (in the order the accounts were made) whose key is `key`: among those the index names and
-// those handed out since they were last indexed.
+// those handed out since they were last indexed (whose accounts, not entries, are asked).
 template <class Key>
 std::set<std::size_t> AccountStore::Places(const Index& index, const std::string& key, Key keyOf) const {
     std::set<std::size_t> places;
@@ -811,12 +1023,13 @@ std::set<std::size_t> AccountStore::Places(const Index& index, const std::string
         return places;
     }
     for (auto [at, end] = index.equal_range(key); at != end; ++at) {
-        if (at->second < m_Accounts.size() && keyOf(m_Accounts[at->second])) {
-            places.insert(at->second);
+        const std::size_t place = at->second;
+        if (place < m_Slots.size() && m_Touched.count(place) == 0 && keyOf(m_Entries[place])) {
+            places.insert(place);
         }
     }
     for (const std::size_t place : m_Touched) {
-        if (place < m_Accounts.size() && keyOf(m_Accounts[place])) {
+        if (place < m_Slots.size() && m_Slots[place].account && keyOf(*m_Slots[place].account)) {
             places.insert(place);
         }
     }
@@ -839,24 +1052,26 @@ AccountStore::Encoded AccountStore::EncodeChanged(std::size_t requestAccounts) {
         m_SharedPending = false;
         return encoded;
     }
-    // A place without a row yet (an account made since) is encoded too.
-    for (std::size_t place = m_RowHashes.size(); place < m_Accounts.size(); ++place) {
-        m_Touched.insert(place);
-    }
+    // Every place without a row yet (an account made since) was handed out when made, or is pending.
     std::set<std::size_t> places = std::move(m_Pending);
     m_Pending.clear();
     places.insert(m_Touched.begin(), m_Touched.end());
     for (const std::size_t place : places) {
-        if (place >= m_Accounts.size()) {
+        if (place >= m_Slots.size() || !m_Slots[place].account) {
             continue;
         }
-        std::string text = AccountFile::EncodeAccount(m_Accounts[place]);
+        const Slot& slot = m_Slots[place];
+        std::string text = AccountFile::EncodeAccount(*slot.account);
         const std::size_t hash = std::hash<std::string_view>{}(text);
-        if (place < m_RowHashes.size() && m_RowHashes[place] == hash && hash != 0) {
+        if (slot.stored && slot.rowHash == hash && hash != 0) {
             continue;
+        }
+        // The entry follows the text it is written with: both from the account as it is now.
+        if (m_Touched.count(place) == 0) {
+            Reindex(place);
         }
         encoded.own = encoded.own || m_Touched.count(place) != 0 || place >= requestAccounts;
-        encoded.accounts.push_back({place, std::move(text), hash});
+        encoded.accounts.push_back({place, std::move(text), eng::JsonCodec::Encode(m_Entries[place]), hash});
     }
     m_Touched.clear();
     if (m_SharedTouched || m_SharedPending) {
@@ -890,8 +1105,9 @@ bool AccountStore::Commit(const Encoded& encoded, std::string& error, bool begun
     // A transaction already open (the first start's) takes the rows; otherwise they get their own.
     bool written = begun || m_Database->Begin(error);
     for (const Encoded::Row& row : encoded.accounts) {
-        const Account& account = m_Accounts[row.place];
-        written = written && m_Database->PutAccount(account.userNo, account.socialId, row.text, error);
+        const Account& account = *m_Slots[row.place].account;
+        written =
+            written && m_Database->PutAccount(account.userNo, account.socialId, row.text, row.entry, error);
     }
     for (const Encoded::Part& part : encoded.shared) {
         written = written && m_Database->PutShared(part.name, part.text, error);
@@ -904,11 +1120,9 @@ bool AccountStore::Commit(const Encoded& encoded, std::string& error, bool begun
         pend();
         return false;
     }
-    if (m_RowHashes.size() < m_Accounts.size()) {
-        m_RowHashes.resize(m_Accounts.size(), 0);
-    }
     for (const Encoded::Row& row : encoded.accounts) {
-        m_RowHashes[row.place] = row.hash;
+        m_Slots[row.place].stored = true;
+        m_Slots[row.place].rowHash = row.hash;
     }
     for (const Encoded::Part& part : encoded.shared) {
         m_SharedHashes[part.name] = part.hash;
@@ -917,21 +1131,39 @@ bool AccountStore::Commit(const Encoded& encoded, std::string& error, bool begun
     return true;
 }
 
+void AccountStore::TrimDecoded() {
+    if (!m_Database || m_Request) {
+        return;
+    }
+    // The oldest first; one changed and not yet committed, or without a row, is kept (and looked at again
+    // after the others).
+    for (std::size_t looked = m_DecodedOrder.size(); looked > 0 && m_DecodedOrder.size() > kDecodedAccounts;
+         --looked) {
+        const std::size_t place = m_DecodedOrder.front();
+        m_DecodedOrder.pop_front();
+        Slot& slot = m_Slots[place];
+        if (slot.stored && slot.rowHash != 0 && m_Touched.count(place) == 0 && m_Pending.count(place) == 0) {
+            slot.account.reset();
+        } else {
+            m_DecodedOrder.push_back(place);
+        }
+    }
+}
+
 bool AccountStore::Save() {
     if (m_Request) {
         return true;
     }
-    const Encoded encoded = EncodeChanged(m_Accounts.size());
-    if (!encoded.Changed()) {
-        return true;
-    }
-    if (std::string error; !Commit(encoded, error)) {
+    const Encoded encoded = EncodeChanged(m_Slots.size());
+    bool saved = true;
+    if (std::string error; encoded.Changed() && !Commit(encoded, error)) {
         eng::Log::Error(
             "stand-in accounts: saving {} failed ({}); the database keeps its last saved accounts", m_File,
             error);
-        return false;
+        saved = false;
     }
-    return true;
+    TrimDecoded();
+    return saved;
 }
 
 void AccountStore::BeginRequest() {
@@ -946,7 +1178,7 @@ void AccountStore::BeginRequest() {
     m_Touched.clear();
     m_SharedTouched = false;
     m_Request.emplace();
-    m_Request->accounts = m_Accounts.size();
+    m_Request->accounts = m_Slots.size();
     m_Request->nextUserNo = m_NextUserNo;
 }
 
@@ -957,11 +1189,9 @@ std::string AccountStore::EndRequest(std::string reply, const std::string& packe
     Before before = std::move(*m_Request);
     m_Request.reset();
     const Encoded encoded = EncodeChanged(before.accounts);
-    if (!encoded.Changed()) {
-        return reply;
-    }
     std::string error;
-    if (Commit(encoded, error)) {
+    if (!encoded.Changed() || Commit(encoded, error)) {
+        TrimDecoded();
         return reply;
     }
     if (!encoded.own) {
@@ -970,19 +1200,23 @@ std::string AccountStore::EndRequest(std::string reply, const std::string& packe
         eng::Log::Error(
             "stand-in accounts: saving {} failed ({}); the database keeps its last saved accounts", m_File,
             error);
+        TrimDecoded();
         return reply;
     }
     // The request is undone whole: the accounts it made are gone, those it touched and the shared state are
-    // as they were (the database holds them as before).
-    for (std::size_t place = before.accounts; place < m_Accounts.size(); ++place) {
+    // as they were (the database holds them as before). The accounts handed out during the request are all
+    // still held: none is dropped inside a request.
+    for (std::size_t place = before.accounts; place < m_Slots.size(); ++place) {
         Unindex(place);
-        m_Places.erase(m_Accounts[place].userNo);
+        m_Places.erase(m_Entries[place].userNo);
         m_Pending.erase(place);
     }
-    m_Accounts.erase(m_Accounts.begin() + static_cast<std::ptrdiff_t>(before.accounts), m_Accounts.end());
+    m_Slots.resize(before.accounts);
+    m_Entries.resize(before.accounts);
     m_Keys.resize(std::min(m_Keys.size(), before.accounts));
+    std::erase_if(m_DecodedOrder, [&before](std::size_t place) { return place >= before.accounts; });
     for (auto& [place, account] : before.changed) {
-        m_Accounts[place] = std::move(account);
+        *m_Slots[place].account = std::move(account);
         Reindex(place);
     }
     if (before.shared) {
@@ -993,29 +1227,99 @@ std::string AccountStore::EndRequest(std::string reply, const std::string& packe
         "stand-in accounts: saving {} failed ({}); {} is answered ERROR_DB_PO and undone (every account as "
         "before it)",
         m_File, error, packet);
+    TrimDecoded();
     return handler::Code(WebResultCode::ERROR_DB_PO);
 }
 
 const AccountStore::Account* AccountStore::FindBySocialId(const std::string& socialId) const {
     const std::size_t place =
-        Look(m_BySocialId, socialId, [&socialId](const Account& a) { return a.socialId == socialId; });
-    return place == std::string::npos ? nullptr : &m_Accounts[place];
+        Look(m_BySocialId, socialId, [&socialId](const auto& a) { return a.socialId == socialId; });
+    return place == std::string::npos ? nullptr : Decoded(place);
 }
 
 const AccountStore::Account* AccountStore::FindByNickName(const std::string& nickName) const {
     const std::size_t place =
-        Look(m_ByNickName, nickName, [&nickName](const Account& a) { return a.nickName == nickName; });
-    return place == std::string::npos ? nullptr : &m_Accounts[place];
+        Look(m_ByNickName, nickName, [&nickName](const auto& a) { return a.nickName == nickName; });
+    return place == std::string::npos ? nullptr : Decoded(place);
 }
 
-AccountStore::Account* AccountStore::AtNumber(std::uint64_t userNo) {
+std::optional<AccountStore::Account> AccountStore::ReadRow(std::size_t place, std::size_t& hash) const {
+    const std::uint64_t userNo = m_Entries[place].userNo;
+    std::string text;
+    std::string reason;
+    if (!m_Database || !m_Database->ReadAccount(userNo, text, reason)) {
+        eng::Log::Error(
+            "stand-in accounts: user {} of {} cannot be read ({}); answered as an unknown account", userNo,
+            m_File, reason);
+        return std::nullopt;
+    }
+    Account account;
+    AccountFile::Spoiled bad;
+    if (!ReadRowText(text, userNo, account, bad)) {
+        // A spoiled row changes what the store holds, not an account: a look may meet it.
+        const_cast<AccountStore&>(*this).DropSpoiled(place, bad.fault, bad.text);
+        return std::nullopt;
+    }
+    hash = std::hash<std::string_view>{}(text);
+    return account;
+}
+
+AccountStore::Account* AccountStore::Decoded(std::size_t place) const {
+    if (place >= m_Slots.size() || m_Entries[place].userNo == 0) {
+        return nullptr;
+    }
+    if (Account* held = m_Slots[place].account.get()) {
+        return held;
+    }
+    std::size_t hash = 0;
+    std::optional<Account> read = ReadRow(place, hash);
+    if (!read) {
+        return nullptr;
+    }
+    // Reading a row changes what the store holds, not what it tells.
+    auto& self = const_cast<AccountStore&>(*this);
+    Slot& slot = self.m_Slots[place];
+    slot.account = std::make_unique<Account>(std::move(*read));
+    slot.rowHash = hash;
+    self.m_DecodedOrder.push_back(place);
+    return slot.account.get();
+}
+
+void AccountStore::DropSpoiled(std::size_t place, const std::string& fault, const std::string& text) {
+    const Entry& entry = m_Entries[place];
+    AccountFile::Spoiled spoiled;
+    spoiled.index = place;
+    spoiled.fault = fault;
+    spoiled.text = text;
+    spoiled.userNo = entry.userNo;
+    spoiled.socialId = entry.socialId;
+    // Its row leaves the database once its text is kept whole beside it; otherwise the row stays where it
+    // is, and the account is answered as unknown until the next start meets it again.
+    std::string reason;
+    if (SetAsideSpoiled(m_File, {spoiled}, "its row is left in the database") && m_WriteFault.empty()) {
+        if (!m_Database->Begin(reason) || !m_Database->RemoveAccount(entry.userNo, reason) ||
+            !m_Database->Commit(reason)) {
+            m_Database->Rollback();
+            eng::Log::Error("stand-in accounts: the spoiled row of user {} of {} cannot be dropped ({})",
+                            entry.userNo, m_File, reason);
+        }
+    }
+    Unindex(place);
+    m_Places.erase(entry.userNo);
+    m_Entries[place] = Entry{};
+    m_Slots[place] = Slot{};
+    m_Touched.erase(place);
+    m_Pending.erase(place);
+    ++m_Gone;
+}
+
+AccountStore::Account* AccountStore::AtNumber(std::uint64_t userNo) const {
     const auto found = m_Places.find(userNo);
-    return userNo == 0 || found == m_Places.end() ? nullptr : &m_Accounts[found->second];
+    return userNo == 0 || found == m_Places.end() ? nullptr : Decoded(found->second);
 }
 
 const AccountStore::Account* AccountStore::AccountAt(std::uint64_t userNo) const {
-    const auto found = m_Places.find(userNo);
-    return userNo == 0 || found == m_Places.end() ? nullptr : &m_Accounts[found->second];
+    return AtNumber(userNo);
 }
 
 const AccountStore::Account* AccountStore::AccountNamed(const std::string& userSeq) const {
@@ -1025,7 +1329,11 @@ const AccountStore::Account* AccountStore::AccountNamed(const std::string& userS
     return whole && std::to_string(userNo) == userSeq ? AccountAt(userNo) : nullptr;
 }
 
-void AccountStore::PlaceAccounts() {
+void AccountStore::ClearPlaces() {
+    m_Slots.clear();
+    m_Entries.clear();
+    m_DecodedOrder.clear();
+    m_Gone = 0;
     m_Places.clear();
     m_Keys.clear();
     m_BySocialId.clear();
@@ -1033,9 +1341,30 @@ void AccountStore::PlaceAccounts() {
     m_BySession.clear();
     m_ByCredential.clear();
     m_Touched.clear();
-    for (std::size_t place = 0; place < m_Accounts.size(); ++place) {
-        m_Places.try_emplace(m_Accounts[place].userNo, place);
+}
+
+void AccountStore::PlaceAccounts(std::vector<Account> accounts) {
+    ClearPlaces();
+    m_Slots.resize(accounts.size());
+    m_Entries.resize(accounts.size());
+    for (std::size_t place = 0; place < accounts.size(); ++place) {
+        m_Places.try_emplace(accounts[place].userNo, place);
+        m_Slots[place].account = std::make_unique<Account>(std::move(accounts[place]));
+        m_DecodedOrder.push_back(place);
+        // Without a row yet: the next commit writes it.
+        m_Touched.insert(place);
         Reindex(place);
+    }
+}
+
+void AccountStore::PlaceEntries(std::vector<Entry> entries) {
+    ClearPlaces();
+    m_Entries = std::move(entries);
+    m_Slots.resize(m_Entries.size());
+    for (std::size_t place = 0; place < m_Entries.size(); ++place) {
+        m_Places.try_emplace(m_Entries[place].userNo, place);
+        m_Slots[place].stored = true;
+        IndexEntry(place);
     }
 }
 
@@ -1046,16 +1375,18 @@ AccountStore::Account* AccountStore::FindBySession(const std::string& sessionKey
     // A login's key begins with the account's number ("N:..."), which finds the account at once; any other
     // key through the index of keys.
     std::uint64_t userNo = 0;
-    const auto [end, fault] = std::from_chars(sessionKey.data(), sessionKey.data() + sessionKey.size(), userNo);
-    if (Account* numbered = fault == std::errc() && end != sessionKey.data() + sessionKey.size() && *end == ':'
-                                ? AtNumber(userNo)
-                                : nullptr;
+    const auto [end, fault] =
+        std::from_chars(sessionKey.data(), sessionKey.data() + sessionKey.size(), userNo);
+    if (Account* numbered =
+            fault == std::errc() && end != sessionKey.data() + sessionKey.size() && *end == ':'
+                ? AtNumber(userNo)
+                : nullptr;
         numbered && numbered->sessionKey == sessionKey) {
         return Touched(numbered);
     }
     const std::size_t place =
-        Look(m_BySession, sessionKey, [&sessionKey](const Account& a) { return a.sessionKey == sessionKey; });
-    return Touched(place == std::string::npos ? nullptr : &m_Accounts[place]);
+        Look(m_BySession, sessionKey, [&sessionKey](const auto& a) { return a.sessionKey == sessionKey; });
+    return Touched(place == std::string::npos ? nullptr : Decoded(place));
 }
 
 AccountStore::Account* AccountStore::FindByUserNo(std::uint64_t userNo) {
@@ -1077,10 +1408,10 @@ AccountStore::Account* AccountStore::FindByRequest(const std::string& requestJso
 }
 
 AccountStore::Account* AccountStore::FindByCredential(const std::string& credential) {
-    const std::size_t place = Look(m_ByCredential, credential, [&credential](const Account& a) {
+    const std::size_t place = Look(m_ByCredential, credential, [&credential](const auto& a) {
         return std::find(a.credentials.begin(), a.credentials.end(), credential) != a.credentials.end();
     });
-    return Touched(place == std::string::npos ? nullptr : &m_Accounts[place]);
+    return Touched(place == std::string::npos ? nullptr : Decoded(place));
 }
 
 AccountStore::Account* AccountStore::FindSignedIn(const std::string& credential,
@@ -1166,7 +1497,8 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         // The guild the account belongs to, as the guild families keep it.
         if (const std::uint64_t guildSeq = GuildHandlers::GuildOf(*this, account->userNo)) {
             reply.guild_seq = guildSeq;
-            reply.guild_grade = static_cast<std::uint8_t>(GuildHandlers::GradeOf(*this, account->userNo, guildSeq));
+            reply.guild_grade =
+                static_cast<std::uint8_t>(GuildHandlers::GradeOf(*this, account->userNo, guildSeq));
             reply.guild_level = 1;
             for (const GuildRecord& guild : m_Shared.guilds.guilds) {
                 if (guild.info.guild_seq == guildSeq) {
@@ -1221,8 +1553,8 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         }
         const std::string& nick = request.nick_name;
         const std::set<std::size_t> holders =
-            Places(m_ByNickName, nick, [&nick](const Account& a) { return a.nickName == nick; });
-        const auto own = static_cast<std::size_t>(account - m_Accounts.data());
+            Places(m_ByNickName, nick, [&nick](const auto& a) { return a.nickName == nick; });
+        const std::size_t own = PlaceOf(*account);
         if (std::any_of(holders.begin(), holders.end(), [own](std::size_t place) { return place != own; })) {
             return Code(C::ERROR_NICK_DUPLICATE);
         }

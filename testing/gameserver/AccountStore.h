@@ -7,27 +7,28 @@
 #include "client/wire/NetUserInfo.h"
 #include "client/wire/UserTypeCode.h"
 #include "testing/gameserver/AchievementRules.h"
+#include "testing/gameserver/AmplifyRules.h"
 #include "testing/gameserver/AttendanceRules.h"
-#include "testing/gameserver/ShopRules.h"
 #include "testing/gameserver/CardGroups.h"
 #include "testing/gameserver/CollectRules.h"
-#include "testing/gameserver/AmplifyRules.h"
 #include "testing/gameserver/CombineRules.h"
 #include "testing/gameserver/Draws.h"
+#include "testing/gameserver/GuildSkillRules.h"
 #include "testing/gameserver/ItemKinds.h"
 #include "testing/gameserver/ModeState.h"
-#include "testing/gameserver/SocialState.h"
 #include "testing/gameserver/PartnerApi.h"
 #include "testing/gameserver/PlayerTexts.h"
-#include "testing/gameserver/StartAccount.h"
-#include "testing/gameserver/GuildSkillRules.h"
 #include "testing/gameserver/RaidRules.h"
 #include "testing/gameserver/RecentGains.h"
 #include "testing/gameserver/RunRecords.h"
+#include "testing/gameserver/ShopRules.h"
+#include "testing/gameserver/SocialState.h"
+#include "testing/gameserver/StartAccount.h"
 #include "testing/gameserver/TempleRewardRules.h"
 #include "testing/gameserver/TutorialRules.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -78,14 +79,60 @@ public:
         SocialState social;
     };
 
-    // Opens the account database at `path` (made when missing) and reads every account and the shared mode
-    // state from it. At its first start an account file beside it (the same name with ".json") is imported
-    // once and then kept aside as "NAME.json.imported[-N]", named in the log; a file that is no account list
-    // moves aside as "NAME.json.unreadable[-N]" and the store starts empty. A row that does not read is kept
-    // whole in "PATH.spoiled[-N]", named in a warning, and dropped; the other accounts are served. A
-    // database or file of a newer format, or one that is there and cannot be read, is left as it is and
-    // refused: false, with `error` naming it (and both versions), and the store keeps to memory. Empty:
-    // memory only.
+    // What the store keeps of every account without decoding it: its keys and the figures the walks over
+    // every account read (the league's, the invasion's, the raids', the mercenaries', the death temple's).
+    // Computed from the account by EntryOf alone, whenever its row is encoded, and written beside the row,
+    // so that it never tells other than the account's text; the start reads the entries alone.
+    struct Entry {
+        struct Raid {
+            std::uint64_t raidSeq = 0;
+            std::uint64_t damage = 0;
+            ENG_RECORD(Raid, ENG_FIELD(raidSeq), ENG_FIELD(damage))
+        };
+        std::uint64_t userNo = 0;
+        std::string socialId;
+        std::string nickName;
+        std::string sessionKey;
+        std::vector<std::string> credentials;
+        std::uint64_t userExp = 0;
+        std::uint32_t pvpPoint = 0;
+        // The league's title hero index (LeagueTitleIndex) and whether the league troop holds a hero.
+        std::uint32_t leagueTitle = 0;
+        bool leagueTroop = false;
+        eng::DateTime invadeShieldEnd;
+        // The highest invasion history number the account holds (0: none).
+        std::uint64_t invadeHistorySeq = 0;
+        // The raids the account attacked, with the damage it dealt each.
+        std::vector<Raid> raids;
+        // Whether it lends a hero as mercenary, and how often its heroes were hired in all.
+        bool lends = false;
+        std::uint32_t hired = 0;
+        std::uint32_t deathTempleLp = 0;
+        std::uint32_t deathTempleBest = 0;
+        ENG_RECORD(Entry, ENG_FIELD(userNo), ENG_FIELD(socialId), ENG_FIELD(nickName), ENG_FIELD(sessionKey),
+                   ENG_FIELD(credentials), ENG_FIELD(userExp), ENG_FIELD(pvpPoint), ENG_FIELD(leagueTitle),
+                   ENG_FIELD(leagueTroop), ENG_FIELD(invadeShieldEnd), ENG_FIELD(invadeHistorySeq),
+                   ENG_FIELD(raids), ENG_FIELD(lends), ENG_FIELD(hired), ENG_FIELD(deathTempleLp),
+                   ENG_FIELD(deathTempleBest))
+    };
+    static Entry EntryOf(const Account& account);
+    // The league's title hero of the account: the chosen title hero's index, else the league troop's first.
+    static std::uint32_t LeagueTitleIndex(const Account& account);
+    // How many decoded accounts the store keeps at most beyond those it must (changed and not yet
+    // committed, or handed out during the open request): an unchanged one past the bound is dropped after a
+    // commit and read from its row again when next asked for.
+    static constexpr std::size_t kDecodedAccounts = 1024;
+
+    // Opens the account database at `path` (made when missing) and reads every account's entry and the
+    // shared mode state from it (an account's text is read and decoded when it is first asked for). At its
+    // first start an account file beside it (the same name with ".json") is imported once and then kept aside
+    // as "NAME.json.imported[-N]", named in the log; a file that is no account list moves aside as
+    // "NAME.json.unreadable[-N]" and the store starts empty. A row that does not read (found when it is first
+    // asked for, or at the start when its entry does not read either) is kept whole in "PATH.spoiled[-N]",
+    // named in a warning, and dropped: it is then found by no look-up, as an unknown account; the other
+    // accounts are served. A database or file of a newer format, or one that is there and cannot be read, is
+    // left as it is and refused: false, with `error` naming it (and both versions), and the store keeps to
+    // memory. Empty: memory only.
     bool SetFile(std::string path, std::string& error);
     // Commits what changed since the last commit (each changed account's row, each changed part of the
     // shared state), in one transaction; false, with the reason logged, when the commit failed (the change
@@ -134,7 +181,7 @@ public:
                      std::map<std::uint32_t, std::vector<std::uint32_t>> costumes);
     // The hero the account's last compose made and the price of retrying it (made when missing).
     void SetComposeResult(const std::string& socialId, std::uint64_t cardSeq, std::uint32_t retryDiamond);
-    std::size_t Count() const { return m_Accounts.size(); }
+    std::size_t Count() const { return m_Slots.size() - m_Gone; }
     // The signed-in account of a session key, if any.
     Account* FindBySession(const std::string& sessionKey);
     // The session key a request body carries (empty for none).
@@ -150,7 +197,20 @@ public:
     const Account* AccountNamed(const std::string& userSeq) const;
     // The account that registered that nickname, if any (the first made, should two hold it).
     const Account* FindByNickName(const std::string& nickName) const;
-    const std::vector<Account>& Accounts() const { return m_Accounts; }
+    // Every account's entry, in the order the accounts were made (an account handed out for change since its
+    // last encoding as it stands now). A walk picks from these and asks AccountAt (or FindByUserNo) for the
+    // accounts it picked, after the walk. The references hold until the next account is made.
+    template <class Visit>
+    void ForEachEntry(Visit visit) const {
+        RefreshEntries();
+        for (const Entry& entry : m_Entries) {
+            if (entry.userNo != 0) {
+                visit(entry);
+            }
+        }
+    }
+    // Every account decoded, in the order made: a test's look at the whole store (it reads every row).
+    std::vector<Account> AccountsForTest() const;
     // The account's kind as the login tells it: developer-platform accounts are staff (QA), guests guests.
     static UserTypeCode UserTypeOf(const Account& account);
     // The wealth every new account starts with (gold, ruby, diamond, crystal and the other counters).
@@ -309,8 +369,30 @@ private:
     Account* FindByCredential(const std::string& credential);
     Account* FindSignedIn(const std::string& credential, const std::string& socialId);
     // The account of that number without marking it (null for none), through each number's place.
-    Account* AtNumber(std::uint64_t userNo);
-    void PlaceAccounts();
+    Account* AtNumber(std::uint64_t userNo) const;
+    // The account at that place, decoded from its row when it is not held (null when the row does not read:
+    // it is then set aside and dropped).
+    Account* Decoded(std::size_t place) const;
+    // The row of that place read and decoded, with the hash of its text (none when it does not read: set
+    // aside and dropped).
+    std::optional<Account> ReadRow(std::size_t place, std::size_t& hash) const;
+    // Each account held or read from its row, in the order made (none is kept decoded by this).
+    template <class Take>
+    void EveryAccount(Take take) const;
+    // Drops the place of an account whose row does not read, keeping its text whole beside the database.
+    void DropSpoiled(std::size_t place, const std::string& fault, const std::string& text);
+    // Drops unchanged decoded accounts past kDecodedAccounts (outside a request).
+    void TrimDecoded();
+    void RefreshEntries() const;
+    std::size_t PlaceOf(const Account& account) const;
+    void ClearPlaces();
+    // Places the accounts (all decoded, without rows), or the entries read at the start (none decoded).
+    void PlaceAccounts(std::vector<Account> accounts);
+    void PlaceEntries(std::vector<Entry> entries);
+    // Gives an older database its entries, reading and decoding each row once.
+    bool FillEntries(std::string& error);
+    // The accounts all decoded and the database let go: the store keeps to memory.
+    void KeepToMemory();
     // Every way to an account that may change it passes through here, so that the next commit encodes it
     // again (and an open request keeps it as it was).
     Account* Touched(Account* account);
@@ -329,7 +411,10 @@ private:
         std::vector<std::string> credentials;
     };
     using Index = std::unordered_multimap<std::string, std::size_t>;
+    // Reindex makes the place's entry again from its (decoded) account and indexes it; IndexEntry indexes
+    // the entry as it is.
     void Reindex(std::size_t place);
+    void IndexEntry(std::size_t place);
     void Unindex(std::size_t place);
     void IndexTouched();
     template <class Key>
@@ -344,6 +429,7 @@ private:
         struct Row {
             std::size_t place = 0;
             std::string text;
+            std::string entry;
             std::size_t hash = 0;
         };
         struct Part {
@@ -362,7 +448,20 @@ private:
     // place stays pending for the next commit.
     bool Commit(const Encoded& encoded, std::string& error, bool begun = false);
 
-    std::vector<Account> m_Accounts;
+    // Each place's account (in the order made): decoded, or null and read from its row when asked for; the
+    // hash of its row's text as the database holds it (known once read or written; 0: none yet), and
+    // whether the database holds its row.
+    struct Slot {
+        std::unique_ptr<Account> account;
+        std::size_t rowHash = 0;
+        bool stored = false;
+    };
+    std::vector<Slot> m_Slots;
+    // Each place's entry (userNo 0: a place dropped as spoiled), the places decoded in the order they were
+    // (the oldest dropped first) and how many places were dropped.
+    std::vector<Entry> m_Entries;
+    std::deque<std::size_t> m_DecodedOrder;
+    std::size_t m_Gone = 0;
     std::map<std::uint64_t, std::size_t> m_Places;
     std::vector<Keys> m_Keys;
     Index m_BySocialId;
@@ -371,9 +470,7 @@ private:
     Index m_ByCredential;
     std::string m_File;
     std::unique_ptr<AccountDatabase> m_Database;
-    // The hash of each account's row as the database holds it (by place; none past the end, or 0: no row
-    // yet), and of each part of the shared state; the next account number the database holds.
-    std::vector<std::size_t> m_RowHashes;
+    // The hash of each part of the shared state as the database holds it; the next account number it holds.
     std::map<std::string, std::size_t> m_SharedHashes;
     std::uint64_t m_StoredNextUserNo = 0;
     // The accounts (by place) and whether the shared state were handed out for change since the last

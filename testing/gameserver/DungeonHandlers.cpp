@@ -312,18 +312,31 @@ std::string RaidInfo(AccountStore& store, Account& account, const std::string&) 
     return Answer(reply);
 }
 
+// One attacker of a boss as its account's entry tells it.
+struct RaidAttacker {
+    std::uint64_t userNo = 0;
+    std::string nickName;
+    std::uint64_t damage = 0;
+};
+
 // The accounts that attacked the boss, most damage first (equal damage in account order).
-std::vector<const Account*> RaidAttackers(const AccountStore& store, std::uint64_t raidSeq) {
-    std::vector<const Account*> attackers;
-    for (const Account& other : store.Accounts()) {
-        if (auto found = other.modes.raidAttacks.find(raidSeq); found != other.modes.raidAttacks.end()) {
-            attackers.push_back(&other);
+std::vector<RaidAttacker> RaidAttackers(const AccountStore& store, std::uint64_t raidSeq) {
+    std::vector<RaidAttacker> attackers;
+    store.ForEachEntry([&](const AccountStore::Entry& other) {
+        const auto raid = std::ranges::find(other.raids, raidSeq, &AccountStore::Entry::Raid::raidSeq);
+        if (raid != other.raids.end()) {
+            attackers.push_back({other.userNo, other.nickName, raid->damage});
         }
-    }
-    const auto damage = [raidSeq](const Account* a) { return RaidDamageDealt(*a, raidSeq); };
+    });
     std::stable_sort(attackers.begin(), attackers.end(),
-                     [&](const Account* a, const Account* b) { return damage(a) > damage(b); });
+                     [](const RaidAttacker& a, const RaidAttacker& b) { return a.damage > b.damage; });
     return attackers;
+}
+
+// The account's place among the attackers (1 for the most damage; past the last when it is none of them).
+std::size_t AttackerPlace(const std::vector<RaidAttacker>& attackers, const Account& account) {
+    return static_cast<std::size_t>(std::ranges::find(attackers, account.userNo, &RaidAttacker::userNo) -
+                                    attackers.begin());
 }
 
 std::string RaidDetailInfo(AccountStore& store, Account& account, const std::string& json) {
@@ -332,11 +345,10 @@ std::string RaidDetailInfo(AccountStore& store, Account& account, const std::str
         return Code(C::ERROR_RAID_REWARD_RAID_INFO);
     }
     WebPacket::RaidDetailInfoRecords::Response reply;
-    const std::vector<const Account*> attackers = RaidAttackers(store, request.RaidSeq);
+    const std::vector<RaidAttacker> attackers = RaidAttackers(store, request.RaidSeq);
     reply.info.TotalUser = static_cast<std::uint32_t>(attackers.size());
-    auto place = std::find(attackers.begin(), attackers.end(), &account);
-    reply.info.Rank =
-        place == attackers.end() ? 0 : static_cast<std::uint32_t>(place - attackers.begin() + 1);
+    const std::size_t place = AttackerPlace(attackers, account);
+    reply.info.Rank = place == attackers.size() ? 0 : static_cast<std::uint32_t>(place + 1);
     reply.info.Damage = RaidDamageDealt(account, request.RaidSeq);
     reply.info.TotalAttackCount = RaidAttackCount(account, request.RaidSeq);
     reply.info.IsRecvReward = account.modes.raidRewarded.count(request.RaidSeq) != 0;
@@ -347,12 +359,12 @@ std::string RaidRank(AccountStore& store, Account&, const std::string& json) {
     auto request = Read<WebPacket::RaidRankRecords::Request>(json);
     WebPacket::RaidRankRecords::Response reply;
     std::uint64_t rank = 0;
-    for (const Account* other : RaidAttackers(store, request.RaidSeq)) {
+    for (const RaidAttacker& other : RaidAttackers(store, request.RaidSeq)) {
         RaidRankingInfo row;
         row.rank = ++rank;
-        row.user_seq = other->userNo;
-        row.nick_name = other->nickName;
-        row.damage = RaidDamageDealt(*other, request.RaidSeq);
+        row.user_seq = other.userNo;
+        row.nick_name = other.nickName;
+        row.damage = other.damage;
         reply.raidRankList.push_back(std::move(row));
     }
     return Answer(reply);
@@ -388,9 +400,8 @@ std::string RaidReward(AccountStore& store, Account& account, const std::string&
     }
     // The reward goes to the post box (the answer carries none): one line of the difficulty's raid
     // currency, by the attacker's place among the boss's attackers.
-    const std::vector<const Account*> attackers = RaidAttackers(store, request.RaidSeq);
-    const auto place = static_cast<std::uint64_t>(std::find(attackers.begin(), attackers.end(), &account) -
-                                                  attackers.begin() + 1);
+    const std::vector<RaidAttacker> attackers = RaidAttackers(store, request.RaidSeq);
+    const auto place = static_cast<std::uint64_t>(AttackerPlace(attackers, account) + 1);
     const NRaidRewardData::Amount paid =
         RaidClaimReward(store.RaidRewards(), boss->difficulty, boss->level, place, attackers.size());
     std::vector<NetRewardData> rewards;

@@ -115,14 +115,21 @@ std::string SendList(AccountStore& store, Account& account, const std::string&) 
 }
 
 std::string RecommendList(AccountStore& store, Account& account, const std::string&) {
+    std::vector<std::uint64_t> candidates;
+    store.ForEachEntry([&](const AccountStore::Entry& other) {
+        if (other.userNo != account.userNo && !other.nickName.empty() &&
+            StateOf(account, other.userNo) == NFriendState::NotFriend) {
+            candidates.push_back(other.userNo);
+        }
+    });
+    // Only those recommended are read whole.
     std::vector<NetFriendInfo> list;
-    for (const Account& other : store.Accounts()) {
+    for (const std::uint64_t userNo : candidates) {
         if (list.size() >= FriendHandlers::kRecommendCount) {
             break;
         }
-        if (other.userNo != account.userNo && !other.nickName.empty() &&
-            StateOf(account, other.userNo) == NFriendState::NotFriend) {
-            list.push_back(Info(account, other, NFriendState::Recommand));
+        if (const Account* other = store.AccountAt(userNo)) {
+            list.push_back(Info(account, *other, NFriendState::Recommand));
         }
     }
     return ListAnswer<WebPacket::FriendRecommendListRecords::Response>(std::move(list));

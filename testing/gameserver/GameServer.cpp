@@ -624,9 +624,10 @@ void GameServer::SeedGuildWorld() {
 
 std::size_t GameServer::OwnAccountCount() const {
     std::lock_guard lock(m_Impl->mutex);
-    return m_Impl->accounts.League().rivals.size() +
-           static_cast<std::size_t>(
-               std::ranges::count_if(m_Impl->accounts.Accounts(), GuildHandlers::IsOwnAccount));
+    std::size_t own = m_Impl->accounts.League().rivals.size();
+    m_Impl->accounts.ForEachEntry(
+        [&own](const AccountStore::Entry& entry) { own += GuildHandlers::IsOwnAccount(entry) ? 1 : 0; });
+    return own;
 }
 
 std::size_t GameServer::AccountCount() const {

@@ -158,13 +158,14 @@ void PrepareApplicant(AccountStore& store) {
 // The applicant PrepareApplicant made ready.
 const Account* FreeApplicant(AccountStore& store) {
     GuildWorld& world = World(store);
-    for (const Account& account : store.Accounts()) {
-        if (account.socialId.starts_with(GuildHandlers::kApplicantIdPrefix) &&
-            !GuildOfUser(world, account.userNo)) {
-            return &account;
+    std::uint64_t free = 0;
+    store.ForEachEntry([&](const AccountStore::Entry& entry) {
+        if (free == 0 && entry.socialId.starts_with(GuildHandlers::kApplicantIdPrefix) &&
+            !GuildOfUser(world, entry.userNo)) {
+            free = entry.userNo;
         }
-    }
-    return nullptr;
+    });
+    return free == 0 ? nullptr : store.AccountAt(free);
 }
 
 GuildRecord* FindGuild(GuildWorld& world, std::uint64_t guildSeq) {
@@ -1630,9 +1631,8 @@ void GuildHandlers::Seed(AccountStore& store) {
     store.Save();
 }
 
-bool GuildHandlers::IsOwnAccount(const AccountStore::Account& account) {
-    return account.socialId.starts_with(guild_families::kKeeperIdPrefix) ||
-           account.socialId.starts_with(kApplicantIdPrefix);
+bool GuildHandlers::IsOwnId(std::string_view socialId) {
+    return socialId.starts_with(guild_families::kKeeperIdPrefix) || socialId.starts_with(kApplicantIdPrefix);
 }
 
 GuildWorld& GuildHandlers::WorldOf(AccountStore& store) {

@@ -39,7 +39,9 @@ public:
     // request, read or refusal, ever makes it.
     static void Seed(AccountStore& store);
     // Whether the account is one of the stand-in's own guild accounts (a keeper or an applicant).
-    static bool IsOwnAccount(const AccountStore::Account& account);
+    static bool IsOwnId(std::string_view socialId);
+    static bool IsOwnAccount(const AccountStore::Account& account) { return IsOwnId(account.socialId); }
+    static bool IsOwnAccount(const AccountStore::Entry& entry) { return IsOwnId(entry.socialId); }
 
     // The guild world (the seeded guild made on first use, for a store no server started), a guild by number
     // and a user's guild; for the castle and war families (GuildWarHandlers).

@@ -12,8 +12,8 @@
 #include "client/net/packets/modes/WebPacketInvadeWeaponEnhance.h"
 #include "client/net/packets/modes/WebPacketInvadeWeaponTroopChange.h"
 #include "engine/math/Saturate.h"
-#include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/GuildHandlers.h"
+#include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/MaterialStacks.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/ModeSupport.h"
@@ -61,27 +61,33 @@ void Produce(Account& account, const eng::DateTime& now) {
     modes.goldOre = static_cast<std::uint32_t>(std::min<std::int64_t>(modes.goldOre + made, limit));
 }
 
+bool ShieldedUntil(const eng::DateTime& shieldEnd, const eng::DateTime& now) {
+    return shieldEnd >= now;
+}
+
 bool Shielded(const Account& account, const eng::DateTime& now) {
-    return account.modes.invadeShieldEnd >= now;
+    return ShieldedUntil(account.modes.invadeShieldEnd, now);
 }
 
 // The closest base by league points among the other accounts whose shield has ended.
-const Account* UnshieldedOpponent(const AccountStore& store, const Account& account, const eng::DateTime& now) {
-    const Account* best = nullptr;
-    const auto distance = [&](const Account& other) {
-        return other.modes.pvpPoint > account.modes.pvpPoint ? other.modes.pvpPoint - account.modes.pvpPoint
-                                                             : account.modes.pvpPoint - other.modes.pvpPoint;
+const Account* UnshieldedOpponent(const AccountStore& store, const Account& account,
+                                  const eng::DateTime& now) {
+    const AccountStore::Entry* best = nullptr;
+    const auto distance = [&](const AccountStore::Entry& other) {
+        return other.pvpPoint > account.modes.pvpPoint ? other.pvpPoint - account.modes.pvpPoint
+                                                       : account.modes.pvpPoint - other.pvpPoint;
     };
-    for (const Account& other : store.Accounts()) {
+    store.ForEachEntry([&](const AccountStore::Entry& other) {
         // The seeded guild's keepers are the guild's cast, no base to invade.
-        if (other.userNo == account.userNo || Shielded(other, now) || GuildHandlers::IsOwnAccount(other)) {
-            continue;
+        if (other.userNo == account.userNo || ShieldedUntil(other.invadeShieldEnd, now) ||
+            GuildHandlers::IsOwnAccount(other)) {
+            return;
         }
         if (!best || distance(other) < distance(*best)) {
             best = &other;
         }
-    }
-    return best;
+    });
+    return best ? store.AccountAt(best->userNo) : nullptr;
 }
 
 // The account's own history entry of an invasion suffered with that number, or null.
@@ -163,11 +169,13 @@ std::uint32_t TakenOre(const Account& attacker, const Account* defender, std::ui
     if (!defender) {
         return 0;
     }
-    const auto share = static_cast<std::int64_t>(static_cast<double>(defender->modes.goldOre) *
-                                                 D::INVADE_GOLDORE_USER * std::min<int>(progress, 100) / 100.0);
-    const std::int64_t room =
-        NInvadeInven::GetGoldOreStorageMax(attacker.modes.mineEnhance) - static_cast<std::int64_t>(attacker.modes.goldOre);
-    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(std::min(share, room), 0, defender->modes.goldOre));
+    const auto share =
+        static_cast<std::int64_t>(static_cast<double>(defender->modes.goldOre) * D::INVADE_GOLDORE_USER *
+                                  std::min<int>(progress, 100) / 100.0);
+    const std::int64_t room = NInvadeInven::GetGoldOreStorageMax(attacker.modes.mineEnhance) -
+                              static_cast<std::int64_t>(attacker.modes.goldOre);
+    return static_cast<std::uint32_t>(
+        std::clamp<std::int64_t>(std::min(share, room), 0, defender->modes.goldOre));
 }
 
 std::string InvadeClear(AccountStore& store, Account& account, const std::string& json) {
@@ -205,11 +213,9 @@ std::string InvadeClear(AccountStore& store, Account& account, const std::string
     // History numbers run on from the highest any account holds, so that they stay unique across runs on
     // one account file.
     std::uint64_t nextSeq = 1;
-    for (const Account& holder : store.Accounts()) {
-        for (const NetInvadeHistory& kept : holder.modes.invadeHistory) {
-            nextSeq = std::max(nextSeq, kept.history_seq + 1);
-        }
-    }
+    store.ForEachEntry([&nextSeq](const AccountStore::Entry& holder) {
+        nextSeq = std::max(nextSeq, holder.invadeHistorySeq + 1);
+    });
     const auto entry = [&](const Account& owner, const Account* other, std::uint8_t type) {
         NetInvadeHistory history;
         history.history_seq = nextSeq++;
@@ -334,8 +340,9 @@ bool OwnsWeapon(const std::vector<NetInvadeWeapon>& owned, std::uint32_t tool) {
 }
 
 // Levels and enchants are paid per step in rubies or gold, an evolve in rubies or mithril (the account's
-// mithril stacks the request names, taken); a tool the account does not own, a step past the top or a short purse is refused with
-// nothing changed. The first growth stores the new base's tools with it, so that none of them is lost.
+// mithril stacks the request names, taken); a tool the account does not own, a step past the top or a short
+// purse is refused with nothing changed. The first growth stores the new base's tools with it, so that none
+// of them is lost.
 std::string InvadeWeaponEnhance(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::InvadeWeaponEnhanceRecords::Request>(json);
     std::vector<NetInvadeWeapon> weapons = OwnedWeapons(store, account);
@@ -358,7 +365,8 @@ std::string InvadeWeaponEnhance(AccountStore& store, Account& account, const std
                     (ruby ? D::INVADE_WEAPON_LEVEL_UP_RUBY : D::INVADE_WEAPON_LEVEL_UP_GOLD);
             break;
         case 1:
-            if (request.enhance_num == 0 || grown.enhance + request.enhance_num > D::INVADE_WEAPON_MAX_ENHANCE) {
+            if (request.enhance_num == 0 ||
+                grown.enhance + request.enhance_num > D::INVADE_WEAPON_MAX_ENHANCE) {
                 return Code(C::ERROR_INVADE_WEAPON_MAX_ENHANCE);
             }
             grown.enhance = static_cast<std::uint8_t>(grown.enhance + request.enhance_num);
@@ -383,9 +391,11 @@ std::string InvadeWeaponEnhance(AccountStore& store, Account& account, const std
         user.ruby -= static_cast<std::uint32_t>(price);
     } else if (request.enhance_type == 2) {
         // The named stacks must be the account's own mithril, exactly the price; they are taken.
-        const C code = material_stacks::CheckStacks(store, account, request.matList, NItemType::Mithril, price);
+        const C code =
+            material_stacks::CheckStacks(store, account, request.matList, NItemType::Mithril, price);
         if (code != C::OK) {
-            return Code(code == C::ERROR_NOT_ENOUGH_MATERIAL ? C::ERROR_INVADE_WEAPON_NOT_ENOUTH_MITHRIL : code);
+            return Code(code == C::ERROR_NOT_ENOUGH_MATERIAL ? C::ERROR_INVADE_WEAPON_NOT_ENOUTH_MITHRIL
+                                                             : code);
         }
         material_stacks::Spend(account, request.matList);
     } else {

@@ -18,8 +18,8 @@
 #include "client/net/packets/modes/WebPacketPvpStartGame.h"
 #include "client/net/packets/modes/WebPacketPvpThisWeeklyRank.h"
 #include "client/net/packets/modes/WebPacketPvpTierRank.h"
-#include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/GuildHandlers.h"
+#include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/LeagueRules.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/ModeSupport.h"
@@ -42,37 +42,30 @@ using mode_support::PvpTroop;
 using mode_support::ResultAttempt;
 namespace rules = league_rules;
 
-// The stored accounts by league points, highest first; equal points keep the store's order.
-std::vector<const Account*> ByPoints(const AccountStore& store) {
-    std::vector<const Account*> sorted;
-    for (const Account& account : store.Accounts()) {
-        sorted.push_back(&account);
-    }
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Account* a, const Account* b) {
-        return a->modes.pvpPoint > b->modes.pvpPoint;
-    });
+using Entry = AccountStore::Entry;
+
+// The stored accounts' entries by league points, highest first; equal points keep the store's order.
+std::vector<const Entry*> ByPoints(const AccountStore& store) {
+    std::vector<const Entry*> sorted;
+    store.ForEachEntry([&sorted](const Entry& entry) { sorted.push_back(&entry); });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Entry* a, const Entry* b) { return a->pvpPoint > b->pvpPoint; });
     return sorted;
 }
 
 // The title hero's table index: the chosen title hero, else the league troop's first.
 std::uint32_t TitleIndex(const Account& account) {
-    for (const NetCardInfo& hero : account.heroes) {
-        if (account.masterCardSeq != 0 && hero.card_seq == account.masterCardSeq) {
-            return hero.card_index;
-        }
-    }
-    const std::vector<NetCardInfo> troop = PvpTroop(account);
-    return troop.empty() ? 0 : troop.front().card_index;
+    return AccountStore::LeagueTitleIndex(account);
 }
 
-NetPvpRankingInfo RankRow(const Account& account, std::uint64_t rank) {
+NetPvpRankingInfo RankRow(const Entry& entry, std::uint64_t rank) {
     NetPvpRankingInfo row;
     row.rank = rank;
-    row.user_seq = account.userNo;
-    row.user_exp = account.userInfo.user_exp;
-    row.lp_point = account.modes.pvpPoint;
-    row.master_card_index = TitleIndex(account);
-    row.nick_name = account.nickName;
+    row.user_seq = entry.userNo;
+    row.user_exp = entry.userExp;
+    row.lp_point = entry.pvpPoint;
+    row.master_card_index = entry.leagueTitle;
+    row.nick_name = entry.nickName;
     return row;
 }
 
@@ -81,9 +74,9 @@ template <class Keep>
 std::vector<std::optional<NetPvpRankingInfo>> Ranking(const AccountStore& store, Keep keep) {
     std::vector<std::optional<NetPvpRankingInfo>> rows;
     std::uint64_t rank = 0;
-    for (const Account* account : ByPoints(store)) {
-        if (keep(*account)) {
-            rows.emplace_back(RankRow(*account, ++rank));
+    for (const Entry* entry : ByPoints(store)) {
+        if (keep(*entry)) {
+            rows.emplace_back(RankRow(*entry, ++rank));
         }
     }
     return rows;
@@ -93,12 +86,12 @@ std::vector<std::optional<NetPvpRankingInfo>> Ranking(const AccountStore& store,
 std::uint64_t PlaceOf(const AccountStore& store, const Account& account, bool sameGroupOnly) {
     const TierGroup group = store.League().GroupOf(account.modes.pvpPoint);
     std::uint64_t above = 0;
-    for (const Account& other : store.Accounts()) {
-        if (other.modes.pvpPoint > account.modes.pvpPoint &&
-            (!sameGroupOnly || store.League().GroupOf(other.modes.pvpPoint) == group)) {
+    store.ForEachEntry([&](const Entry& other) {
+        if (other.pvpPoint > account.modes.pvpPoint &&
+            (!sameGroupOnly || store.League().GroupOf(other.pvpPoint) == group)) {
             ++above;
         }
-    }
+    });
     return above + 1;
 }
 
@@ -235,21 +228,22 @@ std::string PvpSeasonReward(AccountStore& store, Account& account, const std::st
 template <class Records>
 std::string WeeklyRanking(AccountStore& store, Account&, const std::string&) {
     typename Records::Response reply;
-    reply.rank_list = Ranking(store, [](const Account&) { return true; });
+    reply.rank_list = Ranking(store, [](const Entry&) { return true; });
     return Answer(reply);
 }
 
 // The stand-in's players have no friends: the friend ranking holds the player alone.
 std::string PvpFriendRank(AccountStore& store, Account& account, const std::string&) {
     WebPacket::PvpFriendRankRecords::Response reply;
-    reply.rank_list = Ranking(store, [&](const Account& other) { return &other == &account; });
+    reply.rank_list = Ranking(store, [&](const Entry& other) { return other.userNo == account.userNo; });
     return Answer(reply);
 }
 
 std::string PvpMyRank(AccountStore& store, Account& account, const std::string&) {
     WebPacket::PvpMyRankRecords::Response reply;
-    const std::vector<const Account*> sorted = ByPoints(store);
-    const auto at = std::find(sorted.begin(), sorted.end(), &account);
+    const std::vector<const Entry*> sorted = ByPoints(store);
+    const auto at = std::find_if(sorted.begin(), sorted.end(),
+                                 [&](const Entry* e) { return e->userNo == account.userNo; });
     const std::uint64_t place = static_cast<std::uint64_t>(at - sorted.begin());
     for (std::uint64_t i = 0; i < sorted.size(); ++i) {
         if (i + rules::kAroundMe >= place && i <= place + rules::kAroundMe) {
@@ -263,8 +257,8 @@ std::string PvpTierRank(AccountStore& store, Account& account, const std::string
     const auto request = Read<WebPacket::PvpTierRankRecords::Request>(json);
     const TierGroup group = request.tierGroup == TierGroup::None ? TierGroup::Brons : request.tierGroup;
     WebPacket::PvpTierRankRecords::Response reply;
-    reply.rank_list = Ranking(
-        store, [&](const Account& other) { return store.League().GroupOf(other.modes.pvpPoint) == group; });
+    reply.rank_list =
+        Ranking(store, [&](const Entry& other) { return store.League().GroupOf(other.pvpPoint) == group; });
     for (const auto& row : reply.rank_list) {
         if (row && row->user_seq == account.userNo) {
             reply.myTierRank = row->rank;
@@ -348,19 +342,29 @@ std::string PvpSelectMatch(AccountStore& store, Account& account, const std::str
     if (request.is_ruby != 0 && user.ruby < NConstantsCS::Pvp::PVP_SELECTMATCH_DECREASERUBY) {
         return Code(C::ERROR_NOT_ENOUGH_RUBY);
     }
-    std::vector<const Account*> rivals;
-    for (const Account& other : store.Accounts()) {
+    std::vector<const Entry*> near;
+    store.ForEachEntry([&](const Entry& other) {
         // The seeded guild's keepers are the guild's cast, no league rivals.
-        if (&other != &account && !PvpTroop(other).empty() && !GuildHandlers::IsOwnAccount(other)) {
-            rivals.push_back(&other);
+        if (other.userNo != account.userNo && other.leagueTroop && !GuildHandlers::IsOwnAccount(other)) {
+            near.push_back(&other);
+        }
+    });
+    auto distance = [&](const Entry* a) {
+        return a->pvpPoint > account.modes.pvpPoint ? a->pvpPoint - account.modes.pvpPoint
+                                                    : account.modes.pvpPoint - a->pvpPoint;
+    };
+    std::stable_sort(near.begin(), near.end(),
+                     [&](const Entry* a, const Entry* b) { return distance(a) < distance(b); });
+    // Only the nearest are read whole.
+    std::vector<const Account*> rivals;
+    for (const Entry* other : near) {
+        if (rivals.size() == rules::kOfferSize) {
+            break;
+        }
+        if (const Account* read = store.AccountAt(other->userNo)) {
+            rivals.push_back(read);
         }
     }
-    auto distance = [&](const Account* a) {
-        return a->modes.pvpPoint > account.modes.pvpPoint ? a->modes.pvpPoint - account.modes.pvpPoint
-                                                          : account.modes.pvpPoint - a->modes.pvpPoint;
-    };
-    std::stable_sort(rivals.begin(), rivals.end(),
-                     [&](const Account* a, const Account* b) { return distance(a) < distance(b); });
     if (request.is_ruby != 0) {
         user.ruby -= NConstantsCS::Pvp::PVP_SELECTMATCH_DECREASERUBY;
     }

@@ -54,20 +54,27 @@ Entry EntryOf(const AccountStore::Account& owner, const NetCardInfo& hero) {
 }  // namespace
 
 std::vector<NetMercenaryRankInfo> Ranking(const AccountStore& store) {
-    std::vector<NetMercenaryRankInfo> ranking;
-    for (const AccountStore::Account& account : store.Accounts()) {
-        const NetCardInfo* hero = LentHero(account.heroes);
-        if (!hero) {
-            continue;
+    // The lenders by their entries, most hired first (then by number); only the ranked are read whole.
+    std::vector<const AccountStore::Entry*> lenders;
+    store.ForEachEntry([&lenders](const AccountStore::Entry& entry) {
+        if (entry.lends) {
+            lenders.push_back(&entry);
         }
-        NetMercenaryRankInfo& entry = ranking.emplace_back(EntryOf<NetMercenaryRankInfo>(account, *hero));
-        entry.hired_cnt = account.modes.mercenary.totalHired;
-    }
-    std::sort(ranking.begin(), ranking.end(), [](const NetMercenaryRankInfo& a, const NetMercenaryRankInfo& b) {
-        return a.hired_cnt != b.hired_cnt ? a.hired_cnt > b.hired_cnt : a.user_seq < b.user_seq;
     });
-    if (ranking.size() > kRankSize) {
-        ranking.resize(kRankSize);
+    std::sort(lenders.begin(), lenders.end(), [](const AccountStore::Entry* a, const AccountStore::Entry* b) {
+        return a->hired != b->hired ? a->hired > b->hired : a->userNo < b->userNo;
+    });
+    std::vector<NetMercenaryRankInfo> ranking;
+    for (const AccountStore::Entry* lender : lenders) {
+        if (ranking.size() == kRankSize) {
+            break;
+        }
+        const AccountStore::Account* account = store.AccountAt(lender->userNo);
+        if (const NetCardInfo* hero = account ? LentHero(account->heroes) : nullptr) {
+            NetMercenaryRankInfo& entry =
+                ranking.emplace_back(EntryOf<NetMercenaryRankInfo>(*account, *hero));
+            entry.hired_cnt = account->modes.mercenary.totalHired;
+        }
     }
     return ranking;
 }
@@ -78,10 +85,16 @@ std::vector<NetFriendMercenaryInfo> FriendsLending(const AccountStore& store, st
     if (!viewer) {
         return list;
     }
-    for (const AccountStore::Account& account : store.Accounts()) {
-        const NetCardInfo* hero = LentHero(account.heroes);
-        if (hero && viewer->social.friends.count(account.userNo) != 0) {
-            list.push_back(EntryOf<NetFriendMercenaryInfo>(account, *hero));
+    std::vector<std::uint64_t> lending;
+    store.ForEachEntry([&](const AccountStore::Entry& entry) {
+        if (entry.lends && viewer->social.friends.count(entry.userNo) != 0) {
+            lending.push_back(entry.userNo);
+        }
+    });
+    for (const std::uint64_t friendNo : lending) {
+        const AccountStore::Account* account = store.AccountAt(friendNo);
+        if (const NetCardInfo* hero = account ? LentHero(account->heroes) : nullptr) {
+            list.push_back(EntryOf<NetFriendMercenaryInfo>(*account, *hero));
         }
     }
     return list;

@@ -108,21 +108,21 @@ NetGameResultInfo GrantStageClear(AccountStore& store, Account& account, const M
 }
 
 const Account* Opponent(const AccountStore& store, const Account& account) {
-    const Account* best = nullptr;
-    for (const Account& other : store.Accounts()) {
+    const AccountStore::Entry* best = nullptr;
+    const auto distance = [&](const AccountStore::Entry& a) {
+        return a.pvpPoint > account.modes.pvpPoint ? a.pvpPoint - account.modes.pvpPoint
+                                                   : account.modes.pvpPoint - a.pvpPoint;
+    };
+    store.ForEachEntry([&](const AccountStore::Entry& other) {
         // The seeded guild's keepers are the guild's cast, no opponent of the other modes.
-        if (&other == &account || GuildHandlers::IsOwnAccount(other)) {
-            continue;
+        if (other.userNo == account.userNo || GuildHandlers::IsOwnAccount(other)) {
+            return;
         }
-        auto distance = [&](const Account& a) {
-            return a.modes.pvpPoint > account.modes.pvpPoint ? a.modes.pvpPoint - account.modes.pvpPoint
-                                                             : account.modes.pvpPoint - a.modes.pvpPoint;
-        };
         if (!best || distance(other) < distance(*best)) {
             best = &other;
         }
-    }
-    return best;
+    });
+    return best ? store.AccountAt(best->userNo) : nullptr;
 }
 
 std::vector<NetCardInfo> PvpTroop(const Account& account) {

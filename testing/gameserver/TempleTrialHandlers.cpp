@@ -121,7 +121,8 @@ void KeepRoadTrialStates(Account& account, std::uint16_t gate,
 
 std::string RoadTrialClearGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::RoadTrialClearGameRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(store, account, request.gameResult.gameKey, {"RoadTrialStartGame"});
+    ModeState::Attempt* attempt =
+        ResultAttempt(store, account, request.gameResult.gameKey, {"RoadTrialStartGame"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
@@ -396,10 +397,10 @@ void SettleSeason(const AccountStore& store, Account& account, const TempleSeaso
     if (modes.deathTempleLp > 0) {
         std::uint64_t rank = 1;
         std::uint64_t ranked = 0;
-        for (const Account& other : store.Accounts()) {
-            ranked += other.modes.deathTempleLp > 0 ? 1 : 0;
-            rank += other.modes.deathTempleLp > modes.deathTempleLp ? 1 : 0;
-        }
+        store.ForEachEntry([&](const AccountStore::Entry& other) {
+            ranked += other.deathTempleLp > 0 ? 1 : 0;
+            rank += other.deathTempleLp > modes.deathTempleLp ? 1 : 0;
+        });
         if (const TempleRewardRules::Row* row = store.TempleRewards().ForPlace(rank, ranked)) {
             modes.deathTempleSeasonReward = static_cast<std::uint32_t>(modes.deathTempleSeasonId);
             modes.deathTempleSeasonRewardData = row->id;
@@ -448,9 +449,9 @@ NetDeathTempleInfo DeathTempleRecord(const AccountStore& store, const Account& a
     info.dt_point = account.modes.deathTempleBest;
     // The rank among the stored accounts by league points (ties share the better place).
     std::uint64_t rank = 1;
-    for (const Account& other : store.Accounts()) {
-        rank += other.modes.deathTempleLp > account.modes.deathTempleLp ? 1 : 0;
-    }
+    store.ForEachEntry([&](const AccountStore::Entry& other) {
+        rank += other.deathTempleLp > account.modes.deathTempleLp ? 1 : 0;
+    });
     info.my_rank = rank;
     info.my_tier_rank = rank;
     return info;
@@ -517,7 +518,8 @@ std::string DeathTempleWaveClear(AccountStore&, Account& account, const std::str
 
 std::string DeathTemplelClearGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::DeathTemplelClearGameRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(store, account, request.result.gameKey, {"DeathTempleStartGame"});
+    ModeState::Attempt* attempt =
+        ResultAttempt(store, account, request.result.gameKey, {"DeathTempleStartGame"});
     if (!attempt) {
         return Code(C::ERROR_DEATH_TEMPLE_CLEAR_GAME_KEY);
     }
@@ -560,32 +562,32 @@ std::string DeathTemplelClearGame(AccountStore& store, Account& account, const s
 // Type 0 ranks the tier group asked, the others every account; by league points, then best points.
 std::string DeathTempleRank(AccountStore& store, Account&, const std::string& json) {
     auto request = Read<WebPacket::DeathTempleRankRecords::Request>(json);
-    std::vector<const Account*> sorted;
-    for (const Account& other : store.Accounts()) {
-        if (request.type == 0 &&
-            NDataManager::FindPvpTierGroupByLP(other.modes.deathTempleLp) != request.tier &&
+    using Entry = AccountStore::Entry;
+    std::vector<const Entry*> sorted;
+    store.ForEachEntry([&](const Entry& other) {
+        if (request.type == 0 && NDataManager::FindPvpTierGroupByLP(other.deathTempleLp) != request.tier &&
             !(request.tier == TierGroup::Brons &&
-              NDataManager::FindPvpTierGroupByLP(other.modes.deathTempleLp) == TierGroup::None)) {
-            continue;
+              NDataManager::FindPvpTierGroupByLP(other.deathTempleLp) == TierGroup::None)) {
+            return;
         }
         sorted.push_back(&other);
-    }
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Account* a, const Account* b) {
-        if (a->modes.deathTempleLp != b->modes.deathTempleLp) {
-            return a->modes.deathTempleLp > b->modes.deathTempleLp;
+    });
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Entry* a, const Entry* b) {
+        if (a->deathTempleLp != b->deathTempleLp) {
+            return a->deathTempleLp > b->deathTempleLp;
         }
-        return a->modes.deathTempleBest > b->modes.deathTempleBest;
+        return a->deathTempleBest > b->deathTempleBest;
     });
     WebPacket::DeathTempleRankRecords::Response reply;
     reply.rank_list.emplace();
     std::uint64_t rank = 0;
-    for (const Account* other : sorted) {
+    for (const Entry* other : sorted) {
         NetDeathTempleRankingInfo row;
         row.rank = ++rank;
         row.user_seq = other->userNo;
         row.nick_name = other->nickName;
-        row.user_exp = other->userInfo.user_exp;
-        row.death_point = other->modes.deathTempleLp;
+        row.user_exp = other->userExp;
+        row.death_point = other->deathTempleLp;
         reply.rank_list->emplace_back(std::move(row));
     }
     return Answer(reply);

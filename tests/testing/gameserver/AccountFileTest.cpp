@@ -382,7 +382,7 @@ TEST_F(AccountFileStoreTest, AFileOfTheFirstFormKeepsItsIdentitiesAndTakesTheSta
     EXPECT_EQ(account->push, 3);
     EXPECT_EQ(account->userInfo.gold, 50'000u);
     EXPECT_EQ(account->heroes.size(), 1u);
-    EXPECT_EQ(Stored(File()), AccountFile::Encode(store.Accounts(), store.Shared()))
+    EXPECT_EQ(Stored(File()), AccountFile::Encode(store.AccountsForTest(), store.Shared()))
         << "imported in the current form";
     EXPECT_FALSE(fs::exists(Json()));
     EXPECT_NE(Read(Json() + ".imported").find("\"Old\""), std::string::npos) << "kept aside as it was";
@@ -547,15 +547,25 @@ TEST_F(AccountFileStoreTest, ASpoiledRowIsSetAsideAloneAndTheOthersAreServed) {
         std::uint32_t version = 0;
         ASSERT_EQ(database.Open(File(), version, error),
                   testing_gameserver::AccountDatabase::Opened::Current);
-        ASSERT_TRUE(database.Begin(error) && database.PutAccount(1002, "guest-2", spoiled, error) &&
+        // The row's text is spoiled, its entry (keys and figures) still reads.
+        std::string entry;
+        ASSERT_TRUE(database.ReadEntries(
+            [&entry](std::uint64_t userNo, std::string_view text) {
+                entry = userNo == 1002 ? std::string(text) : entry;
+            },
+            error));
+        ASSERT_TRUE(database.Begin(error) && database.PutAccount(1002, "guest-2", spoiled, entry, error) &&
                     database.Commit(error))
             << error;
     }
     eng::testing::LogCapture log;
     AccountStore store;
     ASSERT_TRUE(store.SetFile(File(), error)) << error;
-    EXPECT_EQ(store.Count(), 1u);
+    EXPECT_FALSE(fs::exists(File() + ".spoiled")) << "the start reads the entries alone";
     EXPECT_TRUE(store.FindBySocialId("guest-1"));
+    EXPECT_EQ(store.FindBySocialId("guest-2"), nullptr) << "met at its first use: answered as unknown";
+    EXPECT_EQ(store.FindBySocialId("guest-2"), nullptr) << "and dropped";
+    EXPECT_EQ(store.Count(), 1u);
     EXPECT_EQ(Read(File() + ".spoiled"), spoiled) << "kept whole";
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "account guest-2 of " + File()));
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "userInfo.ruby"));
@@ -617,19 +627,19 @@ TEST_F(AccountFileStoreTest, ADatabaseOfANewerFormatIsRefusedAndLeftAsItIs) {
         testing_gameserver::AccountDatabase database;
         std::uint32_t version = 0;
         ASSERT_EQ(database.Open(File(), version, error), testing_gameserver::AccountDatabase::Opened::Fresh);
-        ASSERT_TRUE(database.Begin(error) && database.PutVersion(AccountFile::kFormatVersion + 1, error) &&
-                    database.PutAccount(1001, "guest-1", R"({"userNo":1001,"later":{}})", error) &&
+        ASSERT_TRUE(database.Begin(error) &&
+                    database.PutVersion(testing_gameserver::AccountDatabase::kFormatVersion + 1, error) &&
+                    database.PutAccount(1001, "guest-1", R"({"userNo":1001,"later":{}})", "{}", error) &&
                     database.Commit(error))
             << error;
     }
     const std::string before = Read(File());
     AccountStore store;
     EXPECT_FALSE(store.SetFile(File(), error));
-    EXPECT_NE(error.find(File() + " is of format version " + std::to_string(AccountFile::kFormatVersion + 1)),
-              std::string::npos)
+    const std::uint32_t form = testing_gameserver::AccountDatabase::kFormatVersion;
+    EXPECT_NE(error.find(File() + " is of format version " + std::to_string(form + 1)), std::string::npos)
         << error;
-    EXPECT_NE(error.find("this stand-in's " + std::to_string(AccountFile::kFormatVersion)), std::string::npos)
-        << error;
+    EXPECT_NE(error.find("this stand-in's " + std::to_string(form)), std::string::npos) << error;
     store.Answer("UserLogin", "{\"social_id\":\"guest-2\"}", "host");
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(Read(File()), before);
@@ -658,7 +668,7 @@ protected:
     std::string FileText() const { return Stored(File()); }
     // The whole store as its file would hold it.
     static std::string Whole(const AccountStore& store) {
-        return AccountFile::Encode(store.Accounts(), store.Shared());
+        return AccountFile::Encode(store.AccountsForTest(), store.Shared());
     }
     // A store on the file with two players, "p" (signed in) and "q", saved.
     void Open(AccountStore& store) {

@@ -174,7 +174,7 @@ TEST_F(AdventureRulesTest, AClearSentAgainAsItWasGetsTheSameAnswerAndGrantsOnce)
     // The account in the store, found by its session key as a request reaches the server.
     m_Store.SetUserInfo("p", m_Account.userInfo);
     m_Store.SetHeroes("p", m_Account.heroes);
-    AccountStore::Account* stored = m_Store.FindByUserNo(m_Store.Accounts().front().userNo);
+    AccountStore::Account* stored = m_Store.FindByUserNo(m_Store.AccountsForTest().front().userNo);
     ASSERT_NE(stored, nullptr);
     const auto start = Start(kStage);
     ASSERT_FALSE(start.game_key.empty());

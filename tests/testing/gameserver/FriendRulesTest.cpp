@@ -153,10 +153,11 @@ TEST_F(FriendRulesTest, ARequestOrAnAcceptPastAFriendLimitIsRefused) {
             }
         }
         const std::string before =
-            testing_gameserver::AccountFile::Encode(m_Store.Accounts(), m_Store.Shared());
+            testing_gameserver::AccountFile::Encode(m_Store.AccountsForTest(), m_Store.Shared());
         EXPECT_EQ(accept ? Relation("cid", c.packet, "ann") : Relation("ann", c.packet, "cid"), c.code);
         if (c.code != C::OK) {
-            EXPECT_EQ(testing_gameserver::AccountFile::Encode(m_Store.Accounts(), m_Store.Shared()), before);
+            EXPECT_EQ(testing_gameserver::AccountFile::Encode(m_Store.AccountsForTest(), m_Store.Shared()),
+                      before);
         }
     }
 }

@@ -80,7 +80,7 @@ public:
         return reply.guild_seq;
     }
     std::string State() {
-        return testing_gameserver::AccountFile::Encode(m_Store.Accounts(), m_Store.Shared());
+        return testing_gameserver::AccountFile::Encode(m_Store.AccountsForTest(), m_Store.Shared());
     }
     // Sends a table of cases in order: each gets its code, and a refusal leaves the saved state as it was.
     template <typename Cases>

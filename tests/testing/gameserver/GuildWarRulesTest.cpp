@@ -95,7 +95,7 @@ public:
             .guild_seq;
     }
     std::string State() {
-        return testing_gameserver::AccountFile::Encode(m_Store.Accounts(), m_Store.Shared());
+        return testing_gameserver::AccountFile::Encode(m_Store.AccountsForTest(), m_Store.Shared());
     }
     S WarState() { return GuildWarHandlers::WarStateOf(m_Store, m_Guild); }
     void Pass(double seconds) { m_Now = m_Now.AddSeconds(seconds); }

@@ -134,7 +134,7 @@ public:
     }
     std::string Saved() const {
         std::string saved;
-        for (const Account& account : store.Accounts()) {
+        for (const Account& account : store.AccountsForTest()) {
             saved += test_support::SavedState(store, account);
         }
         return saved;

@@ -61,7 +61,7 @@ public:
         return GuildHandlers::Answer(m_Store, packet, Json(request)).value_or("");
     }
     std::string State() {
-        return testing_gameserver::AccountFile::Encode(m_Store.Accounts(), m_Store.Shared());
+        return testing_gameserver::AccountFile::Encode(m_Store.AccountsForTest(), m_Store.Shared());
     }
 
     using GuildHandlers = testing_gameserver::GuildHandlers;

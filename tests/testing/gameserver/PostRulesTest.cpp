@@ -217,11 +217,11 @@ TEST_F(PostRulesTest, ALetterGoesIntoTheBoxOfAFriendOrAGuildMember) {
         {std::to_string(full->userNo), "hi", WebResultCode::ERROR_POST_MAX}};
     for (const Case& c : refused) {
         SCOPED_TRACE(c.friendSeq);
-        const std::string before = AccountFile::Encode(m_Store.Accounts(), m_Store.Shared());
+        const std::string before = AccountFile::Encode(m_Store.AccountsForTest(), m_Store.Shared());
         request.friend_seq = c.friendSeq;
         request.post_text = c.text;
         Ask<ResponsePacketHeader>("PostSend", request, c.code);
-        EXPECT_EQ(AccountFile::Encode(m_Store.Accounts(), m_Store.Shared()), before);
+        EXPECT_EQ(AccountFile::Encode(m_Store.AccountsForTest(), m_Store.Shared()), before);
     }
     guild.info.guild_seq = 78;
     guild.members = {};

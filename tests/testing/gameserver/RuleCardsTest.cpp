@@ -189,7 +189,9 @@ public:
     }
     Account& Of(const char* who) { return *m_Store->FindByUserNo(m_Store->FindBySocialId(who)->userNo); }
     std::string No(const char* who) { return std::to_string(Of(who).userNo); }
-    std::string Saved() const { return gs::AccountFile::Encode(m_Store->Accounts(), m_Store->Shared()); }
+    std::string Saved() const {
+        return gs::AccountFile::Encode(m_Store->AccountsForTest(), m_Store->Shared());
+    }
     // The answer of whichever family answers the packet, as the game (or trade) server dispatches it.
     std::string Answer(const char* who, const std::string& packet, const std::string& members) {
         const std::string json = std::string("{\"session_key\":\"key-") + who + "\"" +
