@@ -739,6 +739,9 @@ bool AccountStore::ReadDatabase(std::string& error) {
             eng::Log::Warning("stand-in accounts: the entry of user {} of {} names no account ({}); dropped",
                               entry.userNo, m_File, reason);
         } else if (ReadRowText(text, entry.userNo, account, bad)) {
+            eng::Log::Warning(
+                "stand-in accounts: the entry of user {} of {} does not read; made again from its row",
+                entry.userNo, m_File);
             entry = EntryOf(account);
             remade.push_back(entry);
             continue;

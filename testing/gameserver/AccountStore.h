@@ -209,6 +209,8 @@ public:
             }
         }
     }
+    // How many accounts are held decoded (a test's look at the bound).
+    std::size_t DecodedCount() const { return m_DecodedOrder.size(); }
     // Every account decoded, in the order made: a test's look at the whole store (it reads every row).
     std::vector<Account> AccountsForTest() const;
     // The account's kind as the login tells it: developer-platform accounts are staff (QA), guests guests.

@@ -13,6 +13,7 @@
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/FieldCount.h"
+#include "testing/gameserver/FriendHandlers.h"
 #include "testing/gameserver/GameServer.h"
 #include "testing/gameserver/LocalPeers.h"
 #include "testing/gameserver/ModeHandlers.h"
@@ -575,6 +576,176 @@ TEST_F(AccountFileStoreTest, ASpoiledRowIsSetAsideAloneAndTheOthersAreServed) {
     ASSERT_TRUE(reread.SetFile(File(), error)) << error;
     EXPECT_EQ(reread.Count(), 2u);
     EXPECT_FALSE(fs::exists(File() + ".spoiled-2")) << "the row left the database once set aside";
+}
+
+// An entry the start cannot take (a database of the form before the entries, whose entries are not there
+// or not its accounts', or one entry that does not read) is made again from the account's row, read once,
+// and written back: the account is found by its keys as its row holds them, and the next start reads the
+// entries alone.
+TEST_F(AccountFileStoreTest, AnEntryTheStartCannotTakeIsMadeAgainFromItsRow) {
+    struct Case {
+        const char* name;
+        std::uint32_t version;
+        std::string entry;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"the former form", 2, R"({"userNo":1001,"nickName":"Stale"})", "are given their entries"},
+        {"an entry that does not read", testing_gameserver::AccountDatabase::kFormatVersion,
+         R"({"userNo":"1001"})", "the entry of user 1001 of"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(m_Root);
+        fs::create_directories(m_Root);
+        std::string error;
+        {
+            AccountStore store;
+            ASSERT_TRUE(store.SetFile(File(), error)) << error;
+            store.Change("guest-1", [](AccountStore::Account& account) { account.nickName = "Old"; });
+        }
+        {
+            testing_gameserver::AccountDatabase database;
+            std::uint32_t version = 0;
+            ASSERT_EQ(database.Open(File(), version, error),
+                      testing_gameserver::AccountDatabase::Opened::Current);
+            ASSERT_TRUE(database.Begin(error) && database.PutEntry(1001, c.entry, error) &&
+                        database.PutVersion(c.version, error) && database.Commit(error))
+                << error;
+        }
+        {
+            eng::testing::LogCapture log;
+            AccountStore store;
+            ASSERT_TRUE(store.SetFile(File(), error)) << error;
+            EXPECT_TRUE(log.Contains(c.logged));
+            ASSERT_NE(store.FindByNickName("Old"), nullptr);
+            EXPECT_EQ(store.FindByNickName("Old")->socialId, "guest-1");
+            EXPECT_EQ(store.FindByNickName("Stale"), nullptr);
+            EXPECT_EQ(store.Count(), 1u);
+        }
+        eng::testing::LogCapture log;
+        AccountStore again;
+        ASSERT_TRUE(again.SetFile(File(), error)) << error;
+        EXPECT_FALSE(log.Contains(c.logged)) << "written back";
+        EXPECT_EQ(again.DecodedCount(), 0u) << "the entries alone are read";
+        EXPECT_NE(again.FindByNickName("Old"), nullptr);
+        testing_gameserver::AccountDatabase database;
+        std::uint32_t version = 0;
+        database.Open(File(), version, error);
+        EXPECT_EQ(version, testing_gameserver::AccountDatabase::kFormatVersion);
+    }
+}
+
+// The walks over every account read the entries: a store started on the database (no account decoded)
+// answers them as the store that wrote it.
+TEST_F(AccountFileStoreTest, TheWalksOverEveryAccountAnswerFromTheEntriesAsTheStoreThatWroteThem) {
+    const auto fill = [](AccountStore::Account& account, std::uint32_t i) {
+        account.nickName = "Player " + std::to_string(i);
+        account.userInfo.user_exp = 100 * i;
+        account.modes.pvpPoint = 10 * (i % 3) + i;
+        account.modes.deathTempleLp = 5 * (i % 2);
+        account.modes.deathTempleBest = i;
+        NetCardInfo hero(1000u + i);
+        hero.card_seq = 1;
+        hero.SetDeckSlotPos(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1, 1);
+        hero.is_mercenary = i % 2 == 0 ? 1 : 0;
+        account.heroes = {hero};
+        account.modes.mercenary.totalHired = i;
+        if (i % 2 == 1) {
+            account.modes.raidAttacks[7] = 1;
+            account.modes.raidDamage[7] = 1000 - 100 * i;
+        }
+        NetInvadeHistory history;
+        history.history_seq = 20 + i;
+        account.modes.invadeHistory = {history};
+        // Friends with the even ones: the others are recommended.
+        for (std::uint64_t other = 1002; other <= 1006; other += 2) {
+            if (other != account.userNo) {
+                account.social.friends[other] = eng::DateTime::MinValue();
+            }
+        }
+    };
+    std::string error;
+    const std::vector<std::pair<std::string, std::string>> looks = {
+        {"PvpThisWeeklyRank", "{}"},
+        {"PvpMyRank", "{}"},
+        {"PvpTierRank", "{}"},
+        {"DeathTempleRank", R"({"type":1})"},
+        {"RaidRank", R"({"RaidSeq":7})"},
+        {"MercenaryRankInfo", "{}"},
+        {"FriendMercenaryList", "{}"},
+        {"FriendRecommendList", "{}"},
+    };
+    const auto answers = [&looks](AccountStore& store) {
+        const std::string session = store.FindBySocialId("p1")->sessionKey;
+        std::string all;
+        for (const auto& [packet, members] : looks) {
+            const std::string json = "{\"session_key\":\"" + session + "\"," + members.substr(1);
+            const std::string body = members == "{}" ? "{\"session_key\":\"" + session + "\"}" : json;
+            std::optional<std::string> answer = testing_gameserver::ModeHandlers::Answer(store, packet, body);
+            if (!answer) {
+                answer = testing_gameserver::FriendHandlers::Answer(store, packet, body);
+            }
+            all += packet + ": " + answer.value_or("none") + "\n";
+        }
+        return all;
+    };
+    std::string written;
+    {
+        AccountStore store;
+        ASSERT_TRUE(store.SetFile(File(), error)) << error;
+        for (std::uint32_t i = 1; i <= 6; ++i) {
+            store.Answer("UserLogin", "{\"social_id\":\"p" + std::to_string(i) + "\"}", "host");
+            store.Change("p" + std::to_string(i), [&](AccountStore::Account& account) { fill(account, i); });
+        }
+        written = answers(store);
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_NE(written.find("Player 5"), std::string::npos) << written;
+    EXPECT_EQ(written.find(": none"), std::string::npos) << written;
+    AccountStore reopened;
+    ASSERT_TRUE(reopened.SetFile(File(), error)) << error;
+    EXPECT_EQ(reopened.DecodedCount(), 0u);
+    EXPECT_EQ(answers(reopened), written);
+}
+
+// Past its bound the store drops the unchanged accounts it decoded, after the request that read them: an
+// account handed out during a request stays as it is until the request's end, and one dropped is read again
+// whole (its changes with it) when next asked for.
+TEST_F(AccountFileStoreTest, DecodedAccountsPastTheBoundAreDroppedAfterTheRequestAndReadAgainWhole) {
+    constexpr std::size_t kMany = AccountStore::kDecodedAccounts + 40;
+    std::string error;
+    {
+        AccountStore store;
+        for (std::size_t i = 0; i < kMany; ++i) {
+            store.SetUserInfo("u" + std::to_string(i), NetUserInfo{});
+        }
+        ASSERT_TRUE(store.SetFile(File(), error)) << error;
+        EXPECT_EQ(store.DecodedCount(), AccountStore::kDecodedAccounts) << "the start's own commit trims";
+    }
+    AccountStore store;
+    ASSERT_TRUE(store.SetFile(File(), error)) << error;
+    ASSERT_EQ(store.Count(), kMany);
+    store.BeginRequest();
+    std::vector<const AccountStore::Account*> handed;
+    for (std::size_t i = 0; i < kMany; ++i) {
+        handed.push_back(store.FindBySocialId("u" + std::to_string(i)));
+        ASSERT_NE(handed.back(), nullptr);
+    }
+    AccountStore::Account* first = store.FindByUserNo(handed.front()->userNo);
+    first->push = 1;
+    EXPECT_EQ(store.DecodedCount(), kMany) << "none dropped inside the request";
+    for (std::size_t i = 0; i < kMany; ++i) {
+        EXPECT_EQ(handed[i]->socialId, "u" + std::to_string(i));
+    }
+    store.EndRequest("{}", "PushOption");
+    EXPECT_EQ(store.DecodedCount(), AccountStore::kDecodedAccounts);
+    const AccountStore::Account* read = store.FindBySocialId("u0");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->push, 1);
+    AccountStore reopened;
+    ASSERT_TRUE(reopened.SetFile(File(), error)) << error;
+    EXPECT_EQ(reopened.FindBySocialId("u0")->push, 1);
 }
 
 // A file that is there and cannot be read may hold every account: nothing is moved, nothing written, and the
