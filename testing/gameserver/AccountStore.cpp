@@ -842,6 +842,9 @@ bool AccountStore::FillEntries(std::string& error) {
         m_Database->Rollback();
         error = "the account database " + m_File + " cannot be given its accounts' entries (" + reason +
                 "; it is left as it is)";
+        // The store keeps to memory without the database's accounts, as for any database it cannot use.
+        ClearPlaces();
+        m_Shared = SharedModeState{};
         return false;
     }
     eng::Log::Info("stand-in accounts: the {} accounts of {} are given their entries (format version {})",
