@@ -688,6 +688,26 @@ bool ReadRowText(std::string_view text, std::uint64_t userNo, AccountStore::Acco
     return false;
 }
 
+// One transaction: the spoiled rows leave, the entries are written and (when not 0) the form is set; false
+// with the database's reason, the database as before, when any of it fails.
+bool WriteEntries(AccountDatabase& database, const std::vector<AccountFile::Spoiled>& spoiled,
+                  const std::vector<AccountStore::Entry>& entries, std::uint32_t version,
+                  std::string& reason) {
+    bool written = database.Begin(reason);
+    for (const AccountFile::Spoiled& row : spoiled) {
+        written = written && database.RemoveAccount(row.userNo, reason);
+    }
+    for (const AccountStore::Entry& entry : entries) {
+        written = written && database.PutEntry(entry.userNo, eng::JsonCodec::Encode(entry), reason);
+    }
+    written = written && (version == 0 || database.PutVersion(version, reason));
+    if (!written || !database.Commit(reason)) {
+        database.Rollback();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool AccountStore::ReadDatabase(std::string& error) {
@@ -772,15 +792,7 @@ bool AccountStore::ReadDatabase(std::string& error) {
     if (spoiled.empty() && remade.empty()) {
         return true;
     }
-    bool written = m_Database->Begin(reason);
-    for (const AccountFile::Spoiled& row : spoiled) {
-        written = written && m_Database->RemoveAccount(row.userNo, reason);
-    }
-    for (const Entry& entry : remade) {
-        written = written && m_Database->PutEntry(entry.userNo, eng::JsonCodec::Encode(entry), reason);
-    }
-    if (!written || !m_Database->Commit(reason)) {
-        m_Database->Rollback();
+    if (!WriteEntries(*m_Database, spoiled, remade, 0, reason)) {
         eng::Log::Error(
             "stand-in accounts: the spoiled rows of {} cannot be dropped ({}); accounts are kept in memory "
             "only",
@@ -830,16 +842,7 @@ bool AccountStore::FillEntries(std::string& error) {
     }
     // The entries, the spoiled rows' leaving and the new form in one transaction: a start cut short gives
     // them again at the next.
-    bool written = m_Database->Begin(reason);
-    for (const AccountFile::Spoiled& row : spoiled) {
-        written = written && m_Database->RemoveAccount(row.userNo, reason);
-    }
-    for (const Entry& entry : m_Entries) {
-        written = written && m_Database->PutEntry(entry.userNo, eng::JsonCodec::Encode(entry), reason);
-    }
-    written = written && m_Database->PutVersion(AccountDatabase::kFormatVersion, reason);
-    if (!written || !m_Database->Commit(reason)) {
-        m_Database->Rollback();
+    if (!WriteEntries(*m_Database, spoiled, m_Entries, AccountDatabase::kFormatVersion, reason)) {
         error = "the account database " + m_File + " cannot be given its accounts' entries (" + reason +
                 "; it is left as it is)";
         // The store keeps to memory without the database's accounts, as for any database it cannot use.
@@ -1303,9 +1306,7 @@ void AccountStore::DropSpoiled(std::size_t place, const std::string& fault, cons
     // is, and the account is answered as unknown until the next start meets it again.
     std::string reason;
     if (SetAsideSpoiled(m_File, {spoiled}, "its row is left in the database") && m_WriteFault.empty()) {
-        if (!m_Database->Begin(reason) || !m_Database->RemoveAccount(entry.userNo, reason) ||
-            !m_Database->Commit(reason)) {
-            m_Database->Rollback();
+        if (!WriteEntries(*m_Database, {spoiled}, {}, 0, reason)) {
             eng::Log::Error("stand-in accounts: the spoiled row of user {} of {} cannot be dropped ({})",
                             entry.userNo, m_File, reason);
         }
