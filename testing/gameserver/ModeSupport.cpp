@@ -1,5 +1,6 @@
 #include "testing/gameserver/ModeSupport.h"
 
+#include "client/model/NStageProgress.h"
 #include "client/model/social/NPostInstance.h"
 #include "client/model/social/NPostRules.h"
 #include "engine/crypto/SecureRandom.h"
@@ -25,6 +26,10 @@ std::string IssueKey(Account& account, const std::string& startPacket, std::uint
     attempt.troopNo = troopNo;
     account.modes.attempts[key] = std::move(attempt);
     return key;
+}
+
+bool ContentLocked(const Account& account, std::uint16_t unlockStage) {
+    return !NStageProgress::IsClearStage(unlockStage, account.modes.adventureDepth);
 }
 
 ModeState::Attempt* LiveAttempt(Account& account, const std::string& key,

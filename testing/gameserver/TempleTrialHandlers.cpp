@@ -37,6 +37,7 @@ using handler::Answer;
 using handler::Code;
 using handler::FindHero;
 using handler::Read;
+using mode_support::ContentLocked;
 using mode_support::IssueKey;
 using mode_support::KeyStart;
 using mode_support::LiveAttempt;
@@ -77,6 +78,9 @@ void EnterRoadTrial(NetRoadTrialInfo& run, eng::DateTime now) {
 // Every start takes one red key; without one nothing starts and nothing is spent.
 std::string RoadTrialStartGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::RoadTrialStartGameRecords::Request>(json);
+    if (ContentLocked(account, NConstantsCS::ContentsLock_Tarn::roadStage)) {
+        return Code(C::ERROR_NOT_ENOUGH_USER_LEVEL);
+    }
     NetRoadTrialInfo& run = account.modes.roadTrial;
     if (const C code = RoadTrialGateCode(run, request.stageIndex); code != C::OK) {
         return Code(code);
@@ -121,7 +125,8 @@ void KeepRoadTrialStates(Account& account, std::uint16_t gate,
 
 std::string RoadTrialClearGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::RoadTrialClearGameRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(store, account, request.gameResult.gameKey, {"RoadTrialStartGame"});
+    ModeState::Attempt* attempt =
+        ResultAttempt(store, account, request.gameResult.gameKey, {"RoadTrialStartGame"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
@@ -478,6 +483,9 @@ std::string DeathTempleInfo(AccountStore& store, Account& account, const std::st
 
 std::string DeathTempleStartGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::DeathTempleStartGameRecords::Request>(json);
+    if (ContentLocked(account, NConstantsCS::ContentsLock_Tarn::deathTowerStage)) {
+        return Code(C::ERROR_NOT_ENOUGH_USER_LEVEL);
+    }
     const eng::DateTime now = store.ServerNow();
     if (!CurrentSeason(store, account, now).Running(now)) {
         return Code(C::ERROR_DEATH_TEMPLE_START_NO_SEASON);
@@ -517,7 +525,8 @@ std::string DeathTempleWaveClear(AccountStore&, Account& account, const std::str
 
 std::string DeathTemplelClearGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::DeathTemplelClearGameRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(store, account, request.result.gameKey, {"DeathTempleStartGame"});
+    ModeState::Attempt* attempt =
+        ResultAttempt(store, account, request.result.gameKey, {"DeathTempleStartGame"});
     if (!attempt) {
         return Code(C::ERROR_DEATH_TEMPLE_CLEAR_GAME_KEY);
     }

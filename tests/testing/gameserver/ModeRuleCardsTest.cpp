@@ -191,6 +191,10 @@ void SeasonRewardWaiting(RuleCard& t) {
     t.store.SetLeague(std::move(league));
 }
 
+void InvasionLocked(RuleCard& t) {
+    t.player->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::invadeStage - 1;
+}
+
 void GateCleared(RuleCard& t) {
     t.player->modes.roadTrial.stageClearIndex = 1;
     t.player->modes.roadTrial.difficulty = {10};
@@ -258,6 +262,9 @@ TEST(ModeRuleCardsTest, EachBrokenPreconditionIsRefusedWithItsCodeAndChangesNoth
          [](RuleCard& t) { t.player->modes.raidRewarded.insert(1); }, C::ERROR_RAID_REWARD_ALREADY_RECV_REWARD,
          AttackedFallenBoss},
         // Road trial.
+        {"road trial", "the content locked", "RoadTrialStartGame", R"({"stageIndex":1})",
+         [](RuleCard& t) { t.player->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::roadStage - 1; },
+         C::ERROR_NOT_ENOUGH_USER_LEVEL},
         {"road trial", "not the next gate", "RoadTrialStartGame", R"({"stageIndex":2})", nullptr,
          C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
         {"road trial", "the run rewarded", "RoadTrialStartGame", R"({"stageIndex":1})",
@@ -287,6 +294,11 @@ TEST(ModeRuleCardsTest, EachBrokenPreconditionIsRefusedWithItsCodeAndChangesNoth
         {"road trial", "a reset short of rubies", "RoadTrialInit", "{}",
          [](RuleCard& t) { t.player->userInfo.ruby = 499; }, C::ERROR_NOT_ENOUGH_RUBY},
         // Death temple.
+        {"death temple", "the content locked", "DeathTempleStartGame", R"({"stage_index":9001})",
+         [](RuleCard& t) {
+             t.player->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::deathTowerStage - 1;
+         },
+         C::ERROR_NOT_ENOUGH_USER_LEVEL},
         {"death temple", "a kept run not collected", "DeathTempleStartGame", R"({"stage_index":9001})",
          [](RuleCard& t) { t.player->modes.deathTempleKeptScore = 10; }, C::ERROR_DEATH_TEMPLE_START_GAME_MODE},
         {"death temple", "no skull", "DeathTempleStartGame", R"({"stage_index":9001})",
@@ -319,7 +331,11 @@ TEST(ModeRuleCardsTest, EachBrokenPreconditionIsRefusedWithItsCodeAndChangesNoth
         {"league", "a season reward into a full post box", "PvpSeasonReward", "{}",
          [](RuleCard& t) { t.player->social.posts.assign(99, NetPostInfo{}); }, C::ERROR_POST_MAX,
          SeasonRewardWaiting},
-        // Invasion.
+        // Invasion: neither a search, a revenge nor a start before its stage.
+        {"invasion", "the content locked", "InvadeFindMatch", "{}", InvasionLocked, C::ERROR_NOT_ENOUGH_USER_LEVEL},
+        {"invasion", "the content locked", "InvadeRevenge", R"({"history_seq":999})", InvasionLocked,
+         C::ERROR_NOT_ENOUGH_USER_LEVEL},
+        {"invasion", "the content locked", "InvadeStart", "{}", InvasionLocked, C::ERROR_NOT_ENOUGH_USER_LEVEL},
         {"invasion", "every base shielded", "InvadeFindMatch", "{}",
          [](RuleCard& t) { t.rival->modes.invadeShieldEnd = eng::DateTime::Now().AddDays(1); },
          C::RET_INVADE_MATCHING_NOT_FOUND},
