@@ -12,8 +12,8 @@
 #include "client/net/packets/modes/WebPacketInvadeWeaponEnhance.h"
 #include "client/net/packets/modes/WebPacketInvadeWeaponTroopChange.h"
 #include "engine/math/Saturate.h"
-#include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/MaterialStacks.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/ModeSupport.h"
@@ -66,8 +66,7 @@ bool Shielded(const Account& account, const eng::DateTime& now) {
 }
 
 // The closest base by league points among the other accounts whose shield has ended.
-const Account* UnshieldedOpponent(const AccountStore& store, const Account& account,
-                                  const eng::DateTime& now) {
+const Account* UnshieldedOpponent(const AccountStore& store, const Account& account, const eng::DateTime& now) {
     const Account* best = nullptr;
     const auto distance = [&](const Account& other) {
         return other.modes.pvpPoint > account.modes.pvpPoint ? other.modes.pvpPoint - account.modes.pvpPoint
@@ -171,13 +170,11 @@ std::uint32_t TakenOre(const Account& attacker, const Account* defender, std::ui
     if (!defender) {
         return 0;
     }
-    const auto share =
-        static_cast<std::int64_t>(static_cast<double>(defender->modes.goldOre) * D::INVADE_GOLDORE_USER *
-                                  std::min<int>(progress, 100) / 100.0);
-    const std::int64_t room = NInvadeInven::GetGoldOreStorageMax(attacker.modes.mineEnhance) -
-                              static_cast<std::int64_t>(attacker.modes.goldOre);
-    return static_cast<std::uint32_t>(
-        std::clamp<std::int64_t>(std::min(share, room), 0, defender->modes.goldOre));
+    const auto share = static_cast<std::int64_t>(static_cast<double>(defender->modes.goldOre) *
+                                                 D::INVADE_GOLDORE_USER * std::min<int>(progress, 100) / 100.0);
+    const std::int64_t room =
+        NInvadeInven::GetGoldOreStorageMax(attacker.modes.mineEnhance) - static_cast<std::int64_t>(attacker.modes.goldOre);
+    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(std::min(share, room), 0, defender->modes.goldOre));
 }
 
 std::string InvadeClear(AccountStore& store, Account& account, const std::string& json) {
@@ -344,9 +341,8 @@ bool OwnsWeapon(const std::vector<NetInvadeWeapon>& owned, std::uint32_t tool) {
 }
 
 // Levels and enchants are paid per step in rubies or gold, an evolve in rubies or mithril (the account's
-// mithril stacks the request names, taken); a tool the account does not own, a step past the top or a short
-// purse is refused with nothing changed. The first growth stores the new base's tools with it, so that none
-// of them is lost.
+// mithril stacks the request names, taken); a tool the account does not own, a step past the top or a short purse is refused with
+// nothing changed. The first growth stores the new base's tools with it, so that none of them is lost.
 std::string InvadeWeaponEnhance(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::InvadeWeaponEnhanceRecords::Request>(json);
     std::vector<NetInvadeWeapon> weapons = OwnedWeapons(store, account);
@@ -369,8 +365,7 @@ std::string InvadeWeaponEnhance(AccountStore& store, Account& account, const std
                     (ruby ? D::INVADE_WEAPON_LEVEL_UP_RUBY : D::INVADE_WEAPON_LEVEL_UP_GOLD);
             break;
         case 1:
-            if (request.enhance_num == 0 ||
-                grown.enhance + request.enhance_num > D::INVADE_WEAPON_MAX_ENHANCE) {
+            if (request.enhance_num == 0 || grown.enhance + request.enhance_num > D::INVADE_WEAPON_MAX_ENHANCE) {
                 return Code(C::ERROR_INVADE_WEAPON_MAX_ENHANCE);
             }
             grown.enhance = static_cast<std::uint8_t>(grown.enhance + request.enhance_num);
@@ -395,11 +390,9 @@ std::string InvadeWeaponEnhance(AccountStore& store, Account& account, const std
         user.ruby -= static_cast<std::uint32_t>(price);
     } else if (request.enhance_type == 2) {
         // The named stacks must be the account's own mithril, exactly the price; they are taken.
-        const C code =
-            material_stacks::CheckStacks(store, account, request.matList, NItemType::Mithril, price);
+        const C code = material_stacks::CheckStacks(store, account, request.matList, NItemType::Mithril, price);
         if (code != C::OK) {
-            return Code(code == C::ERROR_NOT_ENOUGH_MATERIAL ? C::ERROR_INVADE_WEAPON_NOT_ENOUTH_MITHRIL
-                                                             : code);
+            return Code(code == C::ERROR_NOT_ENOUGH_MATERIAL ? C::ERROR_INVADE_WEAPON_NOT_ENOUTH_MITHRIL : code);
         }
         material_stacks::Spend(account, request.matList);
     } else {

@@ -125,8 +125,7 @@ void KeepRoadTrialStates(Account& account, std::uint16_t gate,
 
 std::string RoadTrialClearGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::RoadTrialClearGameRecords::Request>(json);
-    ModeState::Attempt* attempt =
-        ResultAttempt(store, account, request.gameResult.gameKey, {"RoadTrialStartGame"});
+    ModeState::Attempt* attempt = ResultAttempt(store, account, request.gameResult.gameKey, {"RoadTrialStartGame"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
@@ -525,8 +524,7 @@ std::string DeathTempleWaveClear(AccountStore&, Account& account, const std::str
 
 std::string DeathTemplelClearGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::DeathTemplelClearGameRecords::Request>(json);
-    ModeState::Attempt* attempt =
-        ResultAttempt(store, account, request.result.gameKey, {"DeathTempleStartGame"});
+    ModeState::Attempt* attempt = ResultAttempt(store, account, request.result.gameKey, {"DeathTempleStartGame"});
     if (!attempt) {
         return Code(C::ERROR_DEATH_TEMPLE_CLEAR_GAME_KEY);
     }
