@@ -5,6 +5,7 @@
 #include "client/data/NDataManager.h"
 #include "client/net/packets/adventure/WebPacketAdventureClear.h"
 #include "client/net/packets/adventure/WebPacketAdventureStoryClear.h"
+#include "client/net/packets/adventure/WebPacketQuestPage.h"
 #include "client/net/packets/adventure/WebPacketQuestStageClear.h"
 #include "client/net/packets/events/WebPacketEventStageClear.h"
 #include "client/net/packets/modes/WebPacketDailyDungeonClear.h"
@@ -42,6 +43,7 @@ constexpr std::uint64_t kOwnHero = 1;
 constexpr std::uint32_t kStoryStage = 81001;
 constexpr std::uint32_t kEventStage = 9101;
 constexpr std::uint32_t kDungeonStage = 3001;
+constexpr int kQuestFamily = 10;
 
 NetCardInfo TroopHero(std::uint64_t seq) {
     NetCardInfo hero(1001u);
@@ -100,7 +102,8 @@ public:
             edit(rules);
         }
         store.SetStageRules(std::move(rules));
-        store.SetQuestStages({{1, 1}});
+        // Quest 1 needs nothing; quest 2 of its page needs it done, quest 3 a hero of family 10 in a troop.
+        store.SetQuestStages({{1, {1, 1, {}, {}}}, {2, {2, 1, {1}, {}}}, {3, {2, 1, {}, {kQuestFamily}}}});
         testing_gameserver::MercenaryLenders lenders;
         lenders.lenders.push_back({"rival", 21, 300, 0});
         store.SetHeroes("rival", {TroopHero(21)});
@@ -189,6 +192,18 @@ void SeasonRewardWaiting(RuleCard& t) {
     testing_gameserver::LeagueSettings league = t.store.League();
     league.lastSeasonRewardDataId = 7;
     t.store.SetLeague(std::move(league));
+}
+
+void QuestOneDone(RuleCard& t) {
+    t.player->modes.quests[1][1].quest_index = 1;
+    t.player->modes.quests[1][1].quest_done = true;
+}
+
+// The player's hero (in troop 1) is of the family quest 3 needs.
+void QuestFamilyKnown(RuleCard& t) {
+    testing_gameserver::CardGroups groups;
+    groups.Add(1001, kQuestFamily);
+    t.store.SetCardGroups(groups);
 }
 
 void InvasionLocked(RuleCard& t) {
@@ -425,6 +440,13 @@ TEST(ModeRuleCardsTest, EachBrokenPreconditionIsRefusedWithItsCodeAndChangesNoth
          C::ERROR_GAME_MODE_NOT_MATCH},
         {"quest", "a quest not a row", "QuestStageStart", R"({"quest_index":999999})", nullptr,
          C::ERROR_QUEST_STAGE_START_QUEST_XML_DATA},
+        // A quest the board shows closed: its needed quest not done, its hero family in no troop 1 to 3.
+        {"quest", "a needed quest not done", "QuestStageStart", R"({"quest_index":2})",
+         [](RuleCard& t) { t.player->modes.quests[1][1].quest_done = false; },
+         C::ERROR_QUEST_STAGE_START_QUEST_NEED_QUEST, QuestOneDone},
+        {"quest", "a needed hero family in no troop", "QuestStageStart", R"({"quest_index":3})",
+         [](RuleCard& t) { t.player->heroes.front().card_troop_info.reset(); },
+         C::ERROR_QUEST_STAGE_START_QUEST_NEED_CARD, QuestFamilyKnown},
         {"event", "a stage not a row", "EventStageStart", R"({"stage_index":999999})", nullptr,
          C::ERROR_STAGE_DATA_ERROR},
         {"towers", "the progress floor past the table's floors", "InfinityTowerStartGame",
@@ -582,6 +604,35 @@ TEST(ModeRuleCardsTest, ASecondClearOfOneKeyIsRefusedAndChangesNothing) {
     }
     eng::DateTime::SetClock({});
     eng::DateTime::SetLocalOffset(std::nullopt);
+}
+
+// The quest board's rule on the stand-in: a quest opens once the quests it needs are done, and a won clear
+// (not a lost one) of the quest the start named files it done with the reward chosen, which the page then
+// answers and which opens the quest that needs it.
+TEST(ModeRuleCardsTest, AWonQuestClearFilesItsQuestDoneAndOpensTheQuestThatNeedsIt) {
+    RuleCard card;
+    const auto play = [&card](bool won) {
+        std::string started;
+        EXPECT_EQ(Ask(card, "QuestStageStart", R"({"quest_index":1,"quest_page":1})", &started), C::OK);
+        const std::string clear = R"({"game_key":")" + KeyOf(started) +
+                                  (won ? R"(","success":1,)" : R"(",)") + R"("sel_reward_index":1})";
+        EXPECT_EQ(Ask(card, "QuestStageClear", clear), C::OK);
+    };
+    EXPECT_EQ(Ask(card, "QuestStageStart", R"({"quest_index":2})"),
+              C::ERROR_QUEST_STAGE_START_QUEST_NEED_QUEST);
+    play(false);
+    EXPECT_EQ(Ask(card, "QuestStageStart", R"({"quest_index":2})"),
+              C::ERROR_QUEST_STAGE_START_QUEST_NEED_QUEST);
+    play(true);
+    std::string page;
+    ASSERT_EQ(Ask(card, "QuestPage", R"({"quest_page":1})", &page), C::OK);
+    WebPacket::QuestPageRecords::Response shown;
+    ASSERT_TRUE(eng::JsonCodec::Decode(page, shown)) << page;
+    ASSERT_EQ(shown.quest_info_list.size(), 1u) << page;
+    EXPECT_EQ(shown.quest_info_list[0].quest_index, 1);
+    EXPECT_TRUE(shown.quest_info_list[0].quest_done);
+    EXPECT_EQ(shown.quest_info_list[0].selecte_reward_index, 1);
+    EXPECT_EQ(Ask(card, "QuestStageStart", R"({"quest_index":2})"), C::OK);
 }
 
 // The stand-in's clock at Wednesday noon for one test, the machine's again after it.
