@@ -769,9 +769,12 @@ TEST(ModeRuleCardsTest, AWonClearPaysItsRewardRowWhole) {
         std::uint32_t userExp;
         std::uint32_t cardExp;
         std::uint32_t item;
+        // The troop the battle is fought with, which gains the hero experience.
+        TroopType troop;
     };
-    const Case cases[] = {{"tower", 5100, 5100, 400, 12, 25, 0},
-                          {"daily dungeon", 6111, kWednesdayEasy, 500 + 1000, 20, 40, 5018}};
+    const Case cases[] = {
+        {"tower", 5100, 5100, 400, 12, 25, 0, TroopType::Troop_Tower},
+        {"daily dungeon", 6111, kWednesdayEasy, 500 + 1000, 20, 40, 5018, TroopType::Troop_Base}};
     const std::vector<Battle> battles = Battles();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.family);
@@ -792,7 +795,7 @@ TEST(ModeRuleCardsTest, AWonClearPaysItsRewardRowWhole) {
         // One point short of level 2: the clear's experience reaches it.
         user.user_exp = static_cast<std::uint32_t>(NDataManager::GetUserLevelExp(2) - 1);
         NetCardInfo& hero = card.player->heroes.front();
-        hero.SetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, 1);
+        hero.SetDeckSlotPos(c.troop, NTroopsNo::TroopsNo_1, 1);
         const std::uint32_t gold = user.gold;
         const std::uint32_t heroExp = hero.card_exp;
         std::string started;
