@@ -77,13 +77,11 @@ void FileQuestDone(const AccountStore& store, AccountStore::Account& account, st
     if (modes.questTried == 0 || quest == store.QuestStages().end()) {
         return;
     }
-    NetQuestInfo* record = FindQuest(modes, modes.questTried);
-    if (!record) {
-        record = &FileQuest(modes, quest->second.page, modes.questTried);
-    }
-    record->quest_done = true;
+    // On the quest's own page, where the board and the next start look for it.
+    NetQuestInfo& record = FileQuest(modes, quest->second.page, modes.questTried);
+    record.quest_done = true;
     if (selectedReward >= 0) {
-        record->selecte_reward_index = selectedReward;
+        record.selecte_reward_index = selectedReward;
     }
 }
 
