@@ -129,6 +129,7 @@ struct FileModeState {
     std::map<std::uint32_t, std::vector<std::uint32_t>> costumes;
     std::map<std::int32_t, std::map<std::int32_t, NetQuestInfo>> quests;
     std::int32_t lastQuestPage;
+    std::int32_t questTried;
     std::uint64_t composeResult;
     std::uint32_t composeRetryDiamond;
     std::vector<NetShopInfo> shopProducts;
@@ -159,7 +160,7 @@ struct FileModeState {
                ENG_FIELD(cardLibrary),
                ENG_FIELD(achievements), ENG_FIELD(achievementChanges), ENG_FIELD(troopFormations),
                ENG_FIELD(formationLevels), ENG_FIELD(battlePoints), ENG_FIELD(itemBuffs), ENG_FIELD(costumes),
-               ENG_FIELD(quests), ENG_FIELD(lastQuestPage), ENG_FIELD(composeResult),
+               ENG_FIELD(quests), ENG_FIELD(lastQuestPage), ENG_FIELD(questTried), ENG_FIELD(composeResult),
                ENG_FIELD(composeRetryDiamond), ENG_FIELD(shopProducts), ENG_FIELD(birthdayRewardYear),
                ENG_FIELD(purchaseNumbers), ENG_FIELD(storeOrders), ENG_FIELD(publisherOrders),
                ENG_FIELD(mercenary), ENG_FIELD(paidRuby))
@@ -379,6 +380,7 @@ FileModeState FileModesOf(const ModeState& m) {
     f.costumes = m.costumes;
     f.quests = m.quests;
     f.lastQuestPage = m.lastQuestPage;
+    f.questTried = m.questTried;
     f.composeResult = m.composeResult;
     f.composeRetryDiamond = m.composeRetryDiamond;
     f.shopProducts = m.shopProducts;
@@ -475,6 +477,7 @@ ModeState ModesOfFile(const FileModeState& f) {
     m.costumes = f.costumes;
     m.quests = f.quests;
     m.lastQuestPage = f.lastQuestPage;
+    m.questTried = f.questTried;
     m.composeResult = f.composeResult;
     m.composeRetryDiamond = f.composeRetryDiamond;
     m.shopProducts = f.shopProducts;

@@ -261,8 +261,8 @@ public:
         return std::nullopt;
     }
     // The quests the server knows (the quest table), each with the stage its battle plays.
-    void SetQuestStages(std::map<std::int32_t, std::uint32_t> quests) { m_QuestStages = std::move(quests); }
-    const std::map<std::int32_t, std::uint32_t>& QuestStages() const { return m_QuestStages; }
+    void SetQuestStages(std::map<std::int32_t, QuestRule> quests) { m_QuestStages = std::move(quests); }
+    const std::map<std::int32_t, QuestRule>& QuestStages() const { return m_QuestStages; }
     // The story stages the server knows, by stage index; a chapter's record lists the stars of these.
     void SetStoryStages(std::map<std::uint32_t, StoryStage> stages) { m_StoryStages = std::move(stages); }
     const std::map<std::uint32_t, StoryStage>& StoryStages() const { return m_StoryStages; }
@@ -501,7 +501,7 @@ private:
     std::map<std::uint32_t, StageRule> m_StageRules;
     std::map<std::int32_t, ChapterRule> m_ChapterRules;
     std::map<std::uint32_t, StoryStage> m_StoryStages;
-    std::map<std::int32_t, std::uint32_t> m_QuestStages;
+    std::map<std::int32_t, QuestRule> m_QuestStages;
     SharedModeState m_Shared;
     AchievementRules m_AchievementRules;
     AttendanceRules m_AttendanceRules;

@@ -4,6 +4,7 @@
 #include "client/data/NChanceTable.h"
 #include "client/data/NDailyDungeonData.h"
 #include "client/data/NRewardData.h"
+#include "client/data/NTableValue.h"
 #include "client/wire/NGameMode.h"
 #include "client/wire/NLevelOfDifficulty.h"
 #include "engine/text/EnumTable.h"
@@ -316,7 +317,17 @@ std::optional<AdventureTables> AdventureTables::Read(const std::string& folder, 
     }
     const bool questsRead = table::ForEachRow(PathOf(folder, "Quest.xml"), error, [&](Node row) {
         if (const auto quest = static_cast<std::int32_t>(table::Number(row, "id")); quest != 0) {
-            tables.quests[quest] = table::Number(row, "stageIndex");
+            QuestRule& rule = tables.quests[quest];
+            rule.stage = table::Number(row, "stageIndex");
+            rule.page = static_cast<std::int32_t>(table::Number(row, "questPage"));
+            // The lists read as the client's quest table reads them (an empty cell is no list).
+            for (auto [name, list] : {std::pair{"needQuestList", &rule.needQuestList},
+                                      std::pair{"needCardGroupList", &rule.needCardGroupList}}) {
+                const std::string_view text = row.Child(name) ? row.Child(name).Text() : std::string_view{};
+                if (!text.empty()) {
+                    NTableValue::List(text, *list);
+                }
+            }
         }
     });
     if (!questsRead) {

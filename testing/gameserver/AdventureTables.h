@@ -19,8 +19,8 @@ struct AdventureTables {
     std::map<std::int32_t, ChapterRule> chapters;
     // The story stages (the stage rows of mode Story) with the adventure stage each story row waits for.
     std::map<std::uint32_t, StoryStage> storyStages;
-    // The quest table's quests (Quest.xml), each with the stage its battle plays.
-    std::map<std::int32_t, std::uint32_t> quests;
+    // The quest table's quests (Quest.xml), each with its stage, page and what opens it.
+    std::map<std::int32_t, QuestRule> quests;
 
     // Where an adventure stage lies: its world, chapter, difficulty and slot (from 1: the chapter's stages at
     // that difficulty in slot order).

@@ -34,6 +34,7 @@ using Account = AccountStore::Account;
 using handler::Answer;
 using handler::Code;
 using handler::Read;
+using mode_support::ContentLocked;
 using mode_support::GrantStageClear;
 using mode_support::IssueKey;
 using mode_support::KeyStart;
@@ -42,12 +43,6 @@ using mode_support::PostRewards;
 using mode_support::ResultAttempt;
 
 constexpr std::uint32_t kRaidFloor = 0;
-
-// A mode opens once the account's adventure has reached its unlock stage, as the client's battle menu
-// judges it; the server holds to it whatever the client let through.
-bool ContentLocked(const Account& account, std::uint16_t unlockStage) {
-    return account.modes.adventureDepth < unlockStage;
-}
 
 // The day's starts belong to the day: at midnight the count (and with it the free run) starts again.
 void RollDailyDay(ModeState& modes, const eng::DateTime& now) {

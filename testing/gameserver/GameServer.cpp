@@ -379,7 +379,7 @@ void GameServer::SetStoryStages(std::map<std::uint32_t, StoryStage> stages) {
     m_Impl->accounts.SetStoryStages(std::move(stages));
 }
 
-void GameServer::SetQuestStages(std::map<std::int32_t, std::uint32_t> quests) {
+void GameServer::SetQuestStages(std::map<std::int32_t, QuestRule> quests) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.SetQuestStages(std::move(quests));
 }

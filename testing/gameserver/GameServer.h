@@ -93,7 +93,7 @@ public:
     // Where each story stage lies (chapter, slot, difficulty), for the story chapters' records.
     void SetStoryStages(std::map<std::uint32_t, StoryStage> stages);
     // The quest table's quests, each with the stage its battle plays.
-    void SetQuestStages(std::map<std::int32_t, std::uint32_t> quests);
+    void SetQuestStages(std::map<std::int32_t, QuestRule> quests);
     // The heroes every new account starts with, placed in their troops.
     void SetStartHeroes(std::vector<NetCardInfo> heroes);
     // The inventory items every new account starts with.

@@ -498,9 +498,9 @@ std::string SyncData(AccountStore& store, Account& account, const std::string& j
     return Answer(reply);
 }
 
-// The client's start names no quest (the quest board's own record says which was played), so its battle
-// plays no stage the server knows and costs the stand-in's fixed price; a quest named is a row of the quest
-// table, its battle the quest's stage at that stage's price.
+// The quest board's start names its quest: a row of the quest table, open by the board's own rule, its
+// battle the quest's stage at that stage's price. A start that names none plays no stage the server knows,
+// costs the stand-in's fixed price and its clear pays nothing.
 std::string QuestStageStart(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::QuestStageStartRecords::Request>(json);
     std::uint32_t stage = 0;
@@ -508,11 +508,15 @@ std::string QuestStageStart(AccountStore& store, Account& account, const std::st
     if (request.quest_index != 0) {
         const auto quest = store.QuestStages().find(request.quest_index);
         const StageRule* rule =
-            quest == store.QuestStages().end() ? nullptr : store.FindStageRule(quest->second);
+            quest == store.QuestStages().end() ? nullptr : store.FindStageRule(quest->second.stage);
         if (!rule) {
             return Code(C::ERROR_QUEST_STAGE_START_QUEST_XML_DATA);
         }
-        stage = quest->second;
+        if (const C code = quest_handlers::QuestStartCode(store, account, request.quest_index, quest->second);
+            code != C::OK) {
+            return Code(code);
+        }
+        stage = quest->second.stage;
         price = rule->needCrystal;
     }
     NetUserInfo& user = account.userInfo;
@@ -520,6 +524,7 @@ std::string QuestStageStart(AccountStore& store, Account& account, const std::st
         return Code(C::ERROR_NOT_ENOUGH_CRYSTAL);
     }
     user.crystal -= price;
+    account.modes.questTried = request.quest_index;
     WebPacket::QuestStageStartRecords::Response reply;
     reply.game_key = IssueKey(account, "QuestStageStart", stage);
     reply.CrystalCount = static_cast<std::int32_t>(user.crystal);
@@ -536,6 +541,7 @@ std::string QuestStageClear(AccountStore& store, Account& account, const std::st
     WebPacket::QuestStageClearRecords::Response reply;
     if (request.success != 0) {
         reply.game_result = GrantStageClear(store, account, *attempt, false);
+        quest_handlers::FileQuestDone(store, account, request.sel_reward_index);
     }
     return Answer(reply);
 }

@@ -198,6 +198,8 @@ struct ModeState {
     // is looking at, whose quests the choices are made in).
     std::map<std::int32_t, std::map<std::int32_t, NetQuestInfo>> quests;
     std::int32_t lastQuestPage = 0;
+    // The quest the last quest start named (0: none), whose won clear marks it done.
+    std::int32_t questTried = 0;
     // The hero the last compose (or its retry) made, which alone may be retried, and the retry's price.
     std::uint64_t composeResult = 0;
     std::uint32_t composeRetryDiamond = 0;
@@ -261,6 +263,15 @@ struct StoryStage {
     std::uint8_t slot = 0;
     NLevelOfDifficulty difficulty = NLevelOfDifficulty::Easy;
     std::uint32_t needAdventure = 0;
+};
+
+// A quest of the quest table as the server knows it: the stage its battle plays, its page, and what opens it
+// (the quests of its page to be done first, the hero families to stand in troop 1, 2 or 3).
+struct QuestRule {
+    std::uint32_t stage = 0;
+    std::int32_t page = 0;
+    std::vector<int> needQuestList;
+    std::vector<int> needCardGroupList;
 };
 
 // What every account of the stand-in shares: the raid bosses, whose hit points all attackers wear down.

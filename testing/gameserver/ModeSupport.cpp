@@ -1,5 +1,6 @@
 #include "testing/gameserver/ModeSupport.h"
 
+#include "client/model/NStageProgress.h"
 #include "client/model/social/NPostInstance.h"
 #include "client/model/social/NPostRules.h"
 #include "engine/crypto/SecureRandom.h"
@@ -25,6 +26,10 @@ std::string IssueKey(Account& account, const std::string& startPacket, std::uint
     attempt.troopNo = troopNo;
     account.modes.attempts[key] = std::move(attempt);
     return key;
+}
+
+bool ContentLocked(const Account& account, std::uint16_t unlockStage) {
+    return !NStageProgress::IsClearStage(unlockStage, account.modes.adventureDepth);
 }
 
 ModeState::Attempt* LiveAttempt(Account& account, const std::string& key,
@@ -94,6 +99,22 @@ NRewardData::ClearExp ClearExpOf(const StageRule& rule) {
                                       {whole(rule.rowUserExp), whole(rule.rowExp)});
 }
 
+namespace {
+
+// The troop type a start's battle is fought with, as the client's start takes it: the towers their own
+// troops (`NSession::GetStageTroopType`), the other stages that pay a clear the base troop.
+TroopType FoughtTroopType(const std::string& startPacket) {
+    if (startPacket == "InfinityTowerStartGame") {
+        return TroopType::Troop_Tower;
+    }
+    if (startPacket == "InfinityGoldStartGame") {
+        return TroopType::Troop_Dragon;
+    }
+    return TroopType::Troop_Base;
+}
+
+}  // namespace
+
 NetGameResultInfo GrantStageClear(AccountStore& store, Account& account, const ModeState::Attempt& attempt,
                                   bool firstClear) {
     const StageRule* found = store.FindStageRule(attempt.stageIndex);
@@ -102,7 +123,8 @@ NetGameResultInfo GrantStageClear(AccountStore& store, Account& account, const M
     NetGameResultInfo result =
         GrantClear(account, rule.clearGold, static_cast<std::uint32_t>(exp.account), firstClear);
     result.card_exp = static_cast<std::uint32_t>(exp.card);
-    RewardGrants::GrantHeroExp(store, account, attempt.troopNo, result.card_exp);
+    RewardGrants::GrantHeroExp(store, account, attempt.troopNo, result.card_exp, nullptr,
+                               FoughtTroopType(attempt.startPacket));
     GrantStageRewards(store, account, rule, firstClear, result.reward_data_list);
     return result;
 }

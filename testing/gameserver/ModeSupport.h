@@ -53,6 +53,11 @@ NRewardData::ClearExp ClearExpOf(const StageRule& rule);
 NetGameResultInfo GrantStageClear(AccountStore& store, AccountStore::Account& account,
                                   const ModeState::Attempt& attempt, bool firstClear);
 
+// Whether a content that opens at its unlock stage of the campaign (`NConstantsCS::ContentsLock_Tarn`) is
+// still locked for the account: the stage not cleared, by the rule the client's battle menu and lobby gates
+// judge it (`NStageProgress::IsClearStage`). The server holds to it whatever the client let through.
+bool ContentLocked(const AccountStore::Account& account, std::uint16_t unlockStage);
+
 // A plain start: it issues a key for the tried stage.
 template <class Records>
 std::string KeyStart(AccountStore::Account& account, const char* packet, std::uint32_t stage) {

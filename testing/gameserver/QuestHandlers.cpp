@@ -1,5 +1,6 @@
 #include "testing/gameserver/QuestHandlers.h"
 
+#include "client/model/modes/NQuestInstance.h"
 #include "client/net/packets/adventure/WebPacketQuestPage.h"
 #include "client/net/packets/adventure/WebPacketQuestTalkSelect.h"
 #include "testing/gameserver/HandlerSupport.h"
@@ -27,7 +28,62 @@ NetQuestInfo& FileQuest(ModeState& modes, std::int32_t page, std::int32_t questI
     return quest;
 }
 
+const NetQuestInfo* QuestOf(const ModeState& modes, std::int32_t page, std::int32_t questIndex) {
+    const auto held = modes.quests.find(page);
+    if (held == modes.quests.end()) {
+        return nullptr;
+    }
+    const auto quest = held->second.find(questIndex);
+    return quest == held->second.end() ? nullptr : &quest->second;
+}
+
+bool CardGroupPlaced(const AccountStore& store, const AccountStore::Account& account, int cardGroup) {
+    return std::any_of(account.heroes.begin(), account.heroes.end(), [&](const NetCardInfo& hero) {
+        if (!hero.card_troop_info ||
+            store.Groups().GroupOf(hero.card_index) != static_cast<std::uint32_t>(cardGroup)) {
+            return false;
+        }
+        return std::any_of(
+            hero.card_troop_info->begin(), hero.card_troop_info->end(), [](const NetCardTroopInfo& at) {
+                return at.troop_no == NTroopsNo::TroopsNo_1 || at.troop_no == NTroopsNo::TroopsNo_2 ||
+                       at.troop_no == NTroopsNo::TroopsNo_3;
+            });
+    });
+}
+
 }  // namespace
+
+WebResultCode QuestStartCode(const AccountStore& store, const AccountStore::Account& account,
+                             std::int32_t questIndex, const QuestRule& quest) {
+    const auto done = [&](std::int32_t index) {
+        const NetQuestInfo* record = QuestOf(account.modes, quest.page, index);
+        return record && record->quest_done;
+    };
+    switch (NQuestInstance::QuestNeedOf(done(questIndex), quest.needQuestList, quest.needCardGroupList, done,
+                                        [&](int group) { return CardGroupPlaced(store, account, group); })) {
+        case NQuestInstance::Need::Quest:
+            return WebResultCode::ERROR_QUEST_STAGE_START_QUEST_NEED_QUEST;
+        case NQuestInstance::Need::CardGroup:
+            return WebResultCode::ERROR_QUEST_STAGE_START_QUEST_NEED_CARD;
+        case NQuestInstance::Need::None:
+            break;
+    }
+    return WebResultCode::OK;
+}
+
+void FileQuestDone(const AccountStore& store, AccountStore::Account& account, std::int16_t selectedReward) {
+    ModeState& modes = account.modes;
+    const auto quest = store.QuestStages().find(modes.questTried);
+    if (modes.questTried == 0 || quest == store.QuestStages().end()) {
+        return;
+    }
+    // On the quest's own page, where the board and the next start look for it.
+    NetQuestInfo& record = FileQuest(modes, quest->second.page, modes.questTried);
+    record.quest_done = true;
+    if (selectedReward >= 0) {
+        record.selecte_reward_index = selectedReward;
+    }
+}
 
 std::string QuestPage(AccountStore&, AccountStore::Account& account, const std::string& json) {
     auto request = Read<WebPacket::QuestPageRecords::Request>(json);

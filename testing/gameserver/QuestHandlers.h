@@ -1,7 +1,9 @@
 #pragma once
 
+#include "client/wire/WebResultCode.h"
 #include "testing/gameserver/AccountStore.h"
 
+#include <cstdint>
 #include <string>
 
 namespace testing_gameserver::quest_handlers {
@@ -12,5 +14,14 @@ std::string QuestPage(AccountStore& store, AccountStore::Account& account, const
 // choice for the same step.
 std::string QuestTalkSelect(AccountStore& store, AccountStore::Account& account,
                             const std::string& requestJson);
+
+// Whether the account may start the quest, by the quest board's own rule (`NQuestInstance::QuestNeedOf`):
+// done, or the quests it needs on its page done and its hero families standing in troop 1, 2 or 3 (any troop
+// type, as the board looks). OK, or the code of what still closes it.
+WebResultCode QuestStartCode(const AccountStore& store, const AccountStore::Account& account,
+                             std::int32_t questIndex, const QuestRule& quest);
+// A won clear of the quest the last start named: filed on its page as done, with the reward chosen (when
+// one was, 0 or above).
+void FileQuestDone(const AccountStore& store, AccountStore::Account& account, std::int16_t selectedReward);
 
 }  // namespace testing_gameserver::quest_handlers

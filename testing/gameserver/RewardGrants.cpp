@@ -193,11 +193,12 @@ std::uint32_t RewardGrants::HeroExpCap(std::uint32_t grade, std::uint8_t transce
 }
 
 std::vector<NetCardInfo> RewardGrants::GrantHeroExp(const AccountStore& store, Account& account,
-                                                    std::uint8_t troopNo, std::uint32_t exp, bool* capped) {
+                                                    std::uint8_t troopNo, std::uint32_t exp, bool* capped,
+                                                    TroopType troopType) {
     std::vector<NetCardInfo> granted;
     const auto troop = static_cast<NTroopsNo>(std::max<std::uint8_t>(troopNo, 1));
     for (NetCardInfo& hero : account.heroes) {
-        if (hero.GetDeckSlotPos(TroopType::Troop_Base, troop) == 0) {
+        if (hero.GetDeckSlotPos(troopType, troop) == 0) {
             continue;
         }
         const std::uint32_t cap =

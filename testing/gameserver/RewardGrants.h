@@ -45,11 +45,13 @@ struct RewardGrants {
     static void Grant(AccountStore& store, AccountStore::Account& account, const std::vector<StageReward>& entries,
                       NRewardWay way, std::vector<NetRewardData>& granted);
 
-    // The heroes of the base troop after gaining exp each, as the answers report them. A hero gains up to the
-    // experience of the highest level its grade and transcendence reach (the client's curve and cap); capped
-    // is set when a hero could not take all of it.
+    // The heroes of the troop (the base troop unless another type is named) after gaining exp each, as the
+    // answers report them. A hero gains up to the experience of the highest level its grade and transcendence
+    // reach (the client's curve and cap); capped is set when a hero could not take all of it.
     static std::vector<NetCardInfo> GrantHeroExp(const AccountStore& store, AccountStore::Account& account,
-                                                 std::uint8_t troopNo, std::uint32_t exp, bool* capped = nullptr);
+                                                 std::uint8_t troopNo, std::uint32_t exp,
+                                                 bool* capped = nullptr,
+                                                 TroopType troopType = TroopType::Troop_Base);
     // The experience at which a hero of that grade and transcendence stops rising.
     static std::uint32_t HeroExpCap(std::uint32_t grade, std::uint8_t transcendence);
 };

@@ -48,18 +48,30 @@ bool NeedQuestDone(const NQuestData& row, int questIndex) {
 }  // namespace
 
 bool NQuestInstance::IsQuestOpen(const NQuestInstance* questInst, const NQuestData* questData) {
-    if ((questInst && questInst->QuestDone()) || !questData) {
+    if (!questData) {
         return true;
     }
-    // Every id counts here, 0 too: a row naming quest 0 never opens until it is done.
-    bool result = std::all_of(questData->m_NeedQuestList.begin(), questData->m_NeedQuestList.end(),
-                              [questData](int id) { return NeedQuestDone(*questData, id); });
-    for (int group : questData->m_NeedCardGroupList) {
-        if (!IsCardGroupPlaced(group)) {
-            return false;
-        }
+    return QuestNeedOf(
+               questInst && questInst->QuestDone(), questData->m_NeedQuestList,
+               questData->m_NeedCardGroupList, [questData](int id) { return NeedQuestDone(*questData, id); },
+               IsCardGroupPlaced) == Need::None;
+}
+
+NQuestInstance::Need NQuestInstance::QuestNeedOf(bool done, const std::vector<int>& needQuestList,
+                                                 const std::vector<int>& needCardGroupList,
+                                                 const std::function<bool(int)>& questDone,
+                                                 const std::function<bool(int)>& cardGroupPlaced) {
+    if (done) {
+        return Need::None;
     }
-    return result;
+    // Every id counts here, 0 too: a row naming quest 0 never opens until it is done.
+    if (!std::all_of(needQuestList.begin(), needQuestList.end(), questDone)) {
+        return Need::Quest;
+    }
+    if (!std::all_of(needCardGroupList.begin(), needCardGroupList.end(), cardGroupPlaced)) {
+        return Need::CardGroup;
+    }
+    return Need::None;
 }
 
 void NQuestInstance::ComputeQuestLock() {

@@ -3,6 +3,7 @@
 #include "client/wire/NetQuestInfo.h"
 #include "client/wire/NetQuestSelectElement.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,6 +33,14 @@ public:
     // Whether the quest may be started: done quests always; otherwise every needed quest of its page done
     // and every needed hero family placed in troop 1, 2 or 3. A quest without a row is open.
     static bool IsQuestOpen(const NQuestInstance* questInst, const NQuestData* questData);
+    // The open rule over what its asker holds: the quest done, each needed quest's done state and each
+    // needed hero family's place in troop 1, 2 or 3; what still closes the quest, needed quests first. The
+    // quest screens ask it of the quest store and the troops, the stand-in's start of the account it keeps.
+    enum class Need { None, Quest, CardGroup };
+    static Need QuestNeedOf(bool done, const std::vector<int>& needQuestList,
+                            const std::vector<int>& needCardGroupList,
+                            const std::function<bool(int)>& questDone,
+                            const std::function<bool(int)>& cardGroupPlaced);
     // Whether a hero of the family is filed under troop number 1, 2 or 3, whatever the troop type.
     static bool IsCardGroupPlaced(int cardGroup);
     void ComputeQuestLock();

@@ -24,10 +24,13 @@ TEST_F(ModeFaultsTest, AQuestClearMarksTheQuestThatWasStarted) {
     auto played = m_Quests->FindQuestInst(2, 5);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(played, nullptr);
+    // The stand-in knows quest 5 of page 2, open, its battle on stage 1.
+    m_Server->SetStageRules({{1, testing_gameserver::StageRule{}}});
+    m_Server->SetQuestStages({{5, {1, 2, {}, {}}}});
     ASSERT_TRUE(m_Stage->StartQuestGame(2, 5));
     ASSERT_TRUE(RunQueue());
-    // The wire carries no quest: the board's own record says which quest the battle was for.
-    EXPECT_EQ(LastPosted("QuestStageStart").find("quest_"), std::string::npos);
+    // The start names the quest it was for; the board's own record is what its clear marks.
+    ExpectBody("QuestStageStart", {R"(quest_index":5)", R"(quest_page":2)"}, {});
     ASSERT_TRUE(Run(m_Session->Process_QuestStageClear(0.0f, NGameResult::CLEAR, 1)));
     EXPECT_TRUE(played->QuestDone());
     EXPECT_EQ(played->BaseInfo().selecte_reward_index, 1);

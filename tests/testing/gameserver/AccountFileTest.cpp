@@ -134,6 +134,7 @@ AccountStore::Account FullAccount() {
     m.costumes = {{1001, {31}}};
     m.quests[1][32].quest_done = true;
     m.lastQuestPage = 33;
+    m.questTried = 32;
     m.composeResult = 34;
     m.composeRetryDiamond = 35;
     m.shopProducts.emplace_back().ProductId = 8003;

@@ -525,6 +525,20 @@ TEST(AdventureTablesTest, TheSamplePackReadsWhole) {
             }
         }
     }
+    // The quests with their pages and what opens them, a needed quest one of the same page.
+    ASSERT_FALSE(tables->quests.empty());
+    bool needs = false;
+    for (const auto& [index, quest] : tables->quests) {
+        SCOPED_TRACE(index);
+        EXPECT_GT(quest.page, 0);
+        for (int need : quest.needQuestList) {
+            const auto found = tables->quests.find(need);
+            EXPECT_TRUE(need == 0 || (found != tables->quests.end() && found->second.page == quest.page))
+                << need;
+        }
+        needs = needs || !quest.needQuestList.empty() || !quest.needCardGroupList.empty();
+    }
+    EXPECT_TRUE(needs) << "the quest table's lists are read";
 }
 
 // The whole server on loopback: one player's boss stage won again and again, its answers as posted back.

@@ -368,6 +368,46 @@ std::uint64_t GoldOf(const std::optional<NetGameResultInfo>& result) {
 // A tower floor and a daily run pay what their stage's reward row says (the sample floor 5100's row 7201: 400
 // gold; Wednesday's Easy dungeon 6131's row 7031: 500 gold a clear and 1,000 more the first time), the
 // account gaining exactly the lines' gold.
+// A tower's floor is fought by the tower's own troop (the infinity tower's, the dragon tower's), as the
+// client's start takes it; that troop gains the floor's hero experience, the base troop, which did not fight,
+// none.
+TEST_F(DungeonRulesTest, ATowerClearGivesHeroExperienceToTheTowersOwnTroop) {
+    struct Case {
+        const char* start;
+        std::uint32_t floor;
+        TroopType troop;
+    };
+    const Case cases[] = {{"InfinityTowerStartGame", 5100, TroopType::Troop_Tower},
+                          {"InfinityGoldStartGame", 5200, TroopType::Troop_Dragon}};
+    testing_gameserver::CardGroups groups;
+    groups.Add(1001, 1, 3);
+    m_Store.SetCardGroups(groups);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        std::map<std::uint32_t, testing_gameserver::StageRule> rules = DailyRules();
+        rules[c.floor].rowExp = 25;
+        m_Store.SetStageRules(std::move(rules));
+        NetCardInfo fought(std::uint32_t{1001});
+        fought.card_seq = 1;
+        fought.SetDeckSlotPos(c.troop, NTroopsNo::TroopsNo_2, 1);
+        NetCardInfo base(std::uint32_t{1001});
+        base.card_seq = 2;
+        base.SetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_2, 1);
+        m_Account->heroes = {fought, base};
+        m_Account->userInfo.light_key = 1;
+        WebPacket::InfinityTowerStartGameRecords::Request start;
+        start.stage_index = static_cast<std::int32_t>(c.floor);
+        start.select_troops_no = 2;
+        WebPacket::InfinityTowerClearGameRecords::Request clear;
+        clear.result.gameKey =
+            Ask<WebPacket::InfinityTowerStartGameRecords::Response>(c.start, start).game_key;
+        clear.result.result = NGameResult::CLEAR;
+        Ask<WebPacket::InfinityTowerClearGameRecords::Response>("InfinityTowerClearGame", clear);
+        EXPECT_EQ(m_Account->heroes[0].card_exp, 25u) << "the tower's troop fought";
+        EXPECT_EQ(m_Account->heroes[1].card_exp, 0u) << "the base troop did not";
+    }
+}
+
 TEST_F(DungeonRulesTest, ATowerFloorAndADailyRunPayTheirStagesRewardRow) {
     std::string error;
     auto tables = testing_gameserver::AdventureTables::Read("samples/bundle/xml", error);

@@ -1,5 +1,6 @@
 // The stand-in keeps each account's invasion base: its defence tools and their places, and the history of
 // invasions made and suffered, and answers them back as stored.
+#include "client/data/NConstantsCS.h"
 #include "client/net/packets/modes/WebPacketInvadeClear.h"
 #include "client/net/packets/modes/WebPacketInvadeFindMatch.h"
 #include "client/net/packets/modes/WebPacketInvadeHistoryList.h"
@@ -39,6 +40,9 @@ public:
         m_Defender = m_Store.FindByUserNo(m_Store.FindBySocialId("defender")->userNo);
         ASSERT_NE(m_Attacker, nullptr);
         ASSERT_NE(m_Defender, nullptr);
+        // Both have played to the invasion's stage, which opens it.
+        m_Attacker->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::invadeStage;
+        m_Defender->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::invadeStage;
         m_Attacker->userInfo.flag = 1;
         m_Attacker->modes.pvpPoint = 100;
         m_Defender->modes.pvpPoint = 50;
@@ -415,6 +419,7 @@ TEST(InvadeRivalBaseTest, APreparedRivalsBaseIsFoundWithItsOreAndTools) {
     rival.invadeWeaponTroops = {{1, 1, 1}};
     store.SetLeague(league);
     AccountStore::Account* attacker = store.FindByUserNo(store.FindBySocialId("attacker")->userNo);
+    attacker->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::invadeStage;
     const std::string json = ModeHandlers::Table().at("InvadeFindMatch")(
         store, *attacker, eng::JsonCodec::Encode(WebPacket::InvadeFindMatchRecords::Request{}));
     WebPacket::InvadeFindMatchRecords::Response found;

@@ -5,6 +5,7 @@
 #include "client/data/NDataManager.h"
 #include "client/net/packets/adventure/WebPacketAdventureClear.h"
 #include "client/net/packets/adventure/WebPacketAdventureStoryClear.h"
+#include "client/net/packets/adventure/WebPacketQuestPage.h"
 #include "client/net/packets/adventure/WebPacketQuestStageClear.h"
 #include "client/net/packets/events/WebPacketEventStageClear.h"
 #include "client/net/packets/modes/WebPacketDailyDungeonClear.h"
@@ -42,6 +43,7 @@ constexpr std::uint64_t kOwnHero = 1;
 constexpr std::uint32_t kStoryStage = 81001;
 constexpr std::uint32_t kEventStage = 9101;
 constexpr std::uint32_t kDungeonStage = 3001;
+constexpr int kQuestFamily = 10;
 
 NetCardInfo TroopHero(std::uint64_t seq) {
     NetCardInfo hero(1001u);
@@ -100,7 +102,8 @@ public:
             edit(rules);
         }
         store.SetStageRules(std::move(rules));
-        store.SetQuestStages({{1, 1}});
+        // Quest 1 needs nothing; quest 2 of its page needs it done, quest 3 a hero of family 10 in a troop.
+        store.SetQuestStages({{1, {1, 1, {}, {}}}, {2, {2, 1, {1}, {}}}, {3, {2, 1, {}, {kQuestFamily}}}});
         testing_gameserver::MercenaryLenders lenders;
         lenders.lenders.push_back({"rival", 21, 300, 0});
         store.SetHeroes("rival", {TroopHero(21)});
@@ -191,6 +194,22 @@ void SeasonRewardWaiting(RuleCard& t) {
     t.store.SetLeague(std::move(league));
 }
 
+void QuestOneDone(RuleCard& t) {
+    t.player->modes.quests[1][1].quest_index = 1;
+    t.player->modes.quests[1][1].quest_done = true;
+}
+
+// The player's hero (in troop 1) is of the family quest 3 needs.
+void QuestFamilyKnown(RuleCard& t) {
+    testing_gameserver::CardGroups groups;
+    groups.Add(1001, kQuestFamily);
+    t.store.SetCardGroups(groups);
+}
+
+void InvasionLocked(RuleCard& t) {
+    t.player->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::invadeStage - 1;
+}
+
 void GateCleared(RuleCard& t) {
     t.player->modes.roadTrial.stageClearIndex = 1;
     t.player->modes.roadTrial.difficulty = {10};
@@ -258,6 +277,9 @@ TEST(ModeRuleCardsTest, EachBrokenPreconditionIsRefusedWithItsCodeAndChangesNoth
          [](RuleCard& t) { t.player->modes.raidRewarded.insert(1); }, C::ERROR_RAID_REWARD_ALREADY_RECV_REWARD,
          AttackedFallenBoss},
         // Road trial.
+        {"road trial", "the content locked", "RoadTrialStartGame", R"({"stageIndex":1})",
+         [](RuleCard& t) { t.player->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::roadStage - 1; },
+         C::ERROR_NOT_ENOUGH_USER_LEVEL},
         {"road trial", "not the next gate", "RoadTrialStartGame", R"({"stageIndex":2})", nullptr,
          C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
         {"road trial", "the run rewarded", "RoadTrialStartGame", R"({"stageIndex":1})",
@@ -287,6 +309,11 @@ TEST(ModeRuleCardsTest, EachBrokenPreconditionIsRefusedWithItsCodeAndChangesNoth
         {"road trial", "a reset short of rubies", "RoadTrialInit", "{}",
          [](RuleCard& t) { t.player->userInfo.ruby = 499; }, C::ERROR_NOT_ENOUGH_RUBY},
         // Death temple.
+        {"death temple", "the content locked", "DeathTempleStartGame", R"({"stage_index":9001})",
+         [](RuleCard& t) {
+             t.player->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::deathTowerStage - 1;
+         },
+         C::ERROR_NOT_ENOUGH_USER_LEVEL},
         {"death temple", "a kept run not collected", "DeathTempleStartGame", R"({"stage_index":9001})",
          [](RuleCard& t) { t.player->modes.deathTempleKeptScore = 10; }, C::ERROR_DEATH_TEMPLE_START_GAME_MODE},
         {"death temple", "no skull", "DeathTempleStartGame", R"({"stage_index":9001})",
@@ -319,7 +346,11 @@ TEST(ModeRuleCardsTest, EachBrokenPreconditionIsRefusedWithItsCodeAndChangesNoth
         {"league", "a season reward into a full post box", "PvpSeasonReward", "{}",
          [](RuleCard& t) { t.player->social.posts.assign(99, NetPostInfo{}); }, C::ERROR_POST_MAX,
          SeasonRewardWaiting},
-        // Invasion.
+        // Invasion: neither a search, a revenge nor a start before its stage.
+        {"invasion", "the content locked", "InvadeFindMatch", "{}", InvasionLocked, C::ERROR_NOT_ENOUGH_USER_LEVEL},
+        {"invasion", "the content locked", "InvadeRevenge", R"({"history_seq":999})", InvasionLocked,
+         C::ERROR_NOT_ENOUGH_USER_LEVEL},
+        {"invasion", "the content locked", "InvadeStart", "{}", InvasionLocked, C::ERROR_NOT_ENOUGH_USER_LEVEL},
         {"invasion", "every base shielded", "InvadeFindMatch", "{}",
          [](RuleCard& t) { t.rival->modes.invadeShieldEnd = eng::DateTime::Now().AddDays(1); },
          C::RET_INVADE_MATCHING_NOT_FOUND},
@@ -409,6 +440,13 @@ TEST(ModeRuleCardsTest, EachBrokenPreconditionIsRefusedWithItsCodeAndChangesNoth
          C::ERROR_GAME_MODE_NOT_MATCH},
         {"quest", "a quest not a row", "QuestStageStart", R"({"quest_index":999999})", nullptr,
          C::ERROR_QUEST_STAGE_START_QUEST_XML_DATA},
+        // A quest the board shows closed: its needed quest not done, its hero family in no troop 1 to 3.
+        {"quest", "a needed quest not done", "QuestStageStart", R"({"quest_index":2})",
+         [](RuleCard& t) { t.player->modes.quests[1][1].quest_done = false; },
+         C::ERROR_QUEST_STAGE_START_QUEST_NEED_QUEST, QuestOneDone},
+        {"quest", "a needed hero family in no troop", "QuestStageStart", R"({"quest_index":3})",
+         [](RuleCard& t) { t.player->heroes.front().card_troop_info.reset(); },
+         C::ERROR_QUEST_STAGE_START_QUEST_NEED_CARD, QuestFamilyKnown},
         {"event", "a stage not a row", "EventStageStart", R"({"stage_index":999999})", nullptr,
          C::ERROR_STAGE_DATA_ERROR},
         {"towers", "the progress floor past the table's floors", "InfinityTowerStartGame",
@@ -568,6 +606,35 @@ TEST(ModeRuleCardsTest, ASecondClearOfOneKeyIsRefusedAndChangesNothing) {
     eng::DateTime::SetLocalOffset(std::nullopt);
 }
 
+// The quest board's rule on the stand-in: a quest opens once the quests it needs are done, and a won clear
+// (not a lost one) of the quest the start named files it done with the reward chosen, which the page then
+// answers and which opens the quest that needs it.
+TEST(ModeRuleCardsTest, AWonQuestClearFilesItsQuestDoneAndOpensTheQuestThatNeedsIt) {
+    RuleCard card;
+    const auto play = [&card](bool won) {
+        std::string started;
+        EXPECT_EQ(Ask(card, "QuestStageStart", R"({"quest_index":1,"quest_page":1})", &started), C::OK);
+        const std::string clear = R"({"game_key":")" + KeyOf(started) +
+                                  (won ? R"(","success":1,)" : R"(",)") + R"("sel_reward_index":1})";
+        EXPECT_EQ(Ask(card, "QuestStageClear", clear), C::OK);
+    };
+    EXPECT_EQ(Ask(card, "QuestStageStart", R"({"quest_index":2})"),
+              C::ERROR_QUEST_STAGE_START_QUEST_NEED_QUEST);
+    play(false);
+    EXPECT_EQ(Ask(card, "QuestStageStart", R"({"quest_index":2})"),
+              C::ERROR_QUEST_STAGE_START_QUEST_NEED_QUEST);
+    play(true);
+    std::string page;
+    ASSERT_EQ(Ask(card, "QuestPage", R"({"quest_page":1})", &page), C::OK);
+    WebPacket::QuestPageRecords::Response shown;
+    ASSERT_TRUE(eng::JsonCodec::Decode(page, shown)) << page;
+    ASSERT_EQ(shown.quest_info_list.size(), 1u) << page;
+    EXPECT_EQ(shown.quest_info_list[0].quest_index, 1);
+    EXPECT_TRUE(shown.quest_info_list[0].quest_done);
+    EXPECT_EQ(shown.quest_info_list[0].selecte_reward_index, 1);
+    EXPECT_EQ(Ask(card, "QuestStageStart", R"({"quest_index":2})"), C::OK);
+}
+
 // The stand-in's clock at Wednesday noon for one test, the machine's again after it.
 struct NoonClock {
     NoonClock() {
@@ -702,9 +769,12 @@ TEST(ModeRuleCardsTest, AWonClearPaysItsRewardRowWhole) {
         std::uint32_t userExp;
         std::uint32_t cardExp;
         std::uint32_t item;
+        // The troop the battle is fought with, which gains the hero experience.
+        TroopType troop;
     };
-    const Case cases[] = {{"tower", 5100, 5100, 400, 12, 25, 0},
-                          {"daily dungeon", 6111, kWednesdayEasy, 500 + 1000, 20, 40, 5018}};
+    const Case cases[] = {
+        {"tower", 5100, 5100, 400, 12, 25, 0, TroopType::Troop_Tower},
+        {"daily dungeon", 6111, kWednesdayEasy, 500 + 1000, 20, 40, 5018, TroopType::Troop_Base}};
     const std::vector<Battle> battles = Battles();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.family);
@@ -725,7 +795,7 @@ TEST(ModeRuleCardsTest, AWonClearPaysItsRewardRowWhole) {
         // One point short of level 2: the clear's experience reaches it.
         user.user_exp = static_cast<std::uint32_t>(NDataManager::GetUserLevelExp(2) - 1);
         NetCardInfo& hero = card.player->heroes.front();
-        hero.SetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, 1);
+        hero.SetDeckSlotPos(c.troop, NTroopsNo::TroopsNo_1, 1);
         const std::uint32_t gold = user.gold;
         const std::uint32_t heroExp = hero.card_exp;
         std::string started;

@@ -1,6 +1,7 @@
 // The stand-in's road trial: a gate is fought only after the one before it, while the run is neither rewarded
 // nor lost, for a red key; both sides' heroes carry what they have left from one gate into the next; the
 // difficulty is kept per gate; the reward is granted once into a post box with room, and resets are limited.
+#include "client/data/NConstantsCS.h"
 #include "client/net/packets/modes/WebPacketRoadTrialClearGame.h"
 #include "client/net/packets/modes/WebPacketRoadTrialInit.h"
 #include "client/net/packets/modes/WebPacketRoadTrialMatchInfo.h"
@@ -44,6 +45,8 @@ public:
                           {TrialHero(21, TroopType::Troop_Pvp), TrialHero(22, TroopType::Troop_Pvp)});
         m_Player = m_Store.FindByUserNo(m_Store.FindBySocialId("walker")->userNo);
         m_Player->userInfo.ruby = 500;
+        // Played to the road trial's stage, which opens it.
+        m_Player->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::roadStage;
     }
     template <class Reply, class Request>
     Reply Ask(const std::string& packet, const Request& request, C code = C::OK) {

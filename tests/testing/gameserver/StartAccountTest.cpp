@@ -1,5 +1,6 @@
 // A --start-account file: read strictly against the sample tables (every fault names its key path), and
 // applied to every new account of the store.
+#include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NSecurityData.h"
 #include "client/model/social/NPostInstance.h"
@@ -293,6 +294,7 @@ TEST_F(StartAccountTest, ShieldedRivalsLeaveAnInvasionSearchNothingToFind) {
         const auto login = store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
         ASSERT_TRUE(login);
         AccountStore::Account* player = store.FindByUserNo(store.FindBySocialId("guest-1")->userNo);
+        player->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::invadeStage;
         const std::string search =
             testing_gameserver::ModeHandlers::Table().at("InvadeFindMatch")(store, *player, "{}");
         ResponsePacketHeader reply;

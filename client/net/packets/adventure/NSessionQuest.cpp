@@ -16,6 +16,12 @@
 eng::Task NSession::Process_QuestStageStart() {
     auto packet = std::make_shared<WebPacket::QuestStageStart>();
     packet->SendPacket().select_troops_no = static_cast<NTroopsNo>(NCardTroopInven::SelectedTroopsNo());
+    // The start names the quest of the board whose battle it opens, so that the server holds it to the
+    // quest's own open rule and files its clear under it.
+    if (const NQuestInven* quests = NQuestInven::sm_Instance.Get()) {
+        packet->SendPacket().quest_index = quests->TryQuestIndex;
+        packet->SendPacket().quest_page = quests->TryQuestPage;
+    }
     packet->Send([packet] {
         const auto& reply = packet->RecvPacket();
         NModeReply::StoreCrystals(reply.CrystalCount);

@@ -15,6 +15,8 @@ using Flag = NSurvivalInven::NSurvivalFlag;
 
 class DeathTempleStoreTest : public modestest::ModeServerTest {
 public:
+    // The death temple opens at its stage of the campaign, which the player has cleared.
+    DeathTempleStoreTest() { m_PastTheUnlocks = true; }
     void SetUp() override {
         ModeServerTest::SetUp();
         // The device clock moves only when a test moves it.
