@@ -260,6 +260,13 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
                    "Seed the run and play it in lock-step, so that its frames and battles repeat (with --stage "
                    "the battle is seeded again as its scene comes in)")
         ->type_name("N");
+    app.add_flag(
+        "--fast-waits", options.fastWaits,
+        "Without a seed, frames keep the headless clock's pace while requests are out too, instead "
+        "of lasting their step of the wall clock, so that the game's waits on the network (a "
+        "request's 60 s, the service-info query's 3 s) pass several times faster than the wall's: to "
+        "see quickly how a run meets a server that does not answer (a slow server's answer may then "
+        "come after the game gave up on it)");
     app.add_option("--record", options.record,
                    "Write the run's input log to this file, through FILE.part renamed at the run's end (needs an "
                    "empty --data folder)")
@@ -443,6 +450,12 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
     // A recorded run is a lock-step run; without a seed it takes 1.
     if (!options.record.empty() && !options.seed) {
         options.seed = 1;
+    }
+    if (options.fastWaits && (options.seed || !options.replay.empty())) {
+        problem =
+            "--fast-waits is for a run without a seed: a seeded run (--seed, --play, --record, --replay) "
+            "takes each reply in lock-step";
+        return Outcome::Refused;
     }
     if (options.nickname.empty() || options.nickname.size() > 64 ||
         options.nickname.find_first_of("\"\n\r\t") != std::string::npos) {

@@ -74,6 +74,10 @@ struct RunOptions {
     // lock-step (a pinned clock, replies handed over by frame). With --stage it also seeds the battle as its
     // scene comes in. None leaves the run to the wall clock.
     std::optional<std::uint32_t> seed;
+    // An unseeded run's frames keep the headless clock's pace while requests are out too, instead of lasting
+    // their step of the wall clock: the game's waits on the network pass several times faster than the
+    // wall's.
+    bool fastWaits = false;
     // The input log written (--record) or fed back (--replay).
     std::string record;
     std::string replay;

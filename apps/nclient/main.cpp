@@ -360,7 +360,7 @@ int main(int argc, char** argv) {
     // Before the stand-ins start, so that their threads read the pinned clock from the first request.
     if (options.seed) {
         testing_player::LockStep::Install(*options.seed);
-    } else {
+    } else if (!options.fastWaits) {
         testing_player::WallPace::Install(options.step);
     }
     std::unique_ptr<testing_gameserver::LocalPeers> peers;

@@ -26,6 +26,7 @@
 #include "testing/player/CommandPlayer.h"
 #include "testing/player/LockStep.h"
 #include "testing/player/PlayWalk.h"
+#include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,9 +95,8 @@ struct Figures {
 Figures Play(testing_player::PlayWalk::Goal goal) {
     Figures figures;
     const auto playStart = std::chrono::steady_clock::now();
-    const fs::path data = fs::temp_directory_path() / ("bench-play-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    fs::create_directories(data);
+    // Gone on every return, a play whose stand-ins did not start among them.
+    const testsupport::TempFolder data("bench-play");
     eng::Settings::SetPath((data / "settings").string());
     NBundleCache::SetFolder((data / "bundles").string());
     testing_player::LockStep::Install(kSeed);
@@ -183,8 +183,6 @@ Figures Play(testing_player::PlayWalk::Goal goal) {
     eng::World::Reset();
     peers.Server().Stop();
     testing_player::LockStep::Remove();
-    std::error_code ignored;
-    fs::remove_all(data, ignored);
     return figures;
 }
 

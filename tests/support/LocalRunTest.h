@@ -12,11 +12,13 @@
 #include "engine/prefs/SettingsStore.h"
 #include "testing/gameserver/LocalPeers.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,13 +33,11 @@ protected:
     void SetUp() override {
         ClientTest::SetUp();
         eng::Settings::Main().DeleteAll();
-        m_Root = std::filesystem::temp_directory_path() /
-                 // Two runs of one test at once (a repeated or parallel run) each get a folder of their own.
-                 ("nclient-run-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_suite()->name() + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_Root);
-        std::filesystem::create_directories(m_Root);
+        // Two runs of one test at once (a repeated or parallel run) each get a folder of their own.
+        m_Folder.emplace(std::string("nclient-run-") +
+                         ::testing::UnitTest::GetInstance()->current_test_suite()->name() + "-" +
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_Root = m_Folder->Path();
         NBundleCache::SetFolder((m_Root / "bundles").string());
         m_Peers = std::make_unique<testing_gameserver::LocalPeers>();
         ASSERT_TRUE(m_Peers->Start("samples", (m_Root / "accounts.db").string())) << m_Peers->Error();
@@ -53,8 +53,7 @@ protected:
         ClientTest::TearDown();
         // The bundles of this run are gone with its folder.
         AssetLoader::ResetBundleSystem();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Root, ignored);
+        m_Folder.reset();
     }
     // The class-level state of a run, which a new process starts without.
     static void ForgetRun() {
@@ -105,6 +104,7 @@ protected:
         return id;
     }
 
+    std::optional<TempFolder> m_Folder;
     std::filesystem::path m_Root;
     static constexpr std::uint32_t kServerSeed = 1;
     std::unique_ptr<testing_gameserver::LocalPeers> m_Peers;

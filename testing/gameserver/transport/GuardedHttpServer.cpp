@@ -562,7 +562,14 @@ void GuardedHttpServer::Stop() {
             ::shutdown(sock, SHUT_RDWR);
         }
     }
-    stop();
+    // The library's own stop acts on a running loop alone: a stop before the listening thread ran left the
+    // socket listening, and the thread, once started, waited for connections for ever. The socket goes either
+    // way, and the loop ends at its first look at it.
+    const socket_t listening = svr_sock_.exchange(INVALID_SOCKET);
+    if (listening != INVALID_SOCKET) {
+        ::shutdown(listening, SHUT_RDWR);
+        ::close(listening);
+    }
     // The listening thread ends once its workers have: what they counted is written before the caller's
     // last line.
     while (is_running()) {

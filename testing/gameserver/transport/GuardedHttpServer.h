@@ -53,7 +53,8 @@ public:
     // or -1 when it cannot. The library listens with a queue of 5, so that a burst of connections, or an
     // accepting thread a busy machine runs late, met refused handshakes and a second's retry each.
     int Bind(const std::string& host, int port);
-    // Closes every connection being served and stops listening; the workers end at once.
+    // Closes every connection being served and stops listening; the workers end at once. Before the listening
+    // thread runs as well: that thread then ends as it starts.
     void Stop();
     const Limits& GetLimits() const { return m_Limits; }
     // Whether an answer serves the ranges a request asks: a GET's (or HEAD's) up to `most` of them, apart

@@ -249,6 +249,9 @@ TEST_F(NclientRunTest, ABadOptionOrAnUnusableFolderIsOneLineAndANonZeroExit) {
         {{"--replay", file, "--script", file}, 2, "--replay plays the log's inputs alone"},
         {{"--record", file, "--server", "http://127.0.0.1:9"}, 2, "--record needs the stand-ins of this run"},
         {{"--replay", file}, 2, "line 1: not an nclient input log"},
+        {{"--fast-waits", "--seed", "3"}, 2, "--fast-waits is for a run without a seed"},
+        {{"--fast-waits", "--play", "chapter1"}, 2, "--fast-waits is for a run without a seed"},
+        {{"--fast-waits", "--replay", file}, 2, "--fast-waits is for a run without a seed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1].substr(0, 20) : ""));
@@ -889,7 +892,10 @@ TEST_F(NclientRunTest, ABattleRequestWithoutAnAnswerEndsTheStageRunNamingIt) {
             << peers.Error();
         peers.Server().SetFault(c.packet, testing_gameserver::Fault::NoAnswer);
         fs::remove_all(Data());
-        const ProgramRun run = Walk({"--server", peers.Server().BaseUrl(), "--stage", kFirst});
+        // The client's 60 s wait on the request and the run's 90 s quiet bound pass at the headless clock's
+        // pace, not the wall's.
+        const ProgramRun run =
+            Walk({"--server", peers.Server().BaseUrl(), "--stage", kFirst, "--fast-waits"});
         EXPECT_EQ(run.exitCode, c.exitCode) << c.packet << "\n" << run.LastLine();
         EXPECT_EQ(run.LastLine().rfind("end: exit " + std::to_string(c.exitCode) + ", the battle's request " +
                                            c.packet + " of stage " + kFirst + " got no answer (",
@@ -965,7 +971,7 @@ TEST_F(NclientRunTest, ARunEndingWithAStalledRequestLeaksNothingAndKeepsItsExit)
     ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.db").string())) << peers.Error();
     peers.Server().SetFault("AdventureStart", testing_gameserver::Fault::NoAnswer);
     const ProgramRun run =
-        Walk({"--server", peers.Server().BaseUrl(), "--stage", kFirst, "--frames", "1500"});
+        Walk({"--server", peers.Server().BaseUrl(), "--stage", kFirst, "--frames", "1500", "--fast-waits"});
     EXPECT_EQ(run.exitCode, 6) << run.LastLine() << "\n" << run.err.substr(0, 4000);
     EXPECT_EQ(run.LastLine().rfind("end: exit 6, out of frames (--frames 1500)", 0), 0u) << run.LastLine();
     EXPECT_EQ(run.err.find("LeakSanitizer"), std::string::npos) << run.err.substr(0, 4000);

@@ -3,6 +3,7 @@
 // One run of the real program as a separate process, and the fixture that gives each test its own folder.
 
 #include "testing/gameserver/AccountStore.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -92,17 +94,11 @@ inline std::string StoredAccounts(const fs::path& folder) {
 class ProgramRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_Root =
-            fs::temp_directory_path() / ("nclient-run-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_Root);
-        fs::create_directories(m_Root);
+        m_Folder.emplace(std::string("nclient-run-") +
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_Root = m_Folder->Path();
     }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::permissions(m_Root / "data", fs::perms::owner_all, ignored);
-        fs::remove_all(m_Root, ignored);
-    }
+    void TearDown() override { m_Folder.reset(); }
 
     fs::path Data() const { return m_Root / "data"; }
     // A start account file whose player has cleared the campaign up to the stage before this one, as a
@@ -197,6 +193,7 @@ protected:
         return names;
     }
 
+    std::optional<testsupport::TempFolder> m_Folder;
     fs::path m_Root;
 };
 

@@ -1,6 +1,7 @@
 // The test programs read the sample pack and testing/ by paths from the project root: started elsewhere, one
 // says so and fails rather than crashing on data that is not there.
 #include "tests/apps/nclient/ProgramRun.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,8 @@ TEST(TestProgramRootTest, AProgramStartedOutsideTheProjectRootFailsNamingTheFold
         GTEST_SKIP() << "the copy started outside the project root";
     }
     const fs::path self = fs::read_symlink("/proc/self/exe");
-    const fs::path elsewhere =
-        fs::temp_directory_path() / ("nclient-elsewhere-" + std::to_string(::getpid()));
-    fs::create_directories(elsewhere);
-    const std::string command = "cd '" + elsewhere.string() + "' && NCLIENT_ROOT_TEST_CHILD=1 '" +
+    const testsupport::TempFolder elsewhere("nclient-elsewhere");
+    const std::string command = "cd '" + elsewhere.Path().string() + "' && NCLIENT_ROOT_TEST_CHILD=1 '" +
                                 self.string() + "' --gtest_filter=TestProgramRootTest.* 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
@@ -31,11 +30,9 @@ TEST(TestProgramRootTest, AProgramStartedOutsideTheProjectRootFailsNamingTheFold
         out.append(buffer, read);
     }
     const int status = ::pclose(pipe);
-    std::error_code ignored;
-    fs::remove_all(elsewhere, ignored);
     EXPECT_TRUE(WIFEXITED(status)) << "a crash, not a failure:\n" << out;
     EXPECT_EQ(WEXITSTATUS(status), 1) << out;
-    EXPECT_NE(out.find(": no samples/ folder in " + elsewhere.string() +
+    EXPECT_NE(out.find(": no samples/ folder in " + elsewhere.Path().string() +
                        ": the test programs read the sample data "
                        "pack and testing/ from the project root"),
               std::string::npos)

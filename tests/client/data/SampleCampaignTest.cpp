@@ -25,6 +25,7 @@
 #include "engine/testing/Testing.h"
 #include "engine/text/EnumTable.h"
 #include "tests/support/SamplePackTest.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -526,16 +527,15 @@ TEST(SampleCampaignGeneratorTest, ARunOnTheCommittedTablesChangesNothing) {
     if (std::system("python3 -c 1 >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "no python3 here";
     }
-    const fs::path root = fs::temp_directory_path() / ("gen-campaign-" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const testsupport::TempFolder root("gen-campaign");
     fs::create_directories(root / "bundle");
     fs::create_directories(root / "Resources");
     fs::copy("samples/bundle/xml", root / "bundle" / "xml", fs::copy_options::recursive);
     fs::copy("samples/Resources/Language", root / "Resources" / "Language", fs::copy_options::recursive);
     // The pack's other rows first, as the pack is made: the campaign's generator names their terms.
-    const std::string command = "python3 samples/tools/gen_pack_rows.py --samples '" + root.string() +
+    const std::string command = "python3 samples/tools/gen_pack_rows.py --samples '" + root.Path().string() +
                                 "' >/dev/null && python3 samples/tools/gen_campaign.py --samples '" +
-                                root.string() + "' >/dev/null";
+                                root.Path().string() + "' >/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const auto read = [](const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
@@ -553,7 +553,6 @@ TEST(SampleCampaignGeneratorTest, ARunOnTheCommittedTablesChangesNothing) {
             }
         }
     }
-    fs::remove_all(root);
     EXPECT_EQ(changed, std::vector<std::string>{});
 }
 

@@ -8,6 +8,7 @@
 #include "engine/testing/Testing.h"
 #include "tests/client/resources/StubBundleSource.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -50,11 +51,11 @@ protected:
 TEST_F(AssetLoaderTest, TypedLoadsFindEachKindInTheBuiltInStoresAndCacheByRequest) {
     auto clip = eng::AudioClip::Create("Se_Test", 1.0f);
     eng::AudioClip::Register("Resources/Sounds/UI/Se_Test.wav", clip);
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "nclient_loader_text";
+    const testsupport::TempFolder folder("nclient-loader-text");
     std::filesystem::create_directories(folder / "Tables");
     std::ofstream(folder / "Tables" / "Rows.xml") << "<rows/>";
     std::string savedRoot = NBuiltinText::Root();
-    NBuiltinText::SetRoot(folder.string());
+    NBuiltinText::SetRoot(folder.Path().string());
 
     auto dialog =
         AssetLoader::LoadAsset<NObjectTemplate>(kDialog, true, GameLoad::CachingType::Mortality_LoadStep);

@@ -4,6 +4,7 @@
 #include "client/resources/NBundlePath.h"
 #include "client/resources/NBundlePathIndex.h"
 #include "client/resources/NBundleWriter.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -92,8 +93,7 @@ TEST(BundleInfomation, ReadsEntriesAndRejectsBadFiles) {
 }
 
 TEST(NAssetBundle, WrittenBundleReadsBackAndForeignBytesAreRefused) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "nclient_bundle_format";
-    std::filesystem::create_directories(folder);
+    const testsupport::TempFolder folder("nclient-bundle-format");
     std::string path = (folder / "t.abdf").string();
     std::string error;
     ASSERT_TRUE(
@@ -106,18 +106,15 @@ TEST(NAssetBundle, WrittenBundleReadsBackAndForeignBytesAreRefused) {
     EXPECT_EQ(bundle->ReadFile("bundle/xml/a.xml"), std::optional<std::string>("<a/>"));
     EXPECT_FALSE(bundle->ReadFile("bundle/xml/b.xml"));
     EXPECT_FALSE(NAssetBundle::OpenBytes("not a zip", &error));
-    std::filesystem::remove_all(folder);
 }
 
 TEST(NAssetBundle, IndexOutsideThePackersLayoutReadsThroughTheArchiveAndACutBundleIsRefused) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "nclient_bundle_layout";
-    std::filesystem::create_directories(folder);
+    const testsupport::TempFolder folder("nclient-bundle-layout");
     std::string path = (folder / "t.abdf").string();
     std::string error;
     ASSERT_TRUE(NBundleWriter::WriteBundle(path, {{"bundle/xml/a.xml", "<a/>"}}, {}, &error)) << error;
     std::ifstream in(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::filesystem::remove_all(folder);
     // The first local header no longer says "stored" (its central record still does) or no longer
     // holds its sizes: the index is read from the archive.
     for (std::size_t at : {std::size_t{8}, std::size_t{18}}) {
@@ -274,9 +271,8 @@ TEST(NBundlePathIndex, BundlesAddedBetweenLookUpsAndRemovedBeforeOneAreIndexedIn
 }
 
 TEST(NBundlePathIndex, EveryPathLeftFindsItsBundleAfterManyRemovals) {
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("nclient_bundle_many_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    // Its files go before the look-ups; the folder goes too when a bundle is not written.
+    const testsupport::TempFolder folder("nclient-bundle-many");
     constexpr int kBundles = 12;
     constexpr int kPaths = 50;
     auto pathOf = [](int bundle, int p) {
@@ -296,7 +292,7 @@ TEST(NBundlePathIndex, EveryPathLeftFindsItsBundleAfterManyRemovals) {
         bundles.push_back(NAssetBundle::Open(path, &error));
         ASSERT_TRUE(bundles.back()) << error;
     }
-    std::filesystem::remove_all(folder);
+    std::filesystem::remove_all(folder.Path());
     NBundlePathIndex index;
     for (int b = 0; b < kBundles; ++b) {
         index.Add("b" + std::to_string(b), bundles[static_cast<std::size_t>(b)]);

@@ -1,6 +1,7 @@
 #include "client/resources/NAssetBundle.h"
 #include "client/resources/NBundleManifest.h"
 #include "client/resources/NBundleWriter.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +32,10 @@ std::map<std::string, std::string> ReadTree(const fs::path& root) {
 
 // The committed pack under samples/packed is what the packer makes of samples/bundle today.
 TEST(BundlePack, CommittedSamplePackMatchesAFreshPack) {
-    fs::path out = fs::temp_directory_path() / ("nclient_pack_" + std::to_string(::getpid()));
-    fs::remove_all(out);
+    const testsupport::TempFolder out("nclient-pack");
     std::string error;
-    ASSERT_TRUE(NBundleWriter::PackFolder("samples/bundle", out.string(), "Linux", &error)) << error;
-    std::map<std::string, std::string> fresh = ReadTree(out);
-    fs::remove_all(out);
+    ASSERT_TRUE(NBundleWriter::PackFolder("samples/bundle", out.Path().string(), "Linux", &error)) << error;
+    std::map<std::string, std::string> fresh = ReadTree(out.Path());
     std::map<std::string, std::string> committed = ReadTree("samples/packed");
     ASSERT_FALSE(fresh.empty());
     EXPECT_EQ(fresh.size(), committed.size());

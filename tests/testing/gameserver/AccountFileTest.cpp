@@ -18,6 +18,7 @@
 #include "testing/gameserver/LocalPeers.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "tests/support/StandinAnswers.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -1075,9 +1076,8 @@ std::string CrashRequest(AccountStore& store, const std::string& packet, const s
 }
 
 TEST(AccountCrashTest, EveryAnsweredChangeOutlivesAKillAndTheDatabaseOpensCleanly) {
-    const fs::path root = fs::temp_directory_path() / ("account-crash-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root);
+    // Gone however the case ends (a failed ASSERT left it in /tmp); the killed writers never remove it.
+    const testsupport::TempFolder root("account-crash");
     const std::string file = (root / "accounts.db").string();
     std::mt19937 random(20'270'101u);
     bool firstAnswered = false;
@@ -1126,7 +1126,6 @@ TEST(AccountCrashTest, EveryAnsweredChangeOutlivesAKillAndTheDatabaseOpensCleanl
                 << first->push << " " << answered;
         }
     }
-    fs::remove_all(root);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // client reads.
 #include "client/model/social/AchievementParser.h"
 #include "testing/gameserver/AchievementRules.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -73,9 +74,7 @@ TEST(AchievementRulesTest, TheSampleTableIsJudgedStepByStepAndWrittenAsTheClient
 // row keeps its other steps in order, and without a detail table it has none.
 TEST(AchievementRulesTest, AStepWhoseDetailTypeTheDetailTableLacksIsDropped) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("achievement-steps-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const testsupport::TempFolder folder("achievement-steps");
     const auto write = [&](const char* name, const std::string& text) {
         std::ofstream(folder / name) << text;
     };
@@ -116,7 +115,6 @@ TEST(AchievementRulesTest, AStepWhoseDetailTypeTheDetailTableLacksIsDropped) {
     write("AchievementDetail.xml", "<AchievementDetailData><row>");
     EXPECT_FALSE(AchievementRules::ReadTable((folder / "Achievement.xml").string(), error))
         << "a broken detail table";
-    fs::remove_all(folder);
 }
 
 }  // namespace

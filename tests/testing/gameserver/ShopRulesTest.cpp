@@ -16,6 +16,7 @@
 #include "testing/gameserver/EventRules.h"
 #include "testing/gameserver/ShopHandlers.h"
 #include "testing/gameserver/StoreReceipts.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -494,8 +495,7 @@ TEST_F(CostumeSaleTest, ARefusedCostumePurchaseChangesNothing) {
 // missing one sells nothing, a row without its index or store id is left out); a step chain is the products
 // on sale on no shop page of the product's need group, in table order.
 TEST(ShopRulesFileTest, StoreProductsReadFromTheirFileAndStepChainsKeepTableOrder) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "shop-rules-file-test";
-    std::filesystem::create_directories(folder);
+    const testsupport::TempFolder folder("shop-rules-file-test");
     const std::string file = (folder / "CashProducts.json").string();
     std::ofstream(file) << R"({"products":[{"shop_index":8201,"market_productid":"step.1","price":120},
         {"shop_index":0,"market_productid":"none"},{"shop_index":8202}]})";
@@ -509,7 +509,6 @@ TEST(ShopRulesFileTest, StoreProductsReadFromTheirFileAndStepChainsKeepTableOrde
     std::ofstream(file) << "{not json";
     EXPECT_FALSE(rules.ReadCashProducts(file, error));
     EXPECT_NE(error.find(file), std::string::npos);
-    std::filesystem::remove_all(folder);
 
     for (std::uint32_t id : {30u, 10u, 20u, 40u, 50u}) {
         ShopRules::Product& product = rules.products[id];

@@ -12,6 +12,7 @@
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/TradeMarket.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -301,9 +302,9 @@ TEST_F(TradeMarketTest, TheTaxIsTheListingsDurations) {
 // The market is saved with the accounts: a listed item, and then its unclaimed gold, are there for the next
 // run's store on the same file.
 TEST_F(TradeMarketTest, ListingsAndUnclaimedGoldOutlastTheRun) {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("trade-market-" + std::to_string(::getpid()) + ".json");
-    std::filesystem::remove(file);
+    // The store's file and the side files its database keeps beside it go with the folder.
+    const testsupport::TempFolder folder("trade-market");
+    const std::filesystem::path file = folder / "accounts.json";
     std::string error;
     ASSERT_TRUE(m_Store.SetFile(file.string(), error)) << error;
     const auto listed = Register(2000);
@@ -340,7 +341,6 @@ TEST_F(TradeMarketTest, ListingsAndUnclaimedGoldOutlastTheRun) {
     EXPECT_EQ(profit.getGold, 1900u);
     EXPECT_EQ(last.FindBySocialId("seller")->userInfo.gold, 10'000u - 750u + 1900u);
     ASSERT_TRUE(last.Save());
-    std::filesystem::remove(file);
 }
 
 }  // namespace

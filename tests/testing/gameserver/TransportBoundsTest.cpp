@@ -17,6 +17,7 @@
 #undef NO_DATA
 
 #include <atomic>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -255,6 +256,25 @@ TEST(GuardedHttpServerTest, PastItsQueueTheServerShedsTheOldestConnection) {
     for (int sock : idle) {
         ::close(sock);
     }
+}
+
+// A stop that comes before the listening thread runs (a start given up at once, a signal during it) still
+// ends that thread as soon as it starts: it used to wait for connections for ever, and its owner's join with
+// it.
+TEST(GuardedHttpServerTest, AStopBeforeTheListeningThreadRunsEndsThatThread) {
+    GuardedHttpServer server("small stand-in");
+    ASSERT_GT(server.Bind("127.0.0.1", 0), 0);
+    server.Stop();
+    std::promise<bool> listened;
+    std::future<bool> ended = listened.get_future();
+    std::thread listening([&] { listened.set_value(server.listen_after_bind()); });
+    const bool endedAtOnce = ended.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    EXPECT_TRUE(endedAtOnce) << "the listening thread still waits for connections";
+    if (!endedAtOnce) {
+        // Running now: this stop reaches it, so that the case ends.
+        server.Stop();
+    }
+    listening.join();
 }
 
 TEST_F(TransportBoundsTest, AStopLetsGoOfAConnectionMidRequest) {
