@@ -213,7 +213,24 @@ def stage_row(index, chapter, difficulty, slot):
 # hand-written rows; every other step is made here, its level rising with the chapter.
 EPIC_DUNGEON_BEGIN = 3000
 HAND_DUNGEON_STAGES = {3001, 3002}
-EPIC_DUNGEON_REWARD = 6006
+# A step's clear pays its reward row, one a step (Easy to Epic): gold and account experience on every clear,
+# and may drop enhance material.
+EPIC_DUNGEON_REWARD_BEGIN = 7900
+
+
+def epic_dungeon_reward_id(step):
+    return EPIC_DUNGEON_REWARD_BEGIN + step + 1
+
+
+def epic_dungeon_reward_row(step):
+    gold = 1500 * (step + 1)
+    return (f"  <RewardData><id>{epic_dungeon_reward_id(step)}</id><rewardAccountExp>{30 + 20 * step}</rewardAccountExp>\n"
+            f"    <rewardBaseItemList><rewardBaseItem><obtainPath>Drop</obtainPath><itemIndex>{DROP_ITEMS[1]}</itemIndex>"
+            f"<obtainChance>50</obtainChance><countMin>1</countMin><countMax>{step + 2}</countMax></rewardBaseItem>"
+            "</rewardBaseItemList>\n"
+            "    <rewardGoldList><rewardGoldInfo><obtainPath>Clear</obtainPath><obtainChance>100</obtainChance>"
+            f"<countMin>{gold}</countMin><countMax>{gold}</countMax></rewardGoldInfo></rewardGoldList>\n"
+            "  </RewardData>")
 
 
 def epic_dungeon_stage(chapter, step):
@@ -227,7 +244,7 @@ def epic_dungeon_stage_row(chapter, step):
         f"  <Stage>\n    <id>{epic_dungeon_stage(chapter, step)}</id><needCrystal>{10 + 2 * step}</needCrystal>"
         f"<stagePathList>55</stagePathList><world>WorldNameEpic</world><chapter>{chapter}</chapter><slot>1</slot>"
         f"<levelOfDifficulty>{DIFFICULTY_NAMES[step]}</levelOfDifficulty>\n"
-        f"    <rewardId>{EPIC_DUNGEON_REWARD}</rewardId><stageLevel>{level}</stageLevel>"
+        f"    <rewardId>{epic_dungeon_reward_id(step)}</rewardId><stageLevel>{level}</stageLevel>"
         f"<gameMode>CrystalDungeon</gameMode><stagePower>{600 + 150 * level}</stagePower>"
         f"<skillLevel>{1 + level // 8}</skillLevel>\n    <spawnTroopList>{waves_xml(waves)}\n"
         "    </spawnTroopList>\n  </Stage>")
@@ -1048,6 +1065,8 @@ def main():
     rewards[RAID_REWARD_NORMAL] = raid_reward_row()
     for slot in range(1, STORY_STAGES + 1):
         rewards[STORY_REWARD_BEGIN + slot] = story_reward_row(slot)
+    for step in DIFFICULTIES:
+        rewards[epic_dungeon_reward_id(step)] = epic_dungeon_reward_row(step)
     rewards[GUILD_ATTENDANCE_REWARD] = guild_attendance_reward_row()
     for k in range(ROAD_TRIAL_GATES):
         rewards[ROAD_TRIAL_REWARD + k] = road_trial_reward_row(k)
@@ -1094,6 +1113,7 @@ def main():
         replace_rows(os.path.join(xml, "Reward.xml"), "RewardData", "id", rewards,
                      owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 7000 < k < 7300 or 110000 < k < 500000
                                                              or STORY_REWARD_BEGIN < k < STORY_REWARD_BEGIN + 100
+                                                             or EPIC_DUNGEON_REWARD_BEGIN < k < EPIC_DUNGEON_REWARD_BEGIN + 10
                                                              or ROAD_TRIAL_REWARD <= k < ROAD_TRIAL_REWARD + ROAD_TRIAL_GATES)
                      and k not in reward_keys),
         replace_rows(stage_path, "Stage", "id", mode_stages,
