@@ -13,7 +13,7 @@ Each table file keeps every row the campaign does not own (other modes' stages, 
 the tests read); the rows it owns are replaced in place by key and new ones are added at the end in key
 order, so a second run changes nothing. Standard library only.
 
-    python3 samples/tools/gen_campaign.py [--samples samples]
+    python3 samples/tools/gen_campaign.py [--samples DIR]   (the samples folder it lies in by default)
 
 It also writes the English texts of the terms the client names in its code (client_terms.py beside it, with
 the game server's result codes from client/wire/WebResultCode.h).
@@ -26,6 +26,8 @@ import sys
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
+# The samples folder the tools lie in: the default, so that a tool run from any folder finds its pack.
+SAMPLES = os.path.dirname(TOOLS)
 import client_terms  # noqa: E402  (beside this script)
 
 # The result codes' names are the keys of their refusal texts; the client declares them here.
@@ -1025,11 +1027,19 @@ def check_hand_rows(path):
         sys.exit(f"gen_campaign: {path} lacks the hand-written stage rows {missing}")
 
 
+def xml_folder(samples, tool):
+    """The tables' folder of a samples folder; a folder without one ends the run saying so."""
+    xml = os.path.join(samples, "bundle", "xml")
+    if not os.path.isdir(xml):
+        sys.exit(f"{tool}: --samples {samples} holds no bundle/xml folder")
+    return xml
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--samples", default="samples", help="the sample folder")
+    parser.add_argument("--samples", default=SAMPLES, help="the sample folder (the one this tool lies in)")
     args = parser.parse_args()
-    xml = os.path.join(args.samples, "bundle", "xml")
+    xml = xml_folder(args.samples, "gen_campaign")
     stage_path = os.path.join(xml, "Stage.xml")
     check_hand_rows(stage_path)
 

@@ -557,4 +557,28 @@ TEST(SampleCampaignGeneratorTest, ARunOnTheCommittedTablesChangesNothing) {
     EXPECT_EQ(changed, std::vector<std::string>{});
 }
 
+// The generators find their pack by where they lie, not by the working folder; a folder named by --samples
+// that holds no tables ends the run with one line naming it, not a trace.
+TEST(SampleCampaignGeneratorTest, AFolderWithoutTablesIsNamedOnOneLine) {
+    namespace fs = std::filesystem;
+    if (std::system("python3 -c 1 >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "no python3 here";
+    }
+    const fs::path root = fs::temp_directory_path() / ("gen-elsewhere-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    const fs::path tools = fs::absolute("samples/tools");
+    for (const char* tool : {"gen_pack_rows", "gen_campaign"}) {
+        const fs::path said = root / (std::string(tool) + ".txt");
+        const std::string command = "cd '" + root.string() + "' && python3 '" + (tools / tool).string() +
+                                    ".py' --samples empty >'" + said.string() + "' 2>&1";
+        EXPECT_NE(std::system(command.c_str()), 0) << tool;
+        std::ifstream in(said);
+        std::ostringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(text.str(), std::string(tool) + ": --samples empty holds no bundle/xml folder\n");
+    }
+    fs::remove_all(root);
+}
+
 }  // namespace
