@@ -75,7 +75,7 @@ UI_TERMS = {
     "Label_Post_Tab_Letter": "Letters",
     "Label_Post_Tab_Card": "Heroes",
     "Label_Post_Empty": "No post.",
-    "Label_Post_Letter_Delete": "{0} letters deleted.",
+    "Label_Post_Letter_Delete": "Letters deleted: {0}.",
     "Post_Need_CardCleanUp": "Take or sell the hero posts first.",
     "Post_Sell_Hero_Ask": "Sell the hero posts of the chosen grades?",
     "Post_Sell_Hero_NotExist": "No hero post is of the chosen grades.",
