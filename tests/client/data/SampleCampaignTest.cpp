@@ -520,14 +520,31 @@ TEST_F(SampleCampaignTest, TheItemAtlasListsEverySpriteTheItemsName) {
     EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
-// The committed tables are the generators' output: run again on a copy of them, they change nothing.
-TEST(SampleCampaignGeneratorTest, ARunOnTheCommittedTablesChangesNothing) {
-    namespace fs = std::filesystem;
-    if (std::system("python3 -c 1 >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "no python3 here";
+// The generators' runs: python3 at hand (else the case is skipped) and an empty folder of this process's own,
+// removed after the case.
+class SampleCampaignGeneratorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::system("python3 -c 1 >/dev/null 2>&1") != 0) {
+            GTEST_SKIP() << "no python3 here";
+        }
+        m_Root = std::filesystem::temp_directory_path() / ("gen-campaign-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_Root);
+        std::filesystem::create_directories(m_Root);
     }
-    const fs::path root = fs::temp_directory_path() / ("gen-campaign-" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    void TearDown() override {
+        if (!m_Root.empty()) {
+            std::filesystem::remove_all(m_Root);
+        }
+    }
+
+    std::filesystem::path m_Root;
+};
+
+// The committed tables are the generators' output: run again on a copy of them, they change nothing.
+TEST_F(SampleCampaignGeneratorTest, ARunOnTheCommittedTablesChangesNothing) {
+    namespace fs = std::filesystem;
+    const fs::path& root = m_Root;
     fs::create_directories(root / "bundle");
     fs::create_directories(root / "Resources");
     fs::copy("samples/bundle/xml", root / "bundle" / "xml", fs::copy_options::recursive);
@@ -553,20 +570,14 @@ TEST(SampleCampaignGeneratorTest, ARunOnTheCommittedTablesChangesNothing) {
             }
         }
     }
-    fs::remove_all(root);
     EXPECT_EQ(changed, std::vector<std::string>{});
 }
 
 // The generators find their pack by where they lie, not by the working folder; a folder named by --samples
 // that holds no tables ends the run with one line naming it, not a trace.
-TEST(SampleCampaignGeneratorTest, AFolderWithoutTablesIsNamedOnOneLine) {
+TEST_F(SampleCampaignGeneratorTest, AFolderWithoutTablesIsNamedOnOneLine) {
     namespace fs = std::filesystem;
-    if (std::system("python3 -c 1 >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "no python3 here";
-    }
-    const fs::path root = fs::temp_directory_path() / ("gen-elsewhere-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root);
+    const fs::path& root = m_Root;
     const fs::path tools = fs::absolute("samples/tools");
     for (const char* tool : {"gen_pack_rows", "gen_campaign"}) {
         const fs::path said = root / (std::string(tool) + ".txt");
@@ -578,7 +589,6 @@ TEST(SampleCampaignGeneratorTest, AFolderWithoutTablesIsNamedOnOneLine) {
         text << in.rdbuf();
         EXPECT_EQ(text.str(), std::string(tool) + ": --samples empty holds no bundle/xml folder\n");
     }
-    fs::remove_all(root);
 }
 
 }  // namespace
