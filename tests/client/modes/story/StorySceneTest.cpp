@@ -143,8 +143,8 @@ TEST_F(StorySceneTest, TheStoryMapOpensOnTheStageToPlay) {
         EXPECT_EQ(camera->CamPos(), slot + manager->m_ZoomInOffset);
         eng::testing::RunFrames(1);
         EXPECT_EQ(camera->CamTarPos(), slot) << "and stays there";
-        eng::World::DestroyImmediate(object);
         eng::World::DestroyImmediate(&root->m_StoryWorldMap->Owner());
+        eng::World::DestroyImmediate(object);
     }
 }
 
