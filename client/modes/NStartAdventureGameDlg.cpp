@@ -171,7 +171,9 @@ void NStartAdventureGameDlg::UpdateGui() {
         const bool epic = s.CheckEpic();
         SetText(
             m_StageName,
-            epic ? eng::TextFormat::Format("{0} [{1}]", s.GetChapterName(), s.GetLevelOfDifficultyName(true))
+            // The label reads "[[" as the bracket that opens no tag: the bracket before the coloured name
+            // is doubled, or it would swallow the name's colour tag and show it.
+            epic ? eng::TextFormat::Format("{0} [[{1}]", s.GetChapterName(), s.GetLevelOfDifficultyName(true))
                  : eng::TextFormat::Format("{0} [{1}]{2}-{3}", s.GetChapterName(),
                                            s.GetLevelOfDifficultyName(false), s.m_Chapter, s.m_Slot));
         SetDialogPartShown(m_AdventureMode, !epic);

@@ -13,7 +13,7 @@ Each table file keeps every row the campaign does not own (other modes' stages, 
 the tests read); the rows it owns are replaced in place by key and new ones are added at the end in key
 order, so a second run changes nothing. Standard library only.
 
-    python3 samples/tools/gen_campaign.py [--samples samples]
+    python3 samples/tools/gen_campaign.py [--samples DIR]   (the samples folder it lies in by default)
 
 It also writes the English texts of the terms the client names in its code (client_terms.py beside it, with
 the game server's result codes from client/wire/WebResultCode.h).
@@ -26,6 +26,8 @@ import sys
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
+# The samples folder the tools lie in: the default, so that a tool run from any folder finds its pack.
+SAMPLES = os.path.dirname(TOOLS)
 import client_terms  # noqa: E402  (beside this script)
 
 # The result codes' names are the keys of their refusal texts; the client declares them here.
@@ -213,7 +215,24 @@ def stage_row(index, chapter, difficulty, slot):
 # hand-written rows; every other step is made here, its level rising with the chapter.
 EPIC_DUNGEON_BEGIN = 3000
 HAND_DUNGEON_STAGES = {3001, 3002}
-EPIC_DUNGEON_REWARD = 6006
+# A step's clear pays its reward row, one a step (Easy to Epic): gold and account experience on every clear,
+# and may drop enhance material.
+EPIC_DUNGEON_REWARD_BEGIN = 7900
+
+
+def epic_dungeon_reward_id(step):
+    return EPIC_DUNGEON_REWARD_BEGIN + step + 1
+
+
+def epic_dungeon_reward_row(step):
+    gold = 1500 * (step + 1)
+    return (f"  <RewardData><id>{epic_dungeon_reward_id(step)}</id><rewardAccountExp>{30 + 20 * step}</rewardAccountExp>\n"
+            f"    <rewardBaseItemList><rewardBaseItem><obtainPath>Drop</obtainPath><itemIndex>{DROP_ITEMS[1]}</itemIndex>"
+            f"<obtainChance>50</obtainChance><countMin>1</countMin><countMax>{step + 2}</countMax></rewardBaseItem>"
+            "</rewardBaseItemList>\n"
+            "    <rewardGoldList><rewardGoldInfo><obtainPath>Clear</obtainPath><obtainChance>100</obtainChance>"
+            f"<countMin>{gold}</countMin><countMax>{gold}</countMax></rewardGoldInfo></rewardGoldList>\n"
+            "  </RewardData>")
 
 
 def epic_dungeon_stage(chapter, step):
@@ -227,7 +246,7 @@ def epic_dungeon_stage_row(chapter, step):
         f"  <Stage>\n    <id>{epic_dungeon_stage(chapter, step)}</id><needCrystal>{10 + 2 * step}</needCrystal>"
         f"<stagePathList>55</stagePathList><world>WorldNameEpic</world><chapter>{chapter}</chapter><slot>1</slot>"
         f"<levelOfDifficulty>{DIFFICULTY_NAMES[step]}</levelOfDifficulty>\n"
-        f"    <rewardId>{EPIC_DUNGEON_REWARD}</rewardId><stageLevel>{level}</stageLevel>"
+        f"    <rewardId>{epic_dungeon_reward_id(step)}</rewardId><stageLevel>{level}</stageLevel>"
         f"<gameMode>CrystalDungeon</gameMode><stagePower>{600 + 150 * level}</stagePower>"
         f"<skillLevel>{1 + level // 8}</skillLevel>\n    <spawnTroopList>{waves_xml(waves)}\n"
         "    </spawnTroopList>\n  </Stage>")
@@ -1008,11 +1027,19 @@ def check_hand_rows(path):
         sys.exit(f"gen_campaign: {path} lacks the hand-written stage rows {missing}")
 
 
+def xml_folder(samples, tool):
+    """The tables' folder of a samples folder; a folder without one ends the run saying so."""
+    xml = os.path.join(samples, "bundle", "xml")
+    if not os.path.isdir(xml):
+        sys.exit(f"{tool}: --samples {samples} holds no bundle/xml folder")
+    return xml
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--samples", default="samples", help="the sample folder")
+    parser.add_argument("--samples", default=SAMPLES, help="the sample folder (the one this tool lies in)")
     args = parser.parse_args()
-    xml = os.path.join(args.samples, "bundle", "xml")
+    xml = xml_folder(args.samples, "gen_campaign")
     stage_path = os.path.join(xml, "Stage.xml")
     check_hand_rows(stage_path)
 
@@ -1048,6 +1075,8 @@ def main():
     rewards[RAID_REWARD_NORMAL] = raid_reward_row()
     for slot in range(1, STORY_STAGES + 1):
         rewards[STORY_REWARD_BEGIN + slot] = story_reward_row(slot)
+    for step in DIFFICULTIES:
+        rewards[epic_dungeon_reward_id(step)] = epic_dungeon_reward_row(step)
     rewards[GUILD_ATTENDANCE_REWARD] = guild_attendance_reward_row()
     for k in range(ROAD_TRIAL_GATES):
         rewards[ROAD_TRIAL_REWARD + k] = road_trial_reward_row(k)
@@ -1094,6 +1123,7 @@ def main():
         replace_rows(os.path.join(xml, "Reward.xml"), "RewardData", "id", rewards,
                      owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 7000 < k < 7300 or 110000 < k < 500000
                                                              or STORY_REWARD_BEGIN < k < STORY_REWARD_BEGIN + 100
+                                                             or EPIC_DUNGEON_REWARD_BEGIN < k < EPIC_DUNGEON_REWARD_BEGIN + 10
                                                              or ROAD_TRIAL_REWARD <= k < ROAD_TRIAL_REWARD + ROAD_TRIAL_GATES)
                      and k not in reward_keys),
         replace_rows(stage_path, "Stage", "id", mode_stages,

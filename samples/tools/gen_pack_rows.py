@@ -10,7 +10,7 @@ file staying, so a second run changes nothing. Their terms' texts are client_ter
 writes: run this first, then gen_campaign.py (it names the tables' keys from the rows written here), then
 nbundlepack. Standard library only.
 
-    python3 samples/tools/gen_pack_rows.py [--samples samples]
+    python3 samples/tools/gen_pack_rows.py [--samples DIR]   (the samples folder it lies in by default)
 """
 
 import argparse
@@ -21,7 +21,7 @@ import sys
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
-from gen_campaign import replace_rows  # noqa: E402  (beside this script)
+from gen_campaign import SAMPLES, replace_rows, xml_folder  # noqa: E402  (beside this script)
 
 # ---- items ----
 
@@ -183,9 +183,9 @@ def notices(path):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--samples", default="samples", help="the sample folder")
+    parser.add_argument("--samples", default=SAMPLES, help="the sample folder (the one this tool lies in)")
     args = parser.parse_args()
-    xml = os.path.join(args.samples, "bundle", "xml")
+    xml = xml_folder(args.samples, "gen_pack_rows")
     kinds = sorted({kind for kind, _, _ in BINGO_CELLS.values()} - set(HAND_DETAILS))
     rewards = {reward: reward_row(reward, section) for _, _, reward, section, _, _ in DAILY_PACKAGES.values()}
     changed = [

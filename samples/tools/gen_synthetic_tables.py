@@ -37,7 +37,10 @@ def grow(rows, count):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--source", default="samples/bundle", help="the sample pack's bundle folder")
+    # The pack this tool lies in, so that a run from any folder finds it.
+    pack = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    parser.add_argument("--source", default=os.path.join(pack, "bundle"),
+                        help="the sample pack's bundle folder (that of the pack this tool lies in)")
     parser.add_argument("--out", required=True, help="the folder to write (its xml/ sub-folder is filled)")
     parser.add_argument("--big", type=int, default=20000, help="rows of each big table")
     parser.add_argument("--small", type=int, default=300, help="rows of each other table")

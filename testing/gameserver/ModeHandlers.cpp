@@ -312,8 +312,13 @@ std::string AdventureDungeonClear(AccountStore& store, Account& account, const s
     attempt->lost = request.result.result == NGameResult::FAIL;
     WebPacket::AdventureDungeonClearRecords::Response reply;
     if (request.result.result == NGameResult::CLEAR) {
+        // A dungeon clear pays its gold, the account's experience and its reward row's clear and drop
+        // rewards; it is no first clear and gives the heroes no experience.
         const StageRule rule = AdventureRule(store, attempt->stageIndex).value_or(StageRule{});
-        reply.game_result = GrantClear(account, rule.clearGold, rule.clearUserExp, false);
+        reply.game_result =
+            GrantClear(account, rule.clearGold,
+                       static_cast<std::uint32_t>(mode_support::ClearExpOf(rule).account), false);
+        GrantStageRewards(store, account, rule, false, reply.game_result->reward_data_list);
     }
     return Answer(reply);
 }

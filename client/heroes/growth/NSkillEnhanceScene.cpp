@@ -30,11 +30,13 @@ constexpr NSKillInstType kSkillScreenSlots[] = {
 };
 
 NSkillEnhanceDesc* AddSkillDesc(eng::SceneObject& root, const char* name,
-                                NSkillEnhanceDesc::SkillDescType type, float x) {
+                                NSkillEnhanceDesc::SkillDescType type, float x, NPlayer* figure) {
     eng::SceneObject* object = eng::SceneObject::Create(name, &root);
     object->SetLocalPosition({x, 40.0f, 0.0f});
     auto* desc = object->AddComponent<NSkillEnhanceDesc>();
     desc->m_SkillDescType = type;
+    // The figure whose stats the name line's cool time and cost are worked out with.
+    desc->m_Player = eng::Ref<NPlayer>(figure);
     auto* icon = eng::SceneObject::Create("SkillICon", object)->AddComponent<eng::GuiSprite>();
     icon->SetDimensions(72, 72);
     desc->m_SkillICon = eng::Ref<eng::GuiSprite>(icon);
@@ -71,10 +73,14 @@ void RegisterSkillEnhanceRoot() {
                     }
                 });
         }
-        screen->m_BeforeSkillDesc = eng::Ref<NSkillEnhanceDesc>(
-            AddSkillDesc(root, "BeforeSkillDesc", NSkillEnhanceDesc::SkillDescType::SDT_BEFORE, -150.0f));
-        screen->m_AfterSkillDesc = eng::Ref<NSkillEnhanceDesc>(
-            AddSkillDesc(root, "AfterSkillDesc", NSkillEnhanceDesc::SkillDescType::SDT_AFTER, 250.0f));
+        // The screen's own figure of the hero (built with it as the screen opens), which the two
+        // descriptions read: without one a skill's mana cost read 0.
+        NPlayer* figure = NGrowthSceneParts::AddFigure(root, "PlayerInGui", -480.0f, 0.0f, 0.0f);
+        screen->m_PlayerInGui = eng::Ref<NPlayer>(figure);
+        screen->m_BeforeSkillDesc = eng::Ref<NSkillEnhanceDesc>(AddSkillDesc(
+            root, "BeforeSkillDesc", NSkillEnhanceDesc::SkillDescType::SDT_BEFORE, -150.0f, figure));
+        screen->m_AfterSkillDesc = eng::Ref<NSkillEnhanceDesc>(AddSkillDesc(
+            root, "AfterSkillDesc", NSkillEnhanceDesc::SkillDescType::SDT_AFTER, 250.0f, figure));
         auto* stone = eng::SceneObject::Create("spSkillStone", &root)->AddComponent<eng::GuiSprite>();
         stone->SetDimensions(48, 48);
         stone->Owner().SetLocalPosition({300.0f, -200.0f, 0.0f});

@@ -36,7 +36,8 @@ std::string NStageData::GetStageName() const {
             return eng::TextFormat::Format("{0}[{1}]{2}-{3}", GetChapterName(),
                                            GetLevelOfDifficultyName(false), m_Chapter, m_Slot);
         case NGameMode::CrystalDungeon:
-            return eng::TextFormat::Format("{0} {1}[{2}]", GetChapterName(),
+            // "[[": a bracket to show before the coloured name (a single one would swallow its tag).
+            return eng::TextFormat::Format("{0} {1}[[{2}]", GetChapterName(),
                                            NUtil::Localize("Message_EpicDungeon"),
                                            GetLevelOfDifficultyName(true));
         case NGameMode::Infinity:

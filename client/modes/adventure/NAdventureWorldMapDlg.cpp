@@ -113,7 +113,8 @@ void NAdventureWorldMapDlg::OnClick_MoveChapter(int chapter) {
 }
 
 void NAdventureWorldMapDlg::RegisterTemplates() {
-    constexpr int kChapterButtons = 5;
+    // The sample pack's worlds hold three chapters each: a fourth button would only read "4. no chapter".
+    constexpr int kChapterButtons = 3;
     for (int w = 1; w <= static_cast<int>(std::size(NSceneAdventureRootGui::kWorldDlgPaths)); ++w) {
         NObjectTemplate::Register(
             NSceneAdventureRootGui::kWorldDlgPaths[w - 1], "UI", [w](eng::SceneObject& root) {

@@ -265,7 +265,9 @@ void NSceneStoryRootGui::AimCamera() {
     if (const NStorySlot* chosen = aimed ? aimed : first) {
         focus = chosen->Owner().Position();
     }
-    manager->CameraZoomIn(focus);
+    // The map opens on the stage to play, as the chapter map does: a move would glide there from where the
+    // scene's camera began, over the middle slot, for the map's first frames.
+    manager->CameraZoomInAtOnce(focus);
 }
 
 void NSceneStoryRootGui::MakeSlotSelectors() {

@@ -53,6 +53,18 @@ void NStoryManager::CameraZoomIn(const eng::Vector3& srcPos) {
     }
 }
 
+void NStoryManager::CameraZoomInAtOnce(const eng::Vector3& srcPos) {
+    if (NMainCamera* camera = m_MainCamera.Get()) {
+        // The first move gives the camera its target, which the placing stands on the slot with the eye; the
+        // move after it then has no way to go.
+        CameraZoomIn(srcPos);
+        camera->SetCamPos(srcPos + m_ZoomInOffset);
+        camera->SetCamTarPos(srcPos);
+        camera->ApplyCamPosition(0.0f);
+    }
+    CameraZoomIn(srcPos);
+}
+
 void NStoryManager::CameraZoomInOut(bool zoomOut) {
     if (!zoomOut) {
         CameraZoomIn(m_LastZoomInSrcPos);

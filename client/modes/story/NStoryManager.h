@@ -29,6 +29,8 @@ public:
     // Leaves for the stage below this one on the session's stack; a battle there leads to the lobby.
     void ChangePreStage();
     void CameraZoomIn(const eng::Vector3& srcPos);
+    // The same view taken at once, with no move: a chapter's map opens on it from its first frame.
+    void CameraZoomInAtOnce(const eng::Vector3& srcPos);
     // True frames the whole chapter; false returns to the last stage zoomed to.
     void CameraZoomInOut(bool zoomOut);
 };

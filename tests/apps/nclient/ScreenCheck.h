@@ -4,7 +4,8 @@
 // and no dialog line holds a term key (whether or not the pack has it), no store's name ("RubyInven"), no
 // unformatted placeholder ("{1}"), no enumerator's or class's name ("EventLimit", "NSceneLobbyRootGui"), no
 // text in a script other than the run's language (kana or CJK in an English run, Hangul in any run but for
-// the Korean texts the client shows as they stand), and no visible button is without its caption or an icon.
+// the Korean texts the client shows as they stand), no label printing its colour markup ("[80FF80]", "[-]")
+// instead of reading it, and no visible button is without its caption or an icon.
 // A screen that must stay empty says so in its script ("# stays empty: PATH": buttons at or below PATH may
 // show neither).
 
@@ -19,7 +20,8 @@
 namespace nclient_test {
 
 struct ScreenFinding {
-    std::string kind;   // "key", "store name", "placeholder", "code name", "other script", "empty button"
+    std::string kind;   // "key", "store name", "placeholder", "code name", "other script", "markup",
+                        // "empty button"
     std::string where;  // the object's path (its list indices left out) or the dialog's name
     std::string text;
 
@@ -60,6 +62,14 @@ inline bool NamesAStore(const std::string& text) {
 inline bool HoldsPlaceholder(const std::string& text) {
     static const std::regex placeholder("\\{[0-9]+(?:[,:][^}]*)?\\}");
     return std::regex_search(text, placeholder);
+}
+
+// A colour or strike tag left in a label's printed text: the label printed its markup instead of reading it
+// (a tag behind "[[", the bracket that opens none, or a label that reads no markup). Only a dump's printed
+// texts can show it; a dialog line carries its texts as they came.
+inline bool PrintsMarkup(const std::string& text) {
+    static const std::regex tag("\\[(?:[0-9A-Fa-f]{6}(?:[0-9A-Fa-f]{2})?|-|/?s)\\]");
+    return std::regex_search(text, tag);
 }
 
 // A name of the code shown as a text: a class of the client's ("NSceneLobbyRootGui") or an enumerator, one
@@ -197,6 +207,9 @@ inline std::vector<ScreenFinding> CheckScreens(const std::string& transcript,
             std::smatch text;
             if (std::regex_search(line, text, labelText)) {
                 checkText(where, text[1].str());
+                if (PrintsMarkup(text[1].str())) {
+                    found.insert({"markup", where, text[1].str()});
+                }
             }
             if (line.find("[button]") == std::string::npos || shows(line)) {
                 continue;

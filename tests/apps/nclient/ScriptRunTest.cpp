@@ -215,6 +215,7 @@ TEST(ScreenCheckTest, FindsPlaceholdersCodeNamesAndTextsOfAnotherScript) {
         "code name UI Root/UI Camera/NEventDlg/StageName \"ChapterMonday-Easy\"",
         "code name UI Root/UI Camera/NEventDlg/TxClass \"NSceneLobbyRootGui\"",
         "code name UI Root/UI Camera/NEventDlg/TxPage \"EventLimit\"",
+        "markup UI Root/UI Camera/NEventDlg/TxName \"Monday dungeon-[80FF80]Easy[-]\"",
         "other script UI Root/UI Camera/NEventDlg/TxDays \"Days left 6日\"",
         "other script UI Root/UI Camera/NEventDlg/TxKorean \"재료를선택\"",
         "placeholder NOkMessageBoxPreFab \"Done {1}\"",
@@ -224,7 +225,7 @@ TEST(ScreenCheckTest, FindsPlaceholdersCodeNamesAndTextsOfAnotherScript) {
     EXPECT_EQ(lines("English"), english);
     // A Japanese run reads kana and CJK; Hangul is another script there too.
     std::vector<std::string> japanese = english;
-    japanese.erase(japanese.begin() + 3);
+    japanese.erase(japanese.begin() + 4);
     EXPECT_EQ(lines("日本語"), japanese);
 }
 

@@ -521,21 +521,31 @@ TEST_F(SampleCampaignTest, TheItemAtlasListsEverySpriteTheItemsName) {
     EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
-// The committed tables are the generators' output: run again on a copy of them, they change nothing.
-TEST(SampleCampaignGeneratorTest, ARunOnTheCommittedTablesChangesNothing) {
-    namespace fs = std::filesystem;
-    if (std::system("python3 -c 1 >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "no python3 here";
+// The generators' runs: python3 at hand (else the case is skipped) and an empty folder of this process's own,
+// removed after the case.
+class SampleCampaignGeneratorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::system("python3 -c 1 >/dev/null 2>&1") != 0) {
+            GTEST_SKIP() << "no python3 here";
+        }
     }
-    const testsupport::TempFolder root("gen-campaign");
+
+    const testsupport::TempFolder m_Root{"gen-campaign"};
+};
+
+// The committed tables are the generators' output: run again on a copy of them, they change nothing.
+TEST_F(SampleCampaignGeneratorTest, ARunOnTheCommittedTablesChangesNothing) {
+    namespace fs = std::filesystem;
+    const fs::path& root = m_Root.Path();
     fs::create_directories(root / "bundle");
     fs::create_directories(root / "Resources");
     fs::copy("samples/bundle/xml", root / "bundle" / "xml", fs::copy_options::recursive);
     fs::copy("samples/Resources/Language", root / "Resources" / "Language", fs::copy_options::recursive);
     // The pack's other rows first, as the pack is made: the campaign's generator names their terms.
-    const std::string command = "python3 samples/tools/gen_pack_rows.py --samples '" + root.Path().string() +
+    const std::string command = "python3 samples/tools/gen_pack_rows.py --samples '" + root.string() +
                                 "' >/dev/null && python3 samples/tools/gen_campaign.py --samples '" +
-                                root.Path().string() + "' >/dev/null";
+                                root.string() + "' >/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const auto read = [](const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
@@ -554,6 +564,24 @@ TEST(SampleCampaignGeneratorTest, ARunOnTheCommittedTablesChangesNothing) {
         }
     }
     EXPECT_EQ(changed, std::vector<std::string>{});
+}
+
+// The generators find their pack by where they lie, not by the working folder; a folder named by --samples
+// that holds no tables ends the run with one line naming it, not a trace.
+TEST_F(SampleCampaignGeneratorTest, AFolderWithoutTablesIsNamedOnOneLine) {
+    namespace fs = std::filesystem;
+    const fs::path& root = m_Root.Path();
+    const fs::path tools = fs::absolute("samples/tools");
+    for (const char* tool : {"gen_pack_rows", "gen_campaign"}) {
+        const fs::path said = root / (std::string(tool) + ".txt");
+        const std::string command = "cd '" + root.string() + "' && python3 '" + (tools / tool).string() +
+                                    ".py' --samples empty >'" + said.string() + "' 2>&1";
+        EXPECT_NE(std::system(command.c_str()), 0) << tool;
+        std::ifstream in(said);
+        std::ostringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(text.str(), std::string(tool) + ": --samples empty holds no bundle/xml folder\n");
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "client/data/NWorldData.h"
 #include "client/model/battle/NStageInstance.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
 #include "tests/support/TableFixture.h"
 #include "tests/support/TableRows.h"
 
@@ -163,7 +164,7 @@ TEST_F(StageRecordsTest, StageNamesByGameMode) {
         {Stage(1, W1, 3, 5, NLevelOfDifficulty::Epic), "Chapter_Name_3[Epic]3-5"},
         {Stage(1, W1, 1, 2, NLevelOfDifficulty::Easy), "Chapter_Name_1[Easy]1-2"},
         {Stage(1, W1, 2, 1, NLevelOfDifficulty::Normal, NGameMode::CrystalDungeon),
-         "Chapter_Name_2 Crystal Dungeon[[FFEB04]Normal[-]]"},
+         "Chapter_Name_2 Crystal Dungeon[[[FFEB04]Normal[-]]"},
         {Stage(1, NAdvStageDepth::WorldStory1, 3, 1, NLevelOfDifficulty::Easy, NGameMode::Story),
          "WorldStory1_3"},
         {Stage(1, W1, 9, 1, NLevelOfDifficulty::Easy, NGameMode::Raid), ""},
@@ -172,6 +173,11 @@ TEST_F(StageRecordsTest, StageNamesByGameMode) {
     for (const Case& c : cases) {
         EXPECT_EQ(c.stage.GetStageName(), c.name) << eng::EnumName(c.stage.m_GameMode);
     }
+    // A label prints the crystal dungeon's bracket and reads the name's colour.
+    const std::string crystal =
+        Stage(1, W1, 2, 1, NLevelOfDifficulty::Normal, NGameMode::CrystalDungeon).GetStageName();
+    EXPECT_EQ(eng::GuiLabel::StripMarkup(crystal), "Chapter_Name_2 Crystal Dungeon[Normal]");
+    EXPECT_EQ(eng::GuiLabel::ParseMarkup(crystal, eng::Color::White())[1].text, "Normal");
     EXPECT_EQ(Stage(1, W1, 3, 5, NLevelOfDifficulty::Hell).GetStageNameOnlyDifficulty(), "[Epic]3-5");
     EXPECT_EQ(Stage(1, W1, 1, 1, NLevelOfDifficulty::Max).GetLevelOfDifficultyName(true), "");
 }

@@ -1,6 +1,7 @@
 // The stand-in answers an adventure battle's start and clear from the account and the stage table: what
 // the start took and the clear granted add up, and a key answers for one battle only.
 #include "client/net/packets/adventure/WebPacketAdventureClear.h"
+#include "client/net/packets/adventure/WebPacketAdventureDungeonClear.h"
 #include "client/net/packets/adventure/WebPacketAdventureDungeonStart.h"
 #include "client/net/packets/adventure/WebPacketAdventureStart.h"
 #include "client/net/packets/adventure/WebPacketAdventureWaveClear.h"
@@ -226,6 +227,44 @@ TEST_F(AdventureRulesTest, ACrystalDungeonOpensForAnHourOfTheStandInsCalendar) {
     ASSERT_EQ(started.ret_code, WebResultCode::OK);
     EXPECT_EQ(started.dungeon_open_time, eng::DateTime(2027, 1, 1, 13, 0, 0));
     EXPECT_EQ(m_Account.modes.crystalOpenUntil[1], eng::DateTime(2027, 1, 1, 13, 0, 0));
+}
+
+// A won crystal dungeon pays what its row says: its gold, the account's experience and its reward row's clear
+// and drop rewards (a first-clear reward is none of a dungeon's), and the heroes no experience.
+TEST_F(AdventureRulesTest, AWonCrystalDungeonPaysItsRowsRewards) {
+    using W = NRewardWay;
+    using R = NRewardReposit;
+    StageRule dungeon{5, 300, 0, 25};
+    dungeon.chapter = 1;
+    dungeon.mode = NGameMode::CrystalDungeon;
+    dungeon.rewards = {{W::Clear, R::GoldInven, 0, 700, 100.0f, 700},
+                       {W::Drop, R::ItemInven, 5014, 2, 100.0f, 2},
+                       {W::First, R::RubyInven, 0, 50, 100.0f, 50}};
+    m_Store.SetStageRules({{3001, dungeon}});
+    m_Account.modes.crystalCharge[1] = 20;
+    WebPacket::AdventureDungeonStartRecords::Request start;
+    start.stage_index = 3001;
+    start.select_troops_no = 2;
+    const auto started = Read<WebPacket::AdventureDungeonStartRecords::Response>(
+        Answer("AdventureDungeonStart", eng::JsonCodec::Encode(start)));
+    ASSERT_EQ(started.ret_code, WebResultCode::OK);
+    const std::uint32_t rubies = m_Account.userInfo.ruby;
+    WebPacket::AdventureDungeonClearRecords::Request clear;
+    clear.result.gameKey = started.game_key;
+    clear.result.stageIndex = 3001;
+    clear.result.result = NGameResult::CLEAR;
+    const auto cleared = Read<WebPacket::AdventureDungeonClearRecords::Response>(
+        Answer("AdventureDungeonClear", eng::JsonCodec::Encode(clear)));
+    ASSERT_EQ(cleared.ret_code, WebResultCode::OK);
+    ASSERT_TRUE(cleared.game_result);
+    EXPECT_EQ(m_Account.userInfo.gold, 1000u + 300u + 700u);
+    EXPECT_EQ(m_Account.userInfo.user_exp, 25u);
+    EXPECT_EQ(m_Account.userInfo.ruby, rubies) << "no first-clear reward";
+    ASSERT_EQ(cleared.game_result->reward_data_list.size(), 4u)
+        << "the clear's gold and experience, and the two rewards";
+    ASSERT_EQ(m_Account.modes.items.size(), 1u);
+    EXPECT_EQ(m_Account.modes.items[0].item_index, 5014u);
+    EXPECT_EQ(m_Account.heroes[0].card_exp, 40u) << "no hero experience";
 }
 
 TEST_F(AdventureRulesTest, AStageWithoutAWaveIsNeitherStartedNorGranted) {

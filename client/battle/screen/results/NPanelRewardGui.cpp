@@ -1,18 +1,18 @@
 #include "client/battle/screen/results/NPanelRewardGui.h"
 
 #include "client/app/NAudioManager.h"
-#include "client/base/NConfigManager.h"
 #include "client/app/NMainCamera.h"
-#include "client/gui/NManagerBase.h"
+#include "client/base/NConfigManager.h"
 #include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/results/NCardBattleRewardGui.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NGameRewardDirectGui.h"
-#include "client/battle/screen/results/NPanelGameClearGui.h"
 #include "client/battle/screen/results/NPanelBattleStatisticDlg.h"
+#include "client/battle/screen/results/NPanelGameClearGui.h"
 #include "client/battle/screen/results/NPanelSimpleRewardDirectGui.h"
 #include "client/battle/screen/results/NVictoryOrDefeatDirectGui.h"
+#include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -20,6 +20,7 @@
 #include "client/data/NRewardData.h"
 #include "client/data/NStageData.h"
 #include "client/gui/NLocalize.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NTweenProgress.h"
 #include "client/gui/NUINumberCounter.h"
@@ -27,8 +28,8 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
-#include "client/model/modes/NRepeatGameInven.h"
 #include "client/model/guild/NGuildInven.h"
+#include "client/model/modes/NRepeatGameInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
@@ -379,13 +380,15 @@ void NPanelRewardGui::AddListEntry(const NetRewardData& reward) {
     eng::SceneObject* entry =
         eng::SceneObject::Create(fmt::format("Reward_{}", grid->Owner().ChildCount()), &grid->Owner());
     std::string name;
+    NDataManager* data = NDataManager::sm_Instance.Get();
     if (reward.RewardReposit == Reposit::CardInven) {
-        name = fmt::format("card {}", reward.RewardIndex);
+        // A hero won is named as the hero screens name it.
+        const auto card = data ? data->FindCardData(reward.RewardIndex) : NRowRef<NCardData>();
+        name = card ? card->GetCardNameNS() : fmt::format("card {}", reward.RewardIndex);
     } else {
         const int index = reward.RewardReposit == Reposit::ItemInven
                               ? static_cast<int>(reward.RewardIndex)
                               : NConstants::GetWealthDataIndex(reward.RewardReposit);
-        NDataManager* data = NDataManager::sm_Instance.Get();
         const auto item = data ? data->FindItemData(index) : NRowRef<NItemData>();
         name = item ? item->GetItemNameNS() : fmt::format("item {}", index);
     }
