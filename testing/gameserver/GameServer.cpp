@@ -262,7 +262,7 @@ bool GameServer::Start(int port) {
     if (m_Impl->port <= 0) {
         return false;
     }
-    m_Impl->thread = std::thread([this] { m_Impl->server.listen_after_bind(); });
+    m_Impl->thread = std::thread([this] { m_Impl->server.Listen(); });
     while (!m_Impl->server.is_running()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -275,7 +275,7 @@ bool GameServer::Start(int port) {
         }
     }
     if (!m_Impl->tradeBase.empty()) {
-        m_Impl->tradeThread = std::thread([this] { m_Impl->tradeServer.listen_after_bind(); });
+        m_Impl->tradeThread = std::thread([this] { m_Impl->tradeServer.Listen(); });
         while (!m_Impl->tradeServer.is_running()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

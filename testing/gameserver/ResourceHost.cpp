@@ -172,7 +172,7 @@ ResourceHost::ResourceHost(std::string root)
         });
     m_Port = m_Server->Bind("127.0.0.1", 0);
     if (m_Port > 0) {
-        m_Thread = std::thread([this] { m_Server->listen_after_bind(); });
+        m_Thread = std::thread([this] { m_Server->Listen(); });
         while (!m_Server->is_running()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

@@ -93,6 +93,23 @@ void ExclusivePort(socket_t sock) {
     ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof(yes));
 }
 
+// Whether the descriptor is a listening socket on that port.
+bool ListensOn(socket_t sock, int port) {
+    int accepting = 0;
+    socklen_t size = sizeof accepting;
+    sockaddr_storage address{};
+    socklen_t addressSize = sizeof address;
+    if (::getsockopt(sock, SOL_SOCKET, SO_ACCEPTCONN, &accepting, &size) != 0 || accepting == 0 ||
+        ::getsockname(sock, reinterpret_cast<sockaddr*>(&address), &addressSize) != 0) {
+        return false;
+    }
+    if (address.ss_family == AF_INET) {
+        return ntohs(reinterpret_cast<const sockaddr_in*>(&address)->sin_port) == port;
+    }
+    return address.ss_family == AF_INET6 &&
+           ntohs(reinterpret_cast<const sockaddr_in6*>(&address)->sin6_port) == port;
+}
+
 // A declared length that reads as a number, whole.
 std::optional<std::uint64_t> ReadLength(std::string_view declared) {
     std::uint64_t length = 0;
@@ -522,6 +539,7 @@ GuardedHttpServer::GuardedHttpServer(const std::string& name, Limits limits)
              std::to_string(limits.requestDeadline.count()) + " ms closed"),
       m_Shed("a connection closed unread, " + std::to_string(limits.queued) +
              " connections waiting for a worker"),
+      m_Relisten("the listening socket failed and was bound again"),
       m_Warnings(name) {
     new_task_queue = [this] { return new Pool(*this); };
     set_socket_options(ExclusivePort);
@@ -550,8 +568,43 @@ int GuardedHttpServer::Bind(const std::string& host, int port) {
     const int bound = port == 0 ? bind_to_any_port(host) : (bind_to_port(host, port) ? port : -1);
     if (bound > 0) {
         ::listen(svr_sock_, 1024);
+        m_Host = host;
+        m_Port = bound;
     }
     return bound > 0 ? bound : -1;
+}
+
+void GuardedHttpServer::Listen() {
+    while (true) {
+        listen_after_bind();
+        if (m_Stopping || m_Port <= 0) {
+            return;
+        }
+        Note(m_Relisten);
+        {
+            // The library closes the socket it lost but keeps its number, which a later descriptor may take:
+            // the number goes, and the socket is closed here only while it is still this listener.
+            std::lock_guard lock(m_ListenMutex);
+            const socket_t lost = svr_sock_.exchange(INVALID_SOCKET);
+            if (lost != INVALID_SOCKET && ListensOn(lost, m_Port)) {
+                ::close(lost);
+            }
+        }
+        auto wait = std::chrono::milliseconds(10);
+        for (bool bound = false; !bound;) {
+            // In slices, so that a stop meanwhile ends the wait at once.
+            for (auto waited = std::chrono::milliseconds(0); waited < wait && !m_Stopping;
+                 waited += std::chrono::milliseconds(10)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            std::lock_guard lock(m_ListenMutex);
+            if (m_Stopping) {
+                return;
+            }
+            bound = Bind(m_Host, m_Port) > 0;
+            wait = std::min(wait * 2, std::chrono::milliseconds(1000));
+        }
+    }
 }
 
 void GuardedHttpServer::Stop() {
@@ -565,10 +618,14 @@ void GuardedHttpServer::Stop() {
     // The library's own stop acts on a running loop alone: a stop before the listening thread ran left the
     // socket listening, and the thread, once started, waited for connections for ever. The socket goes either
     // way, and the loop ends at its first look at it.
-    const socket_t listening = svr_sock_.exchange(INVALID_SOCKET);
-    if (listening != INVALID_SOCKET) {
-        ::shutdown(listening, SHUT_RDWR);
-        ::close(listening);
+    {
+        // Under the lock a bind again takes, so that no socket bound after this look outlives the stop.
+        std::lock_guard lock(m_ListenMutex);
+        const socket_t listening = svr_sock_.exchange(INVALID_SOCKET);
+        if (listening != INVALID_SOCKET) {
+            ::shutdown(listening, SHUT_RDWR);
+            ::close(listening);
+        }
     }
     // The listening thread ends once its workers have: what they counted is written before the caller's
     // last line.

@@ -53,6 +53,11 @@ public:
     // or -1 when it cannot. The library listens with a queue of 5, so that a burst of connections, or an
     // accepting thread a busy machine runs late, met refused handshakes and a second's retry each.
     int Bind(const std::string& host, int port);
+    // Serves on the bound socket until Stop, on the calling thread. The library's accept loop ends at an
+    // accept error other than a full descriptor table or an interrupt (closing the socket), which left a
+    // stand-in up but deaf: the socket is bound again on its port and served again, the warning naming it,
+    // the tries spaced up to a second apart while the port cannot be had.
+    void Listen();
     // Closes every connection being served and stops listening; the workers end at once. Before the listening
     // thread runs as well: that thread then ends as it starts.
     void Stop();
@@ -65,6 +70,8 @@ public:
     std::uint64_t RefusedBodies() const { return Counted(m_TooLarge); }
     std::uint64_t ClosedSlow() const { return Counted(m_Slow); }
     std::uint64_t Shed() const { return Counted(m_Shed); }
+    // How often the listening socket was lost and bound again.
+    std::uint64_t Relistened() const { return Counted(m_Relisten); }
 
 private:
     class Pool;
@@ -87,6 +94,11 @@ private:
     const std::string m_TooLarge;
     const std::string m_Slow;
     const std::string m_Shed;
+    const std::string m_Relisten;
+    // Where Bind bound (Listen binds there again), and what keeps a bind again from crossing a stop.
+    std::string m_Host;
+    int m_Port = -1;
+    std::mutex m_ListenMutex;
     mutable std::mutex m_WarningsMutex;
     eng::CountedWarnings m_Warnings;
 };

@@ -17,6 +17,8 @@
 #undef NO_DATA
 
 #include <atomic>
+#include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <optional>
@@ -275,6 +277,58 @@ TEST(GuardedHttpServerTest, AStopBeforeTheListeningThreadRunsEndsThatThread) {
         server.Stop();
     }
     listening.join();
+}
+
+// The descriptors of this process listening on the port.
+std::vector<int> ListeningOn(int port) {
+    std::vector<int> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int fd = std::atoi(entry.path().filename().c_str());
+        int accepting = 0;
+        socklen_t size = sizeof accepting;
+        sockaddr_in address{};
+        socklen_t addressSize = sizeof address;
+        if (::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &accepting, &size) == 0 && accepting != 0 &&
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &addressSize) == 0 &&
+            address.sin_family == AF_INET && ntohs(address.sin_port) == port) {
+            found.push_back(fd);
+        }
+    }
+    return found;
+}
+
+// An accept error the library does not wait out ends its accept loop and closes the socket: the server binds
+// its port again and answers on, where it used to stay up without listening.
+TEST(GuardedHttpServerTest, ALostListeningSocketIsBoundAgainOnItsPort) {
+    GuardedHttpServer server("small stand-in");
+    server.Get("/ping", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("pong", "text/plain");
+    });
+    const int port = server.Bind("127.0.0.1", 0);
+    ASSERT_GT(port, 0);
+    std::thread listening([&] { server.Listen(); });
+    const auto answers = [port] {
+        httplib::Client client("127.0.0.1", port);
+        client.set_connection_timeout(std::chrono::seconds(1));
+        const httplib::Result answer = client.Get("/ping");
+        return answer && answer->status == 200 && answer->body == "pong";
+    };
+    EXPECT_TRUE(answers());
+    const std::vector<int> sockets = ListeningOn(port);
+    ASSERT_EQ(sockets.size(), 1u);
+    // A shut listening socket fails the accept that waits on it.
+    ::shutdown(sockets.front(), SHUT_RDWR);
+    bool answered = false;
+    for (int tries = 0; tries < 50 && !answered; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        answered = answers();
+    }
+    EXPECT_TRUE(answered) << "nothing listens on the port any more";
+    EXPECT_EQ(server.Relistened(), 1u);
+    EXPECT_EQ(ListeningOn(port).size(), 1u) << "one listening socket, the lost one closed";
+    server.Stop();
+    listening.join();
+    EXPECT_TRUE(ListeningOn(port).empty());
 }
 
 TEST_F(TransportBoundsTest, AStopLetsGoOfAConnectionMidRequest) {
