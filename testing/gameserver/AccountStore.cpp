@@ -266,6 +266,22 @@ bool WriteWhole(const std::string& path, std::vector<iovec> parts, std::string& 
     return false;
 }
 
+// The first free side file name: BASE, then BASE-2 to BASE-999; none when every one is taken, so that a side
+// file (an account's only kept text) is never written over.
+std::optional<std::string> FreeSideName(const std::string& base) {
+    std::error_code error;
+    if (!fs::exists(base, error)) {
+        return base;
+    }
+    for (int n = 2; n < 1000; ++n) {
+        std::string name = base + "-" + std::to_string(n);
+        if (!fs::exists(name, error)) {
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
 // Each account that does not read is kept whole in its own side file "NAME.spoiled[-N]" and named in a
 // warning with the key path of its fault; the other accounts are served. False when a side file cannot be
 // written (named in an error, with `instead`: what the store does then), so that the account is never
@@ -273,14 +289,12 @@ bool WriteWhole(const std::string& path, std::vector<iovec> parts, std::string& 
 bool SetAsideSpoiled(const std::string& file, const std::vector<AccountFile::Spoiled>& spoiled,
                      std::string_view instead = "accounts are kept in memory only") {
     for (const AccountFile::Spoiled& account : spoiled) {
-        std::error_code exists;
-        std::string aside = file + ".spoiled";
-        for (int n = 2; fs::exists(aside, exists) && n < 1000; ++n) {
-            aside = file + ".spoiled-" + std::to_string(n);
-        }
+        const std::optional<std::string> free = FreeSideName(file + ".spoiled");
+        const std::string aside = free.value_or(file + ".spoiled");
         const std::string who = account.socialId.empty() ? "account " + std::to_string(account.index + 1)
                                                          : "account " + account.socialId;
-        if (std::string error; !WriteWhole(aside, {PartOf(account.text)}, error)) {
+        if (std::string error = free ? "" : "every name up to " + aside + "-999 is taken";
+            !free || !WriteWhole(aside, {PartOf(account.text)}, error)) {
             eng::Log::Error("stand-in accounts: {} of {} does not read ({}) and cannot be set aside ({}); {}",
                             who, file, account.fault, error, instead);
             return false;
@@ -599,17 +613,18 @@ bool AccountStore::OpenDatabase(std::string& error) {
         return abandon();
     }
     if (imported) {
-        std::string aside = json + ".imported";
-        for (int n = 2; fs::exists(aside, ignored) && n < 1000; ++n) {
-            aside = json + ".imported-" + std::to_string(n);
-        }
+        const std::optional<std::string> free = FreeSideName(json + ".imported");
+        const std::string aside = free.value_or(json + ".imported");
         std::error_code moved;
-        fs::rename(json, aside, moved);
-        if (moved) {
+        if (free) {
+            fs::rename(json, aside, moved);
+        }
+        if (!free || moved) {
             eng::Log::Warning(
                 "stand-in accounts: {} accounts of {} imported into {}; the file cannot be moved "
                 "aside ({}) and is not read again",
-                Count(), json, m_File, moved.message());
+                Count(), json, m_File,
+                free ? moved.message() : "every name up to " + aside + "-999 is taken");
         } else {
             eng::Log::Info(
                 "stand-in accounts: {} accounts of {} imported into {}; the file is kept aside as {}",
@@ -868,15 +883,15 @@ void AccountStore::KeepToMemory() {
 // the file is never written over.
 void AccountStore::MoveAside(const std::string& file, const std::string& reason) {
     std::error_code error;
-    std::string aside = file + ".unreadable";
-    for (int n = 2; fs::exists(aside, error) && n < 1000; ++n) {
-        aside = file + ".unreadable-" + std::to_string(n);
+    const std::optional<std::string> free = FreeSideName(file + ".unreadable");
+    const std::string aside = free.value_or(file + ".unreadable");
+    if (free) {
+        fs::rename(file, aside, error);
     }
-    fs::rename(file, aside, error);
-    if (error) {
+    if (!free || error) {
         eng::Log::Error(
             "stand-in accounts: {} {} and cannot be moved aside ({}); accounts are kept in memory only", file,
-            reason, error.message());
+            reason, free ? error.message() : "every name up to " + aside + "-999 is taken");
         m_Database.reset();
         m_File.clear();
         return;

@@ -580,6 +580,65 @@ TEST_F(AccountFileStoreTest, ASpoiledRowIsSetAsideAloneAndTheOthersAreServed) {
     EXPECT_FALSE(fs::exists(File() + ".spoiled-2")) << "the row left the database once set aside";
 }
 
+// A side file is an account's only kept text: when every name up to "-999" is taken, nothing is written over.
+// A spoiled row then stays in the database (met again at the next start), and an unreadable file stays where
+// it is while the store keeps to memory.
+TEST_F(AccountFileStoreTest, NoSideFileIsWrittenOverWhenEveryNameIsTaken) {
+    const auto takeEveryName = [](const std::string& base) {
+        std::ofstream(base, std::ios::binary) << "older 1";
+        for (int n = 2; n < 1000; ++n) {
+            std::ofstream(base + "-" + std::to_string(n), std::ios::binary) << "older " << n;
+        }
+    };
+    std::string error;
+    {
+        AccountStore store;
+        ASSERT_TRUE(store.SetFile(File(), error)) << error;
+        store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string spoiled = R"({"userNo":1001,"socialId":"guest-1","userInfo":{"ruby":-5}})";
+    {
+        testing_gameserver::AccountDatabase database;
+        std::uint32_t version = 0;
+        ASSERT_EQ(database.Open(File(), version, error),
+                  testing_gameserver::AccountDatabase::Opened::Current);
+        std::string entry;
+        ASSERT_TRUE(
+            database.ReadEntries([&entry](std::uint64_t, std::string_view text) { entry = text; }, error));
+        ASSERT_TRUE(database.Begin(error) && database.PutAccount(1001, "guest-1", spoiled, entry, error) &&
+                    database.Commit(error))
+            << error;
+    }
+    takeEveryName(File() + ".spoiled");
+    {
+        eng::testing::LogCapture log;
+        AccountStore store;
+        ASSERT_TRUE(store.SetFile(File(), error)) << error;
+        EXPECT_EQ(store.FindBySocialId("guest-1"), nullptr);
+        EXPECT_EQ(Read(File() + ".spoiled-999"), "older 999");
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "its row is left in the database"));
+    }
+    fs::remove(File() + ".spoiled");
+    {
+        AccountStore store;
+        ASSERT_TRUE(store.SetFile(File(), error)) << error;
+        EXPECT_EQ(store.FindBySocialId("guest-1"), nullptr);
+        EXPECT_EQ(Read(File() + ".spoiled"), spoiled) << "the row was still there, kept whole at last";
+    }
+
+    fs::remove_all(m_Root);
+    fs::create_directories(m_Root);
+    Write("not json");
+    takeEveryName(Json() + ".unreadable");
+    eng::testing::LogCapture log;
+    AccountStore store;
+    EXPECT_TRUE(store.SetFile(File(), error)) << error;
+    EXPECT_EQ(Read(Json()), "not json") << "left where it is";
+    EXPECT_EQ(Read(Json() + ".unreadable-999"), "older 999");
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "accounts are kept in memory only"));
+}
+
 // An entry the start cannot take (a database of the form before the entries, whose entries are not there
 // or not its accounts', or one entry that does not read) is made again from the account's row, read once,
 // and written back: the account is found by its keys as its row holds them, and the next start reads the
