@@ -1,7 +1,6 @@
 #include "client/heroes/NForumWebpage.h"
 
 #include "client/app/NApplication.h"
-#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
@@ -10,6 +9,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NPolicyData.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/social/NNoticeBoardInven.h"
@@ -145,10 +145,7 @@ void NForumWebpage::OnDestroy() {
 void NForumWebpage::RegisterTemplate() {
     NObjectTemplate::Register(kPrefabPath, "GuiPopup", [](eng::SceneObject& root) {
         auto* page = root.AddComponent<NForumWebpage>();
-        NMessageBoxSlots::BuildFrame(root, *page, 1200, 700);
-        page->m_txTitle = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "Title", 320.0f));
-        page->m_view =
-            eng::Ref<NGreeWebview>(eng::SceneObject::Create("WebView", &root)->AddComponent<NGreeWebview>());
+        NWebViewDialog::BuildTitledPage(root, *page, page->m_txTitle, page->m_view);
         NMessageBoxSlots::AddButton(root, "Btn_Close", 500.0f, 320.0f, page, "OnClick_Close", "Label_Close");
     });
 }

@@ -47,10 +47,7 @@ void NEventWebpage::OpenDetailURL() {
 void NEventWebpage::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "GuiPopup", [](eng::SceneObject& root) {
         auto* page = root.AddComponent<NEventWebpage>();
-        NMessageBoxSlots::BuildFrame(root, *page, 1200, 700);
-        page->m_txTitle = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "Title", 320.0f));
-        page->m_view =
-            eng::Ref<NGreeWebview>(eng::SceneObject::Create("WebView", &root)->AddComponent<NGreeWebview>());
+        NWebViewDialog::BuildTitledPage(root, *page, page->m_txTitle, page->m_view);
         NMessageBoxSlots::AddButton(root, "Btn_Back", -500.0f, 320.0f, page, "OnClick_Back", "Label_Back");
         NMessageBoxSlots::AddButton(root, "Btn_Detail", 400.0f, -320.0f, page, "OpenDetailURL", "Label_Link");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 500.0f, 320.0f, page, "OnClick_Close", "Label_Close");

@@ -5,6 +5,7 @@
 #include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/net/platform/NGreeWebview.h"
+#include "client/net/platform/NWebViewDialog.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
@@ -99,10 +100,7 @@ NWebPage* NWebPage::OpenWebPagePolicy() {
 void NWebPage::RegisterTemplate() {
     NObjectTemplate::Register(kPrefabPath, "GuiPopup", [](eng::SceneObject& root) {
         auto* page = root.AddComponent<NWebPage>();
-        NMessageBoxSlots::BuildFrame(root, *page, 1200, 700);
-        page->m_txTitle = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "Title", 320.0f));
-        page->m_view =
-            eng::Ref<NGreeWebview>(eng::SceneObject::Create("WebView", &root)->AddComponent<NGreeWebview>());
+        NWebViewDialog::BuildTitledPage(root, *page, page->m_txTitle, page->m_view);
         page->m_BtnBack =
             eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(root, "Btn_Back", -500.0f, 320.0f, page,
                                                                     "OnClick_Back", "Label_Back")

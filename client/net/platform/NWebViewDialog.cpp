@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiWidget.h"
 #include "engine/platform/Device.h"
@@ -34,6 +35,13 @@ bool NWebViewDialog::OnWebViewShouldClose(const NGreeWebview& webView) {
     }
     OnClick_Close();
     return true;
+}
+
+void NWebViewDialog::BuildTitledPage(eng::SceneObject& root, NGuiBase& page, eng::Ref<eng::GuiLabel>& title,
+                                     eng::Ref<NGreeWebview>& view) {
+    NMessageBoxSlots::BuildFrame(root, page, 1200, 700);
+    title = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "Title", 320.0f));
+    view = eng::Ref<NGreeWebview>(eng::SceneObject::Create("WebView", &root)->AddComponent<NGreeWebview>());
 }
 
 void NNoticePageDialog::Start() {

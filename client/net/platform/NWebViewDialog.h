@@ -7,8 +7,9 @@
 #include <vector>
 
 namespace eng {
+class GuiLabel;
 class GuiToggle;
-}
+}  // namespace eng
 class NGreeWebview;
 
 // A dialog around the game's web view: it closes when its own web view asks to close, never for another.
@@ -23,6 +24,10 @@ public:
 
     // True, and the dialog closes, when the request comes from this dialog's web view.
     bool OnWebViewShouldClose(const NGreeWebview& webView);
+
+    // A titled web page template's frame, its title on top and its web view.
+    static void BuildTitledPage(eng::SceneObject& root, NGuiBase& page, eng::Ref<eng::GuiLabel>& title,
+                                eng::Ref<NGreeWebview>& view);
 };
 
 // One page of the title screen's page chains (event pages, game notices): the page's address from the notice
