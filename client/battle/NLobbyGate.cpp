@@ -15,11 +15,15 @@ bool NLobbyGate::IsEditor() {
 
 bool NLobbyGate::IsStaff() {
     const NUserInstance* user = NUserInstance::sm_Instance.Get();
-    return user && static_cast<int>(user->m_UserType) > 4;
+    return user && IsStaff(user->m_UserType);
+}
+
+bool NLobbyGate::IsStaff(UserTypeCode type) {
+    return static_cast<int>(type) > 4;
 }
 
 bool NLobbyGate::CheckGuildEntry(UserTypeCode type, int adventureDepth, int chapterLastStage) {
-    return static_cast<int>(type) > 4 || (chapterLastStage != 0 && adventureDepth >= chapterLastStage);
+    return IsStaff(type) || (chapterLastStage != 0 && adventureDepth >= chapterLastStage);
 }
 
 bool NLobbyGate::CheckGuildEntry() {

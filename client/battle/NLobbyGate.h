@@ -9,6 +9,7 @@ struct NLobbyGate {
     static bool IsEditor();
     // A staff account (QA, GM, operator, bot): above the player types.
     static bool IsStaff();
+    static bool IsStaff(UserTypeCode type);
     // The guild's condition: chapter 3 of the first world cleared on Easy. A player below it sees
     // "GUILD_ENTER_CONDITION"; without the account or the constants the refusal is logged.
     static bool CheckGuildEntry();

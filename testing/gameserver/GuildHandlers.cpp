@@ -987,8 +987,7 @@ std::string GoldSend(AccountStore& store, Account& account, const std::string& j
     mine.member->gold_send_cnt = static_cast<std::uint8_t>(sentToday + 1);
     world.goldSendDays[account.userNo] = now;
     if (Account* receiver = store.FindByUserNo(request.to_user_seq)) {
-        const std::uint64_t gold = static_cast<std::uint64_t>(receiver->userInfo.gold) + request.gold;
-        receiver->userInfo.gold = static_cast<std::uint32_t>(std::min<std::uint64_t>(gold, 0xffffffff));
+        RewardGrants::AddWealth(receiver->userInfo.gold, NRewardReposit::GoldInven, request.gold);
     }
     AddHistory(*mine.guild, NGuildHistory::Guild_History_Gold_Send,
                target->user_nickname + "," + std::to_string(request.gold), store.ServerNow());

@@ -8,9 +8,9 @@
 #include "client/net/packets/guild/WebPacketGuildCastle.h"
 #include "client/net/packets/guild/WebPacketGuildWar.h"
 #include "client/wire/NCountry.h"
-#include "engine/math/Saturate.h"
 #include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
 
@@ -695,8 +695,8 @@ std::string WarReward(AccountStore& store, Account& account, const std::string&)
         return Code(C::ERROR_GUILD_WAR_REWARD_ALREADY);
     }
     mine.world->warRewards[account.userNo] = warSeq;
-    account.userInfo.gold = eng::SaturateCast<std::uint32_t>(
-        eng::SaturatingAdd(account.userInfo.gold, NConstantsCS::GuildWarDefine::GUILD_WAR_REWARD_GOLD));
+    RewardGrants::AddWealth(account.userInfo.gold, NRewardReposit::GoldInven,
+                            NConstantsCS::GuildWarDefine::GUILD_WAR_REWARD_GOLD);
     return Answer(WebPacket::GuildWarRewardRecords::Response{});
 }
 
@@ -977,4 +977,3 @@ GuildWarHandlers::ClearOutcome GuildWarHandlers::ApplyClear(AccountStore& store,
 }
 
 }  // namespace testing_gameserver
-

@@ -635,10 +635,9 @@ std::string GuildWarClearGame(AccountStore& store, Account& account, const std::
     if (counted) {
         account.modes.guildWarContribution = eng::SaturateCast<std::uint32_t>(
             eng::SaturatingAdd(account.modes.guildWarContribution, outcome.damage));
-        account.userInfo.gold =
-            eng::SaturateCast<std::uint32_t>(eng::SaturatingAdd(account.userInfo.gold, outcome.damage));
         reply.get_guild_war_contributiveness = outcome.damage;
-        reply.get_gold = outcome.damage;
+        reply.get_gold =
+            RewardGrants::AddWealth(account.userInfo.gold, NRewardReposit::GoldInven, outcome.damage);
     }
     reply.total_guild_war_contributiveness = account.modes.guildWarContribution;
     reply.po_gold = account.userInfo.gold;

@@ -329,6 +329,17 @@ TEST_F(GuildRulesTest, GoldSendsAndSubMastersKeepTheirLimits) {
     EXPECT_EQ(Of("cid").userInfo.gold, kPrice + 500 + 49'000);
 }
 
+// Gold sent from the guild's purse fills the member's gold store up to its cap like every other grant.
+TEST_F(GuildRulesTest, GoldSentStopsAtTheGoldCap) {
+    const std::uint64_t guild = Found("ann", "Alpha", true);
+    ASSERT_EQ(Code(Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + std::to_string(guild))), C::OK);
+    RecordOf(guild)->info.guild_gold = 10'000;
+    Of("bob").userInfo.gold = NConstantsCS::WealthDefine::GOLD_CNT_MAX - 10;
+    EXPECT_EQ(Code(Ask("ann", "GuildGoldSend", "\"to_user_seq\":" + No("bob") + ",\"gold\":1000")), C::OK);
+    EXPECT_EQ(Of("bob").userInfo.gold, NConstantsCS::WealthDefine::GOLD_CNT_MAX);
+    EXPECT_EQ(RecordOf(guild)->info.guild_gold, 9'000u);
+}
+
 // A training needs a member, the account's own hero, the Training laboratory, a free hero below its cap
 // and the laboratory's flags; only a hero in training comes back. A refusal changes nothing.
 TEST_F(GuildRulesTest, ATrainingRefusedForAnyBrokenRuleChangesNothing) {

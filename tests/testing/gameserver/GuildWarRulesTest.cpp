@@ -264,6 +264,33 @@ TEST_F(GuildWarRulesTest, AGateFallsByBoundedDamageAndTheResultAndRewardComeOnce
 }
 
 // The panel's price of the formation's level, from the guild's gold, while the level is below the top.
+// The war's gold, an attack's and the reward's, fills the gold store up to its cap like every other grant;
+// the clear names the gold it added.
+TEST_F(GuildWarRulesTest, TheWarsGoldStopsAtTheGoldCap) {
+    using Wealth = NConstantsCS::WealthDefine;
+    MatchAndGoToWar();
+    AttackTroop();
+    Of("bob").userInfo.seal = 1;
+    Of("bob").userInfo.gold = Wealth::GOLD_CNT_MAX - 5;
+    const auto started = Read<WebPacket::GuildWarStartGameRecords::Response>(
+        Ask("bob", "GuildWarStartGame", "\"enemy_guild_seq\":" + std::to_string(Enemy()) + ",\"gate\":1"));
+    ASSERT_EQ(started.ret_code, C::OK);
+    const auto cleared = Read<WebPacket::GuildWarClearGameRecords::Response>(
+        Ask("bob", "GuildWarClearGame",
+            "\"game_key\":\"" + started.game_key + "\",\"damage\":1000,\"result\":{\"result\":1}"));
+    ASSERT_EQ(cleared.ret_code, C::OK);
+    EXPECT_EQ(cleared.get_gold, 5u);
+    EXPECT_EQ(cleared.po_gold, Wealth::GOLD_CNT_MAX);
+    EXPECT_EQ(Of("bob").userInfo.gold, Wealth::GOLD_CNT_MAX);
+
+    Pass(GuildWarHandlers::WarSchedule().war);
+    ASSERT_EQ(WarState(), S::Rest);
+    ASSERT_EQ(Code(Ask("bob", "GuildWarResult")), C::OK);
+    Of("bob").userInfo.gold = Wealth::GOLD_CNT_MAX - 1;
+    EXPECT_EQ(Code(Ask("bob", "GuildWarReward")), C::OK);
+    EXPECT_EQ(Of("bob").userInfo.gold, Wealth::GOLD_CNT_MAX);
+}
+
 TEST_F(GuildWarRulesTest, AFormationLevelCostsTheGuildThePanelsPriceUpToTheTopLevel) {
     testing_gameserver::GuildRecord* guild = GuildHandlers::FindGuild(m_Store.Shared().guilds, m_Guild);
     struct Case {
