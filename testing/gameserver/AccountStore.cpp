@@ -974,49 +974,40 @@ AccountStore::Entry AccountStore::EntryOf(const Account& account) {
 }
 
 void AccountStore::Reindex(std::size_t place) {
+    Unindex(place);
     m_Entries[place] = EntryOf(*m_Slots[place].account);
     IndexEntry(place);
 }
 
 void AccountStore::IndexEntry(std::size_t place) {
-    Unindex(place);
-    if (m_Keys.size() <= place) {
-        m_Keys.resize(place + 1);
-    }
     const Entry& entry = m_Entries[place];
-    Keys& keys = m_Keys[place];
-    keys = {entry.socialId, entry.nickName, entry.sessionKey, entry.credentials};
     const auto add = [place](Index& index, const std::string& key) {
         if (!key.empty()) {
             index.emplace(key, place);
         }
     };
-    add(m_BySocialId, keys.socialId);
-    add(m_ByNickName, keys.nickName);
-    add(m_BySession, keys.sessionKey);
-    for (const std::string& credential : keys.credentials) {
+    add(m_BySocialId, entry.socialId);
+    add(m_ByNickName, entry.nickName);
+    add(m_BySession, entry.sessionKey);
+    for (const std::string& credential : entry.credentials) {
         add(m_ByCredential, credential);
     }
 }
 
 void AccountStore::Unindex(std::size_t place) {
-    if (place >= m_Keys.size()) {
-        return;
-    }
     const auto drop = [place](Index& index, const std::string& key) {
         auto [at, end] = index.equal_range(key);
         while (at != end) {
             at = at->second == place ? index.erase(at) : std::next(at);
         }
     };
-    Keys& keys = m_Keys[place];
-    drop(m_BySocialId, keys.socialId);
-    drop(m_ByNickName, keys.nickName);
-    drop(m_BySession, keys.sessionKey);
-    for (const std::string& credential : keys.credentials) {
+    const Entry& entry = m_Entries[place];
+    drop(m_BySocialId, entry.socialId);
+    drop(m_ByNickName, entry.nickName);
+    drop(m_BySession, entry.sessionKey);
+    for (const std::string& credential : entry.credentials) {
         drop(m_ByCredential, credential);
     }
-    keys = Keys{};
 }
 
 void AccountStore::IndexTouched() {
@@ -1028,14 +1019,9 @@ void AccountStore::IndexTouched() {
 }
 
 void AccountStore::RefreshEntries() const {
-    // Only the entries change, not the keys' index: an account handed out stays among the places a look-up
-    // checks whole until it is indexed again.
-    auto& self = const_cast<AccountStore&>(*this);
-    for (const std::size_t place : m_Touched) {
-        if (place < m_Slots.size() && m_Slots[place].account) {
-            self.m_Entries[place] = EntryOf(*m_Slots[place].account);
-        }
-    }
+    // An account handed out stays among the places a look-up checks whole (it may change again) until the
+    // next encoding, so indexing it here early changes no look-up.
+    const_cast<AccountStore&>(*this).IndexTouched();
 }
 
 // The places (in the order the accounts were made) whose key is `key`: among those the index names and
@@ -1237,7 +1223,6 @@ std::string AccountStore::EndRequest(std::string reply, const std::string& packe
     }
     m_Slots.resize(before.accounts);
     m_Entries.resize(before.accounts);
-    m_Keys.resize(std::min(m_Keys.size(), before.accounts));
     std::erase_if(m_DecodedOrder, [&before](std::size_t place) { return place >= before.accounts; });
     for (auto& [place, account] : before.changed) {
         *m_Slots[place].account = std::move(account);
@@ -1357,7 +1342,6 @@ void AccountStore::ClearPlaces() {
     m_DecodedOrder.clear();
     m_Gone = 0;
     m_Places.clear();
-    m_Keys.clear();
     m_BySocialId.clear();
     m_ByNickName.clear();
     m_BySession.clear();
