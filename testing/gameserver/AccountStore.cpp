@@ -307,6 +307,20 @@ bool SetAsideSpoiled(const std::string& file, const std::vector<AccountFile::Spo
     return true;
 }
 
+// The next account number past every account read (accounts or entries) and every spoiled one: a spoiled
+// account's number is never given to a new account.
+template <class Read>
+std::uint64_t NextPast(std::uint64_t next, const std::vector<Read>& read,
+                       const std::vector<AccountFile::Spoiled>& spoiled) {
+    for (const Read& one : read) {
+        next = std::max(next, one.userNo + 1);
+    }
+    for (const AccountFile::Spoiled& row : spoiled) {
+        next = std::max(next, row.userNo + 1);
+    }
+    return next;
+}
+
 }  // namespace
 
 AccountStore::AccountStore() = default;
@@ -673,12 +687,8 @@ bool AccountStore::ImportFile(const std::string& json, bool& imported, std::stri
             account.modes.items = m_StartItems;
             account.modes.tutorials = m_StartTutorials;
         }
-        m_NextUserNo = std::max(m_NextUserNo, account.userNo + 1);
     }
-    for (const AccountFile::Spoiled& spoiled : contents.spoiled) {
-        // A spoiled account's number is never given to a new account.
-        m_NextUserNo = std::max(m_NextUserNo, spoiled.userNo + 1);
-    }
+    m_NextUserNo = NextPast(m_NextUserNo, contents.accounts, contents.spoiled);
     PlaceAccounts(std::move(contents.accounts));
     imported = m_Database != nullptr;
     return true;
@@ -788,14 +798,7 @@ bool AccountStore::ReadDatabase(std::string& error) {
     }
     std::erase_if(entries, [](const Entry& entry) { return entry.userNo == 0; });
     m_Shared = std::move(shared);
-    m_NextUserNo = std::max(m_NextUserNo, next);
-    for (const Entry& entry : entries) {
-        m_NextUserNo = std::max(m_NextUserNo, entry.userNo + 1);
-    }
-    for (const AccountFile::Spoiled& row : spoiled) {
-        // A spoiled account's number is never given to a new account.
-        m_NextUserNo = std::max(m_NextUserNo, row.userNo + 1);
-    }
+    m_NextUserNo = NextPast(std::max(m_NextUserNo, next), entries, spoiled);
     PlaceEntries(std::move(entries));
     m_SharedHashes = std::move(sharedHashes);
     m_StoredNextUserNo = next;
@@ -839,12 +842,7 @@ bool AccountStore::FillEntries(std::string& error) {
         error = "the account database " + m_File + " cannot be read (" + reason + "; it is left as it is)";
         return false;
     }
-    for (const Account& account : accounts) {
-        m_NextUserNo = std::max(m_NextUserNo, account.userNo + 1);
-    }
-    for (const AccountFile::Spoiled& row : spoiled) {
-        m_NextUserNo = std::max(m_NextUserNo, row.userNo + 1);
-    }
+    m_NextUserNo = NextPast(m_NextUserNo, accounts, spoiled);
     PlaceAccounts(std::move(accounts));
     for (std::size_t place = 0; place < m_Slots.size(); ++place) {
         m_Slots[place].stored = true;
