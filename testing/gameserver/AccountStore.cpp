@@ -1378,13 +1378,8 @@ AccountStore::Account* AccountStore::FindBySession(const std::string& sessionKey
     }
     // A login's key begins with the account's number ("N:..."), which finds the account at once; any other
     // key through the index of keys.
-    std::uint64_t userNo = 0;
-    const auto [end, fault] =
-        std::from_chars(sessionKey.data(), sessionKey.data() + sessionKey.size(), userNo);
-    if (Account* numbered =
-            fault == std::errc() && end != sessionKey.data() + sessionKey.size() && *end == ':'
-                ? AtNumber(userNo)
-                : nullptr;
+    const std::optional<std::uint64_t> userNo = SessionKeyUserNo(sessionKey);
+    if (Account* numbered = userNo ? AtNumber(*userNo) : nullptr;
         numbered && numbered->sessionKey == sessionKey) {
         return Touched(numbered);
     }
