@@ -307,6 +307,20 @@ bool SetAsideSpoiled(const std::string& file, const std::vector<AccountFile::Spo
     return true;
 }
 
+// The next account number past every account read (accounts or entries) and every spoiled one: a spoiled
+// account's number is never given to a new account.
+template <class Read>
+std::uint64_t NextPast(std::uint64_t next, const std::vector<Read>& read,
+                       const std::vector<AccountFile::Spoiled>& spoiled) {
+    for (const Read& one : read) {
+        next = std::max(next, one.userNo + 1);
+    }
+    for (const AccountFile::Spoiled& row : spoiled) {
+        next = std::max(next, row.userNo + 1);
+    }
+    return next;
+}
+
 }  // namespace
 
 AccountStore::AccountStore() = default;
@@ -673,12 +687,8 @@ bool AccountStore::ImportFile(const std::string& json, bool& imported, std::stri
             account.modes.items = m_StartItems;
             account.modes.tutorials = m_StartTutorials;
         }
-        m_NextUserNo = std::max(m_NextUserNo, account.userNo + 1);
     }
-    for (const AccountFile::Spoiled& spoiled : contents.spoiled) {
-        // A spoiled account's number is never given to a new account.
-        m_NextUserNo = std::max(m_NextUserNo, spoiled.userNo + 1);
-    }
+    m_NextUserNo = NextPast(m_NextUserNo, contents.accounts, contents.spoiled);
     PlaceAccounts(std::move(contents.accounts));
     imported = m_Database != nullptr;
     return true;
@@ -788,14 +798,7 @@ bool AccountStore::ReadDatabase(std::string& error) {
     }
     std::erase_if(entries, [](const Entry& entry) { return entry.userNo == 0; });
     m_Shared = std::move(shared);
-    m_NextUserNo = std::max(m_NextUserNo, next);
-    for (const Entry& entry : entries) {
-        m_NextUserNo = std::max(m_NextUserNo, entry.userNo + 1);
-    }
-    for (const AccountFile::Spoiled& row : spoiled) {
-        // A spoiled account's number is never given to a new account.
-        m_NextUserNo = std::max(m_NextUserNo, row.userNo + 1);
-    }
+    m_NextUserNo = NextPast(std::max(m_NextUserNo, next), entries, spoiled);
     PlaceEntries(std::move(entries));
     m_SharedHashes = std::move(sharedHashes);
     m_StoredNextUserNo = next;
@@ -839,12 +842,7 @@ bool AccountStore::FillEntries(std::string& error) {
         error = "the account database " + m_File + " cannot be read (" + reason + "; it is left as it is)";
         return false;
     }
-    for (const Account& account : accounts) {
-        m_NextUserNo = std::max(m_NextUserNo, account.userNo + 1);
-    }
-    for (const AccountFile::Spoiled& row : spoiled) {
-        m_NextUserNo = std::max(m_NextUserNo, row.userNo + 1);
-    }
+    m_NextUserNo = NextPast(m_NextUserNo, accounts, spoiled);
     PlaceAccounts(std::move(accounts));
     for (std::size_t place = 0; place < m_Slots.size(); ++place) {
         m_Slots[place].stored = true;
@@ -974,49 +972,40 @@ AccountStore::Entry AccountStore::EntryOf(const Account& account) {
 }
 
 void AccountStore::Reindex(std::size_t place) {
+    Unindex(place);
     m_Entries[place] = EntryOf(*m_Slots[place].account);
     IndexEntry(place);
 }
 
 void AccountStore::IndexEntry(std::size_t place) {
-    Unindex(place);
-    if (m_Keys.size() <= place) {
-        m_Keys.resize(place + 1);
-    }
     const Entry& entry = m_Entries[place];
-    Keys& keys = m_Keys[place];
-    keys = {entry.socialId, entry.nickName, entry.sessionKey, entry.credentials};
     const auto add = [place](Index& index, const std::string& key) {
         if (!key.empty()) {
             index.emplace(key, place);
         }
     };
-    add(m_BySocialId, keys.socialId);
-    add(m_ByNickName, keys.nickName);
-    add(m_BySession, keys.sessionKey);
-    for (const std::string& credential : keys.credentials) {
+    add(m_BySocialId, entry.socialId);
+    add(m_ByNickName, entry.nickName);
+    add(m_BySession, entry.sessionKey);
+    for (const std::string& credential : entry.credentials) {
         add(m_ByCredential, credential);
     }
 }
 
 void AccountStore::Unindex(std::size_t place) {
-    if (place >= m_Keys.size()) {
-        return;
-    }
     const auto drop = [place](Index& index, const std::string& key) {
         auto [at, end] = index.equal_range(key);
         while (at != end) {
             at = at->second == place ? index.erase(at) : std::next(at);
         }
     };
-    Keys& keys = m_Keys[place];
-    drop(m_BySocialId, keys.socialId);
-    drop(m_ByNickName, keys.nickName);
-    drop(m_BySession, keys.sessionKey);
-    for (const std::string& credential : keys.credentials) {
+    const Entry& entry = m_Entries[place];
+    drop(m_BySocialId, entry.socialId);
+    drop(m_ByNickName, entry.nickName);
+    drop(m_BySession, entry.sessionKey);
+    for (const std::string& credential : entry.credentials) {
         drop(m_ByCredential, credential);
     }
-    keys = Keys{};
 }
 
 void AccountStore::IndexTouched() {
@@ -1028,14 +1017,9 @@ void AccountStore::IndexTouched() {
 }
 
 void AccountStore::RefreshEntries() const {
-    // Only the entries change, not the keys' index: an account handed out stays among the places a look-up
-    // checks whole until it is indexed again.
-    auto& self = const_cast<AccountStore&>(*this);
-    for (const std::size_t place : m_Touched) {
-        if (place < m_Slots.size() && m_Slots[place].account) {
-            self.m_Entries[place] = EntryOf(*m_Slots[place].account);
-        }
-    }
+    // An account handed out stays among the places a look-up checks whole (it may change again) until the
+    // next encoding, so indexing it here early changes no look-up.
+    const_cast<AccountStore&>(*this).IndexTouched();
 }
 
 // The places (in the order the accounts were made) whose key is `key`: among those the index names and
@@ -1237,7 +1221,6 @@ std::string AccountStore::EndRequest(std::string reply, const std::string& packe
     }
     m_Slots.resize(before.accounts);
     m_Entries.resize(before.accounts);
-    m_Keys.resize(std::min(m_Keys.size(), before.accounts));
     std::erase_if(m_DecodedOrder, [&before](std::size_t place) { return place >= before.accounts; });
     for (auto& [place, account] : before.changed) {
         *m_Slots[place].account = std::move(account);
@@ -1357,7 +1340,6 @@ void AccountStore::ClearPlaces() {
     m_DecodedOrder.clear();
     m_Gone = 0;
     m_Places.clear();
-    m_Keys.clear();
     m_BySocialId.clear();
     m_ByNickName.clear();
     m_BySession.clear();
@@ -1396,13 +1378,8 @@ AccountStore::Account* AccountStore::FindBySession(const std::string& sessionKey
     }
     // A login's key begins with the account's number ("N:..."), which finds the account at once; any other
     // key through the index of keys.
-    std::uint64_t userNo = 0;
-    const auto [end, fault] =
-        std::from_chars(sessionKey.data(), sessionKey.data() + sessionKey.size(), userNo);
-    if (Account* numbered =
-            fault == std::errc() && end != sessionKey.data() + sessionKey.size() && *end == ':'
-                ? AtNumber(userNo)
-                : nullptr;
+    const std::optional<std::uint64_t> userNo = SessionKeyUserNo(sessionKey);
+    if (Account* numbered = userNo ? AtNumber(*userNo) : nullptr;
         numbered && numbered->sessionKey == sessionKey) {
         return Touched(numbered);
     }

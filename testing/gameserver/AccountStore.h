@@ -403,18 +403,12 @@ private:
     bool ReadDatabase(std::string& error);
     bool ImportFile(const std::string& json, bool& imported, std::string& error);
 
-    // The keys the look-ups find an account by, in maps kept with the accounts: each account's keys as last
-    // indexed (by place) and, for each key, the places holding it. An account handed out for change since
-    // (`m_Touched`) may hold other keys until it is indexed again, so a look-up checks those too.
-    struct Keys {
-        std::string socialId;
-        std::string nickName;
-        std::string sessionKey;
-        std::vector<std::string> credentials;
-    };
+    // The keys the look-ups find an account by: for each key of each place's entry, the places holding it.
+    // An account handed out for change since (`m_Touched`) may hold other keys than its entry until it is
+    // indexed again, so a look-up checks those too.
     using Index = std::unordered_multimap<std::string, std::size_t>;
     // Reindex makes the place's entry again from its (decoded) account and indexes it; IndexEntry indexes
-    // the entry as it is.
+    // the entry as it is (not indexed yet), Unindex drops the entry's keys.
     void Reindex(std::size_t place);
     void IndexEntry(std::size_t place);
     void Unindex(std::size_t place);
@@ -465,7 +459,6 @@ private:
     std::deque<std::size_t> m_DecodedOrder;
     std::size_t m_Gone = 0;
     std::map<std::uint64_t, std::size_t> m_Places;
-    std::vector<Keys> m_Keys;
     Index m_BySocialId;
     Index m_ByNickName;
     Index m_BySession;

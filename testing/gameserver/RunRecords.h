@@ -3,9 +3,21 @@
 #include <charconv>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace testing_gameserver {
+
+// The account number a login's session key begins with ("N:..."), or none for a key of another form.
+inline std::optional<std::uint64_t> SessionKeyUserNo(std::string_view key) {
+    std::uint64_t userNo = 0;
+    const auto [end, fault] = std::from_chars(key.data(), key.data() + key.size(), userNo);
+    if (fault != std::errc() || end == key.data() + key.size() || *end != ':') {
+        return std::nullopt;
+    }
+    return userNo;
+}
 
 // What the stand-in keeps of a run beside the accounts, in memory only and never saved: the sessions a logout
 // ended and the result requests each battle's key received. A refused request may note here (a second clear
@@ -16,12 +28,8 @@ public:
     void EndSession(std::uint64_t userNo, std::string key) { m_Ended[userNo] = std::move(key); }
     // Whether a logout ended that key (a login's key begins with its account's number).
     bool Ended(const std::string& key) const {
-        std::uint64_t userNo = 0;
-        const auto [end, fault] = std::from_chars(key.data(), key.data() + key.size(), userNo);
-        if (fault != std::errc() || end == key.data() + key.size() || *end != ':') {
-            return false;
-        }
-        const auto found = m_Ended.find(userNo);
+        const std::optional<std::uint64_t> userNo = SessionKeyUserNo(key);
+        const auto found = userNo ? m_Ended.find(*userNo) : m_Ended.end();
         return found != m_Ended.end() && found->second == key;
     }
 

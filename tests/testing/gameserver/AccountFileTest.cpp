@@ -270,6 +270,23 @@ protected:
     std::string File() const { return (m_Root / "accounts.db").string(); }
     std::string Json() const { return (m_Root / "accounts.json").string(); }
     void Write(const std::string& text) const { std::ofstream(Json(), std::ios::binary) << text; }
+    // Writes `text` over the saved row of that account: its entry (keys and figures) still reads.
+    void SpoilRow(std::uint64_t userNo, const std::string& socialId, const std::string& text) const {
+        std::string error;
+        testing_gameserver::AccountDatabase database;
+        std::uint32_t version = 0;
+        ASSERT_EQ(database.Open(File(), version, error),
+                  testing_gameserver::AccountDatabase::Opened::Current);
+        std::string entry;
+        ASSERT_TRUE(database.ReadEntries(
+            [&](std::uint64_t rowUserNo, std::string_view kept) {
+                entry = rowUserNo == userNo ? std::string(kept) : entry;
+            },
+            error));
+        ASSERT_TRUE(database.Begin(error) && database.PutAccount(userNo, socialId, text, entry, error) &&
+                    database.Commit(error))
+            << error;
+    }
 
     // One adventure stage, its gold and a first-clear item.
     static void Rules(AccountStore& store) {
@@ -545,22 +562,7 @@ TEST_F(AccountFileStoreTest, ASpoiledRowIsSetAsideAloneAndTheOthersAreServed) {
         ASSERT_TRUE(store.Save());
     }
     const std::string spoiled = R"({"userNo":1002,"socialId":"guest-2","userInfo":{"ruby":-5}})";
-    {
-        testing_gameserver::AccountDatabase database;
-        std::uint32_t version = 0;
-        ASSERT_EQ(database.Open(File(), version, error),
-                  testing_gameserver::AccountDatabase::Opened::Current);
-        // The row's text is spoiled, its entry (keys and figures) still reads.
-        std::string entry;
-        ASSERT_TRUE(database.ReadEntries(
-            [&entry](std::uint64_t userNo, std::string_view text) {
-                entry = userNo == 1002 ? std::string(text) : entry;
-            },
-            error));
-        ASSERT_TRUE(database.Begin(error) && database.PutAccount(1002, "guest-2", spoiled, entry, error) &&
-                    database.Commit(error))
-            << error;
-    }
+    ASSERT_NO_FATAL_FAILURE(SpoilRow(1002, "guest-2", spoiled));
     eng::testing::LogCapture log;
     AccountStore store;
     ASSERT_TRUE(store.SetFile(File(), error)) << error;
@@ -598,18 +600,7 @@ TEST_F(AccountFileStoreTest, NoSideFileIsWrittenOverWhenEveryNameIsTaken) {
         ASSERT_TRUE(store.Save());
     }
     const std::string spoiled = R"({"userNo":1001,"socialId":"guest-1","userInfo":{"ruby":-5}})";
-    {
-        testing_gameserver::AccountDatabase database;
-        std::uint32_t version = 0;
-        ASSERT_EQ(database.Open(File(), version, error),
-                  testing_gameserver::AccountDatabase::Opened::Current);
-        std::string entry;
-        ASSERT_TRUE(
-            database.ReadEntries([&entry](std::uint64_t, std::string_view text) { entry = text; }, error));
-        ASSERT_TRUE(database.Begin(error) && database.PutAccount(1001, "guest-1", spoiled, entry, error) &&
-                    database.Commit(error))
-            << error;
-    }
+    ASSERT_NO_FATAL_FAILURE(SpoilRow(1001, "guest-1", spoiled));
     takeEveryName(File() + ".spoiled");
     {
         eng::testing::LogCapture log;
