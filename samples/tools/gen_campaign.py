@@ -1027,19 +1027,20 @@ def check_hand_rows(path):
         sys.exit(f"gen_campaign: {path} lacks the hand-written stage rows {missing}")
 
 
-def xml_folder(samples, tool):
-    """The tables' folder of a samples folder; a folder without one ends the run saying so."""
+def sample_folders(doc, tool):
+    """The samples folder the command line names and its tables' folder; a folder without one ends the run saying
+    so."""
+    parser = argparse.ArgumentParser(description=doc, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--samples", default=SAMPLES, help="the sample folder (the one this tool lies in)")
+    samples = parser.parse_args().samples
     xml = os.path.join(samples, "bundle", "xml")
     if not os.path.isdir(xml):
         sys.exit(f"{tool}: --samples {samples} holds no bundle/xml folder")
-    return xml
+    return samples, xml
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--samples", default=SAMPLES, help="the sample folder (the one this tool lies in)")
-    args = parser.parse_args()
-    xml = xml_folder(args.samples, "gen_campaign")
+    samples, xml = sample_folders(__doc__, "gen_campaign")
     stage_path = os.path.join(xml, "Stage.xml")
     check_hand_rows(stage_path)
 
@@ -1098,7 +1099,7 @@ def main():
         sys.exit(f"gen_campaign: the client's and the campaign's texts differ for {clash}")
     terms = {**client, **campaign_texts}
     # The tables' own keys, named by what the rows above already say (item, hero and buff names).
-    table_texts = client_terms.table_terms(xml, terms, existing_terms(args.samples))
+    table_texts = client_terms.table_terms(xml, terms, existing_terms(samples))
     terms.update(table_texts)
     client = {**client, **table_texts}
 
@@ -1150,7 +1151,7 @@ def main():
                      {HERO_CHANCE_TABLE: chance_table_row()}),
         replace_rows(os.path.join(xml, "ChanceTableData.xml"), "ChanceTableData", "id",
                      {HERO_CHANCE_DATA: chance_data_row()}),
-        replace_rows(os.path.join(args.samples, "Resources", "Language", "NSimpleTermDatas.xml"), "Term", "Keys",
+        replace_rows(os.path.join(samples, "Resources", "Language", "NSimpleTermDatas.xml"), "Term", "Keys",
                      {key: term_row(key, text) for key, text in terms.items()},
                      owned=lambda k: str(k).startswith(TERM_PREFIXES) or k in client),
     ]

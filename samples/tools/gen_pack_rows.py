@@ -13,7 +13,6 @@ nbundlepack. Standard library only.
     python3 samples/tools/gen_pack_rows.py [--samples DIR]   (the samples folder it lies in by default)
 """
 
-import argparse
 import json
 import os
 import re
@@ -21,7 +20,7 @@ import sys
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
-from gen_campaign import SAMPLES, replace_rows, xml_folder  # noqa: E402  (beside this script)
+from gen_campaign import replace_rows, sample_folders  # noqa: E402  (beside this script)
 
 # ---- items ----
 
@@ -182,10 +181,7 @@ def notices(path):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--samples", default=SAMPLES, help="the sample folder (the one this tool lies in)")
-    args = parser.parse_args()
-    xml = xml_folder(args.samples, "gen_pack_rows")
+    samples, xml = sample_folders(__doc__, "gen_pack_rows")
     kinds = sorted({kind for kind, _, _ in BINGO_CELLS.values()} - set(HAND_DETAILS))
     rewards = {reward: reward_row(reward, section) for _, _, reward, section, _, _ in DAILY_PACKAGES.values()}
     changed = [
@@ -200,10 +196,10 @@ def main():
                      {cell[0]: attendance_row(cell[0], cell[1], cell[2]) for cell in DAILY_PACKAGES.values()}),
         replace_rows(os.path.join(xml, "Reward.xml"), "RewardData", "id", rewards),
     ]
-    server = os.path.join(args.samples, "GameServer", "CashProducts.json")
+    server = os.path.join(samples, "GameServer", "CashProducts.json")
     if os.path.exists(server):
         changed.append(cash_products(server))
-    chat = os.path.join(args.samples, "ChatServer", "Notices.json")
+    chat = os.path.join(samples, "ChatServer", "Notices.json")
     if os.path.exists(chat):
         changed.append(notices(chat))
     print(f"gen_pack_rows: {sum(changed)} files changed")

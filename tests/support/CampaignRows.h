@@ -6,14 +6,13 @@
 #include "client/data/NWorldData.h"
 #include "client/wire/NLevelOfDifficulty.h"
 #include "engine/codec/XmlTable.h"
+#include "engine/platform/Files.h"
 #include "engine/text/EnumTable.h"
 #include "tests/support/TableRows.h"
 
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -31,13 +30,11 @@ inline int SampleStage(int chapter, NLevelOfDifficulty difficulty, int slot) {
     using Place = std::tuple<int, int, int>;
     static const std::map<Place, int> stages = [] {
         std::map<Place, int> out;
-        std::ifstream in("samples/bundle/xml/Stage.xml", std::ios::binary);
-        if (!in) {
-            return out;
+        const std::optional<std::string> text = eng::Files::ReadAll("samples/bundle/xml/Stage.xml");
+        std::optional<eng::XmlTable> table;
+        if (text) {
+            table = eng::XmlTable::Parse(*text);
         }
-        std::stringstream text;
-        text << in.rdbuf();
-        std::optional<eng::XmlTable> table = eng::XmlTable::Parse(text.str());
         if (!table) {
             return out;
         }
