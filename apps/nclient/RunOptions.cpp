@@ -216,10 +216,11 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
                    "Folder of the settings, the bundle cache and the stand-in's accounts")
         ->capture_default_str()
         ->type_name("DIR");
-    app.add_option("--samples", options.samples,
-                   "The sample folder: the client's built-in texts (Resources), the bundles unpacked (bundle) "
-                   "and packed (packed), the stand-ins' data (GameServer, ChatServer) and the test security "
-                   "data (Security)")
+    app.add_option(
+           "--samples", options.samples,
+           "The sample folder: the client's built-in texts (Resources), the bundles unpacked (bundle) "
+           "and packed (packed), the stand-ins' data (GameServer, ChatServer) and the test security "
+           "data (Security)")
         ->capture_default_str()
         ->type_name("DIR");
     app.add_option("--log-level", logLevel,
@@ -256,9 +257,10 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
            "or chapterN (on to chapter N's last stage at the first difficulty it is not cleared at)")
         ->type_name("NAME");
     std::string seed;
-    app.add_option("--seed", seed,
-                   "Seed the run and play it in lock-step, so that its frames and battles repeat (with --stage "
-                   "the battle is seeded again as its scene comes in)")
+    app.add_option(
+           "--seed", seed,
+           "Seed the run and play it in lock-step, so that its frames and battles repeat (with --stage "
+           "the battle is seeded again as its scene comes in)")
         ->type_name("N");
     app.add_flag(
         "--fast-waits", options.fastWaits,
@@ -267,9 +269,10 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         "request's 60 s, the service-info query's 3 s) pass several times faster than the wall's: to "
         "see quickly how a run meets a server that does not answer (a slow server's answer may then "
         "come after the game gave up on it)");
-    app.add_option("--record", options.record,
-                   "Write the run's input log to this file, through FILE.part renamed at the run's end (needs an "
-                   "empty --data folder)")
+    app.add_option(
+           "--record", options.record,
+           "Write the run's input log to this file, through FILE.part renamed at the run's end (needs an "
+           "empty --data folder)")
         ->type_name("FILE");
     app.add_option("--replay", options.replay,
                    "Play the inputs of this log again and compare its battles (needs an empty --data folder)")
@@ -283,8 +286,9 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
            "Print instead of a run: stages (the adventure stages of the samples in the order of play, "
            "with world, chapter, slot and difficulty)")
         ->type_name("WHAT");
-    app.add_flag("--fresh-tutorials", options.freshTutorials,
-                 "New stand-in accounts begin with no tutorial cleared, so the tutorials play from the first");
+    app.add_flag(
+        "--fresh-tutorials", options.freshTutorials,
+        "New stand-in accounts begin with no tutorial cleared, so the tutorials play from the first");
     app.add_option("--start-account", options.startAccount,
                    "JSON file of what every new account of the stand-in starts with (wealth, level, stages, "
                    "heroes, items, account type; see the README); ignored with --server")
@@ -430,8 +434,9 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         }
         if (!options.record.empty() || options.interactive || !options.script.empty() || options.stageGiven ||
             !options.play.empty()) {
-            problem = "--replay plays the log's inputs alone: it goes with none of --record, --interactive, "
-                      "--script, --stage and --play";
+            problem =
+                "--replay plays the log's inputs alone: it goes with none of --record, --interactive, "
+                "--script, --stage and --play";
             return Outcome::Refused;
         }
     }

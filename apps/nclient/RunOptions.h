@@ -117,7 +117,8 @@ struct RunOptions {
     // The command lines of a script file (at most 1 MiB).
     static bool ReadScript(const std::string& path, std::vector<std::string>& lines, std::string& problem);
     // A recorded or replayed run starts from nothing: the data folder holds no file yet.
-    static bool CheckFreshDataFolder(const std::string& folder, const std::string& option, std::string& problem);
+    static bool CheckFreshDataFolder(const std::string& folder, const std::string& option,
+                                     std::string& problem);
     // One run at a time on a data folder: takes its lock for as long as `lock` lives, else `problem` says
     // that another run holds it (or why the lock file fails).
     static bool LockDataFolder(const std::string& folder, eng::FolderLock& lock, std::string& problem);

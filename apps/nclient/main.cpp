@@ -246,13 +246,13 @@ int main(int argc, char** argv) {
         }
         if (options.seed && *options.seed != replayLog.seed) {
             return End(Exit::PlayFailed,
-                       "--replay: the log was recorded with seed " + std::to_string(replayLog.seed) + ", not " +
-                           std::to_string(*options.seed),
+                       "--replay: the log was recorded with seed " + std::to_string(replayLog.seed) +
+                           ", not " + std::to_string(*options.seed),
                        false);
         }
         if (options.stepGiven && options.stepText != replayLog.step) {
-            Step("--replay: the log was recorded with --step " + replayLog.step + ", which the replay uses instead of " +
-                 options.stepText);
+            Step("--replay: the log was recorded with --step " + replayLog.step +
+                 ", which the replay uses instead of " + options.stepText);
         }
         // Another start account makes another road: said at once, not at the first widget it lacks.
         const std::string start = testing_player::InputLog::StartDigest(options.startAccount);
@@ -349,7 +349,8 @@ int main(int argc, char** argv) {
         Step(told);
     }
     // The local store keeps what the player paid and the game did not yet settle, as a store does.
-    eng::Platform::Config().Set("store.ownedFile", (fs::path(options.dataFolder) / "store-owned.json").string());
+    eng::Platform::Config().Set("store.ownedFile",
+                                (fs::path(options.dataFolder) / "store-owned.json").string());
     for (const std::string& pair : options.device) {
         const std::size_t equals = pair.find('=');
         eng::Platform::Config().Set(pair.substr(0, equals), pair.substr(equals + 1));
@@ -440,7 +441,8 @@ int main(int argc, char** argv) {
     });
     // The catalogue the lobby reads says how many products the shop holds.
     NShopReplyHooks::OnShopInfoReceived.Add([] {
-        Step("shop catalogue: " + std::to_string(NShopInven::Instance().ProductInstMap().size()) + " products");
+        Step("shop catalogue: " + std::to_string(NShopInven::Instance().ProductInstMap().size()) +
+             " products");
     });
     // Every battle of the run, whoever plays it, ends in one line with its result and end state.
     testing_player::BattleWatch battles([&recorder](const std::string& line) {
@@ -630,7 +632,8 @@ int main(int argc, char** argv) {
             script->ClearFailure();
         }
         if (replaying && eng::Time::FrameCount() >= replayLog.endFrame) {
-            finish(Exit::Done, "the replay reached the log's end (frame " + std::to_string(replayLog.endFrame) + ")");
+            finish(Exit::Done,
+                   "the replay reached the log's end (frame " + std::to_string(replayLog.endFrame) + ")");
             return;
         }
         if (stuck() && options.interactive) {

@@ -1,10 +1,10 @@
 #include "testing/chatserver/ChatServer.h"
 
+#include "client/data/AES256Cipher.h"
 #include "client/model/social/tsChatData.h"
 #include "client/net/packets/social/ChatC2S.h"
 #include "client/net/packets/social/ChatS2C.h"
 #include "client/net/packets/social/NetManager.h"
-#include "client/data/AES256Cipher.h"
 #include "client/wire/RoomDefine.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/CountedWarnings.h"
@@ -165,7 +165,8 @@ struct ChatServer::Impl : eng::RpcHost {
         if (link.queuedBytes + bytes.size() > limits.maxQueuedBytes) {
             Warn(ChatDrop::SlowLink, Named(link) + " closed: " + std::to_string(link.queuedBytes) +
                                          " bytes wait to be written, past the bound of " +
-                                         std::to_string(limits.maxQueuedBytes) + " (a peer that does not read)");
+                                         std::to_string(limits.maxQueuedBytes) +
+                                         " (a peer that does not read)");
             Close(link);
             return;
         }
@@ -207,30 +208,30 @@ struct ChatServer::Impl : eng::RpcHost {
         std::vector<asio::const_buffer> gathered;
         std::size_t bytes = 0;
         for (const std::vector<std::uint8_t>& frame : link->writes) {
-            if (!gathered.empty() && (bytes + frame.size() > kGatherBytes || gathered.size() == kGatherFrames)) {
+            if (!gathered.empty() &&
+                (bytes + frame.size() > kGatherBytes || gathered.size() == kGatherFrames)) {
                 break;
             }
             gathered.push_back(asio::buffer(frame));
             bytes += frame.size();
         }
         link->inFlight = gathered.size();
-        asio::async_write(link->socket, gathered,
-                          [this, link](const asio::error_code& error, std::size_t) {
-                              std::lock_guard lock(mutex);
-                              link->writing = false;
-                              link->writeSince = 0.0;
-                              for (; link->inFlight > 0 && !link->writes.empty(); --link->inFlight) {
-                                  link->queuedBytes -= link->writes.front().size();
-                                  link->writes.pop_front();
-                              }
-                              link->inFlight = 0;
-                              if (error) {
-                                  Close(*link);
-                                  return;
-                              }
-                              TopUpFlood(*link);
-                              WriteNext(link);
-                          });
+        asio::async_write(link->socket, gathered, [this, link](const asio::error_code& error, std::size_t) {
+            std::lock_guard lock(mutex);
+            link->writing = false;
+            link->writeSince = 0.0;
+            for (; link->inFlight > 0 && !link->writes.empty(); --link->inFlight) {
+                link->queuedBytes -= link->writes.front().size();
+                link->writes.pop_front();
+            }
+            link->inFlight = 0;
+            if (error) {
+                Close(*link);
+                return;
+            }
+            TopUpFlood(*link);
+            WriteNext(link);
+        });
     }
 
     void Close(Link& link) {
@@ -351,30 +352,27 @@ struct ChatServer::Impl : eng::RpcHost {
     }
 
     void Read(const std::shared_ptr<Link>& link) {
-        link->socket.async_read_some(asio::buffer(link->buffer),
-                                     [this, link](const asio::error_code& error, std::size_t n) {
-                                         std::lock_guard lock(mutex);
-                                         if (link->closed) {
-                                             return;
-                                         }
-                                         if (error) {
-                                             Close(*link);
-                                             return;
-                                         }
-                                         link->lastRead = Now();
-                                         Take(*link, std::span<const std::uint8_t>(link->buffer.data(), n));
-                                         if (!link->closed) {
-                                             const bool partial = link->joined ? link->splitter.Partial()
-                                                                               : !link->hello.empty();
-                                             link->frameSince =
-                                                 !partial ? 0.0
-                                                          : (link->frameSince > 0.0 ? link->frameSince
-                                                                                    : link->lastRead);
-                                         }
-                                         if (!link->closed) {
-                                             Read(link);
-                                         }
-                                     });
+        link->socket.async_read_some(
+            asio::buffer(link->buffer), [this, link](const asio::error_code& error, std::size_t n) {
+                std::lock_guard lock(mutex);
+                if (link->closed) {
+                    return;
+                }
+                if (error) {
+                    Close(*link);
+                    return;
+                }
+                link->lastRead = Now();
+                Take(*link, std::span<const std::uint8_t>(link->buffer.data(), n));
+                if (!link->closed) {
+                    const bool partial = link->joined ? link->splitter.Partial() : !link->hello.empty();
+                    link->frameSince =
+                        !partial ? 0.0 : (link->frameSince > 0.0 ? link->frameSince : link->lastRead);
+                }
+                if (!link->closed) {
+                    Read(link);
+                }
+            });
     }
 
     void Take(Link& link, std::span<const std::uint8_t> bytes) {
@@ -571,7 +569,8 @@ struct ChatServer::Impl : eng::RpcHost {
     }
 
     static std::size_t LineBytes(const Line& line) {
-        return sizeof(Line) + line.nick_name.size() + line.chat.size() + line.user_seq.size() + line.chat_dt.size();
+        return sizeof(Line) + line.nick_name.size() + line.chat.size() + line.user_seq.size() +
+               line.chat_dt.size();
     }
 
     void InstallHandlers() {
@@ -663,8 +662,8 @@ struct ChatServer::Impl : eng::RpcHost {
             }
             if (currentBytes > limits.maxLineBytes) {
                 Warn(ChatDrop::OverSize, Named(link) + ": a line of " + std::to_string(currentBytes) +
-                                             " bytes, past the bound of " + std::to_string(limits.maxLineBytes) +
-                                             ", was dropped");
+                                             " bytes, past the bound of " +
+                                             std::to_string(limits.maxLineBytes) + ", was dropped");
                 return true;
             }
             const auto type = static_cast<NChatType>(chat_type);
@@ -680,7 +679,8 @@ struct ChatServer::Impl : eng::RpcHost {
             }
             // A gain is announced for what the account gained, once each; the client's word is not taken.
             if ((type == NChatType::GainItem || type == NChatType::GainCard) &&
-                (index < 0 || !gainCheck || !gainCheck(link.userNo, type, static_cast<std::uint32_t>(index)))) {
+                (index < 0 || !gainCheck ||
+                 !gainCheck(link.userNo, type, static_cast<std::uint32_t>(index)))) {
                 Warn(ChatDrop::UnheldGain, Named(link) + ": a " + eng::EnumToString(type) + " line for row " +
                                                std::to_string(index) +
                                                ", which the account did not just gain, was dropped");

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "client/model/social/tsChatData.h"
 #include "engine/codec/Record.h"
 #include "engine/text/EnumTable.h"
-#include "client/model/social/tsChatData.h"
 #include "testing/chatserver/ChatLogonSecrets.h"
 
 #include <cstdint>
@@ -37,9 +37,9 @@ ENG_ENUM(ChatFault, std::int32_t,
 // holds, a system line or one against the chat rule, a logon to the room of a guild the account is no member
 // of, a link past its hello, logon, read or idle deadline, a failed accept (tried again), a call no server
 // knows, an account's oldest link released past its bound of links.
-ENG_ENUM(ChatDrop, std::int32_t,
-         (SlowLink)(OverRate)(OverSize)(UnheldGain)(SystemLine)(BadLine)(NotMember)(TimedOut)(AcceptFailed)
-         (UnknownCall)(AccountLinks))
+ENG_ENUM(
+    ChatDrop, std::int32_t,
+    (SlowLink)(OverRate)(OverSize)(UnheldGain)(SystemLine)(BadLine)(NotMember)(TimedOut)(AcceptFailed)(UnknownCall)(AccountLinks))
 
 // The chat servers of a local run in miniature, on loopback, on one port the system gives: community servers
 // (server k holds the channels k * 500 + 1 to (k + 1) * 500) and a guild server whose rooms are guild

@@ -1,8 +1,8 @@
 #include "testing/player/CommandPlayer.h"
 
-#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/gui/NGuiBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/Log.h"
@@ -268,9 +268,9 @@ std::string DisabledProblem(eng::GuiWidget& widget, const std::string& path) {
 }
 
 // Why the press of a touch aimed at the object named by the path went elsewhere: what took it instead (a
-// tutorial's talk frame over a lobby button), or that nothing did; empty when the object, one inside it or one
-// holding it took it. Asked in the frame that took the touch in, of the press as the GUI kit dispatched it:
-// a hit test of our own in the frame the touch went out can disagree with that dispatch.
+// tutorial's talk frame over a lobby button), or that nothing did; empty when the object, one inside it or
+// one holding it took it. Asked in the frame that took the touch in, of the press as the GUI kit dispatched
+// it: a hit test of our own in the frame the touch went out can disagree with that dispatch.
 std::string MissedProblem(const eng::Ref<eng::SceneObject>& aimed, const std::string& path) {
     const eng::GuiPress& press = eng::GuiCamera::LastPress();
     const eng::SceneObject* target = aimed.Get();
@@ -676,9 +676,10 @@ bool CommandPlayer::Advance() {
                 eng::GuiInput* input = object ? object->GetComponent<eng::GuiInput>() : nullptr;
                 if (!input || !input->IsSelected()) {
                     const std::string missed = MissedProblem(m_Aimed, command.first);
-                    return Fail(missed.empty() ? "the input field at " + PlayerCommand::Quoted(command.first) +
-                                                     " did not take the touch"
-                                               : missed);
+                    return Fail(missed.empty()
+                                    ? "the input field at " + PlayerCommand::Quoted(command.first) +
+                                          " did not take the touch"
+                                    : missed);
                 }
                 // The text replaces the field's: a backspace for each character it holds, then the text.
                 eng::Input::TypeText(std::string(eng::Utf::CodePointCount(input->Value()), '\b') +
@@ -799,8 +800,8 @@ bool CommandPlayer::AdvanceExpect() {
         return true;
     }
     if (++m_Frames > command.frames) {
-        Fail(PlayerCommand::Quoted(command.first) + " did not appear within " + std::to_string(command.frames) +
-             " frames");
+        Fail(PlayerCommand::Quoted(command.first) + " did not appear within " +
+             std::to_string(command.frames) + " frames");
         ReportRecent();
         return true;
     }

@@ -6,7 +6,6 @@
 #include "client/data/NDataManager.h"
 #include "client/gui/NLoadingBlockGui.h"
 #include "client/gui/NManagerBase.h"
-#include "client/data/NDataManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/net/packets/social/NetManager.h"
@@ -63,11 +62,12 @@ const char* NameOf(const std::array<std::pair<Key, const char*>, N>& names, Key 
 RunTranscript::RunTranscript(Report report) : m_Report(std::move(report)) {
     // A screen that cannot open is an error of the run, not a line of the log alone. The hook list outlives
     // this transcript until the content registers again, so the handler asks whether it still stands.
-    NManagerBase::sm_OnTemplateMissing.Add([this, alive = std::weak_ptr<bool>(m_Alive)](const std::string& path) {
-        if (!alive.expired()) {
-            m_Report("error: template " + path + " cannot load");
-        }
-    });
+    NManagerBase::sm_OnTemplateMissing.Add(
+        [this, alive = std::weak_ptr<bool>(m_Alive)](const std::string& path) {
+            if (!alive.expired()) {
+                m_Report("error: template " + path + " cannot load");
+            }
+        });
     m_SceneListener = eng::SceneManager::AddSceneLoadedListener(
         [this](eng::Scene& scene) { m_Report("scene " + scene.Name()); });
     m_ServiceListener =
@@ -77,9 +77,11 @@ RunTranscript::RunTranscript(Report report) : m_Report(std::move(report)) {
                      "), game server " + reply.Url + ", resource host " + reply.ext);
         });
     // The server and the room only: the logon's key never reaches the transcript.
-    m_RoomListener = NetManager::AddRoomListener([this](bool guild, const std::string& address, std::int64_t room) {
-        m_Report(std::string(guild ? "chat guild " : "chat community ") + address + " room " + std::to_string(room));
-    });
+    m_RoomListener =
+        NetManager::AddRoomListener([this](bool guild, const std::string& address, std::int64_t room) {
+            m_Report(std::string(guild ? "chat guild " : "chat community ") + address + " room " +
+                     std::to_string(room));
+        });
     m_NoticeListener = NChatManager::AddNoticeListener([this](const std::string& notice) {
         // A chat server's text: its markup shows as it came, its control bytes quoted.
         m_Report("chat notice " + eng::Utf::Printable(notice));

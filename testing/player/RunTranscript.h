@@ -16,8 +16,9 @@ namespace testing_player {
 
 // What a person watching the run is told, one line per event: scene changes, the service-info answer with
 // the name of its state, the loader's counts named by what it counts ("downloading bundles 2/3", "loading
-// tables 31/31"), each within its total and only while a load counts, every dialog that opens with its caption and
-// content, and each tutorial the account starts or clears ("tutorial 1 start", "tutorial 1 cleared").
+// tables 31/31"), each within its total and only while a load counts, every dialog that opens with its
+// caption and content, and each tutorial the account starts or clears ("tutorial 1 start", "tutorial 1
+// cleared").
 class RunTranscript {
 public:
     using Report = std::function<void(const std::string&)>;

@@ -21,7 +21,6 @@ struct State {
     int hook = -1;
     Clock::duration step{};
     Clock::time_point frameEnd{};
-    Clock::duration waited{};
 };
 
 State& Current() {
@@ -34,13 +33,11 @@ void Pace() {
     State& state = Current();
     eng::HttpClient& client = eng::Http::Client();
     const Clock::time_point until = state.frameEnd + state.step;
-    const Clock::time_point began = Clock::now();
     while (client.ActiveCount() > 0 && Clock::now() < until) {
         std::this_thread::sleep_for(std::min<Clock::duration>(kSlice, until - Clock::now()));
         client.Poll();
     }
     state.frameEnd = Clock::now();
-    state.waited += state.frameEnd - began;
 }
 
 }  // namespace
@@ -62,14 +59,6 @@ void WallPace::Remove() {
         eng::Application::RemoveFrameHook(state.hook);
     }
     state = State{};
-}
-
-bool WallPace::Installed() {
-    return Current().hook >= 0;
-}
-
-double WallPace::WaitedSeconds() {
-    return std::chrono::duration<double>(Current().waited).count();
 }
 
 }  // namespace testing_player

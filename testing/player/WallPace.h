@@ -13,9 +13,6 @@ public:
     // `step`: the run's fixed step, in seconds.
     static void Install(float step);
     static void Remove();
-    static bool Installed();
-    // Wall seconds frames spent waiting for replies.
-    static double WaitedSeconds();
 };
 
 }  // namespace testing_player

@@ -160,9 +160,10 @@ TEST_F(PlayRunTest, APlayThatCannotGoOnExitsOneNamingWhereItStopped) {
     }
 }
 
-// A new guest plays the whole campaign by the screens: every stage of the stage list won once (in the order of
-// play), each content's notice as its stage opens it, and the world dialogs or the map's own moves between
-// chapters, difficulties and worlds; then a plain walk on the same account passes, tapping the map's last stage.
+// A new guest plays the whole campaign by the screens: every stage of the stage list won once (in the order
+// of play), each content's notice as its stage opens it, and the world dialogs or the map's own moves between
+// chapters, difficulties and worlds; then a plain walk on the same account passes, tapping the map's last
+// stage.
 TEST_F(PlayRunTest, ANewGuestClearsTheWholeCampaignAndThePlainWalkPassesAfterIt) {
     Launch list;
     list.args = {"--list", "stages"};
@@ -206,12 +207,14 @@ TEST_F(PlayRunTest, ANewGuestClearsTheWholeCampaignAndThePlainWalkPassesAfterIt)
     // The same account again: the campaign is behind it, and the plain walk taps the map's last stage.
     const ProgramRun again = Start(launch);
     EXPECT_EQ(again.exitCode, 1);
-    EXPECT_NE(again.LastLine().find("the campaign is cleared already"), std::string::npos) << again.LastLine();
+    EXPECT_NE(again.LastLine().find("the campaign is cleared already"), std::string::npos)
+        << again.LastLine();
     Launch walk;
     walk.args = {"--data", (m_Root / "data").string()};
     const ProgramRun walked = Start(walk);
     EXPECT_EQ(walked.exitCode, 0) << walked.LastLine();
-    EXPECT_FALSE(LinesStarting(walked.out, "every stage is cleared: tap the map's last stage " + ids.back()).empty())
+    EXPECT_FALSE(
+        LinesStarting(walked.out, "every stage is cleared: tap the map's last stage " + ids.back()).empty())
         << walked.out.substr(walked.out.size() > 3000 ? walked.out.size() - 3000 : 0);
 }
 
@@ -222,7 +225,8 @@ TEST_F(PlayRunTest, ThePlainWalkAfterAPlayTapsTheNextStage) {
     walk.args = {"--data", (m_Root / "data").string()};
     const ProgramRun walked = Start(walk);
     EXPECT_EQ(walked.exitCode, 0) << walked.LastLine();
-    EXPECT_FALSE(LinesStarting(walked.out, "tap the selector of the next stage ").empty()) << walked.LastLine();
+    EXPECT_FALSE(LinesStarting(walked.out, "tap the selector of the next stage ").empty())
+        << walked.LastLine();
 }
 
 }  // namespace

@@ -164,7 +164,8 @@ inline std::vector<ScreenFinding> CheckScreens(const std::string& transcript,
             return true;
         }
         std::smatch sprite;
-        return std::regex_search(line, sprite, named) && !sprite[1].str().empty() && sprite[1].str().back() != '/';
+        return std::regex_search(line, sprite, named) && !sprite[1].str().empty() &&
+               sprite[1].str().back() != '/';
     };
     const auto checkText = [&](const std::string& where, const std::string& text) {
         if (KeyShaped(text)) {
@@ -216,7 +217,8 @@ inline std::vector<ScreenFinding> CheckScreens(const std::string& transcript,
             }
             bool captioned = false;
             for (std::size_t below = at + 1; below < end && indent(lines[below]) > indent(line); ++below) {
-                captioned = captioned || (lines[below].find(" active=true") != std::string::npos && shows(lines[below]));
+                captioned = captioned ||
+                            (lines[below].find(" active=true") != std::string::npos && shows(lines[below]));
             }
             bool exempt = false;
             for (const std::string& path : staysEmpty) {

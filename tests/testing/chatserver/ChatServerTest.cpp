@@ -17,9 +17,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fcntl.h>
 #include <chrono>
 #include <climits>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -209,7 +209,8 @@ TEST_F(ChatServerTest, ALinkPastItsHelloLogonReadOrIdleDeadlineIsReleased) {
     limits.readSeconds = 0.3;
     limits.idleSeconds = 0.6;
     Start(limits);
-    const std::vector<std::uint8_t> hello = eng::RpcFrame::Hello(*eng::RpcGuid::Parse(NetManager::kVersionText));
+    const std::vector<std::uint8_t> hello =
+        eng::RpcFrame::Hello(*eng::RpcGuid::Parse(NetManager::kVersionText));
     struct Case {
         const char* name;
         std::function<void(ChatPeer&)> act;
@@ -295,12 +296,12 @@ TEST_F(ChatServerTest, AGainLineIsRelayedOnlyForAGainTheAccountHolds) {
         std::int32_t index;
     };
     const Line lines[] = {
-        {NChatType::GainCard, 100001},       // the gain held: relayed
-        {NChatType::GainCard, 100001},       // the same again: taken already
-        {NChatType::GainItem, 100001},       // another kind
-        {NChatType::GainCard, 2147483647},   // a row never gained
-        {NChatType::GainCard, INT32_MIN},    // no row at all
-        {NChatType::Normal, 0},              // not a gain: relayed
+        {NChatType::GainCard, 100001},      // the gain held: relayed
+        {NChatType::GainCard, 100001},      // the same again: taken already
+        {NChatType::GainItem, 100001},      // another kind
+        {NChatType::GainCard, 2147483647},  // a row never gained
+        {NChatType::GainCard, INT32_MIN},   // no row at all
+        {NChatType::Normal, 0},             // not a gain: relayed
     };
     for (const Line& line : lines) {
         ASSERT_TRUE(peer->Chat(line.kind, "Shop", line.index));
