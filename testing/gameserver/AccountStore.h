@@ -211,6 +211,10 @@ public:
     }
     // How many accounts are held decoded (a test's look at the bound).
     std::size_t DecodedCount() const { return m_DecodedOrder.size(); }
+    // Drops unchanged decoded accounts past kDecodedAccounts, as a commit does, for a caller that looked
+    // between requests (the chat servers' checks) and holds none of the accounts it was handed any more;
+    // without it those looks decoded accounts until the next commit, however many. Nothing inside a request.
+    void ReleaseDecoded() { TrimDecoded(); }
     // Every account decoded, in the order made: a test's look at the whole store (it reads every row).
     std::vector<Account> AccountsForTest() const;
     // The account's kind as the login tells it: developer-platform accounts are staff (QA), guests guests.

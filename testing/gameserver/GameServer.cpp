@@ -33,6 +33,16 @@
 namespace testing_gameserver {
 
 struct GameServer::Impl {
+    // A look at the accounts between requests (the chat servers' checks, the runs' summaries), under the
+    // lock: what it reads is copied out, then the accounts it decoded past the store's bound go again.
+    template <class Read>
+    auto Look(Read read) {
+        std::lock_guard lock(mutex);
+        auto answer = read(accounts);
+        accounts.ReleaseDecoded();
+        return answer;
+    }
+
     NSecurityData security;
     GuardedHttpServer server{"game stand-in"};
     std::thread thread;
@@ -574,9 +584,10 @@ bool GameServer::SaveAccounts() {
 }
 
 std::optional<AccountStore::Account> GameServer::FindAccount(const std::string& socialId) const {
-    std::lock_guard lock(m_Impl->mutex);
-    const AccountStore::Account* account = m_Impl->accounts.FindBySocialId(socialId);
-    return account ? std::optional<AccountStore::Account>(*account) : std::nullopt;
+    return m_Impl->Look([&](AccountStore& accounts) {
+        const AccountStore::Account* account = accounts.FindBySocialId(socialId);
+        return account ? std::optional<AccountStore::Account>(*account) : std::nullopt;
+    });
 }
 
 void GameServer::SetChatPeers(AccountStore::ChatPeers peers) {
@@ -585,21 +596,23 @@ void GameServer::SetChatPeers(AccountStore::ChatPeers peers) {
 }
 
 std::optional<std::uint64_t> GameServer::UserNoOfSession(const std::string& sessionKey) const {
-    std::lock_guard lock(m_Impl->mutex);
-    AccountStore::Account* account = m_Impl->accounts.FindBySession(sessionKey);
-    return account ? std::optional<std::uint64_t>(account->userNo) : std::nullopt;
+    return m_Impl->Look([&](AccountStore& accounts) {
+        AccountStore::Account* account = accounts.FindBySession(sessionKey);
+        return account ? std::optional<std::uint64_t>(account->userNo) : std::nullopt;
+    });
 }
 
 NGuildGrade GameServer::GuildGradeOf(std::uint64_t userNo, std::uint64_t guildSeq) const {
-    std::lock_guard lock(m_Impl->mutex);
-    return GuildHandlers::GradeOf(m_Impl->accounts, userNo, guildSeq);
+    return m_Impl->Look(
+        [&](AccountStore& accounts) { return GuildHandlers::GradeOf(accounts, userNo, guildSeq); });
 }
 
 std::string GameServer::NickNameOf(std::uint64_t userNo) const {
-    std::lock_guard lock(m_Impl->mutex);
-    // A look-up that marks no account for saving.
-    const AccountStore::Account* found = m_Impl->accounts.AccountAt(userNo);
-    return found ? found->nickName : std::string();
+    return m_Impl->Look([&](AccountStore& accounts) {
+        // A look-up that marks no account for saving.
+        const AccountStore::Account* found = accounts.AccountAt(userNo);
+        return found ? found->nickName : std::string();
+    });
 }
 
 bool GameServer::TakeRecentGain(std::uint64_t userNo, NChatType kind, std::uint32_t index) const {
@@ -636,23 +649,29 @@ std::size_t GameServer::AccountCount() const {
 }
 
 std::optional<AccountSummary> GameServer::AccountSummaryOf(const std::string& socialId) const {
+    return m_Impl->Look([&](AccountStore& accounts) -> std::optional<AccountSummary> {
+        const AccountStore::Account* account = accounts.FindBySocialId(socialId);
+        if (!account) {
+            return std::nullopt;
+        }
+        AccountSummary summary;
+        summary.level = NDataManager::UserLevelOfExp(
+            static_cast<int>(std::min<std::uint64_t>(account->userInfo.user_exp, 0x7fffffff)));
+        summary.gold = account->userInfo.gold;
+        summary.rubies = account->userInfo.ruby;
+        summary.crystals = account->userInfo.crystal;
+        summary.heroes = static_cast<std::int64_t>(account->heroes.size());
+        for (const auto& [stage, stars] : account->modes.adventureStars) {
+            const StageRule* rule = accounts.FindStageRule(stage);
+            summary.stars += !rule || rule->adventure ? stars : 0;
+        }
+        return summary;
+    });
+}
+
+std::size_t GameServer::DecodedAccountCount() const {
     std::lock_guard lock(m_Impl->mutex);
-    const AccountStore::Account* account = m_Impl->accounts.FindBySocialId(socialId);
-    if (!account) {
-        return std::nullopt;
-    }
-    AccountSummary summary;
-    summary.level = NDataManager::UserLevelOfExp(
-        static_cast<int>(std::min<std::uint64_t>(account->userInfo.user_exp, 0x7fffffff)));
-    summary.gold = account->userInfo.gold;
-    summary.rubies = account->userInfo.ruby;
-    summary.crystals = account->userInfo.crystal;
-    summary.heroes = static_cast<std::int64_t>(account->heroes.size());
-    for (const auto& [stage, stars] : account->modes.adventureStars) {
-        const StageRule* rule = m_Impl->accounts.FindStageRule(stage);
-        summary.stars += !rule || rule->adventure ? stars : 0;
-    }
-    return summary;
+    return m_Impl->accounts.DecodedCount();
 }
 
 void GameServer::SetHeroes(const std::string& socialId, std::vector<NetCardInfo> heroes) {

@@ -180,6 +180,8 @@ public:
     // The summary of the account of that user id as the server holds it (level by the client's experience
     // curve, stars summed over the cleared adventure stages), if there is such an account.
     std::optional<AccountSummary> AccountSummaryOf(const std::string& socialId) const;
+    // How many accounts the store holds decoded (a test's look at its bound).
+    std::size_t DecodedAccountCount() const;
     // The heroes of the account of that user id (made when missing), which the troop requests answer from.
     void SetHeroes(const std::string& socialId, std::vector<NetCardInfo> heroes);
     // The inventory items of the account of that user id (made when missing).

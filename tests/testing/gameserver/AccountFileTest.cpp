@@ -800,6 +800,32 @@ TEST_F(AccountFileStoreTest, DecodedAccountsPastTheBoundAreDroppedAfterTheReques
     EXPECT_EQ(reopened.FindBySocialId("u0")->push, 1);
 }
 
+// The chat servers look at accounts between requests (a nickname, a session, a grade): those looks copy out
+// what they read and let go of the accounts they decoded past the bound, as a commit does, where they used to
+// hold every account they met until the next commit.
+TEST_F(AccountFileStoreTest, LooksBetweenRequestsKeepTheDecodedAccountsWithinTheBound) {
+    constexpr std::size_t kMany = AccountStore::kDecodedAccounts + 40;
+    std::string error;
+    {
+        AccountStore store;
+        for (std::size_t i = 0; i < kMany; ++i) {
+            store.SetUserInfo("u" + std::to_string(i), NetUserInfo{});
+        }
+        ASSERT_TRUE(store.SetFile(File(), error)) << error;
+    }
+    const std::optional<NSecurityData> security =
+        NSecurityData::LoadFile("samples/Security/NSecurityData.json");
+    ASSERT_TRUE(security);
+    testing_gameserver::GameServer server(*security);
+    ASSERT_TRUE(server.SetAccountFile(File(), error)) << error;
+    ASSERT_EQ(server.AccountCount(), kMany);
+    for (std::size_t i = 0; i < kMany; ++i) {
+        EXPECT_TRUE(server.FindAccount("u" + std::to_string(i)));
+        EXPECT_TRUE(server.NickNameOf(1001 + i).empty());
+    }
+    EXPECT_EQ(server.DecodedAccountCount(), AccountStore::kDecodedAccounts);
+}
+
 // A file that is there and cannot be read may hold every account: nothing is moved, nothing written, and the
 // store says why (a folder of the file's name stands for a file the user may not read).
 TEST_F(AccountFileStoreTest, AFileThatCannotBeReadIsRefusedAndLeftAsItIs) {
