@@ -288,6 +288,20 @@ protected:
             << error;
     }
 
+    // Saves `count` accounts "u0", "u1", ... into the database; the store that made them (its start's own
+    // commit done) is handed to `made` before it goes.
+    void SaveAccounts(std::size_t count, const std::function<void(AccountStore&)>& made = {}) const {
+        AccountStore store;
+        for (std::size_t i = 0; i < count; ++i) {
+            store.SetUserInfo("u" + std::to_string(i), NetUserInfo{});
+        }
+        std::string error;
+        ASSERT_TRUE(store.SetFile(File(), error)) << error;
+        if (made) {
+            made(store);
+        }
+    }
+
     // One adventure stage, its gold and a first-clear item.
     static void Rules(AccountStore& store) {
         testing_gameserver::StageRule rule{5, 100, 0, 10};
@@ -767,14 +781,9 @@ TEST_F(AccountFileStoreTest, TheWalksOverEveryAccountAnswerFromTheEntriesAsTheSt
 TEST_F(AccountFileStoreTest, DecodedAccountsPastTheBoundAreDroppedAfterTheRequestAndReadAgainWhole) {
     constexpr std::size_t kMany = AccountStore::kDecodedAccounts + 40;
     std::string error;
-    {
-        AccountStore store;
-        for (std::size_t i = 0; i < kMany; ++i) {
-            store.SetUserInfo("u" + std::to_string(i), NetUserInfo{});
-        }
-        ASSERT_TRUE(store.SetFile(File(), error)) << error;
+    SaveAccounts(kMany, [](AccountStore& store) {
         EXPECT_EQ(store.DecodedCount(), AccountStore::kDecodedAccounts) << "the start's own commit trims";
-    }
+    });
     AccountStore store;
     ASSERT_TRUE(store.SetFile(File(), error)) << error;
     ASSERT_EQ(store.Count(), kMany);
@@ -806,13 +815,7 @@ TEST_F(AccountFileStoreTest, DecodedAccountsPastTheBoundAreDroppedAfterTheReques
 TEST_F(AccountFileStoreTest, LooksBetweenRequestsKeepTheDecodedAccountsWithinTheBound) {
     constexpr std::size_t kMany = AccountStore::kDecodedAccounts + 40;
     std::string error;
-    {
-        AccountStore store;
-        for (std::size_t i = 0; i < kMany; ++i) {
-            store.SetUserInfo("u" + std::to_string(i), NetUserInfo{});
-        }
-        ASSERT_TRUE(store.SetFile(File(), error)) << error;
-    }
+    SaveAccounts(kMany);
     const std::optional<NSecurityData> security =
         NSecurityData::LoadFile("samples/Security/NSecurityData.json");
     ASSERT_TRUE(security);
