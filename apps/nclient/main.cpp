@@ -271,6 +271,17 @@ int main(int argc, char** argv) {
         options.stepText = replayLog.step;
         options.step = static_cast<float>(eng::NumberText::ParseDouble(replayLog.step).value_or(1.0 / 60.0));
     }
+    // A refused start account ends the run before the data folder is made or locked: nothing is written.
+    std::optional<testing_gameserver::StartAccount> startAccount;
+    if (!options.startAccount.empty() && options.server.empty()) {
+        // The guild name rule reads its kana set through the samples' texts.
+        nclient_app::RunOptions::UseSamplesTexts(options.samples);
+        startAccount =
+            testing_gameserver::StartAccount::ReadWithSamples(options.startAccount, options.samples, problem);
+        if (!startAccount) {
+            return End(Exit::BadOptions, problem, false);
+        }
+    }
     for (const std::string* option : {&options.record, &options.replay}) {
         if (!option->empty() &&
             !nclient_app::RunOptions::CheckFreshDataFolder(
@@ -367,14 +378,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<testing_gameserver::LocalPeers> peers;
     if (options.server.empty()) {
         peers = std::make_unique<testing_gameserver::LocalPeers>();
-        if (!options.startAccount.empty()) {
-            std::optional<testing_gameserver::StartAccount> start =
-                testing_gameserver::StartAccount::ReadWithSamples(options.startAccount, options.samples,
-                                                                  problem);
-            if (!start) {
-                return End(Exit::BadOptions, problem, false);
-            }
-            peers->SetStartAccount(std::move(*start));
+        if (startAccount) {
+            peers->SetStartAccount(std::move(*startAccount));
         }
         if (!peers->Start(options.samples, (fs::path(options.dataFolder) / "accounts.db").string())) {
             return End(Exit::UnusableFolder, "the stand-in servers: " + peers->Error(), false);
@@ -706,7 +711,9 @@ int main(int argc, char** argv) {
                 }
                 ++inputLine;
                 if (tooLong) {
-                    Step("line " + std::to_string(inputLine) + ": error: line longer than " +
+                    Step(testing_player::PlayerCommand::Where(
+                             inputLine, static_cast<int>(testing_player::PlayerCommand::kMaxLineLength) + 1) +
+                         ": error: line longer than " +
                          std::to_string(testing_player::PlayerCommand::kMaxLineLength) + " characters");
                 } else {
                     script->Add(*line, inputLine);

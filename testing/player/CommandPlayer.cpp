@@ -377,10 +377,11 @@ void CommandPlayer::ReportRecent() {
 
 bool CommandPlayer::Add(std::string_view line, int lineNumber) {
     std::string error;
-    std::optional<PlayerCommand> command = PlayerCommand::Parse(line, lineNumber, error);
+    int column = 1;
+    std::optional<PlayerCommand> command = PlayerCommand::Parse(line, lineNumber, error, column);
     if (!command) {
         if (!error.empty()) {
-            const std::string text = "line " + std::to_string(lineNumber) + ": error: " + error;
+            const std::string text = PlayerCommand::Where(lineNumber, column) + ": error: " + error;
             m_Report(text);
             if (m_BadLine.empty()) {
                 m_BadLine = text;
@@ -533,7 +534,7 @@ void CommandPlayer::Start(PlayerCommand command) {
 }
 
 bool CommandPlayer::Fail(const std::string& text) {
-    m_Report("line " + std::to_string(m_Current.line) + ": error: " + text);
+    m_Report(PlayerCommand::Where(m_Current.line, m_Current.column) + ": error: " + text);
     m_Failure = LastStep() + ": " + text;
     ++m_Failures;
     if (m_Diverged.empty()) {
@@ -584,7 +585,7 @@ bool CommandPlayer::Advance() {
                                            "line " + std::to_string(command.line) + ": dump " +
                                                PlayerCommand::Quoted(command.first));
             } else {
-                m_Report("line " + std::to_string(command.line) + ": error: no object at " +
+                m_Report(PlayerCommand::Where(command.line, command.column) + ": error: no object at " +
                          PlayerCommand::Quoted(command.first));
                 return true;
             }

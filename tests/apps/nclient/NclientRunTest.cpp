@@ -624,11 +624,11 @@ TEST_F(NclientRunTest, AnInteractiveSessionFromAPipeAnswersEachCommandAndEndsCle
              "[toggle] value=true",
              "tap NUserTermsVoskoDlg/Toggle_Terms",
              "drag NUserTermsVoskoDlg/Toggle_Privacy to NUserTermsVoskoDlg/Btn_Accept",
-             "line 6: error: no input field at \"NUserTermsVoskoDlg/Btn_Accept\"",
-             "line 7: error: unknown command \"fly\"",
-             "line 8: error: no widget at \"NUserTermsVoskoDlg/No_Such_Button\"",
-             "line 9: error: no widget at \"../../etc/passwd\"",
-             "line 12: error: line longer than 1024 characters",
+             "line 6, column 6: error: no input field at \"NUserTermsVoskoDlg/Btn_Accept\"",
+             "line 7, column 1: error: unknown command \"fly\"",
+             "line 8, column 5: error: no widget at \"NUserTermsVoskoDlg/No_Such_Button\"",
+             "line 9, column 5: error: no widget at \"../../etc/passwd\"",
+             "line 12, column 1025: error: line longer than 1024 characters",
          }) {
         EXPECT_TRUE(run.Says(line)) << line << "\n" << run.out;
     }
@@ -717,7 +717,7 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
              Case{"wait 1\nfl\xffy away\nquit\n",
                   2,
                   "end: exit 2, --script " + (m_Root / "script.txt").string() +
-                      ": line 2: error: unknown command \"fl\\xffy\" (dump, tap, drag, type, key, wait, "
+                      ": line 2, column 1: error: unknown command \"fl\\xffy\" (dump, tap, drag, type, key, wait, "
                       "walk, expect, send, help, quit)",
                   "",
                   {}},
@@ -745,7 +745,7 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
         EXPECT_EQ(run.out.find("\xff"), std::string::npos) << "no raw byte in the transcript";
         if (!c.told.empty()) {
             EXPECT_TRUE(run.Says(c.told)) << run.out;
-            EXPECT_TRUE(run.Says(" line 2: error: " + missed + "\n")) << run.out;
+            EXPECT_TRUE(run.Says(" line 2, column 5: error: " + missed + "\n")) << run.out;
         }
     }
 }
