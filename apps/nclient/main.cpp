@@ -1,6 +1,7 @@
 #include "apps/nclient/RunOptions.h"
 #include "client/base/NConfigManager.h"
 #include "client/content/NClientContent.h"
+#include "client/data/NDataManager.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/net/packets/shop/NShopReplyHooks.h"
@@ -162,6 +163,32 @@ int ListStages(const std::string& samples) {
     return End(Exit::Done, "end: exit 0, " + std::to_string(places.size()) + " adventure stages");
 }
 
+// The game server's result codes, each with the text the player is shown for it (its message key's English
+// text in the samples' built-in terms): the table of docs/reference/results.md.
+int ListResults(const std::string& samples) {
+    nclient_app::RunOptions::UseSamplesTexts(samples);
+    NDataManager::LoadTerm();
+    std::printf("| code | name | the player reads |\n|---|---|---|\n");
+    std::size_t count = 0;
+    for (const WebResultCode code : eng::EnumValues<WebResultCode>()) {
+        const std::string name = eng::EnumToString(code);
+        std::string shown;
+        if (const auto term = NDataManager::m_BuildInTerm.find(name); term != NDataManager::m_BuildInTerm.end()) {
+            const auto english = term->second.Languages.find("en");
+            shown = english == term->second.Languages.end() ? "" : english->second;
+        }
+        for (std::size_t at = shown.find('|'); at != std::string::npos; at = shown.find('|', at + 2)) {
+            shown.replace(at, 1, "\\|");
+        }
+        for (std::size_t at = shown.find('\n'); at != std::string::npos; at = shown.find('\n', at)) {
+            shown.replace(at, 1, " ");
+        }
+        std::printf("| %d | `%s` | %s |\n", static_cast<int>(code), name.c_str(), shown.c_str());
+        ++count;
+    }
+    return End(Exit::Done, "end: exit 0, " + std::to_string(count) + " result codes");
+}
+
 // The warnings and errors a failed run repeats in its transcript.
 constexpr std::size_t kProblemsTold = 10;
 
@@ -209,6 +236,11 @@ int main(int argc, char** argv) {
             return End(Exit::BadOptions, problem, false);
     }
     eng::Log::SetConsoleLevel(options.logLevel);
+    // The exit codes are the program's own: no folder is needed to list them.
+    if (options.list == "exits") {
+        std::printf("%s", nclient_app::RunOptions::ExitRows().c_str());
+        return End(Exit::Done, "end: exit 0, 14 exit codes");
+    }
     // The samples are checked before anything is made: a run started in the wrong folder leaves nothing.
     if ((options.server.empty() || !options.list.empty()) &&
         !nclient_app::RunOptions::CheckSamplesFolder(options.samples, problem)) {
@@ -216,6 +248,9 @@ int main(int argc, char** argv) {
     }
     if (options.list == "stages") {
         return ListStages(options.samples);
+    }
+    if (options.list == "results") {
+        return ListResults(options.samples);
     }
     // The log's warnings and errors are kept; a run that fails tells the last of them in its transcript, so
     // that standard output alone says why, while a run that succeeds keeps its transcript free of them.

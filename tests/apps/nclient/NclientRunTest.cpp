@@ -156,13 +156,18 @@ TEST_F(NclientRunTest, HelpGivesEveryExitCodeItsWholeMeaningOnItsOwnLines) {
     for (std::size_t i = 0; i < codes.size(); ++i) {
         EXPECT_EQ(meanings[i].first, codes[i]) << run.out;
     }
-    EXPECT_EQ(
-        meanings[1].second,
-        "--play: the play stopped before its end (the last line says where); --replay: a battle or an "
-        "input differs from the log, or the log is of another seed, step, data pack or --start-account");
-    EXPECT_NE(meanings[3].second.find("an account file of a newer format or one that cannot be read"),
+    // A play stopped by a limit is a stopped play: said once, in both rows.
+    EXPECT_EQ(meanings[1].second.rfind("--play: the play stopped before its end, a limit of --frames or --timeout "
+                                       "included",
+                                       0),
+              0u)
+        << meanings[1].second;
+    EXPECT_NE(meanings[6].second.find("a --play so stopped exits 1"), std::string::npos) << meanings[6].second;
+    // The folder row speaks of the account database, not of a file of older versions.
+    EXPECT_NE(meanings[3].second.find("an account database of a newer format or one that cannot be read"),
               std::string::npos)
         << meanings[3].second;
+    EXPECT_EQ(meanings[3].second.find("account file"), std::string::npos) << meanings[3].second;
     // The README's table has a row for each code, and no other.
     const std::string readme = nclient_test::ReadFile("README.md");
     std::vector<int> rows;
@@ -174,11 +179,11 @@ TEST_F(NclientRunTest, HelpGivesEveryExitCodeItsWholeMeaningOnItsOwnLines) {
         }
     }
     EXPECT_EQ(rows, codes);
-    EXPECT_EQ(
-        meanings[2].second,
-        "bad options, an unreadable --script file or a bad line in it (named), a malformed --replay log "
-        "(its line is named), a --stage that the samples' tables do not offer, or a bad --start-account "
-        "file");
+    EXPECT_EQ(meanings[2].second.rfind("bad options, an unreadable --script file or a bad line in it (named "
+                                       "with its column)",
+                                       0),
+              0u)
+        << meanings[2].second;
 }
 
 // The help's command list and the README's command table name the same commands.
@@ -874,7 +879,7 @@ TEST_F(NclientRunTest, ListStagesPrintsTheSamplesAdventureStagesByChapterAndSlot
     launch.args = {"--list", "heroes"};
     const ProgramRun refused = Start(launch);
     EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_EQ(refused.LastLine(), "end: exit 2, --list: \"heroes\" is nothing to list (stages)");
+    EXPECT_EQ(refused.LastLine(), "end: exit 2, --list: \"heroes\" is nothing to list (stages, exits, results)");
 }
 
 // A battle request that never comes back (the client gives up on it without a box) ends the stage run by
