@@ -86,6 +86,9 @@ std::function<void(const std::string&)> g_Heard;
 std::string g_LastBox;
 // The last request whose refusal ended the session ("request NAME: CODE"), empty while none did.
 std::string g_SessionFailure;
+// The last request that was refused or got no readable answer ("request NAME: failed (WHY)"): what a box
+// of a text that stands over a stuck run tells the player about.
+std::string g_LastFailure;
 
 // Every line may carry a peer's text (a name, a box, a refusal): nothing of it steers the terminal.
 void Step(const std::string& told) {
@@ -474,6 +477,9 @@ int main(int argc, char** argv) {
     // The transcript is the same at every log level: the reply's size and wait go to the log.
     const int requestListener = testing_player::RequestWatch::Listen([](const NetProxyBase::ReplyNote& note) {
         Step(testing_player::RequestWatch::Line(note, false));
+        if (testing_player::RequestWatch::Failed(note)) {
+            g_LastFailure = testing_player::RequestWatch::Line(note, false);
+        }
         if (note.read && EndsTheSession(note.code)) {
             g_SessionFailure = testing_player::RequestWatch::Line(note, false);
         }
@@ -692,8 +698,18 @@ int main(int argc, char** argv) {
             // A box with a text is how the client tells the player that something failed.
             const std::vector<testing_player::DialogView> dialogs =
                 testing_player::CommandPlayer::OpenDialogs();
-            const bool behindBox =
-                (!dialogs.empty() && !dialogs.back().content.empty()) || (walk && walk->Refused());
+            // A box of a text after a failed request stands over the screen wherever the dialogs' order puts
+            // it (a popup camera's box comes before the lobby's panels): the run is stuck behind it.
+            const auto box = std::find_if(dialogs.rbegin(), dialogs.rend(), [](const auto& dialog) {
+                return !dialog.content.empty();
+            });
+            const bool boxAfterFailure = box != dialogs.rend() && !g_LastFailure.empty();
+            const bool behindBox = (!dialogs.empty() && !dialogs.back().content.empty()) ||
+                                   (walk && walk->Refused()) || boxAfterFailure;
+            const std::string at = stuckAt();
+            const std::string boxNote = boxAfterFailure && at.find(box->Describe()) == std::string::npos
+                                            ? "; behind the box " + box->Describe() + " after " + g_LastFailure
+                                            : "";
             // The session's box may lie under a screen of the scene (the title's): any box with a text
             // counts.
             const bool sessionFailed =
@@ -703,8 +719,8 @@ int main(int argc, char** argv) {
             finish(sessionFailed ? Exit::SessionFailed
                    : behindBox   ? Exit::Refused
                                  : Exit::Stuck,
-                   "stuck at " + stuckAt() + testing_player::RequestWatch::PendingNote() +
-                       (sessionFailed ? " (the session was refused: " + g_SessionFailure + ")" : ""));
+                   "stuck at " + at + testing_player::RequestWatch::PendingNote() +
+                       (sessionFailed ? " (the session was refused: " + g_SessionFailure + ")" : "") + boxNote);
             return;
         }
         if (play && play->Done()) {

@@ -411,6 +411,9 @@ std::string CommandPlayer::LastStep() const {
     if (!m_HasRun) {
         return "before the first command";
     }
+    if (!m_Numbered) {
+        return m_Current.source;
+    }
     return "line " + std::to_string(m_Current.line) + ": " + m_Current.source;
 }
 
@@ -533,8 +536,12 @@ void CommandPlayer::Start(PlayerCommand command) {
     m_Seconds = 0.0;
 }
 
+std::string CommandPlayer::ErrorPlace(const PlayerCommand& command) const {
+    return m_Numbered ? PlayerCommand::Where(command.line, command.column) : command.source;
+}
+
 bool CommandPlayer::Fail(const std::string& text) {
-    m_Report(PlayerCommand::Where(m_Current.line, m_Current.column) + ": error: " + text);
+    m_Report(ErrorPlace(m_Current) + ": error: " + text);
     m_Failure = LastStep() + ": " + text;
     ++m_Failures;
     if (m_Diverged.empty()) {
@@ -585,7 +592,7 @@ bool CommandPlayer::Advance() {
                                            "line " + std::to_string(command.line) + ": dump " +
                                                PlayerCommand::Quoted(command.first));
             } else {
-                m_Report(PlayerCommand::Where(command.line, command.column) + ": error: no object at " +
+                m_Report(ErrorPlace(command) + ": error: no object at " +
                          PlayerCommand::Quoted(command.first));
                 return true;
             }

@@ -21,7 +21,9 @@
 namespace testing_player {
 
 MapWalk::MapWalk(std::function<void(const std::string&)> report)
-    : m_Report(std::move(report)), m_Player(m_Report) {}
+    : m_Report(std::move(report)), m_Player(m_Report) {
+    m_Player.SetNumbered(false);
+}
 
 void MapWalk::Step(const std::string& text) {
     m_LastStep = text;

@@ -910,6 +910,37 @@ TEST_F(NclientRunTest, ABattleRequestWithoutAnAnswerEndsTheStageRunNamingIt) {
     }
 }
 
+// A server that goes away leaves the player behind the client's box of a failed request: the run ends there
+// as the README's exit 5, naming the box and the request, neither as a nickname refused nor by a line of the
+// walk's own commands.
+TEST_F(NclientRunTest, ARequestThatFailsOnTheWireEndsTheWalkBehindItsBoxNamingTheRequest) {
+    struct Case {
+        const char* packet;
+        std::string lastLine;
+    };
+    const std::string box = "NOkMessageBoxV4PreFab \"Notice\" \"Check your network connection and try again.\"";
+    for (const Case& c : {
+             Case{"UserNickRegist", "end: exit 5, stuck at the nickname registration failed (request "
+                                    "UserNickRegist: failed ("},
+             Case{"TutorialList", "end: exit 5, stuck at \"to the hero scene\": wait scene sceneHero: not "
+                                  "within 1800 frames; behind the box " +
+                                      box + " after request TutorialList: failed ("},
+         }) {
+        SCOPED_TRACE(c.packet);
+        testing_gameserver::LocalPeers peers;
+        ASSERT_TRUE(peers.Start("samples", (m_Root / (std::string(c.packet) + ".db")).string())) << peers.Error();
+        peers.Server().SetFault(c.packet, testing_gameserver::Fault::CloseConnection);
+        fs::remove_all(Data());
+        const ProgramRun run = Walk({"--server", peers.Server().BaseUrl(), "--fast-waits"});
+        EXPECT_EQ(run.exitCode, 5) << run.LastLine();
+        EXPECT_EQ(run.LastLine().rfind(c.lastLine, 0), 0u) << run.LastLine();
+        EXPECT_NE(run.LastLine().find(box), std::string::npos) << run.LastLine();
+        EXPECT_EQ(run.LastLine().find("refused"), std::string::npos) << run.LastLine();
+        EXPECT_EQ(run.out.find(" line 1, column"), std::string::npos) << "no line of the walk's own";
+        peers.Server().Stop();
+    }
+}
+
 // A run that stands still while requests wait for their answers says which: its stuck line names every
 // request still queued, the one being sent first.
 TEST_F(NclientRunTest, TheStuckLineNamesEveryPendingRequest) {
