@@ -21,6 +21,7 @@
 #include "engine/text/EnumTable.h"
 #include "engine/text/NumberText.h"
 #include "engine/text/Utf.h"
+#include "testing/gameserver/AccountDatabase.h"
 #include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/LocalPeers.h"
 #include "testing/gameserver/StartAccount.h"
@@ -409,7 +410,12 @@ int main(int argc, char** argv) {
     // host), unless the run is pointed at a service-info host of its own.
     // Before the stand-ins start, so that their threads read the pinned clock from the first request.
     if (options.seed) {
-        testing_player::LockStep::Install(*options.seed);
+        // The folder's accounts were saved up to some time: a pinned clock that started before it again would
+        // make their saved times go backwards.
+        testing_player::LockStep::Install(
+            *options.seed, options.server.empty() ? testing_gameserver::AccountDatabase::LatestTime(
+                                                         (fs::path(options.dataFolder) / "accounts.db").string())
+                                                   : std::nullopt);
     } else if (!options.fastWaits) {
         testing_player::WallPace::Install(options.step);
     }

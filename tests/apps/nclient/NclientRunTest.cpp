@@ -941,6 +941,31 @@ TEST_F(NclientRunTest, ARequestThatFailsOnTheWireEndsTheWalkBehindItsBoxNamingTh
     }
 }
 
+// A seeded run pins the clock; on a folder an earlier run left, it starts past what the accounts were saved
+// at (whole weeks on, the weekday and hour kept), so that no saved time goes backwards.
+TEST_F(NclientRunTest, ASeededRunOnAUsedFolderStartsItsClockPastTheSavedTimes) {
+    const auto crystalTimes = [this] {
+        const std::string text = nclient_test::StoredAccounts(Data());
+        std::vector<std::string> times;
+        static const std::regex time("\"gcrystal_update_time\":\"([^\"]+)\"");
+        for (std::sregex_iterator at(text.begin(), text.end(), time), end; at != end; ++at) {
+            times.push_back((*at)[1].str());
+        }
+        return times;
+    };
+    ASSERT_EQ(Walk({"--seed", "1"}).exitCode, 0);
+    const std::vector<std::string> first = crystalTimes();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.back().rfind("2026-01-05T09:00:", 0), 0u) << first.back();
+    ASSERT_EQ(Walk({"--seed", "1"}).exitCode, 0);
+    const std::vector<std::string> second = crystalTimes();
+    ASSERT_EQ(second.size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_GE(second[i], first[i]) << "account " << i;
+    }
+    EXPECT_EQ(second.back().rfind("2026-01-12T09:00:", 0), 0u) << second.back();
+}
+
 // A run that stands still while requests wait for their answers says which: its stuck line names every
 // request still queued, the one being sent first.
 TEST_F(NclientRunTest, TheStuckLineNamesEveryPendingRequest) {
