@@ -15,6 +15,7 @@
 #include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiDump.h"
 #include "engine/gui/GuiInput.h"
+#include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiWidget.h"
 #include "engine/input/Input.h"
@@ -265,6 +266,22 @@ std::string DisabledProblem(eng::GuiWidget& widget, const std::string& path) {
     return IsDisabled(widget)
                ? PlayerCommand::Quoted(path) + " is disabled; the dump shows " + DumpLine(widget.Owner())
                : std::string();
+}
+
+// Why a finger cannot touch the widget where it is: a clipping panel above it (a scroll list's) leaves it
+// out of sight, so a touch there lands on the list or on nothing. Empty when it is in sight.
+std::string ClippedProblem(eng::GuiWidget& widget, const std::string& path) {
+    const eng::GuiPanel* panel = eng::GuiPanel::Find(widget.Owner());
+    const eng::Rect world = widget.WorldRect();
+    const eng::GuiPanel* clipper =
+        panel ? panel->ClipperOf({world.Center().x, world.Center().y, widget.Owner().Position().z}) : nullptr;
+    if (!clipper) {
+        return {};
+    }
+    return PlayerCommand::Quoted(path) + " lies outside the clip of " +
+           PlayerCommand::Quoted(CommandPlayer::NumberedPath(clipper->Owner())) +
+           ": it is out of sight (drag the list to bring it into view first); the dump shows " +
+           DumpLine(widget.Owner());
 }
 
 // Why the press of a touch aimed at the object named by the path went elsewhere: what took it instead (a
@@ -614,6 +631,9 @@ bool CommandPlayer::Advance() {
                 std::string problem;
                 if (eng::GuiWidget* widget = WidgetAt(command.first, point, problem, &m_Aimed)) {
                     problem = DisabledProblem(*widget, command.first);
+                    if (problem.empty()) {
+                        problem = ClippedProblem(*widget, command.first);
+                    }
                 }
                 if (!problem.empty()) {
                     return Fail(problem);
@@ -634,6 +654,9 @@ bool CommandPlayer::Advance() {
                 std::string problem;
                 if (eng::GuiWidget* start = WidgetAt(command.first, m_From, problem, &m_Aimed)) {
                     problem = DisabledProblem(*start, command.first);
+                    if (problem.empty()) {
+                        problem = ClippedProblem(*start, command.first);
+                    }
                     if (problem.empty()) {
                         WidgetAt(command.second, m_To, problem);
                     }
@@ -673,6 +696,9 @@ bool CommandPlayer::Advance() {
                                 "; the dump shows " + DumpLine(widget->Owner()));
                 }
                 if (std::string problem = DisabledProblem(*widget, command.first); !problem.empty()) {
+                    return Fail(problem);
+                }
+                if (std::string problem = ClippedProblem(*widget, command.first); !problem.empty()) {
                     return Fail(problem);
                 }
                 // A touch selects the field, as a finger would.

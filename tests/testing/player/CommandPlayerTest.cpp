@@ -3,6 +3,7 @@
 #include "client/net/session/NSession.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiInput.h"
+#include "engine/gui/GuiPanel.h"
 #include "engine/input/Input.h"
 #include "testing/player/PlayerCommand.h"
 #include "testing/player/RawRequest.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -156,7 +158,8 @@ TEST_F(CommandPlayerTest, DumpPrintsOneSubtreeAndNumbersSharedNamesAsATapNeedsTh
     for (const Case& c : {
              Case{"dump \"UI Root/UI Camera/Panel/Marker[2]\"",
                   "dump scene  at UI Root/UI Camera/Panel/Marker[2]\n"
-                  "UI Root/UI Camera/Panel/Marker[2]/Body active=true | [widget] size=100x100 depth=0"},
+                  "UI Root/UI Camera/Panel/Marker[2]/Body active=true | [widget] size=100x100 depth=0 | "
+                  "screen=590,310,100x100"},
              Case{"dump UI Root/Nowhere", "line 1, column 9: error: usage: dump [PATH]"},
              Case{"dump \"UI Root/UI Camera/Panel/Marker[4]\"",
                   "line 1, column 6: error: no object at \"UI Root/UI Camera/Panel/Marker[4]\""},
@@ -182,16 +185,16 @@ TEST_F(CommandPlayerTest, InputOnAMissingHiddenOrDisabledWidgetFailsWithWhatTheD
                   "the "
                   "dump shows \"UI Root/UI Camera/Panel/Off active=true | [widget] size=100x40 depth=0 | "
                   "[button] "
-                  "enabled=false\""},
+                  "enabled=false | screen=590,540,100x40\""},
              Case{"drag \"UI Root/UI Camera/Panel/Marker[2]\" \"UI Root/UI Camera/Panel/Gone\"",
                   "line 1: drag \"UI Root/UI Camera/Panel/Marker[2]\" \"UI Root/UI Camera/Panel/Gone\": \"UI "
                   "Root/UI Camera/Panel/Gone\" is hidden; the dump shows \"UI Root/UI Camera/Panel/Gone "
-                  "active=false | [widget] size=100x40 depth=0\""},
+                  "active=false | [widget] size=100x40 depth=0 | screen=590,140,100x40\""},
              Case{"type \"UI Root/UI Camera/Panel/Marker\" x",
                   "line 1: type \"UI Root/UI Camera/Panel/Marker\" x: no input field at \"UI Root/UI "
                   "Camera/Panel/Marker\"; the dump shows \"UI Root/UI Camera/Panel/Marker[1]/Body "
                   "active=true | "
-                  "[widget] size=100x100 depth=0\""},
+                  "[widget] size=100x100 depth=0 | screen=290,310,100x100\""},
              Case{"tap \"UI Root/\xff\\\"\"",
                   "line 1: tap \"UI Root/\xff\\\"\": no widget at \"UI Root/\\xff\\\"\""},
          }) {
@@ -241,6 +244,46 @@ TEST_F(CommandPlayerTest, ATouchThatSomethingOverItsWidgetTookFailsNamingIt) {
     Play({"tap \"UI Root/UI Camera/Panel/Marker[1]\""});
     EXPECT_TRUE(m_Player.Failure().empty()) << m_Player.Failure();
     EXPECT_TRUE(Clicked(0));
+}
+
+// A list's item that its clipping panel leaves out of sight cannot be touched where it is: the touch would land
+// on the list or on nothing and do nothing. The tap fails at once naming the clip, and the dump shows each
+// widget's place on the screen beside the clip, the clipped ones marked.
+TEST_F(CommandPlayerTest, ATapOnAWidgetOutsideItsListsClipFailsNamingTheClip) {
+    eng::SceneObject* list = Object("List", &m_Panel->Owner());
+    list->SetLocalPosition({0.0f, 250.0f, 0.0f});
+    auto* clip = list->AddComponent<eng::GuiPanel>();
+    clip->SetClipping(eng::GuiPanel::Clipping::SoftClip);
+    clip->SetBaseClipRegion({0.0f, 0.0f, 200.0f, 60.0f});
+    std::vector<std::string> nearJournal;
+    std::vector<std::string> farJournal;
+    Widget("Near", list, 0, 0, 100, 40)->Owner().AddComponent<guitest::EventRecorder>(&nearJournal);
+    Widget("Far", list, 300, 0, 100, 40)->Owner().AddComponent<guitest::EventRecorder>(&farJournal);
+    eng::testing::RunFrames(1);
+
+    Play({"tap \"UI Root/UI Camera/Panel/List/Far\""});
+    ASSERT_EQ(m_Reports.size(), 1u);
+    EXPECT_EQ(m_Reports[0].rfind("line 1, column 5: error: \"UI Root/UI Camera/Panel/List/Far\" lies outside the "
+                                 "clip of \"UI Root/UI Camera/Panel/List\": it is out of sight (drag the list to "
+                                 "bring it into view first); the dump shows ",
+                                 0),
+              0u)
+        << m_Reports[0];
+    EXPECT_TRUE(farJournal.empty()) << "no touch went out";
+
+    m_Reports.clear();
+    m_Player.ClearFailure();
+    Play({"dump \"UI Root/UI Camera/Panel/List\"", "tap \"UI Root/UI Camera/Panel/List/Near\""});
+    ASSERT_FALSE(m_Reports.empty());
+    EXPECT_NE(m_Reports[0].find("List active=true | [panel] depth=0 clip=0.0,0.0,200.0,60.0 screen=540,580,200x60\n"),
+              std::string::npos)
+        << m_Reports[0];
+    EXPECT_NE(m_Reports[0].find("List/Far active=true | [widget] size=100x40 depth=0 | screen=890,590,100x40 clipped"),
+              std::string::npos)
+        << m_Reports[0];
+    EXPECT_NE(m_Reports[0].find("screen=590,590,100x40\n"), std::string::npos) << m_Reports[0];
+    EXPECT_TRUE(m_Player.Failure().empty()) << m_Player.Failure();
+    EXPECT_NE(std::find(nearJournal.begin(), nearJournal.end(), "Near:OnClick"), nearJournal.end());
 }
 
 TEST_F(CommandPlayerTest, ABadLineIsKeptAndItsWordIsPrintedEscaped) {
