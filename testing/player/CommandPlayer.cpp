@@ -653,10 +653,9 @@ bool CommandPlayer::Advance() {
             if (phase == 0) {
                 std::string problem;
                 if (eng::GuiWidget* start = WidgetAt(command.first, m_From, problem, &m_Aimed)) {
+                    // A drag may start on a list's item out of sight: the press moves the list, as a
+                    // finger's on the list's edge does.
                     problem = DisabledProblem(*start, command.first);
-                    if (problem.empty()) {
-                        problem = ClippedProblem(*start, command.first);
-                    }
                     if (problem.empty()) {
                         WidgetAt(command.second, m_To, problem);
                     }

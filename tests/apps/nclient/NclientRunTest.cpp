@@ -739,6 +739,18 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
                       "; scene sceneLobbyLv1; dialog NPanelTopMenu",
                   " tap " + lobbyButton + "\n",
                   {"--fresh-tutorials", "--seed", "1"}},
+             // The battle menu's road trial lies past its list's clip until the list is dragged: a tap there
+             // would land on the list and open nothing.
+             Case{"walk lobby\ntap NSceneLobbyRootGui/Btn_Battle\nwait dialog NBattleSelectDlgPrefab\nwait 0.5s\n"
+                  "tap NBattleSelectDlgPrefab/Scroll/Grid/OnClick_RoadTrial\nquit\n",
+                  4,
+                  "end: exit 4, failed at line 5: tap NBattleSelectDlgPrefab/Scroll/Grid/OnClick_RoadTrial: "
+                  "\"NBattleSelectDlgPrefab/Scroll/Grid/OnClick_RoadTrial\" lies outside the clip of \"UI Root/UI "
+                  "Camera/NBattleSelectDlgPrefab/Scroll\": it is out of sight (drag the list to bring it into view "
+                  "first); the dump shows \"UI Root/UI Camera/NBattleSelectDlgPrefab/Scroll/Grid/OnClick_RoadTrial "
+                  "active=true | [sprite] sprite=/ size=160x60 depth=1 | [button] enabled=true | screen=",
+                  "",
+                  {"--seed", "1", "--start-account", "testing/scripts/accounts/temple-trial.json"}},
          }) {
         std::ofstream(m_Root / "script.txt", std::ios::trunc) << c.script;
         std::vector<std::string> args = c.options;
@@ -746,7 +758,13 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
         fs::remove_all(Data());
         const ProgramRun run = Walk(args);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.out;
-        EXPECT_EQ(run.LastLine(), c.lastLine);
+        // A line that ends in "screen=" is held up to the place, which the layout decides.
+        if (c.lastLine.ends_with("screen=")) {
+            EXPECT_EQ(run.LastLine().rfind(c.lastLine, 0), 0u) << run.LastLine();
+            EXPECT_NE(run.LastLine().find(" clipped\"; scene sceneLobbyLv3"), std::string::npos) << run.LastLine();
+        } else {
+            EXPECT_EQ(run.LastLine(), c.lastLine);
+        }
         EXPECT_EQ(run.out.find("\xff"), std::string::npos) << "no raw byte in the transcript";
         if (!c.told.empty()) {
             EXPECT_TRUE(run.Says(c.told)) << run.out;
