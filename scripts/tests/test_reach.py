@@ -114,6 +114,28 @@ class FoldTest(unittest.TestCase):
         self.assertEqual(without, ["client/devtools/debug/NDebug.cpp"])
 
 
+class CountsTest(unittest.TestCase):
+    def test_the_counts_are_cleared_and_only_the_objects_nclient_is_linked_from_are_read(self):
+        names = ["client/CMakeFiles/client.dir/Unity/unity_0_cxx.cxx",
+                 "client/CMakeFiles/client.dir/battle/bufftypes/NBuffPoison.cpp",
+                 "engine/CMakeFiles/eng.dir/Unity/unity_1_cxx.cxx",
+                 "testing/CMakeFiles/nclient_testing.dir/Unity/unity_0_cxx.cxx",
+                 "apps/CMakeFiles/nclient.dir/nclient/main.cpp",
+                 "apps/CMakeFiles/nstandin.dir/nstandin/main.cpp",
+                 "tests/client/CMakeFiles/test_client_battle.dir/Unity/unity_0_cxx.cxx",
+                 "CMakeFiles/3.25.1/CompilerIdCXX/a-CMakeCXXCompilerId"]
+        with tempfile.TemporaryDirectory() as build:
+            for name in names:
+                os.makedirs(os.path.dirname(os.path.join(build, name)), exist_ok=True)
+                for ending in (".gcno", ".gcda"):
+                    open(os.path.join(build, name + ending), "w").close()
+            read = [os.path.relpath(path, build) for path in reach.clear_counts(build)]
+            left = [os.path.relpath(os.path.join(folder, name), build)
+                    for folder, _, files in os.walk(build) for name in files if name.endswith(".gcda")]
+        self.assertEqual(read, sorted(name + ".gcno" for name in names[:5]))
+        self.assertEqual(left, [])
+
+
 class PlaysTest(unittest.TestCase):
     def test_a_script_ends_at_its_last_line_or_as_its_ends_line_says(self):
         cases = [
