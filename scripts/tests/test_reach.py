@@ -147,6 +147,27 @@ class PlaysTest(unittest.TestCase):
             with self.subTest(text=text):
                 self.assertEqual(reach.script_end(text), end)
 
+    def test_a_play_ends_as_expected_only_with_its_exit_code_and_its_last_line(self):
+        # A stand-in program: makes its data folder, prints the line and exits with the code it is given.
+        program = "#!/bin/sh\nmkdir -p \"$2\"\necho \"frame 1 walk\"\necho \"$4\"\nexit \"$3\"\n"
+        cases = [
+            ("0", "end: exit 0, the script reached its end; scene sceneLobbyLv1", True),
+            ("4", "end: exit 4, expectation missed at line 3", False),
+            ("0", "end: exit 0, 12 adventure stages", False),
+        ]
+        with tempfile.TemporaryDirectory() as root:
+            fake = os.path.join(root, "nclient")
+            with open(fake, "w", encoding="utf-8") as f:
+                f.write(program)
+            os.chmod(fake, 0o755)
+            for code, line, ok in cases:
+                with self.subTest(line=line):
+                    play = reach.Play("lobby", [code, line], 0, "end: exit 0, the script reached its end")
+                    _, exit_code, last, ended = reach.run_play(root, fake, os.path.join(root, "out"), play)
+                    self.assertEqual((exit_code, last, ended), (int(code), line, ok))
+                    # A play that ended otherwise keeps its data folder for a look.
+                    self.assertEqual(os.path.isdir(os.path.join(root, "out", "runs", "lobby", "data")), not ok)
+
 
 if __name__ == "__main__":
     unittest.main()
