@@ -271,7 +271,8 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
     app.add_flag(
         "--interactive", options.interactive,
         "Read commands from standard input, one a line, instead of the walk (help lists them); end of "
-        "input quits; no frame limit unless --frames gives one");
+        "input quits; no frame limit unless --frames gives one. Frames run only while a command runs: "
+        "the game stands still at the prompt, and what a tap starts goes on at the next command (wait 1s)");
     app.add_option("--script", options.script, "Run the commands of this file instead of the walk")
         ->type_name("FILE");
     std::string stage;

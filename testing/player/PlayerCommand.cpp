@@ -267,6 +267,8 @@ std::string PlayerCommand::Help() {
     for (const Form& form : kForms) {
         text += "\n  " + std::string(form.usage) + "\n      " + form.what;
     }
+    text += "\nAt the prompt the frames run only while a command runs: the game stands still while the prompt "
+            "waits, so what a tap starts goes on at the next command (wait 1s lets it run a second).";
     return text;
 }
 

@@ -44,6 +44,15 @@ const std::string kBoss = std::to_string(testsupport::SampleStage(2, NLevelOfDif
 constexpr const char* kNovaTaken =
     R"({"accounts":[{"userNo":5000,"socialId":"someone-else","nickName":"Nova"}]})";
 
+// The start dialog's power line writes the enemy's estimate as the troop's power shows, with its thousands
+// separated, so that the two read alike.
+TEST_F(NclientRunTest, TheStartDialogsPowerLineWritesBothPowersAlike) {
+    const ProgramRun run = Walk({"--seed", "1", "--start-account", StandingBelow(87)});
+    ASSERT_EQ(run.exitCode, 0) << run.LastLine();
+    EXPECT_TRUE(run.Says("start dialog: stage 87, troop 1 power 1,235 against the enemy's 1,043 (Even)\n"))
+        << run.out;
+}
+
 TEST_F(NclientRunTest, TheWalkEndsWithExitZeroAndASecondRunLogsTheSamePlayerBackIn) {
     const ProgramRun first = Walk(ScreensOption());
     ASSERT_EQ(first.exitCode, 0) << first.out << first.err;

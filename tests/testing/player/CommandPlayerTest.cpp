@@ -491,6 +491,8 @@ TEST_F(CommandPlayerTest, HelpPrintsEveryCommandWithItsForm) {
         EXPECT_NE(help.find(form), std::string::npos) << form << "\n" << help;
         EXPECT_NE(testing_player::PlayerCommand::Forms().find(form), std::string::npos) << form;
     }
+    // A person at the prompt is told that the game stands still while it waits.
+    EXPECT_NE(help.find("At the prompt the frames run only while a command runs"), std::string::npos) << help;
 }
 
 // A screen template that could not load fails the script where it stood, as a missed expectation does.
