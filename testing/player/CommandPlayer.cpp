@@ -16,6 +16,7 @@
 #include "engine/gui/GuiDump.h"
 #include "engine/gui/GuiInput.h"
 #include "engine/gui/GuiPanel.h"
+#include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiWidget.h"
 #include "engine/input/Input.h"
@@ -280,7 +281,7 @@ std::string ClippedProblem(eng::GuiWidget& widget, const std::string& path) {
     }
     return PlayerCommand::Quoted(path) + " lies outside the clip of " +
            PlayerCommand::Quoted(CommandPlayer::NumberedPath(clipper->Owner())) +
-           ": it is out of sight (drag the list to bring it into view first); the dump shows " +
+           ": it is out of sight (scroll-to it, or drag the list, to bring it into view first); the dump shows " +
            DumpLine(widget.Owner());
 }
 
@@ -721,6 +722,27 @@ bool CommandPlayer::Advance() {
                 return false;
             }
             return true;
+        }
+        case Kind::ScrollTo: {
+            if (phase > 0) {
+                return true;
+            }
+            std::string problem;
+            eng::GuiWidget* widget = WidgetAt(command.first, point, problem, &m_Aimed);
+            if (!widget) {
+                return Fail(problem);
+            }
+            eng::GuiScrollView* list = nullptr;
+            for (eng::SceneObject* above = widget->Owner().Parent(); above && !list; above = above->Parent()) {
+                list = above->GetComponent<eng::GuiScrollView>();
+            }
+            if (!list || !list->BringIntoView(*widget)) {
+                return Fail("no scroll list holds " + PlayerCommand::Quoted(command.first) + "; the dump shows " +
+                            DumpLine(widget->Owner()));
+            }
+            m_Report("scroll-to " + command.first);
+            // The list's widgets take their new places in the next frame.
+            return false;
         }
         case Kind::Key:
             if (phase == 0) {

@@ -139,10 +139,13 @@ constexpr std::array<KeyName, 3> kKeyNames{{
     {"Escape", eng::KeyCode::Escape},
 }};
 
-constexpr std::array<Form, 11> kForms{{
+constexpr std::array<Form, 12> kForms{{
     {"dump", PlayerCommand::Kind::Dump, 1, 2, "dump [PATH]",
      "the screens, or the subtree at PATH, as the GUI kit's dump"},
     {"tap", PlayerCommand::Kind::Tap, 2, 2, "tap PATH", "a touch on the widget at that object path"},
+    {"scroll-to", PlayerCommand::Kind::ScrollTo, 2, 2, "scroll-to PATH",
+     "the scroll list that holds the widget at PATH moved until the widget stands in its view, as a drag of "
+     "the list that stops there"},
     {"drag", PlayerCommand::Kind::Drag, 3, 3, "drag PATH PATH",
      "a touch pressed on the first widget and released on the second"},
     {"type", PlayerCommand::Kind::Type, 3, 3, "type PATH TEXT",
@@ -470,6 +473,7 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view line, int lin
         }
     }
     const bool namesPath = (command.kind == Kind::Dump && words.size() == 2) || command.kind == Kind::Tap ||
+                           command.kind == Kind::ScrollTo ||
                            command.kind == Kind::Drag || command.kind == Kind::Type;
     if (namesPath || command.kind == Kind::WaitScene || command.kind == Kind::WaitDialog ||
         command.kind == Kind::Expect || command.kind == Kind::ExpectNot) {

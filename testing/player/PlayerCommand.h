@@ -15,6 +15,7 @@ namespace testing_player {
 //   dump [PATH]               the screens, or the subtree at PATH, as the GUI kit's dump; a name that
 //                             siblings share is printed with its "[N]"
 //   tap PATH                  a touch on the widget at that object path
+//   scroll-to PATH            the scroll list that holds the widget moved until it is in view
 //   drag PATH PATH            a touch pressed on the first widget and released on the second
 //   type PATH TEXT            the input field selected by a touch, its text replaced by TEXT
 //   key NAME                  one key (Backspace, Enter, Escape) pressed for the focused field
@@ -42,6 +43,7 @@ struct PlayerCommand {
     enum class Kind {
         Dump,
         Tap,
+        ScrollTo,
         Drag,
         Type,
         Key,
@@ -105,10 +107,11 @@ struct PlayerCommand {
     static std::string Forms();
     // What `help` prints: each command's form and what it does, a line each.
     static std::string Help();
-    // Tap, drag, type, key and send: the commands that give the client input, which an input log keeps.
+    // Tap, scroll-to, drag, type, key and send: the commands that give the client input, which an input log
+    // keeps.
     bool IsInput() const {
-        return kind == Kind::Tap || kind == Kind::Drag || kind == Kind::Type || kind == Kind::Key ||
-               kind == Kind::Send;
+        return kind == Kind::Tap || kind == Kind::ScrollTo || kind == Kind::Drag || kind == Kind::Type ||
+               kind == Kind::Key || kind == Kind::Send;
     }
 };
 

@@ -731,7 +731,7 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
              Case{"wait 1\nfl\xffy away\nquit\n",
                   2,
                   "end: exit 2, --script " + (m_Root / "script.txt").string() +
-                      ": line 2, column 1: error: unknown command \"fl\\xffy\" (dump, tap, drag, type, key, wait, "
+                      ": line 2, column 1: error: unknown command \"fl\\xffy\" (dump, tap, scroll-to, drag, type, key, wait, "
                       "walk, expect, send, help, quit)",
                   "",
                   {}},
@@ -755,9 +755,17 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
                   4,
                   "end: exit 4, failed at line 5: tap NBattleSelectDlgPrefab/Scroll/Grid/OnClick_RoadTrial: "
                   "\"NBattleSelectDlgPrefab/Scroll/Grid/OnClick_RoadTrial\" lies outside the clip of \"UI Root/UI "
-                  "Camera/NBattleSelectDlgPrefab/Scroll\": it is out of sight (drag the list to bring it into view "
-                  "first); the dump shows \"UI Root/UI Camera/NBattleSelectDlgPrefab/Scroll/Grid/OnClick_RoadTrial "
+                  "Camera/NBattleSelectDlgPrefab/Scroll\": it is out of sight (scroll-to it, or drag the list, to "
+                  "bring it into view first); the dump shows \"UI Root/UI Camera/NBattleSelectDlgPrefab/Scroll/Grid/OnClick_RoadTrial "
                   "active=true | [sprite] sprite=/ size=160x60 depth=1 | [button] enabled=true | screen=",
+                  "",
+                  {"--seed", "1", "--start-account", "testing/scripts/accounts/temple-trial.json"}},
+             // Brought into view first, it opens the road trial.
+             Case{"walk lobby\ntap NSceneLobbyRootGui/Btn_Battle\nwait dialog NBattleSelectDlgPrefab\nwait 0.5s\n"
+                  "scroll-to NBattleSelectDlgPrefab/Scroll/Grid/OnClick_RoadTrial\n"
+                  "tap NBattleSelectDlgPrefab/Scroll/Grid/OnClick_RoadTrial\nwait scene sceneRoadTrial\nquit\n",
+                  0,
+                  "end: exit 0, quit at line 8: quit; scene sceneRoadTrial; ",
                   "",
                   {"--seed", "1", "--start-account", "testing/scripts/accounts/temple-trial.json"}},
          }) {
@@ -767,10 +775,13 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
         fs::remove_all(Data());
         const ProgramRun run = Walk(args);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.out;
-        // A line that ends in "screen=" is held up to the place, which the layout decides.
-        if (c.lastLine.ends_with("screen=")) {
+        // A line that ends in "screen=" is held up to the place, which the layout decides; one that ends in
+        // "; " up to its dialog.
+        if (c.lastLine.ends_with("screen=") || c.lastLine.ends_with("; ")) {
             EXPECT_EQ(run.LastLine().rfind(c.lastLine, 0), 0u) << run.LastLine();
-            EXPECT_NE(run.LastLine().find(" clipped\"; scene sceneLobbyLv3"), std::string::npos) << run.LastLine();
+            if (c.lastLine.ends_with("screen=")) {
+                EXPECT_NE(run.LastLine().find(" clipped\"; scene sceneLobbyLv3"), std::string::npos) << run.LastLine();
+            }
         } else {
             EXPECT_EQ(run.LastLine(), c.lastLine);
         }

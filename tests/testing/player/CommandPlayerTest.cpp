@@ -4,6 +4,7 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiInput.h"
 #include "engine/gui/GuiPanel.h"
+#include "engine/gui/GuiScrollView.h"
 #include "engine/input/Input.h"
 #include "testing/player/PlayerCommand.h"
 #include "testing/player/RawRequest.h"
@@ -264,8 +265,8 @@ TEST_F(CommandPlayerTest, ATapOnAWidgetOutsideItsListsClipFailsNamingTheClip) {
     Play({"tap \"UI Root/UI Camera/Panel/List/Far\""});
     ASSERT_EQ(m_Reports.size(), 1u);
     EXPECT_EQ(m_Reports[0].rfind("line 1, column 5: error: \"UI Root/UI Camera/Panel/List/Far\" lies outside the "
-                                 "clip of \"UI Root/UI Camera/Panel/List\": it is out of sight (drag the list to "
-                                 "bring it into view first); the dump shows ",
+                                 "clip of \"UI Root/UI Camera/Panel/List\": it is out of sight (scroll-to it, or "
+                                 "drag the list, to bring it into view first); the dump shows ",
                                  0),
               0u)
         << m_Reports[0];
@@ -284,6 +285,22 @@ TEST_F(CommandPlayerTest, ATapOnAWidgetOutsideItsListsClipFailsNamingTheClip) {
     EXPECT_NE(m_Reports[0].find("screen=590,590,100x40\n"), std::string::npos) << m_Reports[0];
     EXPECT_TRUE(m_Player.Failure().empty()) << m_Player.Failure();
     EXPECT_NE(std::find(nearJournal.begin(), nearJournal.end(), "Near:OnClick"), nearJournal.end());
+
+    // The list moved until the item stands in its view, as a drag that stops there: then the tap reaches it.
+    list->AddComponent<eng::GuiScrollView>()->SetMovement(eng::GuiScrollView::Movement::Horizontal);
+    m_Reports.clear();
+    Play({"scroll-to \"UI Root/UI Camera/Panel/List/Far\"", "tap \"UI Root/UI Camera/Panel/List/Far\""});
+    EXPECT_EQ(m_Reports, (std::vector<std::string>{"scroll-to UI Root/UI Camera/Panel/List/Far",
+                                                   "tap UI Root/UI Camera/Panel/List/Far"}));
+    EXPECT_NE(std::find(farJournal.begin(), farJournal.end(), "Far:OnClick"), farJournal.end());
+    // A widget that no scroll list holds cannot be scrolled to.
+    m_Reports.clear();
+    Play({"scroll-to \"UI Root/UI Camera/Panel/Marker[1]\""});
+    ASSERT_EQ(m_Reports.size(), 1u);
+    EXPECT_EQ(m_Reports[0].rfind("line 1, column 11: error: no scroll list holds \"UI Root/UI Camera/Panel/Marker[1]\"",
+                                 0),
+              0u)
+        << m_Reports[0];
 }
 
 TEST_F(CommandPlayerTest, ABadLineIsKeptAndItsWordIsPrintedEscaped) {
@@ -291,7 +308,7 @@ TEST_F(CommandPlayerTest, ABadLineIsKeptAndItsWordIsPrintedEscaped) {
     ASSERT_EQ(m_Reports.size(), 3u);
     EXPECT_EQ(
         m_Reports[0],
-        "line 2, column 1: error: unknown command \"fl\\xfe\\x1by\" (dump, tap, drag, type, key, wait, walk, expect, "
+        "line 2, column 1: error: unknown command \"fl\\xfe\\x1by\" (dump, tap, scroll-to, drag, type, key, wait, walk, expect, "
         "send, help, quit)");
     EXPECT_EQ(m_Reports[1], "line 3, column 6: error: \"\xc3\xa9\\x80\" is not a number of frames");
     EXPECT_EQ(m_Player.BadLine(), m_Reports[0]) << "the first bad line";
@@ -358,7 +375,7 @@ TEST(PlayerCommandTest, ARefusalNamesItsColumnAndAHintAndMarksAndCommentsAreRead
              Case{"  wait 1.5", 1, "", 0, 8,
                   "\"1.5\" is not a number of frames (seconds of game time are written \"1.5s\")"},
              Case{"wiat 5", 1, "", 0, 1,
-                  "unknown command \"wiat\" (did you mean wait? dump, tap, drag, type, key, wait, walk, expect, "
+                  "unknown command \"wiat\" (did you mean wait? dump, tap, scroll-to, drag, type, key, wait, walk, expect, "
                   "send, help, quit)"},
              Case{"expect gold 99999999999999999999", 1, "", 0, 13, "frames must be between 1 and 1000000"},
              Case{"wait scene sceneLobby 99999999999999999999", 1, "", 0, 23,
@@ -414,7 +431,7 @@ TEST(PlayerCommandTest, SendReadsAPacketNameAndOneJsonObject) {
              Case{"send EventClear {\"session_key\":\"x\"}", "", "",
                   "the session's members are the session's own"},
              Case{"sender x {}", "", "",
-                  "unknown command \"sender\" (did you mean send? dump, tap, drag, type, key, wait, walk, "
+                  "unknown command \"sender\" (did you mean send? dump, tap, scroll-to, drag, type, key, wait, walk, "
                   "expect, send, help, quit)"},
          }) {
         std::string error;
