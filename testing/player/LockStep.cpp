@@ -66,8 +66,8 @@ void LockStep::Install(std::uint32_t seed, std::optional<std::int64_t> savedUnti
     state.startTicks =
         eng::DateTime(kStartYear, kStartMonth, kStartDay, kStartHour, 0, 0, 0, eng::DateTimeKind::Utc).Ticks();
     if (savedUntil && *savedUntil >= state.startTicks) {
-        const std::int64_t week = eng::TimeSpan::TicksPerSecond * 7 * 24 * 3600;
-        state.startTicks += (*savedUntil - state.startTicks) / week * week + week;
+        const std::int64_t minute = eng::TimeSpan::TicksPerSecond * 60;
+        state.startTicks += (*savedUntil - state.startTicks) / minute * minute + minute;
     }
     FollowFrameClock();
     eng::DateTime::SetLocalOffset(eng::TimeSpan(0));

@@ -19,9 +19,9 @@ public:
     static constexpr int kStartDay = 5;
     static constexpr int kStartHour = 9;
 
-    // `savedUntil`: the latest time the run's accounts already hold (DateTime ticks); the clock then starts
-    // at the first fixed instant's weekday and hour a whole number of weeks later that lies past it, so that
-    // nothing the stand-in saves goes backwards and the calendar keeps its weekday.
+    // `savedUntil`: the latest time the run's accounts already hold (DateTime ticks); past the fixed instant,
+    // the clock then starts at the first whole minute after it, so that nothing the stand-in saves goes
+    // backwards and a second run on a folder meets the same day as a player coming back does.
     static void Install(std::uint32_t seed, std::optional<std::int64_t> savedUntil = std::nullopt);
     // The system's clock and HTTP client again (tests, a bench that runs twice).
     static void Remove();

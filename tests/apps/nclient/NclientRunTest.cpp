@@ -118,7 +118,9 @@ TEST_F(NclientRunTest, EachStuckCauseGivesItsExitCodeAndALastLineWithTheDialog) 
          kNovaTaken,
          5,
          // At the refusal's box at once, not after the walk's bound has run out.
-         {"stuck at the nickname \"Nova\" was refused: NOkMessageBoxPreFab", "scene sceneRegist",
+         {"stuck at the nickname \"Nova\" was refused (request UserNickRegist: ERROR_NICK_DUPLICATE): "
+          "NOkMessageBoxPreFab",
+          "scene sceneRegist",
           "dialog NOkMessageBoxPreFab", "That nickname is already taken.\\n(200204)"}},
         {"another nickname is free", {"--nickname", "Vega"}, kNovaTaken, 0, {"end: exit 0"}},
         // Without --nickname the walk's name is its own to choose: a taken one is passed over.
@@ -980,7 +982,7 @@ TEST_F(NclientRunTest, ARequestThatFailsOnTheWireEndsTheWalkBehindItsBoxNamingTh
 }
 
 // A seeded run pins the clock; on a folder an earlier run left, it starts past what the accounts were saved
-// at (whole weeks on, the weekday and hour kept), so that no saved time goes backwards.
+// at (the next whole minute), so that no saved time goes backwards.
 TEST_F(NclientRunTest, ASeededRunOnAUsedFolderStartsItsClockPastTheSavedTimes) {
     const auto crystalTimes = [this] {
         const std::string text = nclient_test::StoredAccounts(Data());
@@ -1001,7 +1003,8 @@ TEST_F(NclientRunTest, ASeededRunOnAUsedFolderStartsItsClockPastTheSavedTimes) {
     for (std::size_t i = 0; i < first.size(); ++i) {
         EXPECT_GE(second[i], first[i]) << "account " << i;
     }
-    EXPECT_EQ(second.back().rfind("2026-01-12T09:00:", 0), 0u) << second.back();
+    EXPECT_GT(second.back(), first.back()) << "the player's account was saved again";
+    EXPECT_EQ(second.back().rfind("2026-01-05T09:01:", 0), 0u) << second.back();
 }
 
 // A run that stands still while requests wait for their answers says which: its stuck line names every
