@@ -44,8 +44,8 @@ constexpr std::array<ExitRow, 14> kExitCodes{{
      "`--start-account` file (nothing is made in `--data` then)"},
     {Exit::UnusableFolder,
      "the data or samples folder is unusable (a file, cannot be made, read-only, in use by another run, an "
-     "account database of a newer format or one that cannot be read), or not empty for `--record` or "
-     "`--replay`; `--list` checks the samples folder too, and nothing is made before the samples folder is "
+     "account database, or the account file it imports, of a newer format or one that cannot be read, an "
+     "import the disk cannot take), or not empty for `--record` or `--replay`; `--list` checks the samples folder too, and nothing is made before the samples folder is "
      "found"},
     {Exit::Stuck,
      "stuck: a step did not come within its bound (the walks count game seconds, the waits frames), or a "

@@ -174,11 +174,11 @@ TEST_F(NclientRunTest, HelpGivesEveryExitCodeItsWholeMeaningOnItsOwnLines) {
               0u)
         << meanings[1].second;
     EXPECT_NE(meanings[6].second.find("a --play so stopped exits 1"), std::string::npos) << meanings[6].second;
-    // The folder row speaks of the account database, not of a file of older versions.
-    EXPECT_NE(meanings[3].second.find("an account database of a newer format or one that cannot be read"),
-              std::string::npos)
-        << meanings[3].second;
-    EXPECT_EQ(meanings[3].second.find("account file"), std::string::npos) << meanings[3].second;
+    // The folder row speaks of the account database and the import, not of an account file alone.
+    for (const char* cause : {"an account database, or the account file it imports, of a newer format",
+                              "an import the disk cannot take"}) {
+        EXPECT_NE(meanings[3].second.find(cause), std::string::npos) << meanings[3].second;
+    }
     // The README's table has a row for each code, and no other.
     const std::string readme = nclient_test::ReadFile("README.md");
     std::vector<int> rows;
