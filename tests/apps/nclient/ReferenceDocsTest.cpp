@@ -66,15 +66,15 @@ std::string RequestsReference() {
     }
     std::string doc =
         "# The game requests\n\n"
-        "The request names the client sends to the game server, by the client's folder that sends them "
-        "(`client/net/packets/FAMILY`, `client/net/login`, `client/net/session`). A script's `send PACKET "
-        "{JSON}` posts any of them (letters, digits and `_`), with the session's key and version added to "
-        "the JSON's members; the answer comes as `request PACKET: CODE`, the code named as in "
-        "[results.md](results.md). A name no family of the stand-ins takes is answered "
-        "`ERROR_WRONG_COMMAND` and changes nothing. Each request's members are those of its class's "
-        "`Request` record in the file of its name (`WebPacketAdventureClear.h`).\n\n"
-        "This file is made from the packet classes by tests/apps/nclient/ReferenceDocsTest.cpp, which fails "
-        "while it differs from them (run the test with `NCLIENT_WRITE_REFERENCE=1` to write it again).\n";
+        "The request names the client sends to the game server, by the client's folder that sends them\n"
+        "(`client/net/packets/FAMILY`, `client/net/login`, `client/net/session`). A script's `send PACKET {JSON}`\n"
+        "posts any of them (letters, digits and `_`), with the session's key and version added to the JSON's\n"
+        "members; the answer comes as `request PACKET: CODE`, the code named as in [results.md](results.md). A\n"
+        "name no family of the stand-ins takes is answered `ERROR_WRONG_COMMAND` and changes nothing. Each\n"
+        "request's members are those of its class's `Request` record, in the file of its name\n"
+        "(`WebPacketAdventureClear.h`; the guild's families share files of their topic).\n\n"
+        "This file is made from the packet classes by tests/apps/nclient/ReferenceDocsTest.cpp, which fails while\n"
+        "it differs from them (run the test with `NCLIENT_WRITE_REFERENCE=1` to write it again).\n";
     for (const auto& [family, names] : families) {
         doc += "\n## " + family + "\n\n";
         std::string line;
