@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -19,29 +21,62 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kUnavailable = "a file that is there and cannot be opened now answered 503";
+
+// Why a path names no file to serve: gone (or never there), or not the host's to serve (unsafe, outside the
+// pack, no regular file): 404 either way. A file that is there and cannot be opened now (no descriptor
+// left, its rights, an I/O error) is no missing file: 503, so that a client asks again rather than giving up
+// on a bundle that exists.
+struct PackFile {
+    int fd = -1;
+    // The cause when the file is there and cannot be opened now; 0 when it is missing or not to be served.
+    int unavailable = 0;
+};
+
+// Causes that say the path names nothing: the file, a folder on its way, or a link that is not followed.
+bool NamesNothing(int cause) {
+    return cause == ENOENT || cause == ENOTDIR || cause == ELOOP || cause == ENAMETOOLONG;
+}
+
 // The descriptor of a regular file below the root, if the path names one. The path is checked before the file
 // is opened, and the opened file again (opened without waiting, so that a pipe put in its place between the
 // two looks does not hold the worker).
-int OpenPackFile(const fs::path& root, const std::string& relative) {
+PackFile OpenPackFile(const fs::path& root, const std::string& relative) {
     if (!NBundlePath::IsSafe(relative)) {
-        return -1;
+        return {};
     }
+    const auto failed = [](int cause) { return PackFile{-1, NamesNothing(cause) ? 0 : cause}; };
     std::error_code error;
     const fs::path real = fs::canonical(root / relative, error);
-    if (error || !fs::is_regular_file(fs::status(real, error)) || error) {
-        return -1;
+    if (error) {
+        return failed(error.value());
+    }
+    const fs::file_status status = fs::status(real, error);
+    if (error) {
+        return failed(error.value());
+    }
+    if (!fs::is_regular_file(status)) {
+        return {};
     }
     const auto [rootEnd, realAt] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
     if (rootEnd != root.end()) {
-        return -1;
+        return {};
     }
     const int fd = ::open(real.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
-    struct stat info {};
-    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
-        ::close(fd);
-        return -1;
+    if (fd < 0) {
+        return failed(errno);
     }
-    return fd;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int cause = errno;
+        ::close(fd);
+        return {-1, cause};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return {};
+    }
+    return {fd, 0};
 }
 
 // What one answer streams: the opened file, read at each offset as the peer takes it, or the bytes a test set
@@ -109,7 +144,17 @@ ResourceHost::ResourceHost(std::string root)
                 }
             }
             const std::string relative = request.path.substr(1);
-            const int fd = fault == Fault::Missing || replaced ? -1 : OpenPackFile(canonicalRoot, relative);
+            const PackFile opened =
+                fault == Fault::Missing || replaced ? PackFile{} : OpenPackFile(canonicalRoot, relative);
+            const int fd = opened.fd;
+            if (opened.unavailable != 0) {
+                m_Server->Warn(kUnavailable,
+                               std::string(kUnavailable) + " (" + std::strerror(opened.unavailable) + ")");
+                response.status = 503;
+                response.set_header("Retry-After", "1");
+                response.set_content("the file cannot be opened now; try again in a moment", "text/plain");
+                return;
+            }
             if (fault == Fault::Missing || !NBundlePath::IsSafe(relative) || (fd < 0 && !replaced)) {
                 response.status = 404;
                 return;
@@ -215,6 +260,10 @@ int ResourceHost::RequestCount(const std::string& path) const {
     std::lock_guard lock(m_Mutex);
     auto it = m_Requests.find(path);
     return it == m_Requests.end() ? 0 : it->second;
+}
+
+std::uint64_t ResourceHost::Unavailable() const {
+    return m_Server->WarningCount(kUnavailable);
 }
 
 int ResourceHost::TotalRequests() const {

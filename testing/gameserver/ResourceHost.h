@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -40,6 +41,9 @@ public:
     // (kCountedPaths), the total counts every request.
     int RequestCount(const std::string& path) const;
     int TotalRequests() const;
+    // Requests for a file that is there and could not be opened (no descriptor left, its rights, an I/O
+    // error), answered 503 with a retry hint and warned of once a second at most with the cause.
+    std::uint64_t Unavailable() const;
     // Closes every connection being served and stops: a stop ends whatever the peers do.
     void Stop();
 
