@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <string>
 
@@ -94,16 +95,27 @@ int Export(const std::string& data, const std::string& database, const std::stri
     if (!nclient_app::RunOptions::LockDataFolder(data, lock, problem)) {
         return StandinEnd(StandinExit::UnusableFolder, problem);
     }
-    testing_gameserver::AccountStore store;
-    if (!store.SetFile(database, problem)) {
+    // The rows are streamed from the database one at a time; only a database not yet given its form (an
+    // account file beside it to import first) takes a store.
+    using testing_gameserver::AccountStore;
+    std::size_t count = 0;
+    const AccountStore::Streamed streamed = AccountStore::ExportDatabase(database, file, count, problem);
+    if (streamed == AccountStore::Streamed::Unusable) {
         return StandinEnd(StandinExit::UnusableFolder, problem);
     }
-    if (!store.Export(file, problem)) {
+    if (streamed == AccountStore::Streamed::NotStored) {
+        AccountStore store;
+        if (!store.SetFile(database, problem)) {
+            return StandinEnd(StandinExit::UnusableFolder, problem);
+        }
+        count = store.Export(file, problem) ? store.Count() : 0;
+    }
+    if (streamed == AccountStore::Streamed::Unwritable || !problem.empty()) {
         return StandinEnd(StandinExit::SaveFailed,
                           "--export: " + file + " cannot be written (" + problem + ")");
     }
     return StandinEnd(StandinExit::Stopped,
-                      std::to_string(store.Count()) + " accounts of " + database + " exported to " + file);
+                      std::to_string(count) + " accounts of " + database + " exported to " + file);
 }
 
 }  // namespace
@@ -147,7 +159,14 @@ int main(int argc, char** argv) {
     std::string problem;
     const std::string accountFile = (fs::path(data) / "accounts.db").string();
     if (!exportFile.empty()) {
-        return Export(data, accountFile, exportFile);
+        // Whatever ends it, the export ends with its line (a failed allocation ended it with none, and
+        // no file).
+        try {
+            return Export(data, accountFile, exportFile);
+        } catch (const std::exception& failure) {
+            return StandinEnd(StandinExit::SaveFailed,
+                              "--export: " + exportFile + " cannot be written (" + failure.what() + ")");
+        }
     }
     if (!nclient_app::RunOptions::PrepareDataFolder(data, problem) ||
         !nclient_app::RunOptions::CheckSamplesFolder(samples, problem)) {
