@@ -200,6 +200,9 @@ int main(int argc, char** argv) {
         return StandinEnd(noPort ? StandinExit::NoServer : StandinExit::UnusableFolder,
                           "the stand-in servers: " + peers.Error());
     }
+    if (!nclient_app::RunOptions::HoldAccountDatabase(data, lock, problem)) {
+        return StandinEnd(StandinExit::UnusableFolder, problem);
+    }
     // A program that runs for hours keeps no requests (the counts go on): only tests read them.
     peers.Server().SetRequestsKept(0);
     // The URL a tester passes on comes first and says so; the resource host is the service info's to name.
