@@ -1304,6 +1304,42 @@ void AccountStore::BeginRequest() {
     m_Request->nextUserNo = m_NextUserNo;
 }
 
+void AccountStore::Undo(Before& before) {
+    // The request is undone whole: the accounts it made are gone, those it touched and the shared state are
+    // as they were (the database holds them as before). The accounts handed out during the request are all
+    // still held: none is dropped inside a request.
+    for (std::size_t place = before.accounts; place < m_Slots.size(); ++place) {
+        Unindex(place);
+        m_Places.erase(m_Entries[place].userNo);
+        m_Pending.erase(place);
+    }
+    m_Slots.resize(before.accounts);
+    m_Entries.resize(before.accounts);
+    std::erase_if(m_DecodedOrder, [&before](std::size_t place) { return place >= before.accounts; });
+    for (auto& [place, account] : before.changed) {
+        *m_Slots[place].account = std::move(account);
+        Reindex(place);
+    }
+    if (before.shared) {
+        m_Shared = std::move(*before.shared);
+    }
+    m_NextUserNo = before.nextUserNo;
+}
+
+std::size_t AccountStore::MadeInRequest() const {
+    return m_Request ? m_Slots.size() - m_Request->accounts : 0;
+}
+
+void AccountStore::RefuseRequest() {
+    if (!m_Request) {
+        return;
+    }
+    Before before = std::move(*m_Request);
+    m_Request.reset();
+    Undo(before);
+    TrimDecoded();
+}
+
 std::string AccountStore::EndRequest(std::string reply, const std::string& packet) {
     if (!m_Request) {
         return reply;
@@ -1325,25 +1361,7 @@ std::string AccountStore::EndRequest(std::string reply, const std::string& packe
         TrimDecoded();
         return reply;
     }
-    // The request is undone whole: the accounts it made are gone, those it touched and the shared state are
-    // as they were (the database holds them as before). The accounts handed out during the request are all
-    // still held: none is dropped inside a request.
-    for (std::size_t place = before.accounts; place < m_Slots.size(); ++place) {
-        Unindex(place);
-        m_Places.erase(m_Entries[place].userNo);
-        m_Pending.erase(place);
-    }
-    m_Slots.resize(before.accounts);
-    m_Entries.resize(before.accounts);
-    std::erase_if(m_DecodedOrder, [&before](std::size_t place) { return place >= before.accounts; });
-    for (auto& [place, account] : before.changed) {
-        *m_Slots[place].account = std::move(account);
-        Reindex(place);
-    }
-    if (before.shared) {
-        m_Shared = std::move(*before.shared);
-    }
-    m_NextUserNo = before.nextUserNo;
+    Undo(before);
     eng::Log::Error(
         "stand-in accounts: saving {} failed ({}); {} is answered ERROR_DB_PO and undone (every account as "
         "before it)",

@@ -158,6 +158,11 @@ public:
     // `reply`: nothing is acknowledged that the database does not hold. Without a database both do nothing.
     void BeginRequest();
     std::string EndRequest(std::string reply, const std::string& packet);
+    // The accounts the open request has made so far.
+    std::size_t MadeInRequest() const;
+    // Ends the open request undone whole, writing nothing, as a failed commit does (the caller answers it
+    // with a refusal of its own: a peer past its budget of new accounts).
+    void RefuseRequest();
     // A test's disk, which refuses every write with that reason (as a full disk says "No space left on
     // device"); empty: the writes go to the disk.
     void SetWriteFault(std::string reason) { m_WriteFault = std::move(reason); }
@@ -496,6 +501,7 @@ private:
         std::optional<SharedModeState> shared;
     };
     std::optional<Before> m_Request;
+    void Undo(Before& before);
     std::string m_WriteFault;
     std::uint64_t m_NextUserNo = 1001;
     NetUserInfo m_StartWealth;

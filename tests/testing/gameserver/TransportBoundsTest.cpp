@@ -4,6 +4,7 @@
 // hold no worker), a POST's answer takes no range, and a stop lets go of a connection mid-request.
 #include "client/data/NSecurityData.h"
 #include "engine/crypto/Aes256.h"
+#include "testing/gameserver/AccountBudget.h"
 #include "testing/gameserver/GameServer.h"
 #include "testing/gameserver/transport/GuardedHttpServer.h"
 
@@ -111,6 +112,19 @@ protected:
         const std::string data = answer->body.substr(from, answer->body.rfind('"') - from);
         const std::string json = eng::Aes256::DecryptText(data, m_Security.key, m_Security.iv).value_or("");
         return json.find("\"session_key\":\"") != std::string::npos;
+    }
+
+    // The status line's first 12 bytes of a login sent from `from`.
+    std::string LoginStatusFrom(const std::string& socialId, const char* from) const {
+        const std::string body =
+            *eng::Aes256::EncryptText("{\"social_id\":\"" + socialId + "\"}", m_Security.key, m_Security.iv);
+        const std::string answer =
+            RawAnswer(m_Port,
+                      "POST /api/UserLogin HTTP/1.1\r\nHost: stand-in\r\nContent-Type: application/json\r\n"
+                      "Content-Length: " +
+                          std::to_string(body.size()) + "\r\n\r\n" + body,
+                      from);
+        return answer.substr(0, 12);
     }
 
     NSecurityData m_Security;
@@ -558,6 +572,44 @@ TEST(GuardedHttpServerTest, APeerHoldsNoMoreThanItsShareOfTheWorkers) {
         EXPECT_EQ(ReadAll(sock).substr(0, 12), "HTTP/1.1 200") << "each is served in its turn";
         ::close(sock);
     }
+}
+
+// A peer's budget of new accounts: a burst at once, then the refill, each peer on its own.
+TEST(AccountBudgetTest, APeerMakesItsBurstThenItsRefillAndOthersTheirOwn) {
+    testing_gameserver::AccountBudget budget(3.0, 0.5);
+    struct Case {
+        const char* peer;
+        std::size_t count;
+        double now;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"127.0.0.2", 2, 0.0, true},    {"127.0.0.2", 1, 0.0, true},   {"127.0.0.2", 1, 0.0, false},
+        {"127.0.0.3", 3, 0.0, true},    {"127.0.0.2", 1, 1.0, false},  {"127.0.0.2", 1, 2.0, true},
+        {"127.0.0.2", 4, 100.0, false}, {"127.0.0.2", 3, 100.0, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(budget.Take(c.peer, c.count, c.now), c.taken)
+            << c.peer << " " << c.count << " at " << c.now;
+    }
+}
+
+// Past its budget of new accounts a peer's login that would make one is answered busy (503) and undone,
+// while its known accounts still log in and another peer makes its own: one peer made 10,000 accounts in
+// under 5 s, kept for good.
+TEST_F(TransportBoundsTest, APeerPastItsBudgetOfNewAccountsIsAnsweredBusyAndNothingIsKept) {
+    m_Server->SetAccountBudget(3.0, 0.0);
+    const std::size_t before = m_Server->AccountCount();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(LoginStatusFrom("flood-" + std::to_string(i), "127.0.0.2"),
+                  i < 3 ? "HTTP/1.1 200" : "HTTP/1.1 503")
+            << i;
+    }
+    EXPECT_EQ(LoginStatusFrom("flood-0", "127.0.0.2"), "HTTP/1.1 200") << "a known account makes none";
+    EXPECT_EQ(LoginStatusFrom("another-peer", "127.0.0.3"), "HTTP/1.1 200");
+    EXPECT_EQ(m_Server->AccountCount(), before + 4);
+    EXPECT_FALSE(m_Server->FindAccount("flood-4"));
+    EXPECT_EQ(m_Server->RefusedPastAccountBudget(), 2u);
 }
 
 }  // namespace
