@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -619,16 +620,35 @@ private:
     bool m_Expired = false;
 };
 
+namespace {
+
+// The connections not yet served take a descriptor each: their bound stays within a quarter of the process's
+// table (a stand-in program runs three such servers beside its workers' files and its database), so that
+// peers, however many, never take the last descriptors (a full table made every login wait, a bundle that
+// exists read as missing, and in the sanitizer build aborted the process: UBSan's check of a vptr reads the
+// object's memory through a pipe, and with no descriptor left it takes a sound object for a broken one).
+GuardedHttpServer::Limits WithinDescriptors(GuardedHttpServer::Limits limits) {
+    rlimit table{};
+    if (::getrlimit(RLIMIT_NOFILE, &table) == 0 && table.rlim_cur != RLIM_INFINITY) {
+        const auto quarter = static_cast<std::size_t>(table.rlim_cur / 4);
+        limits.queued = std::min(limits.queued, std::max<std::size_t>(quarter, 16));
+        limits.peerQueued = std::min(limits.peerQueued, limits.queued);
+    }
+    return limits;
+}
+
+}  // namespace
+
 GuardedHttpServer::GuardedHttpServer(const std::string& name, Limits limits)
-    : m_Limits(limits),
+    : m_Limits(WithinDescriptors(limits)),
       m_TooLarge("a request body over the limit of " + std::to_string(limits.bodyBytes) +
                  " bytes (or of no declared length) refused before it was read"),
       m_Slow("a connection that did not send its request within " +
              std::to_string(limits.requestDeadline.count()) + " ms closed"),
-      m_Shed("a connection answered busy (503) and closed unread, " + std::to_string(limits.queued) +
+      m_Shed("a connection answered busy (503) and closed unread, " + std::to_string(m_Limits.queued) +
              " connections waiting for a worker"),
       m_PeerShed("a connection answered busy (503) and closed unread, its peer holding " +
-                 std::to_string(limits.peerQueued) + " connections not yet served"),
+                 std::to_string(m_Limits.peerQueued) + " connections not yet served"),
       m_Relisten("the listening socket failed and was bound again"),
       m_Warnings(name) {
     new_task_queue = [this] { return new Pool(*this); };

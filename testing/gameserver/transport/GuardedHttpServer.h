@@ -37,7 +37,8 @@ public:
         std::chrono::milliseconds answerDeadline{60000};
         std::size_t workers = 64;
         // Accepted connections not yet served (their requests gathering, or whole and waiting for a
-        // worker), and the bytes they hold together; past either the one that waited longest is closed.
+        // worker), and the bytes they hold together; past either the one that waited longest is closed. The
+        // count is kept within a quarter of the process's descriptor table (256 under 1,024).
         std::size_t queued = 1024;
         std::size_t heldBytes = 32 * 1024 * 1024;
         // The same for each peer (a source address): past its count its own oldest goes, so that one peer's

@@ -10,6 +10,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -610,6 +611,21 @@ TEST_F(TransportBoundsTest, APeerPastItsBudgetOfNewAccountsIsAnsweredBusyAndNoth
     EXPECT_EQ(m_Server->AccountCount(), before + 4);
     EXPECT_FALSE(m_Server->FindAccount("flood-4"));
     EXPECT_EQ(m_Server->RefusedPastAccountBudget(), 2u);
+}
+
+// The connections not yet served stay within a quarter of the descriptor table, so that peers, however many
+// addresses they come from, never take its last descriptors.
+TEST(GuardedHttpServerTest, TheConnectionsNotYetServedStayWithinAQuarterOfTheDescriptors) {
+    rlimit table{};
+    ::getrlimit(RLIMIT_NOFILE, &table);
+    const rlimit small{400, table.rlim_max};
+    ::setrlimit(RLIMIT_NOFILE, &small);
+    const GuardedHttpServer server("small stand-in");
+    ::setrlimit(RLIMIT_NOFILE, &table);
+    EXPECT_EQ(server.GetLimits().queued, 100u);
+    EXPECT_EQ(server.GetLimits().peerQueued, 100u);
+    const GuardedHttpServer roomy("roomy stand-in");
+    EXPECT_EQ(roomy.GetLimits().queued, std::min<std::size_t>(1024, table.rlim_cur / 4));
 }
 
 }  // namespace
