@@ -126,95 +126,97 @@ ResourceHost::ResourceHost(std::string root)
       m_Server(std::make_unique<testing_gameserver::GuardedHttpServer>("resource host")) {
     std::error_code error;
     const fs::path canonicalRoot = fs::weakly_canonical(m_Root, error);
-    m_Server->Get(
-        R"(/(.+))", [this, canonicalRoot](const httplib::Request& request, httplib::Response& response) {
-            Fault fault = Fault::None;
-            std::optional<std::string> replaced;
-            {
-                std::lock_guard lock(m_Mutex);
-                ++m_Total;
-                if (m_Requests.size() < kCountedPaths || m_Requests.contains(request.path)) {
-                    ++m_Requests[request.path];
-                }
-                if (auto it = m_Faults.find(request.path); it != m_Faults.end()) {
-                    fault = it->second;
-                }
-                if (auto it = m_Bodies.find(request.path); it != m_Bodies.end()) {
-                    replaced = it->second;
-                }
+    m_Server->Get(R"(/(.+))", [this, canonicalRoot](const httplib::Request& request,
+                                                    httplib::Response& response) {
+        Fault fault = Fault::None;
+        std::optional<std::string> replaced;
+        {
+            std::lock_guard lock(m_Mutex);
+            ++m_Total;
+            if (m_Requests.size() < kCountedPaths || m_Requests.contains(request.path)) {
+                ++m_Requests[request.path];
             }
-            const std::string relative = request.path.substr(1);
-            const PackFile opened =
-                fault == Fault::Missing || replaced ? PackFile{} : OpenPackFile(canonicalRoot, relative);
-            const int fd = opened.fd;
+            if (auto it = m_Faults.find(request.path); it != m_Faults.end()) {
+                fault = it->second;
+            }
+            if (auto it = m_Bodies.find(request.path); it != m_Bodies.end()) {
+                replaced = it->second;
+            }
+        }
+        const std::string relative = request.path.substr(1);
+        const PackFile opened = fault == Fault::Missing || fault == Fault::Busy || replaced
+                                    ? PackFile{}
+                                    : OpenPackFile(canonicalRoot, relative);
+        const int fd = opened.fd;
+        if (opened.unavailable != 0 || fault == Fault::Busy) {
             if (opened.unavailable != 0) {
                 m_Server->Warn(kUnavailable,
                                std::string(kUnavailable) + " (" + std::strerror(opened.unavailable) + ")");
-                response.status = 503;
-                response.set_header("Retry-After", "1");
-                response.set_content("the file cannot be opened now; try again in a moment", "text/plain");
+            }
+            response.status = 503;
+            response.set_header("Retry-After", "1");
+            response.set_content("the file cannot be opened now; try again in a moment", "text/plain");
+            return;
+        }
+        if (fault == Fault::Missing || !NBundlePath::IsSafe(relative) || (fd < 0 && !replaced)) {
+            response.status = 404;
+            return;
+        }
+        auto source =
+            replaced ? std::make_shared<Source>(std::move(*replaced)) : std::make_shared<Source>(fd);
+        const std::size_t size = source->Size();
+        std::shared_ptr<std::atomic<bool>> stopping = m_Stopping;
+        constexpr const char* kType = "application/octet-stream";
+        switch (fault) {
+            case Fault::Stall:
+                response.set_content_provider(size, kType,
+                                              [stopping](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                                                  return !*stopping && sink.is_writable();
+                                              });
                 return;
-            }
-            if (fault == Fault::Missing || !NBundlePath::IsSafe(relative) || (fd < 0 && !replaced)) {
-                response.status = 404;
-                return;
-            }
-            auto source =
-                replaced ? std::make_shared<Source>(std::move(*replaced)) : std::make_shared<Source>(fd);
-            const std::size_t size = source->Size();
-            std::shared_ptr<std::atomic<bool>> stopping = m_Stopping;
-            constexpr const char* kType = "application/octet-stream";
-            switch (fault) {
-                case Fault::Stall:
-                    response.set_content_provider(
-                        size, kType, [stopping](std::size_t, std::size_t, httplib::DataSink& sink) {
-                            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                            return !*stopping && sink.is_writable();
-                        });
-                    return;
-                case Fault::Endless: {
-                    // The file over and over (a kilobyte of filler for an empty one).
-                    auto filler = size == 0 ? std::make_shared<Source>(std::string(1024, 'x')) : source;
-                    response.set_chunked_content_provider(
-                        kType, [filler, stopping](std::size_t offset, httplib::DataSink& sink) {
-                            const std::string_view bytes =
-                                filler->Read(offset % filler->Size(), Source::kChunkBytes);
-                            return !*stopping && !bytes.empty() && sink.write(bytes.data(), bytes.size());
-                        });
-                    return;
-                }
-                case Fault::NoAnswer:
-                    std::this_thread::sleep_for(std::chrono::seconds(3));
-                    response.status = 504;
-                    return;
-                case Fault::Delay:
-                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                    break;
-                default:
-                    break;
-            }
-            // Cut halfway announces the whole length, sends half, then drops the connection; wrong bytes
-            // flips every seventh byte of the file.
-            const std::size_t sent = fault == Fault::CutHalfway ? size / 2 : size;
-            const bool wrong = fault == Fault::WrongBytes;
-            response.set_content_provider(
-                size, kType,
-                [source, sent, wrong](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                    const std::string_view bytes =
-                        source->Read(offset, std::min(length, sent - std::min(offset, sent)));
-                    if (bytes.empty()) {
-                        return false;
-                    }
-                    if (!wrong) {
-                        return sink.write(bytes.data(), bytes.size());
-                    }
-                    std::string flipped(bytes);
-                    for (std::size_t i = (7 - offset % 7) % 7; i < flipped.size(); i += 7) {
-                        flipped[i] = static_cast<char>(flipped[i] ^ 0x5a);
-                    }
-                    return sink.write(flipped.data(), flipped.size());
+            case Fault::Endless: {
+                // The file over and over (a kilobyte of filler for an empty one).
+                auto filler = size == 0 ? std::make_shared<Source>(std::string(1024, 'x')) : source;
+                response.set_chunked_content_provider(kType, [filler, stopping](std::size_t offset,
+                                                                                httplib::DataSink& sink) {
+                    const std::string_view bytes = filler->Read(offset % filler->Size(), Source::kChunkBytes);
+                    return !*stopping && !bytes.empty() && sink.write(bytes.data(), bytes.size());
                 });
-        });
+                return;
+            }
+            case Fault::NoAnswer:
+                std::this_thread::sleep_for(std::chrono::seconds(3));
+                response.status = 504;
+                return;
+            case Fault::Delay:
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                break;
+            default:
+                break;
+        }
+        // Cut halfway announces the whole length, sends half, then drops the connection; wrong bytes
+        // flips every seventh byte of the file.
+        const std::size_t sent = fault == Fault::CutHalfway ? size / 2 : size;
+        const bool wrong = fault == Fault::WrongBytes;
+        response.set_content_provider(
+            size, kType,
+            [source, sent, wrong](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                const std::string_view bytes =
+                    source->Read(offset, std::min(length, sent - std::min(offset, sent)));
+                if (bytes.empty()) {
+                    return false;
+                }
+                if (!wrong) {
+                    return sink.write(bytes.data(), bytes.size());
+                }
+                std::string flipped(bytes);
+                for (std::size_t i = (7 - offset % 7) % 7; i < flipped.size(); i += 7) {
+                    flipped[i] = static_cast<char>(flipped[i] ^ 0x5a);
+                }
+                return sink.write(flipped.data(), flipped.size());
+            });
+    });
     m_Port = m_Server->Bind("127.0.0.1", 0);
     if (m_Port > 0) {
         m_Thread = std::thread([this] { m_Server->Listen(); });

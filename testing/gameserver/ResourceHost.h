@@ -22,8 +22,9 @@ namespace testing_host {
 class ResourceHost {
 public:
     // Stall sends the headers and then nothing; Endless sends the file's bytes over and over without end
-    // (no length announced), until the client hangs up.
-    enum class Fault { None, NoAnswer, Delay, CutHalfway, WrongBytes, Missing, Stall, Endless };
+    // (no length announced), until the client hangs up; Busy answers as for a file that cannot be opened now
+    // (503 with a retry hint).
+    enum class Fault { None, NoAnswer, Delay, CutHalfway, WrongBytes, Missing, Stall, Endless, Busy };
 
     explicit ResourceHost(std::string root);
     ~ResourceHost();
