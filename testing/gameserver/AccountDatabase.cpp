@@ -96,7 +96,8 @@ bool DiskFull(sqlite3* db, const std::string& path) {
     if ((code & 0xff) == SQLITE_FULL) {
         return true;
     }
-    if (code != SQLITE_IOERR_WRITE && code != SQLITE_IOERR_TRUNCATE && code != SQLITE_IOERR_SHMSIZE) {
+    // Any I/O error: on a full disk the log's index (the -shm file) fails to grow as well as the log.
+    if ((code & 0xff) != SQLITE_IOERR) {
         return false;
     }
     rlimit limit{};
