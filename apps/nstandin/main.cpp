@@ -70,7 +70,10 @@ constexpr const char* kStandinFooter =
     "The game server answers at the printed service-info URL (pass it to nclient --server); it names the "
     "resource host, which serves the samples' packed bundles. The accounts live in the database "
     "DIR/accounts.db (SQLite), committed after every request that changed them; an accounts.json in DIR at "
-    "the first start is imported once and kept aside as accounts.json.imported. --export FILE writes the "
+    "the first start is imported once and kept aside as accounts.json.imported. SQLite keeps the last "
+    "commits "
+    "in DIR/accounts.db-wal (with its index DIR/accounts.db-shm) until it folds them back: neither is a "
+    "leftover. --export FILE writes the "
     "accounts of DIR (nclient's --data folder too) in the accounts.json form and exits. DIR/.lock keeps a "
     "second run off the folder.\n"
     "Exit codes:\n"
@@ -78,8 +81,9 @@ constexpr const char* kStandinFooter =
     "process by default; SIGPIPE is ignored), the accounts saved (--export: the accounts written)\n"
     "    1  stopped, but the last save of the accounts failed (--export: FILE could not be written)\n"
     "    2  bad options or an unusable --start-account file\n"
-    "    3  the data or samples folder is unusable, in use by another run, or its account database (or the "
-    "account file it imports) is of a newer format or cannot be read\n"
+    "    3  the data or samples folder is unusable, in use by another run (its account database too, by any "
+    "path), or its account database (or the account file it imports) is of a newer format, another "
+    "program's or cannot be read, or the disk is full\n"
     "    4  the servers did not start (the port is taken)\n";
 
 // The accounts of a data folder as the account file held them, for a tester to read; the folder's lock keeps
