@@ -331,46 +331,43 @@ private:
         m_Server.Note(kind);
     }
 
+    // The peer's oldest connection not yet served goes (under the lock), gathering or whole.
+    void ShedOldestOf(const std::string& peer, const std::string& kind) {
+        const auto gathering = std::find_if(m_Gathering.begin(), m_Gathering.end(),
+                                            [&](const auto& entry) { return entry.second.peer == peer; });
+        const auto job = std::find_if(m_Jobs.begin(), m_Jobs.end(),
+                                      [&](const auto& entry) { return entry.second.peer == peer; });
+        Connection shed;
+        if (job == m_Jobs.end() || (gathering != m_Gathering.end() && gathering->first < job->first)) {
+            shed = std::move(gathering->second);
+            m_Gathering.erase(gathering);
+            ::epoll_ctl(m_Poll, EPOLL_CTL_DEL, shed.sock, nullptr);
+        } else {
+            shed = std::move(job->second);
+            m_Jobs.erase(job);
+        }
+        Shed(shed, kind);
+    }
+
     // Past its own bound, the peer's oldest connection not yet served goes (under the lock).
     void BoundPeer(const std::string& peer) {
         for (auto count = m_PeerWaiting.find(peer);
              count != m_PeerWaiting.end() && count->second > m_Limits.peerQueued;
              count = m_PeerWaiting.find(peer)) {
-            const auto gathering = std::find_if(m_Gathering.begin(), m_Gathering.end(),
-                                                [&](const auto& entry) { return entry.second.peer == peer; });
-            const auto job = std::find_if(m_Jobs.begin(), m_Jobs.end(),
-                                          [&](const auto& entry) { return entry.second.peer == peer; });
-            Connection shed;
-            if (job == m_Jobs.end() || (gathering != m_Gathering.end() && gathering->first < job->first)) {
-                shed = std::move(gathering->second);
-                m_Gathering.erase(gathering);
-                ::epoll_ctl(m_Poll, EPOLL_CTL_DEL, shed.sock, nullptr);
-            } else {
-                shed = std::move(job->second);
-                m_Jobs.erase(job);
-            }
-            Shed(shed, m_Server.m_PeerShed);
+            ShedOldestOf(peer, m_Server.m_PeerShed);
         }
     }
 
-    // Past the bounds, the oldest connection not yet served goes (under the lock).
+    // Past the bounds, the oldest connection of the peer that holds the most goes (under the lock): the
+    // flood pays, where the oldest of all could be another peer's whole request among a flood that
+    // re-opens its connections faster than a worker takes it.
     void Bound() {
-        while (!m_Gathering.empty() || !m_Jobs.empty()) {
-            if (m_Gathering.size() + m_Jobs.size() <= m_Limits.queued && m_HeldBytes <= m_Limits.heldBytes) {
-                return;
-            }
-            const bool gatheringOldest =
-                m_Jobs.empty() || (!m_Gathering.empty() && m_Gathering.begin()->first < m_Jobs.front().first);
-            Connection shed;
-            if (gatheringOldest) {
-                shed = std::move(m_Gathering.begin()->second);
-                m_Gathering.erase(m_Gathering.begin());
-                ::epoll_ctl(m_Poll, EPOLL_CTL_DEL, shed.sock, nullptr);
-            } else {
-                shed = std::move(m_Jobs.front().second);
-                m_Jobs.pop_front();
-            }
-            Shed(shed, m_Server.m_Shed);
+        while (!m_PeerWaiting.empty() &&
+               (m_Gathering.size() + m_Jobs.size() > m_Limits.queued || m_HeldBytes > m_Limits.heldBytes)) {
+            const auto most =
+                std::max_element(m_PeerWaiting.begin(), m_PeerWaiting.end(),
+                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+            ShedOldestOf(std::string(most->first), m_Server.m_Shed);
         }
     }
 

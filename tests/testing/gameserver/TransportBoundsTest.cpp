@@ -628,4 +628,51 @@ TEST(GuardedHttpServerTest, TheConnectionsNotYetServedStayWithinAQuarterOfTheDes
     EXPECT_EQ(roomy.GetLimits().queued, std::min<std::size_t>(1024, table.rlim_cur / 4));
 }
 
+// Past the server's own bound the peer holding the most pays: another peer's whole request waiting for a
+// worker stays, where the oldest of all went (a flood re-opening its connections made that request the
+// oldest, answered busy).
+TEST(GuardedHttpServerTest, PastTheServersBoundThePeerHoldingTheMostPays) {
+    GuardedHttpServer::Limits limits;
+    limits.workers = 1;
+    limits.queued = 6;
+    limits.requestDeadline = std::chrono::seconds(60);
+    std::atomic<bool> released{false};
+    std::atomic<int> held{0};
+    PingServer ping(limits, [&](GuardedHttpServer& server) {
+        server.Get("/hold", [&](const httplib::Request&, httplib::Response& response) {
+            ++held;
+            while (!released) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            response.set_content("held", "text/plain");
+        });
+    });
+    ASSERT_GT(ping.port, 0);
+    const std::string hold = "GET /hold HTTP/1.1\r\nHost: stand-in\r\n\r\n";
+    const int holder = Connect(ping.port, "127.0.0.4");
+    ::send(holder, hold.data(), hold.size(), MSG_NOSIGNAL);
+    while (held < 1) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    // The one worker is held: this request waits, whole, the oldest of those not yet served.
+    const int waiting = Connect(ping.port, "127.0.0.3");
+    const std::string ping200 = "GET /ping HTTP/1.1\r\nHost: stand-in\r\n\r\n";
+    ::send(waiting, ping200.data(), ping200.size(), MSG_NOSIGNAL);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::vector<int> flood;
+    for (int i = 0; i < 12; ++i) {
+        flood.push_back(Connect(ping.port, "127.0.0.2"));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    released = true;
+    EXPECT_EQ(ReadAll(waiting).substr(0, 12), "HTTP/1.1 200");
+    EXPECT_EQ(ReadAll(holder).substr(0, 12), "HTTP/1.1 200");
+    EXPECT_EQ(ping.server.Shed(), 7u) << "the flood's 7 oldest";
+    for (int sock : flood) {
+        ::close(sock);
+    }
+    ::close(waiting);
+    ::close(holder);
+}
+
 }  // namespace
