@@ -1,12 +1,18 @@
 #include "testing/player/LoginWalk.h"
 
 #include "client/app/NSceneTitleRootGui.h"
+#include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/battle/screen/results/NGameRewardDirectGui.h"
+#include "client/battle/screen/results/NPanelRewardGui.h"
 #include "client/base/NConfigManager.h"
 #include "client/gui/NManagerBase.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/session/NSession.h"
+#include "client/social/NTutoTalkFrameGui.h"
+#include "client/tutorial/NTutoRewardDlg.h"
+#include "client/tutorial/NTutoStepGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -21,6 +27,9 @@ namespace {
 constexpr std::int64_t kSettleFrames = 10;
 constexpr double kSettleSeconds = 0.5;
 constexpr int kMostTutorialSkips = 8;
+// Frames the result presentation's next stands before the walk taps it again (a next tapped the frame it
+// shows may be gone before the tap lands).
+constexpr int kNextSettle = 30;
 
 }  // namespace
 
@@ -333,7 +342,22 @@ void LoginWalk::WatchLogin() {
     }
     NUserInstance* user = NUserInstance::sm_Instance.Get();
     const std::string nickname = user ? user->BaseInfo().nick_name : std::string();
-    if (m_RegistSeen && to == NSceneStage::SceneStage_Lobby && nickname == m_Nickname) {
+    if (m_RegistSeen && !m_StartupBattle && nickname == m_Nickname &&
+        (to == NSceneStage::SceneStage_GameLoading || session->CurrentStage() == NSceneStage::SceneStage_Game)) {
+        m_StartupBattle = true;
+        Step("nickname " + nickname + " registered: the start-up battle opens");
+    }
+    const bool battling = session->CurrentStage() == NSceneStage::SceneStage_Game;
+    if (m_StartupBattle && !m_StartupLeft && battling) {
+        WalkStartupBattle();
+    }
+    // The battle's end leads to the lobby through its loading scene.
+    const auto lobbyward = [](NSceneStage stage) {
+        return stage == NSceneStage::SceneStage_LobbyLoading || stage == NSceneStage::SceneStage_Lobby;
+    };
+    const bool lobbyNext = to == NSceneStage::SceneStage_Lobby ||
+                           (m_StartupBattle && !battling && (lobbyward(to) || lobbyward(session->CurrentStage())));
+    if (m_RegistSeen && lobbyNext && nickname == m_Nickname) {
         m_Ending = Ending::Registered;
         Step("nickname " + nickname + " registered: the lobby opens");
         PlayEnd();
@@ -341,6 +365,49 @@ void LoginWalk::WatchLogin() {
         m_Ending = Ending::Returning;
         Step("returning player " + nickname + ": the lobby loading opens");
         PlayEnd();
+    }
+}
+
+void LoginWalk::WalkStartupBattle() {
+    if (!m_Player.Idle()) {
+        return;
+    }
+    if (const NTutorialManagerGui* overlay = NTutorialManagerGui::sm_Instance.Get()) {
+        const NTutoRewardDlg* reward = overlay->m_TutoRewardDlg.Get();
+        const eng::SceneObject* ok = reward ? reward->Owner().FindChild("Btn_Ok") : nullptr;
+        const NTutoStepGui* step = overlay->TutoStepGui();
+        const NTutoTalkFrameGui* talk = step ? step->m_TutoTalkFrameGui.Get() : nullptr;
+        const eng::SceneObject* next = talk ? talk->m_BtnObj.Get() : nullptr;
+        if (CommandPlayer::IsUp(ok)) {
+            Step("the lesson's reward: taken");
+            Play({CommandPlayer::TapLine(*ok).c_str(), "wait 1s"});
+        } else if (CommandPlayer::IsUp(next)) {
+            // Tapped the frame it is seen (an element may move on by itself after it), then a page's time.
+            Play({CommandPlayer::TapLine(*next).c_str(), "wait 1s"});
+        }
+        return;
+    }
+    const NPanelRewardGui* panel = NPanelRewardGui::sm_Instance.Get();
+    if (const eng::SceneObject* next = panel ? panel->Owner().FindChild("Btn_Next") : nullptr;
+        CommandPlayer::IsUp(next)) {
+        Step("the start-up battle's reward panel: next");
+        Play({CommandPlayer::TapLine(*next).c_str(), "wait 1s"});
+        return;
+    }
+    const NGameRewardDirectGui* direct = NGameRewardDirectGui::sm_Instance.Get();
+    const NGameResultButtonContainer* buttons = direct ? direct->m_ButtonContainer.Get() : nullptr;
+    if (!buttons) {
+        return;
+    }
+    if (CommandPlayer::IsUp(buttons->m_ButtonContainer.Get()) && CommandPlayer::IsUp(buttons->m_BtnLobby.Get())) {
+        Step("the start-up battle's result: to the lobby");
+        m_StartupLeft = true;
+        Play({CommandPlayer::TapLine(*buttons->m_BtnLobby.Get()).c_str()});
+    } else if (const eng::SceneObject* next = direct->m_NextSignalButtonObj.Get(); !CommandPlayer::IsUp(next)) {
+        m_NextSettle = 0;
+    } else if (++m_NextSettle > kNextSettle) {
+        m_NextSettle = 0;
+        Play({CommandPlayer::TapLine(*next).c_str()});
     }
 }
 

@@ -104,6 +104,10 @@ private:
     void PlayEnd();
     void WalkTitle();
     void WatchLogin();
+    // The start-up battle a new account fights after its nickname: its lessons are played through as a
+    // player does (each talk's next, the reward's OK), then the reward panel's next and the result's lobby
+    // button lead to the lobby.
+    void WalkStartupBattle();
     // A box over the nickname dialog after the nickname went out: the server refused it.
     void WatchRefusal();
     // A box with a text after the login was refused: the walk ends behind it, naming both (the box lies
@@ -133,6 +137,12 @@ private:
     bool m_GuestTapped = false;
     bool m_LoggedIn = false;
     bool m_RegistSeen = false;
+    // The nickname went through and the start-up battle's start followed it.
+    bool m_StartupBattle = false;
+    // Its result's lobby button was tapped.
+    bool m_StartupLeft = false;
+    // Frames the result presentation's next has stood up untapped.
+    int m_NextSettle = 0;
     bool m_ItemListShown = false;
     int m_Lines = 0;
     QuietTime m_Quiet{kStepBound};
