@@ -1,6 +1,7 @@
 #include "testing/player/LoginWalk.h"
 
 #include "client/app/NSceneTitleRootGui.h"
+#include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NGameRewardDirectGui.h"
 #include "client/battle/screen/results/NPanelRewardGui.h"
@@ -16,10 +17,12 @@
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/gui/GuiToggle.h"
 #include "testing/player/RequestWatch.h"
 #include "testing/player/ShippedLoader.h"
 
 #include <algorithm>
+#include <array>
 
 namespace testing_player {
 namespace {
@@ -30,6 +33,8 @@ constexpr int kMostTutorialSkips = 8;
 // Frames the result presentation's next stands before the walk taps it again (a next tapped the frame it
 // shows may be gone before the tap lands).
 constexpr int kNextSettle = 30;
+// Touches on one element of a start-up lesson before the walk skips the lesson.
+constexpr int kMostLessonTaps = 4;
 
 }  // namespace
 
@@ -250,6 +255,10 @@ void LoginWalk::OnFrame() {
     if (Stuck()) {
         return;
     }
+    // A start-up battle whose clock runs is fighting, however quiet its transcript.
+    if (m_StartupBattle && !m_StartupLeft && m_Clock.Moved()) {
+        m_Quiet.Reset();
+    }
     if (m_Player.Idle() && m_Quiet.Tick()) {
         m_StuckAt = "\"" + m_LastStep + "\": " + m_Quiet.Text();
     }
@@ -378,13 +387,40 @@ void LoginWalk::WalkStartupBattle() {
         const NTutoStepGui* step = overlay->TutoStepGui();
         const NTutoTalkFrameGui* talk = step ? step->m_TutoTalkFrameGui.Get() : nullptr;
         const eng::SceneObject* next = talk ? talk->m_BtnObj.Get() : nullptr;
+        const std::array<int, 3> at = {overlay->TutoIndex(), overlay->m_TutoStepIndex,
+                                       step ? step->TutoElementIndex() : -1};
+        if (at != m_LessonAt) {
+            m_LessonAt = at;
+            m_LessonTaps = 0;
+        }
         if (CommandPlayer::IsUp(ok)) {
             Step("the lesson's reward: taken");
             Play({CommandPlayer::TapLine(*ok).c_str(), "wait 1s"});
+        } else if (m_LessonTaps > 2 * kMostLessonTaps) {
+            m_StuckAt = "the start-up battle's lesson " + std::to_string(at[0]) + " stays at its element " +
+                        std::to_string(at[2]) + ", skipped or not";
+            Step(m_StuckAt);
+        } else if (m_LessonTaps == kMostLessonTaps && TutorialSkipOffered()) {
+            ++m_LessonTaps;
+            // A lesson whose hero the troop lacks (an account of a script's own) waits on at its element: the
+            // player skips it, as over the lobby.
+            Step("the start-up battle's lesson stays: skipped");
+            Play({"tap \"UI Root/UI Camera/NTutorialManagerGui/BtnTutoSkip\"", "wait 0.5s",
+                  "tap \"UI Root/UI Camera/NTutorialManagerGui/Frame/NPanelSkipTutorialDlg/Btn_Skip\"",
+                  "wait 1s"});
         } else if (CommandPlayer::IsUp(next)) {
             // Tapped the frame it is seen (an element may move on by itself after it), then a page's time.
+            ++m_LessonTaps;
             Play({CommandPlayer::TapLine(*next).c_str(), "wait 1s"});
         }
+        return;
+    }
+    // A lesson skipped in tactical mode leaves the battle held there: the player closes the tactics.
+    const NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get();
+    if (const eng::GuiToggle* tactics = screen ? screen->m_TgTactical.Get() : nullptr;
+        tactics && tactics->Value() && CommandPlayer::IsUp(&tactics->Owner())) {
+        Step("the tactics left open: closed");
+        Play({CommandPlayer::TapLine(tactics->Owner()).c_str(), "wait 1s"});
         return;
     }
     const NPanelRewardGui* panel = NPanelRewardGui::sm_Instance.Get();

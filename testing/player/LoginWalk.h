@@ -1,9 +1,11 @@
 #pragma once
 
+#include "testing/player/BattleWatch.h"
 #include "testing/player/CommandPlayer.h"
 #include "testing/player/QuietTime.h"
 #include "testing/player/RunTranscript.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -143,9 +145,13 @@ private:
     bool m_StartupLeft = false;
     // Frames the result presentation's next has stood up untapped.
     int m_NextSettle = 0;
+    // The lesson's tutorial, step and element the walk last touched, and the touches on it since.
+    std::array<int, 3> m_LessonAt{};
+    int m_LessonTaps = 0;
     bool m_ItemListShown = false;
     int m_Lines = 0;
     QuietTime m_Quiet{kStepBound};
+    BattleClock m_Clock;
     // Frames and game seconds without a request going, since the ending's commands ran.
     std::int64_t m_IdleFrames = 0;
     double m_IdleSeconds = 0.0;
