@@ -165,9 +165,10 @@ def troops_of(chapter, difficulty, slot):
 # ---- the opening lessons' battles ----
 # The start-up battle a new account fights after its nickname (the registration scene's start-up stage): an
 # event stage of two waves, the first battle lesson playing at the first wave and the ultimate's at the
-# second. Weak grunts, so that the three heroes of the start troop win it whatever the lessons leave undone.
+# second. A grunt or two a wave, so that any troop wins it whatever the lessons leave undone.
 STARTUP_STAGE = 90001
-STARTUP_WAVES = ((4511,), (4512,))
+STARTUP_TROOPS = {4518: (MONSTER_GRUNT,), 4519: (MONSTER_GRUNT, MONSTER_SCOUT)}
+STARTUP_WAVES = ((4518,), (4519,))
 # Stage 3's lesson watches the fight between Aren (card group 1) and the grunts' captain (card group 1031)
 # at the stage's second wave: the stage has a second wave, led by the captain.
 CAPTAIN_STAGE = stage_index(1, EASY, 3)
@@ -1147,7 +1148,8 @@ def main():
         replace_rows(os.path.join(xml, "Troop.xml"), "Troop", "id",
                      {**{index: troop_row(index, cards) for index, cards in TROOPS.items()},
                       GOLEM_TROOP: troop_row(GOLEM_TROOP, GOLEM_TROOP_CARDS, "FormationType_14", "0,0,7,0,0"),
-                      CAPTAIN_TROOP: troop_row(CAPTAIN_TROOP, CAPTAIN_TROOP_CARDS)},
+                      CAPTAIN_TROOP: troop_row(CAPTAIN_TROOP, CAPTAIN_TROOP_CARDS),
+                      **{index: troop_row(index, cards) for index, cards in STARTUP_TROOPS.items()}},
                      owned=lambda k: isinstance(k, int) and 4511 <= k < 4600),
         replace_rows(os.path.join(xml, "Reward.xml"), "RewardData", "id", rewards,
                      owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 7000 < k < 7300 or 110000 < k < 500000

@@ -1,6 +1,7 @@
 #include "testing/player/LoginWalk.h"
 
 #include "client/app/NSceneTitleRootGui.h"
+#include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NGameRewardDirectGui.h"
@@ -431,7 +432,11 @@ void LoginWalk::WalkStartupBattle() {
         return;
     }
     const NGameRewardDirectGui* direct = NGameRewardDirectGui::sm_Instance.Get();
-    const NGameResultButtonContainer* buttons = direct ? direct->m_ButtonContainer.Get() : nullptr;
+    const NPanelGameOver* over = NPanelGameOver::sm_Instance.Get();
+    // A lost battle's panel has the result buttons too.
+    const NGameResultButtonContainer* buttons = direct ? direct->m_ButtonContainer.Get()
+                                                : over   ? over->m_BtnContainer.Get()
+                                                         : nullptr;
     if (!buttons) {
         return;
     }
@@ -439,7 +444,8 @@ void LoginWalk::WalkStartupBattle() {
         Step("the start-up battle's result: to the lobby");
         m_StartupLeft = true;
         Play({CommandPlayer::TapLine(*buttons->m_BtnLobby.Get()).c_str()});
-    } else if (const eng::SceneObject* next = direct->m_NextSignalButtonObj.Get(); !CommandPlayer::IsUp(next)) {
+    } else if (const eng::SceneObject* next = direct ? direct->m_NextSignalButtonObj.Get() : nullptr;
+               !CommandPlayer::IsUp(next)) {
         m_NextSettle = 0;
     } else if (++m_NextSettle > kNextSettle) {
         m_NextSettle = 0;
