@@ -4,6 +4,7 @@
 #include "client/data/NDataManager.h"
 #include "client/wire/NGameMode.h"
 #include "client/data/NStageData.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/net/login/NRegistLoadingManager.h"
 #include "client/net/login/NSceneRegistRootGui.h"
@@ -61,6 +62,13 @@ bool NRegistManager::StartStartupStage(NDataManager* data) {
         data && m_StartupStageIndex > 0 ? data->FindStageData(m_StartupStageIndex) : nullptr;
     NStageInstance* instance = NStageInstance::sm_Instance.Get();
     if (!stage || !instance) {
+        return false;
+    }
+    // An account without a hero in its troop could only be told to make one, in a scene with no troop
+    // screen: it goes on to the lobby.
+    if (NCardTroopInven::TroopDic().GetDeckCardList(TroopType::Troop_Base, NTroopsNo::TroopsNo_1).empty()) {
+        eng::Log::Warning("NRegistManager start-up stage {}: the troop holds no hero; the lobby follows",
+                          m_StartupStageIndex);
         return false;
     }
     instance->TryGameData().SetTryStageData(stage);
