@@ -16,6 +16,7 @@
 #include "client/tutorial/elements/NTutoEle_BasicBattle1.h"
 #include "client/tutorial/elements/NTutoEle_Lobby.h"
 #include "client/tutorial/elements/NTutoEle_UltiSkillTactic.h"
+#include "client/tutorial/elements/NTutoSceneChangeElements.h"
 #include "client/tutorial/elements/NTutoSkillBattleElements.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
@@ -118,6 +119,11 @@ NTutoElementGui* AddUltimateTacticElement(eng::SceneObject& object) {
     return element;
 }
 
+// The lobby's way to the skills' lesson: talk, then the adventure map at stage 1, whose first wave plays it.
+NTutoElementGui* AddToStageOneElement(eng::SceneObject& object) {
+    return object.AddComponent<NTutoEle_ToAdv15>();
+}
+
 // A step of the sample pack: its elements' talk pages (one element per entry), whether it stays and the
 // elements' class.
 struct SampleStep {
@@ -153,6 +159,10 @@ const std::vector<SampleStep>& SampleSteps() {
           {"Tuto_Talk_0306"}, {"Tuto_Talk_0307"}},
          false,
          AddSkillBattleElement},
+        {"bundle/gui/tutorial/TutoStepLobby15.prefab",
+         {{"Tuto_Talk_0501"}, {"Tuto_Talk_0502"}, {"Tuto_Talk_0503"}, {"Tuto_Talk_0504"}},
+         false,
+         AddToStageOneElement},
         {"bundle/gui/tutorial/TutoStepBattle35.prefab",
          {{"Tuto_Talk_0401"}, {"Tuto_Talk_0402"}, {"Tuto_Talk_0403"}, {"Tuto_Talk_0404"}, {"Tuto_Talk_0405"},
           {"Tuto_Talk_0406"}, {"Tuto_Talk_0407"}, {"Tuto_Talk_0408"}},
