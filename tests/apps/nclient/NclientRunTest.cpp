@@ -720,7 +720,7 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
     };
     const std::string lobbyButton = "UI Root/UI Camera/NSceneLobbyRootGui/Btn_Adventure";
     const std::string talkFrame =
-        "UI Root/UI Camera/NTutorialManagerGui/Frame/TutoStep02/NTutoTalkFrame/BtnNext";
+        "UI Root/UI Camera/NTutorialManagerGui/Frame/TutoStepLobby15/NTutoTalkFrame/BtnNext";
     const std::string missed =
         "the touch did not reach \"" + lobbyButton + "\": \"" + talkFrame + "\" took it";
     for (const Case& c : {
