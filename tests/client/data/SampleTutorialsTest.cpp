@@ -11,9 +11,9 @@
 #include "tests/support/SamplePackTest.h"
 
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -66,18 +66,22 @@ TEST_F(SampleTutorialsTest, EveryRowTheRulesPlayHoldsItsNameRewardAndStepScreens
     for (const int index : played) {
         EXPECT_TRUE(m_Data->FindTutoData(index)) << "tutorial " << index;
     }
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_file("samples/bundle/xml/TutoData.xml"));
+    // The reward cells as the file has them: the loaded row holds no reward both for 0 and for a missing row.
+    std::ifstream file("samples/bundle/xml/TutoData.xml");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string table = text.str();
+    static const std::regex row("<Tuto>\\s*<id>([0-9]+)</id>[\\s\\S]*?<rewardId>([0-9]+)</rewardId>");
     const std::set<std::string> listed = ListedTemplates("gui");
     std::size_t rows = 0;
-    for (const pugi::xml_node row : doc.child("TutoData").children("Tuto")) {
+    for (auto it = std::sregex_iterator(table.begin(), table.end(), row); it != std::sregex_iterator(); ++it) {
         ++rows;
-        const int index = row.child("id").text().as_int();
+        const int index = std::stoi((*it)[1].str());
         SCOPED_TRACE("tutorial " + std::to_string(index));
         const auto tuto = m_Data->FindTutoData(index);
         ASSERT_TRUE(tuto);
         EXPECT_NE(NDataManager::GetTermTranslation(tuto->m_TutoNameNs), tuto->m_TutoNameNs);
-        const int reward = row.child("rewardId").text().as_int();
+        const int reward = std::stoi((*it)[2].str());
         EXPECT_EQ(reward != 0, tuto->m_TutoReward != nullptr) << "reward " << reward;
         if (reward != 0) {
             EXPECT_TRUE(m_Data->FindRewardData(reward)) << "reward " << reward;
