@@ -159,7 +159,30 @@ def troops_of(chapter, difficulty, slot):
             out.append((MIDDLE[(slot + wave + chapter) % 2],))
         else:
             out.append((SMALL[(slot + wave + chapter) % 2],))
-    return out
+    return lesson_waves(stage_index(chapter, difficulty, slot), out)
+
+
+# ---- the opening lessons' battles ----
+# The start-up battle a new account fights after its nickname (the registration scene's start-up stage): an
+# event stage of two waves, the first battle lesson playing at the first wave and the ultimate's at the
+# second. A grunt or two a wave, so that any troop wins it whatever the lessons leave undone.
+STARTUP_STAGE = 90001
+STARTUP_TROOPS = {4518: (MONSTER_GRUNT,), 4519: (MONSTER_GRUNT, MONSTER_SCOUT)}
+STARTUP_WAVES = ((4518,), (4519,))
+# Stage 3's lesson watches the fight between Aren (card group 1) and the grunts' captain (card group 1031)
+# at the stage's second wave: the stage has a second wave, led by the captain.
+CAPTAIN_STAGE = stage_index(1, EASY, 3)
+GRUNT_CAPTAIN, CAPTAIN_GROUP, CAPTAIN_TROOP = 1106, 1031, 4517
+CAPTAIN_TROOP_CARDS = (GRUNT_CAPTAIN, MONSTER_GRUNT, MONSTER_SHAMAN)
+
+
+def lesson_waves(index, waves):
+    """A campaign stage's wave lists with the waves an opening lesson adds to them (stage 3's captain)."""
+    return waves + [(CAPTAIN_TROOP,)] if index == CAPTAIN_STAGE else waves
+
+
+def startup_stage_row():
+    return mode_stage_row(STARTUP_STAGE, "WorldNameEvent", 1, "Easy", 1, "Event", 0, 51, STARTUP_WAVES)
 
 
 # A stage's reward row: 110000 + its index.
@@ -705,6 +728,10 @@ NEW_MONSTERS = {
     STONE_GOLEM: dict(prefix="Monster", name="StoneGolem", job="Warrior", klass="B", country="Akain",
                       attribute="Earth", grade=1, model=1, ability=7, group=15, base="2001", active="0",
                       ultimate=0, leader=0, critical=0),
+    # The grunts' captain, the enemy stage 3's lesson watches.
+    GRUNT_CAPTAIN: dict(prefix="Monster", name="GruntCaptain", job="Warrior", klass="B", country="Akain",
+                        attribute="Earth", grade=1, model=1, ability=1, group=CAPTAIN_GROUP, base="2001",
+                        active="0", ultimate=0, leader=0, critical=0),
 }
 STONE_GOLEM_ABILITY = 7
 
@@ -895,7 +922,7 @@ def campaign_terms():
         terms[f"Hero_{key}_Desc"] = f"{name}, {title.lower()}."
         terms[f"Hero_{key}_Acquire"] = "Found on the adventure map."
     for monster, name in (("Grunt", "Grunt"), ("Shaman", "Shaman"), ("Scout", "Scout"), ("Golem", "Golem"),
-                          ("StoneGolem", "Stone Golem")):
+                          ("StoneGolem", "Stone Golem"), ("GruntCaptain", "Grunt Captain")):
         terms[f"Monster_{monster}_Name"] = name
         terms[f"Monster_{monster}_Title"] = "Monster"
         terms[f"Monster_{monster}_Desc"] = f"{name}: a monster of the adventure map."
@@ -1056,7 +1083,8 @@ def main():
         stages[index] = row.group(0).rstrip()
     mode_stages = {**daily_stage_rows(), **tower_stage_rows(), GAME_VIEW_STAGE: game_view_stage_row(),
                    RAID_STAGE_NORMAL: raid_stage_row(), **road_trial_stage_rows(),
-                   **gate_stage_rows(), **epic_dungeon_stage_rows(), **story_stage_rows()}
+                   **gate_stage_rows(), **epic_dungeon_stage_rows(), **story_stage_rows(),
+                   STARTUP_STAGE: startup_stage_row()}
     with open(CONSTANTS_HEADER, encoding="utf-8") as f:
         gates = unlock_stages(f.read())
     # Every content opens at a campaign stage, which the progress reaches by playing.
@@ -1119,7 +1147,9 @@ def main():
                                                    and k % 1000 <= SLOTS)), in_place=False),
         replace_rows(os.path.join(xml, "Troop.xml"), "Troop", "id",
                      {**{index: troop_row(index, cards) for index, cards in TROOPS.items()},
-                      GOLEM_TROOP: troop_row(GOLEM_TROOP, GOLEM_TROOP_CARDS, "FormationType_14", "0,0,7,0,0")},
+                      GOLEM_TROOP: troop_row(GOLEM_TROOP, GOLEM_TROOP_CARDS, "FormationType_14", "0,0,7,0,0"),
+                      CAPTAIN_TROOP: troop_row(CAPTAIN_TROOP, CAPTAIN_TROOP_CARDS),
+                      **{index: troop_row(index, cards) for index, cards in STARTUP_TROOPS.items()}},
                      owned=lambda k: isinstance(k, int) and 4511 <= k < 4600),
         replace_rows(os.path.join(xml, "Reward.xml"), "RewardData", "id", rewards,
                      owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 7000 < k < 7300 or 110000 < k < 500000
@@ -1133,7 +1163,8 @@ def main():
                                                                  and k not in HAND_DUNGEON_STAGES)
                                                              or STORY_OFFSET < k < STORY_OFFSET + 1000
                                                              or GATE_STAGE_BEGIN < k <= GATE_STAGE_BEGIN + GATE_COUNT
-                                                             or ROAD_TRIAL_BEGIN <= k < ROAD_TRIAL_BEGIN + ROAD_TRIAL_GATES)),
+                                                             or ROAD_TRIAL_BEGIN <= k < ROAD_TRIAL_BEGIN + ROAD_TRIAL_GATES
+                                                             or k == STARTUP_STAGE)),
         replace_rows(os.path.join(xml, "DailyDungeon.xml"), "DailyDungeon", "id",
                      {row_id: daily_dungeon_row(row_id) for row_id in range(1, 8)}),
         replace_rows(os.path.join(xml, "EpicDungeon.xml"), "EpicDungeon", "id",

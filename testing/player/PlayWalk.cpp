@@ -160,6 +160,8 @@ void PlayWalk::OnFrame() {
                     return;
                 }
                 m_Leg = Leg::Heroes;
+                // The login's own battle (a new account's start-up battle) is none of the play's.
+                m_BattlesSeen = m_Watch.Lines().size();
             }
             return;
         case Leg::Heroes:

@@ -30,14 +30,15 @@ protected:
     }
 };
 
-// The transcript's lines without their "frame N " prefix, those that start with the prefix given.
+// The transcript's lines without their "frame N " prefix, those that start with the prefix given (the
+// start-up battle's line left out).
 std::vector<std::string> LinesStarting(const std::string& out, const std::string& start) {
     std::vector<std::string> lines;
     std::istringstream in(out);
     static const std::regex frame("^frame [0-9]+ ");
     for (std::string line; std::getline(in, line);) {
         const std::string text = std::regex_replace(line, frame, "", std::regex_constants::format_first_only);
-        if (text.rfind(start, 0) == 0) {
+        if (text.rfind(start, 0) == 0 && !nclient_test::IsStartupBattleLine(text)) {
             lines.push_back(text);
         }
     }
