@@ -347,8 +347,11 @@ def ticket_row():
 
 # ---- daily dungeons and towers ----
 
-# One daily dungeon a weekday (row id 1 is Monday ... 7 Sunday), each at the four difficulties. Stage index =
-# 6100 + weekday (Sunday 0) * 10 + difficulty + 1; its reward row is 7000 + the same offset.
+# One daily dungeon a weekday (row id 1 is Monday ... 7 Sunday), each at the four difficulties. The client
+# reads a daily stage's weekday from its index (the stage name, the enemies' element of the day): four stages
+# a weekday from DailyDungeon.START_STAGE_INDEX, Monday first, so stage = 7001 + Monday-first day * 4 +
+# difficulty (Monday 7001-7004 ... Sunday 7025-7028). Its reward row is 7000 + weekday (Sunday 0) * 10 +
+# difficulty + 1.
 WEEKDAYS = ("Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday")
 DAILY_DIFFICULTIES = ("Easy", "Normal", "Epic", "Hell")
 DAILY_WAVES = {0: ((4511,),), 1: ((4511,), (4512,)), 2: ((4513,), (4514,)), 3: ((4515,), (BOSS,))}
@@ -376,8 +379,12 @@ def daily_day_of(row_id):
     return WEEKDAYS[row_id % 7]
 
 
+DAILY_START_STAGE = 7001
+DAILY_STAGES = range(DAILY_START_STAGE, DAILY_START_STAGE + 4 * len(WEEKDAYS))
+
+
 def daily_stage_index(day, difficulty):
-    return 6100 + WEEKDAYS.index(day) * 10 + difficulty + 1
+    return DAILY_START_STAGE + (WEEKDAYS.index(day) + 6) % 7 * 4 + difficulty
 
 
 def daily_reward_id(day, difficulty):
@@ -1128,7 +1135,9 @@ def main():
                                                              or ROAD_TRIAL_REWARD <= k < ROAD_TRIAL_REWARD + ROAD_TRIAL_GATES)
                      and k not in reward_keys),
         replace_rows(stage_path, "Stage", "id", mode_stages,
-                     owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 5100 <= k < 5300
+                     # 6101-6164: the daily stages' former numbers, dropped where they still stand.
+                     owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or k in DAILY_STAGES
+                                                             or 5100 <= k < 5300
                                                              or (EPIC_DUNGEON_BEGIN < k < EPIC_DUNGEON_BEGIN + 1000
                                                                  and k not in HAND_DUNGEON_STAGES)
                                                              or STORY_OFFSET < k < STORY_OFFSET + 1000

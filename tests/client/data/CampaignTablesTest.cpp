@@ -1,3 +1,4 @@
+#include "client/battle/realtime/NRealTurnGameManager.h"
 #include "client/data/NCardData.h"
 #include "client/data/NChapterData.h"
 #include "client/data/NConstantsCS.h"
@@ -29,6 +30,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <string>
 #include <tuple>
@@ -547,6 +549,40 @@ TEST_F(CampaignTablesTest, StoryHeroListsFillTheirSlots) {
 }
 
 // ---- dungeons and raids ----
+
+// The client reads a daily stage's weekday from its index, four stages a weekday from the first daily stage,
+// Monday first (the battle's stage name, the element the enemies take): each weekday's dungeon of the pack
+// holds its four difficulties there, and its enemies take that weekday's element (none on Sunday).
+TEST_F(CampaignTablesTest, SamplePackNumbersEachDailyDungeonByItsWeekday) {
+    m_Data->LoadXmlList();
+    struct Case {
+        NDayOfWeek day;
+        std::optional<NAttribute> element;
+    };
+    const Case cases[] = {{NDayOfWeek::Monday, NAttribute::Earth},   {NDayOfWeek::Tuesday, NAttribute::Fire},
+                          {NDayOfWeek::Wednesday, NAttribute::Water}, {NDayOfWeek::Thursday, NAttribute::Light},
+                          {NDayOfWeek::Friday, NAttribute::Wind},    {NDayOfWeek::Saturday, NAttribute::Dark},
+                          {NDayOfWeek::Sunday, std::nullopt}};
+    const auto& list = m_Data->DATA_DAILY_DUNGEON_LIST();
+    ASSERT_EQ(list.size(), 7u);
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(eng::EnumName(c.day));
+        EXPECT_EQ(list[k]->DayOfWeek, c.day);
+        ASSERT_EQ(list[k]->stageData.size(), 4u);
+        for (int difficulty = 0; difficulty < 4; ++difficulty) {
+            const NDailyDungeonStageData& entry = list[k]->stageData[static_cast<std::size_t>(difficulty)];
+            EXPECT_EQ(entry.difficulty, static_cast<NLevelOfDifficulty>(difficulty));
+            EXPECT_EQ(entry.stageId,
+                      NConstantsCS::DailyDungeon::START_STAGE_INDEX + static_cast<int>(k) * 4 + difficulty);
+            std::shared_ptr<const NStageData> stage = m_Data->FindStageData(entry.stageId);
+            ASSERT_TRUE(stage) << entry.stageId;
+            EXPECT_EQ(stage->m_GameMode, NGameMode::DailyDungeon);
+            EXPECT_EQ(stage->m_LevelOfDifficulty, entry.difficulty);
+            EXPECT_EQ(NRealTurnGameManager::DailyDungeonAttribute(entry.stageId), c.element) << entry.stageId;
+        }
+    }
+}
 
 TEST_F(CampaignTablesTest, DailyDungeonsKeepEveryRow) {
     m_Data->m_xmlDailyDungeonDataPath = {Fixture("Daily", R"(
