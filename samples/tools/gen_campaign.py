@@ -354,7 +354,10 @@ def ticket_row():
 # difficulty + 1.
 WEEKDAYS = ("Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday")
 DAILY_DIFFICULTIES = ("Easy", "Normal", "Epic", "Hell")
-DAILY_WAVES = {0: ((4511,),), 1: ((4511,), (4512,)), 2: ((4513,), (4514,)), 3: ((4515,), (BOSS,))}
+# Each dungeon's last wave is led by its boss (class 7, the boss class), whom the daily screen shows for the
+# difficulty: the campaign's troops of that shape with their first hero marked.
+DAILY_BOSS_TROOPS = {4521: 4511, 4522: 4512, 4524: 4514, 4526: BOSS}
+DAILY_WAVES = {0: ((4521,),), 1: ((4511,), (4522,)), 2: ((4513,), (4524,)), 3: ((4515,), (4526,))}
 DAILY_NAMES = {"Sunday": "Sun Shrine", "Monday": "Moon Vault", "Tuesday": "Ember Forge", "Wednesday": "Tide Cave",
                "Thursday": "Storm Peak", "Friday": "Grove of Gold", "Saturday": "Stone Hall"}
 # The daily free-entry ticket (item type FreeTicketDailyDungeon) a new account holds a few of.
@@ -1126,6 +1129,8 @@ def main():
                                                    and k % 1000 <= SLOTS)), in_place=False),
         replace_rows(os.path.join(xml, "Troop.xml"), "Troop", "id",
                      {**{index: troop_row(index, cards) for index, cards in TROOPS.items()},
+                      **{index: troop_row(index, TROOPS[shape], classes="7,0,0,0,0")
+                         for index, shape in DAILY_BOSS_TROOPS.items()},
                       GOLEM_TROOP: troop_row(GOLEM_TROOP, GOLEM_TROOP_CARDS, "FormationType_14", "0,0,7,0,0")},
                      owned=lambda k: isinstance(k, int) and 4511 <= k < 4600),
         replace_rows(os.path.join(xml, "Reward.xml"), "RewardData", "id", rewards,
