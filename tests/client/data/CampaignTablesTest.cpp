@@ -8,10 +8,13 @@
 #include "client/data/NEpicDungeonData.h"
 #include "client/data/NGuildDungeonData.h"
 #include "client/data/NInvadeDefenceToolData.h"
+#include "client/data/NItemData.h"
 #include "client/data/NInvadeRankPointData.h"
 #include "client/data/NQuestData.h"
 #include "client/data/NRaidInfoData.h"
 #include "client/data/NRaidRewardData.h"
+#include "client/data/NRewardData.h"
+#include "client/data/NRewardPvpData.h"
 #include "client/data/NStageData.h"
 #include "client/data/NStoryData.h"
 #include "client/data/NTowerData.h"
@@ -581,6 +584,30 @@ TEST_F(CampaignTablesTest, SamplePackNumbersEachDailyDungeonByItsWeekday) {
             EXPECT_EQ(stage->m_LevelOfDifficulty, entry.difficulty);
             EXPECT_EQ(NRealTurnGameManager::DailyDungeonAttribute(entry.stageId), c.element) << entry.stageId;
         }
+    }
+}
+
+// Each row of the league's reward table reads as a player's: the diamonds it gives (the row always shows a
+// diamond amount), and beside the rubies, trophies and diamonds it lists on their own lines a representative
+// that is none of them (the rank rows showed no diamonds, and one named its 300 rubies twice).
+TEST_F(CampaignTablesTest, SamplePackLeagueRewardRowsGiveDiamondsAndAnItemOfTheirOwn) {
+    m_Data->LoadXmlList();
+    const auto& rows = m_Data->DATA_REWARD_PVP_MAP();
+    ASSERT_FALSE(rows.Empty());
+    for (const auto& [index, row] : rows) {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(row->m_RewardData);
+        int diamonds = 0;
+        for (const NRewardData::RewardInfo& line : row->m_RewardData->GetRewardAll()) {
+            diamonds += line.reposit == NRewardReposit::DiamondInven ? line.min : 0;
+        }
+        EXPECT_GT(diamonds, 0);
+        std::shared_ptr<const NItemData> item;
+        int count = 0;
+        NDataManager::GetRewardRepresentative(row->m_RewardData.get(), item, count);
+        ASSERT_TRUE(item);
+        const NRewardData::NRepositIndexCount* representative = row->m_RewardData->Representative();
+        EXPECT_TRUE(!representative || representative->reposit == NRewardReposit::ItemInven);
     }
 }
 
