@@ -631,6 +631,21 @@ def gate_guard_heroes():
     }
 
 
+# The daily dungeon screen shows each weekday's slot with a fixed hero card's portrait: Tuesday 9003 and
+# Wednesday 9013 are the defence tools' third grades (their ids were the tools' first), the other five are
+# the dungeons' guardians, hidden heroes of no kind.
+DAILY_GUARDS = {9063: ("Monday", "Earth"), 9043: ("Thursday", "Light"), 9023: ("Friday", "Wind"),
+                9053: ("Saturday", "Dark"), 9073: ("Sunday", "Light")}
+
+
+def daily_guard_heroes():
+    common = dict(prefix="DailyGuard", klass="C", grade=1, ability=GATE_GUARD_ABILITY, active="0", ultimate=0,
+                  leader=0, critical=0, show="false", kind=0, job="Warrior", country="Hestia", model=1,
+                  base="2001")
+    return {index: dict(common, name=day, attribute=attribute, group=index)
+            for index, (day, attribute) in DAILY_GUARDS.items()}
+
+
 GATE_GUARD_NAMES = {"Warden": ("Gate Warden", "Guard of the front line"),
                     "Bowman": ("Gate Bowman", "Guard of the back line")}
 
@@ -918,6 +933,12 @@ def campaign_terms():
             terms[f"{key}_Title"] = f"Defence tool, grade {grade}"
             terms[f"{key}_Desc"] = f"{name}: it stands behind a troop's heroes when the base is invaded."
             terms[f"{key}_Acquire"] = "Every base owns one."
+    for day, _ in DAILY_GUARDS.values():
+        name = f"Keeper of the {DAILY_NAMES[day]}"
+        terms[f"DailyGuard_{day}_Name"] = name
+        terms[f"DailyGuard_{day}_Title"] = f"Guardian of {day}'s dungeon"
+        terms[f"DailyGuard_{day}_Desc"] = f"{name}: it keeps {day}'s daily dungeon."
+        terms[f"DailyGuard_{day}_Acquire"] = "It cannot be recruited."
     for key, (name, title) in GATE_GUARD_NAMES.items():
         terms[f"GateGuard_{key}_Name"] = name
         terms[f"GateGuard_{key}_Title"] = title
@@ -950,7 +971,7 @@ def campaign_terms():
 
 LANGUAGES = ("ko", "en", "ja", "zh-CN", "zh-TW")
 # The term keys the campaign owns: a term of these families that it no longer writes is dropped.
-TERM_PREFIXES = ("Hero_", "Monster_", "DefenceTool_", "GateGuard_", "SKILL_", "Item_", "World_Name_", "Chapter_Name_",
+TERM_PREFIXES = ("Hero_", "Monster_", "DefenceTool_", "GateGuard_", "DailyGuard_", "SKILL_", "Item_", "World_Name_", "Chapter_Name_",
                  "Label_Chapter_", "Label_Difficulty_", "Message_EpicDungeon", "DailyDungeon_Name_")
 
 
@@ -1157,7 +1178,8 @@ def main():
         replace_rows(os.path.join(xml, "Card.xml"), "CardData", "id",
                      {index: hero_row(index, hero)
                       for index, hero in {**NEW_HEROES, **SPARE_HEROES, **NEW_MONSTERS,
-                                          **defence_tool_heroes(), **gate_guard_heroes()}.items()}),
+                                          **defence_tool_heroes(), **gate_guard_heroes(),
+                                          **daily_guard_heroes()}.items()}),
         replace_rows(os.path.join(xml, "Ability.xml"), "AbilityData", "id",
                      {STONE_GOLEM_ABILITY: ability_row(STONE_GOLEM_ABILITY, GOLEM_HP, 30, 1),
                       GATE_GUARD_ABILITY: ability_row(GATE_GUARD_ABILITY, GATE_GUARD_HP, 5, 12)}),

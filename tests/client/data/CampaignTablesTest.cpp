@@ -585,6 +585,12 @@ TEST_F(CampaignTablesTest, SamplePackNumbersEachDailyDungeonByItsWeekday) {
             EXPECT_EQ(NRealTurnGameManager::DailyDungeonAttribute(entry.stageId), c.element) << entry.stageId;
         }
     }
+    // The daily screen's portraits of Monday, Thursday to Sunday are the dungeons' guardians.
+    for (int card : {9063, 9043, 9023, 9053, 9073}) {
+        const auto row = m_Data->FindCardData(card);
+        ASSERT_TRUE(row) << card;
+        EXPECT_FALSE(row->m_bShow) << card;
+    }
 }
 
 // Each row of the league's reward table reads as a player's: the diamonds it gives (the row always shows a
