@@ -95,9 +95,9 @@ void RegisterInfoPanel(const char* path, const char* title) {
         }
         panel->m_objIcon = NObjectTemplate::Find(kHeroIconPath);
         panel->m_EnterButton = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
-            root, "Btn_Enter", 100.0f, -240.0f, panel, "OnClick_EnterTower", "Label"));
+            root, "Btn_Enter", 100.0f, -240.0f, panel, "OnClick_EnterTower", "Label", "Label_Start"));
         NMessageBoxSlots::AddButton(root, "Btn_TowerDeck", -100.0f, -240.0f, panel, "OnClick_ChangeTowerDeck",
-                                    "Label");
+                                    "Label", "Label_DeckEdit");
         panel->m_GameReadyDlg = NObjectTemplate::Find(NStartInfiGameDlg::kPath);
     });
 }
