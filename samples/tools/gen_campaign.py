@@ -631,11 +631,11 @@ def gate_guard_heroes():
     }
 
 
-# The daily dungeon screen shows each weekday's slot with a fixed hero card's portrait: Tuesday 9003 and
-# Wednesday 9013 are the defence tools' third grades (their ids were the tools' first), the other five are
-# the dungeons' guardians, hidden heroes of no kind.
-DAILY_GUARDS = {9063: ("Monday", "Earth"), 9043: ("Thursday", "Light"), 9023: ("Friday", "Wind"),
-                9053: ("Saturday", "Dark"), 9073: ("Sunday", "Light")}
+# The daily dungeon screen shows each weekday's slot with a fixed hero card's portrait: the dungeons'
+# guardians, hidden heroes of no kind.
+DAILY_GUARDS = {9063: ("Monday", "Earth"), 9003: ("Tuesday", "Fire"), 9013: ("Wednesday", "Water"),
+                9043: ("Thursday", "Light"), 9023: ("Friday", "Wind"), 9053: ("Saturday", "Dark"),
+                9073: ("Sunday", "Light")}
 
 
 def daily_guard_heroes():
@@ -738,10 +738,11 @@ STONE_GOLEM_ABILITY = 7
 # group is that hero's own id, one hero per grade (a tool evolved e times fights as the hero of grade e + 1).
 # They are no collectible heroes (no kind, not shown): the books, the hero lists and a compose's draw leave
 # them out.
+# The families stand at 9101 and 9111: the daily dungeon screen's fixed portrait ids take 9003 and 9013.
 DEFENCE_TOOL_FAMILIES = {
-    9001: dict(name="Ballista", job="Warrior", klass="B", country="Akain", attribute="Fire", model=1, ability=1,
+    9101: dict(name="Ballista", job="Warrior", klass="B", country="Akain", attribute="Fire", model=1, ability=1,
                base="2001", active="2002", ultimate=0, leader=0, critical=0),
-    9011: dict(name="SpikeWall", job="Warrior", klass="B", country="Akain", attribute="Earth", model=1, ability=1,
+    9111: dict(name="SpikeWall", job="Warrior", klass="B", country="Akain", attribute="Earth", model=1, ability=1,
                base="2001", active="0", ultimate=0, leader=0, critical=0),
 }
 DEFENCE_TOOL_GRADES = 6
@@ -1179,7 +1180,9 @@ def main():
                      {index: hero_row(index, hero)
                       for index, hero in {**NEW_HEROES, **SPARE_HEROES, **NEW_MONSTERS,
                                           **defence_tool_heroes(), **gate_guard_heroes(),
-                                          **daily_guard_heroes()}.items()}),
+                                          **daily_guard_heroes()}.items()},
+                     # 9001-9016: the defence tools' former numbers, dropped where they still stand.
+                     owned=lambda k: isinstance(k, int) and 9001 <= k <= 9016),
         replace_rows(os.path.join(xml, "Ability.xml"), "AbilityData", "id",
                      {STONE_GOLEM_ABILITY: ability_row(STONE_GOLEM_ABILITY, GOLEM_HP, 30, 1),
                       GATE_GUARD_ABILITY: ability_row(GATE_GUARD_ABILITY, GATE_GUARD_HP, 5, 12)}),

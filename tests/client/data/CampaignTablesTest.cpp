@@ -1,4 +1,5 @@
 #include "client/battle/realtime/NRealTurnGameManager.h"
+#include "client/modes/daily/NDailyObjectGui.h"
 #include "client/data/NCardData.h"
 #include "client/data/NChapterData.h"
 #include "client/data/NConstantsCS.h"
@@ -162,7 +163,7 @@ TEST_F(CampaignTablesTest, SamplePackReadsEveryCampaignTable) {
     EXPECT_EQ(tuto->m_TutoStepList[1].m_GuiPath, "bundle/gui/tutorial/TutoStep04.prefab");
     EXPECT_EQ(m_Data->DATA_TUTODATA_MAP().Size(), 27u);
 
-    EXPECT_EQ(m_Data->FindInvadeDefenceToolDataByCardIndex(9011)->m_Index, 2);
+    EXPECT_EQ(m_Data->FindInvadeDefenceToolDataByCardIndex(9111)->m_Index, 2);
     EXPECT_FALSE(m_Data->FindInvadeDefenceToolDataByCardIndex(1001));
     EXPECT_EQ(m_Data->FindInvadeDefenceToolData(2)->m_Level, 2);
     // A base without tools owns the first grade of each sample tool, and each grows through six grades.
@@ -173,8 +174,8 @@ TEST_F(CampaignTablesTest, SamplePackReadsEveryCampaignTable) {
     EXPECT_EQ(tools[1].lv, 1);
     for (int grade = 1; grade <= 6; ++grade) {
         ASSERT_TRUE(NInvadeInven::FindCardData(1, grade)) << grade;
-        EXPECT_EQ(NInvadeInven::FindCardData(1, grade)->m_CardIndex, 9000 + grade);
-        EXPECT_EQ(NInvadeInven::FindCardData(2, grade)->m_CardIndex, 9010 + grade);
+        EXPECT_EQ(NInvadeInven::FindCardData(1, grade)->m_CardIndex, 9100 + grade);
+        EXPECT_EQ(NInvadeInven::FindCardData(2, grade)->m_CardIndex, 9110 + grade);
     }
     EXPECT_FALSE(NInvadeInven::FindCardData(1, 7));
     EXPECT_EQ(NDataManager::FindInvadeTierByLP(150), Tier::Brons_1);
@@ -585,8 +586,8 @@ TEST_F(CampaignTablesTest, SamplePackNumbersEachDailyDungeonByItsWeekday) {
             EXPECT_EQ(NRealTurnGameManager::DailyDungeonAttribute(entry.stageId), c.element) << entry.stageId;
         }
     }
-    // The daily screen's portraits of Monday, Thursday to Sunday are the dungeons' guardians.
-    for (int card : {9063, 9043, 9023, 9053, 9073}) {
+    // The daily screen's portraits (fixed card ids, Sunday first) are the dungeons' guardians.
+    for (int card : NDailyObjectGui::kPortraitCards) {
         const auto row = m_Data->FindCardData(card);
         ASSERT_TRUE(row) << card;
         EXPECT_FALSE(row->m_bShow) << card;
