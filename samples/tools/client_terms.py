@@ -1822,6 +1822,11 @@ REWARD_TERMS = {
 
 # The captions of the buttons the client's templates build, by the term their label is named after.
 BUTTON_TERMS = {
+    # The start dialogs' troop toggles.
+    "Label_Troop_1": "Troop 1",
+    "Label_Troop_2": "Troop 2",
+    "Label_Troop_3": "Troop 3",
+    "Label_Troop_4": "Troop 4",
     # The adventure map's own buttons (the caption term of each button's word).
     "Label_ToLobby": "Lobby",
     "Label_WorldMap": "World map",

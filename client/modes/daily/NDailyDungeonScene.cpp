@@ -35,6 +35,7 @@ constexpr const char* kDifficultyOps[] = {"OnClick_SelectEasy", "OnClick_SelectN
                                           "OnClick_SelectHell"};
 constexpr const char* kTroopOps[] = {"OnChange_Troop1", "OnChange_Troop2", "OnChange_Troop3",
                                      "OnChange_Troop4"};
+constexpr const char* kTroopCaptions[] = {"Label_Troop_1", "Label_Troop_2", "Label_Troop_3", "Label_Troop_4"};
 
 eng::SceneObject* Mark(eng::SceneObject& parent, const char* name) {
     eng::SceneObject* mark = eng::SceneObject::Create(name, &parent);
@@ -149,7 +150,8 @@ void RegisterStartDialog() {
             eng::SceneObject::Create("StageReward", &root)->AddComponent<NStageRewadFrame>());
         for (int troop = 0; troop < 4; ++troop) {
             eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(
-                root, "TgDeck" + std::to_string(troop + 1), -225.0f + 150.0f * troop, -40.0f, kTroopGroup);
+                root, "TgDeck" + std::to_string(troop + 1), -225.0f + 150.0f * troop, -40.0f, kTroopGroup,
+                kTroopCaptions[troop]);
             const eng::Ref<NStartDailyGameDlg> self(dialog);
             const char* op = kTroopOps[troop];
             toggle->onChange.emplace_back([self, toggle = eng::Ref<eng::GuiToggle>(toggle), op] {
