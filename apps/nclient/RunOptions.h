@@ -100,6 +100,8 @@ struct RunOptions {
     // A place "CHAPTER-SLOT" or "CHAPTER-SLOT:DIFFICULTY"; none when the text is not of that form.
     static std::optional<StagePlace> ParsePlace(const std::string& text);
 
+    // The exit codes as a Markdown table, the README's own: the one source --help's list is printed from.
+    static std::string ExitRows();
     // The data folder exists or is made, is a folder and takes a new file; else `problem` says which.
     static bool PrepareDataFolder(const std::string& folder, std::string& problem);
     // The samples folder is a readable folder holding the client's Resources and bundle folders.

@@ -172,18 +172,14 @@ int main(int argc, char** argv) {
                               "--export: " + exportFile + " cannot be written (" + failure.what() + ")");
         }
     }
-    if (!nclient_app::RunOptions::PrepareDataFolder(data, problem) ||
-        !nclient_app::RunOptions::CheckSamplesFolder(samples, problem)) {
-        return StandinEnd(StandinExit::UnusableFolder, problem);
-    }
-    eng::FolderLock lock;
-    if (!nclient_app::RunOptions::LockDataFolder(data, lock, problem)) {
+    if (!nclient_app::RunOptions::CheckSamplesFolder(samples, problem)) {
         return StandinEnd(StandinExit::UnusableFolder, problem);
     }
     // Before the stand-ins read their name rule, as nclient does for its built-in ones.
     nclient_app::RunOptions::UseSamplesTexts(samples);
     testing_gameserver::LocalPeers peers;
     peers.SetGiveClientChatLogon(false);
+    // A refused start account ends the run before the data folder is made or locked: nothing is written.
     if (!startAccount.empty()) {
         std::optional<testing_gameserver::StartAccount> start =
             testing_gameserver::StartAccount::ReadWithSamples(startAccount, samples, problem);
@@ -191,6 +187,13 @@ int main(int argc, char** argv) {
             return StandinEnd(StandinExit::BadOptions, problem);
         }
         peers.SetStartAccount(std::move(*start));
+    }
+    if (!nclient_app::RunOptions::PrepareDataFolder(data, problem)) {
+        return StandinEnd(StandinExit::UnusableFolder, problem);
+    }
+    eng::FolderLock lock;
+    if (!nclient_app::RunOptions::LockDataFolder(data, lock, problem)) {
+        return StandinEnd(StandinExit::UnusableFolder, problem);
     }
     // The stop signals wait for sigwait below: blocked before the servers' threads start, which inherit the
     // mask, so that no thread of theirs takes a signal.

@@ -391,6 +391,34 @@ bool AccountDatabase::PutNextUserNo(std::uint64_t userNo, std::string& error) {
     });
 }
 
+bool AccountDatabase::PutLatestTime(std::int64_t ticks, std::string& error) {
+    return m_Impl->Run(kPutMeta, error, [&](sqlite3_stmt* s) {
+        sqlite3_bind_text(s, 1, "latest_time", -1, SQLITE_STATIC);
+        sqlite3_bind_int64(s, 2, static_cast<sqlite3_int64>(ticks));
+    });
+}
+
+std::optional<std::int64_t> AccountDatabase::LatestTime(const std::string& path) {
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(path, missing)) {
+        return std::nullopt;
+    }
+    sqlite3* db = nullptr;
+    std::optional<std::int64_t> ticks;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, kBusyMilliseconds);
+        sqlite3_stmt* read = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM meta WHERE name = 'latest_time'", -1, &read, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(read) == SQLITE_ROW) {
+            ticks = sqlite3_column_int64(read, 0);
+        }
+        sqlite3_finalize(read);
+    }
+    sqlite3_close(db);
+    return ticks;
+}
+
 bool AccountDatabase::PutVersion(std::uint32_t version, std::string& error) {
     const std::string pragma = "PRAGMA user_version = " + std::to_string(version);
     return m_Impl->Exec(pragma.c_str(), error);

@@ -69,6 +69,12 @@ public:
     bool RemoveAccount(std::uint64_t userNo, std::string& error);
     bool PutShared(std::string_view name, std::string_view text, std::string& error);
     bool PutNextUserNo(std::uint64_t userNo, std::string& error);
+    // The latest server time a commit saved (DateTime ticks), so that a later run with a pinned clock can
+    // start past it and nothing saved goes backwards.
+    bool PutLatestTime(std::int64_t ticks, std::string& error);
+    // The latest server time the database at `path` saved, read without changing it; none when there is no
+    // such database or it holds no time.
+    static std::optional<std::int64_t> LatestTime(const std::string& path);
     // Gives a fresh database its form (inside the transaction that fills it).
     bool PutVersion(std::uint32_t version, std::string& error);
     bool Commit(std::string& error);

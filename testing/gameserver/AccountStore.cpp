@@ -1237,6 +1237,8 @@ bool AccountStore::Commit(const Encoded& encoded, std::string& error, bool begun
     if (encoded.nextUserNo) {
         written = written && m_Database->PutNextUserNo(m_NextUserNo, error);
     }
+    // The time the saved rows were written at: a run with a pinned clock starts past it.
+    written = written && m_Database->PutLatestTime(ServerNow().Ticks(), error);
     if (!written || !m_Database->Commit(error)) {
         m_Database->Rollback();
         pend();

@@ -281,7 +281,19 @@ TEST_F(StandinRunTest, ABadStartAccountFileExitsTwoNamingItsFault) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.LastLine(), "end: exit 2, --start-account " + file.string() +
                                   ": heroes[0].grade: must be a whole number between 1 and 6");
-    EXPECT_FALSE(fs::exists(Data() / "accounts.db")) << "nothing is created";
+    EXPECT_FALSE(fs::exists(Data())) << "nothing is made before the file is accepted";
+    EXPECT_FALSE(fs::exists(m_Root / "standin")) << "nothing is made before the file is accepted";
+    // A key given twice would keep one of its values unseen; a syntax error is placed by line and column.
+    for (const auto& [text, says] : std::vector<std::pair<std::string, std::string>>{
+             {R"({"level": 3, "level": 4})", "level: the key is given twice in one object"},
+             {"{\n  \"level\": 3,\n  \"wealth\" {}\n}", "is not JSON: a syntax error at line 3, column 12"},
+         }) {
+        std::ofstream(file, std::ios::trunc) << text;
+        const ProgramRun refused = Start(launch);
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_EQ(refused.LastLine(), "end: exit 2, --start-account " + file.string() + ": " + says);
+        EXPECT_FALSE(fs::exists(Data()));
+    }
 }
 
 TEST_F(StandinRunTest, APortAnotherStandinHoldsEndsTheSecondWithExitFour) {
