@@ -1622,6 +1622,13 @@ UI_TERMS = {
     "ChapterThursday": "Thursday dungeon",
     "ChapterFriday": "Friday dungeon",
     "ChapterSaturday": "Saturday dungeon",
+    "Label_DailyDungeon_Sunday": "Sunday",
+    "Label_DailyDungeon_Monday": "Monday",
+    "Label_DailyDungeon_Tuesday": "Tuesday",
+    "Label_DailyDungeon_Wednesday": "Wednesday",
+    "Label_DailyDungeon_Thursday": "Thursday",
+    "Label_DailyDungeon_Friday": "Friday",
+    "Label_DailyDungeon_Saturday": "Saturday",
     "Label_School_Empty": "No school tasks yet: new ones come as you play.",
     "Label_SummonPage_EventLimit": "Limited heroes",
     "Label_SummonPage_EventAppointCharm": "Chosen charms",
@@ -1852,6 +1859,11 @@ REWARD_TERMS = {
 
 # The captions of the buttons the client's templates build, by the term their label is named after.
 BUTTON_TERMS = {
+    # The start dialogs' troop toggles.
+    "Label_Troop_1": "Troop 1",
+    "Label_Troop_2": "Troop 2",
+    "Label_Troop_3": "Troop 3",
+    "Label_Troop_4": "Troop 4",
     # The adventure map's own buttons (the caption term of each button's word).
     "Label_ToLobby": "Lobby",
     "Label_WorldMap": "World map",

@@ -370,11 +370,17 @@ def ticket_row():
 
 # ---- daily dungeons and towers ----
 
-# One daily dungeon a weekday (row id 1 is Monday ... 7 Sunday), each at the four difficulties. Stage index =
-# 6100 + weekday (Sunday 0) * 10 + difficulty + 1; its reward row is 7000 + the same offset.
+# One daily dungeon a weekday (row id 1 is Monday ... 7 Sunday), each at the four difficulties. The client
+# reads a daily stage's weekday from its index (the stage name, the enemies' element of the day): four stages
+# a weekday from DailyDungeon.START_STAGE_INDEX, Monday first, so stage = 7001 + Monday-first day * 4 +
+# difficulty (Monday 7001-7004 ... Sunday 7025-7028). Its reward row is 7000 + weekday (Sunday 0) * 10 +
+# difficulty + 1.
 WEEKDAYS = ("Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday")
 DAILY_DIFFICULTIES = ("Easy", "Normal", "Epic", "Hell")
-DAILY_WAVES = {0: ((4511,),), 1: ((4511,), (4512,)), 2: ((4513,), (4514,)), 3: ((4515,), (BOSS,))}
+# Each dungeon's last wave is led by its boss (class 7, the boss class), whom the daily screen shows for the
+# difficulty: the campaign's troops of that shape with their first hero marked.
+DAILY_BOSS_TROOPS = {4521: 4511, 4522: 4512, 4524: 4514, 4526: BOSS}
+DAILY_WAVES = {0: ((4521,),), 1: ((4511,), (4522,)), 2: ((4513,), (4524,)), 3: ((4515,), (4526,))}
 DAILY_NAMES = {"Sunday": "Sun Shrine", "Monday": "Moon Vault", "Tuesday": "Ember Forge", "Wednesday": "Tide Cave",
                "Thursday": "Storm Peak", "Friday": "Grove of Gold", "Saturday": "Stone Hall"}
 # The daily free-entry ticket (item type FreeTicketDailyDungeon) a new account holds a few of.
@@ -399,8 +405,12 @@ def daily_day_of(row_id):
     return WEEKDAYS[row_id % 7]
 
 
+DAILY_START_STAGE = 7001
+DAILY_STAGES = range(DAILY_START_STAGE, DAILY_START_STAGE + 4 * len(WEEKDAYS))
+
+
 def daily_stage_index(day, difficulty):
-    return 6100 + WEEKDAYS.index(day) * 10 + difficulty + 1
+    return DAILY_START_STAGE + (WEEKDAYS.index(day) + 6) % 7 * 4 + difficulty
 
 
 def daily_reward_id(day, difficulty):
@@ -644,6 +654,21 @@ def gate_guard_heroes():
     }
 
 
+# The daily dungeon screen shows each weekday's slot with a fixed hero card's portrait: the dungeons'
+# guardians, hidden heroes of no kind.
+DAILY_GUARDS = {9063: ("Monday", "Earth"), 9003: ("Tuesday", "Fire"), 9013: ("Wednesday", "Water"),
+                9043: ("Thursday", "Light"), 9023: ("Friday", "Wind"), 9053: ("Saturday", "Dark"),
+                9073: ("Sunday", "Light")}
+
+
+def daily_guard_heroes():
+    common = dict(prefix="DailyGuard", klass="C", grade=1, ability=GATE_GUARD_ABILITY, active="0", ultimate=0,
+                  leader=0, critical=0, show="false", kind=0, job="Warrior", country="Hestia", model=1,
+                  base="2001")
+    return {index: dict(common, name=day, attribute=attribute, group=index)
+            for index, (day, attribute) in DAILY_GUARDS.items()}
+
+
 GATE_GUARD_NAMES = {"Warden": ("Gate Warden", "Guard of the front line"),
                     "Bowman": ("Gate Bowman", "Guard of the back line")}
 
@@ -740,10 +765,11 @@ STONE_GOLEM_ABILITY = 7
 # group is that hero's own id, one hero per grade (a tool evolved e times fights as the hero of grade e + 1).
 # They are no collectible heroes (no kind, not shown): the books, the hero lists and a compose's draw leave
 # them out.
+# The families stand at 9101 and 9111: the daily dungeon screen's fixed portrait ids take 9003 and 9013.
 DEFENCE_TOOL_FAMILIES = {
-    9001: dict(name="Ballista", job="Warrior", klass="B", country="Akain", attribute="Fire", model=1, ability=1,
+    9101: dict(name="Ballista", job="Warrior", klass="B", country="Akain", attribute="Fire", model=1, ability=1,
                base="2001", active="2002", ultimate=0, leader=0, critical=0),
-    9011: dict(name="SpikeWall", job="Warrior", klass="B", country="Akain", attribute="Earth", model=1, ability=1,
+    9111: dict(name="SpikeWall", job="Warrior", klass="B", country="Akain", attribute="Earth", model=1, ability=1,
                base="2001", active="0", ultimate=0, leader=0, critical=0),
 }
 DEFENCE_TOOL_GRADES = 6
@@ -935,6 +961,12 @@ def campaign_terms():
             terms[f"{key}_Title"] = f"Defence tool, grade {grade}"
             terms[f"{key}_Desc"] = f"{name}: it stands behind a troop's heroes when the base is invaded."
             terms[f"{key}_Acquire"] = "Every base owns one."
+    for day, _ in DAILY_GUARDS.values():
+        name = f"Keeper of the {DAILY_NAMES[day]}"
+        terms[f"DailyGuard_{day}_Name"] = name
+        terms[f"DailyGuard_{day}_Title"] = f"Guardian of {day}'s dungeon"
+        terms[f"DailyGuard_{day}_Desc"] = f"{name}: it keeps {day}'s daily dungeon."
+        terms[f"DailyGuard_{day}_Acquire"] = "It cannot be recruited."
     for key, (name, title) in GATE_GUARD_NAMES.items():
         terms[f"GateGuard_{key}_Name"] = name
         terms[f"GateGuard_{key}_Title"] = title
@@ -967,7 +999,7 @@ def campaign_terms():
 
 LANGUAGES = ("ko", "en", "ja", "zh-CN", "zh-TW")
 # The term keys the campaign owns: a term of these families that it no longer writes is dropped.
-TERM_PREFIXES = ("Hero_", "Monster_", "DefenceTool_", "GateGuard_", "SKILL_", "Item_", "World_Name_", "Chapter_Name_",
+TERM_PREFIXES = ("Hero_", "Monster_", "DefenceTool_", "GateGuard_", "DailyGuard_", "SKILL_", "Item_", "World_Name_", "Chapter_Name_",
                  "Label_Chapter_", "Label_Difficulty_", "Message_EpicDungeon", "DailyDungeon_Name_")
 
 
@@ -1147,6 +1179,8 @@ def main():
                                                    and k % 1000 <= SLOTS)), in_place=False),
         replace_rows(os.path.join(xml, "Troop.xml"), "Troop", "id",
                      {**{index: troop_row(index, cards) for index, cards in TROOPS.items()},
+                      **{index: troop_row(index, TROOPS[shape], classes="7,0,0,0,0")
+                         for index, shape in DAILY_BOSS_TROOPS.items()},
                       GOLEM_TROOP: troop_row(GOLEM_TROOP, GOLEM_TROOP_CARDS, "FormationType_14", "0,0,7,0,0"),
                       CAPTAIN_TROOP: troop_row(CAPTAIN_TROOP, CAPTAIN_TROOP_CARDS),
                       **{index: troop_row(index, cards) for index, cards in STARTUP_TROOPS.items()}},
@@ -1158,7 +1192,9 @@ def main():
                                                              or ROAD_TRIAL_REWARD <= k < ROAD_TRIAL_REWARD + ROAD_TRIAL_GATES)
                      and k not in reward_keys),
         replace_rows(stage_path, "Stage", "id", mode_stages,
-                     owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 5100 <= k < 5300
+                     # 6101-6164: the daily stages' former numbers, dropped where they still stand.
+                     owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or k in DAILY_STAGES
+                                                             or 5100 <= k < 5300
                                                              or (EPIC_DUNGEON_BEGIN < k < EPIC_DUNGEON_BEGIN + 1000
                                                                  and k not in HAND_DUNGEON_STAGES)
                                                              or STORY_OFFSET < k < STORY_OFFSET + 1000
@@ -1174,7 +1210,10 @@ def main():
         replace_rows(os.path.join(xml, "Card.xml"), "CardData", "id",
                      {index: hero_row(index, hero)
                       for index, hero in {**NEW_HEROES, **SPARE_HEROES, **NEW_MONSTERS,
-                                          **defence_tool_heroes(), **gate_guard_heroes()}.items()}),
+                                          **defence_tool_heroes(), **gate_guard_heroes(),
+                                          **daily_guard_heroes()}.items()},
+                     # 9001-9016: the defence tools' former numbers, dropped where they still stand.
+                     owned=lambda k: isinstance(k, int) and 9001 <= k <= 9016),
         replace_rows(os.path.join(xml, "Ability.xml"), "AbilityData", "id",
                      {STONE_GOLEM_ABILITY: ability_row(STONE_GOLEM_ABILITY, GOLEM_HP, 30, 1),
                       GATE_GUARD_ABILITY: ability_row(GATE_GUARD_ABILITY, GATE_GUARD_HP, 5, 12)}),

@@ -363,11 +363,12 @@ TEST_F(HeroSampleTest, GroupsJobsEmotionsAndDraws) {
         drawn.insert(m_Data->GetRandCardData()->m_CardIndex);
     }
     // Every row of the pack, the wave monsters (the grunts' captain among them), the growth and grade screens'
-    // spare heroes, the invasion's defence tools and the castle gates' guards too.
+    // spare heroes, the invasion's defence tools, the castle gates' guards and the daily dungeons' guardians too.
     EXPECT_EQ(drawn, (std::set<int>{83, 103, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1011, 1101, 1102, 1103,
                                     1104, 1105, 1106, 1201, 1202, 1203, 1204, 1205, 1206, 1211, 1212, 1221,
                                     1222, 1223, 1224, 1231, 1232, 1284, 1285, 1286, 1293, 1296,
-                                    9001, 9002, 9003, 9004, 9005, 9006, 9011, 9012, 9013, 9014, 9015, 9016}));
+                                    9003, 9013, 9023, 9043, 9053, 9063, 9073,
+                                    9101, 9102, 9103, 9104, 9105, 9106, 9111, 9112, 9113, 9114, 9115, 9116}));
 }
 
 // ---- broken data ----
