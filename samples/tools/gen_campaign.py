@@ -514,10 +514,11 @@ def story_reward_row(slot):
             "  </RewardData>")
 
 
-def story_row():
-    """The story of the first story stage, keyed by that stage's index."""
-    return (f"  <Story>\n    <id>{STORY_OFFSET + 1}</id>\n    <subject>Story_Subject_0001</subject>\n"
-            "    <story>Story_Text_0001</story>\n    <storySprite>story_01</storySprite>\n"
+def story_row(slot):
+    """The story of a story stage, keyed by that stage's index: every stage of the chapter has one, so that its
+    selector on the story map answers by the map's own rule (only the first may be entered yet)."""
+    return (f"  <Story>\n    <id>{STORY_OFFSET + slot}</id>\n    <subject>Story_Subject_{slot:04d}</subject>\n"
+            f"    <story>Story_Text_{slot:04d}</story>\n    <storySprite>story_01</storySprite>\n"
             f"    <needAdv>{STORY_NEED_ADV}</needAdv>\n"
             f"    <lockHeros>{','.join(map(str, STORY_LOCK_HEROES))}</lockHeros>\n"
             f"    <needHeros>{','.join(map(str, STORY_NEED_HEROES))}</needHeros>\n"
@@ -1108,7 +1109,8 @@ def main():
                      {**{w: world_row(w) for w in range(1, WORLDS + 1)}, STORY_WORLD: world_row(STORY_WORLD)}),
         replace_rows(os.path.join(xml, "Chapter.xml"), "Chapter", "id",
                      {**{c: chapter_row(c) for c in CHAPTERS}, STORY_CHAPTER_ROW: story_chapter_row()}),
-        replace_rows(os.path.join(xml, "Story.xml"), "Story", "id", {STORY_OFFSET + 1: story_row()},
+        replace_rows(os.path.join(xml, "Story.xml"), "Story", "id",
+                     {STORY_OFFSET + slot: story_row(slot) for slot in range(1, STORY_STAGES + 1)},
                      owned=lambda k: True),
         # The campaign owns the stage numbers 1 to the last and the rows left under the old numbering
         # (chapter * 100000 + (difficulty + 1) * 1000 + slot); the content locks' rows of mode None that stood

@@ -44,6 +44,7 @@ PlayWalk::PlayWalk(Goal goal, std::string nickname, bool freeName, const BattleW
               [freeName] {
                   LoginWalk::Options options;
                   options.freeName = freeName;
+                  options.claimAttendance = true;
                   return options;
               }()),
       m_Heroes(m_Report, Fill()),
