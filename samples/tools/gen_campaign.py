@@ -642,7 +642,7 @@ NEW_HEROES = {
     # Liora, the healer: magic bolt, holy light over the team, water orb, tanker's leader strike.
     HEALER_HERO: dict(name="Liora", job="Mage", klass="A", country="Tanatos", attribute="Light", grade=4,
                       model=2, ability=2, group=6, base="2004", active="2006", ultimate=2005, leader=2007,
-                      critical=0),
+                      critical=0, promote=1246),
     # Brann, the front guard a chapter 1 boss can bring: strike, splash, fire burst, critical shield.
     DROP_HERO: dict(name="Brann", job="Warrior", klass="B", country="Akain", attribute="Earth", grade=3,
                     model=1, ability=1, group=7, base="2001", active="2002,2003", ultimate=2005, leader=2007,
@@ -708,10 +708,11 @@ SPARE_HEROES = {
 # The campaign's troop (the start three, then Sela and Pip, the spares the play puts in slots 4 and 5) reaches
 # the level cap of its grades long before the campaign ends: a hero at the cap loses the experience a clear
 # pays. Promotion lifts it: a hero of the next grade needs more experience a level, so the promoted hero
-# climbs again. Pip promotes three times (grade 1 to 4: grade 2's curve is barely above grade 1's), Aren
-# once (to 1011) and Sela once; each promotion takes a Core of the owner's grade (the Super ones serve every
-# element) and enhance step 5, which one enhance spirit of the owner's grade gives at once (its enhanceAmp of
-# 5 makes it worth five steps). The campaign pays them on first clears (`GROWTH_REWARDS`).
+# climbs again. Pip promotes five times (grade 1 to 6: grade 2's curve is barely above grade 1's), Aren
+# three times (to 1011, 1245, 1271), Sela three times, Liora twice and Kaya once, to grade 6 all. Each
+# promotion takes a Core of the owner's grade (the Super ones serve every element) and enhance step 5, which
+# one enhance spirit of the owner's grade gives at once (its enhanceAmp of 5 makes it worth five steps). The
+# campaign pays them on first clears (`GROWTH_REWARDS`).
 GROWTH_HEROES = {
     1241: dict(name="PipSworn", job="Warrior", klass="C", country="Akain", attribute="Earth", grade=2, model=1,
                ability=1, group=21, base="2001", active="2002", ultimate=2005, leader=0, critical=0,
@@ -720,9 +721,33 @@ GROWTH_HEROES = {
                ability=1, group=21, base="2001", active="2002", ultimate=2005, leader=0, critical=0,
                promote=1243),
     1243: dict(name="PipWarden", job="Warrior", klass="A", country="Akain", attribute="Earth", grade=4, model=1,
-               ability=1, group=21, base="2001", active="2002", ultimate=2005, leader=0, critical=0),
+               ability=1, group=21, base="2001", active="2002", ultimate=2005, leader=0, critical=0,
+               promote=1247),
     1244: dict(name="SelaAwakened", job="Mage", klass="A", country="Tanatos", attribute="Water", grade=4,
+               model=2, ability=2, group=5, base="2001", active="2003", ultimate=2005, leader=0, critical=2008,
+               promote=1248),
+    1245: dict(name="ArenExalted", job="Warrior", klass="S", country="Akain", attribute="Fire", grade=5, model=1,
+               ability=1, group=1, base="2001", active="2002,2003", ultimate=2005, leader=2007, critical=2008,
+               promote=1271),
+    1246: dict(name="LioraExalted", job="Mage", klass="S", country="Tanatos", attribute="Light", grade=5,
+               model=2, ability=2, group=6, base="2004", active="2006", ultimate=2005, leader=2007, critical=0,
+               promote=1272),
+    1247: dict(name="PipExalted", job="Warrior", klass="S", country="Akain", attribute="Earth", grade=5, model=1,
+               ability=1, group=21, base="2001", active="2002", ultimate=2005, leader=0, critical=0,
+               promote=1273),
+    1248: dict(name="SelaExalted", job="Mage", klass="S", country="Tanatos", attribute="Water", grade=5,
+               model=2, ability=2, group=5, base="2001", active="2003", ultimate=2005, leader=0, critical=2008,
+               promote=1274),
+    1271: dict(name="ArenSupreme", job="Warrior", klass="S", country="Akain", attribute="Fire", grade=6, model=1,
+               ability=1, group=1, base="2001", active="2002,2003", ultimate=2005, leader=2007, critical=2008),
+    1272: dict(name="LioraSupreme", job="Mage", klass="S", country="Tanatos", attribute="Light", grade=6,
+               model=2, ability=2, group=6, base="2004", active="2006", ultimate=2005, leader=2007, critical=0),
+    1273: dict(name="PipSupreme", job="Warrior", klass="S", country="Akain", attribute="Earth", grade=6, model=1,
+               ability=1, group=21, base="2001", active="2002", ultimate=2005, leader=0, critical=0),
+    1274: dict(name="SelaSupreme", job="Mage", klass="S", country="Tanatos", attribute="Water", grade=6,
                model=2, ability=2, group=5, base="2001", active="2003", ultimate=2005, leader=0, critical=2008),
+    1275: dict(name="KayaSupreme", job="Hunter", klass="S", country="Urk", attribute="Wind", grade=6, model=3,
+               ability=3, group=3, base="2001,2002", active="2003", ultimate=2006, leader=0, critical=2008),
     1251: dict(name="CoreSuper1", job="Core", klass="C", country="Akain", attribute="Super", grade=1, model=1,
                ability=1, group=2145, base="2001", active="0", ultimate=0, leader=0, critical=0),
     1252: dict(name="CoreSuper2", job="Core", klass="C", country="Akain", attribute="Super", grade=2, model=1,
@@ -736,19 +761,38 @@ GROWTH_HEROES = {
     1263: dict(name="GrowthSpirit3", job="Warrior", klass="B", country="Akain", attribute="Light", grade=3,
                model=1, ability=1, group=2153, base="2001", active="0", ultimate=0, leader=0, critical=0,
                enhance_amp="5.0"),
+    1255: dict(name="CoreSuper5", job="Core", klass="A", country="Akain", attribute="Super", grade=5, model=1,
+               ability=1, group=2147, base="2001", active="0", ultimate=0, leader=0, critical=0),
+    1265: dict(name="GrowthSpirit5", job="Warrior", klass="S", country="Akain", attribute="Light", grade=5,
+               model=1, ability=1, group=2155, base="2001", active="0", ultimate=0, leader=0, critical=0,
+               enhance_amp="5.0"),
+    1264: dict(name="GrowthSpirit4", job="Warrior", klass="A", country="Akain", attribute="Light", grade=4,
+               model=1, ability=1, group=2154, base="2001", active="0", ultimate=0, leader=0, critical=0,
+               enhance_amp="5.0"),
 }
 GROWTH_NAMES = {"PipSworn": ("Pip", "Sworn Squire"), "PipBlade": ("Pip", "Blade of the Vale"),
                 "PipWarden": ("Pip", "Warden of the Vale"), "SelaAwakened": ("Sela", "Ember Archsage"),
                 "CoreSuper1": ("Aether Spark", "Promotion Core"), "CoreSuper2": ("Aether Shard", "Promotion Core"),
                 "GrowthSpirit1": ("Spark of Growth", "Enhance Material"),
                 "GrowthSpirit2": ("Flame of Growth", "Enhance Material"),
-                "GrowthSpirit3": ("Blaze of Growth", "Enhance Material")}
+                "GrowthSpirit3": ("Blaze of Growth", "Enhance Material"),
+                "GrowthSpirit4": ("Star of Growth", "Enhance Material"),
+                "ArenExalted": ("Aren", "Lord of the Vale"), "LioraExalted": ("Liora", "Light of the Dawn"),
+                "PipExalted": ("Pip", "Champion of the Vale"), "SelaExalted": ("Sela", "Flame of the Deep"),
+                "ArenSupreme": ("Aren", "King of the Vale"), "LioraSupreme": ("Liora", "Sun of the Dawn"),
+                "PipSupreme": ("Pip", "Legend of the Vale"), "SelaSupreme": ("Sela", "Heart of the Deep"),
+                "KayaSupreme": ("Kaya", "Wind of the Wood"), "CoreSuper5": ("Aether Heart", "Promotion Core"),
+                "GrowthSpirit5": ("Sun of Growth", "Enhance Material")}
 # The growth materials each first clear pays, by stage (chapter, difficulty, slot): hero and count. Chapter 2's
 # boss pays Pip's first two promotions, chapter 3's the three grade-3 ones (Pip's third, Aren's, Sela's),
-# before world 1's Normal stages bring them to the cap.
+# before world 1's Normal stages bring them to the cap; chapter 5's the four grade-4 ones (Aren, Liora, Sela
+# and Pip to grade 5), before world 2's Normal stages; chapter 8's the five grade-5 ones (the whole troop to
+# grade 6, whose cap holds what the rest of the campaign pays), before world 3's Normal stages.
 GROWTH_REWARDS = {
     (2, EASY, SLOTS): ((1261, 1), (1251, 1), (1262, 1), (1252, 1)),
     (3, EASY, SLOTS): ((1263, 3), (1224, 3)),
+    (5, EASY, SLOTS): ((1264, 4), (1222, 4)),
+    (8, EASY, SLOTS): ((1265, 5), (1255, 5)),
 }
 # Each material hero is drawn from a chance table of its own (7011 + n) with its data row (7111 + n).
 GROWTH_CHANCE_BEGIN, GROWTH_CHANCE_DATA_BEGIN = 7011, 7111
