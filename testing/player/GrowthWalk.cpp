@@ -22,7 +22,8 @@ namespace testing_player {
 
 namespace {
 
-constexpr const char* kDetailMenu = "UI Root/UI Camera/NSceneHeroV3RootGui/DetailMenu/NHeroDetailMenuGui/FrameGrow/";
+constexpr const char* kDetailMenu =
+    "UI Root/UI Camera/NSceneHeroV3RootGui/DetailMenu/NHeroDetailMenuGui/FrameGrow/";
 
 bool InTroop1(const NCardInstance& hero) {
     return hero.GetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1) != 0;
@@ -31,9 +32,8 @@ bool InTroop1(const NCardInstance& hero) {
 // A material may be any held hero that stands in no troop, is not locked and is no mercenary.
 bool FreeMaterial(const NCardInstance& hero) {
     const auto& troops = hero.BaseInfo().card_troop_info;
-    const bool placed = troops && std::ranges::any_of(*troops, [](const NetCardTroopInfo& at) {
-                            return at.troop_slot != 0;
-                        });
+    const bool placed =
+        troops && std::ranges::any_of(*troops, [](const NetCardTroopInfo& at) { return at.troop_slot != 0; });
     return !placed && !hero.IsLock() && hero.BaseInfo().is_mercenary == 0 && hero.CardData();
 }
 
@@ -78,17 +78,19 @@ std::optional<GrowthWalk::Plan> GrowthWalk::Next() {
         }
         std::int64_t gold = NDataManager::GetPriceHeroPromoteGold(grade);
         const auto ownerGrade = static_cast<std::uint16_t>(grade);
-        const std::uint32_t need = NCardData::Enhance2EnhancePoint(ownerGrade, Enhance::MAX_CARD_ENHANCE_LEVEL);
+        const std::uint32_t need =
+            NCardData::Enhance2EnhancePoint(ownerGrade, Enhance::MAX_CARD_ENHANCE_LEVEL);
         if (owner->EnhancePoint() < need) {
             // The material worth the steps it lacks on its own that gives the fewest points.
             std::uint32_t best = 0;
             for (const std::shared_ptr<NCardInstance>& hero : held) {
                 const NCardData* material = hero->CardData().get();
-                if (hero == owner || hero == plan.core || !FreeMaterial(*hero) || material->m_EnhanceAmp <= 1.0f) {
+                if (hero == owner || hero == plan.core || !FreeMaterial(*hero) ||
+                    material->m_EnhanceAmp <= 1.0f) {
                     continue;
                 }
-                const std::uint32_t points =
-                    NCardData::EnhancePoint(static_cast<std::uint16_t>(GradeOf(*hero)), material->m_EnhanceAmp);
+                const std::uint32_t points = NCardData::EnhancePoint(
+                    static_cast<std::uint16_t>(GradeOf(*hero)), material->m_EnhanceAmp);
                 if (owner->EnhancePoint() + points >= need && (!plan.enhance || points < best)) {
                     plan.enhance = hero;
                     best = points;
@@ -166,7 +168,8 @@ void GrowthWalk::SeekOwner() {
     if (detail && shown && shown->CardSeq() == owner.CardSeq()) {
         if (m_Plan->enhance) {
             Step("enhance " + NameOf(owner) + " with " + NameOf(*m_Plan->enhance));
-            Play({"tap \"" + std::string(kDetailMenu) + "Btn_Enhance\"", "wait scene sceneEnhance", "wait 2s"});
+            Play({"tap \"" + std::string(kDetailMenu) + "Btn_Enhance\"", "wait scene sceneEnhance",
+                  "wait 2s"});
             m_Leg = Leg::Enhance;
         } else {
             Step("promote " + NameOf(owner) + " with " + NameOf(*m_Plan->core));
@@ -186,7 +189,8 @@ void GrowthWalk::SeekOwner() {
         const std::string ownerGuid = std::to_string(owner.CardSeq());
         std::string at = shown ? std::to_string(shown->CardSeq()) : std::string();
         bool after = false;
-        for (std::size_t n = 0, held = HeroWalk::HeldHeroes().size(); n < held && !at.empty() && !after; ++n) {
+        for (std::size_t n = 0, held = HeroWalk::HeldHeroes().size(); n < held && !at.empty() && !after;
+             ++n) {
             at = NCardTroopInven::FindNextSortCard(at);
             after = at == ownerGuid;
         }
@@ -216,7 +220,8 @@ void GrowthWalk::PickEnhanceMaterial() {
     m_Leg = Leg::Enhanced;
 }
 
-// The material is picked: a question it raised (a material of a high grade) is answered yes, then the enhance.
+// The material is picked: a question it raised (a material of a high grade) is answered yes, then the
+// enhance.
 void GrowthWalk::Enhance() {
     for (const DialogView& open : CommandPlayer::OpenDialogs()) {
         if (open.name == "NPanelMessageBoxYesNo") {

@@ -189,20 +189,27 @@ void LoginWalk::OnFrame() {
     };
     const eng::SceneObject* check = eng::World::Get().Find("NAttendanceDlgPrefab/Btn_Check");
     const eng::GuiButton* checkButton = check ? check->GetComponent<eng::GuiButton>() : nullptr;
-    const bool claim = m_Options.claimAttendance && CommandPlayer::IsUp(check) && checkButton &&
-                       checkButton->IsEnabled();
+    const bool claim =
+        m_Options.claimAttendance && CommandPlayer::IsUp(check) && checkButton && checkButton->IsEnabled();
     // The store review question, when the lobby asks it, stands over the boards and holds every touch until
     // it is answered: the walk answers it "Later", as a player in a hurry would.
     const Board boards[] = {
-        {&LoginWalk::ReviewQuestionOpen, &m_ReviewAnswered, "the store review question: later",
+        {&LoginWalk::ReviewQuestionOpen,
+         &m_ReviewAnswered,
+         "the store review question: later",
          {"tap NPanelMessageBoxReView/Btn_Later"}},
-        claim ? Board{&LoginWalk::AttendanceBoardOpen, &m_BoardClosed,
+        claim ? Board{&LoginWalk::AttendanceBoardOpen,
+                      &m_BoardClosed,
                       "the attendance board shown at login: today's reward taken, closed",
                       {"tap NAttendanceDlgPrefab/Btn_Check", "wait 1s", "tap NAttendanceDlgPrefab/Btn_Close"}}
-              : Board{&LoginWalk::AttendanceBoardOpen, &m_BoardClosed, "the attendance board shown at login: closed",
+              : Board{&LoginWalk::AttendanceBoardOpen,
+                      &m_BoardClosed,
+                      "the attendance board shown at login: closed",
                       {"tap NAttendanceDlgPrefab/Btn_Close"}},
-        {&LoginWalk::EventAttendanceBoardOpen, &m_EventBoardClosed,
-         "the event attendance board shown at login: closed", {"tap NEventAttendanceDlgPrefab/Btn_Close"}},
+        {&LoginWalk::EventAttendanceBoardOpen,
+         &m_EventBoardClosed,
+         "the event attendance board shown at login: closed",
+         {"tap NEventAttendanceDlgPrefab/Btn_Close"}},
     };
     // A tutorial over the lobby (an account that has cleared none, --fresh-tutorials) takes every touch
     // meant for the lobby: the walk skips it by its skip button and the question's skip, which clears the

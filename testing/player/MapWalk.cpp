@@ -251,7 +251,8 @@ std::optional<MapWalk::Popup> MapWalk::LobbyPopup() {
         const eng::SceneObject* close = eng::World::Get().Find(std::string(name) + "/Btn_Close");
         if (std::ranges::any_of(open, [name](const DialogView& view) { return view.name == name; }) &&
             CommandPlayer::IsUp(close)) {
-            return Popup{std::string(what) + " over the lobby: closed", "tap " + std::string(name) + "/Btn_Close"};
+            return Popup{std::string(what) + " over the lobby: closed",
+                         "tap " + std::string(name) + "/Btn_Close"};
         }
     }
     return std::nullopt;

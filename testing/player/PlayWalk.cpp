@@ -1,11 +1,11 @@
 #include "testing/player/PlayWalk.h"
 
+#include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/results/NGameRewardDirectGui.h"
 #include "client/battle/screen/results/NPanelRewardGui.h"
-#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
@@ -546,7 +546,8 @@ bool PlayWalk::CloseNoticeBox() {
         for (const char* button : {"Btn_Ok", "Btn_OK", "Btn_Close"}) {
             const eng::SceneObject* ok = eng::World::Get().Find(open.name + "/" + button);
             if (CommandPlayer::IsUp(ok)) {
-                m_LostExperienceBoxes += open.content == NUtil::Localize("Message_HeroMaxLevelBonusExcess") ? 1 : 0;
+                m_LostExperienceBoxes +=
+                    open.content == NUtil::Localize("Message_HeroMaxLevelBonusExcess") ? 1 : 0;
                 Step("a notice over the result: " + open.Describe() + ": OK");
                 Play(CommandPlayer::TapLine(*ok));
                 Play("wait 0.5s");

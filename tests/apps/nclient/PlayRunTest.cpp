@@ -204,7 +204,8 @@ TEST_F(PlayRunTest, ANewGuestClearsTheWholeCampaignAndThePlainWalkPassesAfterIt)
     const std::vector<std::string> boxes = LinesStarting(run.out, "lost-experience boxes ");
     ASSERT_EQ(boxes.size(), 1u);
     std::smatch counted;
-    ASSERT_TRUE(std::regex_search(boxes[0], counted, std::regex("^lost-experience boxes ([0-9]+), heroes promoted ([0-9]+)$")))
+    ASSERT_TRUE(std::regex_search(boxes[0], counted,
+                                  std::regex("^lost-experience boxes ([0-9]+), heroes promoted ([0-9]+)$")))
         << boxes[0];
     EXPECT_LT(std::stoi(counted[1]), 10) << boxes[0];
     EXPECT_GT(std::stoi(counted[2]), 0) << boxes[0];
