@@ -2213,6 +2213,8 @@ TABLE_WORDED = {
     "Raid_Target_0002": "Survive the raid", "Raid_TargetDesc_0002": "Keep your heroes standing to the end.",
     "SpecialBook_Title_Kind1": "Legends", "SpecialBook_Title_Kind3": "Rare finds",
     "Story_Subject_0001": "A journey begins", "Story_Text_0001": "The road out of the vale is long.",
+    "Story_Subject_0002": "The ashen road", "Story_Text_0002": "Smoke hangs over the pass ahead.",
+    "Story_Subject_0003": "The frozen gate", "Story_Text_0003": "Beyond the ice the old keep waits.",
     "Successor_Aren_Title": "Heir of the Vale",
     "Summon_Title_Normal": "Summon", "Summon_Title_Pickup": "Featured summon",
     "Tower_Name_0001": "Dragon tower", "Tower_Name_0002": "Upper dragon tower",

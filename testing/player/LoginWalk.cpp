@@ -18,6 +18,8 @@
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiToggle.h"
 #include "testing/player/RequestWatch.h"
 #include "testing/player/ShippedLoader.h"
@@ -201,17 +203,31 @@ void LoginWalk::OnFrame() {
         bool (*open)();
         bool* closed;
         const char* step;
-        const char* close;
+        std::vector<const char*> close;
     };
+    const eng::SceneObject* check = eng::World::Get().Find("NAttendanceDlgPrefab/Btn_Check");
+    const eng::GuiButton* checkButton = check ? check->GetComponent<eng::GuiButton>() : nullptr;
+    const bool claim =
+        m_Options.claimAttendance && CommandPlayer::IsUp(check) && checkButton && checkButton->IsEnabled();
     // The store review question, when the lobby asks it, stands over the boards and holds every touch until
     // it is answered: the walk answers it "Later", as a player in a hurry would.
     const Board boards[] = {
-        {&LoginWalk::ReviewQuestionOpen, &m_ReviewAnswered, "the store review question: later",
-         "tap NPanelMessageBoxReView/Btn_Later"},
-        {&LoginWalk::AttendanceBoardOpen, &m_BoardClosed, "the attendance board shown at login: closed",
-         "tap NAttendanceDlgPrefab/Btn_Close"},
-        {&LoginWalk::EventAttendanceBoardOpen, &m_EventBoardClosed,
-         "the event attendance board shown at login: closed", "tap NEventAttendanceDlgPrefab/Btn_Close"},
+        {&LoginWalk::ReviewQuestionOpen,
+         &m_ReviewAnswered,
+         "the store review question: later",
+         {"tap NPanelMessageBoxReView/Btn_Later"}},
+        claim ? Board{&LoginWalk::AttendanceBoardOpen,
+                      &m_BoardClosed,
+                      "the attendance board shown at login: today's reward taken, closed",
+                      {"tap NAttendanceDlgPrefab/Btn_Check", "wait 1s", "tap NAttendanceDlgPrefab/Btn_Close"}}
+              : Board{&LoginWalk::AttendanceBoardOpen,
+                      &m_BoardClosed,
+                      "the attendance board shown at login: closed",
+                      {"tap NAttendanceDlgPrefab/Btn_Close"}},
+        {&LoginWalk::EventAttendanceBoardOpen,
+         &m_EventBoardClosed,
+         "the event attendance board shown at login: closed",
+         {"tap NEventAttendanceDlgPrefab/Btn_Close"}},
     };
     // A tutorial over the lobby (an account that has cleared none, --fresh-tutorials) takes every touch
     // meant for the lobby: the walk skips it by its skip button and the question's skip, which clears the
@@ -236,7 +252,9 @@ void LoginWalk::OnFrame() {
             m_IdleFrames = 0;
             m_IdleSeconds = 0.0;
             Step(board.step);
-            Play({board.close, "wait 1s"});
+            std::vector<const char*> commands = board.close;
+            commands.push_back("wait 1s");
+            Play(commands);
         }
     }
     if (Done() || Stuck()) {

@@ -39,6 +39,10 @@ public:
         // taken is passed over for the next free one ("Nova2", "Nova3", ...), so that many clients walk
         // against one stand-in.
         bool freeName = false;
+        // The daily attendance board shown at login takes today's reward before it is closed, as a player
+        // who plays on does, so that the lobby does not show it again until the day turns (the campaign's
+        // play); the plain walk closes it as it stands, leaving the claim to a script.
+        bool claimAttendance = false;
     };
 
     // Names tried before a walk that chooses its nickname gives up.
