@@ -376,22 +376,20 @@ int main(int argc, char** argv) {
             }
             peers->SetStartAccount(std::move(*start));
         }
+        peers->SetSkipTutorials(options.skipTutorials);
         if (!peers->Start(options.samples, (fs::path(options.dataFolder) / "accounts.db").string())) {
             return End(Exit::UnusableFolder, "the stand-in servers: " + peers->Error(), false);
         }
         if (options.seed) {
             peers->Server().SetDrawSeed(*options.seed);
         }
-        if (options.freshTutorials) {
-            peers->Server().SetStartTutorials({});
-        }
     } else {
         if (!options.startAccount.empty()) {
             Step("warning: --start-account " + options.startAccount +
                  " is ignored: the accounts of --server are that server's");
         }
-        if (options.freshTutorials) {
-            Step("warning: --fresh-tutorials is ignored: the accounts of --server are that server's");
+        if (options.skipTutorials) {
+            Step("warning: --skip-tutorials is ignored: the accounts of --server are that server's");
         }
         NSLVSystemManager::sm_ServiceHosts[NSession::SLVServerList::TEST] = {options.server};
         // A server on this machine is a stand-in program (nstandin): the client takes the test values the

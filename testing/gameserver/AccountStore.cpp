@@ -411,8 +411,13 @@ UserTypeCode AccountStore::UserTypeOf(const Account& account) {
                                                                               : UserTypeCode::Normal;
 }
 
-void AccountStore::SetStartTutorials(std::vector<NetTutorialInfo> tutorials) {
-    m_StartTutorials = std::move(tutorials);
+void AccountStore::SetClearedTutorials(std::vector<NetTutorialInfo> tutorials) {
+    m_ClearedTutorials = std::move(tutorials);
+}
+
+std::vector<NetTutorialInfo> AccountStore::StartTutorials() const {
+    const bool past = m_SkipTutorials || (m_StartAccount && m_StartAccount->tutorialsCleared);
+    return past ? m_ClearedTutorials : std::vector<NetTutorialInfo>{};
 }
 
 // Stage rows are numbered in the order of play and a stage is open up to the progress plus one: a player who
@@ -481,7 +486,7 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
     fresh.userInfo = m_StartWealth;
     fresh.heroes = m_StartHeroes;
     fresh.modes.items = m_StartItems;
-    fresh.modes.tutorials = m_StartTutorials;
+    fresh.modes.tutorials = StartTutorials();
     for (const NetPostInfo& post : m_StartPosts) {
         AddPost(fresh, post);
     }
@@ -685,7 +690,7 @@ bool AccountStore::ImportFile(const std::string& json, bool& imported, std::stri
             account.userInfo = m_StartWealth;
             account.heroes = m_StartHeroes;
             account.modes.items = m_StartItems;
-            account.modes.tutorials = m_StartTutorials;
+            account.modes.tutorials = StartTutorials();
         }
     }
     m_NextUserNo = NextPast(m_NextUserNo, contents.accounts, contents.spoiled);

@@ -54,7 +54,8 @@ public:
             "stages",           "heroes",    "items",
             "achievements",     "friends",   "deathTempleSeasonReward",
             "guildWarSchedule", "guildGold", "guild",
-            "letters",          "shieldedRivals", "serverWeekday"};
+            "letters",          "shieldedRivals", "serverWeekday",
+            "tutorialsCleared"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }
@@ -75,11 +76,9 @@ public:
             }
             into.serverWeekday = static_cast<int>(named - std::begin(kDays));
         }
-        if (root.contains("shieldedRivals")) {
-            if (!root["shieldedRivals"].is_boolean()) {
-                return Fail("shieldedRivals", "must be true or false");
-            }
-            into.shieldedRivals = root["shieldedRivals"].get<bool>();
+        if (!Flag(root, "shieldedRivals", into.shieldedRivals) ||
+            !Flag(root, "tutorialsCleared", into.tutorialsCleared)) {
+            return false;
         }
         if (root.contains("deathTempleSeasonReward")) {
             std::uint32_t row = 0;
@@ -135,6 +134,18 @@ private:
     bool Fail(const std::string& path, const std::string& why) {
         m_Error = (path.empty() ? std::string("the file") : path) + ": " + why;
         return false;
+    }
+
+    // A true-or-false key; left as it is when absent.
+    bool Flag(const Json& root, const char* key, bool& into) {
+        if (!root.contains(key)) {
+            return true;
+        }
+        if (!root[key].is_boolean()) {
+            return Fail(key, "must be true or false");
+        }
+        into = root[key].get<bool>();
+        return true;
     }
 
     bool Keys(const Json& object, const std::string& path, const std::set<std::string>& allowed) {

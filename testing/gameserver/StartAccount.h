@@ -59,6 +59,9 @@ struct StartAccount {
     // Every account already kept (the sample rivals) under an invasion shield for a day from the new
     // account's creation, so that an invasion search finds no base.
     bool shieldedRivals = false;
+    // The account stands past the tutorials: it starts with the sample tutorials cleared, as a player who
+    // played them holds them (a new account has cleared none).
+    bool tutorialsCleared = false;
     // The weekday the stand-in's calendar shows today (0 Sunday to 6 Saturday): its clock runs that many
     // days ahead of the machine's, so that a script meets the same daily dungeon whatever the date. It is
     // the stand-in's, not an account's.

@@ -7,20 +7,23 @@
 #include "client/model/items/NItemInven.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/session/NSession.h"
-#include "client/tutorial/NTutorialManagerGui.h"
+#include "testing/player/TutorialWalk.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "testing/player/RequestWatch.h"
 #include "testing/player/ShippedLoader.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace testing_player {
 namespace {
 
 constexpr std::int64_t kSettleFrames = 10;
 constexpr double kSettleSeconds = 0.5;
-constexpr int kMostTutorialSkips = 8;
+// Answers to tutorials over the lobby before the walk counts itself stuck in one (the sample pack's opening
+// chain takes a few dozen).
+constexpr int kMostTutorialAnswers = 400;
 
 }  // namespace
 
@@ -99,12 +102,6 @@ bool LoginWalk::AttendanceBoardOpen() {
     const std::vector<DialogView> dialogs = CommandPlayer::OpenDialogs();
     return std::any_of(dialogs.begin(), dialogs.end(),
                        [](const DialogView& dialog) { return dialog.name == "NAttendanceDlgPrefab"; });
-}
-
-bool LoginWalk::TutorialSkipOffered() {
-    const NTutorialManagerGui* overlay = NTutorialManagerGui::sm_Instance.Get();
-    const eng::SceneObject* skip = overlay ? overlay->m_BtnTutoSkip.Get() : nullptr;
-    return skip && skip->ActiveInHierarchy();
 }
 
 bool LoginWalk::EventAttendanceBoardOpen() {
@@ -195,20 +192,23 @@ void LoginWalk::OnFrame() {
         {&LoginWalk::EventAttendanceBoardOpen, &m_EventBoardClosed,
          "the event attendance board shown at login: closed", "tap NEventAttendanceDlgPrefab/Btn_Close"},
     };
-    // A tutorial over the lobby (an account that has cleared none, --fresh-tutorials) takes every touch
-    // meant for the lobby: the walk skips it by its skip button and the question's skip, which clears the
-    // tutorial's chain, before it closes the boards that open after it; a tutorial that starts later is
-    // skipped the same way (a few at most, so that a skip that changes nothing cannot go on for ever).
-    if (m_Options.skipTutorials && m_Settled && m_Player.Idle() && m_TutorialSkips < kMostTutorialSkips &&
-        (m_Ending == Ending::Registered || m_Ending == Ending::Returning) && TutorialSkipOffered()) {
-        ++m_TutorialSkips;
-        m_Settled = false;
-        m_IdleFrames = 0;
-        m_IdleSeconds = 0.0;
-        Step("the tutorial over the lobby: skipped");
-        Play({"tap \"UI Root/UI Camera/NTutorialManagerGui/BtnTutoSkip\"", "wait 0.5s",
-              "tap \"UI Root/UI Camera/NTutorialManagerGui/Frame/NPanelSkipTutorialDlg/Btn_Skip\"",
-              "wait 1s"});
+    // A tutorial over the lobby (a new account has cleared none) takes every touch meant for the lobby: the
+    // walk plays it through as a player does (its talk, its highlighted buttons, its reward) before it
+    // closes the boards that wait for its end; the walk is not over while one stands.
+    if (m_Player.Idle() && (m_Ending == Ending::Registered || m_Ending == Ending::Returning) &&
+        m_TutorialAnswers < kMostTutorialAnswers) {
+        if (std::optional<TutorialWalk::Answer> answer = TutorialWalk::Asked()) {
+            ++m_TutorialAnswers;
+            m_Settled = false;
+            m_IdleFrames = 0;
+            m_IdleSeconds = 0.0;
+            Step(answer->note);
+            for (const std::string& line : answer->commands) {
+                m_Player.Add(line, ++m_Lines);
+            }
+        } else if (TutorialWalk::Playing()) {
+            m_Settled = false;
+        }
     }
     for (const Board& board : boards) {
         if (m_Settled && m_Player.Idle() && !*board.closed &&

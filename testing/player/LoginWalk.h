@@ -30,9 +30,6 @@ public:
         bool ownTranscript = true;
         // The lobby's screen is dumped at the end.
         bool dumpAtEnd = true;
-        // A tutorial that plays over the lobby is skipped by its skip button, as a player who knows the game
-        // does (the program's own walks); a script's `walk lobby` leaves it to the script.
-        bool skipTutorials = true;
         // The nickname is the walk's to choose (nclient without --nickname): a name the server answers is
         // taken is passed over for the next free one ("Nova2", "Nova3", ...), so that many clients walk
         // against one stand-in.
@@ -74,8 +71,6 @@ public:
     static bool AtLobby();
     // The attendance board the lobby shows at login is open.
     static bool AttendanceBoardOpen();
-    // A tutorial's overlay stands with its skip button.
-    static bool TutorialSkipOffered();
     // The seven-day event's attendance board the lobby shows at login (after the daily one) is open.
     static bool EventAttendanceBoardOpen();
     // The store review question the lobby asks once the campaign reaches its review stages is open.
@@ -141,7 +136,7 @@ private:
     double m_IdleSeconds = 0.0;
     bool m_Settled = false;
     bool m_BoardClosed = false;
-    int m_TutorialSkips = 0;
+    int m_TutorialAnswers = 0;
     bool m_EventBoardClosed = false;
     bool m_ReviewAnswered = false;
     std::string m_LastStep = "the start";

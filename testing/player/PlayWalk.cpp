@@ -111,12 +111,16 @@ int PlayWalk::LastStage(Goal goal, int progress, std::string& clearedLine, std::
 
 bool PlayWalk::Stuck() const {
     return OfLeg([](const auto& walk) { return walk.Stuck(); },
-                 [this] { return !m_StuckAt.empty() || m_Player.Stuck(); });
+                 [this] { return !m_StuckAt.empty() || m_Player.Stuck() || m_Login.Stuck(); });
 }
 
 std::string PlayWalk::StuckAt() const {
     return OfLeg([](const auto& walk) { return std::string(walk.StuckAt()); },
-                 [this] { return m_StuckAt.empty() ? m_Player.StuckAt() : m_StuckAt; });
+                 [this] {
+                     return !m_StuckAt.empty()  ? m_StuckAt
+                            : m_Login.Stuck() ? std::string(m_Login.StuckAt())
+                                              : m_Player.StuckAt();
+                 });
 }
 
 std::string PlayWalk::LastStep() const {
@@ -144,6 +148,10 @@ void PlayWalk::OnFrame() {
     // The login walk keeps telling scenes and dialogs all through the play.
     m_Login.OnFrame();
     if (Done() || Stuck()) {
+        return;
+    }
+    // A tutorial over the screen takes its touches: the login walk plays it through before the play goes on.
+    if (m_Leg != Leg::Login && !m_Login.Done()) {
         return;
     }
     switch (m_Leg) {
