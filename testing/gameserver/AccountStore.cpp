@@ -34,6 +34,7 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <set>
 
 namespace testing_gameserver {
@@ -416,8 +417,19 @@ void AccountStore::SetClearedTutorials(std::vector<NetTutorialInfo> tutorials) {
 }
 
 std::vector<NetTutorialInfo> AccountStore::StartTutorials() const {
-    const bool past = m_SkipTutorials || (m_StartAccount && m_StartAccount->tutorialsCleared);
-    return past ? m_ClearedTutorials : std::vector<NetTutorialInfo>{};
+    if (m_SkipTutorials || (m_StartAccount && m_StartAccount->allTutorialsCleared)) {
+        return m_ClearedTutorials;
+    }
+    std::vector<NetTutorialInfo> cleared;
+    if (m_StartAccount) {
+        // A listed index that is no sample tutorial is passed over.
+        std::copy_if(m_ClearedTutorials.begin(), m_ClearedTutorials.end(), std::back_inserter(cleared),
+                     [this](const NetTutorialInfo& record) {
+                         return std::ranges::find(m_StartAccount->tutorialsCleared, record.TutorialIndex) !=
+                                m_StartAccount->tutorialsCleared.end();
+                     });
+    }
+    return cleared;
 }
 
 // Stage rows are numbered in the order of play and a stage is open up to the progress plus one: a player who

@@ -76,8 +76,7 @@ public:
             }
             into.serverWeekday = static_cast<int>(named - std::begin(kDays));
         }
-        if (!Flag(root, "shieldedRivals", into.shieldedRivals) ||
-            !Flag(root, "tutorialsCleared", into.tutorialsCleared)) {
+        if (!Flag(root, "shieldedRivals", into.shieldedRivals) || !ReadTutorials(root, into)) {
             return false;
         }
         if (root.contains("deathTempleSeasonReward")) {
@@ -134,6 +133,29 @@ private:
     bool Fail(const std::string& path, const std::string& why) {
         m_Error = (path.empty() ? std::string("the file") : path) + ": " + why;
         return false;
+    }
+
+    // "tutorialsCleared": true for every sample tutorial, or a list of tutorial indexes.
+    bool ReadTutorials(const Json& root, StartAccount& into) {
+        if (!root.contains("tutorialsCleared")) {
+            return true;
+        }
+        const Json& cleared = root["tutorialsCleared"];
+        if (cleared.is_boolean()) {
+            into.allTutorialsCleared = cleared.get<bool>();
+            return true;
+        }
+        if (!cleared.is_array()) {
+            return Fail("tutorialsCleared", "must be true, false or a list of tutorial indexes");
+        }
+        for (std::size_t i = 0; i < cleared.size(); ++i) {
+            std::uint32_t index = 0;
+            if (!Whole(cleared[i], "tutorialsCleared[" + std::to_string(i + 1) + "]", 1, 99999, index)) {
+                return false;
+            }
+            into.tutorialsCleared.push_back(index);
+        }
+        return true;
     }
 
     // A true-or-false key; left as it is when absent.
