@@ -10,6 +10,8 @@
 #include "testing/player/TutorialWalk.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "testing/player/AutoBattle.h"
 #include "testing/player/RequestWatch.h"
 #include "testing/player/ShippedLoader.h"
 
@@ -22,8 +24,10 @@ namespace {
 constexpr std::int64_t kSettleFrames = 10;
 constexpr double kSettleSeconds = 0.5;
 // Answers to tutorials over the lobby before the walk counts itself stuck in one (the sample pack's opening
-// chain takes a few dozen).
-constexpr int kMostTutorialAnswers = 400;
+// chain takes a few dozen, the campaign a few for each stage while a lesson stands uncleared).
+constexpr int kMostTutorialAnswers = 4000;
+// Frames a start-up battle runs before the walk switches its auto battle on, so that its openers have played.
+constexpr int kAutoSettle = 30;
 
 }  // namespace
 
@@ -183,20 +187,28 @@ void LoginWalk::OnFrame() {
         const char* close;
     };
     // The store review question, when the lobby asks it, stands over the boards and holds every touch until
-    // it is answered: the walk answers it "Later", as a player in a hurry would.
+    // it is answered: the walk answers it "Later", as a player in a hurry would, each time it is asked (a
+    // later review stage asks again, with a close in place of "Later").
+    if (m_ReviewAnswered && m_Player.Idle() && !ReviewQuestionOpen()) {
+        m_ReviewAnswered = false;
+    }
+    const bool laterOffered =
+        CommandPlayer::IsUp(eng::World::Get().Find("UI Root/UI Camera Popup/NPanelMessageBoxReView/Btn_Later"));
     const Board boards[] = {
-        {&LoginWalk::ReviewQuestionOpen, &m_ReviewAnswered, "the store review question: later",
-         "tap NPanelMessageBoxReView/Btn_Later"},
+        {&LoginWalk::ReviewQuestionOpen, &m_ReviewAnswered,
+         laterOffered ? "the store review question: later" : "the store review question: closed",
+         laterOffered ? "tap NPanelMessageBoxReView/Btn_Later" : "tap NPanelMessageBoxReView/Btn_FinalClose"},
         {&LoginWalk::AttendanceBoardOpen, &m_BoardClosed, "the attendance board shown at login: closed",
          "tap NAttendanceDlgPrefab/Btn_Close"},
         {&LoginWalk::EventAttendanceBoardOpen, &m_EventBoardClosed,
          "the event attendance board shown at login: closed", "tap NEventAttendanceDlgPrefab/Btn_Close"},
     };
-    // A tutorial over the lobby (a new account has cleared none) takes every touch meant for the lobby: the
-    // walk plays it through as a player does (its talk, its highlighted buttons, its reward) before it
-    // closes the boards that wait for its end; the walk is not over while one stands.
-    if (m_Player.Idle() && (m_Ending == Ending::Registered || m_Ending == Ending::Returning) &&
-        m_TutorialAnswers < kMostTutorialAnswers) {
+    // A tutorial (a new account has cleared none) takes every touch meant for the screen under it: the walk
+    // plays it through as a player does (its talk, its highlighted buttons, its reward), in a battle the
+    // start-up plays before the lobby as over the lobby, where the boards wait for its end; the walk is not
+    // over while one stands. The store review question, on the popup camera, stands over a tutorial too and
+    // is answered first (below).
+    if (m_Player.Idle() && m_LoggedIn && m_TutorialAnswers < kMostTutorialAnswers && !ReviewQuestionOpen()) {
         if (std::optional<TutorialWalk::Answer> answer = TutorialWalk::Asked()) {
             ++m_TutorialAnswers;
             m_Settled = false;
@@ -209,6 +221,22 @@ void LoginWalk::OnFrame() {
         } else if (TutorialWalk::Playing()) {
             m_Settled = false;
         }
+    }
+    // A battle the start-up plays after the nickname, before the lobby: waited out at auto battle, as a
+    // player does; its running clock is no quiet time.
+    if (m_LoggedIn && m_Ending == Ending::None && m_Player.Idle() && !m_AutoAsked && AutoBattle::Offered() &&
+        ++m_AutoSettle > kAutoSettle) {
+        m_AutoAsked = true;
+        const AutoBattle::Answer answer = AutoBattle::Switch();
+        if (!answer.note.empty()) {
+            Step(answer.note);
+        }
+        if (!answer.command.empty()) {
+            m_Player.Add(answer.command, ++m_Lines);
+        }
+    }
+    if (m_Clock.Moved()) {
+        m_Quiet.Reset();
     }
     for (const Board& board : boards) {
         if (m_Settled && m_Player.Idle() && !*board.closed &&

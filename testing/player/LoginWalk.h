@@ -1,5 +1,6 @@
 #pragma once
 
+#include "testing/player/BattleWatch.h"
 #include "testing/player/CommandPlayer.h"
 #include "testing/player/QuietTime.h"
 #include "testing/player/RunTranscript.h"
@@ -137,6 +138,10 @@ private:
     bool m_Settled = false;
     bool m_BoardClosed = false;
     int m_TutorialAnswers = 0;
+    // The start-up battle's auto battle was looked at, after its settle frames.
+    bool m_AutoAsked = false;
+    int m_AutoSettle = 0;
+    BattleClock m_Clock;
     bool m_EventBoardClosed = false;
     bool m_ReviewAnswered = false;
     std::string m_LastStep = "the start";

@@ -2,7 +2,6 @@
 
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/NPanelGameOver.h"
-#include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/results/NGameRewardDirectGui.h"
 #include "client/battle/screen/results/NPanelRewardGui.h"
 #include "client/data/NDataManager.h"
@@ -18,12 +17,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiSprite.h"
 #include "engine/text/EnumTable.h"
 #include "engine/text/NumberText.h"
 
 #include <algorithm>
+#include "testing/player/AutoBattle.h"
 #include "testing/player/RequestWatch.h"
+#include "testing/player/TutorialWalk.h"
 
 namespace testing_player {
 namespace {
@@ -205,18 +205,14 @@ void PlayWalk::OnFrame() {
                     m_Quiet.Reset();
                 }
                 // Auto battle on, as the toggle shows it.
-                if (const NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get();
-                    screen && !m_AutoAsked && NGameManager::sm_GameManager &&
-                    NGameManager::sm_GameManager->m_GameState == NGameState::NGameState_BattleBegin &&
-                    ++m_Settle > kSettle) {
+                if (!m_AutoAsked && AutoBattle::Offered() && ++m_Settle > kSettle) {
                     m_AutoAsked = true;
-                    const eng::GuiSprite* shown = screen->m_SpriteAutoSkill.Get();
-                    const eng::SceneObject* button = screen->m_BtnAutoObj.Get();
-                    if (shown && CommandPlayer::IsUp(&shown->Owner())) {
-                        Step("auto battle is on");
-                    } else if (CommandPlayer::IsUp(button)) {
-                        Step("auto battle on");
-                        Play(CommandPlayer::TapLine(*button));
+                    const AutoBattle::Answer answer = AutoBattle::Switch();
+                    if (!answer.note.empty()) {
+                        Step(answer.note);
+                    }
+                    if (!answer.command.empty()) {
+                        Play(answer.command);
                     }
                 }
                 break;
@@ -544,6 +540,10 @@ bool PlayWalk::CloseNoticeBox() {
 void PlayWalk::Clear() {
     m_ClearPending = false;
     m_Leg = Leg::Cleared;
+    // The campaign's play meets every tutorial where it applies: its end tells which it has not cleared.
+    if (m_Goal.chapter == 0) {
+        Step(TutorialWalk::ClearedReport());
+    }
     Step(m_ClearedLine);
 }
 

@@ -1,5 +1,8 @@
 #include "testing/player/TutorialWalk.h"
 
+#include "client/data/NDataManager.h"
+#include "client/data/NTutoData.h"
+#include "client/model/NUserInstance.h"
 #include "client/social/NTutoTalkFrameGui.h"
 #include "client/tutorial/NTutoElementGui.h"
 #include "client/tutorial/NTutoRewardDlg.h"
@@ -33,6 +36,22 @@ std::string Prefix(const NTutorialManagerGui& overlay) {
 }
 
 }  // namespace
+
+std::string TutorialWalk::ClearedReport() {
+    const NDataManager* data = NDataManager::sm_Instance.Get();
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    if (!data || !user) {
+        return "tutorials not cleared: the tables or the account are not loaded";
+    }
+    std::string missing;
+    for (const auto& [index, row] : data->m_TutoDataMap) {
+        if (row && !user->IsTutorialClear(row->m_TutoIndex)) {
+            missing += (missing.empty() ? "" : ", ") + std::to_string(row->m_TutoIndex);
+        }
+    }
+    return missing.empty() ? "every tutorial cleared (" + std::to_string(data->m_TutoDataMap.Size()) + ")"
+                           : "tutorials not cleared: " + missing;
+}
 
 bool TutorialWalk::Playing() {
     return NTutorialManagerGui::IsPlaying();

@@ -23,6 +23,9 @@ public:
     static bool Playing();
     // What the player does now, or nothing when no tutorial stands or it asks nothing yet.
     static std::optional<Answer> Asked();
+    // Whether the account has cleared every tutorial row of the pack: "every tutorial cleared (N)", or
+    // "tutorials not cleared: A, B, ..." in the table's order.
+    static std::string ClearedReport();
 };
 
 }  // namespace testing_player

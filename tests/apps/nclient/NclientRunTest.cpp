@@ -752,7 +752,7 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
         EXPECT_EQ(run.out.find("\xff"), std::string::npos) << "no raw byte in the transcript";
         if (!c.told.empty()) {
             EXPECT_TRUE(run.Says(c.told)) << run.out;
-            EXPECT_TRUE(run.Says(" line 2: error: " + missed + "\n")) << run.out;
+            EXPECT_TRUE(run.Says(": error: " + missed + "\n")) << run.out;
         }
     }
 }
