@@ -206,9 +206,9 @@ void LoginWalk::OnFrame() {
     // A tutorial (a new account has cleared none) takes every touch meant for the screen under it: the walk
     // plays it through as a player does (its talk, its highlighted buttons, its reward), in a battle the
     // start-up plays before the lobby as over the lobby, where the boards wait for its end; the walk is not
-    // over while one stands. The store review question, on the popup camera, stands over a tutorial too and
-    // is answered first (below).
-    if (m_Player.Idle() && m_LoggedIn && m_TutorialAnswers < kMostTutorialAnswers && !ReviewQuestionOpen()) {
+    // over while one stands. A box on the popup camera over it (the store review question, answered below; a
+    // notice the play closes) goes first.
+    if (m_Player.Idle() && m_LoggedIn && m_TutorialAnswers < kMostTutorialAnswers) {
         if (std::optional<TutorialWalk::Answer> answer = TutorialWalk::Asked()) {
             ++m_TutorialAnswers;
             m_Settled = false;
@@ -218,7 +218,7 @@ void LoginWalk::OnFrame() {
             for (const std::string& line : answer->commands) {
                 m_Player.Add(line, ++m_Lines);
             }
-        } else if (TutorialWalk::Playing()) {
+        } else if (TutorialWalk::Playing() && !TutorialWalk::BoxOver()) {
             m_Settled = false;
         }
     }

@@ -150,8 +150,10 @@ void PlayWalk::OnFrame() {
     if (Done() || Stuck()) {
         return;
     }
-    // A tutorial over the screen takes its touches: the login walk plays it through before the play goes on.
-    if (m_Leg != Leg::Login && !m_Login.Done()) {
+    // A tutorial over the screen takes its touches: the login walk plays it through before the play goes on
+    // (a notice box over it is the play's to close first, below).
+    const bool tutorialStands = m_Leg != Leg::Login && !m_Login.Done();
+    if (tutorialStands && (m_Leg == Leg::Heroes || m_Leg == Leg::Map)) {
         return;
     }
     switch (m_Leg) {
@@ -192,6 +194,9 @@ void PlayWalk::OnFrame() {
         return;
     }
     if (m_Player.Idle() && CloseNoticeBox()) {
+        return;
+    }
+    if (tutorialStands) {
         return;
     }
     if (m_Player.Idle()) {

@@ -12,6 +12,8 @@
 #include "engine/gui/GuiLabel.h"
 #include "testing/player/CommandPlayer.h"
 
+#include <algorithm>
+
 namespace testing_player {
 
 namespace {
@@ -30,6 +32,17 @@ bool LastPageTyped(const NTutoTalkFrameGui& frame, const NTutoElementGui& elemen
         frame.m_TalkWordList.empty() || frame.m_TalkPos >= static_cast<int>(frame.m_TalkWordList.size());
     return pageTyped && frame.m_TalkIndex + 1 >= static_cast<int>(element.m_TutoLabelList.size());
 }
+
+}  // namespace
+
+bool TutorialWalk::BoxOver() {
+    const std::vector<DialogView> dialogs = CommandPlayer::OpenDialogs();
+    return std::any_of(dialogs.begin(), dialogs.end(), [](const DialogView& dialog) {
+        return dialog.object && dialog.object->Path().starts_with("UI Root/UI Camera Popup/");
+    });
+}
+
+namespace {
 
 std::string Prefix(const NTutorialManagerGui& overlay) {
     return "the tutorial " + std::to_string(overlay.TutoIndex());
@@ -59,7 +72,7 @@ bool TutorialWalk::Playing() {
 
 std::optional<TutorialWalk::Answer> TutorialWalk::Asked() {
     const NTutorialManagerGui* overlay = NTutorialManagerGui::sm_Instance.Get();
-    if (!overlay || !overlay->IsTutoPlaying()) {
+    if (!overlay || !overlay->IsTutoPlaying() || BoxOver()) {
         return std::nullopt;
     }
     if (const NTutoRewardDlg* reward = overlay->m_TutoRewardDlg.Get();

@@ -21,6 +21,9 @@ public:
 
     // A tutorial's overlay stands and plays.
     static bool Playing();
+    // A box on the popup camera (a notice, the store review question) stands over the overlay and takes the
+    // touches: the walk that closes it goes first, and a tutorial asks nothing meanwhile.
+    static bool BoxOver();
     // What the player does now, or nothing when no tutorial stands or it asks nothing yet.
     static std::optional<Answer> Asked();
     // Whether the account has cleared every tutorial row of the pack: "every tutorial cleared (N)", or
