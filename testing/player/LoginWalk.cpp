@@ -7,13 +7,13 @@
 #include "client/model/items/NItemInven.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/session/NSession.h"
-#include "testing/player/TutorialWalk.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "testing/player/AutoBattle.h"
 #include "testing/player/RequestWatch.h"
 #include "testing/player/ShippedLoader.h"
+#include "testing/player/TutorialWalk.h"
 
 #include <algorithm>
 #include <optional>
@@ -23,8 +23,8 @@ namespace {
 
 constexpr std::int64_t kSettleFrames = 10;
 constexpr double kSettleSeconds = 0.5;
-// Answers to tutorials over the lobby before the walk counts itself stuck in one (the sample pack's opening
-// chain takes a few dozen, the campaign a few for each stage while a lesson stands uncleared).
+// Answers to tutorials before the walk stops answering, a bound on a tutorial that never ends (the sample
+// pack's opening chain takes a few dozen, the campaign a few a stage while a lesson stands uncleared).
 constexpr int kMostTutorialAnswers = 4000;
 // Frames a start-up battle runs before the walk switches its auto battle on, so that its openers have played.
 constexpr int kAutoSettle = 30;

@@ -33,6 +33,10 @@ bool LastPageTyped(const NTutoTalkFrameGui& frame, const NTutoElementGui& elemen
     return pageTyped && frame.m_TalkIndex + 1 >= static_cast<int>(element.m_TutoLabelList.size());
 }
 
+std::string Prefix(const NTutorialManagerGui& overlay) {
+    return "the tutorial " + std::to_string(overlay.TutoIndex());
+}
+
 }  // namespace
 
 bool TutorialWalk::BoxOver() {
@@ -41,14 +45,6 @@ bool TutorialWalk::BoxOver() {
         return dialog.object && dialog.object->Path().starts_with("UI Root/UI Camera Popup/");
     });
 }
-
-namespace {
-
-std::string Prefix(const NTutorialManagerGui& overlay) {
-    return "the tutorial " + std::to_string(overlay.TutoIndex());
-}
-
-}  // namespace
 
 std::string TutorialWalk::ClearedReport() {
     const NDataManager* data = NDataManager::sm_Instance.Get();
