@@ -7,10 +7,10 @@
 #include "client/model/items/NItemInven.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/session/NSession.h"
+#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "testing/player/AutoBattle.h"
 #include "testing/player/RequestWatch.h"
 #include "testing/player/ShippedLoader.h"
 #include "testing/player/TutorialWalk.h"
@@ -26,8 +26,6 @@ constexpr double kSettleSeconds = 0.5;
 // Answers to tutorials before the walk stops answering, a bound on a tutorial that never ends (the sample
 // pack's opening chain takes a few dozen, the campaign a few a stage while a lesson stands uncleared).
 constexpr int kMostTutorialAnswers = 4000;
-// Frames a start-up battle runs before the walk switches its auto battle on, so that its openers have played.
-constexpr int kAutoSettle = 30;
 
 }  // namespace
 
@@ -106,6 +104,12 @@ bool LoginWalk::AttendanceBoardOpen() {
     const std::vector<DialogView> dialogs = CommandPlayer::OpenDialogs();
     return std::any_of(dialogs.begin(), dialogs.end(),
                        [](const DialogView& dialog) { return dialog.name == "NAttendanceDlgPrefab"; });
+}
+
+bool LoginWalk::TutorialSkipOffered() {
+    const NTutorialManagerGui* overlay = NTutorialManagerGui::sm_Instance.Get();
+    const eng::SceneObject* skip = overlay ? overlay->m_BtnTutoSkip.Get() : nullptr;
+    return skip && skip->ActiveInHierarchy();
 }
 
 bool LoginWalk::EventAttendanceBoardOpen() {
@@ -203,12 +207,13 @@ void LoginWalk::OnFrame() {
         {&LoginWalk::EventAttendanceBoardOpen, &m_EventBoardClosed,
          "the event attendance board shown at login: closed", "tap NEventAttendanceDlgPrefab/Btn_Close"},
     };
-    // A tutorial (a new account has cleared none) takes every touch meant for the screen under it: the walk
-    // plays it through as a player does (its talk, its highlighted buttons, its reward), in a battle the
-    // start-up plays before the lobby as over the lobby, where the boards wait for its end; the walk is not
-    // over while one stands. A box on the popup camera over it (the store review question, answered below; a
-    // notice the play closes) goes first.
-    if (m_Player.Idle() && m_LoggedIn && m_TutorialAnswers < kMostTutorialAnswers) {
+    // A tutorial over the lobby and the screens after it (a new account has cleared none) takes every touch
+    // meant for the screen under it: the walk plays it through as a player does (its talk, its highlighted
+    // buttons, its reward) before it closes the boards that wait for its end; the walk is not over while one
+    // stands. A box on the popup camera over it (the store review question, answered below; a notice the play
+    // closes) goes first.
+    if (m_Player.Idle() && (m_Ending == Ending::Registered || m_Ending == Ending::Returning) &&
+        m_TutorialAnswers < kMostTutorialAnswers) {
         if (std::optional<TutorialWalk::Answer> answer = TutorialWalk::Asked()) {
             ++m_TutorialAnswers;
             m_Settled = false;
@@ -221,22 +226,6 @@ void LoginWalk::OnFrame() {
         } else if (TutorialWalk::Playing() && !TutorialWalk::BoxOver()) {
             m_Settled = false;
         }
-    }
-    // A battle the start-up plays after the nickname, before the lobby: waited out at auto battle, as a
-    // player does; its running clock is no quiet time.
-    if (m_LoggedIn && m_Ending == Ending::None && m_Player.Idle() && !m_AutoAsked && AutoBattle::Offered() &&
-        ++m_AutoSettle > kAutoSettle) {
-        m_AutoAsked = true;
-        const AutoBattle::Answer answer = AutoBattle::Switch();
-        if (!answer.note.empty()) {
-            Step(answer.note);
-        }
-        if (!answer.command.empty()) {
-            m_Player.Add(answer.command, ++m_Lines);
-        }
-    }
-    if (m_Clock.Moved()) {
-        m_Quiet.Reset();
     }
     for (const Board& board : boards) {
         if (m_Settled && m_Player.Idle() && !*board.closed &&

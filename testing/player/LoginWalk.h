@@ -1,6 +1,5 @@
 #pragma once
 
-#include "testing/player/BattleWatch.h"
 #include "testing/player/CommandPlayer.h"
 #include "testing/player/QuietTime.h"
 #include "testing/player/RunTranscript.h"
@@ -72,6 +71,8 @@ public:
     static bool AtLobby();
     // The attendance board the lobby shows at login is open.
     static bool AttendanceBoardOpen();
+    // A tutorial's overlay stands with its skip button.
+    static bool TutorialSkipOffered();
     // The seven-day event's attendance board the lobby shows at login (after the daily one) is open.
     static bool EventAttendanceBoardOpen();
     // The store review question the lobby asks once the campaign reaches its review stages is open.
@@ -138,10 +139,7 @@ private:
     bool m_Settled = false;
     bool m_BoardClosed = false;
     int m_TutorialAnswers = 0;
-    // The start-up battle's auto battle was looked at, after its settle frames.
-    bool m_AutoAsked = false;
-    int m_AutoSettle = 0;
-    BattleClock m_Clock;
+
     bool m_EventBoardClosed = false;
     bool m_ReviewAnswered = false;
     std::string m_LastStep = "the start";

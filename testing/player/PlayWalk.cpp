@@ -2,6 +2,7 @@
 
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/NPanelGameOver.h"
+#include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/results/NGameRewardDirectGui.h"
 #include "client/battle/screen/results/NPanelRewardGui.h"
 #include "client/data/NDataManager.h"
@@ -17,11 +18,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/text/EnumTable.h"
 #include "engine/text/NumberText.h"
 
 #include <algorithm>
-#include "testing/player/AutoBattle.h"
 #include "testing/player/RequestWatch.h"
 #include "testing/player/TutorialWalk.h"
 
@@ -210,14 +211,18 @@ void PlayWalk::OnFrame() {
                     m_Quiet.Reset();
                 }
                 // Auto battle on, as the toggle shows it.
-                if (!m_AutoAsked && AutoBattle::Offered() && ++m_Settle > kSettle) {
+                if (const NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get();
+                    screen && !m_AutoAsked && NGameManager::sm_GameManager &&
+                    NGameManager::sm_GameManager->m_GameState == NGameState::NGameState_BattleBegin &&
+                    ++m_Settle > kSettle) {
                     m_AutoAsked = true;
-                    const AutoBattle::Answer answer = AutoBattle::Switch();
-                    if (!answer.note.empty()) {
-                        Step(answer.note);
-                    }
-                    if (!answer.command.empty()) {
-                        Play(answer.command);
+                    const eng::GuiSprite* shown = screen->m_SpriteAutoSkill.Get();
+                    const eng::SceneObject* button = screen->m_BtnAutoObj.Get();
+                    if (shown && CommandPlayer::IsUp(&shown->Owner())) {
+                        Step("auto battle is on");
+                    } else if (CommandPlayer::IsUp(button)) {
+                        Step("auto battle on");
+                        Play(CommandPlayer::TapLine(*button));
                     }
                 }
                 break;
