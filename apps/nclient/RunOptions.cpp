@@ -2,6 +2,7 @@
 
 #include "client/data/NTermLanguage.h"
 #include "client/resources/NBuiltinText.h"
+#include "engine/core/Log.h"
 #include "engine/i18n/TermStore.h"
 #include "engine/net/Http.h"
 #include "engine/text/EnumTable.h"
@@ -606,20 +607,73 @@ bool RunOptions::CheckFreshDataFolder(const std::string& folder, const std::stri
     return true;
 }
 
+namespace {
+
+// What the lock file says of a folder whose stand-in has opened its account database.
+constexpr std::string_view kHeldDatabase = "accounts.db held\n";
+
+// Locks the folder's account database by the file itself; false with the problem when another run holds
+// it or it cannot be locked.
+bool HoldDatabaseFile(const std::string& folder, eng::FolderLock& lock, std::string& problem) {
+    const std::string database = RunOptions::AccountDatabase(folder);
+    std::string error;
+    switch (lock.HoldFile(database, error)) {
+        case eng::FolderLock::Outcome::Taken:
+            return true;
+        case eng::FolderLock::Outcome::InUse:
+            problem = "--data " + folder + ": its account database " + database +
+                      " is in use by another run (the same file by another path, a link to it)";
+            return false;
+        case eng::FolderLock::Outcome::Failed:
+            break;
+    }
+    problem = "--data " + folder + ": its account database cannot be locked: " + error;
+    return false;
+}
+
+}  // namespace
+
+std::string RunOptions::AccountDatabase(const std::string& folder) {
+    return (fs::path(folder) / "accounts.db").string();
+}
+
 bool RunOptions::LockDataFolder(const std::string& folder, eng::FolderLock& lock, std::string& problem) {
     std::string error;
     switch (lock.Take(folder, error)) {
         case eng::FolderLock::Outcome::Taken:
-            return true;
+            break;
         case eng::FolderLock::Outcome::InUse:
             problem = "--data " + folder + " is in use by another run (its lock file " +
                       eng::FolderLock::LockFile(folder) + " is held)";
             return false;
         case eng::FolderLock::Outcome::Failed:
-            break;
+            problem = "--data " + folder + " cannot be locked: " + error;
+            return false;
     }
-    problem = "--data " + folder + " cannot be locked: " + error;
-    return false;
+    const std::string database = AccountDatabase(folder);
+    std::error_code missing;
+    const bool present = fs::exists(database, missing);
+    if (lock.Note() == kHeldDatabase && (!present || fs::file_size(database, missing) == 0)) {
+        // SQLite takes an empty file for a new database: a truncated one would start with no accounts and
+        // no word.
+        eng::Log::Warning(
+            "--data {} held an account database (its lock file says so), and {} is {}: the stand-in starts "
+            "with no accounts (put back a copy, or import an export as accounts.json, if that is not meant)",
+            folder, database, present ? "now empty" : "gone");
+    }
+    return HoldDatabaseFile(folder, lock, problem);
+}
+
+bool RunOptions::HoldAccountDatabase(const std::string& folder, eng::FolderLock& lock, std::string& problem) {
+    if (!HoldDatabaseFile(folder, lock, problem)) {
+        return false;
+    }
+    std::error_code missing;
+    if (lock.HoldsFile() && fs::file_size(AccountDatabase(folder), missing) > 0 &&
+        lock.Note() != kHeldDatabase) {
+        lock.SetNote(std::string(kHeldDatabase));
+    }
+    return true;
 }
 
 bool RunOptions::ReadScript(const std::string& path, std::vector<std::string>& lines, std::string& problem) {

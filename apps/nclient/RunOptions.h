@@ -121,7 +121,15 @@ struct RunOptions {
                                      std::string& problem);
     // One run at a time on a data folder: takes its lock for as long as `lock` lives, else `problem` says
     // that another run holds it (or why the lock file fails).
+    // The stand-in's account database of the folder (FOLDER/accounts.db) is locked too, by the file itself,
+    // so that a second run on it by another path (a hard link in another folder) is refused naming it; a
+    // database the lock file says the folder held, and that is now empty or gone, is warned of.
     static bool LockDataFolder(const std::string& folder, eng::FolderLock& lock, std::string& problem);
+    // Once the stand-in has opened its database (made at a first start): it is locked if it was not yet,
+    // and the lock file notes that the folder holds one, for the next run's warning above.
+    static bool HoldAccountDatabase(const std::string& folder, eng::FolderLock& lock, std::string& problem);
+    // FOLDER/accounts.db
+    static std::string AccountDatabase(const std::string& folder);
 };
 
 }  // namespace nclient_app

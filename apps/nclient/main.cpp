@@ -377,8 +377,11 @@ int main(int argc, char** argv) {
             peers->SetStartAccount(std::move(*start));
         }
         peers->SetSkipTutorials(options.skipTutorials);
-        if (!peers->Start(options.samples, (fs::path(options.dataFolder) / "accounts.db").string())) {
+        if (!peers->Start(options.samples, nclient_app::RunOptions::AccountDatabase(options.dataFolder))) {
             return End(Exit::UnusableFolder, "the stand-in servers: " + peers->Error(), false);
+        }
+        if (!nclient_app::RunOptions::HoldAccountDatabase(options.dataFolder, dataLock, problem)) {
+            return End(Exit::UnusableFolder, problem, false);
         }
         if (options.seed) {
             peers->Server().SetDrawSeed(*options.seed);
