@@ -322,8 +322,9 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
            "results (the game server's result codes with the text the player is shown)")
         ->type_name("WHAT");
     app.add_flag(
-        "--fresh-tutorials", options.freshTutorials,
-        "New stand-in accounts begin with no tutorial cleared, so the tutorials play from the first");
+        "--skip-tutorials", options.skipTutorials,
+        "New stand-in accounts begin with the sample tutorials cleared, for a run about something else (by "
+        "default they have cleared none, and the tutorials play from the first); ignored with --server");
     app.add_option("--start-account", options.startAccount,
                    "JSON file of what every new account of the stand-in starts with (wealth, level, stages, "
                    "heroes, items, account type; see the README); ignored with --server")

@@ -86,8 +86,8 @@ struct RunOptions {
     std::string screens;
     // What every new account of the built-in stand-in starts with (a JSON file); --server ignores it.
     std::string startAccount;
-    // New stand-in accounts begin with no tutorial cleared (else with the sample's start tutorials).
-    bool freshTutorials = false;
+    // New stand-in accounts begin with the sample tutorials cleared (else with none, as a real server's).
+    bool skipTutorials = false;
     // What the local device answers ("KEY=VALUE" each, such as a permission's answer).
     std::vector<std::string> device;
     // The language a fresh data folder's settings are given before the first scene (the name the settings

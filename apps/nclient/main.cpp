@@ -425,6 +425,7 @@ int main(int argc, char** argv) {
         if (startAccount) {
             peers->SetStartAccount(std::move(*startAccount));
         }
+        peers->SetSkipTutorials(options.skipTutorials);
         if (!peers->Start(options.samples, nclient_app::RunOptions::AccountDatabase(options.dataFolder))) {
             return End(Exit::UnusableFolder, "the stand-in servers: " + peers->Error(), false);
         }
@@ -434,16 +435,13 @@ int main(int argc, char** argv) {
         if (options.seed) {
             peers->Server().SetDrawSeed(*options.seed);
         }
-        if (options.freshTutorials) {
-            peers->Server().SetStartTutorials({});
-        }
     } else {
         if (!options.startAccount.empty()) {
             Step("warning: --start-account " + options.startAccount +
                  " is ignored: the accounts of --server are that server's");
         }
-        if (options.freshTutorials) {
-            Step("warning: --fresh-tutorials is ignored: the accounts of --server are that server's");
+        if (options.skipTutorials) {
+            Step("warning: --skip-tutorials is ignored: the accounts of --server are that server's");
         }
         NSLVSystemManager::sm_ServiceHosts[NSession::SLVServerList::TEST] = {options.server};
         // A server on this machine is a stand-in program (nstandin): the client takes the test values the

@@ -133,6 +133,7 @@ int main(int argc, char** argv) {
     int port = 0;
     std::string startAccount;
     std::string exportFile;
+    bool skipTutorials = false;
     app.add_option("--data", data, "Folder of the stand-in's accounts (accounts.db) and its lock")
         ->capture_default_str()
         ->type_name("DIR");
@@ -147,6 +148,9 @@ int main(int argc, char** argv) {
                    "JSON file of what every new account starts with (wealth, level, stages, heroes, items, "
                    "account type)")
         ->type_name("FILE");
+    app.add_flag("--skip-tutorials", skipTutorials,
+                 "New accounts begin with the sample tutorials cleared, for runs about something else (by "
+                 "default they have cleared none, as a real server's new accounts have)");
     app.add_option("--export", exportFile,
                    "Write the accounts of the --data folder (nstandin's or nclient's) to FILE in the "
                    "accounts.json form and exit, starting no server")
@@ -201,6 +205,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
     peers.SetPort(port);
+    peers.SetSkipTutorials(skipTutorials);
     if (!peers.Start(samples, accountFile)) {
         const bool noPort = peers.Error().rfind("the game server cannot listen", 0) == 0 ||
                             peers.Error() == "the stand-in servers did not start";

@@ -170,6 +170,9 @@ void NTutorialManagerGui::SetTutoStep(int tutoStepIndex) {
             element->Owner().SetActive(false);
         }
     }
+    // A step that starts over a deeper screen (the result screens of a battle) stands above it, as every
+    // move of the step keeps it: else that screen takes the talk frame's touches and the step cannot go on.
+    NGuiBase::BringForward(&Owner());
     step->SetTutoElement(0);
 }
 

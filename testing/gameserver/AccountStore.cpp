@@ -33,6 +33,7 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <set>
 
 namespace testing_gameserver {
@@ -432,8 +433,24 @@ UserTypeCode AccountStore::UserTypeOf(const Account& account) {
                                                                               : UserTypeCode::Normal;
 }
 
-void AccountStore::SetStartTutorials(std::vector<NetTutorialInfo> tutorials) {
-    m_StartTutorials = std::move(tutorials);
+void AccountStore::SetClearedTutorials(std::vector<NetTutorialInfo> tutorials) {
+    m_ClearedTutorials = std::move(tutorials);
+}
+
+std::vector<NetTutorialInfo> AccountStore::StartTutorials() const {
+    if (m_SkipTutorials || (m_StartAccount && m_StartAccount->allTutorialsCleared)) {
+        return m_ClearedTutorials;
+    }
+    std::vector<NetTutorialInfo> cleared;
+    if (m_StartAccount) {
+        // A listed index that is no sample tutorial is passed over.
+        std::copy_if(m_ClearedTutorials.begin(), m_ClearedTutorials.end(), std::back_inserter(cleared),
+                     [this](const NetTutorialInfo& record) {
+                         return std::ranges::find(m_StartAccount->tutorialsCleared, record.TutorialIndex) !=
+                                m_StartAccount->tutorialsCleared.end();
+                     });
+    }
+    return cleared;
 }
 
 // Stage rows are numbered in the order of play and a stage is open up to the progress plus one: a player who
@@ -502,7 +519,7 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
     fresh.userInfo = m_StartWealth;
     fresh.heroes = m_StartHeroes;
     fresh.modes.items = m_StartItems;
-    fresh.modes.tutorials = m_StartTutorials;
+    fresh.modes.tutorials = StartTutorials();
     for (const NetPostInfo& post : m_StartPosts) {
         AddPost(fresh, post);
     }
@@ -721,7 +738,7 @@ bool AccountStore::ImportFile(const std::string& json, bool& imported, std::stri
             account.userInfo = m_StartWealth;
             account.heroes = m_StartHeroes;
             account.modes.items = m_StartItems;
-            account.modes.tutorials = m_StartTutorials;
+            account.modes.tutorials = StartTutorials();
         }
     }
     m_NextUserNo = NextPast(m_NextUserNo, contents.accounts, contents.spoiled);

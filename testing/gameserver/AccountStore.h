@@ -239,7 +239,11 @@ public:
     void SetStartHeroes(std::vector<NetCardInfo> heroes);
     // The inventory items every new account starts with.
     void SetStartItems(std::vector<NetItemInfo> items);
-    void SetStartTutorials(std::vector<NetTutorialInfo> tutorials);
+    // The tutorials a player past them holds cleared (the sample pack's), and whether every new account
+    // starts with them (a run that skips the tutorials); else a new account has cleared none, as a real
+    // server's has, unless its start account says it stands past them.
+    void SetClearedTutorials(std::vector<NetTutorialInfo> tutorials);
+    void SetSkipTutorials(bool skip) { m_SkipTutorials = skip; }
     // The posts every new account finds in its post box.
     void SetStartPosts(std::vector<NetPostInfo> posts) { m_StartPosts = std::move(posts); }
     // Puts a post into the account's post box under the account's next sequence number.
@@ -384,6 +388,9 @@ public:
 private:
     std::optional<ChatPeers> m_ChatPeers;
     Account& NewAccount(const std::string& socialId);
+    // The tutorial records a new account starts with: none, or the cleared ones (SetSkipTutorials, or a
+    // start account past them).
+    std::vector<NetTutorialInfo> StartTutorials() const;
     void OpenFirstStage(Account& account) const;
     Account& AccountOf(const std::string& socialId);
     Account* FindByCredential(const std::string& credential);
@@ -507,7 +514,8 @@ private:
     NetUserInfo m_StartWealth;
     std::vector<NetCardInfo> m_StartHeroes;
     std::vector<NetItemInfo> m_StartItems;
-    std::vector<NetTutorialInfo> m_StartTutorials;
+    std::vector<NetTutorialInfo> m_ClearedTutorials;
+    bool m_SkipTutorials = false;
     std::vector<NetPostInfo> m_StartPosts;
     std::optional<StartAccount> m_StartAccount;
     std::map<std::uint32_t, StageRule> m_StageRules;

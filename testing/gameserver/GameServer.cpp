@@ -441,9 +441,14 @@ void GameServer::SetStartItems(std::vector<NetItemInfo> items) {
     m_Impl->accounts.SetStartItems(std::move(items));
 }
 
-void GameServer::SetStartTutorials(std::vector<NetTutorialInfo> tutorials) {
+void GameServer::SetClearedTutorials(std::vector<NetTutorialInfo> tutorials) {
     std::lock_guard lock(m_Impl->mutex);
-    m_Impl->accounts.SetStartTutorials(std::move(tutorials));
+    m_Impl->accounts.SetClearedTutorials(std::move(tutorials));
+}
+
+void GameServer::SetSkipTutorials(bool skip) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetSkipTutorials(skip);
 }
 
 void GameServer::SetStartAccount(StartAccount start) {

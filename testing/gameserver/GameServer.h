@@ -98,7 +98,10 @@ public:
     void SetStartHeroes(std::vector<NetCardInfo> heroes);
     // The inventory items every new account starts with.
     void SetStartItems(std::vector<NetItemInfo> items);
-    void SetStartTutorials(std::vector<NetTutorialInfo> tutorials);
+    // The tutorials a player past them holds cleared, and whether new accounts start with them (by default
+    // they have cleared none, as a real server's new accounts have).
+    void SetClearedTutorials(std::vector<NetTutorialInfo> tutorials);
+    void SetSkipTutorials(bool skip);
     // The posts every new account finds in its post box.
     void SetStartPosts(std::vector<NetPostInfo> posts);
     // What every new account takes over the start values (a --start-account file).

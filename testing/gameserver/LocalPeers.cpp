@@ -94,8 +94,9 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
     m_Server = std::make_unique<GameServer>(*security);
     m_Host = std::make_unique<testing_host::ResourceHost>((fs::path(samples) / "packed").string());
     // New players start with the sample pack's wealth (the crystals pay the first chapters' stages), its
-    // heroes in their first troop and spares, its start items (the clear tickets) and its tutorials taken
-    // (the forced first battles), so that the campaign can be played at once.
+    // heroes in their first troop and spares and its start items (the clear tickets), so that the campaign
+    // can be played at once; they have cleared no tutorial unless the run skips them (StartTutorials.json
+    // lists what a player past them holds).
     NetUserInfo wealth;
     StartHeroes heroes;
     StartItems items;
@@ -111,7 +112,8 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
     m_Server->SetStartWealth(wealth);
     m_Server->SetStartHeroes(std::move(heroes.heroes));
     m_Server->SetStartItems(std::move(items.items));
-    m_Server->SetStartTutorials(std::move(tutorials.tutorials));
+    m_Server->SetClearedTutorials(std::move(tutorials.tutorials));
+    m_Server->SetSkipTutorials(m_SkipTutorials);
     m_Server->SetStartPosts(std::move(posts.posts));
     if (m_StartAccount) {
         m_Server->SetStartAccount(*m_StartAccount);

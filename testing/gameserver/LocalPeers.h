@@ -21,8 +21,9 @@ public:
     ~LocalPeers();
     LocalPeers(const LocalPeers&) = delete;
     LocalPeers& operator=(const LocalPeers&) = delete;
-    // The security data, the packed bundles and the new players' wealth, heroes, items and tutorials
-    // (GameServer/StartWealth.json, StartHeroes.json, StartItems.json, StartTutorials.json) come from the
+    // The security data, the packed bundles and the new players' wealth, heroes, items and the tutorials a
+    // player past them holds (GameServer/StartWealth.json, StartHeroes.json, StartItems.json,
+    // StartTutorials.json) come from the
     // sample folder; the accounts live in the database accountFile when it is given. False, with the reason in Error(), when anything is
     // missing or a server does not start.
     bool Start(const std::string& samples, const std::string& accountFile = {});
@@ -39,6 +40,9 @@ public:
     static void GiveClientTestValues();
     // Before Start: what every new account takes over the sample start values.
     void SetStartAccount(StartAccount start) { m_StartAccount = std::move(start); }
+    // Before Start: new accounts begin with the sample tutorials cleared (GameServer/StartTutorials.json),
+    // for runs about something else; by default they have cleared none.
+    void SetSkipTutorials(bool skip) { m_SkipTutorials = skip; }
 
     GameServer& Server() { return *m_Server; }
     // The chat servers: community 127.0.0.1 and 127.0.0.2, guild 127.0.0.3, on one port.
@@ -55,6 +59,7 @@ private:
     int m_Port = 0;
     bool m_GiveClientChatLogon = true;
     bool m_TellsStoreKit = false;
+    bool m_SkipTutorials = false;
     std::optional<StartAccount> m_StartAccount;
     // The forbidden words both servers judge by.
     std::vector<std::string> m_Slang;

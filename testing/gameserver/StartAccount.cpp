@@ -57,7 +57,8 @@ public:
             "stages",           "heroes",    "items",
             "achievements",     "friends",   "deathTempleSeasonReward",
             "guildWarSchedule", "guildGold", "guild",
-            "letters",          "shieldedRivals", "serverWeekday"};
+            "letters",          "shieldedRivals", "serverWeekday",
+            "tutorialsCleared"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }
@@ -78,11 +79,8 @@ public:
             }
             into.serverWeekday = static_cast<int>(named - std::begin(kDays));
         }
-        if (root.contains("shieldedRivals")) {
-            if (!root["shieldedRivals"].is_boolean()) {
-                return Fail("shieldedRivals", "must be true or false");
-            }
-            into.shieldedRivals = root["shieldedRivals"].get<bool>();
+        if (!Flag(root, "shieldedRivals", into.shieldedRivals) || !ReadTutorials(root, into)) {
+            return false;
         }
         if (root.contains("deathTempleSeasonReward")) {
             std::uint32_t row = 0;
@@ -138,6 +136,41 @@ private:
     bool Fail(const std::string& path, const std::string& why) {
         m_Error = (path.empty() ? std::string("the file") : path) + ": " + why;
         return false;
+    }
+
+    // "tutorialsCleared": true for every sample tutorial, or a list of tutorial indexes.
+    bool ReadTutorials(const Json& root, StartAccount& into) {
+        if (!root.contains("tutorialsCleared")) {
+            return true;
+        }
+        const Json& cleared = root["tutorialsCleared"];
+        if (cleared.is_boolean()) {
+            into.allTutorialsCleared = cleared.get<bool>();
+            return true;
+        }
+        if (!cleared.is_array()) {
+            return Fail("tutorialsCleared", "must be true, false or a list of tutorial indexes");
+        }
+        for (std::size_t i = 0; i < cleared.size(); ++i) {
+            std::uint32_t index = 0;
+            if (!Whole(cleared[i], "tutorialsCleared[" + std::to_string(i + 1) + "]", 1, 99999, index)) {
+                return false;
+            }
+            into.tutorialsCleared.push_back(index);
+        }
+        return true;
+    }
+
+    // A true-or-false key; left as it is when absent.
+    bool Flag(const Json& root, const char* key, bool& into) {
+        if (!root.contains(key)) {
+            return true;
+        }
+        if (!root[key].is_boolean()) {
+            return Fail(key, "must be true or false");
+        }
+        into = root[key].get<bool>();
+        return true;
     }
 
     bool Keys(const Json& object, const std::string& path, const std::set<std::string>& allowed) {

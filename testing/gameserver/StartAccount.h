@@ -59,6 +59,11 @@ struct StartAccount {
     // Every account already kept (the sample rivals) under an invasion shield for a day from the new
     // account's creation, so that an invasion search finds no base.
     bool shieldedRivals = false;
+    // The account stands past the tutorials ("tutorialsCleared": true): it starts with the sample tutorials
+    // cleared, as a player who played them holds them; or past those of a list of tutorial indexes alone
+    // (the forced chain, say, with the optional ones still to meet). A new account has cleared none.
+    bool allTutorialsCleared = false;
+    std::vector<std::uint32_t> tutorialsCleared;
     // The weekday the stand-in's calendar shows today (0 Sunday to 6 Saturday): its clock runs that many
     // days ahead of the machine's, so that a script meets the same daily dungeon whatever the date. It is
     // the stand-in's, not an account's.

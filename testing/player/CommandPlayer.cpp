@@ -818,7 +818,6 @@ bool CommandPlayer::AdvanceWalk() {
         options.goal = command.goal;
         options.ownTranscript = false;
         options.dumpAtEnd = false;
-        options.skipTutorials = false;
         options.freeName = m_FreeName;
         m_Walk = std::make_unique<LoginWalk>(m_Nickname, m_Report, options);
     }

@@ -23,21 +23,25 @@
 #include "engine/gui/GuiToggle.h"
 #include "testing/player/RequestWatch.h"
 #include "testing/player/ShippedLoader.h"
+#include "testing/player/TutorialWalk.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace testing_player {
 namespace {
 
 constexpr std::int64_t kSettleFrames = 10;
 constexpr double kSettleSeconds = 0.5;
-constexpr int kMostTutorialSkips = 8;
 // Frames the result presentation's next stands before the walk taps it again (a next tapped the frame it
 // shows may be gone before the tap lands).
 constexpr int kNextSettle = 30;
 // Touches on one element of a start-up lesson before the walk skips the lesson.
 constexpr int kMostLessonTaps = 4;
+// Answers to tutorials before the walk stops answering, a bound on a tutorial that never ends (the sample
+// pack's opening chain takes a few dozen, the campaign a few a stage while a lesson stands uncleared).
+constexpr int kMostTutorialAnswers = 4000;
 
 }  // namespace
 
@@ -210,12 +214,18 @@ void LoginWalk::OnFrame() {
     const bool claim =
         m_Options.claimAttendance && CommandPlayer::IsUp(check) && checkButton && checkButton->IsEnabled();
     // The store review question, when the lobby asks it, stands over the boards and holds every touch until
-    // it is answered: the walk answers it "Later", as a player in a hurry would.
+    // it is answered: the walk answers it "Later", as a player in a hurry would, each time it is asked (a
+    // later review stage asks again, with a close in place of "Later").
+    if (m_ReviewAnswered && m_Player.Idle() && !ReviewQuestionOpen()) {
+        m_ReviewAnswered = false;
+    }
+    const bool laterOffered =
+        CommandPlayer::IsUp(eng::World::Get().Find("UI Root/UI Camera Popup/NPanelMessageBoxReView/Btn_Later"));
     const Board boards[] = {
         {&LoginWalk::ReviewQuestionOpen,
          &m_ReviewAnswered,
-         "the store review question: later",
-         {"tap NPanelMessageBoxReView/Btn_Later"}},
+         laterOffered ? "the store review question: later" : "the store review question: closed",
+         {laterOffered ? "tap NPanelMessageBoxReView/Btn_Later" : "tap NPanelMessageBoxReView/Btn_FinalClose"}},
         claim ? Board{&LoginWalk::AttendanceBoardOpen,
                       &m_BoardClosed,
                       "the attendance board shown at login: today's reward taken, closed",
@@ -229,20 +239,25 @@ void LoginWalk::OnFrame() {
          "the event attendance board shown at login: closed",
          {"tap NEventAttendanceDlgPrefab/Btn_Close"}},
     };
-    // A tutorial over the lobby (an account that has cleared none, --fresh-tutorials) takes every touch
-    // meant for the lobby: the walk skips it by its skip button and the question's skip, which clears the
-    // tutorial's chain, before it closes the boards that open after it; a tutorial that starts later is
-    // skipped the same way (a few at most, so that a skip that changes nothing cannot go on for ever).
-    if (m_Options.skipTutorials && m_Settled && m_Player.Idle() && m_TutorialSkips < kMostTutorialSkips &&
-        (m_Ending == Ending::Registered || m_Ending == Ending::Returning) && TutorialSkipOffered()) {
-        ++m_TutorialSkips;
-        m_Settled = false;
-        m_IdleFrames = 0;
-        m_IdleSeconds = 0.0;
-        Step("the tutorial over the lobby: skipped");
-        Play({"tap \"UI Root/UI Camera/NTutorialManagerGui/BtnTutoSkip\"", "wait 0.5s",
-              "tap \"UI Root/UI Camera/NTutorialManagerGui/Frame/NPanelSkipTutorialDlg/Btn_Skip\"",
-              "wait 1s"});
+    // A tutorial over the lobby and the screens after it (a new account has cleared none) takes every touch
+    // meant for the screen under it: the walk plays it through as a player does (its talk, its highlighted
+    // buttons, its reward) before it closes the boards that wait for its end; the walk is not over while one
+    // stands. A box on the popup camera over it (the store review question, answered below; a notice the play
+    // closes) goes first.
+    if (m_Player.Idle() && (m_Ending == Ending::Registered || m_Ending == Ending::Returning) &&
+        m_TutorialAnswers < kMostTutorialAnswers) {
+        if (std::optional<TutorialWalk::Answer> answer = TutorialWalk::Asked()) {
+            ++m_TutorialAnswers;
+            m_Settled = false;
+            m_IdleFrames = 0;
+            m_IdleSeconds = 0.0;
+            Step(answer->note);
+            for (const std::string& line : answer->commands) {
+                m_Player.Add(line, ++m_Lines);
+            }
+        } else if (TutorialWalk::Playing() && !TutorialWalk::BoxOver()) {
+            m_Settled = false;
+        }
     }
     for (const Board& board : boards) {
         if (m_Settled && m_Player.Idle() && !*board.closed &&

@@ -32,9 +32,6 @@ public:
         bool ownTranscript = true;
         // The lobby's screen is dumped at the end.
         bool dumpAtEnd = true;
-        // A tutorial that plays over the lobby is skipped by its skip button, as a player who knows the game
-        // does (the program's own walks); a script's `walk lobby` leaves it to the script.
-        bool skipTutorials = true;
         // The nickname is the walk's to choose (nclient without --nickname): a name the server answers is
         // taken is passed over for the next free one ("Nova2", "Nova3", ...), so that many clients walk
         // against one stand-in.
@@ -161,7 +158,8 @@ private:
     double m_IdleSeconds = 0.0;
     bool m_Settled = false;
     bool m_BoardClosed = false;
-    int m_TutorialSkips = 0;
+    int m_TutorialAnswers = 0;
+
     bool m_EventBoardClosed = false;
     bool m_ReviewAnswered = false;
     std::string m_LastStep = "the start";

@@ -55,6 +55,14 @@ void MapWalk::OnFrame() {
             Play({popup->close, "wait 1s"});
             return;
         }
+        // The end of a tutorial lets the package offers show: a player closes the one over the lobby.
+        const std::vector<DialogView> dialogs = CommandPlayer::OpenDialogs();
+        if (std::any_of(dialogs.begin(), dialogs.end(),
+                        [](const DialogView& dialog) { return dialog.name == "NPackageDlg"; })) {
+            Step("the package offer over the lobby: closed");
+            Play({"tap NPackageDlg/Btn_Close", "wait 1s"});
+            return;
+        }
         Step("to the adventure map");
         // The map's first chapter asks its information under the cover: the dump waits for it to lift.
         Play({"tap NSceneLobbyRootGui/Btn_Adventure", "wait scene sceneAdventure", "wait 2s", "dump"});

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include "testing/player/RequestWatch.h"
+#include "testing/player/TutorialWalk.h"
 
 namespace testing_player {
 namespace {
@@ -115,12 +116,16 @@ int PlayWalk::LastStage(Goal goal, int progress, std::string& clearedLine, std::
 
 bool PlayWalk::Stuck() const {
     return OfLeg([](const auto& walk) { return walk.Stuck(); },
-                 [this] { return !m_StuckAt.empty() || m_Player.Stuck(); });
+                 [this] { return !m_StuckAt.empty() || m_Player.Stuck() || m_Login.Stuck(); });
 }
 
 std::string PlayWalk::StuckAt() const {
     return OfLeg([](const auto& walk) { return std::string(walk.StuckAt()); },
-                 [this] { return m_StuckAt.empty() ? m_Player.StuckIn(m_LastStep) : m_StuckAt; });
+                 [this] {
+                     return !m_StuckAt.empty()  ? m_StuckAt
+                            : m_Login.Stuck() ? std::string(m_Login.StuckAt())
+                                              : m_Player.StuckIn(m_LastStep);
+                 });
 }
 
 std::string PlayWalk::LastStep() const {
@@ -148,6 +153,12 @@ void PlayWalk::OnFrame() {
     // The login walk keeps telling scenes and dialogs all through the play.
     m_Login.OnFrame();
     if (Done() || Stuck()) {
+        return;
+    }
+    // A tutorial over the screen takes its touches: the login walk plays it through before the play goes on
+    // (a notice box over it is the play's to close first, below).
+    const bool tutorialStands = m_Leg != Leg::Login && !m_Login.Done();
+    if (tutorialStands && (m_Leg == Leg::Heroes || m_Leg == Leg::Map)) {
         return;
     }
     switch (m_Leg) {
@@ -197,6 +208,9 @@ void PlayWalk::OnFrame() {
         return;
     }
     if (m_Player.Idle() && CloseNoticeBox()) {
+        return;
+    }
+    if (tutorialStands) {
         return;
     }
     if (m_Player.Idle()) {
@@ -571,6 +585,10 @@ void PlayWalk::Clear() {
         estimates += (estimates.back() == ':' ? " " : ", ") + estimate + " " + std::to_string(starts);
     }
     Step(estimates);
+    // The campaign's play meets every tutorial where it applies: its end tells which it has not cleared.
+    if (m_Goal.chapter == 0) {
+        Step(TutorialWalk::ClearedReport());
+    }
     Step(m_ClearedLine);
 }
 

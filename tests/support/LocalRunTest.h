@@ -72,10 +72,12 @@ protected:
     }
 
     // New accounts of the stand-in stand just below the stage (the campaign cleared up to the stage before
-    // it), as a player who played to it, so that a test may start a stage past the first.
+    // it), as a player who played to it and past the tutorials, so that a test may start a stage past the
+    // first.
     void StandBelow(int stage) {
         testing_gameserver::StartAccount start;
         start.stages = {{static_cast<std::uint32_t>(stage - 1), 3}};
+        start.allTutorialsCleared = true;
         m_Peers->Server().SetStartAccount(start);
     }
 

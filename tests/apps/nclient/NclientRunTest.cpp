@@ -661,27 +661,31 @@ TEST_F(NclientRunTest, AnInteractiveSessionFromAPipeAnswersEachCommandAndEndsCle
     EXPECT_EQ(run.LastLine(), "end: exit 0, end of input; scene sceneTitle; dialog NUserTermsVoskoDlg");
 }
 
-// A new account that has cleared no tutorial meets one over the lobby, which takes the touches meant for the
-// lobby's buttons: the walk, the stage run and the play skip it by its skip button, as a player does, and go
-// on.
-TEST_F(NclientRunTest, TheWalkAndTheStageRunSkipATutorialOverTheLobby) {
+// A new account has cleared no tutorial and meets the first over the lobby, which takes the touches meant for
+// the lobby's buttons: the walk, the stage run and the play go through it as a player does (its talk, its
+// reward) and go on; with --skip-tutorials the account starts past them and none plays.
+TEST_F(NclientRunTest, TheWalkAndTheStageRunPlayATutorialThroughUnlessTheyAreSkipped) {
     struct Case {
         std::vector<std::string> args;
         std::string end;
+        bool tutorials;
     };
     const Case cases[] = {
-        {{"--fresh-tutorials", "--seed", "1"}, "end: exit 0, the walk reached its end; "},
-        {{"--fresh-tutorials", "--seed", "1", "--stage", kFirst}, "end: exit 0, stage " + kFirst + " won"},
-        {{"--fresh-tutorials", "--play", "chapter1"}, "end: exit 0, chapter 1 cleared; "},
+        {{"--seed", "1"}, "end: exit 0, the walk reached its end; ", true},
+        {{"--seed", "1", "--stage", kFirst}, "end: exit 0, stage " + kFirst + " won", true},
+        {{"--play", "chapter1"}, "end: exit 0, chapter 1 cleared; ", true},
+        {{"--skip-tutorials", "--seed", "1"}, "end: exit 0, the walk reached its end; ", false},
     };
     for (const Case& c : cases) {
         fs::remove_all(Data());
         const ProgramRun run = Walk(c.args);
         EXPECT_EQ(run.exitCode, 0) << run.LastLine();
         EXPECT_EQ(run.LastLine().rfind(c.end, 0), 0u) << run.LastLine();
-        EXPECT_TRUE(run.Says(" the tutorial over the lobby: skipped\n")) << run.out.substr(0, 4000);
-        EXPECT_TRUE(
-            run.Says(" tap UI Root/UI Camera/NTutorialManagerGui/Frame/NPanelSkipTutorialDlg/Btn_Skip\n"));
+        for (const char* line : {" tutorial 1 start\n", " the tutorial 1 talk \"Welcome, commander.\": next\n",
+                                 " the tutorial 1 reward \"First battle complete!\": OK\n", " tutorial 1 cleared\n"}) {
+            EXPECT_EQ(run.Says(line), c.tutorials) << line << run.out.substr(0, 4000);
+        }
+        EXPECT_FALSE(run.Says("NPanelSkipTutorialDlg")) << "no tutorial is skipped";
     }
 }
 
@@ -753,13 +757,16 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
                   "\"NUserTermsVoskoDlg/No_Such_Button\"; scene sceneTitle; dialog NUserTermsVoskoDlg",
                   "",
                   {}},
-             // The lobby's first tutorial stands over the lobby: its talk frame takes the button's touch.
-             Case{"walk lobby\ntap \"" + lobbyButton + "\"\nquit\n",
+             // Back in the lobby the battle lesson's talk stands over it again: its talk frame takes the
+             // button's touch.
+             Case{"walk lobby\ntap NSceneLobbyRootGui/Btn_Hero\nwait scene sceneHero\nwait 1s\n"
+                  "tap NSceneHeroV3RootGui/Btn_Back\nwait scene sceneLobbyLv1\nwait dialog NTutorialManagerGui\n"
+                  "wait 1s\ntap \"" + lobbyButton + "\"\nquit\n",
                   4,
-                  "end: exit 4, failed at line 2: tap \"" + lobbyButton + "\": " + missed +
+                  "end: exit 4, failed at line 9: tap \"" + lobbyButton + "\": " + missed +
                       "; scene sceneLobbyLv1; dialog NPanelTopMenu",
                   " tap " + lobbyButton + "\n",
-                  {"--fresh-tutorials", "--seed", "1"}},
+                  {"--seed", "1"}},
              // The battle menu's road trial lies past its list's clip until the list is dragged: a tap there
              // would land on the list and open nothing.
              Case{"walk lobby\ntap NSceneLobbyRootGui/Btn_Battle\nwait dialog NBattleSelectDlgPrefab\nwait 0.5s\n"

@@ -45,8 +45,10 @@ std::vector<std::string> LinesStarting(const std::string& out, const std::string
     return lines;
 }
 
+// Played past the tutorials (a new guest's play through them is NclientRunTest's): the forced tutorial hides
+// the result screen's next-stage button until it is cleared.
 TEST_F(PlayRunTest, ChapterOneIsClearedWithOneBattleLinePerStageAndTheSameSeedRepeatsIt) {
-    std::vector<std::string> seeded = {"--seed", "1"};
+    std::vector<std::string> seeded = {"--seed", "1", "--skip-tutorials"};
     const std::vector<std::string> screens = ScreensOption();
     seeded.insert(seeded.end(), screens.begin(), screens.end());
     const ProgramRun first = Play(seeded, "first");
@@ -97,7 +99,7 @@ TEST_F(PlayRunTest, ChapterOneIsClearedWithOneBattleLinePerStageAndTheSameSeedRe
               std::vector<std::string>{});
     EXPECT_EQ(nclient_test::UnexpectedErrors(first.err, {}), std::vector<std::string>{});
 
-    const ProgramRun second = Play({"--seed", "1"}, "second");
+    const ProgramRun second = Play({"--seed", "1", "--skip-tutorials"}, "second");
     ASSERT_EQ(second.exitCode, 0) << second.out << second.err;
     EXPECT_EQ(LinesStarting(second.out, "battle "), battles);
     // The whole transcript repeats line for line, but for the stand-ins' loopback ports.

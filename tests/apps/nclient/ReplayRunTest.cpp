@@ -81,7 +81,9 @@ std::string ReadText(const fs::path& path) {
 
 class ReplayRunTest : public nclient_test::ProgramRunTest {
 protected:
+    // The script's first stage by hand is played past the tutorials, recording and replays alike.
     ProgramRun Run(const std::string& folder, std::vector<std::string> extra) const {
+        extra.push_back("--skip-tutorials");
         return RunIn(folder, extra);
     }
     // The skill script's run, recorded into "skills.log".

@@ -463,3 +463,45 @@ TEST_F(StandinRunTest, PlaysAndAScriptsWalkAtOnceEachTakeAFreeName) {
 }
 
 }  // namespace
+
+// New accounts of both stand-ins (nclient's built-in one and nstandin, which share the game server) have
+// cleared no tutorial, as a real server's have, so the first plays over the lobby; --skip-tutorials starts
+// them with the sample tutorials cleared (the last optional one among them), and none plays.
+TEST_F(StandinRunTest, NewAccountsOfBothStandinsHaveClearedNoTutorialUnlessTheyAreSkipped) {
+    struct Case {
+        bool program;
+        bool skip;
+    };
+    std::ofstream(m_Root / "walk.txt") << "# To the lobby.\nwalk lobby\n";
+    for (const Case& c : {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
+        const std::string name = std::string(c.program ? "program" : "builtin") + (c.skip ? "-skip" : "");
+        const fs::path data = m_Root / ("data-" + name);
+        Launch launch;
+        launch.args = {"--data", data.string(), "--seed", "1", "--script", (m_Root / "walk.txt").string()};
+        pid_t standin = -1;
+        if (c.program) {
+            standin = StartStandin(c.skip ? std::vector<std::string>{"--skip-tutorials"}
+                                          : std::vector<std::string>{},
+                                   name);
+            const std::string url = WaitForUrl(name);
+            ASSERT_FALSE(url.empty()) << StandinOut(name);
+            launch.args.insert(launch.args.end(), {"--server", url});
+        } else if (c.skip) {
+            launch.args.push_back("--skip-tutorials");
+        }
+        const ProgramRun run = Start(launch);
+        EXPECT_EQ(run.exitCode, 0) << name << "\n" << run.out;
+        EXPECT_EQ(run.Says(" tutorial 1 start\n"), !c.skip) << name;
+        EXPECT_EQ(run.Says(" tutorial 1 cleared\n"), !c.skip) << name;
+        // The account as the stand-in keeps it, in the folder of its accounts.
+        if (c.program) {
+            ::kill(standin, SIGTERM);
+            EXPECT_EQ(WaitForExit(standin), 0) << StandinOut(name);
+        }
+        const std::string kept = c.program ? name : "data-" + name;
+        const std::string exported = (m_Root / (name + ".json")).string();
+        EXPECT_EQ(WaitForExit(StartStandin({"--export", exported}, kept)), 0) << StandinOut(kept);
+        const std::string text = ReadFile(exported);
+        EXPECT_EQ(text.find("\"TutorialIndex\":9045") != std::string::npos, c.skip) << name << "\n" << text;
+    }
+}

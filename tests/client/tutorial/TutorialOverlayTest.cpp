@@ -300,6 +300,23 @@ TEST_F(TutorialOverlayTest, AScreenAnElementOpensStandsBehindTheOverlayOnceTheSt
     EXPECT_EQ(eng::GuiHitTable::Raycast(talkButton->Owner().Position(), ~0u), talkButton);
 }
 
+TEST_F(TutorialOverlayTest, AStepThatStartsOverADeeperScreenTakesTheTouchesOverIt) {
+    // A battle's result screens stand deeper than the overlay's template when a reward-phase step starts.
+    eng::SceneObject* result = eng::SceneObject::Create("ResultScreen");
+    result->AddComponent<eng::GuiPanel>()->SetDepth(5000);
+    auto* resultBack = eng::SceneObject::Create("Background", result)->AddComponent<eng::GuiSprite>();
+    resultBack->SetDimensions(1280, 720);
+    resultBack->SetCollider(true);
+    NTutorialManagerGui::PlayTutorial(20, 1);
+    ASSERT_TRUE(Step());
+    auto* talkButton = eng::SceneObject::Create("BtnNext", &Step()->Owner())->AddComponent<eng::GuiSprite>();
+    talkButton->SetDimensions(200, 200);
+    talkButton->SetCollider(true);
+    eng::GuiHitTable::MarkStale();
+    EXPECT_EQ(eng::GuiHitTable::Raycast(talkButton->Owner().Position(), ~0u), talkButton)
+        << "the step's talk takes the touch, not the result screen under it";
+}
+
 TEST_F(TutorialOverlayTest, AStepScreenLiftsItsBottomRowOnlyOnNotchedScreens) {
     const float lift = std::floor(static_cast<float>(eng::Screen::Height()) * 0.05f);
     for (bool notched : {false, true}) {

@@ -4,6 +4,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NSecurityData.h"
 #include "client/model/social/NPostInstance.h"
+#include "client/wire/NetTutorialInfo.h"
 #include "client/wire/ResponsePacketHeader.h"
 #include "client/wire/UserTypeCode.h"
 #include "client/wire/WebResultCode.h"
@@ -58,7 +59,9 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"gold": 5})",
          "gold: unknown key (known: accountType, achievements, deathTempleSeasonReward, friends, guild, "
          "guildGold, guildWarSchedule, heroes, items, letters, level, serverWeekday, shieldedRivals, stages, "
-         "wealth)"},
+         "tutorialsCleared, wealth)"},
+        {R"({"tutorialsCleared": "all"})", "tutorialsCleared: must be true, false or a list of tutorial indexes"},
+        {R"({"tutorialsCleared": [1, 0]})", "tutorialsCleared[2]: must be a whole number between 1 and 99999"},
         {R"({"letters": 101})", "letters: must be a whole number between 0 and 100"},
         {R"({"letters": "full"})", "letters: must be a whole number between 0 and 100"},
         {R"({"serverWeekday": "Moonday"})", "serverWeekday: must be a weekday, \"Sunday\" to \"Saturday\""},
@@ -283,6 +286,51 @@ TEST_F(StartAccountTest, TheFilesLettersFillEveryNewPostBox) {
         EXPECT_EQ(nlohmann::json::parse(*sent).value("ret_code", -1),
                   static_cast<int>(letters == 100 ? WebResultCode::ERROR_POST_MAX : WebResultCode::OK))
             << *sent;
+    }
+}
+
+// A new account has cleared no tutorial; the run's skip or the start account's "tutorialsCleared" gives it the
+// records a player past the tutorials holds, all of them or the listed ones (an index that is no tutorial of
+// that list passed over).
+TEST_F(StartAccountTest, ANewAccountClearsTheTutorialsItsStartAccountOrTheRunSays) {
+    std::vector<NetTutorialInfo> cleared;
+    for (const std::uint32_t index : {1u, 10u, 9045u}) {
+        NetTutorialInfo record;
+        record.TutorialIndex = index;
+        record.TutorialState = static_cast<NTutorialState>(6);  // started and cleared, as the start file has it
+        cleared.push_back(record);
+    }
+    struct Case {
+        const char* file;
+        bool skip;
+        std::vector<std::uint32_t> indexes;
+    };
+    const Case cases[] = {
+        {nullptr, false, {}},
+        {R"({"level": 5})", false, {}},
+        {nullptr, true, {1, 10, 9045}},
+        {R"({"tutorialsCleared": true})", false, {1, 10, 9045}},
+        {R"({"tutorialsCleared": false})", true, {1, 10, 9045}},
+        {R"({"tutorialsCleared": [10, 12345]})", false, {10}},
+        {R"({"tutorialsCleared": []})", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file ? c.file : "no file") + (c.skip ? ", skipped" : ""));
+        AccountStore store;
+        store.SetClearedTutorials(cleared);
+        store.SetSkipTutorials(c.skip);
+        if (c.file) {
+            const std::optional<StartAccount> start = Read(c.file);
+            ASSERT_TRUE(start) << m_Error;
+            store.SetStartAccount(*start);
+        }
+        ASSERT_TRUE(store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host"));
+        const AccountStore::Account* player = store.FindByUserNo(store.FindBySocialId("guest-1")->userNo);
+        std::vector<std::uint32_t> indexes;
+        for (const NetTutorialInfo& record : player->modes.tutorials) {
+            indexes.push_back(record.TutorialIndex);
+        }
+        EXPECT_EQ(indexes, c.indexes);
     }
 }
 

@@ -40,6 +40,8 @@ protected:
 
 TEST_F(StartFilesTest, ANewAccountStartsWithTheSampleHeroesWealthTicketsAndTutorials) {
     testing_gameserver::LocalPeers peers;
+    // The tutorials of the start file are what a run that skips them starts with (by default none).
+    peers.SetSkipTutorials(true);
     ASSERT_TRUE(peers.Start(m_Root.string())) << peers.Error();
     // A user id the store has not met gets a new account.
     peers.Server().SetCostumes("newcomer", {});
@@ -75,7 +77,8 @@ TEST_F(StartFilesTest, ANewAccountStartsWithTheSampleHeroesWealthTicketsAndTutor
         << "troop 1, three spares, the growth screens' sixteen, a hero that promotes and its Core material";
     EXPECT_EQ(inTroop, 3);
     EXPECT_EQ(account->userInfo.crystal, 200u) << "crystals for two chapters";
-    // Every sample tutorial started and cleared: the forced chain, the content and the optional ones.
+    // Every sample tutorial started and cleared: the forced chain, the content and the optional ones. Without
+    // the skip a new account has cleared none.
     ASSERT_EQ(account->modes.tutorials.size(), 27u) << "past the forced first battles";
     EXPECT_EQ(account->modes.tutorials[10].TutorialIndex, 45u);
     for (const NetTutorialInfo& tutorial : account->modes.tutorials) {
@@ -86,6 +89,13 @@ TEST_F(StartFilesTest, ANewAccountStartsWithTheSampleHeroesWealthTicketsAndTutor
     EXPECT_EQ(account->social.posts.front().postSeq, 1u);
     EXPECT_EQ(account->social.posts.back().postSeq, 6u);
     EXPECT_EQ(account->social.lastPostSeq, 6u);
+
+    testing_gameserver::LocalPeers plain;
+    ASSERT_TRUE(plain.Start(m_Root.string())) << plain.Error();
+    plain.Server().SetCostumes("newcomer", {});
+    const std::optional<testing_gameserver::AccountStore::Account> fresh = plain.Server().FindAccount("newcomer");
+    ASSERT_TRUE(fresh);
+    EXPECT_TRUE(fresh->modes.tutorials.empty());
 }
 
 TEST_F(StartFilesTest, AMissingOrUnreadableStartFileStopsTheStartNamingIt) {
