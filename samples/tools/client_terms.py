@@ -94,7 +94,7 @@ UI_TERMS = {
     "Format_More": "{0} or more",
     "Format_Remaind": "{0} left",
     "Fomat_PeriodTime": "Time left",
-    "Time_Value_Day": "day",
+    "Time_Value_Day": "{0} d",
     "Time_Value_Hour": "{0} h",
     "Time_Value_Second": "{0} s",
     "Time_Value_D2_Minute": "{0} min",
