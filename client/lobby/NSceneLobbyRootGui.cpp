@@ -936,8 +936,7 @@ void NSceneLobbyRootGui::RegisterTemplate() {
             face->SetCollider(true);
             press->AddComponent<eng::GuiButton>()->onClick.emplace_back(
                 screen, "OnClick_SelectDeck" + std::to_string(troop));
-            NMessageBoxSlots::AddLabelAt(*press, "lbTroop", 0.0f, 0.0f, 80)
-                ->SetText(eng::TextFormat::Format(NUtil::Localize("Label_Lobby_Troop"), troop));
+            NMessageBoxSlots::AddTroopCaption(*press, troop, 80);
             screen->m_TroopToggles.emplace_back(toggle);
         }
         // The package grid: four daily packages and two seven-day packages, the detail bubble, and the

@@ -126,6 +126,7 @@ void RegisterStartDialog() {
         for (int troop = 0; troop < 4; ++troop) {
             eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(
                 root, "TgDeck" + std::to_string(troop + 1), -225.0f + 150.0f * troop, -40.0f, kTroopGroup);
+            NMessageBoxSlots::AddTroopCaption(toggle->Owner(), troop + 1);
             const eng::Ref<NStartDailyGameDlg> self(dialog);
             const char* op = kTroopOps[troop];
             toggle->onChange.emplace_back([self, toggle = eng::Ref<eng::GuiToggle>(toggle), op] {
