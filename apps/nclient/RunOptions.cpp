@@ -2,6 +2,7 @@
 
 #include "client/data/NTermLanguage.h"
 #include "client/resources/NBuiltinText.h"
+#include "engine/core/Log.h"
 #include "engine/i18n/TermStore.h"
 #include "engine/net/Http.h"
 #include "engine/text/EnumTable.h"
@@ -30,43 +31,63 @@ struct ExitRow {
     const char* meaning;
 };
 
+// The one source of the exit codes' meanings: --help prints them without the backticks, and the README's table
+// is `nclient --list exits`, which a test holds the README to.
 constexpr std::array<ExitRow, 14> kExitCodes{{
     {Exit::Done, "the walk or the commands reached their end"},
     {Exit::PlayFailed,
-     "--play: the play stopped before its end (the last line says where); --replay: a battle or an input "
-     "differs from the log, or the log is of another seed, step, data pack or --start-account"},
+     "`--play`: the play stopped before its end, a limit of `--frames` or `--timeout` included (the last "
+     "line says where and why); `--replay`: a battle or an input differs from the log, or the log is of "
+     "another seed, step, data pack or `--start-account`"},
     {Exit::BadOptions,
-     "bad options, an unreadable --script file or a bad line in it (named), a malformed --replay log (its "
-     "line is named), a --stage that the samples' tables do not offer, or a bad --start-account file"},
+     "bad options, an unreadable `--script` file or a bad line in it (named with its column), a malformed "
+     "`--replay` log (its line is named), a `--stage` that the samples' tables do not offer, or a bad "
+     "`--start-account` file (nothing is made in `--data` then)"},
     {Exit::UnusableFolder,
      "the data or samples folder is unusable (a file, cannot be made, read-only, in use by another run, an "
-     "account file of a newer format or one that cannot be read), or not empty for --record or --replay; "
-     "--list checks the samples folder too"},
+     "account database, or the account file it imports, of a newer format or one that cannot be read, "
+     "another program's database in its place, a full disk, an import the disk cannot take), or not empty "
+     "for `--record` or `--replay`; `--list` checks the samples folder too, and nothing is made before the samples folder is "
+     "found"},
     {Exit::Stuck,
      "stuck: a step did not come within its bound (the walks count game seconds, the waits frames), or a "
-     "script's input found no usable widget or was taken by something over it, or its expectation was "
-     "missed"},
+     "script's input found no usable widget, or one clipped or covered, or its expectation was missed"},
     {Exit::Refused,
-     "stuck behind a message box: the game server or resource host refused or failed a request; --stage or "
-     "--play: a battle's result request failed, or a reply did not read (the request is named)"},
+     "stuck behind a message box: the game server or resource host refused or failed a request (the box "
+     "and the request are named); `--stage` or `--play`: a battle's result request failed, or a reply did "
+     "not read"},
     {Exit::OutOfFrames,
-     "out of frames (--frames) or time (--timeout), a --replay stopped before its log's end included"},
+     "out of frames (`--frames`; 0 means no limit) or time (`--timeout` seconds; 0 means no limit), a "
+     "`--replay` stopped before its log's end included; a `--play` so stopped exits 1"},
     {Exit::StageRefused,
-     "--stage: no such adventure stage in the tables of --server; --stage or --play: a battle's start was "
-     "refused or failed (the request is named)"},
-    {Exit::BattleLost, "--stage: the battle was lost"},
+     "`--stage`: no such adventure stage in the tables of `--server`; `--stage` or `--play`: a battle's "
+     "start was refused or failed (the request is named)"},
+    {Exit::BattleLost, "`--stage`: the battle was lost"},
     {Exit::ClientQuit,
-     "the client quit by itself (the OK of its quit box, named with its text, as after a session refused "
-     "before the title is passed, or the yes of the back key's quit question)"},
+     "the client quit by itself: the OK of its quit box (a session refused before the title is passed), or "
+     "the yes of the back key's \"Quit the game?\" at the title or in the lobby; the last line names the box "
+     "and its text, and the refused request"},
     {Exit::BackToLogo,
      "the client went back to the logo scene to start again (a session refused or expired after the title, "
-     "a new client or data version; the box and the refused request are named)"},
+     "a new client or data version); the box and the refused request are named (`--interactive` tells it "
+     "and goes on)"},
     {Exit::SessionFailed,
      "stuck behind the client's box after the game server refused the session (its key failed or expired, "
-     "or it asked for a login again; the request is named)"},
-    {Exit::Interrupted, "interrupted by SIGINT (after the client's quit road)"},
-    {Exit::Terminated, "terminated by SIGTERM (after the client's quit road)"},
+     "or it asked for a login again); the request is named"},
+    {Exit::Interrupted, "stopped by SIGINT, after the client's own quit road (the logout flush)"},
+    {Exit::Terminated, "stopped by SIGTERM, after the client's own quit road (the logout flush)"},
 }};
+
+// A meaning as --help prints it: the README's backticks taken out.
+std::string Plain(std::string_view meaning) {
+    std::string text;
+    for (char c : meaning) {
+        if (c != '`') {
+            text += c;
+        }
+    }
+    return text;
+}
 
 constexpr std::size_t kMaxScriptBytes = 1 << 20;
 
@@ -84,7 +105,7 @@ std::string ExitTable() {
         char head[16];
         std::snprintf(head, sizeof head, "  %3d  ", static_cast<int>(row.code));
         std::string line = head;
-        std::istringstream words(row.meaning);
+        std::istringstream words(Plain(row.meaning));
         bool first = true;
         for (std::string word; words >> word; first = false) {
             if (!first && line.size() + 1 + word.size() > kWidth) {
@@ -98,6 +119,18 @@ std::string ExitTable() {
     }
     return text;
 }
+
+}  // namespace
+
+std::string RunOptions::ExitRows() {
+    std::string text = "| exit | meaning |\n|---|---|\n";
+    for (const ExitRow& row : kExitCodes) {
+        text += "| " + std::to_string(static_cast<int>(row.code)) + " | " + row.meaning + " |\n";
+    }
+    return text;
+}
+
+namespace {
 
 std::string Footer() {
     return "A run starts the stand-in game server and resource host on loopback with the samples folder (or "
@@ -240,7 +273,8 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
     app.add_flag(
         "--interactive", options.interactive,
         "Read commands from standard input, one a line, instead of the walk (help lists them); end of "
-        "input quits; no frame limit unless --frames gives one");
+        "input quits; no frame limit unless --frames gives one. Frames run only while a command runs: "
+        "the game stands still at the prompt, and what a tap starts goes on at the next command (wait 1s)");
     app.add_option("--script", options.script, "Run the commands of this file instead of the walk")
         ->type_name("FILE");
     std::string stage;
@@ -284,7 +318,8 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
     app.add_option(
            "--list", options.list,
            "Print instead of a run: stages (the adventure stages of the samples in the order of play, "
-           "with world, chapter, slot and difficulty)")
+           "with world, chapter, slot and difficulty), exits (the exit codes as the README's table), "
+           "results (the game server's result codes with the text the player is shown)")
         ->type_name("WHAT");
     app.add_flag(
         "--fresh-tutorials", options.freshTutorials,
@@ -340,8 +375,10 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
     options.step = static_cast<float>(*stepValue);
     options.stepText = step;
     options.stepGiven = stepOption->count() > 0;
-    if (!options.list.empty() && options.list != "stages") {
-        problem = "--list: \"" + options.list.substr(0, 40) + "\" is nothing to list (stages)";
+    // exits and results are the tables the README and docs/reference/results.md are held to.
+    if (!options.list.empty() && options.list != "stages" && options.list != "exits" &&
+        options.list != "results") {
+        problem = "--list: \"" + options.list.substr(0, 40) + "\" is nothing to list (stages, exits, results)";
         return Outcome::Refused;
     }
     const std::optional<double> timeoutValue = RealNumber("--timeout", timeout, 0.0, 86400.0, true, problem);
@@ -605,20 +642,73 @@ bool RunOptions::CheckFreshDataFolder(const std::string& folder, const std::stri
     return true;
 }
 
+namespace {
+
+// What the lock file says of a folder whose stand-in has opened its account database.
+constexpr std::string_view kHeldDatabase = "accounts.db held\n";
+
+// Locks the folder's account database by the file itself; false with the problem when another run holds
+// it or it cannot be locked.
+bool HoldDatabaseFile(const std::string& folder, eng::FolderLock& lock, std::string& problem) {
+    const std::string database = RunOptions::AccountDatabase(folder);
+    std::string error;
+    switch (lock.HoldFile(database, error)) {
+        case eng::FolderLock::Outcome::Taken:
+            return true;
+        case eng::FolderLock::Outcome::InUse:
+            problem = "--data " + folder + ": its account database " + database +
+                      " is in use by another run (the same file by another path, a link to it)";
+            return false;
+        case eng::FolderLock::Outcome::Failed:
+            break;
+    }
+    problem = "--data " + folder + ": its account database cannot be locked: " + error;
+    return false;
+}
+
+}  // namespace
+
+std::string RunOptions::AccountDatabase(const std::string& folder) {
+    return (fs::path(folder) / "accounts.db").string();
+}
+
 bool RunOptions::LockDataFolder(const std::string& folder, eng::FolderLock& lock, std::string& problem) {
     std::string error;
     switch (lock.Take(folder, error)) {
         case eng::FolderLock::Outcome::Taken:
-            return true;
+            break;
         case eng::FolderLock::Outcome::InUse:
             problem = "--data " + folder + " is in use by another run (its lock file " +
                       eng::FolderLock::LockFile(folder) + " is held)";
             return false;
         case eng::FolderLock::Outcome::Failed:
-            break;
+            problem = "--data " + folder + " cannot be locked: " + error;
+            return false;
     }
-    problem = "--data " + folder + " cannot be locked: " + error;
-    return false;
+    const std::string database = AccountDatabase(folder);
+    std::error_code missing;
+    const bool present = fs::exists(database, missing);
+    if (lock.Note() == kHeldDatabase && (!present || fs::file_size(database, missing) == 0)) {
+        // SQLite takes an empty file for a new database: a truncated one would start with no accounts and
+        // no word.
+        eng::Log::Warning(
+            "--data {} held an account database (its lock file says so), and {} is {}: the stand-in starts "
+            "with no accounts (put back a copy, or import an export as accounts.json, if that is not meant)",
+            folder, database, present ? "now empty" : "gone");
+    }
+    return HoldDatabaseFile(folder, lock, problem);
+}
+
+bool RunOptions::HoldAccountDatabase(const std::string& folder, eng::FolderLock& lock, std::string& problem) {
+    if (!HoldDatabaseFile(folder, lock, problem)) {
+        return false;
+    }
+    std::error_code missing;
+    if (lock.HoldsFile() && fs::file_size(AccountDatabase(folder), missing) > 0 &&
+        lock.Note() != kHeldDatabase) {
+        lock.SetNote(std::string(kHeldDatabase));
+    }
+    return true;
 }
 
 bool RunOptions::ReadScript(const std::string& path, std::vector<std::string>& lines, std::string& problem) {

@@ -100,6 +100,8 @@ struct RunOptions {
     // A place "CHAPTER-SLOT" or "CHAPTER-SLOT:DIFFICULTY"; none when the text is not of that form.
     static std::optional<StagePlace> ParsePlace(const std::string& text);
 
+    // The exit codes as a Markdown table, the README's own: the one source --help's list is printed from.
+    static std::string ExitRows();
     // The data folder exists or is made, is a folder and takes a new file; else `problem` says which.
     static bool PrepareDataFolder(const std::string& folder, std::string& problem);
     // The samples folder is a readable folder holding the client's Resources and bundle folders.
@@ -121,7 +123,15 @@ struct RunOptions {
                                      std::string& problem);
     // One run at a time on a data folder: takes its lock for as long as `lock` lives, else `problem` says
     // that another run holds it (or why the lock file fails).
+    // The stand-in's account database of the folder (FOLDER/accounts.db) is locked too, by the file itself,
+    // so that a second run on it by another path (a hard link in another folder) is refused naming it; a
+    // database the lock file says the folder held, and that is now empty or gone, is warned of.
     static bool LockDataFolder(const std::string& folder, eng::FolderLock& lock, std::string& problem);
+    // Once the stand-in has opened its database (made at a first start): it is locked if it was not yet,
+    // and the lock file notes that the folder holds one, for the next run's warning above.
+    static bool HoldAccountDatabase(const std::string& folder, eng::FolderLock& lock, std::string& problem);
+    // FOLDER/accounts.db
+    static std::string AccountDatabase(const std::string& folder);
 };
 
 }  // namespace nclient_app

@@ -1,6 +1,7 @@
 #include "apps/nclient/RunOptions.h"
 #include "client/base/NConfigManager.h"
 #include "client/content/NClientContent.h"
+#include "client/data/NDataManager.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/net/packets/shop/NShopReplyHooks.h"
@@ -20,6 +21,7 @@
 #include "engine/text/EnumTable.h"
 #include "engine/text/NumberText.h"
 #include "engine/text/Utf.h"
+#include "testing/gameserver/AccountDatabase.h"
 #include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/LocalPeers.h"
 #include "testing/gameserver/StartAccount.h"
@@ -85,6 +87,9 @@ std::function<void(const std::string&)> g_Heard;
 std::string g_LastBox;
 // The last request whose refusal ended the session ("request NAME: CODE"), empty while none did.
 std::string g_SessionFailure;
+// The last request that was refused or got no readable answer ("request NAME: failed (WHY)"): what a box
+// of a text that stands over a stuck run tells the player about.
+std::string g_LastFailure;
 
 // Every line may carry a peer's text (a name, a box, a refusal): nothing of it steers the terminal.
 void Step(const std::string& told) {
@@ -162,6 +167,32 @@ int ListStages(const std::string& samples) {
     return End(Exit::Done, "end: exit 0, " + std::to_string(places.size()) + " adventure stages");
 }
 
+// The game server's result codes, each with the text the player is shown for it (its message key's English
+// text in the samples' built-in terms): the table of docs/reference/results.md.
+int ListResults(const std::string& samples) {
+    nclient_app::RunOptions::UseSamplesTexts(samples);
+    NDataManager::LoadTerm();
+    std::printf("| code | name | the player reads |\n|---|---|---|\n");
+    std::size_t count = 0;
+    for (const WebResultCode code : eng::EnumValues<WebResultCode>()) {
+        const std::string name = eng::EnumToString(code);
+        std::string shown;
+        if (const auto term = NDataManager::m_BuildInTerm.find(name); term != NDataManager::m_BuildInTerm.end()) {
+            const auto english = term->second.Languages.find("en");
+            shown = english == term->second.Languages.end() ? "" : english->second;
+        }
+        for (std::size_t at = shown.find('|'); at != std::string::npos; at = shown.find('|', at + 2)) {
+            shown.replace(at, 1, "\\|");
+        }
+        for (std::size_t at = shown.find('\n'); at != std::string::npos; at = shown.find('\n', at)) {
+            shown.replace(at, 1, " ");
+        }
+        std::printf("| %d | `%s` | %s |\n", static_cast<int>(code), name.c_str(), shown.c_str());
+        ++count;
+    }
+    return End(Exit::Done, "end: exit 0, " + std::to_string(count) + " result codes");
+}
+
 // The warnings and errors a failed run repeats in its transcript.
 constexpr std::size_t kProblemsTold = 10;
 
@@ -209,6 +240,11 @@ int main(int argc, char** argv) {
             return End(Exit::BadOptions, problem, false);
     }
     eng::Log::SetConsoleLevel(options.logLevel);
+    // The exit codes are the program's own: no folder is needed to list them.
+    if (options.list == "exits") {
+        std::printf("%s", nclient_app::RunOptions::ExitRows().c_str());
+        return End(Exit::Done, "end: exit 0, 14 exit codes");
+    }
     // The samples are checked before anything is made: a run started in the wrong folder leaves nothing.
     if ((options.server.empty() || !options.list.empty()) &&
         !nclient_app::RunOptions::CheckSamplesFolder(options.samples, problem)) {
@@ -216,6 +252,9 @@ int main(int argc, char** argv) {
     }
     if (options.list == "stages") {
         return ListStages(options.samples);
+    }
+    if (options.list == "results") {
+        return ListResults(options.samples);
     }
     // The log's warnings and errors are kept; a run that fails tells the last of them in its transcript, so
     // that standard output alone says why, while a run that succeeds keeps its transcript free of them.
@@ -270,6 +309,17 @@ int main(int argc, char** argv) {
         options.seed = replayLog.seed;
         options.stepText = replayLog.step;
         options.step = static_cast<float>(eng::NumberText::ParseDouble(replayLog.step).value_or(1.0 / 60.0));
+    }
+    // A refused start account ends the run before the data folder is made or locked: nothing is written.
+    std::optional<testing_gameserver::StartAccount> startAccount;
+    if (!options.startAccount.empty() && options.server.empty()) {
+        // The guild name rule reads its kana set through the samples' texts.
+        nclient_app::RunOptions::UseSamplesTexts(options.samples);
+        startAccount =
+            testing_gameserver::StartAccount::ReadWithSamples(options.startAccount, options.samples, problem);
+        if (!startAccount) {
+            return End(Exit::BadOptions, problem, false);
+        }
     }
     for (const std::string* option : {&options.record, &options.replay}) {
         if (!option->empty() &&
@@ -360,24 +410,26 @@ int main(int argc, char** argv) {
     // host), unless the run is pointed at a service-info host of its own.
     // Before the stand-ins start, so that their threads read the pinned clock from the first request.
     if (options.seed) {
-        testing_player::LockStep::Install(*options.seed);
+        // The folder's accounts were saved up to some time: a pinned clock that started before it again would
+        // make their saved times go backwards.
+        testing_player::LockStep::Install(
+            *options.seed, options.server.empty() ? testing_gameserver::AccountDatabase::LatestTime(
+                                                         (fs::path(options.dataFolder) / "accounts.db").string())
+                                                   : std::nullopt);
     } else if (!options.fastWaits) {
         testing_player::WallPace::Install(options.step);
     }
     std::unique_ptr<testing_gameserver::LocalPeers> peers;
     if (options.server.empty()) {
         peers = std::make_unique<testing_gameserver::LocalPeers>();
-        if (!options.startAccount.empty()) {
-            std::optional<testing_gameserver::StartAccount> start =
-                testing_gameserver::StartAccount::ReadWithSamples(options.startAccount, options.samples,
-                                                                  problem);
-            if (!start) {
-                return End(Exit::BadOptions, problem, false);
-            }
-            peers->SetStartAccount(std::move(*start));
+        if (startAccount) {
+            peers->SetStartAccount(std::move(*startAccount));
         }
-        if (!peers->Start(options.samples, (fs::path(options.dataFolder) / "accounts.db").string())) {
+        if (!peers->Start(options.samples, nclient_app::RunOptions::AccountDatabase(options.dataFolder))) {
             return End(Exit::UnusableFolder, "the stand-in servers: " + peers->Error(), false);
+        }
+        if (!nclient_app::RunOptions::HoldAccountDatabase(options.dataFolder, dataLock, problem)) {
+            return End(Exit::UnusableFolder, problem, false);
         }
         if (options.seed) {
             peers->Server().SetDrawSeed(*options.seed);
@@ -434,6 +486,9 @@ int main(int argc, char** argv) {
     // The transcript is the same at every log level: the reply's size and wait go to the log.
     const int requestListener = testing_player::RequestWatch::Listen([](const NetProxyBase::ReplyNote& note) {
         Step(testing_player::RequestWatch::Line(note, false));
+        if (testing_player::RequestWatch::Failed(note)) {
+            g_LastFailure = testing_player::RequestWatch::Line(note, false);
+        }
         if (note.read && EndsTheSession(note.code)) {
             g_SessionFailure = testing_player::RequestWatch::Line(note, false);
         }
@@ -652,8 +707,18 @@ int main(int argc, char** argv) {
             // A box with a text is how the client tells the player that something failed.
             const std::vector<testing_player::DialogView> dialogs =
                 testing_player::CommandPlayer::OpenDialogs();
-            const bool behindBox =
-                (!dialogs.empty() && !dialogs.back().content.empty()) || (walk && walk->Refused());
+            // A box of a text after a failed request stands over the screen wherever the dialogs' order puts
+            // it (a popup camera's box comes before the lobby's panels): the run is stuck behind it.
+            const auto box = std::find_if(dialogs.rbegin(), dialogs.rend(), [](const auto& dialog) {
+                return !dialog.content.empty();
+            });
+            const bool boxAfterFailure = box != dialogs.rend() && !g_LastFailure.empty();
+            const bool behindBox = (!dialogs.empty() && !dialogs.back().content.empty()) ||
+                                   (walk && walk->Refused()) || boxAfterFailure;
+            const std::string at = stuckAt();
+            const std::string boxNote = boxAfterFailure && at.find(box->Describe()) == std::string::npos
+                                            ? "; behind the box " + box->Describe() + " after " + g_LastFailure
+                                            : "";
             // The session's box may lie under a screen of the scene (the title's): any box with a text
             // counts.
             const bool sessionFailed =
@@ -663,8 +728,8 @@ int main(int argc, char** argv) {
             finish(sessionFailed ? Exit::SessionFailed
                    : behindBox   ? Exit::Refused
                                  : Exit::Stuck,
-                   "stuck at " + stuckAt() + testing_player::RequestWatch::PendingNote() +
-                       (sessionFailed ? " (the session was refused: " + g_SessionFailure + ")" : ""));
+                   "stuck at " + at + testing_player::RequestWatch::PendingNote() +
+                       (sessionFailed ? " (the session was refused: " + g_SessionFailure + ")" : "") + boxNote);
             return;
         }
         if (play && play->Done()) {
@@ -706,7 +771,9 @@ int main(int argc, char** argv) {
                 }
                 ++inputLine;
                 if (tooLong) {
-                    Step("line " + std::to_string(inputLine) + ": error: line longer than " +
+                    Step(testing_player::PlayerCommand::Where(
+                             inputLine, static_cast<int>(testing_player::PlayerCommand::kMaxLineLength) + 1) +
+                         ": error: line longer than " +
                          std::to_string(testing_player::PlayerCommand::kMaxLineLength) + " characters");
                 } else {
                     script->Add(*line, inputLine);

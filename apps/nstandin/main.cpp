@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <string>
 
@@ -69,7 +70,10 @@ constexpr const char* kStandinFooter =
     "The game server answers at the printed service-info URL (pass it to nclient --server); it names the "
     "resource host, which serves the samples' packed bundles. The accounts live in the database "
     "DIR/accounts.db (SQLite), committed after every request that changed them; an accounts.json in DIR at "
-    "the first start is imported once and kept aside as accounts.json.imported. --export FILE writes the "
+    "the first start is imported once and kept aside as accounts.json.imported. SQLite keeps the last "
+    "commits "
+    "in DIR/accounts.db-wal (with its index DIR/accounts.db-shm) until it folds them back: neither is a "
+    "leftover. --export FILE writes the "
     "accounts of DIR (nclient's --data folder too) in the accounts.json form and exits. DIR/.lock keeps a "
     "second run off the folder.\n"
     "Exit codes:\n"
@@ -77,8 +81,9 @@ constexpr const char* kStandinFooter =
     "process by default; SIGPIPE is ignored), the accounts saved (--export: the accounts written)\n"
     "    1  stopped, but the last save of the accounts failed (--export: FILE could not be written)\n"
     "    2  bad options or an unusable --start-account file\n"
-    "    3  the data or samples folder is unusable, in use by another run, or its account database (or the "
-    "account file it imports) is of a newer format or cannot be read\n"
+    "    3  the data or samples folder is unusable, in use by another run (its account database too, by any "
+    "path), or its account database (or the account file it imports) is of a newer format, another "
+    "program's or cannot be read, or the disk is full\n"
     "    4  the servers did not start (the port is taken)\n";
 
 // The accounts of a data folder as the account file held them, for a tester to read; the folder's lock keeps
@@ -94,16 +99,27 @@ int Export(const std::string& data, const std::string& database, const std::stri
     if (!nclient_app::RunOptions::LockDataFolder(data, lock, problem)) {
         return StandinEnd(StandinExit::UnusableFolder, problem);
     }
-    testing_gameserver::AccountStore store;
-    if (!store.SetFile(database, problem)) {
+    // The rows are streamed from the database one at a time; only a database not yet given its form (an
+    // account file beside it to import first) takes a store.
+    using testing_gameserver::AccountStore;
+    std::size_t count = 0;
+    const AccountStore::Streamed streamed = AccountStore::ExportDatabase(database, file, count, problem);
+    if (streamed == AccountStore::Streamed::Unusable) {
         return StandinEnd(StandinExit::UnusableFolder, problem);
     }
-    if (!store.Export(file, problem)) {
+    if (streamed == AccountStore::Streamed::NotStored) {
+        AccountStore store;
+        if (!store.SetFile(database, problem)) {
+            return StandinEnd(StandinExit::UnusableFolder, problem);
+        }
+        count = store.Export(file, problem) ? store.Count() : 0;
+    }
+    if (streamed == AccountStore::Streamed::Unwritable || !problem.empty()) {
         return StandinEnd(StandinExit::SaveFailed,
                           "--export: " + file + " cannot be written (" + problem + ")");
     }
     return StandinEnd(StandinExit::Stopped,
-                      std::to_string(store.Count()) + " accounts of " + database + " exported to " + file);
+                      std::to_string(count) + " accounts of " + database + " exported to " + file);
 }
 
 }  // namespace
@@ -147,20 +163,23 @@ int main(int argc, char** argv) {
     std::string problem;
     const std::string accountFile = (fs::path(data) / "accounts.db").string();
     if (!exportFile.empty()) {
-        return Export(data, accountFile, exportFile);
+        // Whatever ends it, the export ends with its line (a failed allocation ended it with none, and
+        // no file).
+        try {
+            return Export(data, accountFile, exportFile);
+        } catch (const std::exception& failure) {
+            return StandinEnd(StandinExit::SaveFailed,
+                              "--export: " + exportFile + " cannot be written (" + failure.what() + ")");
+        }
     }
-    if (!nclient_app::RunOptions::PrepareDataFolder(data, problem) ||
-        !nclient_app::RunOptions::CheckSamplesFolder(samples, problem)) {
-        return StandinEnd(StandinExit::UnusableFolder, problem);
-    }
-    eng::FolderLock lock;
-    if (!nclient_app::RunOptions::LockDataFolder(data, lock, problem)) {
+    if (!nclient_app::RunOptions::CheckSamplesFolder(samples, problem)) {
         return StandinEnd(StandinExit::UnusableFolder, problem);
     }
     // Before the stand-ins read their name rule, as nclient does for its built-in ones.
     nclient_app::RunOptions::UseSamplesTexts(samples);
     testing_gameserver::LocalPeers peers;
     peers.SetGiveClientChatLogon(false);
+    // A refused start account ends the run before the data folder is made or locked: nothing is written.
     if (!startAccount.empty()) {
         std::optional<testing_gameserver::StartAccount> start =
             testing_gameserver::StartAccount::ReadWithSamples(startAccount, samples, problem);
@@ -168,6 +187,13 @@ int main(int argc, char** argv) {
             return StandinEnd(StandinExit::BadOptions, problem);
         }
         peers.SetStartAccount(std::move(*start));
+    }
+    if (!nclient_app::RunOptions::PrepareDataFolder(data, problem)) {
+        return StandinEnd(StandinExit::UnusableFolder, problem);
+    }
+    eng::FolderLock lock;
+    if (!nclient_app::RunOptions::LockDataFolder(data, lock, problem)) {
+        return StandinEnd(StandinExit::UnusableFolder, problem);
     }
     // The stop signals wait for sigwait below: blocked before the servers' threads start, which inherit the
     // mask, so that no thread of theirs takes a signal.
@@ -180,6 +206,9 @@ int main(int argc, char** argv) {
                             peers.Error() == "the stand-in servers did not start";
         return StandinEnd(noPort ? StandinExit::NoServer : StandinExit::UnusableFolder,
                           "the stand-in servers: " + peers.Error());
+    }
+    if (!nclient_app::RunOptions::HoldAccountDatabase(data, lock, problem)) {
+        return StandinEnd(StandinExit::UnusableFolder, problem);
     }
     // A program that runs for hours keeps no requests (the counts go on): only tests read them.
     peers.Server().SetRequestsKept(0);

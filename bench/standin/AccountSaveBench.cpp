@@ -7,12 +7,15 @@
 // are budgets (a hundred logins within 0.2 s, 500 a second on one core; the start within 2 s; at some 2 G
 // instructions a second), and the memory the store holds after the start is a figure over the accounts'
 // text. Before the database, every change
-// wrote the whole account file: 0.39 s a change at 100,000 accounts.
+// wrote the whole account file: 0.39 s a change at 100,000 accounts. The export of 1,000,000 plain accounts
+// (nstandin --export's way, AccountStore::ExportDatabase) is held within 200 MB at its peak: it held every
+// account's text (861 MB at 100,000, and 1,000,000 did not fit in 4 GB).
 //
 // The databases are made once a run (a folder under the temporary folder, named by the accounts' form) and
 // opened by every side, so that the instruction form's processes do not make them again; the run removes
 // them at its end.
 #include "bench/common/Ratio.h"
+#include "engine/codec/JsonCodec.h"
 #include "engine/core/Log.h"
 #include "testing/gameserver/AccountDatabase.h"
 #include "testing/gameserver/AccountFile.h"
@@ -231,20 +234,96 @@ double ResidentOf(const std::string& file) {
     return text == 0 ? 0.0 : static_cast<double>(after - before) / static_cast<double>(text);
 }
 
-std::optional<double> ResidentOverText() {
-    const std::string file = Database(kManyAccounts);
-    const std::string command = "/proc/" + std::to_string(::getpid()) + "/exe --resident-of '" + file + "'";
+constexpr int kExportedAccounts = 1'000'000;
+
+// The database of that many plain accounts (a new player's, a few hundred bytes each), written row by row
+// straight into the database: a store holding a million accounts to save them would measure the maker.
+std::string PlainDatabase(int accounts) {
+    const fs::path folder = DatabaseFolder(-accounts);
+    const fs::path file = folder / "accounts.db";
+    std::error_code error;
+    if (fs::exists(file, error)) {
+        return file.string();
+    }
+    const fs::path making = folder.string() + ".making-" + std::to_string(::getpid());
+    fs::remove_all(making, error);
+    fs::create_directories(making, error);
+    {
+        testing_gameserver::AccountDatabase rows;
+        std::uint32_t version = 0;
+        std::string reason;
+        bool made = rows.Open((making / "accounts.db").string(), version, reason) ==
+                        testing_gameserver::AccountDatabase::Opened::Fresh &&
+                    rows.Begin(reason) &&
+                    rows.PutVersion(testing_gameserver::AccountDatabase::kFormatVersion, reason);
+        for (int i = 0; made && i < accounts; ++i) {
+            AccountStore::Account account;
+            account.userNo = 1001 + static_cast<std::uint64_t>(i);
+            account.socialId = SocialId(i);
+            made = rows.PutAccount(account.userNo, account.socialId, AccountFile::EncodeAccount(account),
+                                   eng::JsonCodec::Encode(AccountStore::EntryOf(account)), reason);
+        }
+        made = made && rows.PutNextUserNo(1001 + static_cast<std::uint64_t>(accounts), reason) &&
+               rows.Commit(reason);
+        if (!made) {
+            std::fprintf(stderr, "the bench's plain database cannot be made: %s\n", reason.c_str());
+            return std::string();
+        }
+    }
+    fs::rename(making, folder, error);
+    fs::remove_all(making, error);
+    return fs::exists(file, error) ? file.string() : std::string();
+}
+
+// The peak of this process's memory (VmHWM), in bytes.
+std::size_t PeakBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stoull(line.substr(6)) * 1024;
+        }
+    }
+    return 0;
+}
+
+// The peak memory, in MB, of an export of that database into a file beside it (removed after), in a fresh
+// process (this program with --export-peak-of). 0 when the export fails.
+double ExportPeakOf(const std::string& file) {
+    const std::string exported = file + ".export.json";
+    std::size_t count = 0;
+    std::string error;
+    const bool written =
+        AccountStore::ExportDatabase(file, exported, count, error) == AccountStore::Streamed::Written;
+    std::error_code ignored;
+    fs::remove(exported, ignored);
+    return written && count == static_cast<std::size_t>(kExportedAccounts)
+               ? static_cast<double>(PeakBytes()) / (1024.0 * 1024.0)
+               : 0.0;
+}
+
+// A figure this program prints in a fresh process of its own (`option` FILE).
+std::optional<double> FigureOfChild(const char* option, const std::string& file) {
+    const std::string command = "/proc/" + std::to_string(::getpid()) + "/exe " + option + " '" + file + "'";
     FILE* child = file.empty() ? nullptr : ::popen(command.c_str(), "r");
     if (!child) {
         return std::nullopt;
     }
-    double ratio = 0.0;
-    const bool read = std::fscanf(child, "%lf", &ratio) == 1;
+    double figure = 0.0;
+    const bool read = std::fscanf(child, "%lf", &figure) == 1;
     ::pclose(child);
-    if (!read || ratio <= 0.0) {
+    if (!read || figure <= 0.0) {
         return std::nullopt;
     }
-    return ratio;
+    return figure;
+}
+
+std::optional<double> ExportPeakMegabytes() {
+    return FigureOfChild("--export-peak-of", PlainDatabase(kExportedAccounts));
+}
+
+std::optional<double> ResidentOverText() {
+    return FigureOfChild("--resident-of", Database(kManyAccounts));
 }
 
 }  // namespace
@@ -253,6 +332,10 @@ int main(int argc, char** argv) {
     eng::Log::SetConsoleLevel(eng::LogLevel::Error);
     if (argc == 3 && std::string(argv[1]) == "--resident-of") {
         std::printf("%f\n", ResidentOf(argv[2]));
+        return 0;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--export-peak-of") {
+        std::printf("%f\n", ExportPeakOf(argv[2]));
         return 0;
     }
     // The run (not one of its sides, each a process of this program) makes the databases first and
@@ -289,11 +372,16 @@ int main(int argc, char** argv) {
              .limit = 1.5,
              .form = GoalForm::Figure,
              .figure = ResidentOverText},
+            {.name = "account_export_peak_mb_at_1000000",
+             .limit = 200.0,
+             .form = GoalForm::Figure,
+             .figure = ExportPeakMegabytes},
         });
     if (!side) {
         std::error_code ignored;
         fs::remove_all(DatabaseFolder(kAccounts), ignored);
         fs::remove_all(DatabaseFolder(kManyAccounts), ignored);
+        fs::remove_all(DatabaseFolder(-kExportedAccounts), ignored);
     }
     return result;
 }

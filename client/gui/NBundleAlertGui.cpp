@@ -27,6 +27,13 @@ eng::Task NBundleAlert::AskRetryCo(std::string detail) {
     co_await eng::Until([&held] { return !held || held->m_Retry; });
 }
 
+std::string NBundleAlert::TransferDetail(long status, const std::string& error) {
+    if (status == 503) {
+        return "The server is busy; try again in a moment (" + error + ")";
+    }
+    return error;
+}
+
 void NBundleAlert::OnClick_Retry() {
     m_Retry = true;
 }

@@ -5,8 +5,8 @@
 #include "client/resources/NBundleCache.h"
 #include "client/resources/NBundlePathIndex.h"
 #include "engine/core/Log.h"
-#include "engine/crypto/Digest.h"
 #include "engine/core/Time.h"
+#include "engine/crypto/Digest.h"
 #include "engine/math/Saturate.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpClient.h"
@@ -393,7 +393,7 @@ eng::Task AssetLoader::StartDownloadManifest() {
             }
         }
         eng::Log::Error("GameLoader::StartDownloadManifest - download failed: " + problem);
-        co_await NBundleAlert::AskRetryCo(problem);
+        co_await NBundleAlert::AskRetryCo(NBundleAlert::TransferDetail(transfer->StatusCode(), problem));
     }
 }
 
@@ -419,7 +419,7 @@ eng::Task AssetLoader::StartDownloadBundleInfo() {
             problem = "bundle_infos.xml rejected";
         }
         eng::Log::Error("GameLoader::StartDownloadBundleInfo - download failed: " + problem);
-        co_await NBundleAlert::AskRetryCo(problem);
+        co_await NBundleAlert::AskRetryCo(NBundleAlert::TransferDetail(transfer->StatusCode(), problem));
     }
 }
 

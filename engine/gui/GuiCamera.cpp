@@ -198,6 +198,19 @@ bool GuiCamera::ScreenPointOf(const GuiWidget& widget, Vector2& out) {
     return true;
 }
 
+bool GuiCamera::ScreenRectOf(const Rect& world, float z, int layer, Rect& out) {
+    GuiCamera* guiCamera = FindForLayer(layer);
+    Camera* camera = guiCamera ? guiCamera->GetCamera() : nullptr;
+    if (!camera) {
+        return false;
+    }
+    const Vector3 low = camera->WorldToScreenPoint(Vector3{world.XMin(), world.YMin(), z});
+    const Vector3 high = camera->WorldToScreenPoint(Vector3{world.XMax(), world.YMax(), z});
+    out = Rect::MinMaxRect(std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x),
+                           std::max(low.y, high.y));
+    return true;
+}
+
 void GuiCamera::ResetState() {
     Touches().clear();
     sm_CurrentTouch = nullptr;

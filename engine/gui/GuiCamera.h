@@ -5,6 +5,7 @@
 #include "engine/gui/GuiEvent.h"
 #include "engine/gui/GuiTouch.h"
 #include "engine/input/InputEvent.h"
+#include "engine/math/Rect.h"
 
 #include <cstdint>
 #include <functional>
@@ -49,6 +50,9 @@ public:
     static std::vector<GuiCamera*> List();
     // The GUI camera whose camera renders the layer.
     static GuiCamera* FindForLayer(int layer);
+    // The world rectangle on the screen (pixels, from the bottom left) through the GUI camera of the layer;
+    // false when no GUI camera draws that layer.
+    static bool ScreenRectOf(const Rect& world, float z, int layer, Rect& out);
 
     // A hit test at a screen point over every GUI camera; sets LastHit. True when a collider was hit.
     static bool Raycast(const Vector2& screenPosition);

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiDumpable.h"
 #include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiWidget.h"
@@ -13,6 +14,19 @@
 namespace eng {
 
 namespace {
+
+// Where a rectangle of the world shows on the screen: " screen=X,Y,WxH" (pixels from the bottom left), or
+// nothing when no GUI camera draws the layer.
+std::string ScreenText(const Rect& world, const SceneObject& object) {
+    Rect screen;
+    if (!GuiCamera::ScreenRectOf(world, object.Position().z, object.Layer(), screen)) {
+        return {};
+    }
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, " screen=%.0f,%.0f,%.0fx%.0f", screen.x, screen.y, screen.width,
+                  screen.height);
+    return buffer;
+}
 
 // Where an object draws: its own panel's depth and its widget's depth (or those of its panel above).
 std::pair<int, int> DrawKey(const SceneObject& object) {
@@ -33,6 +47,10 @@ void Write(SceneObject& object, int depth, const GuiDump::PathText& pathOf, std:
                     char buffer[96];
                     std::snprintf(buffer, sizeof buffer, " clip=%.1f,%.1f,%.1f,%.1f", r.x, r.y, r.z, r.w);
                     line += buffer;
+                    // The clip on the screen, beside its widgets' places: what lies outside it is not seen.
+                    if (panel->Clips()) {
+                        line += ScreenText(panel->WorldClipRect(), object);
+                    }
                 }
             }
             continue;
@@ -41,6 +59,19 @@ void Write(SceneObject& object, int depth, const GuiDump::PathText& pathOf, std:
         dumpable->DumpFields(line);
         if (!component->Enabled()) {
             line += " disabled";
+        }
+    }
+    // A widget's place on the screen, and whether a clipping panel above it leaves it out of sight.
+    if (const auto* widget = object.GetComponent<GuiWidget>(); widget && !line.empty()) {
+        const Rect world = widget->WorldRect();
+        const std::string screen = ScreenText(world, object);
+        if (!screen.empty()) {
+            line += " |" + screen;
+            const GuiPanel* panel = GuiPanel::Find(object);
+            const Vector3 centre{world.Center().x, world.Center().y, object.Position().z};
+            if (panel && panel->ClipperOf(centre)) {
+                line += " clipped";
+            }
         }
     }
     if (!line.empty()) {

@@ -60,16 +60,20 @@ Rect GuiPanel::WorldClipRect() const {
 }
 
 bool GuiPanel::IsVisible(const Vector3& worldPoint) const {
+    return ClipperOf(worldPoint) == nullptr;
+}
+
+const GuiPanel* GuiPanel::ClipperOf(const Vector3& worldPoint) const {
     for (const GuiPanel* panel = this; panel; panel = panel->ParentPanel()) {
         if (panel->Clips()) {
             Rect clip = panel->WorldClipRect();
             if (worldPoint.x < clip.XMin() || worldPoint.x > clip.XMax() || worldPoint.y < clip.YMin() ||
                 worldPoint.y > clip.YMax()) {
-                return false;
+                return panel;
             }
         }
     }
-    return true;
+    return nullptr;
 }
 
 Vector2 GuiPanel::ViewSize() const {

@@ -43,6 +43,9 @@ public:
     Rect WorldClipRect() const;
     // Whether a world point is inside this panel's clipping and every clipping panel above it.
     bool IsVisible(const Vector3& worldPoint) const;
+    // The nearest clipping panel, this one or one above it, whose clip leaves the world point out; null when
+    // the point is visible.
+    const GuiPanel* ClipperOf(const Vector3& worldPoint) const;
     // The size of the view: the clip region's size, or the screen in GUI units.
     Vector2 ViewSize() const;
 

@@ -5,6 +5,7 @@
 #include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiProgressBar.h"
 #include "engine/gui/GuiTools.h"
+#include "engine/gui/GuiWidget.h"
 #include "engine/math/Mathf.h"
 
 #include <fmt/format.h>
@@ -130,6 +131,27 @@ void GuiScrollView::MoveRelative(const Vector3& relative) {
         panel->SetClipOffset(panel->ClipOffset() - Vector2(relative.x, relative.y));
     }
     UpdateScrollbars();
+}
+
+bool GuiScrollView::BringIntoView(const GuiWidget& widget) {
+    GuiPanel* panel = Panel();
+    if (!panel || !panel->HasClipping()) {
+        return false;
+    }
+    const Vector2 view = panel->WorldClipRect().Center();
+    const Vector2 item = widget.WorldRect().Center();
+    Vector3 offset{view.x - item.x, view.y - item.y, 0.0f};
+    if (!CanMoveHorizontally()) {
+        offset.x = 0.0f;
+    }
+    if (!CanMoveVertically()) {
+        offset.y = 0.0f;
+    }
+    m_Momentum = Vector3(0.0f);
+    m_Springing = false;
+    MoveAbsolute(offset);
+    RestrictWithinBounds(true);
+    return true;
 }
 
 void GuiScrollView::MoveAbsolute(const Vector3& absolute) {

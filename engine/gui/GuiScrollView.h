@@ -14,6 +14,7 @@ namespace eng {
 
 class GuiPanel;
 class GuiProgressBar;
+class GuiWidget;
 
 // Scrolls the content of a clipping panel on the same object: dragging moves the panel's object and
 // shifts its clip offset back by the same amount, so the clipped area stays put while the content moves
@@ -66,6 +67,10 @@ public:
     void SetDragAmount(float x, float y, bool updateScrollbars);
     // Back to the start (left, top), momentum and springs stopped.
     void ResetPosition();
+    // Moves the content at once so that the widget (one of it) stands at the clip's centre on the movable
+    // axes, then back within the content's bounds, momentum and springs stopped: where a drag of the list
+    // that stops over it leaves it. False when the view has no clipping panel.
+    bool BringIntoView(const GuiWidget& widget);
     // Keeps the view inside the content on the movable axes (or the given ones); at once, or by a
     // spring. True when it had to move.
     bool RestrictWithinBounds(bool instant);

@@ -1,8 +1,12 @@
 #include "testing/gameserver/AccountDatabase.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
 
 namespace testing_gameserver {
 
@@ -34,6 +38,76 @@ constexpr std::array<const char*, kStatements> kStatementTexts = {
     "INSERT INTO meta (name, value) VALUES (?1, ?2) ON CONFLICT(name) DO UPDATE SET value = excluded.value",
     "SELECT account FROM accounts WHERE user_no = ?1",
 };
+
+// The stand-in's tables and the columns it reads and writes in each.
+struct Table {
+    const char* name;
+    std::array<const char*, 3> columns;
+};
+constexpr std::array<Table, 4> kTables = {{
+    {"accounts", {"user_no", "social_id", "account"}},
+    {"account_entries", {"user_no", "entry", nullptr}},
+    {"shared", {"name", "state", nullptr}},
+    {"meta", {"name", "value", nullptr}},
+}};
+
+// Empty when every table of the database is one of the stand-in's with its columns; else what is not (a
+// table of another program, or one of the names without a column the stand-in writes).
+std::string ForeignTables(sqlite3* db) {
+    sqlite3_stmt* tables = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'",
+                           -1, &tables, nullptr) != SQLITE_OK) {
+        return sqlite3_errmsg(db);
+    }
+    std::string foreign;
+    while (foreign.empty() && sqlite3_step(tables) == SQLITE_ROW) {
+        const std::string name(reinterpret_cast<const char*>(sqlite3_column_text(tables, 0)));
+        const auto table = std::find_if(kTables.begin(), kTables.end(),
+                                        [&](const Table& known) { return name == known.name; });
+        if (table == kTables.end()) {
+            foreign = "it holds the table " + name + ", which is not the stand-in's";
+            continue;
+        }
+        for (const char* column : table->columns) {
+            sqlite3_stmt* info = nullptr;
+            if (column == nullptr ||
+                sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2", -1, &info,
+                                   nullptr) != SQLITE_OK) {
+                continue;
+            }
+            sqlite3_bind_text(info, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(info, 2, column, -1, SQLITE_STATIC);
+            if (sqlite3_step(info) != SQLITE_ROW && foreign.empty()) {
+                foreign = "its table " + name + " has no column " + column;
+            }
+            sqlite3_finalize(info);
+        }
+    }
+    sqlite3_finalize(tables);
+    return foreign;
+}
+
+// Whether SQLite's last failure was a full disk. SQLite says so for a write the disk took in part; a write
+// refused whole is an I/O error to it, which is a full disk when the folder has no block left for us or the
+// process's file size limit stopped it (a writer meets the two alike).
+bool DiskFull(sqlite3* db, const std::string& path) {
+    const int code = sqlite3_extended_errcode(db);
+    if ((code & 0xff) == SQLITE_FULL) {
+        return true;
+    }
+    // Any I/O error: on a full disk the log's index (the -shm file) fails to grow as well as the log.
+    if ((code & 0xff) != SQLITE_IOERR) {
+        return false;
+    }
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        return true;
+    }
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    struct statvfs disk {};
+    return ::statvfs(folder.empty() ? "." : folder.c_str(), &disk) == 0 && disk.f_bavail == 0;
+}
 
 std::string_view ColumnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -141,6 +215,18 @@ AccountDatabase::Opened AccountDatabase::Open(const std::string& path, std::uint
         impl.Close();
         return Opened::Unusable;
     }
+    // Another program's database (an SQLite file put in its place) is not written to: its tables are read
+    // before anything is made.
+    if (std::string foreign = ForeignTables(impl.db); !foreign.empty()) {
+        error = std::move(foreign);
+        impl.Close();
+        return Opened::Foreign;
+    }
+    const auto failed = [&impl, &path] {
+        const Opened why = DiskFull(impl.db, path) ? Opened::DiskFull : Opened::Unusable;
+        impl.Close();
+        return why;
+    };
     // WAL with normal sync, as the settings store: every committed write outlives a crash of the process
     // (a kill -9 included); the log is flushed to the disk at its checkpoints, not at every commit, so a
     // power cut may lose the last commits but never leaves a torn database.
@@ -155,8 +241,21 @@ AccountDatabase::Opened AccountDatabase::Open(const std::string& path, std::uint
         !impl.Exec("CREATE TABLE IF NOT EXISTS shared (name TEXT PRIMARY KEY NOT NULL, state TEXT NOT NULL)",
                    error) ||
         !impl.Exec("CREATE TABLE IF NOT EXISTS meta (name TEXT PRIMARY KEY NOT NULL, value)", error)) {
-        impl.Close();
-        return Opened::Unusable;
+        return failed();
+    }
+    // The last run's log (its last commits when it was killed) goes into the database now and is emptied:
+    // on a disk that is full the start says so, where it used to start and refuse every write after.
+    sqlite3_stmt* checkpoint = nullptr;
+    int folded = sqlite3_prepare_v2(impl.db, "PRAGMA wal_checkpoint(TRUNCATE)", -1, &checkpoint, nullptr);
+    if (folded == SQLITE_OK) {
+        folded = sqlite3_step(checkpoint);
+        // Its first column says whether the checkpoint was blocked (busy), which no other run can be here.
+        folded = folded == SQLITE_ROW && sqlite3_column_int(checkpoint, 0) == 0 ? SQLITE_OK : folded;
+    }
+    sqlite3_finalize(checkpoint);
+    if (folded != SQLITE_OK && folded != SQLITE_ROW) {
+        error = impl.Reason();
+        return failed();
     }
     impl.open = true;
     return version == 0 ? Opened::Fresh : Opened::Current;
@@ -290,6 +389,34 @@ bool AccountDatabase::PutNextUserNo(std::uint64_t userNo, std::string& error) {
         sqlite3_bind_text(s, 1, "next_user_no", -1, SQLITE_STATIC);
         sqlite3_bind_int64(s, 2, static_cast<sqlite3_int64>(userNo));
     });
+}
+
+bool AccountDatabase::PutLatestTime(std::int64_t ticks, std::string& error) {
+    return m_Impl->Run(kPutMeta, error, [&](sqlite3_stmt* s) {
+        sqlite3_bind_text(s, 1, "latest_time", -1, SQLITE_STATIC);
+        sqlite3_bind_int64(s, 2, static_cast<sqlite3_int64>(ticks));
+    });
+}
+
+std::optional<std::int64_t> AccountDatabase::LatestTime(const std::string& path) {
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(path, missing)) {
+        return std::nullopt;
+    }
+    sqlite3* db = nullptr;
+    std::optional<std::int64_t> ticks;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, kBusyMilliseconds);
+        sqlite3_stmt* read = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM meta WHERE name = 'latest_time'", -1, &read, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(read) == SQLITE_ROW) {
+            ticks = sqlite3_column_int64(read, 0);
+        }
+        sqlite3_finalize(read);
+    }
+    sqlite3_close(db);
+    return ticks;
 }
 
 bool AccountDatabase::PutVersion(std::uint32_t version, std::string& error) {

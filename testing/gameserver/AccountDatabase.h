@@ -34,9 +34,15 @@ public:
         NotADatabase,
         // The file cannot be opened or read (permissions, a folder of that name); nothing was changed.
         Unusable,
+        // A database of another program: a table that is not the stand-in's, or one of its names without its
+        // columns (`error` names it); nothing was changed.
+        Foreign,
+        // The disk is full: the database cannot be made, or the last run's log folded back into it.
+        DiskFull,
     };
     // Opens (or makes) the database; `version` is the form it holds (0 when fresh), `error` SQLite's reason
-    // when it is not Current or Fresh.
+    // when it is not Current or Fresh. The log a run left (its last commits, after a kill) is folded back
+    // into the database first, so that it does not wait on a disk that was full when the run ended.
     Opened Open(const std::string& path, std::uint32_t& version, std::string& error);
     void Close();
 
@@ -63,6 +69,12 @@ public:
     bool RemoveAccount(std::uint64_t userNo, std::string& error);
     bool PutShared(std::string_view name, std::string_view text, std::string& error);
     bool PutNextUserNo(std::uint64_t userNo, std::string& error);
+    // The latest server time a commit saved (DateTime ticks), so that a later run with a pinned clock can
+    // start past it and nothing saved goes backwards.
+    bool PutLatestTime(std::int64_t ticks, std::string& error);
+    // The latest server time the database at `path` saved, read without changing it; none when there is no
+    // such database or it holds no time.
+    static std::optional<std::int64_t> LatestTime(const std::string& path);
     // Gives a fresh database its form (inside the transaction that fills it).
     bool PutVersion(std::uint32_t version, std::string& error);
     bool Commit(std::string& error);

@@ -26,7 +26,6 @@
 #include "testing/gameserver/ModeSupport.h"
 
 #include <fcntl.h>
-#include <sys/uio.h>
 #include <unistd.h>
 #include <algorithm>
 #include <array>
@@ -178,16 +177,15 @@ std::string CardDetailAnswer(const AccountStore::Account& account, std::uint64_t
     return std::string();
 }
 
-// A kept text as the kernel takes it, not copied.
-iovec PartOf(std::string_view text) {
-    return {const_cast<char*>(text.data()), text.size()};
-}
-
-// Writes the parts, one after the other, through a temporary file beside the target, flushed to the disk
-// and renamed over it: a save cut short (a crash, a full disk) leaves the old file whole. The parts go to the
-// kernel as they are kept, in batches (no whole text is put together first); a part written in part is
-// moved on in place.
-bool WriteWhole(const std::string& path, std::vector<iovec> parts, std::string& error) {
+// Writes what `fill` hands to its writer, part after part, through a temporary file beside the target,
+// flushed to the disk and renamed over it: a save cut short (a crash, a full disk) leaves the old file whole.
+// The parts go to the kernel in batches of about a megabyte as they come (no whole text is put together
+// first), so that what a write holds does not grow with what it writes. False, with the reason, when `fill`
+// gives up (its own `error`) or a write fails.
+bool WriteStreamed(
+    const std::string& path,
+    const std::function<bool(const std::function<bool(std::string_view)>&, std::string&)>& fill,
+    std::string& error) {
     const std::string temporary = path + ".saving";
     // A temporary a cut-short write left is no one's: it goes before the new one is made, a link included
     // (the write would go through it to whatever it names).
@@ -201,43 +199,36 @@ bool WriteWhole(const std::string& path, std::vector<iovec> parts, std::string& 
         error = std::strerror(errno);
         return false;
     }
-    constexpr std::size_t kBatch = 1024;  // IOV_MAX on Linux
-    std::size_t next = 0;                 // the first part not yet written whole
-    bool whole = true;
-    errno = 0;
-    while (next < parts.size()) {
-        if (parts[next].iov_len == 0) {
-            ++next;
-            continue;
+    constexpr std::size_t kBatch = 1024 * 1024;
+    std::string batch;
+    int failure = 0;
+    const auto drain = [&](std::string_view bytes) {
+        while (!bytes.empty() && failure == 0) {
+            const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                failure = n < 0 ? errno : EIO;
+                break;
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(n));
         }
-        const std::size_t count = std::min(kBatch, parts.size() - next);
-        std::size_t size = 0;
-        for (std::size_t i = next; i < next + count; ++i) {
-            size += parts[i].iov_len;
+        return failure == 0;
+    };
+    const std::function<bool(std::string_view)> put = [&](std::string_view part) {
+        if (batch.size() + part.size() < kBatch) {
+            batch.append(part);
+            return true;
         }
-        const ssize_t n = ::writev(fd, parts.data() + next, static_cast<int>(count));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            whole = false;
-            break;
-        }
-        if (static_cast<std::size_t>(n) == size) {
-            next += count;
-            continue;
-        }
-        for (auto left = static_cast<std::size_t>(n); left > 0;) {
-            iovec& part = parts[next];
-            const std::size_t taken = std::min(left, part.iov_len);
-            part.iov_base = static_cast<char*>(part.iov_base) + taken;
-            part.iov_len -= taken;
-            left -= taken;
-            next += part.iov_len == 0 ? 1 : 0;
-        }
-    }
+        const bool written = drain(batch) && drain(part);
+        batch.clear();
+        return written;
+    };
+    std::string filled;
+    const bool whole = fill(put, filled) && drain(batch);
     if (!whole) {
-        error = std::strerror(errno != 0 ? errno : EIO);
+        error = failure != 0 ? std::strerror(failure) : filled;
     }
     const bool flushed = whole && ::fsync(fd) == 0;
     if (whole && !flushed) {
@@ -264,6 +255,13 @@ bool WriteWhole(const std::string& path, std::vector<iovec> parts, std::string& 
     }
     fs::remove(temporary, renameError);
     return false;
+}
+
+// One text written whole (a side file), as WriteStreamed writes.
+bool WriteWhole(const std::string& path, std::string_view text, std::string& error) {
+    return WriteStreamed(
+        path, [text](const std::function<bool(std::string_view)>& put, std::string&) { return put(text); },
+        error);
 }
 
 // The first free side file name: BASE, then BASE-2 to BASE-999; none when every one is taken, so that a side
@@ -294,7 +292,7 @@ bool SetAsideSpoiled(const std::string& file, const std::vector<AccountFile::Spo
         const std::string who = account.socialId.empty() ? "account " + std::to_string(account.index + 1)
                                                          : "account " + account.socialId;
         if (std::string error = free ? "" : "every name up to " + aside + "-999 is taken";
-            !free || !WriteWhole(aside, {PartOf(account.text)}, error)) {
+            !free || !WriteWhole(aside, account.text, error)) {
             eng::Log::Error("stand-in accounts: {} of {} does not read ({}) and cannot be set aside ({}); {}",
                             who, file, account.fault, error, instead);
             return false;
@@ -303,6 +301,29 @@ bool SetAsideSpoiled(const std::string& file, const std::vector<AccountFile::Spo
             "stand-in accounts: {} of {} does not read ({}); kept whole in {}, the other "
             "accounts are served",
             who, file, account.fault, aside);
+    }
+    return true;
+}
+
+// Each shared part that does not read is kept whole in its own side file, as a spoiled account is; false
+// (named in an error) when one cannot be written, so that the part is never written over unkept.
+bool SetAsideSpoiledParts(const std::string& file,
+                          const std::vector<std::pair<std::string, std::string>>& parts) {
+    for (const auto& [name, text] : parts) {
+        const std::optional<std::string> free = FreeSideName(file + ".spoiled");
+        const std::string aside = free.value_or(file + ".spoiled");
+        if (std::string error = free ? "" : "every name up to " + aside + "-999 is taken";
+            !free || !WriteWhole(aside, text, error)) {
+            eng::Log::Error(
+                "stand-in accounts: the shared part {} of {} does not read and cannot be set aside ({}); "
+                "accounts are kept in memory only",
+                name, file, error);
+            return false;
+        }
+        eng::Log::Warning(
+            "stand-in accounts: the shared part {} of {} does not read; kept whole in {}, it "
+            "starts again",
+            name, file, aside);
     }
     return true;
 }
@@ -572,6 +593,21 @@ bool AccountStore::OpenDatabase(std::string& error) {
         }
         opened = m_Database->Open(m_File, version, reason);
     }
+    if (opened == AccountDatabase::Opened::Foreign) {
+        error = "the account database " + m_File + " is not the stand-in's (" + reason +
+                "; it is left as it is; name another --data folder)";
+        return false;
+    }
+    if (opened == AccountDatabase::Opened::DiskFull) {
+        error = "the account database " + m_File + (existed ? " cannot be opened" : " cannot be made") +
+                ": the disk is full (" + reason + "; it is left as it is; free some space)";
+        if (!existed) {
+            fs::remove(m_File, ignored);
+            fs::remove(m_File + "-wal", ignored);
+            fs::remove(m_File + "-shm", ignored);
+        }
+        return false;
+    }
     if (opened == AccountDatabase::Opened::Unusable || opened == AccountDatabase::Opened::NotADatabase) {
         error = "the account database " + m_File +
                 (existed ? " exists and cannot be read (" : " cannot be made (") + reason +
@@ -752,21 +788,18 @@ bool AccountStore::ReadDatabase(std::string& error) {
         reason);
     SharedModeState shared;
     std::map<std::string, std::size_t> sharedHashes;
-    const bool readShared =
-        read && m_Database->ReadShared(
-                    [&](std::string_view name, std::string_view text) {
-                        // A part that does not read starts at its defaults: the shared state
-                        // is the stand-in's own, no player's.
-                        if (!AccountFile::DecodeSharedPart(name, text, shared)) {
-                            eng::Log::Warning(
-                                "stand-in accounts: the shared part {} of {} does not read; it "
-                                "starts again",
-                                name, m_File);
-                            return;
-                        }
-                        sharedHashes[std::string(name)] = std::hash<std::string_view>{}(text);
-                    },
-                    reason);
+    // The parts that do not read, by name, with their texts.
+    std::vector<std::pair<std::string, std::string>> spoiledParts;
+    const bool readShared = read && m_Database->ReadShared(
+                                        [&](std::string_view name, std::string_view text) {
+                                            if (!AccountFile::DecodeSharedPart(name, text, shared)) {
+                                                spoiledParts.emplace_back(name, text);
+                                                return;
+                                            }
+                                            sharedHashes[std::string(name)] =
+                                                std::hash<std::string_view>{}(text);
+                                        },
+                                        reason);
     const std::uint64_t next = readShared ? m_Database->NextUserNo(reason) : 0;
     if (!readShared) {
         error = "the account database " + m_File + " cannot be read (" + reason + "; it is left as it is)";
@@ -802,6 +835,13 @@ bool AccountStore::ReadDatabase(std::string& error) {
     PlaceEntries(std::move(entries));
     m_SharedHashes = std::move(sharedHashes);
     m_StoredNextUserNo = next;
+    // A part that does not read starts at its defaults (the shared state is the stand-in's own, no player's),
+    // once its text is kept whole beside the database as a spoiled account's is: the next commit writes the
+    // part again.
+    if (!SetAsideSpoiledParts(m_File, spoiledParts)) {
+        KeepToMemory();
+        return true;
+    }
     // A spoiled row leaves the database only once it is kept whole beside it; a remade entry is written back.
     if (!SetAsideSpoiled(m_File, spoiled)) {
         KeepToMemory();
@@ -899,21 +939,95 @@ void AccountStore::MoveAside(const std::string& file, const std::string& reason)
 }
 
 bool AccountStore::Export(const std::string& file, std::string& error) const {
-    // Each account's text as the file writes it, read from its row when it is not held (one at a time: the
-    // export holds the texts, not the decoded accounts).
-    std::vector<std::string> texts;
-    EveryAccount([&texts](const Account& account) { texts.push_back(AccountFile::EncodeAccount(account)); });
-    const std::string head = AccountFile::Head();
-    const std::string tail = AccountFile::Tail(AccountFile::EncodeShared(m_Shared));
-    std::vector<iovec> parts{PartOf(head)};
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i != 0) {
-            parts.push_back(PartOf(","));
-        }
-        parts.push_back(PartOf(texts[i]));
+    // Each account's text as the file writes it, read from its row when it is not held, and written as it
+    // comes: the export holds one account at a time, not the texts.
+    return WriteStreamed(
+        file,
+        [this](const std::function<bool(std::string_view)>& put, std::string&) {
+            bool written = put(AccountFile::Head());
+            bool first = true;
+            EveryAccount([&](const Account& account) {
+                written = written && (first || put(",")) && put(AccountFile::EncodeAccount(account));
+                first = false;
+            });
+            return written && put(AccountFile::Tail(AccountFile::EncodeShared(m_Shared)));
+        },
+        error);
+}
+
+AccountStore::Streamed AccountStore::ExportDatabase(const std::string& database, const std::string& file,
+                                                    std::size_t& count, std::string& error) {
+    count = 0;
+    std::error_code missing;
+    if (!fs::exists(database, missing)) {
+        return Streamed::NotStored;
     }
-    parts.push_back(PartOf(tail));
-    return WriteWhole(file, std::move(parts), error);
+    AccountDatabase db;
+    std::uint32_t version = 0;
+    std::string reason;
+    const AccountDatabase::Opened opened = db.Open(database, version, reason);
+    if (opened == AccountDatabase::Opened::Fresh) {
+        return Streamed::NotStored;
+    }
+    if (opened != AccountDatabase::Opened::Current) {
+        error = "the account database " + database + " cannot be read (" + reason + "; it is left as it is)";
+        return Streamed::Unusable;
+    }
+    if (version > AccountDatabase::kFormatVersion) {
+        error = "the account database " + database + " is of format version " + std::to_string(version) +
+                ", newer than this stand-in's " + std::to_string(AccountDatabase::kFormatVersion) +
+                " (it is left as it is; use a newer program)";
+        return Streamed::Unusable;
+    }
+    // The shared state first (a few rows): a part that does not read is written at its defaults, as a start
+    // would serve it (the start keeps its text aside).
+    SharedModeState shared;
+    if (!db.ReadShared(
+            [&](std::string_view name, std::string_view text) {
+                if (!AccountFile::DecodeSharedPart(name, text, shared)) {
+                    eng::Log::Warning(
+                        "stand-in accounts: the shared part {} of {} does not read; exported at "
+                        "its defaults (the next start keeps it aside)",
+                        name, database);
+                }
+            },
+            reason)) {
+        error = "the account database " + database + " cannot be read (" + reason + "; it is left as it is)";
+        return Streamed::Unusable;
+    }
+    bool unreadable = false;
+    const bool written = WriteStreamed(
+        file,
+        [&](const std::function<bool(std::string_view)>& put, std::string& why) {
+            bool going = put(AccountFile::Head());
+            const bool read = db.ReadAccounts(
+                [&](std::uint64_t userNo, std::string_view text) {
+                    Account account;
+                    AccountFile::Spoiled bad;
+                    if (!going) {
+                        return;
+                    }
+                    if (!ReadRowText(text, userNo, account, bad)) {
+                        // A start would keep it aside and serve the others: so is it left out here.
+                        eng::Log::Warning(
+                            "stand-in accounts: user {} of {} does not read ({}); not exported "
+                            "(the next start keeps it aside)",
+                            userNo, database, bad.fault);
+                        return;
+                    }
+                    going = (count == 0 || put(",")) && put(AccountFile::EncodeAccount(account));
+                    ++count;
+                },
+                why);
+            unreadable = !read;
+            return going && read && put(AccountFile::Tail(AccountFile::EncodeShared(shared)));
+        },
+        error);
+    if (unreadable) {
+        error = "the account database " + database + " cannot be read (" + error + "; it is left as it is)";
+        return Streamed::Unusable;
+    }
+    return written ? Streamed::Written : Streamed::Unwritable;
 }
 
 std::vector<AccountStore::Account> AccountStore::AccountsForTest() const {
@@ -1123,6 +1237,8 @@ bool AccountStore::Commit(const Encoded& encoded, std::string& error, bool begun
     if (encoded.nextUserNo) {
         written = written && m_Database->PutNextUserNo(m_NextUserNo, error);
     }
+    // The time the saved rows were written at: a run with a pinned clock starts past it.
+    written = written && m_Database->PutLatestTime(ServerNow().Ticks(), error);
     if (!written || !m_Database->Commit(error)) {
         m_Database->Rollback();
         pend();
@@ -1190,6 +1306,42 @@ void AccountStore::BeginRequest() {
     m_Request->nextUserNo = m_NextUserNo;
 }
 
+void AccountStore::Undo(Before& before) {
+    // The request is undone whole: the accounts it made are gone, those it touched and the shared state are
+    // as they were (the database holds them as before). The accounts handed out during the request are all
+    // still held: none is dropped inside a request.
+    for (std::size_t place = before.accounts; place < m_Slots.size(); ++place) {
+        Unindex(place);
+        m_Places.erase(m_Entries[place].userNo);
+        m_Pending.erase(place);
+    }
+    m_Slots.resize(before.accounts);
+    m_Entries.resize(before.accounts);
+    std::erase_if(m_DecodedOrder, [&before](std::size_t place) { return place >= before.accounts; });
+    for (auto& [place, account] : before.changed) {
+        *m_Slots[place].account = std::move(account);
+        Reindex(place);
+    }
+    if (before.shared) {
+        m_Shared = std::move(*before.shared);
+    }
+    m_NextUserNo = before.nextUserNo;
+}
+
+std::size_t AccountStore::MadeInRequest() const {
+    return m_Request ? m_Slots.size() - m_Request->accounts : 0;
+}
+
+void AccountStore::RefuseRequest() {
+    if (!m_Request) {
+        return;
+    }
+    Before before = std::move(*m_Request);
+    m_Request.reset();
+    Undo(before);
+    TrimDecoded();
+}
+
 std::string AccountStore::EndRequest(std::string reply, const std::string& packet) {
     if (!m_Request) {
         return reply;
@@ -1211,25 +1363,7 @@ std::string AccountStore::EndRequest(std::string reply, const std::string& packe
         TrimDecoded();
         return reply;
     }
-    // The request is undone whole: the accounts it made are gone, those it touched and the shared state are
-    // as they were (the database holds them as before). The accounts handed out during the request are all
-    // still held: none is dropped inside a request.
-    for (std::size_t place = before.accounts; place < m_Slots.size(); ++place) {
-        Unindex(place);
-        m_Places.erase(m_Entries[place].userNo);
-        m_Pending.erase(place);
-    }
-    m_Slots.resize(before.accounts);
-    m_Entries.resize(before.accounts);
-    std::erase_if(m_DecodedOrder, [&before](std::size_t place) { return place >= before.accounts; });
-    for (auto& [place, account] : before.changed) {
-        *m_Slots[place].account = std::move(account);
-        Reindex(place);
-    }
-    if (before.shared) {
-        m_Shared = std::move(*before.shared);
-    }
-    m_NextUserNo = before.nextUserNo;
+    Undo(before);
     eng::Log::Error(
         "stand-in accounts: saving {} failed ({}); {} is answered ERROR_DB_PO and undone (every account as "
         "before it)",

@@ -141,6 +141,15 @@ public:
     // Writes every account and the shared state in the account file's form (the one an older stand-in kept,
     // byte for byte what AccountFile::Encode gives) through "FILE.saving", flushed and renamed over FILE.
     bool Export(const std::string& file, std::string& error) const;
+    // The export of a database no store has opened (nstandin --export): its rows read, decoded and written
+    // one at a time in the order of the account numbers, byte for byte what Export gives, so that its memory
+    // does not grow with the accounts (every account's text held at once took 861 MB at 100,000 accounts,
+    // and 1,000,000 did not fit in 4 GB). A row or shared part that does not read is left out (at its
+    // defaults) with a warning, where the next start keeps it aside. NotStored: the database has no form
+    // yet (a first start to come, which imports an account file); a store's Export is the way then.
+    enum class Streamed { Written, NotStored, Unusable, Unwritable };
+    static Streamed ExportDatabase(const std::string& database, const std::string& file, std::size_t& count,
+                                   std::string& error);
     // One request is one transaction over the store. BeginRequest takes note of the store as it stands (each
     // account and the shared state as they are first handed out for change, so a request pays for what it
     // touches, not for the whole store); EndRequest commits what the request changed, writing nothing when it
@@ -149,6 +158,11 @@ public:
     // `reply`: nothing is acknowledged that the database does not hold. Without a database both do nothing.
     void BeginRequest();
     std::string EndRequest(std::string reply, const std::string& packet);
+    // The accounts the open request has made so far.
+    std::size_t MadeInRequest() const;
+    // Ends the open request undone whole, writing nothing, as a failed commit does (the caller answers it
+    // with a refusal of its own: a peer past its budget of new accounts).
+    void RefuseRequest();
     // A test's disk, which refuses every write with that reason (as a full disk says "No space left on
     // device"); empty: the writes go to the disk.
     void SetWriteFault(std::string reason) { m_WriteFault = std::move(reason); }
@@ -487,6 +501,7 @@ private:
         std::optional<SharedModeState> shared;
     };
     std::optional<Before> m_Request;
+    void Undo(Before& before);
     std::string m_WriteFault;
     std::uint64_t m_NextUserNo = 1001;
     NetUserInfo m_StartWealth;

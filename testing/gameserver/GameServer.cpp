@@ -6,6 +6,7 @@
 #include "client/net/session/NetProxyBase.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/crypto/Aes256.h"
+#include "testing/gameserver/AccountBudget.h"
 #include "testing/gameserver/AchievementHandlers.h"
 #include "testing/gameserver/AttendanceHandlers.h"
 #include "testing/gameserver/CheatHandlers.h"
@@ -32,6 +33,13 @@
 
 namespace testing_gameserver {
 
+namespace {
+
+constexpr const char* kBudgetSpent =
+    "a request that made accounts past its peer's budget of new accounts answered busy (503) and undone";
+
+}  // namespace
+
 struct GameServer::Impl {
     // A look at the accounts between requests (the chat servers' checks, the runs' summaries), under the
     // lock: what it reads is copied out, then the accounts it decoded past the store's bound go again.
@@ -57,6 +65,8 @@ struct GameServer::Impl {
     RequestRing received;
     ServiceInfo serviceInfo;
     AccountStore accounts;
+    // The new accounts each peer may make (under the lock).
+    AccountBudget budget;
     // The trade market listens on a second loopback address; the login answer names it.
     TradeMarket market;
     GuardedHttpServer tradeServer{"trade stand-in"};
@@ -127,7 +137,10 @@ struct GameServer::Impl {
 
     // The families' plain answer to a deciphered game request (trade: one posted to the trade server's
     // address); the caller holds the lock.
-    std::string Dispatch(const std::string& packet, const std::string& json, bool trade) {
+    // `peer`: the source address of a request that came over the transport (empty for the families' own
+    // calls), whose new accounts are counted against its budget; `busy` says the request was refused for it.
+    std::string Dispatch(const std::string& packet, const std::string& json, bool trade,
+                         const std::string& peer = {}, bool* busy = nullptr) {
         // One request is one transaction over the store: what it changed is saved before the answer leaves,
         // or undone and answered with the storage's failure code when the save fails.
         accounts.BeginRequest();
@@ -177,6 +190,13 @@ struct GameServer::Impl {
         if (AccountStore::Account* account = accounts.FindByRequest(json)) {
             CollectRules::NoteLibrary(account->heroes, account->modes.cardLibrary);
         }
+        if (const std::size_t made = accounts.MadeInRequest();
+            busy && made > 0 && !budget.Take(peer, made, eng::CountedWarnings::WallSeconds())) {
+            accounts.RefuseRequest();
+            *busy = true;
+            server.Warn(kBudgetSpent, kBudgetSpent);
+            return std::string();
+        }
         return accounts.EndRequest(std::move(reply), packet);
     }
 
@@ -194,6 +214,7 @@ struct GameServer::Impl {
                        trade};
         std::pair<Fault, int> fault{Fault::None, 0};
         std::string reply;
+        bool busy = false;
         {
             std::lock_guard lock(mutex);
             received.Add(entry);
@@ -209,10 +230,16 @@ struct GameServer::Impl {
                 reply =
                     "{\"ret_code\":0,\"echo\":" + (entry.json.empty() ? std::string("{}") : entry.json) + "}";
             } else if (!serviceInfoQuery) {
-                reply = Dispatch(packet, entry.json, trade);
+                reply = Dispatch(packet, entry.json, trade, request.remote_addr, &busy);
             } else {
                 reply = ServiceInfoAnswer();
             }
+        }
+        if (busy) {
+            // Past the peer's budget of new accounts: nothing was kept, and the peer may ask again later.
+            response.status = 503;
+            response.set_header("Retry-After", "1");
+            return;
         }
         if (!serviceInfoQuery) {
             reply = WithResultCode(reply, fault.first != Fault::NoResultCode);
@@ -719,6 +746,15 @@ void GameServer::SetRequestsKept(std::size_t requests) {
 std::size_t GameServer::RequestBytesKept() const {
     std::lock_guard lock(m_Impl->mutex);
     return m_Impl->received.Bytes();
+}
+
+void GameServer::SetAccountBudget(double burst, double perSecond) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->budget = AccountBudget(burst, perSecond);
+}
+
+std::uint64_t GameServer::RefusedPastAccountBudget() const {
+    return m_Impl->server.WarningCount(kBudgetSpent);
 }
 
 std::size_t GameServer::BodyLimit() const {

@@ -202,6 +202,10 @@ public:
     // How many requests the ring keeps (0: none; the counts go on): a program keeps none.
     void SetRequestsKept(std::size_t requests);
     std::size_t RequestBytesKept() const;
+    // The new accounts one peer (a source address) may make: `burst` at once, then `perSecond`; a request
+    // past it is answered 503 with a retry hint and undone (AccountBudget; 1,000 and 2 by default).
+    void SetAccountBudget(double burst, double perSecond);
+    std::uint64_t RefusedPastAccountBudget() const;
     // The largest request body the transport takes (the trade server's alike), and how many it refused.
     std::size_t BodyLimit() const;
     std::uint64_t RefusedBodies() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -21,8 +22,9 @@ namespace testing_host {
 class ResourceHost {
 public:
     // Stall sends the headers and then nothing; Endless sends the file's bytes over and over without end
-    // (no length announced), until the client hangs up.
-    enum class Fault { None, NoAnswer, Delay, CutHalfway, WrongBytes, Missing, Stall, Endless };
+    // (no length announced), until the client hangs up; Busy answers as for a file that cannot be opened now
+    // (503 with a retry hint).
+    enum class Fault { None, NoAnswer, Delay, CutHalfway, WrongBytes, Missing, Stall, Endless, Busy };
 
     explicit ResourceHost(std::string root);
     ~ResourceHost();
@@ -40,6 +42,9 @@ public:
     // (kCountedPaths), the total counts every request.
     int RequestCount(const std::string& path) const;
     int TotalRequests() const;
+    // Requests for a file that is there and could not be opened (no descriptor left, its rights, an I/O
+    // error), answered 503 with a retry hint and warned of once a second at most with the cause.
+    std::uint64_t Unavailable() const;
     // Closes every connection being served and stops: a stop ends whatever the peers do.
     void Stop();
 

@@ -10,6 +10,7 @@
 #include "client/wire/PlatformCode.h"
 #include "engine/platform/Files.h"
 #include "engine/text/EnumTable.h"
+#include "engine/text/Utf.h"
 #include "testing/gameserver/AchievementRules.h"
 #include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/CardGroups.h"
@@ -20,6 +21,8 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <string_view>
+#include <vector>
 
 namespace testing_gameserver {
 
@@ -450,6 +453,94 @@ private:
     std::string m_Error;
 };
 
+// The file's JSON checked before it is read: the first key an object repeats (a parser keeps one of the two
+// values and drops the other unseen) named by its key path, or the place of a syntax error by line and column.
+class StrictJson {
+public:
+    explicit StrictJson(const std::string& text) : m_Text(text) {}
+
+    // Empty when the text is one JSON value with no repeated key; else what is wrong and where.
+    std::string Check() {
+        nlohmann::json::sax_parse(m_Text, this, nlohmann::json::input_format_t::json, true, false);
+        return m_Error;
+    }
+
+    bool null() { return Value(); }
+    bool boolean(bool) { return Value(); }
+    bool number_integer(Json::number_integer_t) { return Value(); }
+    bool number_unsigned(Json::number_unsigned_t) { return Value(); }
+    bool number_float(Json::number_float_t, const std::string&) { return Value(); }
+    bool string(std::string&) { return Value(); }
+    bool binary(Json::binary_t&) { return Value(); }
+    bool start_object(std::size_t) {
+        Value();
+        m_Frames.push_back({true, {}, {}, 0});
+        return true;
+    }
+    bool key(std::string& name) {
+        Frame& frame = m_Frames.back();
+        frame.key = name;
+        if (!frame.keys.insert(name).second) {
+            m_Error = Path() + ": the key is given twice in one object";
+            return false;
+        }
+        return true;
+    }
+    bool end_object() {
+        m_Frames.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        Value();
+        m_Frames.push_back({false, {}, {}, 0});
+        return true;
+    }
+    bool end_array() {
+        m_Frames.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
+        // The position counts the bytes read, the offending one included.
+        const std::size_t at = std::min(position == 0 ? 0 : position - 1, m_Text.size());
+        const std::string_view before(m_Text.data(), at);
+        const std::size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+        const std::size_t line = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+        const std::size_t column = eng::Utf::CodePointCount(before.substr(lineStart)) + 1;
+        m_Error = "is not JSON: " +
+                  std::string(at >= m_Text.size() ? "the text ends before its value does" : "a syntax error") +
+                  " at line " + std::to_string(line) + ", column " + std::to_string(column);
+        return false;
+    }
+
+private:
+    struct Frame {
+        bool object;
+        std::set<std::string> keys;
+        std::string key;
+        std::size_t count;
+    };
+    // A value begins: in a list it is the next element.
+    bool Value() {
+        if (!m_Frames.empty() && !m_Frames.back().object) {
+            ++m_Frames.back().count;
+        }
+        return true;
+    }
+    // The key path as the reader's refusals write it ("heroes[1].grade").
+    std::string Path() const {
+        std::string path;
+        for (const Frame& frame : m_Frames) {
+            path += frame.object ? (path.empty() ? "" : ".") + frame.key
+                                 : "[" + std::to_string(frame.count - 1) + "]";
+        }
+        return path;
+    }
+
+    const std::string& m_Text;
+    std::vector<Frame> m_Frames;
+    std::string m_Error;
+};
+
 }  // namespace
 
 std::optional<StartAccount> StartAccount::Read(const std::string& path, const CardGroups& heroes,
@@ -462,8 +553,16 @@ std::optional<StartAccount> StartAccount::Read(const std::string& path, const Ca
     }
     // The parser takes a NUL byte for the end of its input: whatever followed the value would pass unseen.
     // JSON text holds no NUL byte, so one anywhere makes the file no JSON.
+    if (const std::size_t nul = text->find('\0'); nul != std::string::npos) {
+        error = "--start-account " + path + ": is not JSON: a NUL byte at byte " + std::to_string(nul);
+        return std::nullopt;
+    }
+    if (const std::string fault = StrictJson(*text).Check(); !fault.empty()) {
+        error = "--start-account " + path + ": " + fault;
+        return std::nullopt;
+    }
     const Json root = Json::parse(*text, nullptr, false);
-    if (root.is_discarded() || text->find('\0') != std::string::npos) {
+    if (root.is_discarded()) {
         error = "--start-account " + path + ": is not JSON";
         return std::nullopt;
     }

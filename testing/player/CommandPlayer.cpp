@@ -15,6 +15,8 @@
 #include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiDump.h"
 #include "engine/gui/GuiInput.h"
+#include "engine/gui/GuiPanel.h"
+#include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiWidget.h"
 #include "engine/input/Input.h"
@@ -267,6 +269,22 @@ std::string DisabledProblem(eng::GuiWidget& widget, const std::string& path) {
                : std::string();
 }
 
+// Why a finger cannot touch the widget where it is: a clipping panel above it (a scroll list's) leaves it
+// out of sight, so a touch there lands on the list or on nothing. Empty when it is in sight.
+std::string ClippedProblem(eng::GuiWidget& widget, const std::string& path) {
+    const eng::GuiPanel* panel = eng::GuiPanel::Find(widget.Owner());
+    const eng::Rect world = widget.WorldRect();
+    const eng::GuiPanel* clipper =
+        panel ? panel->ClipperOf({world.Center().x, world.Center().y, widget.Owner().Position().z}) : nullptr;
+    if (!clipper) {
+        return {};
+    }
+    return PlayerCommand::Quoted(path) + " lies outside the clip of " +
+           PlayerCommand::Quoted(CommandPlayer::NumberedPath(clipper->Owner())) +
+           ": it is out of sight (scroll-to it, or drag the list, to bring it into view first); the dump shows " +
+           DumpLine(widget.Owner());
+}
+
 // Why the press of a touch aimed at the object named by the path went elsewhere: what took it instead (a
 // tutorial's talk frame over a lobby button), or that nothing did; empty when the object, one inside it or
 // one holding it took it. Asked in the frame that took the touch in, of the press as the GUI kit dispatched
@@ -377,10 +395,11 @@ void CommandPlayer::ReportRecent() {
 
 bool CommandPlayer::Add(std::string_view line, int lineNumber) {
     std::string error;
-    std::optional<PlayerCommand> command = PlayerCommand::Parse(line, lineNumber, error);
+    int column = 1;
+    std::optional<PlayerCommand> command = PlayerCommand::Parse(line, lineNumber, error, column);
     if (!command) {
         if (!error.empty()) {
-            const std::string text = "line " + std::to_string(lineNumber) + ": error: " + error;
+            const std::string text = PlayerCommand::Where(lineNumber, column) + ": error: " + error;
             m_Report(text);
             if (m_BadLine.empty()) {
                 m_BadLine = text;
@@ -409,6 +428,9 @@ void CommandPlayer::SetStartHook(StartHook hook) {
 std::string CommandPlayer::LastStep() const {
     if (!m_HasRun) {
         return "before the first command";
+    }
+    if (!m_Numbered) {
+        return m_Current.source;
     }
     return "line " + std::to_string(m_Current.line) + ": " + m_Current.source;
 }
@@ -532,8 +554,12 @@ void CommandPlayer::Start(PlayerCommand command) {
     m_Seconds = 0.0;
 }
 
+std::string CommandPlayer::ErrorPlace(const PlayerCommand& command) const {
+    return m_Numbered ? PlayerCommand::Where(command.line, command.column) : command.source;
+}
+
 bool CommandPlayer::Fail(const std::string& text) {
-    m_Report("line " + std::to_string(m_Current.line) + ": error: " + text);
+    m_Report(ErrorPlace(m_Current) + ": error: " + text);
     m_Failure = LastStep() + ": " + text;
     ++m_Failures;
     if (m_Diverged.empty()) {
@@ -584,7 +610,7 @@ bool CommandPlayer::Advance() {
                                            "line " + std::to_string(command.line) + ": dump " +
                                                PlayerCommand::Quoted(command.first));
             } else {
-                m_Report("line " + std::to_string(command.line) + ": error: no object at " +
+                m_Report(ErrorPlace(command) + ": error: no object at " +
                          PlayerCommand::Quoted(command.first));
                 return true;
             }
@@ -606,6 +632,9 @@ bool CommandPlayer::Advance() {
                 std::string problem;
                 if (eng::GuiWidget* widget = WidgetAt(command.first, point, problem, &m_Aimed)) {
                     problem = DisabledProblem(*widget, command.first);
+                    if (problem.empty()) {
+                        problem = ClippedProblem(*widget, command.first);
+                    }
                 }
                 if (!problem.empty()) {
                     return Fail(problem);
@@ -625,6 +654,8 @@ bool CommandPlayer::Advance() {
             if (phase == 0) {
                 std::string problem;
                 if (eng::GuiWidget* start = WidgetAt(command.first, m_From, problem, &m_Aimed)) {
+                    // A drag may start on a list's item out of sight: the press moves the list, as a
+                    // finger's on the list's edge does.
                     problem = DisabledProblem(*start, command.first);
                     if (problem.empty()) {
                         WidgetAt(command.second, m_To, problem);
@@ -667,6 +698,9 @@ bool CommandPlayer::Advance() {
                 if (std::string problem = DisabledProblem(*widget, command.first); !problem.empty()) {
                     return Fail(problem);
                 }
+                if (std::string problem = ClippedProblem(*widget, command.first); !problem.empty()) {
+                    return Fail(problem);
+                }
                 // A touch selects the field, as a finger would.
                 eng::Input::Tap(point);
                 return false;
@@ -688,6 +722,27 @@ bool CommandPlayer::Advance() {
                 return false;
             }
             return true;
+        }
+        case Kind::ScrollTo: {
+            if (phase > 0) {
+                return true;
+            }
+            std::string problem;
+            eng::GuiWidget* widget = WidgetAt(command.first, point, problem, &m_Aimed);
+            if (!widget) {
+                return Fail(problem);
+            }
+            eng::GuiScrollView* list = nullptr;
+            for (eng::SceneObject* above = widget->Owner().Parent(); above && !list; above = above->Parent()) {
+                list = above->GetComponent<eng::GuiScrollView>();
+            }
+            if (!list || !list->BringIntoView(*widget)) {
+                return Fail("no scroll list holds " + PlayerCommand::Quoted(command.first) + "; the dump shows " +
+                            DumpLine(widget->Owner()));
+            }
+            m_Report("scroll-to " + command.first);
+            // The list's widgets take their new places in the next frame.
+            return false;
         }
         case Kind::Key:
             if (phase == 0) {

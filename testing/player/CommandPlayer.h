@@ -76,6 +76,12 @@ public:
     bool Stuck() const { return !m_StuckAt.empty(); }
     // "line 4: wait scene sceneTitle: not within 1800 frames"; a walk's own stuck step after its line.
     const std::string& StuckAt() const { return m_StuckAt; }
+    // A walk's stuck end, named by the walk's step ("\"to the hero scene\": wait scene sceneHero: not within
+    // 1800 frames"), when this player is the walk's.
+    std::string StuckIn(const std::string& step) const { return "\"" + step + "\": " + m_StuckAt; }
+    // A walk's commands are lines of no file a person wrote: they are named by their text alone, not by
+    // line and column (numbered, the default, for scripts, the prompt and a replay).
+    void SetNumbered(bool numbered) { m_Numbered = numbered; }
     // The command running, or the last one that ran: "line 4: wait scene sceneTitle".
     std::string LastStep() const;
     // Forgets the stuck wait so that play can go on (an interactive session).
@@ -123,6 +129,8 @@ private:
     bool Advance();
     std::optional<bool> WaitOutTheWaitingBox();
     bool Fail(const std::string& text);
+    // Where a command's error is: "line 3, column 5" in a script, the command's text in a walk.
+    std::string ErrorPlace(const PlayerCommand& command) const;
     void Start(PlayerCommand command);
     bool AdvanceWalk();
     bool AdvanceExpect();
@@ -144,6 +152,7 @@ private:
     // Game seconds a touch has waited for the waiting box to close.
     double m_BoxSeconds = 0.0;
     bool m_Quit = false;
+    bool m_Numbered = true;
     std::string m_Nickname = "Nova";
     bool m_FreeName = false;
     std::unique_ptr<LoginWalk> m_Walk;

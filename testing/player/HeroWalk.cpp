@@ -92,7 +92,9 @@ HeroWalk::HeroWalk(std::function<void(const std::string&)> report)
     : HeroWalk(std::move(report), {Placement{1, kTargetSlot}}) {}
 
 HeroWalk::HeroWalk(std::function<void(const std::string&)> report, std::vector<Placement> placements)
-    : m_Report(std::move(report)), m_Player(m_Report), m_Placements(std::move(placements)) {}
+    : m_Report(std::move(report)), m_Player(m_Report), m_Placements(std::move(placements)) {
+    m_Player.SetNumbered(false);
+}
 
 void HeroWalk::Step(const std::string& text) {
     m_LastStep = text;

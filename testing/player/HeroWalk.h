@@ -44,7 +44,7 @@ public:
 
     bool Done() const { return m_Leg == Leg::Done && m_Player.Idle(); }
     bool Stuck() const { return !m_StuckAt.empty() || m_Player.Stuck(); }
-    const std::string& StuckAt() const { return m_StuckAt.empty() ? m_Player.StuckAt() : m_StuckAt; }
+    std::string StuckAt() const { return m_StuckAt.empty() ? m_Player.StuckIn(m_LastStep) : m_StuckAt; }
     const std::string& LastStep() const { return m_LastStep; }
 
     // Troop 1 of the base troops by slot: "troop 1: 1 hero H (NAME), 2 ...".

@@ -48,7 +48,7 @@ void FollowFrameClock() {
 
 }  // namespace
 
-void LockStep::Install(std::uint32_t seed) {
+void LockStep::Install(std::uint32_t seed, std::optional<std::int64_t> savedUntil) {
     State& state = Current();
     eng::Random::InitState(seed);
     state.seed = seed;
@@ -65,6 +65,10 @@ void LockStep::Install(std::uint32_t seed) {
     });
     state.startTicks =
         eng::DateTime(kStartYear, kStartMonth, kStartDay, kStartHour, 0, 0, 0, eng::DateTimeKind::Utc).Ticks();
+    if (savedUntil && *savedUntil >= state.startTicks) {
+        const std::int64_t minute = eng::TimeSpan::TicksPerSecond * 60;
+        state.startTicks += (*savedUntil - state.startTicks) / minute * minute + minute;
+    }
     FollowFrameClock();
     eng::DateTime::SetLocalOffset(eng::TimeSpan(0));
     eng::DateTime::SetClock([] { return ClockTicks().load(std::memory_order_relaxed); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace testing_player {
 
@@ -18,7 +19,10 @@ public:
     static constexpr int kStartDay = 5;
     static constexpr int kStartHour = 9;
 
-    static void Install(std::uint32_t seed);
+    // `savedUntil`: the latest time the run's accounts already hold (DateTime ticks); past the fixed instant,
+    // the clock then starts at the first whole minute after it, so that nothing the stand-in saves goes
+    // backwards and a second run on a folder meets the same day as a player coming back does.
+    static void Install(std::uint32_t seed, std::optional<std::int64_t> savedUntil = std::nullopt);
     // The system's clock and HTTP client again (tests, a bench that runs twice).
     static void Remove();
     static bool Installed();

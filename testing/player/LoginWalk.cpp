@@ -60,9 +60,12 @@ LoginWalk::LoginWalk(std::string nickname, std::function<void(const std::string&
       m_Player(m_Report),
       m_Reacted(Reactions().size(), false) {
     m_BaseName = m_Nickname;
+    m_Player.SetNumbered(false);
     m_RequestListener = RequestWatch::Listen([this](const NetProxyBase::ReplyNote& note) {
-        if (note.packet == "UserNickRegist" && m_Options.freeName) {
-            m_NameTaken = note.read && note.code == WebResultCode::ERROR_NICK_DUPLICATE;
+        if (note.packet == "UserNickRegist") {
+            m_NameTaken = m_Options.freeName && note.read && note.code == WebResultCode::ERROR_NICK_DUPLICATE;
+            m_RegistAnswer = RequestWatch::Failed(note) ? RequestWatch::Line(note, false) : std::string();
+            m_RegistUnread = !note.read;
         }
         if (note.packet == "UserLogin") {
             m_LoginRefusal = RequestWatch::Failed(note) ? RequestWatch::Line(note, false) : std::string();
@@ -383,8 +386,12 @@ void LoginWalk::WatchRefusal() {
                 Play(answered->commands);
                 return;
             }
-            m_StuckAt =
-                "the nickname " + PlayerCommand::Quoted(m_Nickname) + " was refused: " + dialog.Describe();
+            // A registration that got no answer was refused by nobody: the box is the network's.
+            m_StuckAt = m_RegistUnread && !m_RegistAnswer.empty()
+                            ? "the nickname registration failed (" + m_RegistAnswer + "): " + dialog.Describe()
+                            : "the nickname " + PlayerCommand::Quoted(m_Nickname) + " was refused" +
+                                  (m_RegistAnswer.empty() ? "" : " (" + m_RegistAnswer + ")") + ": " +
+                                  dialog.Describe();
             Step(m_StuckAt);
             return;
         }

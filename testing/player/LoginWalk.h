@@ -88,7 +88,7 @@ public:
     // The ending is reached, the commands after it have run and no request is left going.
     bool Done() const { return m_Ending != Ending::None && m_Player.Idle() && m_Settled; }
     bool Stuck() const { return !m_StuckAt.empty() || m_Player.Stuck(); }
-    const std::string& StuckAt() const { return m_StuckAt.empty() ? m_Player.StuckAt() : m_StuckAt; }
+    std::string StuckAt() const { return m_StuckAt.empty() ? m_Player.StuckIn(m_LastStep) : m_StuckAt; }
     const std::string& LastStep() const { return m_LastStep; }
     // Stuck behind the box of a refused login (the server could not save the new account: ERROR_DB_PO).
     bool Refused() const { return m_Refused; }
@@ -145,6 +145,10 @@ private:
     bool m_EventBoardClosed = false;
     bool m_ReviewAnswered = false;
     std::string m_LastStep = "the start";
+    // The registration's last answer when it failed ("request UserNickRegist: ERROR_NICK_SP"), and whether it
+    // came unread (no answer from the server at all).
+    std::string m_RegistAnswer;
+    bool m_RegistUnread = false;
     std::string m_StuckAt;
 };
 

@@ -1,6 +1,7 @@
 #include "testing/player/MapWalk.h"
 #include "testing/player/LoginWalk.h"
 
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/model/NCardTroopInven.h"
@@ -21,7 +22,9 @@
 namespace testing_player {
 
 MapWalk::MapWalk(std::function<void(const std::string&)> report)
-    : m_Report(std::move(report)), m_Player(m_Report) {}
+    : m_Report(std::move(report)), m_Player(m_Report) {
+    m_Player.SetNumbered(false);
+}
 
 void MapWalk::Step(const std::string& text) {
     m_LastStep = text;
@@ -245,10 +248,11 @@ std::string MapWalk::PowerLine() {
     }
     NStageInstance* stage = NStageInstance::sm_Instance.Get();
     std::shared_ptr<const NStageData> tried = stage ? stage->TryGameData().TryStageData() : nullptr;
+    // The enemy's estimate is a number of the dialog's, not a label: it is written as the troop's power shows.
     return "start dialog: stage " + std::to_string(tried ? tried->m_StageIndex : 0) + ", troop " +
            std::to_string(NCardTroopInven::SelectedTroopsNo()) + " power " +
            text(dialog->m_lbMyDeckTroopPower) + " against the enemy's " +
-           std::to_string(dialog->m_EnemyTotalPower) + " (" + comparison + ")";
+           NUtil::GetMoneyString(std::to_string(dialog->m_EnemyTotalPower)) + " (" + comparison + ")";
 }
 
 }  // namespace testing_player

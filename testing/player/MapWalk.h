@@ -35,7 +35,7 @@ public:
 
     bool Done() const { return m_Leg == Leg::Done && m_Player.Idle(); }
     bool Stuck() const { return !m_StuckAt.empty() || m_Player.Stuck(); }
-    const std::string& StuckAt() const { return m_StuckAt.empty() ? m_Player.StuckAt() : m_StuckAt; }
+    std::string StuckAt() const { return m_StuckAt.empty() ? m_Player.StuckIn(m_LastStep) : m_StuckAt; }
     const std::string& LastStep() const { return m_LastStep; }
 
     // Back on the map after the walk's end: the next stage's selector is tapped again and its dialog read.

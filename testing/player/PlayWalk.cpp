@@ -49,6 +49,7 @@ PlayWalk::PlayWalk(Goal goal, std::string nickname, bool freeName, const BattleW
       m_Heroes(m_Report, Fill()),
       m_Map(m_Report),
       m_Player(m_Report) {
+    m_Player.SetNumbered(false);
     // Waiting out the step bound behind the failure's box would only hide which request failed.
     m_RequestListener = RequestWatch::Listen([this](const NetProxyBase::ReplyNote& note) {
         if (m_Failed != FailedRequest::None || Done() || m_Leg == Leg::Login) {
@@ -116,7 +117,7 @@ bool PlayWalk::Stuck() const {
 
 std::string PlayWalk::StuckAt() const {
     return OfLeg([](const auto& walk) { return std::string(walk.StuckAt()); },
-                 [this] { return m_StuckAt.empty() ? m_Player.StuckAt() : m_StuckAt; });
+                 [this] { return m_StuckAt.empty() ? m_Player.StuckIn(m_LastStep) : m_StuckAt; });
 }
 
 std::string PlayWalk::LastStep() const {

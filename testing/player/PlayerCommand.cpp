@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -15,18 +16,20 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
 }
 
-// Splits on blanks; a double-quoted word keeps its blanks ("\"" and "\\" escape inside quotes). False on an
-// unterminated quote.
-bool SplitWords(std::string_view text, std::vector<std::string>& words) {
+// Splits on blanks; a double-quoted word keeps its blanks ("\"" and "\\" escape inside quotes), and a word
+// that begins with '#' outside quotes starts a comment to the line's end. `starts` gets each word's byte offset.
+// False on an unterminated quote, `starts`' last entry then being the quote's offset.
+bool SplitWords(std::string_view text, std::vector<std::string>& words, std::vector<std::size_t>& starts) {
     std::size_t i = 0;
     while (i < text.size()) {
         while (i < text.size() && IsBlank(text[i])) {
             ++i;
         }
-        if (i == text.size()) {
+        if (i == text.size() || text[i] == '#') {
             break;
         }
         std::string word;
+        starts.push_back(i);
         if (text[i] == '"') {
             ++i;
             bool closed = false;
@@ -55,6 +58,39 @@ bool SplitWords(std::string_view text, std::vector<std::string>& words) {
     return true;
 }
 
+// The column of a byte offset, counted in characters from 1 as an editor counts them.
+int ColumnAt(std::string_view text, std::size_t offset) {
+    return static_cast<int>(eng::Utf::CodePointCount(text.substr(0, std::min(offset, text.size())))) + 1;
+}
+
+// Edits (insertions, deletions, changes, two neighbours swapped) between two short words: a near spelling gets
+// a hint.
+std::size_t Edits(std::string_view a, std::string_view b) {
+    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i) {
+        for (std::size_t j = 0; j <= b.size(); ++j) {
+            if (i == 0 || j == 0) {
+                d[i][j] = i + j;
+                continue;
+            }
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+            }
+        }
+    }
+    return d[a.size()][b.size()];
+}
+
+// A whole number written in digits alone (a sign allowed), however large: a bound too big is refused as one
+// rather than read as text.
+bool Digits(std::string_view text) {
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        text.remove_prefix(1);
+    }
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 // Control characters have no place in a name or a path; everything else is the object's own name.
 bool Printable(std::string_view text) {
     for (char c : text) {
@@ -67,11 +103,15 @@ bool Printable(std::string_view text) {
 
 std::optional<std::int64_t> FrameCount(std::string_view text, std::string& error) {
     const std::optional<std::int64_t> value = eng::NumberText::ParseInt64(text);
-    if (!value) {
+    if (!value && !Digits(text)) {
         error = PlayerCommand::Quoted(text) + " is not a number of frames";
+        // "wait 1.5" meant seconds: the form that takes them is one letter away.
+        if (eng::NumberText::ParseDouble(text)) {
+            error += " (seconds of game time are written " + PlayerCommand::Quoted(std::string(text) + "s") + ")";
+        }
         return std::nullopt;
     }
-    if (*value < 1 || *value > PlayerCommand::kMaxFrames) {
+    if (!value || *value < 1 || *value > PlayerCommand::kMaxFrames) {
         error = "frames must be between 1 and " + std::to_string(PlayerCommand::kMaxFrames);
         return std::nullopt;
     }
@@ -99,10 +139,13 @@ constexpr std::array<KeyName, 3> kKeyNames{{
     {"Escape", eng::KeyCode::Escape},
 }};
 
-constexpr std::array<Form, 11> kForms{{
+constexpr std::array<Form, 12> kForms{{
     {"dump", PlayerCommand::Kind::Dump, 1, 2, "dump [PATH]",
      "the screens, or the subtree at PATH, as the GUI kit's dump"},
     {"tap", PlayerCommand::Kind::Tap, 2, 2, "tap PATH", "a touch on the widget at that object path"},
+    {"scroll-to", PlayerCommand::Kind::ScrollTo, 2, 2, "scroll-to PATH",
+     "the scroll list that holds the widget at PATH moved until the widget stands in its view, as a drag of "
+     "the list that stops there"},
     {"drag", PlayerCommand::Kind::Drag, 3, 3, "drag PATH PATH",
      "a touch pressed on the first widget and released on the second"},
     {"type", PlayerCommand::Kind::Type, 3, 3, "type PATH TEXT",
@@ -139,9 +182,13 @@ bool PacketName(std::string_view text) {
 }
 
 // "send PACKET {JSON}": the JSON is the rest of the line as typed (its quotes are the JSON's own), one
-// object whose members are not the session's.
-std::optional<PlayerCommand> ParseSend(std::string_view text, int lineNumber, std::string& error) {
+// object whose members are not the session's. `text` starts at the command word, `offset` bytes into the line;
+// `column` gets the column of what a refusal names.
+std::optional<PlayerCommand> ParseSend(std::string_view line, std::size_t offset, int lineNumber,
+                                       std::string& error, int& column) {
     static constexpr const char* kUsage = "usage: send PACKET {JSON}";
+    const std::string_view text = line.substr(offset);
+    column = ColumnAt(line, offset);
     std::size_t i = 4;
     while (i < text.size() && IsBlank(text[i])) {
         ++i;
@@ -151,10 +198,11 @@ std::optional<PlayerCommand> ParseSend(std::string_view text, int lineNumber, st
         ++end;
     }
     const std::string_view packet = text.substr(i, end - i);
-    std::string_view json = text.substr(end);
-    while (!json.empty() && IsBlank(json.front())) {
-        json.remove_prefix(1);
+    std::size_t jsonStart = end;
+    while (jsonStart < text.size() && IsBlank(text[jsonStart])) {
+        ++jsonStart;
     }
+    std::string_view json = text.substr(jsonStart);
     while (!json.empty() && IsBlank(json.back())) {
         json.remove_suffix(1);
     }
@@ -162,13 +210,20 @@ std::optional<PlayerCommand> ParseSend(std::string_view text, int lineNumber, st
         error = kUsage;
         return std::nullopt;
     }
+    column = ColumnAt(line, offset + i);
     if (!PacketName(packet)) {
         error = PlayerCommand::Quoted(packet) + " is not a packet name";
         return std::nullopt;
     }
+    column = ColumnAt(line, offset + jsonStart);
     const nlohmann::json body = nlohmann::json::parse(json, nullptr, false);
     if (body.is_discarded() || !body.is_object()) {
-        error = "the request must be one JSON object";
+        // The JSON's end is the object's closing brace: a '#' after it is a comment the JSON cannot hold.
+        const std::size_t close = json.rfind('}');
+        const std::size_t hash = json.find('#', close == std::string_view::npos ? 0 : close);
+        error = close != std::string_view::npos && hash != std::string_view::npos
+                    ? "a send's JSON runs to the line's end: put the comment on a line of its own"
+                    : "the request must be one JSON object";
         return std::nullopt;
     }
     if (body.contains("session_key") || body.contains("client_version")) {
@@ -178,10 +233,26 @@ std::optional<PlayerCommand> ParseSend(std::string_view text, int lineNumber, st
     PlayerCommand command;
     command.kind = PlayerCommand::Kind::Send;
     command.line = lineNumber;
+    command.column = ColumnAt(line, offset + i);
     command.source = std::string(text);
     command.first = std::string(packet);
     command.second = body.dump();
     return command;
+}
+
+// The command word nearest to a misspelt one (one edit for a short word, two for a longer one), for the hint
+// of an unknown command; empty when none is near.
+std::string NearestCommand(std::string_view word) {
+    std::string nearest;
+    std::size_t best = word.size() <= 4 ? 2 : 3;
+    for (const Form& form : kForms) {
+        const std::size_t edits = Edits(word, form.word);
+        if (edits < best) {
+            best = edits;
+            nearest = form.word;
+        }
+    }
+    return nearest;
 }
 
 }  // namespace
@@ -199,6 +270,8 @@ std::string PlayerCommand::Help() {
     for (const Form& form : kForms) {
         text += "\n  " + std::string(form.usage) + "\n      " + form.what;
     }
+    text += "\nAt the prompt the frames run only while a command runs: the game stands still while the prompt "
+            "waits, so what a tap starts goes on at the next command (wait 1s lets it run a second).";
     return text;
 }
 
@@ -206,36 +279,68 @@ std::string PlayerCommand::Quoted(std::string_view text) {
     return "\"" + eng::Utf::Printable(text, false, "\"\\") + "\"";
 }
 
+std::string PlayerCommand::Where(int line, int column) {
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
 std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lineNumber, std::string& error) {
+    int column = 1;
+    return Parse(text, lineNumber, error, column);
+}
+
+std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view line, int lineNumber, std::string& error,
+                                                  int& column) {
     error.clear();
-    if (text.size() > kMaxLineLength) {
+    column = 1;
+    if (line.size() > kMaxLineLength) {
+        column = static_cast<int>(kMaxLineLength) + 1;
         error = "line longer than " + std::to_string(kMaxLineLength) + " characters";
         return std::nullopt;
     }
-    // A send's JSON keeps its own quotes: the line is not split into words.
-    std::string_view head = text;
-    while (!head.empty() && IsBlank(head.front())) {
-        head.remove_prefix(1);
+    // A file saved with a byte order mark carries it before its first line: it is the file's, not the
+    // command's. Anywhere else it is a character no command takes, said so rather than printed unseen.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::string_view text = line;
+    if (lineNumber == 1 && text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
     }
+    const std::size_t mark = text.find(kByteOrderMark);
+    if (mark != std::string_view::npos) {
+        column = ColumnAt(text, mark);
+        error = "a byte order mark (U+FEFF) inside the line: save the file as UTF-8 without one";
+        return std::nullopt;
+    }
+    // A send's JSON keeps its own quotes: the line is not split into words.
+    std::size_t headAt = 0;
+    while (headAt < text.size() && IsBlank(text[headAt])) {
+        ++headAt;
+    }
+    const std::string_view head = text.substr(headAt);
     if (head.substr(0, 4) == "send" && (head.size() == 4 || IsBlank(head[4]))) {
-        return ParseSend(head, lineNumber, error);
+        return ParseSend(text, headAt, lineNumber, error, column);
     }
     std::vector<std::string> words;
-    if (!SplitWords(text, words)) {
+    std::vector<std::size_t> starts;
+    if (!SplitWords(text, words, starts)) {
+        column = ColumnAt(text, starts.back());
         error = "unterminated quote";
         return std::nullopt;
     }
-    if (words.empty() || words.front().front() == '#') {
+    if (words.empty()) {
         return std::nullopt;
     }
+    const auto at = [&text, &starts](std::size_t word) { return ColumnAt(text, starts[word]); };
+    column = at(0);
     // "type PATH TEXT" takes the rest of the line as its text, its words joined by single blanks; so does
     // "expect", up to a last word that is a number of frames.
-    const auto joinFrom = [&words](std::size_t first, std::size_t end) {
+    const auto joinFrom = [&words, &starts](std::size_t first, std::size_t end) {
         for (std::size_t i = first + 1; i < end; ++i) {
             words[first] += " " + words[i];
         }
         words.erase(words.begin() + static_cast<std::ptrdiff_t>(first + 1),
                     words.begin() + static_cast<std::ptrdiff_t>(end));
+        starts.erase(starts.begin() + static_cast<std::ptrdiff_t>(first + 1),
+                     starts.begin() + static_cast<std::ptrdiff_t>(end));
     };
     if (words.front() == "type" && words.size() > 3) {
         joinFrom(2, words.size());
@@ -243,7 +348,8 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lin
     if (words.front() == "expect" && words.size() > 2 && words[1] == "not") {
         joinFrom(2, words.size());
     } else if (words.front() == "expect" && words.size() > 2) {
-        const bool bound = eng::NumberText::ParseInt64(words.back()).has_value();
+        // A last word of digits is the bound, however large: one past the limit is refused, not expected.
+        const bool bound = Digits(words.back()) && text[starts.back()] != '"';
         joinFrom(1, bound ? words.size() - 1 : words.size());
     }
     const Form* form = nullptr;
@@ -257,10 +363,15 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lin
         for (const Form& candidate : kForms) {
             known += std::string(known.empty() ? "" : ", ") + candidate.word;
         }
-        error = "unknown command " + Quoted(words.front()) + " (" + known + ")";
+        const std::string near = NearestCommand(words.front());
+        error = "unknown command " + Quoted(words.front()) +
+                (near.empty() ? " (" + known + ")" : " (did you mean " + near + "? " + known + ")");
         return std::nullopt;
     }
     if (words.size() < form->minWords || words.size() > form->maxWords) {
+        if (words.size() > form->maxWords) {
+            column = at(form->maxWords);
+        }
         error = std::string("usage: ") + form->usage;
         return std::nullopt;
     }
@@ -268,6 +379,7 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lin
     command.kind = form->kind;
     command.line = lineNumber;
     command.source = std::string(text);
+    command.column = words.size() > 1 ? at(1) : at(0);
     if (form->kind == Kind::WaitFrames) {
         if (words[1] == "scene" || words[1] == "dialog") {
             if (words.size() < 3) {
@@ -276,10 +388,12 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lin
             }
             command.kind = words[1] == "scene" ? Kind::WaitScene : Kind::WaitDialog;
             command.first = words[2];
+            command.column = at(2);
             command.frames = kDefaultWaitBound;
             if (words.size() == 4) {
                 const std::optional<std::int64_t> bound = FrameCount(words[3], error);
                 if (!bound) {
+                    column = at(3);
                     return std::nullopt;
                 }
                 command.frames = *bound;
@@ -288,6 +402,7 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lin
             const std::optional<double> seconds =
                 eng::NumberText::ParseDouble(std::string_view(words[1]).substr(0, words[1].size() - 1));
             if (!seconds || *seconds <= 0.0 || *seconds > kMaxSeconds) {
+                column = at(1);
                 error = Quoted(words[1]) + ": seconds must be more than 0 and at most " +
                         std::to_string(static_cast<int>(kMaxSeconds));
                 return std::nullopt;
@@ -299,7 +414,10 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lin
                 words.size() == 2 ? FrameCount(words[1], error) : std::nullopt;
             if (!frames) {
                 if (error.empty()) {
+                    column = at(2);
                     error = std::string("usage: ") + form->usage;
+                } else {
+                    column = at(1);
                 }
                 return std::nullopt;
             }
@@ -307,6 +425,7 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lin
         }
     } else if (form->kind == Kind::Walk) {
         if (words[1] != "lobby" && words[1] != "title") {
+            column = at(1);
             error = std::string("usage: ") + form->usage;
             return std::nullopt;
         }
@@ -321,11 +440,13 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lin
             }
             command.kind = Kind::ExpectNot;
             command.first = words[2];
+            command.column = at(2);
         } else {
             command.first = words[1];
             if (words.size() == 3) {
                 const std::optional<std::int64_t> bound = FrameCount(words[2], error);
                 if (!bound) {
+                    column = at(2);
                     return std::nullopt;
                 }
                 command.frames = *bound;
@@ -346,17 +467,22 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lin
             }
         }
         if (command.key == eng::KeyCode::None) {
+            column = at(1);
             error = std::string("usage: ") + form->usage;
             return std::nullopt;
         }
     }
     const bool namesPath = (command.kind == Kind::Dump && words.size() == 2) || command.kind == Kind::Tap ||
+                           command.kind == Kind::ScrollTo ||
                            command.kind == Kind::Drag || command.kind == Kind::Type;
-    if ((namesPath || command.kind == Kind::WaitScene || command.kind == Kind::WaitDialog ||
-         command.kind == Kind::Expect || command.kind == Kind::ExpectNot) &&
-        (!Printable(command.first) || (command.kind == Kind::Drag && !Printable(command.second)))) {
-        error = "a path or name must be printable text";
-        return std::nullopt;
+    if (namesPath || command.kind == Kind::WaitScene || command.kind == Kind::WaitDialog ||
+        command.kind == Kind::Expect || command.kind == Kind::ExpectNot) {
+        const bool secondBad = command.kind == Kind::Drag && !Printable(command.second);
+        if (!Printable(command.first) || secondBad) {
+            column = secondBad && Printable(command.first) ? at(2) : command.column;
+            error = "a path or name must be printable text";
+            return std::nullopt;
+        }
     }
     return command;
 }

@@ -15,6 +15,7 @@ namespace testing_player {
 //   dump [PATH]               the screens, or the subtree at PATH, as the GUI kit's dump; a name that
 //                             siblings share is printed with its "[N]"
 //   tap PATH                  a touch on the widget at that object path
+//   scroll-to PATH            the scroll list that holds the widget moved until it is in view
 //   drag PATH PATH            a touch pressed on the first widget and released on the second
 //   type PATH TEXT            the input field selected by a touch, its text replaced by TEXT
 //   key NAME                  one key (Backspace, Enter, Escape) pressed for the focused field
@@ -32,7 +33,8 @@ namespace testing_player {
 //                             comes as any request's "request PACKET: CODE" line
 //   help                      the commands with their forms
 //   quit                      the end of the commands
-// A path or text with blanks is written in double quotes; '#' starts a comment line. A path names objects
+// A path or text with blanks is written in double quotes; '#' starts a comment, on a line of its own or
+// after a command. A path names objects
 // only, from the root down ("UI Root/UI Camera/NSceneLobbyRootGui/Btn_Hero"); where siblings share a name
 // (the hero scene's troop-in markers, the map's stage selectors) its last name may end in "[N]", the Nth of
 // them (from 1) in their parent's order. A widget standing over the 3D scene is found by the same path and
@@ -41,6 +43,7 @@ struct PlayerCommand {
     enum class Kind {
         Dump,
         Tap,
+        ScrollTo,
         Drag,
         Type,
         Key,
@@ -79,6 +82,9 @@ struct PlayerCommand {
     double seconds = 0.0;
     Goal goal = Goal::Lobby;
     int line = 0;
+    // The column (from 1, in characters) of what the command's errors name: its path, text or scene, else the
+    // command word.
+    int column = 1;
     std::string source;
     // The frame a replayed command starts in; -1 starts it as soon as its turn comes.
     std::int64_t frame = -1;
@@ -86,6 +92,13 @@ struct PlayerCommand {
     // The command on the line, or none with the reason in `error`. A blank or comment line parses to none
     // with an empty error.
     static std::optional<PlayerCommand> Parse(std::string_view text, int lineNumber, std::string& error);
+    // The same, with the column of what a refusal names in `column`. A byte order mark before the first line
+    // is the file's and is passed over; a word that begins with '#' outside quotes starts a comment to the
+    // line's end (a send's JSON runs to the line's end and takes none).
+    static std::optional<PlayerCommand> Parse(std::string_view text, int lineNumber, std::string& error,
+                                              int& column);
+    // Where an error of a line stands: "line 3, column 5".
+    static std::string Where(int line, int column);
     // The text in double quotes, one line whatever it holds: quotes and backslashes escaped, control
     // characters and bytes that are not UTF-8 written as "\xNN", so that a bad word never reaches the
     // transcript raw.
@@ -94,10 +107,11 @@ struct PlayerCommand {
     static std::string Forms();
     // What `help` prints: each command's form and what it does, a line each.
     static std::string Help();
-    // Tap, drag, type, key and send: the commands that give the client input, which an input log keeps.
+    // Tap, scroll-to, drag, type, key and send: the commands that give the client input, which an input log
+    // keeps.
     bool IsInput() const {
-        return kind == Kind::Tap || kind == Kind::Drag || kind == Kind::Type || kind == Kind::Key ||
-               kind == Kind::Send;
+        return kind == Kind::Tap || kind == Kind::ScrollTo || kind == Kind::Drag || kind == Kind::Type ||
+               kind == Kind::Key || kind == Kind::Send;
     }
 };
 

@@ -148,6 +148,7 @@ std::string CastLine(const NPlayer& unit, const NSkillData& skill, const NAiBase
 StageRun::StageRun(int stageIndex, std::function<void(const std::string&)> report, Plan plan,
                    std::optional<std::uint32_t> seed)
     : m_StageIndex(stageIndex), m_Plan(plan), m_Report(std::move(report)), m_Player(m_Report), m_Seed(seed) {
+    m_Player.SetNumbered(false);
     if (m_Seed) {
         // The battle scene's objects are built and awake, its first state not yet entered.
         m_SceneListener = eng::SceneManager::AddSceneLoadedListener([this](eng::Scene&) {
@@ -232,7 +233,7 @@ void StageRun::OnFrame() {
         m_Quiet.Reset();
     }
     if (m_Player.Stuck()) {
-        m_StuckAt = m_Player.StuckAt();
+        m_StuckAt = m_Player.StuckIn(m_LastStep);
     } else if (!Done() && m_Player.Idle() && m_Quiet.Tick()) {
         if (!m_Awaited.empty()) {
             // The battle's own request never came back (the client gives up on it without a box): a start

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -138,6 +139,20 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+// What a connection shed past a bound is told before it closes: the server is busy, ask again in a moment.
+constexpr std::string_view kBusy =
+    "HTTP/1.1 503 Service Unavailable\r\nRetry-After: 1\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+// What a request whose headers pass their bound is told at once, rather than read on to its deadline.
+constexpr std::string_view kHeadersTooLarge =
+    "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+
+// The peer a connection comes from: its source address (its port is the connection's, not the peer's).
+std::string PeerOf(socket_t sock) {
+    std::string ip;
+    int port = 0;
+    AddressOf(sock, true, ip, port);
+    return ip;
+}
 
 // What the bytes gathered so far make of a request: whole enough for a worker (its headers and the body they
 // declare, or as far as a worker refuses it: no length, a length over the bound, more header than the bound),
@@ -145,6 +160,12 @@ constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 enum class Gathered { More, Whole, AsksToContinue };
 
 Gathered Look(std::string_view bytes, std::size_t headerBytes, std::size_t bodyBytes) {
+    // A request line ended by a bare LF is no request the library reads: a worker answers 400 at once, where
+    // waiting for an end of headers that never comes held it to the deadline.
+    if (const std::size_t lineEnd = bytes.find('\n');
+        lineEnd != std::string_view::npos && (lineEnd == 0 || bytes[lineEnd - 1] != '\r')) {
+        return Gathered::Whole;
+    }
     // The library ends the headers at the first empty line ending CR LF (a line ending in LF alone is
     // skipped).
     const std::size_t blank = bytes.find("\n\r\n");
@@ -244,11 +265,14 @@ public:
             Wake();
         }
         const std::uint64_t key = ++m_Next;
-        m_Gathering.emplace(key, Connection{sock, Clock::now(), {}, false});
+        std::string peer = PeerOf(sock);
+        ++m_PeerWaiting[peer];
+        m_Gathering.emplace(key, Connection{sock, Clock::now(), {}, false, peer});
         epoll_event event{};
         event.events = EPOLLIN | EPOLLRDHUP;
         event.data.u64 = key;
         ::epoll_ctl(m_Poll, EPOLL_CTL_ADD, sock, &event);
+        BoundPeer(peer);
         Bound();
     }
 
@@ -281,6 +305,7 @@ private:
         Clock::time_point accepted;
         std::string bytes;
         bool continued;
+        std::string peer;
     };
 
     static void Close(socket_t sock) {
@@ -288,26 +313,61 @@ private:
         ::close(sock);
     }
 
-    // Past the bounds, the oldest connection not yet served goes (under the lock).
+    // A connection no longer waiting (under the lock): its peer's count goes down.
+    void Left(const std::string& peer) {
+        if (const auto it = m_PeerWaiting.find(peer); it != m_PeerWaiting.end() && --it->second == 0) {
+            m_PeerWaiting.erase(it);
+        }
+    }
+
+    // A connection shed past a bound is told the server is busy (a few bytes, into the socket's buffer
+    // without waiting), then closed.
+    void Shed(Connection& shed, const std::string& kind) {
+        Left(shed.peer);
+        m_HeldBytes -= shed.bytes.size();
+        [[maybe_unused]] const ssize_t sent =
+            ::send(shed.sock, kBusy.data(), kBusy.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        Close(shed.sock);
+        m_Server.Note(kind);
+    }
+
+    // The peer's oldest connection not yet served goes (under the lock), gathering or whole.
+    void ShedOldestOf(const std::string& peer, const std::string& kind) {
+        const auto gathering = std::find_if(m_Gathering.begin(), m_Gathering.end(),
+                                            [&](const auto& entry) { return entry.second.peer == peer; });
+        const auto job = std::find_if(m_Jobs.begin(), m_Jobs.end(),
+                                      [&](const auto& entry) { return entry.second.peer == peer; });
+        Connection shed;
+        if (job == m_Jobs.end() || (gathering != m_Gathering.end() && gathering->first < job->first)) {
+            shed = std::move(gathering->second);
+            m_Gathering.erase(gathering);
+            ::epoll_ctl(m_Poll, EPOLL_CTL_DEL, shed.sock, nullptr);
+        } else {
+            shed = std::move(job->second);
+            m_Jobs.erase(job);
+        }
+        Shed(shed, kind);
+    }
+
+    // Past its own bound, the peer's oldest connection not yet served goes (under the lock).
+    void BoundPeer(const std::string& peer) {
+        for (auto count = m_PeerWaiting.find(peer);
+             count != m_PeerWaiting.end() && count->second > m_Limits.peerQueued;
+             count = m_PeerWaiting.find(peer)) {
+            ShedOldestOf(peer, m_Server.m_PeerShed);
+        }
+    }
+
+    // Past the bounds, the oldest connection of the peer that holds the most goes (under the lock): the
+    // flood pays, where the oldest of all could be another peer's whole request among a flood that
+    // re-opens its connections faster than a worker takes it.
     void Bound() {
-        while (!m_Gathering.empty() || !m_Jobs.empty()) {
-            if (m_Gathering.size() + m_Jobs.size() <= m_Limits.queued && m_HeldBytes <= m_Limits.heldBytes) {
-                return;
-            }
-            const bool gatheringOldest =
-                m_Jobs.empty() || (!m_Gathering.empty() && m_Gathering.begin()->first < m_Jobs.front().first);
-            Connection shed;
-            if (gatheringOldest) {
-                shed = std::move(m_Gathering.begin()->second);
-                m_Gathering.erase(m_Gathering.begin());
-                ::epoll_ctl(m_Poll, EPOLL_CTL_DEL, shed.sock, nullptr);
-            } else {
-                shed = std::move(m_Jobs.front().second);
-                m_Jobs.pop_front();
-            }
-            m_HeldBytes -= shed.bytes.size();
-            Close(shed.sock);
-            m_Server.Note(m_Server.m_Shed);
+        while (!m_PeerWaiting.empty() &&
+               (m_Gathering.size() + m_Jobs.size() > m_Limits.queued || m_HeldBytes > m_Limits.heldBytes)) {
+            const auto most =
+                std::max_element(m_PeerWaiting.begin(), m_PeerWaiting.end(),
+                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+            ShedOldestOf(std::string(most->first), m_Server.m_Shed);
         }
     }
 
@@ -332,6 +392,7 @@ private:
                     }
                     ::epoll_ctl(m_Poll, EPOLL_CTL_DEL, oldest->second.sock, nullptr);
                     m_HeldBytes -= oldest->second.bytes.size();
+                    Left(oldest->second.peer);
                     Close(oldest->second.sock);
                     m_Gathering.erase(oldest);
                     m_Server.Note(m_Server.m_Slow);
@@ -395,22 +456,44 @@ private:
         m_Ready.notify_one();
     }
 
+    // The oldest whole request whose peer holds fewer workers than its bound (under the lock).
+    std::deque<std::pair<std::uint64_t, Connection>>::iterator Eligible() {
+        return std::find_if(m_Jobs.begin(), m_Jobs.end(), [this](const auto& entry) {
+            const auto serving = m_PeerServing.find(entry.second.peer);
+            return serving == m_PeerServing.end() || serving->second < m_Limits.peerWorkers;
+        });
+    }
+
     void Work() {
         for (;;) {
             Connection job;
             {
                 std::unique_lock lock(m_Mutex);
                 ++m_Idle;
-                m_Ready.wait(lock, [this] { return m_Stopping || !m_Jobs.empty(); });
+                auto next = m_Jobs.end();
+                m_Ready.wait(lock, [&] { return m_Stopping || (next = Eligible()) != m_Jobs.end(); });
                 --m_Idle;
-                if (m_Jobs.empty()) {
-                    return;
+                if (m_Stopping) {
+                    // Every job left is closed unserved (Serve sees the stop).
+                    if (m_Jobs.empty()) {
+                        return;
+                    }
+                    next = m_Jobs.begin();
                 }
-                job = std::move(m_Jobs.front().second);
-                m_Jobs.pop_front();
+                job = std::move(next->second);
+                m_Jobs.erase(next);
                 m_HeldBytes -= job.bytes.size();
+                Left(job.peer);
+                ++m_PeerServing[job.peer];
             }
             m_Server.Serve(job.sock, job.accepted, std::move(job.bytes), job.continued);
+            std::lock_guard lock(m_Mutex);
+            if (const auto it = m_PeerServing.find(job.peer);
+                it != m_PeerServing.end() && --it->second == 0) {
+                m_PeerServing.erase(it);
+            }
+            // A request of this peer held back by its bound may go now.
+            m_Ready.notify_one();
         }
     }
 
@@ -425,6 +508,9 @@ private:
     std::deque<std::pair<std::uint64_t, Connection>> m_Jobs;
     std::uint64_t m_Next = 0;
     std::size_t m_HeldBytes = 0;
+    // Each peer's connections not yet served, and the workers its requests hold.
+    std::map<std::string, std::size_t> m_PeerWaiting;
+    std::map<std::string, std::size_t> m_PeerServing;
     std::thread m_Gatherer;
     std::vector<std::thread> m_Threads;
     std::size_t m_Idle = 0;
@@ -531,14 +617,35 @@ private:
     bool m_Expired = false;
 };
 
+namespace {
+
+// The connections not yet served take a descriptor each: their bound stays within a quarter of the process's
+// table (a stand-in program runs three such servers beside its workers' files and its database), so that
+// peers, however many, never take the last descriptors (a full table made every login wait, a bundle that
+// exists read as missing, and in the sanitizer build aborted the process: UBSan's check of a vptr reads the
+// object's memory through a pipe, and with no descriptor left it takes a sound object for a broken one).
+GuardedHttpServer::Limits WithinDescriptors(GuardedHttpServer::Limits limits) {
+    rlimit table{};
+    if (::getrlimit(RLIMIT_NOFILE, &table) == 0 && table.rlim_cur != RLIM_INFINITY) {
+        const auto quarter = static_cast<std::size_t>(table.rlim_cur / 4);
+        limits.queued = std::min(limits.queued, std::max<std::size_t>(quarter, 16));
+        limits.peerQueued = std::min(limits.peerQueued, limits.queued);
+    }
+    return limits;
+}
+
+}  // namespace
+
 GuardedHttpServer::GuardedHttpServer(const std::string& name, Limits limits)
-    : m_Limits(limits),
+    : m_Limits(WithinDescriptors(limits)),
       m_TooLarge("a request body over the limit of " + std::to_string(limits.bodyBytes) +
                  " bytes (or of no declared length) refused before it was read"),
       m_Slow("a connection that did not send its request within " +
              std::to_string(limits.requestDeadline.count()) + " ms closed"),
-      m_Shed("a connection closed unread, " + std::to_string(limits.queued) +
+      m_Shed("a connection answered busy (503) and closed unread, " + std::to_string(m_Limits.queued) +
              " connections waiting for a worker"),
+      m_PeerShed("a connection answered busy (503) and closed unread, its peer holding " +
+                 std::to_string(m_Limits.peerQueued) + " connections not yet served"),
       m_Relisten("the listening socket failed and was bound again"),
       m_Warnings(name) {
     new_task_queue = [this] { return new Pool(*this); };
@@ -641,6 +748,11 @@ void GuardedHttpServer::Note(const std::string& kind) {
     m_Warnings.Warn(kind, kind);
 }
 
+void GuardedHttpServer::Warn(const std::string& kind, const std::string& text) {
+    std::lock_guard lock(m_WarningsMutex);
+    m_Warnings.Warn(kind, text);
+}
+
 std::uint64_t GuardedHttpServer::Counted(const std::string& kind) const {
     std::lock_guard lock(m_WarningsMutex);
     return m_Warnings.Total(kind);
@@ -683,7 +795,13 @@ void GuardedHttpServer::Serve(socket_t sock, Clock::time_point accepted, std::st
         m_Serving.insert(sock);
     }
     // Checked after the entry: a stop either sees the socket or is seen here.
-    if (!m_Stopping) {
+    if (!m_Stopping && gathered.size() >= m_Limits.headerBytes &&
+        gathered.find("\n\r\n") == std::string::npos) {
+        // Headers past their bound are answered at once: the library would read on to the deadline.
+        [[maybe_unused]] const ssize_t sent =
+            ::send(sock, kHeadersTooLarge.data(), kHeadersTooLarge.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        Note(m_TooLarge);
+    } else if (!m_Stopping) {
         DeadlineStream stream(sock, accepted + m_Limits.requestDeadline,
                               m_Limits.headerBytes + m_Limits.bodyBytes, m_Limits.answerDeadline,
                               std::move(gathered), continued);

@@ -37,9 +37,18 @@ public:
         std::chrono::milliseconds answerDeadline{60000};
         std::size_t workers = 64;
         // Accepted connections not yet served (their requests gathering, or whole and waiting for a
-        // worker), and the bytes they hold together; past either the one that waited longest is closed.
+        // worker), and the bytes they hold together; past either the one that waited longest is closed. The
+        // count is kept within a quarter of the process's descriptor table (256 under 1,024).
         std::size_t queued = 1024;
         std::size_t heldBytes = 32 * 1024 * 1024;
+        // The same for each peer (a source address): past its count its own oldest goes, so that one peer's
+        // idle or endless connections never push out another's. Many real clients share an address (every
+        // client on this machine comes from 127.0.0.1, 200 walks at once among them), each with a request or
+        // two gathering for a few milliseconds: 256 holds them with room.
+        std::size_t peerQueued = 256;
+        // The workers one peer's requests hold at once (a slow or absent reader keeps its worker up to the
+        // answer's deadline): its other requests wait while other peers' are served.
+        std::size_t peerWorkers = 16;
         // The ranges a file's answer serves; past them, or overlapping, the whole answer is sent once.
         std::size_t ranges = 4;
     };
@@ -69,9 +78,15 @@ public:
     // Requests refused for their body's size, and connections closed at their deadline or shed.
     std::uint64_t RefusedBodies() const { return Counted(m_TooLarge); }
     std::uint64_t ClosedSlow() const { return Counted(m_Slow); }
-    std::uint64_t Shed() const { return Counted(m_Shed); }
+    std::uint64_t Shed() const { return Counted(m_Shed) + Counted(m_PeerShed); }
+    // Connections of one peer closed past that peer's own bound (counted in Shed too).
+    std::uint64_t ShedOfPeer() const { return Counted(m_PeerShed); }
     // How often the listening socket was lost and bound again.
     std::uint64_t Relistened() const { return Counted(m_Relisten); }
+    // A warning a handler's peer sets off, counted with the server's own (`kind` a fixed name, `text` the
+    // first one's words, its cause included).
+    void Warn(const std::string& kind, const std::string& text);
+    std::uint64_t WarningCount(const std::string& kind) const { return Counted(kind); }
 
 private:
     class Pool;
@@ -94,6 +109,7 @@ private:
     const std::string m_TooLarge;
     const std::string m_Slow;
     const std::string m_Shed;
+    const std::string m_PeerShed;
     const std::string m_Relisten;
     // Where Bind bound (Listen binds there again), and what keeps a bind again from crossing a stop.
     std::string m_Host;

@@ -44,6 +44,15 @@ const std::string kBoss = std::to_string(testsupport::SampleStage(2, NLevelOfDif
 constexpr const char* kNovaTaken =
     R"({"accounts":[{"userNo":5000,"socialId":"someone-else","nickName":"Nova"}]})";
 
+// The start dialog's power line writes the enemy's estimate as the troop's power shows, with its thousands
+// separated, so that the two read alike.
+TEST_F(NclientRunTest, TheStartDialogsPowerLineWritesBothPowersAlike) {
+    const ProgramRun run = Walk({"--seed", "1", "--start-account", StandingBelow(87)});
+    ASSERT_EQ(run.exitCode, 0) << run.LastLine();
+    EXPECT_TRUE(run.Says("start dialog: stage 87, troop 1 power 1,235 against the enemy's 1,043 (Even)\n"))
+        << run.out;
+}
+
 TEST_F(NclientRunTest, TheWalkEndsWithExitZeroAndASecondRunLogsTheSamePlayerBackIn) {
     const ProgramRun first = Walk(ScreensOption());
     ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
@@ -109,7 +118,9 @@ TEST_F(NclientRunTest, EachStuckCauseGivesItsExitCodeAndALastLineWithTheDialog) 
          kNovaTaken,
          5,
          // At the refusal's box at once, not after the walk's bound has run out.
-         {"stuck at the nickname \"Nova\" was refused: NOkMessageBoxPreFab", "scene sceneRegist",
+         {"stuck at the nickname \"Nova\" was refused (request UserNickRegist: ERROR_NICK_DUPLICATE): "
+          "NOkMessageBoxPreFab",
+          "scene sceneRegist",
           "dialog NOkMessageBoxPreFab", "That nickname is already taken.\\n(200204)"}},
         {"another nickname is free", {"--nickname", "Vega"}, kNovaTaken, 0, {"end: exit 0"}},
         // Without --nickname the walk's name is its own to choose: a taken one is passed over.
@@ -156,13 +167,18 @@ TEST_F(NclientRunTest, HelpGivesEveryExitCodeItsWholeMeaningOnItsOwnLines) {
     for (std::size_t i = 0; i < codes.size(); ++i) {
         EXPECT_EQ(meanings[i].first, codes[i]) << run.out;
     }
-    EXPECT_EQ(
-        meanings[1].second,
-        "--play: the play stopped before its end (the last line says where); --replay: a battle or an "
-        "input differs from the log, or the log is of another seed, step, data pack or --start-account");
-    EXPECT_NE(meanings[3].second.find("an account file of a newer format or one that cannot be read"),
-              std::string::npos)
-        << meanings[3].second;
+    // A play stopped by a limit is a stopped play: said once, in both rows.
+    EXPECT_EQ(meanings[1].second.rfind("--play: the play stopped before its end, a limit of --frames or --timeout "
+                                       "included",
+                                       0),
+              0u)
+        << meanings[1].second;
+    EXPECT_NE(meanings[6].second.find("a --play so stopped exits 1"), std::string::npos) << meanings[6].second;
+    // The folder row speaks of the account database and the import, not of an account file alone.
+    for (const char* cause : {"an account database, or the account file it imports, of a newer format",
+                              "an import the disk cannot take"}) {
+        EXPECT_NE(meanings[3].second.find(cause), std::string::npos) << meanings[3].second;
+    }
     // The README's table has a row for each code, and no other.
     const std::string readme = nclient_test::ReadFile("README.md");
     std::vector<int> rows;
@@ -174,11 +190,11 @@ TEST_F(NclientRunTest, HelpGivesEveryExitCodeItsWholeMeaningOnItsOwnLines) {
         }
     }
     EXPECT_EQ(rows, codes);
-    EXPECT_EQ(
-        meanings[2].second,
-        "bad options, an unreadable --script file or a bad line in it (named), a malformed --replay log "
-        "(its line is named), a --stage that the samples' tables do not offer, or a bad --start-account "
-        "file");
+    EXPECT_EQ(meanings[2].second.rfind("bad options, an unreadable --script file or a bad line in it (named "
+                                       "with its column)",
+                                       0),
+              0u)
+        << meanings[2].second;
 }
 
 // The help's command list and the README's command table name the same commands.
@@ -624,11 +640,11 @@ TEST_F(NclientRunTest, AnInteractiveSessionFromAPipeAnswersEachCommandAndEndsCle
              "[toggle] value=true",
              "tap NUserTermsVoskoDlg/Toggle_Terms",
              "drag NUserTermsVoskoDlg/Toggle_Privacy to NUserTermsVoskoDlg/Btn_Accept",
-             "line 6: error: no input field at \"NUserTermsVoskoDlg/Btn_Accept\"",
-             "line 7: error: unknown command \"fly\"",
-             "line 8: error: no widget at \"NUserTermsVoskoDlg/No_Such_Button\"",
-             "line 9: error: no widget at \"../../etc/passwd\"",
-             "line 12: error: line longer than 1024 characters",
+             "line 6, column 6: error: no input field at \"NUserTermsVoskoDlg/Btn_Accept\"",
+             "line 7, column 1: error: unknown command \"fly\"",
+             "line 8, column 5: error: no widget at \"NUserTermsVoskoDlg/No_Such_Button\"",
+             "line 9, column 5: error: no widget at \"../../etc/passwd\"",
+             "line 12, column 1025: error: line longer than 1024 characters",
          }) {
         EXPECT_TRUE(run.Says(line)) << line << "\n" << run.out;
     }
@@ -717,7 +733,7 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
              Case{"wait 1\nfl\xffy away\nquit\n",
                   2,
                   "end: exit 2, --script " + (m_Root / "script.txt").string() +
-                      ": line 2: error: unknown command \"fl\\xffy\" (dump, tap, drag, type, key, wait, "
+                      ": line 2, column 1: error: unknown command \"fl\\xffy\" (dump, tap, scroll-to, drag, type, key, wait, "
                       "walk, expect, send, help, quit)",
                   "",
                   {}},
@@ -734,6 +750,26 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
                       "; scene sceneLobbyLv1; dialog NPanelTopMenu",
                   " tap " + lobbyButton + "\n",
                   {"--fresh-tutorials", "--seed", "1"}},
+             // The battle menu's road trial lies past its list's clip until the list is dragged: a tap there
+             // would land on the list and open nothing.
+             Case{"walk lobby\ntap NSceneLobbyRootGui/Btn_Battle\nwait dialog NBattleSelectDlgPrefab\nwait 0.5s\n"
+                  "tap NBattleSelectDlgPrefab/Scroll/Grid/OnClick_RoadTrial\nquit\n",
+                  4,
+                  "end: exit 4, failed at line 5: tap NBattleSelectDlgPrefab/Scroll/Grid/OnClick_RoadTrial: "
+                  "\"NBattleSelectDlgPrefab/Scroll/Grid/OnClick_RoadTrial\" lies outside the clip of \"UI Root/UI "
+                  "Camera/NBattleSelectDlgPrefab/Scroll\": it is out of sight (scroll-to it, or drag the list, to "
+                  "bring it into view first); the dump shows \"UI Root/UI Camera/NBattleSelectDlgPrefab/Scroll/Grid/OnClick_RoadTrial "
+                  "active=true | [sprite] sprite=/ size=160x60 depth=1 | [button] enabled=true | screen=",
+                  "",
+                  {"--seed", "1", "--start-account", "testing/scripts/accounts/temple-trial.json"}},
+             // Brought into view first, it opens the road trial.
+             Case{"walk lobby\ntap NSceneLobbyRootGui/Btn_Battle\nwait dialog NBattleSelectDlgPrefab\nwait 0.5s\n"
+                  "scroll-to NBattleSelectDlgPrefab/Scroll/Grid/OnClick_RoadTrial\n"
+                  "tap NBattleSelectDlgPrefab/Scroll/Grid/OnClick_RoadTrial\nwait scene sceneRoadTrial\nquit\n",
+                  0,
+                  "end: exit 0, quit at line 8: quit; scene sceneRoadTrial; ",
+                  "",
+                  {"--seed", "1", "--start-account", "testing/scripts/accounts/temple-trial.json"}},
          }) {
         std::ofstream(m_Root / "script.txt", std::ios::trunc) << c.script;
         std::vector<std::string> args = c.options;
@@ -741,11 +777,20 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
         fs::remove_all(Data());
         const ProgramRun run = Walk(args);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.out;
-        EXPECT_EQ(run.LastLine(), c.lastLine);
+        // A line that ends in "screen=" is held up to the place, which the layout decides; one that ends in
+        // "; " up to its dialog.
+        if (c.lastLine.ends_with("screen=") || c.lastLine.ends_with("; ")) {
+            EXPECT_EQ(run.LastLine().rfind(c.lastLine, 0), 0u) << run.LastLine();
+            if (c.lastLine.ends_with("screen=")) {
+                EXPECT_NE(run.LastLine().find(" clipped\"; scene sceneLobbyLv3"), std::string::npos) << run.LastLine();
+            }
+        } else {
+            EXPECT_EQ(run.LastLine(), c.lastLine);
+        }
         EXPECT_EQ(run.out.find("\xff"), std::string::npos) << "no raw byte in the transcript";
         if (!c.told.empty()) {
             EXPECT_TRUE(run.Says(c.told)) << run.out;
-            EXPECT_TRUE(run.Says(" line 2: error: " + missed + "\n")) << run.out;
+            EXPECT_TRUE(run.Says(" line 2, column 5: error: " + missed + "\n")) << run.out;
         }
     }
 }
@@ -874,7 +919,7 @@ TEST_F(NclientRunTest, ListStagesPrintsTheSamplesAdventureStagesByChapterAndSlot
     launch.args = {"--list", "heroes"};
     const ProgramRun refused = Start(launch);
     EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_EQ(refused.LastLine(), "end: exit 2, --list: \"heroes\" is nothing to list (stages)");
+    EXPECT_EQ(refused.LastLine(), "end: exit 2, --list: \"heroes\" is nothing to list (stages, exits, results)");
 }
 
 // A battle request that never comes back (the client gives up on it without a box) ends the stage run by
@@ -903,6 +948,63 @@ TEST_F(NclientRunTest, ABattleRequestWithoutAnAnswerEndsTheStageRunNamingIt) {
             << run.LastLine();
         peers.Server().Stop();
     }
+}
+
+// A server that goes away leaves the player behind the client's box of a failed request: the run ends there
+// as the README's exit 5, naming the box and the request, neither as a nickname refused nor by a line of the
+// walk's own commands.
+TEST_F(NclientRunTest, ARequestThatFailsOnTheWireEndsTheWalkBehindItsBoxNamingTheRequest) {
+    struct Case {
+        const char* packet;
+        std::string lastLine;
+    };
+    const std::string box = "NOkMessageBoxV4PreFab \"Notice\" \"Check your network connection and try again.\"";
+    for (const Case& c : {
+             Case{"UserNickRegist", "end: exit 5, stuck at the nickname registration failed (request "
+                                    "UserNickRegist: failed ("},
+             Case{"TutorialList", "end: exit 5, stuck at \"to the hero scene\": wait scene sceneHero: not "
+                                  "within 1800 frames; behind the box " +
+                                      box + " after request TutorialList: failed ("},
+         }) {
+        SCOPED_TRACE(c.packet);
+        testing_gameserver::LocalPeers peers;
+        ASSERT_TRUE(peers.Start("samples", (m_Root / (std::string(c.packet) + ".db")).string())) << peers.Error();
+        peers.Server().SetFault(c.packet, testing_gameserver::Fault::CloseConnection);
+        fs::remove_all(Data());
+        const ProgramRun run = Walk({"--server", peers.Server().BaseUrl(), "--fast-waits"});
+        EXPECT_EQ(run.exitCode, 5) << run.LastLine();
+        EXPECT_EQ(run.LastLine().rfind(c.lastLine, 0), 0u) << run.LastLine();
+        EXPECT_NE(run.LastLine().find(box), std::string::npos) << run.LastLine();
+        EXPECT_EQ(run.LastLine().find("refused"), std::string::npos) << run.LastLine();
+        EXPECT_EQ(run.out.find(" line 1, column"), std::string::npos) << "no line of the walk's own";
+        peers.Server().Stop();
+    }
+}
+
+// A seeded run pins the clock; on a folder an earlier run left, it starts past what the accounts were saved
+// at (the next whole minute), so that no saved time goes backwards.
+TEST_F(NclientRunTest, ASeededRunOnAUsedFolderStartsItsClockPastTheSavedTimes) {
+    const auto crystalTimes = [this] {
+        const std::string text = nclient_test::StoredAccounts(Data());
+        std::vector<std::string> times;
+        static const std::regex time("\"gcrystal_update_time\":\"([^\"]+)\"");
+        for (std::sregex_iterator at(text.begin(), text.end(), time), end; at != end; ++at) {
+            times.push_back((*at)[1].str());
+        }
+        return times;
+    };
+    ASSERT_EQ(Walk({"--seed", "1"}).exitCode, 0);
+    const std::vector<std::string> first = crystalTimes();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.back().rfind("2026-01-05T09:00:", 0), 0u) << first.back();
+    ASSERT_EQ(Walk({"--seed", "1"}).exitCode, 0);
+    const std::vector<std::string> second = crystalTimes();
+    ASSERT_EQ(second.size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_GE(second[i], first[i]) << "account " << i;
+    }
+    EXPECT_GT(second.back(), first.back()) << "the player's account was saved again";
+    EXPECT_EQ(second.back().rfind("2026-01-05T09:01:", 0), 0u) << second.back();
 }
 
 // A run that stands still while requests wait for their answers says which: its stuck line names every

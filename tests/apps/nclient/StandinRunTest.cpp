@@ -217,6 +217,40 @@ TEST_F(StandinRunTest, ASecondRunOnADataFolderInUseExitsNamingItsLock) {
     EXPECT_NE(StandinOut().find("stopped by SIGINT"), std::string::npos) << StandinOut();
 }
 
+// One run a database: a second folder whose accounts.db is the first's by a hard link is refused, naming
+// the database (both started, since the lock was the folder's, gave the same user numbers to different
+// players, and one side's accounts were gone after both stopped). A database the folder held and that is
+// now empty starts with a warning, where SQLite's fresh start said nothing.
+TEST_F(StandinRunTest, ASecondRunOnTheSameDatabaseByAnotherPathExitsNamingIt) {
+    const pid_t standin = StartStandin({});
+    ASSERT_FALSE(WaitForUrl().empty()) << StandinOut();
+    const fs::path linked = m_Root / "linked";
+    fs::create_directories(linked);
+    fs::create_hard_link(m_Root / "standin" / "accounts.db", linked / "accounts.db");
+    const pid_t second = StartStandin({}, "linked");
+    EXPECT_EQ(WaitForExitWithin(second), 3) << StandinOut("linked");
+    EXPECT_NE(StandinOut("linked").find("end: exit 3, --data " + linked.string() + ": its account database " +
+                                        (linked / "accounts.db").string() + " is in use by another run"),
+              std::string::npos)
+        << StandinOut("linked");
+    ::kill(standin, SIGTERM);
+    ASSERT_EQ(WaitForExit(standin), 0) << StandinOut();
+
+    // The first run noted the database in its lock file: emptied, it is warned of at the next start.
+    fs::remove(linked / "accounts.db");
+    fs::resize_file(m_Root / "standin" / "accounts.db", 0);
+    fs::remove(m_Root / "standin-out.txt");
+    const pid_t emptied = StartStandin({});
+    ASSERT_FALSE(WaitForUrl().empty()) << StandinOut();
+    ::kill(emptied, SIGTERM);
+    EXPECT_EQ(WaitForExit(emptied), 0) << StandinOut();
+    const std::string log = ReadFile(m_Root / "standin-err.txt");
+    EXPECT_NE(log.find("held an account database (its lock file says so), and " +
+                       (m_Root / "standin" / "accounts.db").string() + " is now empty"),
+              std::string::npos)
+        << log;
+}
+
 TEST_F(StandinRunTest, AnAccountFileOfANewerFormatStopsTheRunAndStaysAsItIs) {
     const std::string text = R"({"version":99,"accounts":[]})";
     WriteAccounts(text);
@@ -247,7 +281,19 @@ TEST_F(StandinRunTest, ABadStartAccountFileExitsTwoNamingItsFault) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.LastLine(), "end: exit 2, --start-account " + file.string() +
                                   ": heroes[0].grade: must be a whole number between 1 and 6");
-    EXPECT_FALSE(fs::exists(Data() / "accounts.db")) << "nothing is created";
+    EXPECT_FALSE(fs::exists(Data())) << "nothing is made before the file is accepted";
+    EXPECT_FALSE(fs::exists(m_Root / "standin")) << "nothing is made before the file is accepted";
+    // A key given twice would keep one of its values unseen; a syntax error is placed by line and column.
+    for (const auto& [text, says] : std::vector<std::pair<std::string, std::string>>{
+             {R"({"level": 3, "level": 4})", "level: the key is given twice in one object"},
+             {"{\n  \"level\": 3,\n  \"wealth\" {}\n}", "is not JSON: a syntax error at line 3, column 12"},
+         }) {
+        std::ofstream(file, std::ios::trunc) << text;
+        const ProgramRun refused = Start(launch);
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_EQ(refused.LastLine(), "end: exit 2, --start-account " + file.string() + ": " + says);
+        EXPECT_FALSE(fs::exists(Data()));
+    }
 }
 
 TEST_F(StandinRunTest, APortAnotherStandinHoldsEndsTheSecondWithExitFour) {

@@ -9,6 +9,7 @@
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/SceneObject.h"
 #include "tests/support/FrameTest.h"
+#include "tests/support/ModelHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@ class AccountModelTest : public testsupport::FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
+        testsupport::InstallModelHooks();
         SetNow(At(2, 12, 0));
         m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
     }

@@ -1,3 +1,4 @@
+#include "client/content/NContentHooks.h"
 #include "client/data/NAbilityData.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NTroopDic.h"
@@ -27,6 +28,9 @@ class TroopBattlePointTest : public team::TeamFixture {
 protected:
     void SetUp() override {
         TeamFixture::SetUp();
+        // The troop's power is the battle's, asked through the model's query; the fixture installed the
+        // battle's hooks on empty lists, so the model's join them once.
+        NContentHooks::InstallModel();
         NAbilityData stats;
         stats.m_AbilityIndex = 500;
         stats.m_InitAD = 100;

@@ -1,3 +1,4 @@
+#include "client/gui/NYNMessageBox.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/DiskSpace.h"
 #include "client/resources/NBundleAlert.h"
@@ -9,6 +10,7 @@
 #include "tests/support/ClientTest.h"
 
 #include "engine/crypto/Digest.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/net/Http.h"
 #include "engine/prefs/Settings.h"
 #include "engine/prefs/SettingsStore.h"
@@ -169,6 +171,32 @@ TEST_F(BundleDownloadTest, EachFaultAsksToRetryLeavesNoCorruptCacheAndRetrySucce
         Retry();
         ASSERT_TRUE(RunSteps());
         EXPECT_EQ(CachedFiles(), 3u);
+    }
+}
+
+// A host that says it is busy (503: a bundle there that it cannot open now, its descriptors spent) is named
+// busy in the retry question, where the player read a bare status, and the retry passes once it is not.
+TEST_F(BundleDownloadTest, ABusyHostIsNamedBusyInTheRetryQuestion) {
+    for (const std::string& path : {ManifestPath(), BundlePath("bundle_infos.xml")}) {
+        SCOPED_TRACE(path);
+        AssetLoader::ResetBundleSystem();
+        AssetLoader::sm_Instance->SLV_CDN_PATH(m_Host->BaseUrl());
+        m_Host->SetFault(path, ResourceHost::Fault::Busy);
+        EXPECT_FALSE(RunSteps());
+        std::string shown;
+        if (eng::SceneObject* box = NYNMessageBox::sm_YNMessageBox.Get()) {
+            for (const eng::GuiLabel* label : box->GetComponentsInChildren<eng::GuiLabel>(true)) {
+                shown += label->Text() + "\n";
+            }
+        }
+        EXPECT_NE(
+            shown.find("The download failed. Try again?\nThe server is busy; try again in a moment (503 "
+                       "Service Unavailable)"),
+            std::string::npos)
+            << shown;
+        m_Host->ClearFaults();
+        Retry();
+        ASSERT_TRUE(RunSteps());
     }
 }
 

@@ -281,10 +281,10 @@ TEST_F(GuiWidgetTest, ScreenDumpIsIndentedInDepthOrderAndStable) {
     std::string dump = eng::GuiDump::Tree(*m_Root);
     EXPECT_EQ(dump,
               "UI Root/UI Camera/Panel active=true | [panel] depth=0\n"
-              "  UI Root/UI Camera/Panel/Title active=true | [label] text=\"Shop\" size=200x30 depth=1\n"
-              "  UI Root/UI Camera/Panel/Back active=true | [sprite] sprite=Common/bg size=200x100 depth=2\n"
+              "  UI Root/UI Camera/Panel/Title active=true | [label] text=\"Shop\" size=200x30 depth=1 | screen=540,345,200x30\n"
+              "  UI Root/UI Camera/Panel/Back active=true | [sprite] sprite=Common/bg size=200x100 depth=2 | screen=540,310,200x100\n"
               "    UI Root/UI Camera/Panel/Back/Ok active=false | [sprite] sprite=/ size=80x30 depth=3 | "
-              "[button] enabled=false\n");
+              "[button] enabled=false | screen=600,345,80x30\n");
     EXPECT_EQ(dump, eng::GuiDump::Tree(*m_Root));
 }
 

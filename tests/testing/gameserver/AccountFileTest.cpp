@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
@@ -594,6 +596,152 @@ TEST_F(AccountFileStoreTest, ASpoiledRowIsSetAsideAloneAndTheOthersAreServed) {
     ASSERT_TRUE(reread.SetFile(File(), error)) << error;
     EXPECT_EQ(reread.Count(), 2u);
     EXPECT_FALSE(fs::exists(File() + ".spoiled-2")) << "the row left the database once set aside";
+}
+
+// A shared part that does not read (the guild world) starts again, as before, but its text is kept whole
+// beside the database as a spoiled account's is: it used to be kept nowhere, and the next commit wrote the
+// defaults over it.
+TEST_F(AccountFileStoreTest, ASpoiledSharedPartIsKeptWholeBesideTheDatabase) {
+    std::string error;
+    {
+        AccountStore store;
+        ASSERT_TRUE(store.SetFile(File(), error)) << error;
+        store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string spoiled = R"({"guilds":[{"guild_no":)";
+    {
+        testing_gameserver::AccountDatabase database;
+        std::uint32_t version = 0;
+        ASSERT_EQ(database.Open(File(), version, error),
+                  testing_gameserver::AccountDatabase::Opened::Current);
+        ASSERT_TRUE(database.Begin(error) && database.PutShared("guilds", spoiled, error) &&
+                    database.Commit(error))
+            << error;
+    }
+    eng::testing::LogCapture log;
+    AccountStore store;
+    ASSERT_TRUE(store.SetFile(File(), error)) << error;
+    EXPECT_EQ(Read(File() + ".spoiled"), spoiled) << "kept whole";
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "the shared part guilds of " + File()));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "kept whole in " + File() + ".spoiled"));
+    EXPECT_TRUE(store.FindBySocialId("guest-1")) << "the accounts are served";
+}
+
+// An SQLite file of another program in the database's place is refused, named, and left byte for byte as it
+// was: it used to start, and every login was answered ERROR_DB_PO ("table accounts has no column named
+// user_no").
+TEST_F(AccountFileStoreTest, ADatabaseOfAnotherProgramIsRefusedAndLeftAsItIs) {
+    struct Case {
+        const char* what;
+        const char* schema;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"a table of our name with other columns",
+         "CREATE TABLE accounts (id INTEGER PRIMARY KEY, name TEXT)",
+         "its table accounts has no column user_no"},
+        {"a table of its own", "CREATE TABLE photos (id INTEGER PRIMARY KEY, path TEXT)",
+         "it holds the table photos"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_Root);
+        fs::create_directories(m_Root);
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, c.schema, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+        const std::string before = Read(File());
+        AccountStore store;
+        std::string error;
+        EXPECT_FALSE(store.SetFile(File(), error));
+        EXPECT_NE(error.find(File() + " is not the stand-in's"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.named), std::string::npos) << error;
+        EXPECT_EQ(Read(File()), before);
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_Root), fs::directory_iterator()), 1)
+            << "nothing made beside it";
+    }
+}
+
+// The last run's log (its last commits, after a kill) is folded back into the database at the start, so
+// that it waits on no disk; and a start on a full disk (a file size limit here, which a writer meets as
+// one) says that the disk is full, where it said to check the database's permissions.
+TEST_F(AccountFileStoreTest, TheStartFoldsTheLastRunsLogBackAndNamesAFullDisk) {
+    // A run killed after its commits: its log holds them.
+    const pid_t killed = ::fork();
+    ASSERT_GE(killed, 0);
+    if (killed == 0) {
+        AccountStore store;
+        std::string error;
+        store.SetFile(File(), error);
+        for (int i = 0; i < 20; ++i) {
+            store.Answer("UserLogin", "{\"social_id\":\"guest-" + std::to_string(i) + "\"}", "host");
+        }
+        store.Save();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(killed, &status, 0);
+    ASSERT_GT(fs::file_size(File() + "-wal"), 0u) << "the log holds the last commits";
+    {
+        AccountStore store;
+        std::string error;
+        ASSERT_TRUE(store.SetFile(File(), error)) << error;
+        EXPECT_EQ(fs::file_size(File() + "-wal"), 0u) << "folded back at the start";
+        EXPECT_EQ(store.Count(), 20u);
+    }
+    // A first start whose database cannot be made: the reason names the disk.
+    const std::string fresh = (m_Root / "fresh.db").string();
+    const std::string said = (m_Root / "said.txt").string();
+    const pid_t full = ::fork();
+    ASSERT_GE(full, 0);
+    if (full == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{512, 512};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        AccountStore store;
+        std::string error;
+        const bool set = store.SetFile(fresh, error);
+        const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        std::ofstream(said) << error;
+        ::_exit(set ? 1 : 0);
+    }
+    ::waitpid(full, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the start fails";
+    const std::string error = Read(said);
+    EXPECT_NE(error.find(fresh + " cannot be made: the disk is full"), std::string::npos) << error;
+    EXPECT_EQ(error.find("permissions"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(fresh)) << "nothing half made is left";
+}
+
+// The export of a database without a store over it streams its rows: byte for byte what a store's export
+// gives, a spoiled row left out of both.
+TEST_F(AccountFileStoreTest, TheStreamedExportIsTheStoresExportByteForByte) {
+    ASSERT_NO_FATAL_FAILURE(SaveAccounts(5, [](AccountStore& store) {
+        store.Answer("UserLogin", "{\"social_id\":\"guest-x\"}", "host");
+        ASSERT_TRUE(store.Save());
+    }));
+    ASSERT_NO_FATAL_FAILURE(
+        SpoilRow(1003, "u2", R"({"userNo":1003,"socialId":"u2","userInfo":{"ruby":-5}})"));
+    const std::string streamed = (m_Root / "streamed.json").string();
+    std::size_t count = 0;
+    std::string error;
+    ASSERT_EQ(AccountStore::ExportDatabase(File(), streamed, count, error), AccountStore::Streamed::Written)
+        << error;
+    EXPECT_EQ(count, 5u);
+    EXPECT_FALSE(fs::exists(File() + ".spoiled")) << "a reader sets nothing aside";
+    const std::string held = (m_Root / "held.json").string();
+    {
+        AccountStore store;
+        ASSERT_TRUE(store.SetFile(File(), error)) << error;
+        ASSERT_TRUE(store.Export(held, error)) << error;
+    }
+    EXPECT_EQ(Read(streamed), Read(held));
+    EXPECT_NE(Read(streamed).find("guest-x"), std::string::npos);
+    EXPECT_EQ(AccountStore::ExportDatabase((m_Root / "none.db").string(), streamed, count, error),
+              AccountStore::Streamed::NotStored);
 }
 
 // A side file is an account's only kept text: when every name up to "-999" is taken, nothing is written over.

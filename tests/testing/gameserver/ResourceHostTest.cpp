@@ -1,10 +1,13 @@
 // The resource host checks a requested path before it opens it: a regular file inside the pack is served;
 // a named pipe, a device, a folder or a link out of the pack is refused as missing and holds no worker, so
-// that a real bundle is still served after many such requests and a stop ends at once.
+// that a real bundle is still served after many such requests and a stop ends at once; a bundle that is
+// there and cannot be opened now is answered busy (503), never missing.
 #include "testing/gameserver/ResourceHost.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +16,7 @@
 #include <httplib.h>
 #undef NO_DATA
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -203,6 +207,66 @@ TEST_F(ResourceHostTest, HostilePeersKeepTheHostWithin100MBOfIdle) {
     for (int sock : peers) {
         ::close(sock);
     }
+}
+
+// Every descriptor the process may have taken, while it lives: opening a file then fails with EMFILE. The
+// soft limit is lowered to a little above the descriptors open first, so that filling it stays cheap.
+class NoDescriptorsLeft {
+public:
+    NoDescriptorsLeft() {
+        ::getrlimit(RLIMIT_NOFILE, &m_Limit);
+        const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ::close(lowestFree);
+        rlimit lowered = m_Limit;
+        lowered.rlim_cur = std::min<rlim_t>(m_Limit.rlim_cur, static_cast<rlim_t>(lowestFree + 64));
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+        for (int fd = 0; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
+            m_Held.push_back(fd);
+        }
+    }
+    ~NoDescriptorsLeft() {
+        for (int fd : m_Held) {
+            ::close(fd);
+        }
+        ::setrlimit(RLIMIT_NOFILE, &m_Limit);
+    }
+
+private:
+    rlimit m_Limit{};
+    std::vector<int> m_Held;
+};
+
+// With no descriptor left, a bundle that is there cannot be opened: it is answered 503 with a retry hint (it
+// was 404, and a real walk gave up on a bundle that existed: "The download failed. Try again?\n404 Not
+// Found"), and once descriptors are free again it is served.
+TEST_F(ResourceHostTest, ABundleThatCannotBeOpenedNowIsAnsweredBusyNotMissing) {
+    const int sock = Connect(m_LinuxHost->BaseUrl());
+    ASSERT_GE(sock, 0);
+    // The host says to go on with the body once it has the connection: the descriptors run out only after.
+    const std::string head =
+        "GET /Linux/real.abdf HTTP/1.1\r\nHost: host\r\nContent-Length: 1\r\nExpect: 100-continue\r\n\r\n";
+    ::send(sock, head.data(), head.size(), MSG_NOSIGNAL);
+    char word[64] = {};
+    ASSERT_GT(::recv(sock, word, sizeof word - 1, 0), 0);
+    ASSERT_EQ(std::string(word).substr(0, 12), "HTTP/1.1 100");
+    std::string answer;
+    {
+        NoDescriptorsLeft full;
+        ::send(sock, "x", 1, MSG_NOSIGNAL);
+        char buffer[4096];
+        ssize_t got = 0;
+        while ((got = ::recv(sock, buffer, sizeof buffer, 0)) > 0) {
+            answer.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    ::close(sock);
+    EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 503") << answer;
+    EXPECT_NE(answer.find("Retry-After: 1"), std::string::npos) << answer;
+    EXPECT_EQ(m_LinuxHost->Unavailable(), 1u);
+    std::string body;
+    EXPECT_EQ(Status(*m_LinuxHost, "/Linux/real.abdf", &body), 200);
+    EXPECT_EQ(body, "bundle bytes");
+    EXPECT_EQ(Status(*m_LinuxHost, "/Linux/none.abdf"), 404);
 }
 
 }  // namespace

@@ -133,7 +133,12 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"achievements": [{"achievement": 9001}, {"achievement": 9001}]})",
          "achievements[1].achievement: 9001 is listed twice"},
         {R"([1, 2])", "the file: must be an object"},
-        {R"({"wealth": {"gold": 5})", "is not JSON"},
+        {R"({"wealth": {"gold": 5})", "is not JSON: the text ends before its value does at line 1, column 23"},
+        // A repeated key would keep one value and drop the other unseen.
+        {R"({"level": 3, "level": 4})", "level: the key is given twice in one object"},
+        {R"({"heroes": [{"hero": 1001}, {"hero": 1002, "level": 2, "level": 3}]})",
+         "heroes[1].level: the key is given twice in one object"},
+        {"{\n  \"level\": 3,\n  \"wealth\": {\"gold\" 5}\n}", "is not JSON: a syntax error at line 3, column 21"},
         {std::string("{\"level\": 5}\0\0garbage", 21), "is not JSON"},
         {R"({"stages": [{"stage": 1, "stars": 3}, {"stage": 1, "stars": 1}]})",
          "stages[1].stage: 1 is given other stars at stages[0]"},

@@ -4,11 +4,13 @@
 // hold no worker), a POST's answer takes no range, and a stop lets go of a connection mid-request.
 #include "client/data/NSecurityData.h"
 #include "engine/crypto/Aes256.h"
+#include "testing/gameserver/AccountBudget.h"
 #include "testing/gameserver/GameServer.h"
 #include "testing/gameserver/transport/GuardedHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -19,6 +21,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -32,8 +35,19 @@ using testing_gameserver::GameServer;
 using testing_gameserver::GuardedHttpServer;
 using testing_gameserver::RequestRing;
 
-int Connect(int port) {
+// A loopback connection, from `from` when given: 127.0.0.2, 127.0.0.3, ... are loopback addresses of their
+// own on Linux, so that a test makes peers the server tells apart by their source address.
+int Connect(int port, const char* from = nullptr) {
     const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (from != nullptr) {
+        sockaddr_in source{};
+        source.sin_family = AF_INET;
+        ::inet_pton(AF_INET, from, &source.sin_addr);
+        if (::bind(sock, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0) {
+            ::close(sock);
+            return -1;
+        }
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -48,19 +62,25 @@ int Connect(int port) {
     return sock;
 }
 
-// What the server answers to these bytes, read until it closes.
-std::string RawAnswer(int port, const std::string& bytes) {
-    const int sock = Connect(port);
-    if (sock < 0) {
-        return {};
-    }
-    ::send(sock, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+// What the server answered on the connection, read until it closes (or the read's bound).
+std::string ReadAll(int sock) {
     std::string answer;
     char buffer[4096];
     ssize_t got = 0;
     while ((got = ::recv(sock, buffer, sizeof buffer, 0)) > 0) {
         answer.append(buffer, static_cast<std::size_t>(got));
     }
+    return answer;
+}
+
+// What the server answers to these bytes, read until it closes.
+std::string RawAnswer(int port, const std::string& bytes, const char* from = nullptr) {
+    const int sock = Connect(port, from);
+    if (sock < 0) {
+        return {};
+    }
+    ::send(sock, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    std::string answer = ReadAll(sock);
     ::close(sock);
     return answer;
 }
@@ -93,6 +113,19 @@ protected:
         const std::string data = answer->body.substr(from, answer->body.rfind('"') - from);
         const std::string json = eng::Aes256::DecryptText(data, m_Security.key, m_Security.iv).value_or("");
         return json.find("\"session_key\":\"") != std::string::npos;
+    }
+
+    // The status line's first 12 bytes of a login sent from `from`.
+    std::string LoginStatusFrom(const std::string& socialId, const char* from) const {
+        const std::string body =
+            *eng::Aes256::EncryptText("{\"social_id\":\"" + socialId + "\"}", m_Security.key, m_Security.iv);
+        const std::string answer =
+            RawAnswer(m_Port,
+                      "POST /api/UserLogin HTTP/1.1\r\nHost: stand-in\r\nContent-Type: application/json\r\n"
+                      "Content-Length: " +
+                          std::to_string(body.size()) + "\r\n\r\n" + body,
+                      from);
+        return answer.substr(0, 12);
     }
 
     NSecurityData m_Security;
@@ -215,10 +248,16 @@ TEST_F(TransportBoundsTest, ALoginIsAnsweredWhileSlowPeersDripAndIdleOnesWait) {
 
 // A small server of the transport answering "pong" at /ping, listening on its own thread.
 struct PingServer {
-    explicit PingServer(GuardedHttpServer::Limits limits) : server("small stand-in", limits) {
+    // `routes` adds a test's own handlers before the server listens.
+    explicit PingServer(GuardedHttpServer::Limits limits,
+                        const std::function<void(GuardedHttpServer&)>& routes = {})
+        : server("small stand-in", limits) {
         server.Get("/ping", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("pong", "text/plain");
         });
+        if (routes) {
+            routes(server);
+        }
         port = server.Bind("127.0.0.1", 0);
         if (port > 0) {
             listening = std::thread([this] { server.listen_after_bind(); });
@@ -426,6 +465,214 @@ TEST_F(TransportBoundsTest, LoginsAreAnsweredWhile50IdleConnectionsASecondArrive
     for (int sock : idle) {
         ::close(sock);
     }
+}
+
+// A request line ended by a bare LF is answered 400 at once (the gatherer waited for an end of headers that
+// never came, and the connection went unanswered at its deadline); one whose headers pass their bound is
+// answered 431 at once rather than read on.
+TEST(GuardedHttpServerTest, ARequestTheLibraryCannotReadIsAnsweredAtOnce) {
+    GuardedHttpServer::Limits limits;
+    limits.requestDeadline = std::chrono::seconds(60);
+    limits.headerBytes = 1024;
+    PingServer ping(limits);
+    ASSERT_GT(ping.port, 0);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"a bare LF after the request line", "GET /ping HTTP/1.1\nHost: stand-in\n\n", "HTTP/1.1 400"},
+        {"a bare LF and nothing after it", "GET /ping HTTP/1.1\n", "HTTP/1.1 400"},
+        {"headers past their bound", "GET /ping HTTP/1.1\r\nX-Long: " + std::string(2000, 'a'),
+         "HTTP/1.1 431"},
+        {"a request line ended by CR LF", "GET /ping HTTP/1.1\r\nHost: stand-in\r\n\r\n", "HTTP/1.1 200"},
+    };
+    for (const Case& c : cases) {
+        const int sock = Connect(ping.port);
+        ASSERT_GE(sock, 0);
+        timeval wait{10, 0};
+        ::setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        ::send(sock, c.bytes.data(), c.bytes.size(), MSG_NOSIGNAL);
+        // The peer keeps its side open: only an answer ends the read before its bound.
+        char head[12] = {};
+        const ssize_t got = ::recv(sock, head, sizeof head, MSG_WAITALL);
+        ::close(sock);
+        EXPECT_EQ(std::string(head, static_cast<std::size_t>(std::max<ssize_t>(got, 0))), c.status) << c.what;
+    }
+}
+
+// One peer's idle connections past its own bound: its oldest are answered busy (503) and closed, while
+// another peer's request, and the same peer's newest, are served. Before, the bound was the server's alone,
+// and one peer holding 1,100 idle connections took every descriptor and held every other peer's login.
+TEST(GuardedHttpServerTest, PastItsOwnBoundAPeersOldestConnectionsAreAnsweredBusy) {
+    GuardedHttpServer::Limits limits;
+    limits.peerQueued = 8;
+    limits.requestDeadline = std::chrono::seconds(60);
+    PingServer ping(limits);
+    ASSERT_GT(ping.port, 0);
+    std::vector<int> idle;
+    for (int i = 0; i < 20; ++i) {
+        idle.push_back(Connect(ping.port, "127.0.0.2"));
+        ASSERT_GE(idle.back(), 0) << "127.0.0.2 is a loopback address";
+    }
+    const std::string ping200 = "GET /ping HTTP/1.1\r\nHost: stand-in\r\n\r\n";
+    EXPECT_EQ(RawAnswer(ping.port, ping200, "127.0.0.3").substr(0, 12), "HTTP/1.1 200");
+    EXPECT_EQ(RawAnswer(ping.port, ping200, "127.0.0.2").substr(0, 12), "HTTP/1.1 200");
+    // The 12 oldest went at the 20th connection, and one more for the request of the same peer.
+    for (std::size_t i = 0; i < idle.size(); ++i) {
+        if (i < 13) {
+            EXPECT_EQ(ReadAll(idle[i]).substr(0, 12), "HTTP/1.1 503") << i;
+        }
+        ::close(idle[i]);
+    }
+    EXPECT_EQ(ping.server.ShedOfPeer(), 13u);
+    EXPECT_EQ(ping.server.Shed(), 13u);
+}
+
+// One peer's requests that hold their workers (answers nobody reads, here a handler that waits) hold at most
+// its share of them: another peer's request is served meanwhile. 100 peers that never read a 20 MB bundle
+// held every worker of the resource host to the answer's deadline.
+TEST(GuardedHttpServerTest, APeerHoldsNoMoreThanItsShareOfTheWorkers) {
+    GuardedHttpServer::Limits limits;
+    limits.workers = 4;
+    limits.peerWorkers = 2;
+    std::atomic<bool> released{false};
+    std::atomic<int> held{0};
+    PingServer ping(limits, [&](GuardedHttpServer& server) {
+        server.Get("/hold", [&](const httplib::Request&, httplib::Response& response) {
+            ++held;
+            while (!released) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            response.set_content("held", "text/plain");
+        });
+    });
+    ASSERT_GT(ping.port, 0);
+    std::vector<int> holders;
+    const std::string hold = "GET /hold HTTP/1.1\r\nHost: stand-in\r\n\r\n";
+    for (int i = 0; i < 6; ++i) {
+        holders.push_back(Connect(ping.port, "127.0.0.2"));
+        ::send(holders.back(), hold.data(), hold.size(), MSG_NOSIGNAL);
+    }
+    while (held < 2) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const int other = Connect(ping.port, "127.0.0.3");
+    timeval wait{5, 0};
+    ::setsockopt(other, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    const std::string ping200 = "GET /ping HTTP/1.1\r\nHost: stand-in\r\n\r\n";
+    ::send(other, ping200.data(), ping200.size(), MSG_NOSIGNAL);
+    char head[12] = {};
+    const ssize_t got = ::recv(other, head, sizeof head, MSG_WAITALL);
+    EXPECT_EQ(std::string(head, static_cast<std::size_t>(std::max<ssize_t>(got, 0))), "HTTP/1.1 200");
+    EXPECT_EQ(held.load(), 2) << "the peer's other requests wait for its share";
+    released = true;
+    ::close(other);
+    for (int sock : holders) {
+        EXPECT_EQ(ReadAll(sock).substr(0, 12), "HTTP/1.1 200") << "each is served in its turn";
+        ::close(sock);
+    }
+}
+
+// A peer's budget of new accounts: a burst at once, then the refill, each peer on its own.
+TEST(AccountBudgetTest, APeerMakesItsBurstThenItsRefillAndOthersTheirOwn) {
+    testing_gameserver::AccountBudget budget(3.0, 0.5);
+    struct Case {
+        const char* peer;
+        std::size_t count;
+        double now;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"127.0.0.2", 2, 0.0, true},    {"127.0.0.2", 1, 0.0, true},   {"127.0.0.2", 1, 0.0, false},
+        {"127.0.0.3", 3, 0.0, true},    {"127.0.0.2", 1, 1.0, false},  {"127.0.0.2", 1, 2.0, true},
+        {"127.0.0.2", 4, 100.0, false}, {"127.0.0.2", 3, 100.0, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(budget.Take(c.peer, c.count, c.now), c.taken)
+            << c.peer << " " << c.count << " at " << c.now;
+    }
+}
+
+// Past its budget of new accounts a peer's login that would make one is answered busy (503) and undone,
+// while its known accounts still log in and another peer makes its own: one peer made 10,000 accounts in
+// under 5 s, kept for good.
+TEST_F(TransportBoundsTest, APeerPastItsBudgetOfNewAccountsIsAnsweredBusyAndNothingIsKept) {
+    m_Server->SetAccountBudget(3.0, 0.0);
+    const std::size_t before = m_Server->AccountCount();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(LoginStatusFrom("flood-" + std::to_string(i), "127.0.0.2"),
+                  i < 3 ? "HTTP/1.1 200" : "HTTP/1.1 503")
+            << i;
+    }
+    EXPECT_EQ(LoginStatusFrom("flood-0", "127.0.0.2"), "HTTP/1.1 200") << "a known account makes none";
+    EXPECT_EQ(LoginStatusFrom("another-peer", "127.0.0.3"), "HTTP/1.1 200");
+    EXPECT_EQ(m_Server->AccountCount(), before + 4);
+    EXPECT_FALSE(m_Server->FindAccount("flood-4"));
+    EXPECT_EQ(m_Server->RefusedPastAccountBudget(), 2u);
+}
+
+// The connections not yet served stay within a quarter of the descriptor table, so that peers, however many
+// addresses they come from, never take its last descriptors.
+TEST(GuardedHttpServerTest, TheConnectionsNotYetServedStayWithinAQuarterOfTheDescriptors) {
+    rlimit table{};
+    ::getrlimit(RLIMIT_NOFILE, &table);
+    const rlimit small{400, table.rlim_max};
+    ::setrlimit(RLIMIT_NOFILE, &small);
+    const GuardedHttpServer server("small stand-in");
+    ::setrlimit(RLIMIT_NOFILE, &table);
+    EXPECT_EQ(server.GetLimits().queued, 100u);
+    EXPECT_EQ(server.GetLimits().peerQueued, 100u);
+    const GuardedHttpServer roomy("roomy stand-in");
+    EXPECT_EQ(roomy.GetLimits().queued, std::min<std::size_t>(1024, table.rlim_cur / 4));
+}
+
+// Past the server's own bound the peer holding the most pays: another peer's whole request waiting for a
+// worker stays, where the oldest of all went (a flood re-opening its connections made that request the
+// oldest, answered busy).
+TEST(GuardedHttpServerTest, PastTheServersBoundThePeerHoldingTheMostPays) {
+    GuardedHttpServer::Limits limits;
+    limits.workers = 1;
+    limits.queued = 6;
+    limits.requestDeadline = std::chrono::seconds(60);
+    std::atomic<bool> released{false};
+    std::atomic<int> held{0};
+    PingServer ping(limits, [&](GuardedHttpServer& server) {
+        server.Get("/hold", [&](const httplib::Request&, httplib::Response& response) {
+            ++held;
+            while (!released) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            response.set_content("held", "text/plain");
+        });
+    });
+    ASSERT_GT(ping.port, 0);
+    const std::string hold = "GET /hold HTTP/1.1\r\nHost: stand-in\r\n\r\n";
+    const int holder = Connect(ping.port, "127.0.0.4");
+    ::send(holder, hold.data(), hold.size(), MSG_NOSIGNAL);
+    while (held < 1) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    // The one worker is held: this request waits, whole, the oldest of those not yet served.
+    const int waiting = Connect(ping.port, "127.0.0.3");
+    const std::string ping200 = "GET /ping HTTP/1.1\r\nHost: stand-in\r\n\r\n";
+    ::send(waiting, ping200.data(), ping200.size(), MSG_NOSIGNAL);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::vector<int> flood;
+    for (int i = 0; i < 12; ++i) {
+        flood.push_back(Connect(ping.port, "127.0.0.2"));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    released = true;
+    EXPECT_EQ(ReadAll(waiting).substr(0, 12), "HTTP/1.1 200");
+    EXPECT_EQ(ReadAll(holder).substr(0, 12), "HTTP/1.1 200");
+    EXPECT_EQ(ping.server.Shed(), 7u) << "the flood's 7 oldest";
+    for (int sock : flood) {
+        ::close(sock);
+    }
+    ::close(waiting);
+    ::close(holder);
 }
 
 }  // namespace

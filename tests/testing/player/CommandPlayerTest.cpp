@@ -3,6 +3,8 @@
 #include "client/net/session/NSession.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiInput.h"
+#include "engine/gui/GuiPanel.h"
+#include "engine/gui/GuiScrollView.h"
 #include "engine/input/Input.h"
 #include "testing/player/PlayerCommand.h"
 #include "testing/player/RawRequest.h"
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,7 +85,7 @@ TEST_F(CommandPlayerTest, ANumberPastTheSiblingsOrNoNumberAtAllFindsNoWidget) {
         m_Reports.clear();
         Play({std::string("tap \"") + path + "\""});
         ASSERT_EQ(m_Reports.size(), 1u) << path;
-        EXPECT_EQ(m_Reports[0], std::string("line 1: error: no widget at \"") + path + "\"");
+        EXPECT_EQ(m_Reports[0], std::string("line 1, column 5: error: no widget at \"") + path + "\"");
     }
     for (const std::vector<std::string>& journal : m_Journals) {
         EXPECT_TRUE(journal.empty());
@@ -156,10 +159,11 @@ TEST_F(CommandPlayerTest, DumpPrintsOneSubtreeAndNumbersSharedNamesAsATapNeedsTh
     for (const Case& c : {
              Case{"dump \"UI Root/UI Camera/Panel/Marker[2]\"",
                   "dump scene  at UI Root/UI Camera/Panel/Marker[2]\n"
-                  "UI Root/UI Camera/Panel/Marker[2]/Body active=true | [widget] size=100x100 depth=0"},
-             Case{"dump UI Root/Nowhere", "line 1: error: usage: dump [PATH]"},
+                  "UI Root/UI Camera/Panel/Marker[2]/Body active=true | [widget] size=100x100 depth=0 | "
+                  "screen=590,310,100x100"},
+             Case{"dump UI Root/Nowhere", "line 1, column 9: error: usage: dump [PATH]"},
              Case{"dump \"UI Root/UI Camera/Panel/Marker[4]\"",
-                  "line 1: error: no object at \"UI Root/UI Camera/Panel/Marker[4]\""},
+                  "line 1, column 6: error: no object at \"UI Root/UI Camera/Panel/Marker[4]\""},
          }) {
         m_Reports.clear();
         Play({c.line});
@@ -182,16 +186,16 @@ TEST_F(CommandPlayerTest, InputOnAMissingHiddenOrDisabledWidgetFailsWithWhatTheD
                   "the "
                   "dump shows \"UI Root/UI Camera/Panel/Off active=true | [widget] size=100x40 depth=0 | "
                   "[button] "
-                  "enabled=false\""},
+                  "enabled=false | screen=590,540,100x40\""},
              Case{"drag \"UI Root/UI Camera/Panel/Marker[2]\" \"UI Root/UI Camera/Panel/Gone\"",
                   "line 1: drag \"UI Root/UI Camera/Panel/Marker[2]\" \"UI Root/UI Camera/Panel/Gone\": \"UI "
                   "Root/UI Camera/Panel/Gone\" is hidden; the dump shows \"UI Root/UI Camera/Panel/Gone "
-                  "active=false | [widget] size=100x40 depth=0\""},
+                  "active=false | [widget] size=100x40 depth=0 | screen=590,140,100x40\""},
              Case{"type \"UI Root/UI Camera/Panel/Marker\" x",
                   "line 1: type \"UI Root/UI Camera/Panel/Marker\" x: no input field at \"UI Root/UI "
                   "Camera/Panel/Marker\"; the dump shows \"UI Root/UI Camera/Panel/Marker[1]/Body "
                   "active=true | "
-                  "[widget] size=100x100 depth=0\""},
+                  "[widget] size=100x100 depth=0 | screen=290,310,100x100\""},
              Case{"tap \"UI Root/\xff\\\"\"",
                   "line 1: tap \"UI Root/\xff\\\"\": no widget at \"UI Root/\\xff\\\"\""},
          }) {
@@ -220,10 +224,12 @@ TEST_F(CommandPlayerTest, ATouchThatSomethingOverItsWidgetTookFailsNamingIt) {
         "Camera/Panel/Cover\" took it";
     struct Case {
         const char* line;
+        // The column of the path the error names.
+        const char* column;
     };
     for (const Case& c : {
-             Case{"tap \"UI Root/UI Camera/Panel/Marker[2]\""},
-             Case{"drag \"UI Root/UI Camera/Panel/Marker[2]\" \"UI Root/UI Camera/Panel/Marker[3]\""},
+             Case{"tap \"UI Root/UI Camera/Panel/Marker[2]\"", "5"},
+             Case{"drag \"UI Root/UI Camera/Panel/Marker[2]\" \"UI Root/UI Camera/Panel/Marker[3]\"", "6"},
          }) {
         SCOPED_TRACE(c.line);
         m_Reports.clear();
@@ -231,7 +237,7 @@ TEST_F(CommandPlayerTest, ATouchThatSomethingOverItsWidgetTookFailsNamingIt) {
         Play({c.line});
         EXPECT_EQ(m_Player.Failure(), "line 1: " + std::string(c.line) + ": " + missed);
         ASSERT_EQ(m_Reports.size(), 2u) << "the input went out, then its error";
-        EXPECT_EQ(m_Reports[1], "line 1: error: " + missed);
+        EXPECT_EQ(m_Reports[1], std::string("line 1, column ") + c.column + ": error: " + missed);
     }
     EXPECT_FALSE(cover.empty()) << "the cover took the touches";
     EXPECT_TRUE(m_Journals[1].empty());
@@ -241,14 +247,70 @@ TEST_F(CommandPlayerTest, ATouchThatSomethingOverItsWidgetTookFailsNamingIt) {
     EXPECT_TRUE(Clicked(0));
 }
 
+// A list's item that its clipping panel leaves out of sight cannot be touched where it is: the touch would land
+// on the list or on nothing and do nothing. The tap fails at once naming the clip, and the dump shows each
+// widget's place on the screen beside the clip, the clipped ones marked.
+TEST_F(CommandPlayerTest, ATapOnAWidgetOutsideItsListsClipFailsNamingTheClip) {
+    eng::SceneObject* list = Object("List", &m_Panel->Owner());
+    list->SetLocalPosition({0.0f, 250.0f, 0.0f});
+    auto* clip = list->AddComponent<eng::GuiPanel>();
+    clip->SetClipping(eng::GuiPanel::Clipping::SoftClip);
+    clip->SetBaseClipRegion({0.0f, 0.0f, 200.0f, 60.0f});
+    std::vector<std::string> nearJournal;
+    std::vector<std::string> farJournal;
+    Widget("Near", list, 0, 0, 100, 40)->Owner().AddComponent<guitest::EventRecorder>(&nearJournal);
+    Widget("Far", list, 300, 0, 100, 40)->Owner().AddComponent<guitest::EventRecorder>(&farJournal);
+    eng::testing::RunFrames(1);
+
+    Play({"tap \"UI Root/UI Camera/Panel/List/Far\""});
+    ASSERT_EQ(m_Reports.size(), 1u);
+    EXPECT_EQ(m_Reports[0].rfind("line 1, column 5: error: \"UI Root/UI Camera/Panel/List/Far\" lies outside the "
+                                 "clip of \"UI Root/UI Camera/Panel/List\": it is out of sight (scroll-to it, or "
+                                 "drag the list, to bring it into view first); the dump shows ",
+                                 0),
+              0u)
+        << m_Reports[0];
+    EXPECT_TRUE(farJournal.empty()) << "no touch went out";
+
+    m_Reports.clear();
+    m_Player.ClearFailure();
+    Play({"dump \"UI Root/UI Camera/Panel/List\"", "tap \"UI Root/UI Camera/Panel/List/Near\""});
+    ASSERT_FALSE(m_Reports.empty());
+    EXPECT_NE(m_Reports[0].find("List active=true | [panel] depth=0 clip=0.0,0.0,200.0,60.0 screen=540,580,200x60\n"),
+              std::string::npos)
+        << m_Reports[0];
+    EXPECT_NE(m_Reports[0].find("List/Far active=true | [widget] size=100x40 depth=0 | screen=890,590,100x40 clipped"),
+              std::string::npos)
+        << m_Reports[0];
+    EXPECT_NE(m_Reports[0].find("screen=590,590,100x40\n"), std::string::npos) << m_Reports[0];
+    EXPECT_TRUE(m_Player.Failure().empty()) << m_Player.Failure();
+    EXPECT_NE(std::find(nearJournal.begin(), nearJournal.end(), "Near:OnClick"), nearJournal.end());
+
+    // The list moved until the item stands in its view, as a drag that stops there: then the tap reaches it.
+    list->AddComponent<eng::GuiScrollView>()->SetMovement(eng::GuiScrollView::Movement::Horizontal);
+    m_Reports.clear();
+    Play({"scroll-to \"UI Root/UI Camera/Panel/List/Far\"", "tap \"UI Root/UI Camera/Panel/List/Far\""});
+    EXPECT_EQ(m_Reports, (std::vector<std::string>{"scroll-to UI Root/UI Camera/Panel/List/Far",
+                                                   "tap UI Root/UI Camera/Panel/List/Far"}));
+    EXPECT_NE(std::find(farJournal.begin(), farJournal.end(), "Far:OnClick"), farJournal.end());
+    // A widget that no scroll list holds cannot be scrolled to.
+    m_Reports.clear();
+    Play({"scroll-to \"UI Root/UI Camera/Panel/Marker[1]\""});
+    ASSERT_EQ(m_Reports.size(), 1u);
+    EXPECT_EQ(m_Reports[0].rfind("line 1, column 11: error: no scroll list holds \"UI Root/UI Camera/Panel/Marker[1]\"",
+                                 0),
+              0u)
+        << m_Reports[0];
+}
+
 TEST_F(CommandPlayerTest, ABadLineIsKeptAndItsWordIsPrintedEscaped) {
     Play({"wait 1", "fl\xfe\x1by", "wait \"\xc3\xa9\x80\"", "tap"});
     ASSERT_EQ(m_Reports.size(), 3u);
     EXPECT_EQ(
         m_Reports[0],
-        "line 2: error: unknown command \"fl\\xfe\\x1by\" (dump, tap, drag, type, key, wait, walk, expect, "
+        "line 2, column 1: error: unknown command \"fl\\xfe\\x1by\" (dump, tap, scroll-to, drag, type, key, wait, walk, expect, "
         "send, help, quit)");
-    EXPECT_EQ(m_Reports[1], "line 3: error: \"\xc3\xa9\\x80\" is not a number of frames");
+    EXPECT_EQ(m_Reports[1], "line 3, column 6: error: \"\xc3\xa9\\x80\" is not a number of frames");
     EXPECT_EQ(m_Player.BadLine(), m_Reports[0]) << "the first bad line";
     EXPECT_TRUE(m_Player.Failure().empty());
 }
@@ -293,6 +355,60 @@ TEST(PlayerCommandTest, WalkExpectAndSecondWaitsReadTheirForms) {
     }
 }
 
+// A refused line names the column of what it refuses, with a hint where a near form exists; a file's byte order
+// mark and a comment after a command are read as such.
+TEST(PlayerCommandTest, ARefusalNamesItsColumnAndAHintAndMarksAndCommentsAreReadAsSuch) {
+    using testing_player::PlayerCommand;
+    struct Case {
+        const char* line;
+        int lineNumber;
+        // The command read (its kind's first word) or, for a refusal, empty.
+        const char* first;
+        std::int64_t frames;
+        int column;
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{"\xEF\xBB\xBFwalk lobby", 1, "lobby", 0, 6, ""},
+             Case{"\xEF\xBB\xBFwalk lobby", 2, "", 0, 1,
+                  "a byte order mark (U+FEFF) inside the line: save the file as UTF-8 without one"},
+             Case{"  wait 1.5", 1, "", 0, 8,
+                  "\"1.5\" is not a number of frames (seconds of game time are written \"1.5s\")"},
+             Case{"wiat 5", 1, "", 0, 1,
+                  "unknown command \"wiat\" (did you mean wait? dump, tap, scroll-to, drag, type, key, wait, walk, expect, "
+                  "send, help, quit)"},
+             Case{"expect gold 99999999999999999999", 1, "", 0, 13, "frames must be between 1 and 1000000"},
+             Case{"wait scene sceneLobby 99999999999999999999", 1, "", 0, 23,
+                  "frames must be between 1 and 1000000"},
+             Case{"tap Btn_Ok # the box's OK", 1, "Btn_Ok", 0, 5, ""},
+             Case{"expect won 600 # a long battle", 1, "won", 600, 8, ""},
+             Case{"tap \"Btn Ok # not a comment\"", 1, "Btn Ok # not a comment", 0, 5, ""},
+             Case{"tap a b", 1, "", 0, 7, "usage: tap PATH"},
+             Case{"tap \"open", 1, "", 0, 5, "unterminated quote"},
+             Case{"send Foo {} # note", 1, "", 0, 10,
+                  "a send's JSON runs to the line's end: put the comment on a line of its own"},
+             Case{"send Fo/o {}", 1, "", 0, 6, "\"Fo/o\" is not a packet name"},
+             Case{"dump \"h\xc3\xa9\" \x01", 1, "", 0, 11, "usage: dump [PATH]"},
+         }) {
+        SCOPED_TRACE(c.line);
+        std::string error;
+        int column = 0;
+        const std::optional<PlayerCommand> command = PlayerCommand::Parse(c.line, c.lineNumber, error, column);
+        EXPECT_EQ(error, c.error);
+        ASSERT_EQ(command.has_value(), std::string(c.error).empty());
+        if (command) {
+            EXPECT_EQ(command->first, c.first);
+            EXPECT_EQ(command->column, c.column);
+            if (c.frames != 0) {
+                EXPECT_EQ(command->frames, c.frames);
+            }
+        } else {
+            EXPECT_EQ(column, c.column);
+        }
+    }
+    EXPECT_EQ(PlayerCommand::Where(3, 7), "line 3, column 7");
+}
+
 // A send keeps its JSON as typed (quotes and blanks are the JSON's own) and refuses what could change where
 // or as whom it is posted.
 TEST(PlayerCommandTest, SendReadsAPacketNameAndOneJsonObject) {
@@ -315,7 +431,7 @@ TEST(PlayerCommandTest, SendReadsAPacketNameAndOneJsonObject) {
              Case{"send EventClear {\"session_key\":\"x\"}", "", "",
                   "the session's members are the session's own"},
              Case{"sender x {}", "", "",
-                  "unknown command \"sender\" (dump, tap, drag, type, key, wait, walk, "
+                  "unknown command \"sender\" (did you mean send? dump, tap, scroll-to, drag, type, key, wait, walk, "
                   "expect, send, help, quit)"},
          }) {
         std::string error;
@@ -344,7 +460,7 @@ TEST(RawRequestTest, TheBodyIsTheHeaderWithTheScriptsMembers) {
 TEST_F(CommandPlayerTest, ASendWithoutASessionFails) {
     Play({"send EventThrowDice {}"});
     ASSERT_FALSE(m_Reports.empty());
-    EXPECT_EQ(m_Reports.back(), "line 1: error: no game session to send EventThrowDice through");
+    EXPECT_EQ(m_Reports.back(), "line 1, column 6: error: no game session to send EventThrowDice through");
 }
 
 // An expectation looks at the lines since the last one: a line seen once meets one expectation only, and
@@ -392,6 +508,8 @@ TEST_F(CommandPlayerTest, HelpPrintsEveryCommandWithItsForm) {
         EXPECT_NE(help.find(form), std::string::npos) << form << "\n" << help;
         EXPECT_NE(testing_player::PlayerCommand::Forms().find(form), std::string::npos) << form;
     }
+    // A person at the prompt is told that the game stands still while it waits.
+    EXPECT_NE(help.find("At the prompt the frames run only while a command runs"), std::string::npos) << help;
 }
 
 // A screen template that could not load fails the script where it stood, as a missed expectation does.
