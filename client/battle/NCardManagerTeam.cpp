@@ -460,6 +460,9 @@ std::string BattleAbilityKey(const NCardInstance& card, NTeamFlag teamFlag, bool
             }
         }
     }
+    // A level set apart from the record (an enemy at its stage's level) is not in the record.
+    key += "|L";
+    key += std::to_string(card.Level());
     key += '|';
     key += std::to_string(static_cast<int>(teamFlag));
     key += exceptAbility ? "|x" : "|a";

@@ -136,14 +136,15 @@ void NLobbyManager::SetTopMenuGui(NTopMenu topMenu) {
 }
 
 void NLobbyManager::StartLobby() {
-    // Without an account there is nothing to set up. The lobby needs the tutorial progress first: once it is
-    // held the lobby starts at once, else the progress list's answer starts it.
+    // Without an account there is nothing to set up. The lobby needs the tutorial progress first: once the
+    // server's list is held the lobby starts at once, else the progress list's answer starts it (the records
+    // the start-up battle's lessons made are not the list: the server may hold more cleared).
     NUserInstance* user = NUserInstance::sm_Instance.Get();
     if (!user) {
         return;
     }
     NSession* session = NSession::sm_Session();
-    if (user->m_Tutolist || !session) {
+    if ((user->m_Tutolist && user->m_TutolistListed) || !session) {
         InitLobby();
         return;
     }

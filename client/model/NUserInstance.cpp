@@ -316,6 +316,7 @@ void NUserInstance::Clear() {
     ClearWealth();
     m_Invade_history.reset();
     m_Tutolist.reset();
+    m_TutolistListed = false;
     m_TutoGameKeys.clear();
     LastStageIdx = 0;
     ClearProgress();

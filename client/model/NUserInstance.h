@@ -246,6 +246,9 @@ public:
     // The tutorial progress; none until the tutorial list arrived. The tutorial code owns it, the account
     // model only drops it in Clear, so that the next lobby asks again.
     std::optional<std::vector<NetTutorialInfo>> m_Tutolist;
+    // The list is the server's (its list reply came), not only the records the start and clear replies of a
+    // battle before the first lobby made: the lobby asks for it until then.
+    bool m_TutolistListed = false;
     // The highest tutorial below 9000 whose record is cleared, 0 when none: the later indexes are
     // side tutorials that do not count as progress.
     static int LastClearedTutorialIndex(const std::vector<NetTutorialInfo>& list);

@@ -12,7 +12,12 @@
 #include "client/tutorial/NTutoRewardDlg.h"
 #include "client/tutorial/NTutoStepGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
+#include "client/gui/NGuiAttachment.h"
+#include "client/tutorial/elements/NTutoEle_BasicBattle1.h"
 #include "client/tutorial/elements/NTutoEle_Lobby.h"
+#include "client/tutorial/elements/NTutoEle_UltiSkillTactic.h"
+#include "client/tutorial/elements/NTutoSceneChangeElements.h"
+#include "client/tutorial/elements/NTutoSkillBattleElements.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
@@ -37,6 +42,88 @@ NTutoElementGui* AddLobbySchoolElement(eng::SceneObject& object) {
     return object.AddComponent<NTutoEle_LobbySchool>();
 }
 
+// The battle lessons teach the start troop's heroes: Aren (card group 1) with his Fire Burst and his
+// ultimate, Kaya (3) moved by a tactical order, the grunts (11) as the targets, and in stage 3 the grunts'
+// captain (1031), the enemy the stage 3 lesson watches.
+constexpr int kArenGroup = 1;
+constexpr int kKayaGroup = 3;
+constexpr int kLioraGroup = 6;
+constexpr int kGruntGroup = 11;
+constexpr int kCaptainGroup = 1031;
+constexpr int kFireBurst = 2003;
+constexpr int kArenUltimate = 2005;
+
+// A battle element's pointer (the next pointer every lesson places on the control it teaches), the marker that
+// follows a unit and the copy of the taught action's icon.
+struct LessonParts {
+    eng::SceneObject* pointer;
+    NGuiAttachment* marker;
+    eng::GuiSprite* icon;
+};
+
+LessonParts AddLessonParts(eng::SceneObject& object, NTutoElementGui& element) {
+    eng::SceneObject* pointer = NMessageBoxSlots::AddChild(object, "NextPointer", 0.0f, 0.0f);
+    pointer->AddComponent<eng::GuiSprite>()->SetSpriteName("tuto_pointer");
+    element.m_BtnNextObj = eng::Ref<eng::SceneObject>(pointer);
+    eng::SceneObject* marker = NMessageBoxSlots::AddChild(object, "UnitMarker", 0.0f, 0.0f);
+    marker->AddComponent<eng::GuiSprite>()->SetSpriteName("tuto_marker");
+    auto* attach = marker->AddComponent<NGuiAttachment>();
+    eng::SceneObject* icon = NMessageBoxSlots::AddChild(object, "SkillIcon", 0.0f, 120.0f);
+    return {pointer, attach, icon->AddComponent<eng::GuiSprite>()};
+}
+
+// The first battle: tactical orders given for the player, Aren's Fire Burst on a grunt and Kaya's move.
+NTutoElementGui* AddBasicBattleElement(eng::SceneObject& object) {
+    auto* element = object.AddComponent<NTutoEle_BasicBattle1>();
+    element->m_BaseSkillCardGroup = kArenGroup;
+    element->m_MoveSkillCardGroup = kKayaGroup;
+    element->m_BaseSkillId = kFireBurst;
+    element->m_SkillTargetCardGroup = kGruntGroup;
+    const LessonParts parts = AddLessonParts(object, *element);
+    // The field point of the move order, as the simulated tap reads it: a few steps ahead of the troop.
+    parts.pointer->SetLocalPosition({0.0f, 0.0f, 3.0f});
+    element->m_PlayerAttach = eng::Ref<NGuiAttachment>(parts.marker);
+    element->m_SkillIcon = eng::Ref<eng::GuiSprite>(parts.icon);
+    return element;
+}
+
+// An active skill fired from the deck bar once the troop has struck twice on its own.
+NTutoElementGui* AddSkillBattleElement(eng::SceneObject& object) {
+    auto* element = object.AddComponent<NTutoEle_SkillBattle1>();
+    element->m_SkillCardGroup = kArenGroup;
+    element->m_SkillId = kFireBurst;
+    element->m_BaseCardGroupList = {kArenGroup, kKayaGroup, kLioraGroup};
+    element->m_BaseSkillUseCount = 2;
+    element->m_SkillIcon = eng::Ref<eng::GuiSprite>(AddLessonParts(object, *element).icon);
+    return element;
+}
+
+// Aren's ultimate fired from the deck bar.
+NTutoElementGui* AddUltimateBattleElement(eng::SceneObject& object) {
+    auto* element = object.AddComponent<NTutoEle_UltiSkillBattle10>();
+    element->m_BaseSkillCardGroup = kArenGroup;
+    element->m_BaseSkillId = kArenUltimate;
+    element->m_UltimateIcon = eng::Ref<eng::GuiSprite>(AddLessonParts(object, *element).icon);
+    return element;
+}
+
+// Aren's ultimate ordered in tactical mode on the grunts' captain.
+NTutoElementGui* AddUltimateTacticElement(eng::SceneObject& object) {
+    auto* element = object.AddComponent<NTutoEle_UltiSkillTactic>();
+    element->m_BaseSkillCardGroup = kArenGroup;
+    element->m_BaseSkillId = kArenUltimate;
+    element->m_SkillTargetCardGroup = kCaptainGroup;
+    const LessonParts parts = AddLessonParts(object, *element);
+    element->m_PlayerAttach = eng::Ref<NGuiAttachment>(parts.marker);
+    element->m_SkillIcon = eng::Ref<eng::GuiSprite>(parts.icon);
+    return element;
+}
+
+// The lobby's way to the skills' lesson: talk, then the adventure map at stage 1, whose first wave plays it.
+NTutoElementGui* AddToStageOneElement(eng::SceneObject& object) {
+    return object.AddComponent<NTutoEle_ToAdv15>();
+}
+
 // A step of the sample pack: its elements' talk pages (one element per entry), whether it stays and the
 // elements' class.
 struct SampleStep {
@@ -57,6 +144,30 @@ const std::vector<SampleStep>& SampleSteps() {
          {{"Tuto_Talk_0001"}, {"Tuto_Talk_0006"}, {"Tuto_Talk_0007"}},
          false,
          AddLobbySchoolElement},
+        {"bundle/gui/tutorial/TutoStepBattle01.prefab",
+         {{"Tuto_Talk_0101"}, {"Tuto_Talk_0102"}, {"Tuto_Talk_0103"}, {"Tuto_Talk_0104"}, {"Tuto_Talk_0105"},
+          {"Tuto_Talk_0106"}, {"Tuto_Talk_0107"}, {"Tuto_Talk_0108"}, {"Tuto_Talk_0109"}, {"Tuto_Talk_0110"},
+          {"Tuto_Talk_0111"}, {"Tuto_Talk_0112"}},
+         false,
+         AddBasicBattleElement},
+        {"bundle/gui/tutorial/TutoStepBattle10.prefab",
+         {{"Tuto_Talk_0201"}, {"Tuto_Talk_0202"}, {"Tuto_Talk_0203"}, {"Tuto_Talk_0204"}, {"Tuto_Talk_0205"}},
+         false,
+         AddUltimateBattleElement},
+        {"bundle/gui/tutorial/TutoStepBattle15.prefab",
+         {{"Tuto_Talk_0301"}, {"Tuto_Talk_0302"}, {"Tuto_Talk_0303"}, {"Tuto_Talk_0304"}, {"Tuto_Talk_0305"},
+          {"Tuto_Talk_0306"}, {"Tuto_Talk_0307"}},
+         false,
+         AddSkillBattleElement},
+        {"bundle/gui/tutorial/TutoStepLobby15.prefab",
+         {{"Tuto_Talk_0501"}, {"Tuto_Talk_0502"}, {"Tuto_Talk_0503"}, {"Tuto_Talk_0504"}},
+         false,
+         AddToStageOneElement},
+        {"bundle/gui/tutorial/TutoStepBattle35.prefab",
+         {{"Tuto_Talk_0401"}, {"Tuto_Talk_0402"}, {"Tuto_Talk_0403"}, {"Tuto_Talk_0404"}, {"Tuto_Talk_0405"},
+          {"Tuto_Talk_0406"}, {"Tuto_Talk_0407"}, {"Tuto_Talk_0408"}},
+         false,
+         AddUltimateTacticElement},
     };
     return steps;
 }

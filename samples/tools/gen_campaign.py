@@ -159,7 +159,30 @@ def troops_of(chapter, difficulty, slot):
             out.append((MIDDLE[(slot + wave + chapter) % 2],))
         else:
             out.append((SMALL[(slot + wave + chapter) % 2],))
-    return out
+    return lesson_waves(stage_index(chapter, difficulty, slot), out)
+
+
+# ---- the opening lessons' battles ----
+# The start-up battle a new account fights after its nickname (the registration scene's start-up stage): an
+# event stage of two waves, the first battle lesson playing at the first wave and the ultimate's at the
+# second. A grunt or two a wave, so that any troop wins it whatever the lessons leave undone.
+STARTUP_STAGE = 90001
+STARTUP_TROOPS = {4518: (MONSTER_GRUNT,), 4519: (MONSTER_GRUNT, MONSTER_SCOUT)}
+STARTUP_WAVES = ((4518,), (4519,))
+# Stage 3's lesson watches the fight between Aren (card group 1) and the grunts' captain (card group 1031)
+# at the stage's second wave: the stage has a second wave, led by the captain.
+CAPTAIN_STAGE = stage_index(1, EASY, 3)
+GRUNT_CAPTAIN, CAPTAIN_GROUP, CAPTAIN_TROOP = 1106, 1031, 4517
+CAPTAIN_TROOP_CARDS = (GRUNT_CAPTAIN, MONSTER_GRUNT, MONSTER_SHAMAN)
+
+
+def lesson_waves(index, waves):
+    """A campaign stage's wave lists with the waves an opening lesson adds to them (stage 3's captain)."""
+    return waves + [(CAPTAIN_TROOP,)] if index == CAPTAIN_STAGE else waves
+
+
+def startup_stage_row():
+    return mode_stage_row(STARTUP_STAGE, "WorldNameEvent", 1, "Easy", 1, "Event", 0, 51, STARTUP_WAVES)
 
 
 # A stage's reward row: 110000 + its index.
@@ -267,11 +290,12 @@ def troop_row(index, cards, formation="FormationType_32", classes="0,0,0,0,0"):
 def stage_reward_row(chapter, difficulty, slot):
     level = level_of(chapter, difficulty, slot)
     item = DROP_ITEMS[slot % 2]
-    hero = ""
+    chances = growth_reward_chances(chapter, difficulty, slot)
     if chapter == 1 and difficulty == EASY and slot == SLOTS:
-        hero = ("\n    <rewardChanceList><rewardChance><obtainPath>First</obtainPath><obtainChance>100</obtainChance>"
-                f"<chanceId>{HERO_CHANCE_TABLE}</chanceId><countMin>1</countMin><countMax>1</countMax></rewardChance>"
-                "</rewardChanceList>")
+        chances = ("<rewardChance><obtainPath>First</obtainPath><obtainChance>100</obtainChance>"
+                   f"<chanceId>{HERO_CHANCE_TABLE}</chanceId><countMin>1</countMin><countMax>1</countMax>"
+                   f"</rewardChance>{chances}")
+    hero = f"\n    <rewardChanceList>{chances}</rewardChanceList>" if chances else ""
     return (
         f"  <RewardData><id>{stage_reward_id(chapter, difficulty, slot)}</id>"
         f"<rewardAccountExp>{10 + 2 * level}</rewardAccountExp><rewardCardExp>{20 + 5 * level}</rewardCardExp>\n"
@@ -347,11 +371,17 @@ def ticket_row():
 
 # ---- daily dungeons and towers ----
 
-# One daily dungeon a weekday (row id 1 is Monday ... 7 Sunday), each at the four difficulties. Stage index =
-# 6100 + weekday (Sunday 0) * 10 + difficulty + 1; its reward row is 7000 + the same offset.
+# One daily dungeon a weekday (row id 1 is Monday ... 7 Sunday), each at the four difficulties. The client
+# reads a daily stage's weekday from its index (the stage name, the enemies' element of the day): four stages
+# a weekday from DailyDungeon.START_STAGE_INDEX, Monday first, so stage = 7001 + Monday-first day * 4 +
+# difficulty (Monday 7001-7004 ... Sunday 7025-7028). Its reward row is 7000 + weekday (Sunday 0) * 10 +
+# difficulty + 1.
 WEEKDAYS = ("Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday")
 DAILY_DIFFICULTIES = ("Easy", "Normal", "Epic", "Hell")
-DAILY_WAVES = {0: ((4511,),), 1: ((4511,), (4512,)), 2: ((4513,), (4514,)), 3: ((4515,), (BOSS,))}
+# Each dungeon's last wave is led by its boss (class 7, the boss class), whom the daily screen shows for the
+# difficulty: the campaign's troops of that shape with their first hero marked.
+DAILY_BOSS_TROOPS = {4521: 4511, 4522: 4512, 4524: 4514, 4526: BOSS}
+DAILY_WAVES = {0: ((4521,),), 1: ((4511,), (4522,)), 2: ((4513,), (4524,)), 3: ((4515,), (4526,))}
 DAILY_NAMES = {"Sunday": "Sun Shrine", "Monday": "Moon Vault", "Tuesday": "Ember Forge", "Wednesday": "Tide Cave",
                "Thursday": "Storm Peak", "Friday": "Grove of Gold", "Saturday": "Stone Hall"}
 # The daily free-entry ticket (item type FreeTicketDailyDungeon) a new account holds a few of.
@@ -376,8 +406,12 @@ def daily_day_of(row_id):
     return WEEKDAYS[row_id % 7]
 
 
+DAILY_START_STAGE = 7001
+DAILY_STAGES = range(DAILY_START_STAGE, DAILY_START_STAGE + 4 * len(WEEKDAYS))
+
+
 def daily_stage_index(day, difficulty):
-    return 6100 + WEEKDAYS.index(day) * 10 + difficulty + 1
+    return DAILY_START_STAGE + (WEEKDAYS.index(day) + 6) % 7 * 4 + difficulty
 
 
 def daily_reward_id(day, difficulty):
@@ -514,10 +548,11 @@ def story_reward_row(slot):
             "  </RewardData>")
 
 
-def story_row():
-    """The story of the first story stage, keyed by that stage's index."""
-    return (f"  <Story>\n    <id>{STORY_OFFSET + 1}</id>\n    <subject>Story_Subject_0001</subject>\n"
-            "    <story>Story_Text_0001</story>\n    <storySprite>story_01</storySprite>\n"
+def story_row(slot):
+    """The story of a story stage, keyed by that stage's index: every stage of the chapter has one, so that its
+    selector on the story map answers by the map's own rule (only the first may be entered yet)."""
+    return (f"  <Story>\n    <id>{STORY_OFFSET + slot}</id>\n    <subject>Story_Subject_{slot:04d}</subject>\n"
+            f"    <story>Story_Text_{slot:04d}</story>\n    <storySprite>story_01</storySprite>\n"
             f"    <needAdv>{STORY_NEED_ADV}</needAdv>\n"
             f"    <lockHeros>{','.join(map(str, STORY_LOCK_HEROES))}</lockHeros>\n"
             f"    <needHeros>{','.join(map(str, STORY_NEED_HEROES))}</needHeros>\n"
@@ -621,6 +656,21 @@ def gate_guard_heroes():
     }
 
 
+# The daily dungeon screen shows each weekday's slot with a fixed hero card's portrait: the dungeons'
+# guardians, hidden heroes of no kind.
+DAILY_GUARDS = {9063: ("Monday", "Earth"), 9003: ("Tuesday", "Fire"), 9013: ("Wednesday", "Water"),
+                9043: ("Thursday", "Light"), 9023: ("Friday", "Wind"), 9053: ("Saturday", "Dark"),
+                9073: ("Sunday", "Light")}
+
+
+def daily_guard_heroes():
+    common = dict(prefix="DailyGuard", klass="C", grade=1, ability=GATE_GUARD_ABILITY, active="0", ultimate=0,
+                  leader=0, critical=0, show="false", kind=0, job="Warrior", country="Hestia", model=1,
+                  base="2001")
+    return {index: dict(common, name=day, attribute=attribute, group=index)
+            for index, (day, attribute) in DAILY_GUARDS.items()}
+
+
 GATE_GUARD_NAMES = {"Warden": ("Gate Warden", "Guard of the front line"),
                     "Bowman": ("Gate Bowman", "Guard of the back line")}
 
@@ -640,7 +690,7 @@ NEW_HEROES = {
     # Liora, the healer: magic bolt, holy light over the team, water orb, tanker's leader strike.
     HEALER_HERO: dict(name="Liora", job="Mage", klass="A", country="Tanatos", attribute="Light", grade=4,
                       model=2, ability=2, group=6, base="2004", active="2006", ultimate=2005, leader=2007,
-                      critical=0),
+                      critical=0, promote=1246),
     # Brann, the front guard a chapter 1 boss can bring: strike, splash, fire burst, critical shield.
     DROP_HERO: dict(name="Brann", job="Warrior", klass="B", country="Akain", attribute="Earth", grade=3,
                     model=1, ability=1, group=7, base="2001", active="2002,2003", ultimate=2005, leader=2007,
@@ -652,7 +702,8 @@ NEW_HEROES = {
 POTENTIAL_MATERIAL_GROUP, SUCCESSOR_MATERIAL_GROUP = 2801, 2811
 SPARE_HEROES = {
     1201: dict(name="Pip", job="Warrior", klass="C", country="Akain", attribute="Earth", grade=1, model=1,
-               ability=1, group=21, base="2001", active="2002", ultimate=2005, leader=0, critical=0),
+               ability=1, group=21, base="2001", active="2002", ultimate=2005, leader=0, critical=0,
+               promote=1241),
     1202: dict(name="Tamsin", job="Mage", klass="C", country="Tanatos", attribute="Water", grade=2, model=2,
                ability=2, group=22, base="2004", active="2006", ultimate=2005, leader=0, critical=0),
     1203: dict(name="Oren", job="Warrior", klass="B", country="Akain", attribute="Fire", grade=3, model=1,
@@ -701,10 +752,143 @@ SPARE_HEROES = {
     1232: dict(name="TransSpirit6", job="Warrior", klass="A", country="Akain", attribute="Light", grade=6, model=1,
                ability=1, group=2131, base="2001", active="0", ultimate=0, leader=0, critical=0),
 }
+# ---- the troop's growth ----
+# The campaign's troop (the start three, then Sela and Pip, the spares the play puts in slots 4 and 5) reaches
+# the level cap of its grades long before the campaign ends: a hero at the cap loses the experience a clear
+# pays. Promotion lifts it: a hero of the next grade needs more experience a level, so the promoted hero
+# climbs again. Pip promotes five times (grade 1 to 6: grade 2's curve is barely above grade 1's), Aren
+# three times (to 1011, 1245, 1271), Sela three times, Liora twice and Kaya once, to grade 6 all. Each
+# promotion takes a Core of the owner's grade (the Super ones serve every element) and enhance step 5, which
+# one enhance spirit of the owner's grade gives at once (its enhanceAmp of 5 makes it worth five steps). The
+# campaign pays them on first clears (`GROWTH_REWARDS`).
+GROWTH_HEROES = {
+    1241: dict(name="PipSworn", job="Warrior", klass="C", country="Akain", attribute="Earth", grade=2, model=1,
+               ability=1, group=21, base="2001", active="2002", ultimate=2005, leader=0, critical=0,
+               promote=1242),
+    1242: dict(name="PipBlade", job="Warrior", klass="B", country="Akain", attribute="Earth", grade=3, model=1,
+               ability=1, group=21, base="2001", active="2002", ultimate=2005, leader=0, critical=0,
+               promote=1243),
+    1243: dict(name="PipWarden", job="Warrior", klass="A", country="Akain", attribute="Earth", grade=4, model=1,
+               ability=1, group=21, base="2001", active="2002", ultimate=2005, leader=0, critical=0,
+               promote=1247),
+    1244: dict(name="SelaAwakened", job="Mage", klass="A", country="Tanatos", attribute="Water", grade=4,
+               model=2, ability=2, group=5, base="2001", active="2003", ultimate=2005, leader=0, critical=2008,
+               promote=1248),
+    1245: dict(name="ArenExalted", job="Warrior", klass="S", country="Akain", attribute="Fire", grade=5, model=1,
+               ability=1, group=1, base="2001", active="2002,2003", ultimate=2005, leader=2007, critical=2008,
+               promote=1271),
+    1246: dict(name="LioraExalted", job="Mage", klass="S", country="Tanatos", attribute="Light", grade=5,
+               model=2, ability=2, group=6, base="2004", active="2006", ultimate=2005, leader=2007, critical=0,
+               promote=1272),
+    1247: dict(name="PipExalted", job="Warrior", klass="S", country="Akain", attribute="Earth", grade=5, model=1,
+               ability=1, group=21, base="2001", active="2002", ultimate=2005, leader=0, critical=0,
+               promote=1273),
+    1248: dict(name="SelaExalted", job="Mage", klass="S", country="Tanatos", attribute="Water", grade=5,
+               model=2, ability=2, group=5, base="2001", active="2003", ultimate=2005, leader=0, critical=2008,
+               promote=1274),
+    1271: dict(name="ArenSupreme", job="Warrior", klass="S", country="Akain", attribute="Fire", grade=6, model=1,
+               ability=1, group=1, base="2001", active="2002,2003", ultimate=2005, leader=2007, critical=2008),
+    1272: dict(name="LioraSupreme", job="Mage", klass="S", country="Tanatos", attribute="Light", grade=6,
+               model=2, ability=2, group=6, base="2004", active="2006", ultimate=2005, leader=2007, critical=0),
+    1273: dict(name="PipSupreme", job="Warrior", klass="S", country="Akain", attribute="Earth", grade=6, model=1,
+               ability=1, group=21, base="2001", active="2002", ultimate=2005, leader=0, critical=0),
+    1274: dict(name="SelaSupreme", job="Mage", klass="S", country="Tanatos", attribute="Water", grade=6,
+               model=2, ability=2, group=5, base="2001", active="2003", ultimate=2005, leader=0, critical=2008),
+    1275: dict(name="KayaSupreme", job="Hunter", klass="S", country="Urk", attribute="Wind", grade=6, model=3,
+               ability=3, group=3, base="2001,2002", active="2003", ultimate=2006, leader=0, critical=2008),
+    1251: dict(name="CoreSuper1", job="Core", klass="C", country="Akain", attribute="Super", grade=1, model=1,
+               ability=1, group=2145, base="2001", active="0", ultimate=0, leader=0, critical=0),
+    1252: dict(name="CoreSuper2", job="Core", klass="C", country="Akain", attribute="Super", grade=2, model=1,
+               ability=1, group=2146, base="2001", active="0", ultimate=0, leader=0, critical=0),
+    1261: dict(name="GrowthSpirit1", job="Warrior", klass="C", country="Akain", attribute="Light", grade=1,
+               model=1, ability=1, group=2151, base="2001", active="0", ultimate=0, leader=0, critical=0,
+               enhance_amp="5.0"),
+    1262: dict(name="GrowthSpirit2", job="Warrior", klass="C", country="Akain", attribute="Light", grade=2,
+               model=1, ability=1, group=2152, base="2001", active="0", ultimate=0, leader=0, critical=0,
+               enhance_amp="5.0"),
+    1263: dict(name="GrowthSpirit3", job="Warrior", klass="B", country="Akain", attribute="Light", grade=3,
+               model=1, ability=1, group=2153, base="2001", active="0", ultimate=0, leader=0, critical=0,
+               enhance_amp="5.0"),
+    1255: dict(name="CoreSuper5", job="Core", klass="A", country="Akain", attribute="Super", grade=5, model=1,
+               ability=1, group=2147, base="2001", active="0", ultimate=0, leader=0, critical=0),
+    1265: dict(name="GrowthSpirit5", job="Warrior", klass="S", country="Akain", attribute="Light", grade=5,
+               model=1, ability=1, group=2155, base="2001", active="0", ultimate=0, leader=0, critical=0,
+               enhance_amp="5.0"),
+    1264: dict(name="GrowthSpirit4", job="Warrior", klass="A", country="Akain", attribute="Light", grade=4,
+               model=1, ability=1, group=2154, base="2001", active="0", ultimate=0, leader=0, critical=0,
+               enhance_amp="5.0"),
+}
+GROWTH_NAMES = {"PipSworn": ("Pip", "Sworn Squire"), "PipBlade": ("Pip", "Blade of the Vale"),
+                "PipWarden": ("Pip", "Warden of the Vale"), "SelaAwakened": ("Sela", "Ember Archsage"),
+                "CoreSuper1": ("Aether Spark", "Promotion Core"), "CoreSuper2": ("Aether Shard", "Promotion Core"),
+                "GrowthSpirit1": ("Spark of Growth", "Enhance Material"),
+                "GrowthSpirit2": ("Flame of Growth", "Enhance Material"),
+                "GrowthSpirit3": ("Blaze of Growth", "Enhance Material"),
+                "GrowthSpirit4": ("Star of Growth", "Enhance Material"),
+                "ArenExalted": ("Aren", "Lord of the Vale"), "LioraExalted": ("Liora", "Light of the Dawn"),
+                "PipExalted": ("Pip", "Champion of the Vale"), "SelaExalted": ("Sela", "Flame of the Deep"),
+                "ArenSupreme": ("Aren", "King of the Vale"), "LioraSupreme": ("Liora", "Sun of the Dawn"),
+                "PipSupreme": ("Pip", "Legend of the Vale"), "SelaSupreme": ("Sela", "Heart of the Deep"),
+                "KayaSupreme": ("Kaya", "Wind of the Wood"), "CoreSuper5": ("Aether Heart", "Promotion Core"),
+                "GrowthSpirit5": ("Sun of Growth", "Enhance Material")}
+# The growth materials each first clear pays, by stage (chapter, difficulty, slot): hero and count. Chapter 2's
+# boss pays Pip's first two promotions, chapter 3's the three grade-3 ones (Pip's third, Aren's, Sela's),
+# before world 1's Normal stages bring them to the cap; chapter 5's the four grade-4 ones (Aren, Liora, Sela
+# and Pip to grade 5), before world 2's Normal stages; chapter 8's the five grade-5 ones (the whole troop to
+# grade 6, whose cap holds what the rest of the campaign pays), before world 3's Normal stages.
+GROWTH_REWARDS = {
+    (2, EASY, SLOTS): ((1261, 1), (1251, 1), (1262, 1), (1252, 1)),
+    (3, EASY, SLOTS): ((1263, 3), (1224, 3)),
+    (5, EASY, SLOTS): ((1264, 4), (1222, 4)),
+    (8, EASY, SLOTS): ((1265, 5), (1255, 5)),
+}
+# Each material hero is drawn from a chance table of its own (7011 + n) with its data row (7111 + n).
+GROWTH_CHANCE_BEGIN, GROWTH_CHANCE_DATA_BEGIN = 7011, 7111
+
+
+def growth_material_heroes():
+    """The material heroes the growth rewards pay, each once, in the order the rewards name them."""
+    heroes = []
+    for paid in GROWTH_REWARDS.values():
+        heroes += [hero for hero, _ in paid if hero not in heroes]
+    return heroes
+
+
+def growth_chance_rows():
+    """(chance table rows, chance data rows) of the growth materials: one hero each, one at a draw."""
+    tables, datas = {}, {}
+    for n, hero in enumerate(growth_material_heroes()):
+        table, data = GROWTH_CHANCE_BEGIN + n, GROWTH_CHANCE_DATA_BEGIN + n
+        tables[table] = (f"  <ChanceTable><id>{table}</id><invenType>CardInven</invenType>"
+                         "<help>growth material</help>\n"
+                         "    <chanceColumn><columnId>1</columnId><chance>1.0</chance></chanceColumn>\n"
+                         f"    <chanceInfo_1><dataId>{data}</dataId><chance>1.0</chance>"
+                         "<pickup>false</pickup></chanceInfo_1>\n"
+                         "  </ChanceTable>")
+        datas[data] = (f"  <ChanceTableData><id>{data}</id><invenType>CardInven</invenType>"
+                       f"<dataList><dataId>{hero}</dataId><min>1</min><max>1</max></dataList></ChanceTableData>")
+    return tables, datas
+
+
+def growth_reward_chances(chapter, difficulty, slot):
+    """The stage reward's first-clear draws of growth materials ("" for a stage that pays none)."""
+    paid = GROWTH_REWARDS.get((chapter, difficulty, slot), ())
+    heroes = growth_material_heroes()
+    return "".join(
+        f"<rewardChance><obtainPath>First</obtainPath><obtainChance>100</obtainChance>"
+        f"<chanceId>{GROWTH_CHANCE_BEGIN + heroes.index(hero)}</chanceId><countMin>{count}</countMin>"
+        f"<countMax>{count}</countMax></rewardChance>"
+        for hero, count in paid)
+
+
 NEW_MONSTERS = {
     STONE_GOLEM: dict(prefix="Monster", name="StoneGolem", job="Warrior", klass="B", country="Akain",
                       attribute="Earth", grade=1, model=1, ability=7, group=15, base="2001", active="0",
                       ultimate=0, leader=0, critical=0),
+    # The grunts' captain, the enemy stage 3's lesson watches.
+    GRUNT_CAPTAIN: dict(prefix="Monster", name="GruntCaptain", job="Warrior", klass="B", country="Akain",
+                        attribute="Earth", grade=1, model=1, ability=1, group=CAPTAIN_GROUP, base="2001",
+                        active="0", ultimate=0, leader=0, critical=0),
 }
 STONE_GOLEM_ABILITY = 7
 
@@ -713,10 +897,11 @@ STONE_GOLEM_ABILITY = 7
 # group is that hero's own id, one hero per grade (a tool evolved e times fights as the hero of grade e + 1).
 # They are no collectible heroes (no kind, not shown): the books, the hero lists and a compose's draw leave
 # them out.
+# The families stand at 9101 and 9111: the daily dungeon screen's fixed portrait ids take 9003 and 9013.
 DEFENCE_TOOL_FAMILIES = {
-    9001: dict(name="Ballista", job="Warrior", klass="B", country="Akain", attribute="Fire", model=1, ability=1,
+    9101: dict(name="Ballista", job="Warrior", klass="B", country="Akain", attribute="Fire", model=1, ability=1,
                base="2001", active="2002", ultimate=0, leader=0, critical=0),
-    9011: dict(name="SpikeWall", job="Warrior", klass="B", country="Akain", attribute="Earth", model=1, ability=1,
+    9111: dict(name="SpikeWall", job="Warrior", klass="B", country="Akain", attribute="Earth", model=1, ability=1,
                base="2001", active="0", ultimate=0, leader=0, critical=0),
 }
 DEFENCE_TOOL_GRADES = 6
@@ -824,7 +1009,8 @@ def hero_row(index, h):
         ("iconAtlasPathIndex", 7), ("ultimateSkillIndex", h["ultimate"]), ("potentialSkillIndex", 0),
         ("baseSkillList", h["base"]), ("leaderSkillIndex", h["leader"]), ("activeSkillList", h["active"]),
         ("criticalSkillIndex", h["critical"]), ("model", h["model"]), ("ability", h["ability"]), ("radius", 0.5),
-        ("height", 1.8), ("scale", "1.0"), ("hitHeight", 1.2), ("viewHeight", 2.1), ("enhanceAmp", "1.0"),
+        ("height", 1.8), ("scale", "1.0"), ("hitHeight", 1.2), ("viewHeight", 2.1),
+        ("enhanceAmp", h.get("enhance_amp", "1.0")),
         ("expAmp", "1.0"), ("abilityAmp", "1.0"), ("cardFactor", 1), ("recommand", 0), ("cardGroup", h["group"]),
         ("lockMount", "false"), ("showCase", h.get("showcase", 0)), ("successor", 0)])
 
@@ -889,13 +1075,13 @@ LABELS = {"Label_Chapter_1": "Easy", "Label_Chapter_2": "Normal", "Label_Chapter
 
 def campaign_terms():
     terms = {}
-    for key, (name, title) in HERO_NAMES.items():
+    for key, (name, title) in {**HERO_NAMES, **GROWTH_NAMES}.items():
         terms[f"Hero_{key}_Name"] = name
         terms[f"Hero_{key}_Title"] = title
         terms[f"Hero_{key}_Desc"] = f"{name}, {title.lower()}."
         terms[f"Hero_{key}_Acquire"] = "Found on the adventure map."
     for monster, name in (("Grunt", "Grunt"), ("Shaman", "Shaman"), ("Scout", "Scout"), ("Golem", "Golem"),
-                          ("StoneGolem", "Stone Golem")):
+                          ("StoneGolem", "Stone Golem"), ("GruntCaptain", "Grunt Captain")):
         terms[f"Monster_{monster}_Name"] = name
         terms[f"Monster_{monster}_Title"] = "Monster"
         terms[f"Monster_{monster}_Desc"] = f"{name}: a monster of the adventure map."
@@ -908,6 +1094,12 @@ def campaign_terms():
             terms[f"{key}_Title"] = f"Defence tool, grade {grade}"
             terms[f"{key}_Desc"] = f"{name}: it stands behind a troop's heroes when the base is invaded."
             terms[f"{key}_Acquire"] = "Every base owns one."
+    for day, _ in DAILY_GUARDS.values():
+        name = f"Keeper of the {DAILY_NAMES[day]}"
+        terms[f"DailyGuard_{day}_Name"] = name
+        terms[f"DailyGuard_{day}_Title"] = f"Guardian of {day}'s dungeon"
+        terms[f"DailyGuard_{day}_Desc"] = f"{name}: it keeps {day}'s daily dungeon."
+        terms[f"DailyGuard_{day}_Acquire"] = "It cannot be recruited."
     for key, (name, title) in GATE_GUARD_NAMES.items():
         terms[f"GateGuard_{key}_Name"] = name
         terms[f"GateGuard_{key}_Title"] = title
@@ -940,7 +1132,7 @@ def campaign_terms():
 
 LANGUAGES = ("ko", "en", "ja", "zh-CN", "zh-TW")
 # The term keys the campaign owns: a term of these families that it no longer writes is dropped.
-TERM_PREFIXES = ("Hero_", "Monster_", "DefenceTool_", "GateGuard_", "SKILL_", "Item_", "World_Name_", "Chapter_Name_",
+TERM_PREFIXES = ("Hero_", "Monster_", "DefenceTool_", "GateGuard_", "DailyGuard_", "SKILL_", "Item_", "World_Name_", "Chapter_Name_",
                  "Label_Chapter_", "Label_Difficulty_", "Message_EpicDungeon", "DailyDungeon_Name_")
 
 
@@ -1056,7 +1248,8 @@ def main():
         stages[index] = row.group(0).rstrip()
     mode_stages = {**daily_stage_rows(), **tower_stage_rows(), GAME_VIEW_STAGE: game_view_stage_row(),
                    RAID_STAGE_NORMAL: raid_stage_row(), **road_trial_stage_rows(),
-                   **gate_stage_rows(), **epic_dungeon_stage_rows(), **story_stage_rows()}
+                   **gate_stage_rows(), **epic_dungeon_stage_rows(), **story_stage_rows(),
+                   STARTUP_STAGE: startup_stage_row()}
     with open(CONSTANTS_HEADER, encoding="utf-8") as f:
         gates = unlock_stages(f.read())
     # Every content opens at a campaign stage, which the progress reaches by playing.
@@ -1108,7 +1301,8 @@ def main():
                      {**{w: world_row(w) for w in range(1, WORLDS + 1)}, STORY_WORLD: world_row(STORY_WORLD)}),
         replace_rows(os.path.join(xml, "Chapter.xml"), "Chapter", "id",
                      {**{c: chapter_row(c) for c in CHAPTERS}, STORY_CHAPTER_ROW: story_chapter_row()}),
-        replace_rows(os.path.join(xml, "Story.xml"), "Story", "id", {STORY_OFFSET + 1: story_row()},
+        replace_rows(os.path.join(xml, "Story.xml"), "Story", "id",
+                     {STORY_OFFSET + slot: story_row(slot) for slot in range(1, STORY_STAGES + 1)},
                      owned=lambda k: True),
         # The campaign owns the stage numbers 1 to the last and the rows left under the old numbering
         # (chapter * 100000 + (difficulty + 1) * 1000 + slot); the content locks' rows of mode None that stood
@@ -1119,7 +1313,11 @@ def main():
                                                    and k % 1000 <= SLOTS)), in_place=False),
         replace_rows(os.path.join(xml, "Troop.xml"), "Troop", "id",
                      {**{index: troop_row(index, cards) for index, cards in TROOPS.items()},
-                      GOLEM_TROOP: troop_row(GOLEM_TROOP, GOLEM_TROOP_CARDS, "FormationType_14", "0,0,7,0,0")},
+                      **{index: troop_row(index, TROOPS[shape], classes="7,0,0,0,0")
+                         for index, shape in DAILY_BOSS_TROOPS.items()},
+                      GOLEM_TROOP: troop_row(GOLEM_TROOP, GOLEM_TROOP_CARDS, "FormationType_14", "0,0,7,0,0"),
+                      CAPTAIN_TROOP: troop_row(CAPTAIN_TROOP, CAPTAIN_TROOP_CARDS),
+                      **{index: troop_row(index, cards) for index, cards in STARTUP_TROOPS.items()}},
                      owned=lambda k: isinstance(k, int) and 4511 <= k < 4600),
         replace_rows(os.path.join(xml, "Reward.xml"), "RewardData", "id", rewards,
                      owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 7000 < k < 7300 or 110000 < k < 500000
@@ -1128,12 +1326,15 @@ def main():
                                                              or ROAD_TRIAL_REWARD <= k < ROAD_TRIAL_REWARD + ROAD_TRIAL_GATES)
                      and k not in reward_keys),
         replace_rows(stage_path, "Stage", "id", mode_stages,
-                     owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 5100 <= k < 5300
+                     # 6101-6164: the daily stages' former numbers, dropped where they still stand.
+                     owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or k in DAILY_STAGES
+                                                             or 5100 <= k < 5300
                                                              or (EPIC_DUNGEON_BEGIN < k < EPIC_DUNGEON_BEGIN + 1000
                                                                  and k not in HAND_DUNGEON_STAGES)
                                                              or STORY_OFFSET < k < STORY_OFFSET + 1000
                                                              or GATE_STAGE_BEGIN < k <= GATE_STAGE_BEGIN + GATE_COUNT
-                                                             or ROAD_TRIAL_BEGIN <= k < ROAD_TRIAL_BEGIN + ROAD_TRIAL_GATES)),
+                                                             or ROAD_TRIAL_BEGIN <= k < ROAD_TRIAL_BEGIN + ROAD_TRIAL_GATES
+                                                             or k == STARTUP_STAGE)),
         replace_rows(os.path.join(xml, "DailyDungeon.xml"), "DailyDungeon", "id",
                      {row_id: daily_dungeon_row(row_id) for row_id in range(1, 8)}),
         replace_rows(os.path.join(xml, "EpicDungeon.xml"), "EpicDungeon", "id",
@@ -1142,15 +1343,18 @@ def main():
                      {CLEAR_TICKET: ticket_row(), DAILY_TICKET: daily_ticket_row()}),
         replace_rows(os.path.join(xml, "Card.xml"), "CardData", "id",
                      {index: hero_row(index, hero)
-                      for index, hero in {**NEW_HEROES, **SPARE_HEROES, **NEW_MONSTERS,
-                                          **defence_tool_heroes(), **gate_guard_heroes()}.items()}),
+                      for index, hero in {**NEW_HEROES, **SPARE_HEROES, **GROWTH_HEROES, **NEW_MONSTERS,
+                                          **defence_tool_heroes(), **gate_guard_heroes(),
+                                          **daily_guard_heroes()}.items()},
+                     # 9001-9016: the defence tools' former numbers, dropped where they still stand.
+                     owned=lambda k: isinstance(k, int) and 9001 <= k <= 9016),
         replace_rows(os.path.join(xml, "Ability.xml"), "AbilityData", "id",
                      {STONE_GOLEM_ABILITY: ability_row(STONE_GOLEM_ABILITY, GOLEM_HP, 30, 1),
                       GATE_GUARD_ABILITY: ability_row(GATE_GUARD_ABILITY, GATE_GUARD_HP, 5, 12)}),
         replace_rows(os.path.join(xml, "ChanceTable.xml"), "ChanceTable", "id",
-                     {HERO_CHANCE_TABLE: chance_table_row()}),
+                     {HERO_CHANCE_TABLE: chance_table_row(), **growth_chance_rows()[0]}),
         replace_rows(os.path.join(xml, "ChanceTableData.xml"), "ChanceTableData", "id",
-                     {HERO_CHANCE_DATA: chance_data_row()}),
+                     {HERO_CHANCE_DATA: chance_data_row(), **growth_chance_rows()[1]}),
         replace_rows(os.path.join(samples, "Resources", "Language", "NSimpleTermDatas.xml"), "Term", "Keys",
                      {key: term_row(key, text) for key, text in terms.items()},
                      owned=lambda k: str(k).startswith(TERM_PREFIXES) or k in client),

@@ -45,18 +45,10 @@ NTroopDic::CardPtr InSlot(int slot) {
 std::vector<NTroopDic::CardPtr> Spares() {
     std::vector<NTroopDic::CardPtr> spares;
     std::set<int> placedFamilies;
-    std::vector<NTroopDic::CardPtr> held;
-    for (int list = 0; list < static_cast<int>(NTroopDic::kListCount); ++list) {
-        const NTroopDic::CardList* heroes =
-            NCardTroopInven::TroopDic().GetTroopInfoList(static_cast<NTroopsNo>(list));
-        for (const NTroopDic::CardPtr& hero : heroes ? *heroes : NTroopDic::CardList{}) {
-            if (!hero) {
-                continue;
-            }
-            held.push_back(hero);
-            if (hero->GetDeckSlotPos(kBase, kTroop1) != 0 && hero->CardData()) {
-                placedFamilies.insert(hero->CardData()->m_CardGroup);
-            }
+    const std::vector<NTroopDic::CardPtr> held = HeroWalk::HeldHeroes();
+    for (const NTroopDic::CardPtr& hero : held) {
+        if (hero->GetDeckSlotPos(kBase, kTroop1) != 0 && hero->CardData()) {
+            placedFamilies.insert(hero->CardData()->m_CardGroup);
         }
     }
     for (const NTroopDic::CardPtr& hero : held) {
@@ -71,8 +63,25 @@ std::vector<NTroopDic::CardPtr> Spares() {
     return spares;
 }
 
-// The hero's card in the list, once it is shown within the screen (a tap reaches no card below its edge).
-const NUpdateCardInstInfo* HeroWalkCardOnScreen(const NHeroDeckInvenGui* list, const NCardInstance& hero) {
+}  // namespace
+
+std::vector<std::shared_ptr<NCardInstance>> HeroWalk::HeldHeroes() {
+    std::vector<NTroopDic::CardPtr> held;
+    std::set<std::uint64_t> seen;
+    for (int list = 0; list < static_cast<int>(NTroopDic::kListCount); ++list) {
+        const NTroopDic::CardList* heroes =
+            NCardTroopInven::TroopDic().GetTroopInfoList(static_cast<NTroopsNo>(list));
+        for (const NTroopDic::CardPtr& hero : heroes ? *heroes : NTroopDic::CardList{}) {
+            if (hero && seen.insert(hero->CardSeq()).second) {
+                held.push_back(hero);
+            }
+        }
+    }
+    return held;
+}
+
+const NUpdateCardInstInfo* HeroWalk::CardOnScreen(const NCardInstance& hero) {
+    const NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get();
     const NUpdateCardInstInfo* card = list ? list->FindCharCardGui(hero.CardSeq()) : nullptr;
     const eng::GuiWidget* widget = card ? card->Owner().GetComponent<eng::GuiWidget>() : nullptr;
     eng::Vector2 point;
@@ -85,8 +94,6 @@ const NUpdateCardInstInfo* HeroWalkCardOnScreen(const NHeroDeckInvenGui* list, c
                         point.y < static_cast<float>(eng::Screen::Height());
     return inside ? card : nullptr;
 }
-
-}  // namespace
 
 HeroWalk::HeroWalk(std::function<void(const std::string&)> report)
     : HeroWalk(std::move(report), {Placement{1, kTargetSlot}}) {}
@@ -164,16 +171,15 @@ void HeroWalk::OpenDetail() {
         return;
     }
     // A spare is the one of the lowest card number whose card the list shows on the screen.
-    const NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get();
     const NUpdateCardInstInfo* card = nullptr;
     for (const NTroopDic::CardPtr& spare : spares) {
-        if ((card = HeroWalkCardOnScreen(list, *spare))) {
+        if ((card = CardOnScreen(*spare))) {
             hero = spare;
             break;
         }
     }
     if (spares.empty()) {
-        card = HeroWalkCardOnScreen(list, *hero);
+        card = CardOnScreen(*hero);
     }
     if (!card) {
         return;

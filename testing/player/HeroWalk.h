@@ -5,12 +5,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace eng {
 class SceneObject;
 }  // namespace eng
+class NCardInstance;
+class NUpdateCardInstInfo;
 
 namespace testing_player {
 
@@ -49,6 +52,11 @@ public:
 
     // Troop 1 of the base troops by slot: "troop 1: 1 hero H (NAME), 2 ...".
     static std::string TroopLine();
+    // Every hero the account holds, each once.
+    static std::vector<std::shared_ptr<NCardInstance>> HeldHeroes();
+    // The hero's card in the live hero list, once it is shown within the screen (a tap reaches no card
+    // below its edge); none otherwise.
+    static const NUpdateCardInstInfo* CardOnScreen(const NCardInstance& hero);
 
 private:
     enum class Leg { Enter, Deck, Detail, Markers, Reply, Back, Done };

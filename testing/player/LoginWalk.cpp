@@ -1,19 +1,31 @@
 #include "testing/player/LoginWalk.h"
 
 #include "client/app/NSceneTitleRootGui.h"
+#include "client/battle/screen/NPanelGameOver.h"
+#include "client/battle/screen/NSceneGameRootGui.h"
+#include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/battle/screen/results/NGameRewardDirectGui.h"
+#include "client/battle/screen/results/NPanelRewardGui.h"
 #include "client/base/NConfigManager.h"
 #include "client/gui/NManagerBase.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/session/NSession.h"
+#include "client/social/NTutoTalkFrameGui.h"
+#include "client/tutorial/NTutoRewardDlg.h"
+#include "client/tutorial/NTutoStepGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiToggle.h"
 #include "testing/player/RequestWatch.h"
 #include "testing/player/ShippedLoader.h"
 
 #include <algorithm>
+#include <array>
 
 namespace testing_player {
 namespace {
@@ -21,6 +33,11 @@ namespace {
 constexpr std::int64_t kSettleFrames = 10;
 constexpr double kSettleSeconds = 0.5;
 constexpr int kMostTutorialSkips = 8;
+// Frames the result presentation's next stands before the walk taps it again (a next tapped the frame it
+// shows may be gone before the tap lands).
+constexpr int kNextSettle = 30;
+// Touches on one element of a start-up lesson before the walk skips the lesson.
+constexpr int kMostLessonTaps = 4;
 
 }  // namespace
 
@@ -186,17 +203,31 @@ void LoginWalk::OnFrame() {
         bool (*open)();
         bool* closed;
         const char* step;
-        const char* close;
+        std::vector<const char*> close;
     };
+    const eng::SceneObject* check = eng::World::Get().Find("NAttendanceDlgPrefab/Btn_Check");
+    const eng::GuiButton* checkButton = check ? check->GetComponent<eng::GuiButton>() : nullptr;
+    const bool claim =
+        m_Options.claimAttendance && CommandPlayer::IsUp(check) && checkButton && checkButton->IsEnabled();
     // The store review question, when the lobby asks it, stands over the boards and holds every touch until
     // it is answered: the walk answers it "Later", as a player in a hurry would.
     const Board boards[] = {
-        {&LoginWalk::ReviewQuestionOpen, &m_ReviewAnswered, "the store review question: later",
-         "tap NPanelMessageBoxReView/Btn_Later"},
-        {&LoginWalk::AttendanceBoardOpen, &m_BoardClosed, "the attendance board shown at login: closed",
-         "tap NAttendanceDlgPrefab/Btn_Close"},
-        {&LoginWalk::EventAttendanceBoardOpen, &m_EventBoardClosed,
-         "the event attendance board shown at login: closed", "tap NEventAttendanceDlgPrefab/Btn_Close"},
+        {&LoginWalk::ReviewQuestionOpen,
+         &m_ReviewAnswered,
+         "the store review question: later",
+         {"tap NPanelMessageBoxReView/Btn_Later"}},
+        claim ? Board{&LoginWalk::AttendanceBoardOpen,
+                      &m_BoardClosed,
+                      "the attendance board shown at login: today's reward taken, closed",
+                      {"tap NAttendanceDlgPrefab/Btn_Check", "wait 1s", "tap NAttendanceDlgPrefab/Btn_Close"}}
+              : Board{&LoginWalk::AttendanceBoardOpen,
+                      &m_BoardClosed,
+                      "the attendance board shown at login: closed",
+                      {"tap NAttendanceDlgPrefab/Btn_Close"}},
+        {&LoginWalk::EventAttendanceBoardOpen,
+         &m_EventBoardClosed,
+         "the event attendance board shown at login: closed",
+         {"tap NEventAttendanceDlgPrefab/Btn_Close"}},
     };
     // A tutorial over the lobby (an account that has cleared none, --fresh-tutorials) takes every touch
     // meant for the lobby: the walk skips it by its skip button and the question's skip, which clears the
@@ -221,7 +252,9 @@ void LoginWalk::OnFrame() {
             m_IdleFrames = 0;
             m_IdleSeconds = 0.0;
             Step(board.step);
-            Play({board.close, "wait 1s"});
+            std::vector<const char*> commands = board.close;
+            commands.push_back("wait 1s");
+            Play(commands);
         }
     }
     if (Done() || Stuck()) {
@@ -243,6 +276,10 @@ void LoginWalk::OnFrame() {
     }
     if (Stuck()) {
         return;
+    }
+    // A start-up battle whose clock runs is fighting, however quiet its transcript.
+    if (m_StartupBattle && !m_StartupLeft && m_Clock.Moved()) {
+        m_Quiet.Reset();
     }
     if (m_Player.Idle() && m_Quiet.Tick()) {
         m_StuckAt = "\"" + m_LastStep + "\": " + m_Quiet.Text();
@@ -336,7 +373,22 @@ void LoginWalk::WatchLogin() {
     }
     NUserInstance* user = NUserInstance::sm_Instance.Get();
     const std::string nickname = user ? user->BaseInfo().nick_name : std::string();
-    if (m_RegistSeen && to == NSceneStage::SceneStage_Lobby && nickname == m_Nickname) {
+    if (m_RegistSeen && !m_StartupBattle && nickname == m_Nickname &&
+        (to == NSceneStage::SceneStage_GameLoading || session->CurrentStage() == NSceneStage::SceneStage_Game)) {
+        m_StartupBattle = true;
+        Step("nickname " + nickname + " registered: the start-up battle opens");
+    }
+    const bool battling = session->CurrentStage() == NSceneStage::SceneStage_Game;
+    if (m_StartupBattle && !m_StartupLeft && battling) {
+        WalkStartupBattle();
+    }
+    // The battle's end leads to the lobby through its loading scene.
+    const auto lobbyward = [](NSceneStage stage) {
+        return stage == NSceneStage::SceneStage_LobbyLoading || stage == NSceneStage::SceneStage_Lobby;
+    };
+    const bool lobbyNext = to == NSceneStage::SceneStage_Lobby ||
+                           (m_StartupBattle && !battling && (lobbyward(to) || lobbyward(session->CurrentStage())));
+    if (m_RegistSeen && lobbyNext && nickname == m_Nickname) {
         m_Ending = Ending::Registered;
         Step("nickname " + nickname + " registered: the lobby opens");
         PlayEnd();
@@ -344,6 +396,81 @@ void LoginWalk::WatchLogin() {
         m_Ending = Ending::Returning;
         Step("returning player " + nickname + ": the lobby loading opens");
         PlayEnd();
+    }
+}
+
+void LoginWalk::WalkStartupBattle() {
+    if (!m_Player.Idle()) {
+        return;
+    }
+    if (const NTutorialManagerGui* overlay = NTutorialManagerGui::sm_Instance.Get()) {
+        const NTutoRewardDlg* reward = overlay->m_TutoRewardDlg.Get();
+        const eng::SceneObject* ok = reward ? reward->Owner().FindChild("Btn_Ok") : nullptr;
+        const NTutoStepGui* step = overlay->TutoStepGui();
+        const NTutoTalkFrameGui* talk = step ? step->m_TutoTalkFrameGui.Get() : nullptr;
+        const eng::SceneObject* next = talk ? talk->m_BtnObj.Get() : nullptr;
+        const std::array<int, 3> at = {overlay->TutoIndex(), overlay->m_TutoStepIndex,
+                                       step ? step->TutoElementIndex() : -1};
+        if (at != m_LessonAt) {
+            m_LessonAt = at;
+            m_LessonTaps = 0;
+        }
+        if (CommandPlayer::IsUp(ok)) {
+            Step("the lesson's reward: taken");
+            Play({CommandPlayer::TapLine(*ok).c_str(), "wait 1s"});
+        } else if (m_LessonTaps > 2 * kMostLessonTaps) {
+            m_StuckAt = "the start-up battle's lesson " + std::to_string(at[0]) + " stays at its element " +
+                        std::to_string(at[2]) + ", skipped or not";
+            Step(m_StuckAt);
+        } else if (m_LessonTaps == kMostLessonTaps && TutorialSkipOffered()) {
+            ++m_LessonTaps;
+            // A lesson whose hero the troop lacks (an account of a script's own) waits on at its element: the
+            // player skips it, as over the lobby.
+            Step("the start-up battle's lesson stays: skipped");
+            Play({"tap \"UI Root/UI Camera/NTutorialManagerGui/BtnTutoSkip\"", "wait 0.5s",
+                  "tap \"UI Root/UI Camera/NTutorialManagerGui/Frame/NPanelSkipTutorialDlg/Btn_Skip\"",
+                  "wait 1s"});
+        } else if (CommandPlayer::IsUp(next)) {
+            // Tapped the frame it is seen (an element may move on by itself after it), then a page's time.
+            ++m_LessonTaps;
+            Play({CommandPlayer::TapLine(*next).c_str(), "wait 1s"});
+        }
+        return;
+    }
+    // A lesson skipped in tactical mode leaves the battle held there: the player closes the tactics.
+    const NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get();
+    if (const eng::GuiToggle* tactics = screen ? screen->m_TgTactical.Get() : nullptr;
+        tactics && tactics->Value() && CommandPlayer::IsUp(&tactics->Owner())) {
+        Step("the tactics left open: closed");
+        Play({CommandPlayer::TapLine(tactics->Owner()).c_str(), "wait 1s"});
+        return;
+    }
+    const NPanelRewardGui* panel = NPanelRewardGui::sm_Instance.Get();
+    if (const eng::SceneObject* next = panel ? panel->Owner().FindChild("Btn_Next") : nullptr;
+        CommandPlayer::IsUp(next)) {
+        Step("the start-up battle's reward panel: next");
+        Play({CommandPlayer::TapLine(*next).c_str(), "wait 1s"});
+        return;
+    }
+    const NGameRewardDirectGui* direct = NGameRewardDirectGui::sm_Instance.Get();
+    const NPanelGameOver* over = NPanelGameOver::sm_Instance.Get();
+    // A lost battle's panel has the result buttons too.
+    const NGameResultButtonContainer* buttons = direct ? direct->m_ButtonContainer.Get()
+                                                : over   ? over->m_BtnContainer.Get()
+                                                         : nullptr;
+    if (!buttons) {
+        return;
+    }
+    if (CommandPlayer::IsUp(buttons->m_ButtonContainer.Get()) && CommandPlayer::IsUp(buttons->m_BtnLobby.Get())) {
+        Step("the start-up battle's result: to the lobby");
+        m_StartupLeft = true;
+        Play({CommandPlayer::TapLine(*buttons->m_BtnLobby.Get()).c_str()});
+    } else if (const eng::SceneObject* next = direct ? direct->m_NextSignalButtonObj.Get() : nullptr;
+               !CommandPlayer::IsUp(next)) {
+        m_NextSettle = 0;
+    } else if (++m_NextSettle > kNextSettle) {
+        m_NextSettle = 0;
+        Play({CommandPlayer::TapLine(*next).c_str()});
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "testing/player/BattleWatch.h"
 #include "testing/player/CommandPlayer.h"
 #include "testing/player/QuietTime.h"
 #include "testing/player/RunTranscript.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,6 +39,10 @@ public:
         // taken is passed over for the next free one ("Nova2", "Nova3", ...), so that many clients walk
         // against one stand-in.
         bool freeName = false;
+        // The daily attendance board shown at login takes today's reward before it is closed, as a player
+        // who plays on does, so that the lobby does not show it again until the day turns (the campaign's
+        // play); the plain walk closes it as it stands, leaving the claim to a script.
+        bool claimAttendance = false;
     };
 
     // Names tried before a walk that chooses its nickname gives up.
@@ -104,6 +110,10 @@ private:
     void PlayEnd();
     void WalkTitle();
     void WatchLogin();
+    // The start-up battle a new account fights after its nickname: its lessons are played through as a
+    // player does (each talk's next, the reward's OK), then the reward panel's next and the result's lobby
+    // button lead to the lobby.
+    void WalkStartupBattle();
     // A box over the nickname dialog after the nickname went out: the server refused it.
     void WatchRefusal();
     // A box with a text after the login was refused: the walk ends behind it, naming both (the box lies
@@ -133,9 +143,19 @@ private:
     bool m_GuestTapped = false;
     bool m_LoggedIn = false;
     bool m_RegistSeen = false;
+    // The nickname went through and the start-up battle's start followed it.
+    bool m_StartupBattle = false;
+    // Its result's lobby button was tapped.
+    bool m_StartupLeft = false;
+    // Frames the result presentation's next has stood up untapped.
+    int m_NextSettle = 0;
+    // The lesson's tutorial, step and element the walk last touched, and the touches on it since.
+    std::array<int, 3> m_LessonAt{};
+    int m_LessonTaps = 0;
     bool m_ItemListShown = false;
     int m_Lines = 0;
     QuietTime m_Quiet{kStepBound};
+    BattleClock m_Clock;
     // Frames and game seconds without a request going, since the ending's commands ran.
     std::int64_t m_IdleFrames = 0;
     double m_IdleSeconds = 0.0;

@@ -50,9 +50,9 @@ void MapWalk::OnFrame() {
         // A lobby entered again shows the entry popups it queued (an unclaimed attendance board) first.
         Play({"wait 1s"});
     } else if (m_Player.Idle() && m_Leg == Leg::Enter) {
-        if (LoginWalk::AttendanceBoardOpen()) {
-            Step("the attendance board over the lobby: closed");
-            Play({"tap NAttendanceDlgPrefab/Btn_Close", "wait 1s"});
+        if (const std::optional<Popup> popup = LobbyPopup()) {
+            Step(popup->step);
+            Play({popup->close, "wait 1s"});
             return;
         }
         Step("to the adventure map");
@@ -233,19 +233,50 @@ std::optional<MapWalk::Move> MapWalk::MoveTowards(const NStageData& stage) {
     return std::nullopt;
 }
 
+namespace {
+
+std::string TextOf(const eng::Ref<eng::GuiLabel>& label) {
+    const eng::GuiLabel* shown = label.Get();
+    return shown ? shown->Text() : std::string();
+}
+
+}  // namespace
+
+std::optional<MapWalk::Popup> MapWalk::LobbyPopup() {
+    static const std::pair<const char*, const char*> kPopups[] = {
+        {"NAttendanceDlgPrefab", "the attendance board"},
+        {"NEventAttendanceDlgPrefab", "the event attendance board"},
+        {"NPackageDlg", "the package offer"},
+        {"NLobbyNotifyManagerGui", "the notification board"},
+    };
+    const std::vector<DialogView> open = CommandPlayer::OpenDialogs();
+    for (const auto& [name, what] : kPopups) {
+        const eng::SceneObject* close = eng::World::Get().Find(std::string(name) + "/Btn_Close");
+        if (std::ranges::any_of(open, [name](const DialogView& view) { return view.name == name; }) &&
+            CommandPlayer::IsUp(close)) {
+            return Popup{std::string(what) + " over the lobby: closed",
+                         "tap " + std::string(name) + "/Btn_Close"};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string MapWalk::Estimate() {
+    const NStartAdventureGameDlg* dialog = NStartAdventureGameDlg::sm_Instance.Get();
+    if (!dialog) {
+        return {};
+    }
+    const std::string comparison = TextOf(dialog->m_lbDeckTotalPower_Adv);
+    return comparison.empty() ? TextOf(dialog->m_lbDeckTotalPower_Epic) : comparison;
+}
+
 std::string MapWalk::PowerLine() {
     NStartAdventureGameDlg* dialog = NStartAdventureGameDlg::sm_Instance.Get();
     if (!dialog) {
         return "start dialog: not open";
     }
-    auto text = [](const eng::Ref<eng::GuiLabel>& label) {
-        const eng::GuiLabel* shown = label.Get();
-        return shown ? shown->Text() : std::string();
-    };
-    std::string comparison = text(dialog->m_lbDeckTotalPower_Adv);
-    if (comparison.empty()) {
-        comparison = text(dialog->m_lbDeckTotalPower_Epic);
-    }
+    auto text = TextOf;
+    const std::string comparison = Estimate();
     NStageInstance* stage = NStageInstance::sm_Instance.Get();
     std::shared_ptr<const NStageData> tried = stage ? stage->TryGameData().TryStageData() : nullptr;
     // The enemy's estimate is a number of the dialog's, not a label: it is written as the troop's power shows.

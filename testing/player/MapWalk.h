@@ -45,6 +45,17 @@ public:
 
     // The start dialog's power line: "start dialog: stage S, troop T power P against the enemy's E (TEXT)".
     static std::string PowerLine();
+    // The start dialog's estimate of the battle ("Very easy" ... "Very hard"); empty without the dialog.
+    static std::string Estimate();
+    // The first entry popup the lobby shows on being entered again (the attendance boards, a package offer,
+    // the notification board) that stands over the lobby with its close button up, as the step that tells
+    // its closing ("the attendance board over the lobby: closed") and the tap that closes it; none when the
+    // lobby is clear.
+    struct Popup {
+        std::string step;
+        std::string close;
+    };
+    static std::optional<Popup> LobbyPopup();
 
     // A campaign stage: an adventure row of a chapter in a campaign world.
     static bool IsCampaignStage(const NStageData& row);

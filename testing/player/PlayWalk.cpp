@@ -1,5 +1,6 @@
 #include "testing/player/PlayWalk.h"
 
+#include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
@@ -44,10 +45,12 @@ PlayWalk::PlayWalk(Goal goal, std::string nickname, bool freeName, const BattleW
               [freeName] {
                   LoginWalk::Options options;
                   options.freeName = freeName;
+                  options.claimAttendance = true;
                   return options;
               }()),
       m_Heroes(m_Report, Fill()),
       m_Map(m_Report),
+      m_Growth(m_Report),
       m_Player(m_Report) {
     m_Player.SetNumbered(false);
     // Waiting out the step bound behind the failure's box would only hide which request failed.
@@ -160,6 +163,8 @@ void PlayWalk::OnFrame() {
                     return;
                 }
                 m_Leg = Leg::Heroes;
+                // The login's own battle (a new account's start-up battle) is none of the play's.
+                m_BattlesSeen = m_Watch.Lines().size();
             }
             return;
         case Leg::Heroes:
@@ -173,6 +178,13 @@ void PlayWalk::OnFrame() {
             if (m_Map.Done()) {
                 m_Leg = Leg::Dialog;
                 m_Settle = 0;
+            }
+            return;
+        case Leg::Growth:
+            m_Growth.OnFrame();
+            if (m_Growth.Done()) {
+                m_Map.Restart();
+                m_Leg = Leg::Map;
             }
             return;
         default:
@@ -265,7 +277,11 @@ void PlayWalk::OnFrame() {
                     m_Leg = Leg::Map;
                 } else if (!NSceneLobbyRootGui::sm_Instance.Get()) {
                     m_Settle = 0;
-                } else if (++m_Settle > kSettle) {
+                } else if (++m_Settle > kSettle && m_GrowthDue) {
+                    m_GrowthDue = false;
+                    m_Growth.Start();
+                    m_Leg = Leg::Growth;
+                } else if (m_Settle > kSettle) {
                     m_Map.Restart();
                     m_Leg = Leg::Map;
                 }
@@ -345,6 +361,7 @@ void PlayWalk::StartFromDialog() {
         return;
     }
     m_Stage = row->m_StageIndex;
+    ++m_Estimates[MapWalk::Estimate()];
     m_StartAnswered = false;
     m_Chapter = row->m_Chapter;
     m_Difficulty = row->m_LevelOfDifficulty;
@@ -407,7 +424,15 @@ void PlayWalk::LeaveByResultButtons(const NGameResultButtonContainer& buttons) {
         MapWalk::NextStage(user ? user->GetStageDepth(NStageDepth::Adventure) : 0);
     const bool sameMap =
         coming && coming->m_Chapter == m_Chapter && coming->m_LevelOfDifficulty == m_Difficulty;
-    if (CommandPlayer::IsUp(next) && !rewardWaits && sameMap) {
+    if (CommandPlayer::IsUp(lobby) && (!rewardWaits || sameMap) && !m_ClearPending && GrowthWalk::Next()) {
+        // A hero of the troop at its cap with its materials held grows before the next stage (a star reward
+        // that waits is taken from the next stage's map, the played chapter's).
+        Step("a hero of the troop can grow: tap the lobby button");
+        Play(CommandPlayer::TapLine(*lobby));
+        m_Settle = 0;
+        m_GrowthDue = true;
+        m_Leg = Leg::Lobby;
+    } else if (CommandPlayer::IsUp(next) && !rewardWaits && sameMap) {
         Step("tap the next stage button");
         Play(CommandPlayer::TapLine(*next));
         m_Settle = 0;
@@ -524,6 +549,8 @@ bool PlayWalk::CloseNoticeBox() {
         for (const char* button : {"Btn_Ok", "Btn_OK", "Btn_Close"}) {
             const eng::SceneObject* ok = eng::World::Get().Find(open.name + "/" + button);
             if (CommandPlayer::IsUp(ok)) {
+                m_LostExperienceBoxes +=
+                    open.content == NUtil::Localize("Message_HeroMaxLevelBonusExcess") ? 1 : 0;
                 Step("a notice over the result: " + open.Describe() + ": OK");
                 Play(CommandPlayer::TapLine(*ok));
                 Play("wait 0.5s");
@@ -537,6 +564,13 @@ bool PlayWalk::CloseNoticeBox() {
 void PlayWalk::Clear() {
     m_ClearPending = false;
     m_Leg = Leg::Cleared;
+    Step("lost-experience boxes " + std::to_string(m_LostExperienceBoxes) + ", heroes promoted " +
+         std::to_string(m_Growth.Promoted()));
+    std::string estimates = "estimates:";
+    for (const auto& [estimate, starts] : m_Estimates) {
+        estimates += (estimates.back() == ':' ? " " : ", ") + estimate + " " + std::to_string(starts);
+    }
+    Step(estimates);
     Step(m_ClearedLine);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "testing/player/BattleWatch.h"
 #include "testing/player/CommandPlayer.h"
+#include "testing/player/GrowthWalk.h"
 #include "testing/player/HeroWalk.h"
 #include "testing/player/LoginWalk.h"
 #include "testing/player/MapWalk.h"
@@ -13,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -89,6 +91,7 @@ private:
         ToMap,
         Rewards,
         Lobby,
+        Growth,
         Cleared
     };
 
@@ -102,6 +105,8 @@ private:
                 return ask(m_Heroes);
             case Leg::Map:
                 return ask(m_Map);
+            case Leg::Growth:
+                return ask(m_Growth);
             default:
                 return own();
         }
@@ -128,7 +133,14 @@ private:
     LoginWalk m_Login;
     HeroWalk m_Heroes;
     MapWalk m_Map;
+    GrowthWalk m_Growth;
     CommandPlayer m_Player;
+    // The troop can grow: the lobby the result's button leads to goes on to the hero screens.
+    bool m_GrowthDue = false;
+    // What the play has met, told before its end: the lost-experience boxes, and each estimate the start
+    // dialogs gave with the number of starts that saw it.
+    int m_LostExperienceBoxes = 0;
+    std::map<std::string, int> m_Estimates;
     Leg m_Leg = Leg::Login;
     int m_Lines = 0;
     int m_Settle = 0;

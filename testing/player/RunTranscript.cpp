@@ -108,12 +108,17 @@ void RunTranscript::ReportTutorials() {
         m_Tutorials.clear();
         m_TutorialList.clear();
         m_TutorialsSeen = false;
+        m_ListedSeen = false;
         m_LastClearSaved.reset();
         return;
     }
     // The list stands still for most frames: compared whole with the last one seen, it tells nothing new.
     const std::vector<NetTutorialInfo>& list = *user->m_Tutolist;
-    const bool unchanged = m_TutorialsSeen && list.size() == m_TutorialList.size() &&
+    // The server's list is taken as it stands where it tells of tutorials not seen yet; the records a battle's
+    // lessons made before it (the start-up battle's) are told as they come.
+    const bool baseline = user->m_TutolistListed && !m_ListedSeen;
+    m_ListedSeen = user->m_TutolistListed;
+    const bool unchanged = !baseline && m_TutorialsSeen && list.size() == m_TutorialList.size() &&
                            std::equal(list.begin(), list.end(), m_TutorialList.begin(),
                                       [](const NetTutorialInfo& now, const NetTutorialInfo& seen) {
                                           return now.TutorialIndex == seen.TutorialIndex &&
@@ -124,7 +129,7 @@ void RunTranscript::ReportTutorials() {
     for (std::size_t i = 0; !unchanged && i < list.size(); ++i) {
         const NetTutorialInfo& info = list[i];
         const auto state = static_cast<std::int32_t>(info.TutorialState);
-        const auto known = m_Tutorials.try_emplace(info.TutorialIndex, m_TutorialsSeen ? 0 : state).first;
+        const auto known = m_Tutorials.try_emplace(info.TutorialIndex, baseline ? state : 0).first;
         const std::int32_t before = known->second;
         known->second = state;
         if ((state & kStart) && !(before & kStart)) {

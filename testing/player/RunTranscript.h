@@ -65,6 +65,8 @@ private:
     // The account's list as the last frame that looked at it found it.
     std::vector<NetTutorialInfo> m_TutorialList;
     bool m_TutorialsSeen = false;
+    // The server's list reply has been seen since the list came.
+    bool m_ListedSeen = false;
     // The saved last cleared tutorial, as the list first showed it.
     std::optional<int> m_LastClearSaved;
 };

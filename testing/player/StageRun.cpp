@@ -151,8 +151,9 @@ StageRun::StageRun(int stageIndex, std::function<void(const std::string&)> repor
     m_Player.SetNumbered(false);
     if (m_Seed) {
         // The battle scene's objects are built and awake, its first state not yet entered.
+        // Only the run's own battle: a walk's start-up battle before it is none of the run's.
         m_SceneListener = eng::SceneManager::AddSceneLoadedListener([this](eng::Scene&) {
-            if (NGameManager::sm_GameManager) {
+            if (m_Started && NGameManager::sm_GameManager) {
                 eng::Random::InitState(*m_Seed);
                 Step("battle seed " + std::to_string(*m_Seed));
             }

@@ -1,9 +1,11 @@
 #include "client/battle/NCardManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
+#include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/realtime/NRealTurnGameManager.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
+#include "client/battle/screen/NVitalGauge.h"
 #include "client/battle/units/NBattleBehaviourAi.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NBuffType.h"
@@ -42,10 +44,16 @@ PlayerList AllUnits() {
     return units;
 }
 
+// Every enemy takes the element, and its gauge shows it.
 void SetEnemyAttribute(NAttribute attribute) {
     if (const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get()) {
         for (const eng::Ref<NPlayer>& unit : enemy->GetPlayerList(nullptr)) {
             unit->SetAttribute(attribute);
+        }
+        for (const NCardManager::RecordPtr& record : enemy->m_PlayerList) {
+            if (NVitalGauge* gauge = record ? record->m_VitalGauge.Get() : nullptr) {
+                gauge->UpdateElement();
+            }
         }
     }
 }

@@ -85,12 +85,17 @@ void NVitalGauge::SetAttachPlayer(NPlayer* nPlayer) {
         }
         pic->SetSpriteName(row->GetCardSpriteName(false));
     }
-    if (eng::GuiSprite* element = m_Element.Get()) {
-        element->SetSpriteName("elemental_" + eng::EnumToString(nPlayer->Attribute()));
-        element->Owner().SetLocalScale(eng::Vector3{0.7f, 0.7f, 0.7f});
-    }
+    UpdateElement();
     ShowLabel(m_TxTotalDmg, false);
     ShowLabel(m_TxTotalRecover, false);
+}
+
+void NVitalGauge::UpdateElement() {
+    const NPlayer* unit = m_AttachPlayer.Get();
+    if (eng::GuiSprite* element = m_Element.Get(); element && unit) {
+        element->SetSpriteName("elemental_" + eng::EnumToString(unit->Attribute()));
+        element->Owner().SetLocalScale(eng::Vector3{0.7f, 0.7f, 0.7f});
+    }
 }
 
 void NVitalGauge::UpdateLevel(int levelBonus) {
@@ -420,6 +425,10 @@ void NVitalGauge::RegisterTemplates() {
         gauge->m_Frame = eng::Ref<eng::SceneObject>(frame);
         gauge->m_FrameTween = eng::Ref<eng::GuiTweener>(fade);
         gauge->m_SpHp = eng::Ref<eng::GuiSprite>(bar);
+        // The element an enemy fights in: a mode may give the whole side the element of its day or tower.
+        auto* element = eng::SceneObject::Create("spElement", frame)->AddComponent<eng::GuiSprite>();
+        element->SetAtlasName("Ingame");
+        gauge->m_Element = eng::Ref<eng::GuiSprite>(element);
         auto* grid = eng::SceneObject::Create("BuffGrid", frame)->AddComponent<eng::GuiGrid>();
         gauge->m_BuffGrid = eng::Ref<eng::GuiGrid>(grid);
         gauge->m_Buffprefab = NObjectTemplate::Find(NBuffIcon::kTemplatePath);

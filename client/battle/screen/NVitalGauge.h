@@ -47,6 +47,8 @@ public:
     virtual void ShowVitalGauge(bool show);
     // What the last ShowVitalGauge asked for (the gauge starts shown).
     bool IsShowVitalGauge() const { return m_ShowVitalGauge; }
+    // Redraws the element of the bound unit (its own, or the one its mode gave it since).
+    void UpdateElement();
     // Redraws the level: the bound unit's hero level plus the bonus, and the buffs' added levels on top
     // when no bonus is given; a hero below level 1 shows 1 (0 when no hero is bound).
     void UpdateLevel(int levelBonus);

@@ -35,6 +35,7 @@ constexpr const char* kDifficultyOps[] = {"OnClick_SelectEasy", "OnClick_SelectN
                                           "OnClick_SelectHell"};
 constexpr const char* kTroopOps[] = {"OnChange_Troop1", "OnChange_Troop2", "OnChange_Troop3",
                                      "OnChange_Troop4"};
+constexpr const char* kTroopCaptions[] = {"Label_Troop_1", "Label_Troop_2", "Label_Troop_3", "Label_Troop_4"};
 
 eng::SceneObject* Mark(eng::SceneObject& parent, const char* name) {
     eng::SceneObject* mark = eng::SceneObject::Create(name, &parent);
@@ -43,11 +44,34 @@ eng::SceneObject* Mark(eng::SceneObject& parent, const char* name) {
     return mark;
 }
 
+// A hero card that shows what it is given: the portrait and the name.
+NUpdateCardInstInfo* CardWidgets(eng::SceneObject& object) {
+    auto* card = object.AddComponent<NUpdateCardInstInfo>();
+    card->SpIcon = eng::Ref<eng::GuiSprite>(
+        eng::SceneObject::Create("SpIcon", &object)->AddComponent<eng::GuiSprite>());
+    card->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(object, "TxName", -55.0f));
+    return card;
+}
+
+// An item slot that shows what it is given: the icon, the name and the count.
+NUpdateItemInfo* ItemWidgets(eng::SceneObject& object) {
+    auto* item = object.AddComponent<NUpdateItemInfo>();
+    item->SpIcon = eng::Ref<eng::GuiSprite>(
+        eng::SceneObject::Create("SpIcon", &object)->AddComponent<eng::GuiSprite>());
+    item->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(object, "TxName", -55.0f));
+    item->TxCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(object, "TxCount", -25.0f));
+    return item;
+}
+
 NUpdateCardInstInfo* Card(eng::SceneObject& parent, const std::string& name, float x, float y) {
     eng::SceneObject* card = eng::SceneObject::Create(name, &parent);
     card->SetLocalPosition({x, y, 0.0f});
-    return card->AddComponent<NUpdateCardInstInfo>();
+    return CardWidgets(*card);
 }
+
+// The difficulty toggles' captions, Easy first (the start dialog names Epic "Hard" as well).
+constexpr const char* kDifficultyCaptions[] = {"Label_Difficulty_Easy_Color", "Label_Difficulty_Normal_Color",
+                                               "Label_Difficulty_Hard_Color", "Label_Difficulty_Hell_Color"};
 
 void RegisterRoot() {
     NObjectTemplate::Register(NDailyDungeonManager::kMainGuiPath, "UI", [](eng::SceneObject& root) {
@@ -69,7 +93,8 @@ void RegisterRoot() {
         for (int difficulty = 0; difficulty < 4; ++difficulty) {
             eng::GuiToggle* toggle =
                 NMessageBoxSlots::AddToggle(root, std::string("Tg") + (kDifficultyOps[difficulty] + 14),
-                                            -300.0f + 200.0f * difficulty, -20.0f, kDifficultyGroup);
+                                            -300.0f + 200.0f * difficulty, -20.0f, kDifficultyGroup,
+                                            kDifficultyCaptions[difficulty]);
             const eng::Ref<NSceneDailyDungeonRootGui> self(screen);
             const char* op = kDifficultyOps[difficulty];
             toggle->onChange.emplace_back([self, toggle = eng::Ref<eng::GuiToggle>(toggle), op] {
@@ -87,7 +112,7 @@ void RegisterRoot() {
         reward->SetLocalPosition({420.0f, -220.0f, 0.0f});
         screen->m_RewardCard = eng::Ref<NUpdateCardInstInfo>(Card(*reward, "RewardCard", -80.0f, 0.0f));
         screen->m_RewardItem = eng::Ref<NUpdateItemInfo>(
-            eng::SceneObject::Create("RewardItem", reward)->AddComponent<NUpdateItemInfo>());
+            ItemWidgets(*eng::SceneObject::Create("RewardItem", reward)));
         // The chapter-change cover: a full-screen layer whose fade ends each cover and uncover, one place a
         // weekday (Monday first).
         eng::SceneObject* cover = eng::SceneObject::Create("ChapterChange", &root);
@@ -125,8 +150,8 @@ void RegisterStartDialog() {
             eng::SceneObject::Create("StageReward", &root)->AddComponent<NStageRewadFrame>());
         for (int troop = 0; troop < 4; ++troop) {
             eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(
-                root, "TgDeck" + std::to_string(troop + 1), -225.0f + 150.0f * troop, -40.0f, kTroopGroup);
-            NMessageBoxSlots::AddTroopCaption(toggle->Owner(), troop + 1);
+                root, "TgDeck" + std::to_string(troop + 1), -225.0f + 150.0f * troop, -40.0f, kTroopGroup,
+                kTroopCaptions[troop]);
             const eng::Ref<NStartDailyGameDlg> self(dialog);
             const char* op = kTroopOps[troop];
             toggle->onChange.emplace_back([self, toggle = eng::Ref<eng::GuiToggle>(toggle), op] {
@@ -166,11 +191,11 @@ constexpr const char* kFirstClearSignPath = "bundle/gui/daily/DailyFirstClearSig
 void RegisterRewardSlots() {
     NObjectTemplate::Register(kRewardItemPath, "UI", [](eng::SceneObject& root) {
         root.AddComponent<eng::GuiSprite>()->SetDimensions(90, 90);
-        root.AddComponent<NUpdateItemInfo>();
+        ItemWidgets(root);
     });
     NObjectTemplate::Register(kRewardCardPath, "UI", [](eng::SceneObject& root) {
         root.AddComponent<eng::GuiSprite>()->SetDimensions(90, 90);
-        root.AddComponent<NUpdateCardInstInfo>();
+        CardWidgets(root);
     });
     NObjectTemplate::Register(kRewardHideCardPath, "UI", [](eng::SceneObject& root) {
         root.AddComponent<eng::GuiSprite>()->SetSpriteName("card_hidden");

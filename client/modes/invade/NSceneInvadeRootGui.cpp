@@ -195,6 +195,18 @@ void NSceneInvadeRootGui::UpdateInvadeTroopIn(bool /*forMove*/) {
 void NSceneInvadeRootGui::SetDeckInfoGui(NTroopsNo troopNo, std::uint8_t slot) {
     m_DeckInfo.Fill(TroopType::Troop_Invade, troopNo);
     m_DeckSlot = slot;
+    // The placed hero's troop is drawn again from the player's troops; other numbers are no troop's.
+    const int number = static_cast<int>(troopNo);
+    if (number < 1 || number > static_cast<int>(m_InvadeTroopGuiList.size())) {
+        return;
+    }
+    const auto index = static_cast<std::size_t>(number - 1);
+    if (index < m_TroopList.size()) {
+        m_TroopList[index].Fill(TroopType::Troop_Invade, troopNo);
+    }
+    if (NInvadeTroopGui* troop = m_InvadeTroopGuiList[index].Get()) {
+        troop->UpdateInvadeTroopGui(NCardTroopInven::TroopDic(), number, false);
+    }
 }
 
 void NSceneInvadeRootGui::UpdateHeroDeckInvenGui(const std::shared_ptr<NCardInstance>& cardInst) {

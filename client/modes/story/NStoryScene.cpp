@@ -1,7 +1,11 @@
-// The story scene as the sample bundle lists it: the manager, the root screen with its chapter toggles and
-// cover transition, one chapter map of three slots, the slot selector and the two dialogs.
+// The story scene as the sample bundle lists it: the manager, the root screen with its chapter toggles (one
+// for each chapter the story world's row lists) and cover transition, one chapter map of three slots, the
+// slot selector and the two dialogs.
 #include "client/app/NMainCamera.h"
 #include "client/base/NClientPaths.h"
+#include "client/data/NAdvStageDepth.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NWorldData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/modes/adventure/NStageRewadFrame.h"
 #include "client/modes/adventure/NWorldChapterChangePresentGui.h"
@@ -25,6 +29,7 @@
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiTweenAlpha.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -34,11 +39,21 @@ constexpr const char* kChapterMapPath = "bundle/gui/story/NStoryWorldMap_01.pref
 constexpr const char* kSelectorPath = "bundle/gui/story/NStorySlotSelectGui.prefab";
 constexpr const char* kDifficultyPath = "bundle/gui/story/NStoryDifficulty.prefab";
 constexpr const char* kHeroEntryPath = "bundle/gui/story/NStoryInfoHeroGui.prefab";
-constexpr int kChapters = 5;
+// The most chapter toggles the screen's top row holds.
+constexpr int kMostChapters = 5;
 constexpr int kSlots = 3;
 constexpr int kDifficulties = 3;
 constexpr int kChapterGroup = 41;
 constexpr int kDifficultyGroup = 42;
+
+// The chapters the story world's row lists (at least one: the screen always opens chapter 1), so that the
+// row of toggles offers no chapter the tables do not hold.
+int StoryChapters() {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    const auto world = data ? data->FindWorldDataMap(static_cast<int>(NAdvStageDepth::WorldStory1)) : nullptr;
+    const int listed = world ? static_cast<int>(world->m_ChapterList.size()) : 0;
+    return std::clamp(listed, 1, kMostChapters);
+}
 
 void RegisterScreens() {
     NObjectTemplate::Register(kStoryRootPath, "UI", [](eng::SceneObject& root) {
@@ -55,7 +70,7 @@ void RegisterScreens() {
         screen->m_ChapterPathList = {kChapterMapPath};
         screen->m_SlotSelectGuiPrefab = NObjectTemplate::Find(kSelectorPath);
         screen->m_StoryDifficultyPrefab = NObjectTemplate::Find(kDifficultyPath);
-        for (int chapter = 1; chapter <= kChapters; ++chapter) {
+        for (int chapter = 1, chapters = StoryChapters(); chapter <= chapters; ++chapter) {
             eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "TgChapter" + std::to_string(chapter),
                                                                  -480.0f + 130.0f * chapter, 300.0f,
                                                                  kChapterGroup);

@@ -243,7 +243,11 @@ void RegisterInterval() {
         panel->m_TxSpendTime = Label(root, "TxSpendTime", 0.0f, 180.0f);
         panel->m_TxSurvivalScore = Label(root, "TxSurvivalScore", 0.0f, 140.0f);
         panel->m_TxContinueCount = Label(root, "TxContinueCount", 200.0f, -200.0f);
-        panel->m_StageRewadFrame = eng::Ref<NStageRewadFrame>(NStageRewadFrame::AddTo(root, 0.0f));
+        NStageRewadFrame* rewards = NStageRewadFrame::AddTo(root, 0.0f);
+        // A floor's row names what its clear and its first clear bring: the frame lists both (a clear's and
+        // a drop's lines alone left the floors' row without an entry, and so without its lines).
+        rewards->m_RewardWayTags = {NRewardWay::Clear, NRewardWay::Drop, NRewardWay::First};
+        panel->m_StageRewadFrame = eng::Ref<NStageRewadFrame>(rewards);
         NMessageBoxSlots::AddButton(root, "Btn_Continue", 200.0f, -240.0f, panel, "OnClick_Continue", "Label",
                                     "Label_Common_Continue");
         NMessageBoxSlots::AddButton(root, "Btn_Stop", -200.0f, -240.0f, panel, "OnClick_Stop", "Label",

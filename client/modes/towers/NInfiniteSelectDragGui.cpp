@@ -9,6 +9,7 @@
 #include "engine/gui/GuiTouch.h"
 
 #include <algorithm>
+#include <cstdio>
 
 void NInfiniteSelectDragGui::OnDrag(const eng::Vector2& delta) {
     // A drag is never a tap on what lies under it.
@@ -34,4 +35,15 @@ void NInfiniteSelectDragGui::OnDrag(const eng::Vector2& delta) {
     target.y = std::clamp(target.y - moved.y * m_HeightRate, limits.x, limits.y);
     camera->SetCamPos(eye);
     camera->SetCamTarPos(target);
+}
+
+void NInfiniteSelectDragGui::DumpFields(std::string& out) const {
+    const NInfiniteSelectManager* manager = NInfiniteSelectManager::sm_Instance.Get();
+    const NMainCamera* camera = manager ? manager->m_MainCamera.Get() : nullptr;
+    if (!camera) {
+        return;
+    }
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, " eye=%.1f look=%.1f", camera->CamPos().y, camera->CamTarPos().y);
+    out += buffer;
 }

@@ -12,6 +12,7 @@
 #include "client/modes/towers/NInfiniteRewardBlock.h"
 #include "client/modes/towers/NInfiniteSelectManager.h"
 #include "client/modes/towers/NInfiniteTowerSpin.h"
+#include "client/modes/towers/NInfiniteSelectDragGui.h"
 #include "client/modes/towers/NSceneInfiniteSelectRootGui.h"
 #include "client/modes/towers/NStartInfiGameDlg.h"
 #include "client/modes/towers/NTowerEnterGui.h"
@@ -24,6 +25,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/gui/GuiWidget.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Renderer.h"
 
@@ -93,9 +95,9 @@ void RegisterInfoPanel(const char* path, const char* title) {
         }
         panel->m_objIcon = NObjectTemplate::Find(kHeroIconPath);
         panel->m_EnterButton = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
-            root, "Btn_Enter", 100.0f, -240.0f, panel, "OnClick_EnterTower", "Label"));
+            root, "Btn_Enter", 100.0f, -240.0f, panel, "OnClick_EnterTower", "Label", "Label_Start"));
         NMessageBoxSlots::AddButton(root, "Btn_TowerDeck", -100.0f, -240.0f, panel, "OnClick_ChangeTowerDeck",
-                                    "Label");
+                                    "Label", "Label_DeckEdit");
         panel->m_GameReadyDlg = NObjectTemplate::Find(NStartInfiGameDlg::kPath);
     });
 }
@@ -148,6 +150,15 @@ void RegisterRewardDialog() {
 void RegisterRoot() {
     NObjectTemplate::Register(NInfiniteSelectManager::kMainGuiPath, "UI", [](eng::SceneObject& root) {
         auto* screen = root.AddComponent<NSceneInfiniteSelectRootGui>();
+        // The drag area lies over the scene beside the towers, from the screen's top to its bottom, beneath
+        // every widget of the screen, which take their touches first (the floor gates stand on the towers).
+        eng::SceneObject* dragArea = eng::SceneObject::Create("DragArea", &root);
+        dragArea->SetLocalPosition({-420.0f, 0.0f, 0.0f});
+        auto* area = dragArea->AddComponent<eng::GuiWidget>();
+        area->SetDimensions(400, 720);
+        area->SetDepth(-10);
+        area->SetCollider(true);
+        dragArea->AddComponent<NInfiniteSelectDragGui>();
         screen->m_TowerEnterPrefab = NObjectTemplate::Find(kGatePath);
         screen->m_AngelTowerInfoPrefab = NObjectTemplate::Find(NAngelTowerInfoDlg::kAngelPath);
         screen->m_DragonTowerInfoPrefab = NObjectTemplate::Find(NAngelTowerInfoDlg::kDragonPath);
@@ -159,7 +170,8 @@ void RegisterRoot() {
         screen->m_AttributeFlag = eng::Ref<eng::GuiSprite>(Sprite(root, "AttributeFlag"));
         screen->m_SelectAttribute = eng::Ref<eng::GuiSprite>(Sprite(root, "SelectAttribute"));
         screen->m_UnSelectAttribute = eng::Ref<eng::GuiSprite>(Sprite(root, "UnSelectAttribute"));
-        eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "TgSwitchTower", -500.0f, -280.0f, 0);
+        eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "TgSwitchTower", -500.0f, -280.0f, 0,
+                                                           "Label_Infi_DragonTower");
         const eng::Ref<NSceneInfiniteSelectRootGui> self(screen);
         toggle->onChange.emplace_back([self] {
             if (NSceneInfiniteSelectRootGui* live = self.Get()) {

@@ -4,6 +4,7 @@
 #include "client/data/NDataManager.h"
 #include "client/wire/NGameMode.h"
 #include "client/data/NStageData.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/net/login/NRegistLoadingManager.h"
 #include "client/net/login/NSceneRegistRootGui.h"
@@ -14,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene3d/Renderer.h"
+#include "engine/text/EnumTable.h"
 
 void NRegistManager::Awake() {
     NManagerBase::Awake();
@@ -49,16 +51,40 @@ void NRegistManager::EnterLobby() {
     if (data && m_StartupQuestIndex >= 1 && data->FindQuestDataMap(m_StartupQuestIndex)) {
         // The quest battle's start request comes with the game-mode requests; until then the lobby.
         eng::Log::Info("NRegistManager start-up quest {} waits for the mode requests", m_StartupQuestIndex);
-    } else if (data && m_StartupStageIndex > 0) {
-        if (std::shared_ptr<const NStageData> stage = data->FindStageData(m_StartupStageIndex)) {
-            if (NStageInstance* instance = NStageInstance::sm_Instance.Get()) {
-                instance->TryGameData().SetTryStageData(stage);
-            }
-            eng::Log::Info("NRegistManager start-up stage {} waits for the mode requests",
-                           m_StartupStageIndex);
-        }
+    } else if (StartStartupStage(data)) {
+        return;
     }
     ChangeSceneNotify(NSceneStage::SceneStage_Lobby);
+}
+
+bool NRegistManager::StartStartupStage(NDataManager* data) {
+    std::shared_ptr<const NStageData> stage =
+        data && m_StartupStageIndex > 0 ? data->FindStageData(m_StartupStageIndex) : nullptr;
+    NStageInstance* instance = NStageInstance::sm_Instance.Get();
+    if (!stage || !instance) {
+        return false;
+    }
+    // An account without a hero in its troop could only be told to make one, in a scene with no troop
+    // screen: it goes on to the lobby.
+    if (NCardTroopInven::TroopDic().GetDeckCardList(TroopType::Troop_Base, NTroopsNo::TroopsNo_1).empty()) {
+        eng::Log::Warning("NRegistManager start-up stage {}: the troop holds no hero; the lobby follows",
+                          m_StartupStageIndex);
+        return false;
+    }
+    instance->TryGameData().SetTryStageData(stage);
+    // The start's answer loads the battle; the lobby pushed above is where its end leads.
+    if (stage->m_GameMode == NGameMode::Event) {
+        instance->SendStartEventGame();
+        return true;
+    }
+    if (stage->m_GameMode == NGameMode::Adventure) {
+        instance->SendStartAdventureGame();
+        return true;
+    }
+    // No start serves another mode: the player goes on to the lobby rather than stay in the scene.
+    eng::Log::Warning("NRegistManager start-up stage {} is of mode {}: no battle starts for it",
+                      m_StartupStageIndex, eng::EnumToString(stage->m_GameMode));
+    return false;
 }
 
 void NRegistManager::OpenUserRegistDlg() {
@@ -91,6 +117,7 @@ void NRegistManager::RegisterScenes() {
         manager->m_SessionPath = NClientPaths::kSessionPath;
         manager->m_UserRegistDlgPreFab = NObjectTemplate::Find(NUserRegistDlg::kPrefabPath);
         manager->m_StartupCutSceneId = kPrologCutSceneId;
+        manager->m_StartupStageIndex = kStartupStageIndex;
         if (auto root = NObjectTemplate::Find(NSceneRegistRootGui::kPrefabPath)) {
             root->Instantiate();
         }

@@ -5,6 +5,8 @@
 #include "engine/core/Task.h"
 
 #include <functional>
+
+class NDataManager;
 #include <optional>
 
 // The registration scene's manager: a new account passes the prolog question and the nickname dialog,
@@ -16,6 +18,8 @@ public:
     static constexpr const char* kLoadingScenePath = "Resources/Scenes/sceneRegistLoading";
     // The prolog's row of the cut-scene table, a setting of both registration scenes.
     static constexpr int kPrologCutSceneId = 3;
+    // The start-up battle a new account fights after its nickname, its first lessons' stage: an event stage.
+    static constexpr int kStartupStageIndex = 90001;
 
     static inline eng::Ref<NRegistManager> sm_Instance;
     // Plays the prolog cut scene of that id through the scene's cut-scene director; true when it plays.
@@ -37,6 +41,9 @@ public:
     void EnterLobby();
     // The nickname dialog, after the prolog or its skip.
     void OpenUserRegistDlg();
+    // Starts the start-up stage's battle when the scene names a stage of the tables whose mode a start serves;
+    // false when none starts.
+    bool StartStartupStage(NDataManager* data);
     eng::Task GotoTitleCo(float waitTime);
 
     // The registration-loading and registration scenes.

@@ -74,7 +74,7 @@ std::vector<BattleLine> BattleLines(const std::string& out) {
     std::istringstream in(out);
     for (std::string line; std::getline(in, line);) {
         std::smatch match;
-        if (std::regex_match(line, match, battle)) {
+        if (std::regex_match(line, match, battle) && !nclient_test::IsStartupBattleLine(match[1].str())) {
             lines.push_back({match[1].str(), std::stoll(match[2].str()), match[3].str(), match[4].str()});
         }
     }
@@ -187,7 +187,8 @@ TEST_F(BattleLineRunTest, ALeagueBattleCountsItsFramesRewardsAndRivalAndReplays)
     std::ofstream(changed, std::ios::binary) << edited;
     const ProgramRun refused = Run("refused", {"--replay", changed.string(), "--start-account", account});
     EXPECT_EQ(refused.exitCode, 1) << refused.out;
-    EXPECT_EQ(refused.LastLine().rfind("end: exit 1, the replay differs: battle 2 differs: recorded \"", 0),
+    // The second league battle is the run's third (the start-up battle comes first).
+    EXPECT_EQ(refused.LastLine().rfind("end: exit 1, the replay differs: battle 3 differs: recorded \"", 0),
               0u)
         << refused.LastLine();
 }

@@ -341,9 +341,9 @@ TEST_F(NclientRunTest, StageStartsThatStageAfterTheWalkOrSaysWhyItCannot) {
         EXPECT_EQ(refused.out, std::string(r.lastLine) + "\n");
     }
 
-    // Frames enough for the walk (which closes the login's attendance board) and the start under the
-    // sanitizer build, whose loopback answers take more frames.
-    const ProgramRun started = Walk({"--stage", kFirst, "--frames", "1800"});
+    // Frames enough for the walk (which fights the start-up battle and closes the login's attendance board)
+    // and the start under the sanitizer build, whose loopback answers take more frames.
+    const ProgramRun started = Walk({"--stage", kFirst, "--frames", "6000"});
     for (const std::string& line :
          std::vector<std::string>{"stage " + kFirst + ": start (chapter 1, slot 1, 5 crystals)",
                                   "start check \"Kaya joins this battle as a guest. Go on?\": yes",
@@ -400,6 +400,16 @@ TEST_F(NclientRunTest, ABattleNobodyCanWinEndsAtTheStagesTimeLimitAsALoss) {
                                    "<" + field + ">" + value + "</" + field + ">");
     }
     std::ofstream(abilities, std::ios::trunc) << table;
+    // Nobody could win the start-up battle either: without its row the registration leads to the lobby.
+    const fs::path stages = samples / "bundle" / "xml" / "Stage.xml";
+    const std::string stageTable = std::regex_replace(
+        ReadFile(stages),
+        std::regex("<Stage>\\s*<id>" + std::to_string(NRegistManager::kStartupStageIndex) +
+                   "</id>[\\s\\S]*?</Stage>"),
+        "");
+    ASSERT_EQ(stageTable.find("<id>" + std::to_string(NRegistManager::kStartupStageIndex) + "</id>"),
+              std::string::npos);
+    std::ofstream(stages, std::ios::trunc) << stageTable;
     // The client reads its tables from the bundles the resource host serves.
     std::string error;
     ASSERT_TRUE(NBundleWriter::PackFolder((samples / "bundle").string(), (samples / "packed").string(),
@@ -726,7 +736,7 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
     };
     const std::string lobbyButton = "UI Root/UI Camera/NSceneLobbyRootGui/Btn_Adventure";
     const std::string talkFrame =
-        "UI Root/UI Camera/NTutorialManagerGui/Frame/TutoStep04/NTutoTalkFrame/BtnNext";
+        "UI Root/UI Camera/NTutorialManagerGui/Frame/TutoStepLobby15/NTutoTalkFrame/BtnNext";
     const std::string missed =
         "the touch did not reach \"" + lobbyButton + "\": \"" + talkFrame + "\" took it";
     for (const Case& c : {
@@ -1072,9 +1082,9 @@ TEST_F(NclientRunTest, ARunEndingWithAStalledRequestLeaksNothingAndKeepsItsExit)
     ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.db").string())) << peers.Error();
     peers.Server().SetFault("AdventureStart", testing_gameserver::Fault::NoAnswer);
     const ProgramRun run =
-        Walk({"--server", peers.Server().BaseUrl(), "--stage", kFirst, "--frames", "1500", "--fast-waits"});
+        Walk({"--server", peers.Server().BaseUrl(), "--stage", kFirst, "--frames", "5000", "--fast-waits"});
     EXPECT_EQ(run.exitCode, 6) << run.LastLine() << "\n" << run.err.substr(0, 4000);
-    EXPECT_EQ(run.LastLine().rfind("end: exit 6, out of frames (--frames 1500)", 0), 0u) << run.LastLine();
+    EXPECT_EQ(run.LastLine().rfind("end: exit 6, out of frames (--frames 5000)", 0), 0u) << run.LastLine();
     EXPECT_EQ(run.err.find("LeakSanitizer"), std::string::npos) << run.err.substr(0, 4000);
     EXPECT_EQ(peers.Server().PostCount("AdventureStart"), 1u) << "the start went out and stalled";
     peers.Server().Stop();

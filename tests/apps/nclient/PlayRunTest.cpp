@@ -30,14 +30,15 @@ protected:
     }
 };
 
-// The transcript's lines without their "frame N " prefix, those that start with the prefix given.
+// The transcript's lines without their "frame N " prefix, those that start with the prefix given (the
+// start-up battle's line left out).
 std::vector<std::string> LinesStarting(const std::string& out, const std::string& start) {
     std::vector<std::string> lines;
     std::istringstream in(out);
     static const std::regex frame("^frame [0-9]+ ");
     for (std::string line; std::getline(in, line);) {
         const std::string text = std::regex_replace(line, frame, "", std::regex_constants::format_first_only);
-        if (text.rfind(start, 0) == 0) {
+        if (text.rfind(start, 0) == 0 && !nclient_test::IsStartupBattleLine(text)) {
             lines.push_back(text);
         }
     }
@@ -198,6 +199,27 @@ TEST_F(PlayRunTest, ANewGuestClearsTheWholeCampaignAndThePlainWalkPassesAfterIt)
                                "The raids are open.", "The road trial is open.", "The invasion is open."}) {
         EXPECT_EQ(LinesStarting(run.out, "notice \"" + std::string(notice) + "\"").size(), 1u) << notice;
     }
+    // The troop grows past its level caps by what the campaign pays, so that few clears lose their
+    // experience; the start dialogs weigh the stages as more than one kind of fight; the daily attendance
+    // board shows once, at login.
+    const std::vector<std::string> boxes = LinesStarting(run.out, "lost-experience boxes ");
+    ASSERT_EQ(boxes.size(), 1u);
+    std::smatch counted;
+    ASSERT_TRUE(std::regex_search(boxes[0], counted,
+                                  std::regex("^lost-experience boxes ([0-9]+), heroes promoted ([0-9]+)$")))
+        << boxes[0];
+    EXPECT_LT(std::stoi(counted[1]), 10) << boxes[0];
+    EXPECT_GT(std::stoi(counted[2]), 0) << boxes[0];
+    const std::vector<std::string> estimates = LinesStarting(run.out, "estimates: ");
+    ASSERT_EQ(estimates.size(), 1u);
+    std::set<std::string> seen;
+    static const std::regex estimate("([A-Za-z ]+) [0-9]+(, |$)");
+    for (auto it = std::sregex_iterator(estimates[0].begin() + 11, estimates[0].end(), estimate);
+         it != std::sregex_iterator(); ++it) {
+        seen.insert((*it)[1]);
+    }
+    EXPECT_GE(seen.size(), 3u) << estimates[0];
+    EXPECT_EQ(LinesStarting(run.out, "dialog NAttendanceDlgPrefab").size(), 1u);
     const std::vector<std::string> account = LinesStarting(run.out, "account: ");
     const std::vector<std::string> serverAccount = LinesStarting(run.out, "server account: ");
     ASSERT_EQ(account.size(), 1u);

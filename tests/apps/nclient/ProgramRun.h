@@ -2,6 +2,7 @@
 
 // One run of the real program as a separate process, and the fixture that gives each test its own folder.
 
+#include "client/net/login/NRegistManager.h"
 #include "testing/gameserver/AccountStore.h"
 #include "tests/support/TempFolder.h"
 
@@ -67,6 +68,12 @@ inline std::vector<std::string> Transcript(const std::string& out) {
         lines.push_back(std::regex_replace(line, port, "127.0.0.1:PORT"));
     }
     return lines;
+}
+
+// A new guest's road fights the start-up battle after its nickname: its battle line (without the frame
+// prefix) is the login's, none of a play's or a stage run's.
+inline bool IsStartupBattleLine(const std::string& text) {
+    return text.rfind("battle " + std::to_string(NRegistManager::kStartupStageIndex) + " ", 0) == 0;
 }
 
 inline std::string ReadFile(const fs::path& path) {

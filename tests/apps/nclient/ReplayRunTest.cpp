@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 using nclient_test::Launch;
 using nclient_test::ProgramRun;
 
-// A new guest into the first stage's battle, where auto battle goes on and off again and three skill buttons
-// are tapped by hand.
+// A new guest into the first stage's battle (the walk leads it through the start-up battle to the lobby),
+// where auto battle goes on and off again and three skill buttons are tapped by hand.
 constexpr const char* kSkillScript = R"(# the first stage by hand
 wait dialog NUserTermsVoskoDlg
 tap NUserTermsVoskoDlg/Toggle_Terms
@@ -33,13 +33,7 @@ type NUserRegistDlgPreFab/Input "Nova"
 tap NUserRegistDlgPreFab/Btn_Regist
 wait dialog NYNMessageBoxPreFab
 tap NYNMessageBoxPreFab/Btn_Yes
-wait scene sceneLobbyLv1
-wait dialog NPanelTopMenu
-wait 120
-tap NAttendanceDlgPrefab/Btn_Close
-wait dialog NEventAttendanceDlgPrefab
-wait 60
-tap NEventAttendanceDlgPrefab/Btn_Close
+walk lobby
 wait 60
 tap NSceneLobbyRootGui/Btn_Adventure
 wait scene sceneAdventure
@@ -71,7 +65,7 @@ std::vector<std::string> BattleLines(const std::string& out) {
     static const std::regex battle("^frame [0-9]+ (battle [0-9]+ .*)$");
     for (std::string line; std::getline(in, line);) {
         std::smatch match;
-        if (std::regex_match(line, match, battle)) {
+        if (std::regex_match(line, match, battle) && !nclient_test::IsStartupBattleLine(match[1].str())) {
             lines.push_back(match[1].str());
         }
     }
@@ -124,7 +118,8 @@ TEST_F(ReplayRunTest, ABattleOfSkillTapsReplaysToTheSameLineAndAnotherSeedIsRefu
         EXPECT_EQ(replay.LastLine().rfind("end: exit 0, the replay reached the log's end (frame ", 0), 0u)
             << replay.LastLine();
         EXPECT_EQ(BattleLines(replay.out), battles) << folder;
-        EXPECT_NE(replay.LastLine().find("): 1 battle matched"), std::string::npos) << replay.LastLine();
+        // The start-up battle and the stage's.
+        EXPECT_NE(replay.LastLine().find("): 2 battles matched"), std::string::npos) << replay.LastLine();
     }
     const ProgramRun otherStep = Run("replay-step", {"--replay", Log().string(), "--step", "0.02"});
     EXPECT_EQ(otherStep.exitCode, 0) << otherStep.out;
@@ -158,20 +153,23 @@ TEST_F(ReplayRunTest, AReplayThatLeavesItsLogOrMeetsOtherDataExitsOneSayingWhere
         std::string to;
         const char* lastLine;
     };
+    // The stage's battle, the log's last (the start-up battle comes first).
     const std::smatch battle = [&log] {
         static const std::regex line("\n(battle [^\n]*digest )([0-9a-f]+)\n");
-        std::smatch match;
-        std::regex_search(log, match, line);
-        return match;
+        std::smatch last;
+        for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it) {
+            last = *it;
+        }
+        return last;
     }();
     ASSERT_FALSE(battle.empty()) << log;
     const Case cases[] = {
         {"another end state", battle[1].str() + battle[2].str(), battle[1].str() + "0123456789abcdef",
-         "end: exit 1, the replay differs: battle 1 differs: recorded \""},
+         "end: exit 1, the replay differs: battle 2 differs: recorded \""},
         {"a button that is not there", "GridDeckInfo/DeckInfo2/Skill1", "GridDeckInfo/DeckInfo9/Skill1",
          "end: exit 1, the replay left its log at line "},
         {"a battle the log does not have", battle[0].str(), "\n",
-         "end: exit 1, the replay differs: battle 1 is not in the log: replayed \""},
+         "end: exit 1, the replay differs: battle 2 is not in the log: replayed \""},
     };
     for (const Case& c : cases) {
         std::string edited = log;

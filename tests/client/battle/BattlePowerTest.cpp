@@ -208,6 +208,19 @@ TEST_F(BattlePowerTest, ScoreIsRememberedUntilTheHeroChanges) {
     EXPECT_EQ(team::StatAbility::sm_Builds, builds + 1);
 }
 
+// An enemy hero takes its stage's level apart from its record: a score remembered at one level is not the
+// score at another.
+TEST_F(BattlePowerTest, ALevelSetApartFromTheRecordIsScoredAnew) {
+    auto low = Hero(1, 304);
+    low->SetLevel(1);
+    auto high = Hero(1, 304);
+    high->SetLevel(20);
+    const int first = NCardManager::GetCardBattleAbility(low.get(), nullptr, {}, NTeamFlag::Enemy, false);
+    const int second = NCardManager::GetCardBattleAbility(high.get(), nullptr, {}, NTeamFlag::Enemy, false);
+    EXPECT_GT(second, first);
+    EXPECT_EQ(NCardManager::GetCardBattleAbility(low.get(), nullptr, {}, NTeamFlag::Enemy, false), first);
+}
+
 TEST_F(BattlePowerTest, OneDummyUnitIsPooledAndASecondCallerGetsItsOwn) {
     NPlayer* first = NCardData::GetDummyPlayer();
     ASSERT_NE(first, nullptr);

@@ -62,7 +62,7 @@ protected:
     };
 
     // Walks into the lobby, then plays the stage with the plan until its outcome, the bound, or until stop
-    // (asked every frame of the battle scene) says so.
+    // (asked every frame of the stage's battle scene, not the walk's start-up battle) says so.
     StageRun::Outcome Play(int stage, StageRun::Plan plan, const std::function<bool()>& stop = {},
                            std::optional<std::uint32_t> seed = std::nullopt) {
         testing_player::LoginWalk walk("Nova", [](const std::string&) {});
@@ -80,7 +80,7 @@ protected:
             if (walk.Done()) {
                 run.OnFrame();
             }
-            if (stop && NGameManager::sm_GameManager && stop()) {
+            if (stop && walk.Done() && NGameManager::sm_GameManager && stop()) {
                 break;
             }
             // The stand-ins answer on their own threads.
@@ -281,6 +281,8 @@ public:
     void Check(bool afterTheStart, eng::LogLevel level, const std::string& logLine) {
         bool broken = false;
         bool started = false;
+        // The start-up battle's key, the attempt's when the walk is done: the stage's start brings another.
+        std::optional<std::string> walkKey;
         eng::testing::LogCapture log;
         const StageRun::Outcome outcome = [&]() -> StageRun::Outcome {
             testing_player::LoginWalk walk("Nova", [](const std::string&) {});
@@ -297,7 +299,11 @@ public:
                 if (walk.Done()) {
                     // The start is paid once its answer hands the attempt a game key.
                     NStageInstance* attempt = NStageInstance::sm_Instance.Get();
-                    started = started || (attempt && !attempt->TryGameData().m_GameKey.empty());
+                    const std::string key = attempt ? attempt->TryGameData().m_GameKey : std::string();
+                    if (!walkKey) {
+                        walkKey = key;
+                    }
+                    started = started || (!key.empty() && key != *walkKey);
                     if (!broken && (!afterTheStart || started)) {
                         auto row = std::const_pointer_cast<NStageData>(std::shared_ptr<const NStageData>(
                             NDataManager::sm_Instance->FindStageData(kThreeWaves)));

@@ -1,3 +1,5 @@
+#include "client/battle/realtime/NRealTurnGameManager.h"
+#include "client/modes/daily/NDailyObjectGui.h"
 #include "client/data/NCardData.h"
 #include "client/data/NChapterData.h"
 #include "client/data/NConstantsCS.h"
@@ -7,10 +9,13 @@
 #include "client/data/NEpicDungeonData.h"
 #include "client/data/NGuildDungeonData.h"
 #include "client/data/NInvadeDefenceToolData.h"
+#include "client/data/NItemData.h"
 #include "client/data/NInvadeRankPointData.h"
 #include "client/data/NQuestData.h"
 #include "client/data/NRaidInfoData.h"
 #include "client/data/NRaidRewardData.h"
+#include "client/data/NRewardData.h"
+#include "client/data/NRewardPvpData.h"
 #include "client/data/NStageData.h"
 #include "client/data/NStoryData.h"
 #include "client/data/NTowerData.h"
@@ -29,6 +34,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <string>
 #include <tuple>
@@ -157,7 +163,7 @@ TEST_F(CampaignTablesTest, SamplePackReadsEveryCampaignTable) {
     EXPECT_EQ(tuto->m_TutoStepList[1].m_GuiPath, "bundle/gui/tutorial/TutoStep04.prefab");
     EXPECT_EQ(m_Data->DATA_TUTODATA_MAP().Size(), 27u);
 
-    EXPECT_EQ(m_Data->FindInvadeDefenceToolDataByCardIndex(9011)->m_Index, 2);
+    EXPECT_EQ(m_Data->FindInvadeDefenceToolDataByCardIndex(9111)->m_Index, 2);
     EXPECT_FALSE(m_Data->FindInvadeDefenceToolDataByCardIndex(1001));
     EXPECT_EQ(m_Data->FindInvadeDefenceToolData(2)->m_Level, 2);
     // A base without tools owns the first grade of each sample tool, and each grows through six grades.
@@ -168,8 +174,8 @@ TEST_F(CampaignTablesTest, SamplePackReadsEveryCampaignTable) {
     EXPECT_EQ(tools[1].lv, 1);
     for (int grade = 1; grade <= 6; ++grade) {
         ASSERT_TRUE(NInvadeInven::FindCardData(1, grade)) << grade;
-        EXPECT_EQ(NInvadeInven::FindCardData(1, grade)->m_CardIndex, 9000 + grade);
-        EXPECT_EQ(NInvadeInven::FindCardData(2, grade)->m_CardIndex, 9010 + grade);
+        EXPECT_EQ(NInvadeInven::FindCardData(1, grade)->m_CardIndex, 9100 + grade);
+        EXPECT_EQ(NInvadeInven::FindCardData(2, grade)->m_CardIndex, 9110 + grade);
     }
     EXPECT_FALSE(NInvadeInven::FindCardData(1, 7));
     EXPECT_EQ(NDataManager::FindInvadeTierByLP(150), Tier::Brons_1);
@@ -547,6 +553,70 @@ TEST_F(CampaignTablesTest, StoryHeroListsFillTheirSlots) {
 }
 
 // ---- dungeons and raids ----
+
+// The client reads a daily stage's weekday from its index, four stages a weekday from the first daily stage,
+// Monday first (the battle's stage name, the element the enemies take): each weekday's dungeon of the pack
+// holds its four difficulties there, and its enemies take that weekday's element (none on Sunday).
+TEST_F(CampaignTablesTest, SamplePackNumbersEachDailyDungeonByItsWeekday) {
+    m_Data->LoadXmlList();
+    struct Case {
+        NDayOfWeek day;
+        std::optional<NAttribute> element;
+    };
+    const Case cases[] = {{NDayOfWeek::Monday, NAttribute::Earth},   {NDayOfWeek::Tuesday, NAttribute::Fire},
+                          {NDayOfWeek::Wednesday, NAttribute::Water}, {NDayOfWeek::Thursday, NAttribute::Light},
+                          {NDayOfWeek::Friday, NAttribute::Wind},    {NDayOfWeek::Saturday, NAttribute::Dark},
+                          {NDayOfWeek::Sunday, std::nullopt}};
+    const auto& list = m_Data->DATA_DAILY_DUNGEON_LIST();
+    ASSERT_EQ(list.size(), 7u);
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(eng::EnumName(c.day));
+        EXPECT_EQ(list[k]->DayOfWeek, c.day);
+        ASSERT_EQ(list[k]->stageData.size(), 4u);
+        for (int difficulty = 0; difficulty < 4; ++difficulty) {
+            const NDailyDungeonStageData& entry = list[k]->stageData[static_cast<std::size_t>(difficulty)];
+            EXPECT_EQ(entry.difficulty, static_cast<NLevelOfDifficulty>(difficulty));
+            EXPECT_EQ(entry.stageId,
+                      NConstantsCS::DailyDungeon::START_STAGE_INDEX + static_cast<int>(k) * 4 + difficulty);
+            std::shared_ptr<const NStageData> stage = m_Data->FindStageData(entry.stageId);
+            ASSERT_TRUE(stage) << entry.stageId;
+            EXPECT_EQ(stage->m_GameMode, NGameMode::DailyDungeon);
+            EXPECT_EQ(stage->m_LevelOfDifficulty, entry.difficulty);
+            EXPECT_EQ(NRealTurnGameManager::DailyDungeonAttribute(entry.stageId), c.element) << entry.stageId;
+        }
+    }
+    // The daily screen's portraits (fixed card ids, Sunday first) are the dungeons' guardians.
+    for (int card : NDailyObjectGui::kPortraitCards) {
+        const auto row = m_Data->FindCardData(card);
+        ASSERT_TRUE(row) << card;
+        EXPECT_FALSE(row->m_bShow) << card;
+    }
+}
+
+// Each row of the league's reward table reads as a player's: the diamonds it gives (the row always shows a
+// diamond amount), and beside the rubies, trophies and diamonds it lists on their own lines a representative
+// that is none of them (the rank rows showed no diamonds, and one named its 300 rubies twice).
+TEST_F(CampaignTablesTest, SamplePackLeagueRewardRowsGiveDiamondsAndAnItemOfTheirOwn) {
+    m_Data->LoadXmlList();
+    const auto& rows = m_Data->DATA_REWARD_PVP_MAP();
+    ASSERT_FALSE(rows.Empty());
+    for (const auto& [index, row] : rows) {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(row->m_RewardData);
+        int diamonds = 0;
+        for (const NRewardData::RewardInfo& line : row->m_RewardData->GetRewardAll()) {
+            diamonds += line.reposit == NRewardReposit::DiamondInven ? line.min : 0;
+        }
+        EXPECT_GT(diamonds, 0);
+        std::shared_ptr<const NItemData> item;
+        int count = 0;
+        NDataManager::GetRewardRepresentative(row->m_RewardData.get(), item, count);
+        ASSERT_TRUE(item);
+        const NRewardData::NRepositIndexCount* representative = row->m_RewardData->Representative();
+        EXPECT_TRUE(!representative || representative->reposit == NRewardReposit::ItemInven);
+    }
+}
 
 TEST_F(CampaignTablesTest, DailyDungeonsKeepEveryRow) {
     m_Data->m_xmlDailyDungeonDataPath = {Fixture("Daily", R"(

@@ -334,7 +334,8 @@ TEST_F(HeroRecordsTest, SummonOfferByHeroNumber) {
     EXPECT_FALSE(m_Data->FindSummonChanceIdByCardGroup(9));
 }
 
-// The sample pack's heroes: group 1 holds 1001 and its promoted form 1011.
+// The sample pack's heroes: group 1 holds 1001 and its promoted forms 1011, 1245 and 1271 (the troop's
+// growth), of which all but the last promote again.
 class HeroSampleTest : public testsupport::ClientTest {
 protected:
     void SetUp() override {
@@ -348,9 +349,13 @@ protected:
 };
 
 TEST_F(HeroSampleTest, GroupsJobsEmotionsAndDraws) {
-    EXPECT_EQ(m_Data->FindCardGroupList(1, true).size(), 2u);
-    ASSERT_EQ(m_Data->FindCardGroupList(1, false).size(), 1u);
-    EXPECT_EQ(m_Data->FindCardGroupList(1, false)[0]->m_CardIndex, 1001);
+    EXPECT_EQ(m_Data->FindCardGroupList(1, true).size(), 4u);
+    const auto promoting = m_Data->FindCardGroupList(1, false);
+    std::set<int> promotes;
+    for (const auto& row : promoting) {
+        promotes.insert(row->m_CardIndex);
+    }
+    EXPECT_EQ(promotes, (std::set<int>{1001, 1011, 1245}));
     EXPECT_EQ(m_Data->FindCardDatasByJob(NJobType::Mage).front()->m_CardIndex, 1002);
     auto emotions = m_Data->FindCardEmotionData(2);
     ASSERT_TRUE(emotions);
@@ -362,12 +367,16 @@ TEST_F(HeroSampleTest, GroupsJobsEmotionsAndDraws) {
     for (int i = 0; i < 1000; ++i) {
         drawn.insert(m_Data->GetRandCardData()->m_CardIndex);
     }
-    // Every row of the pack, the wave monsters, the growth and grade screens' spare heroes, the invasion's
-    // defence tools and the castle gates' guards too.
+    // Every row of the pack, the wave monsters (the grunts' captain among them), the growth and grade screens'
+    // spare heroes, the troop's promoted forms and growth materials, the invasion's defence tools, the castle
+    // gates' guards and the daily dungeons' guardians too.
     EXPECT_EQ(drawn, (std::set<int>{83, 103, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1011, 1101, 1102, 1103,
-                                    1104, 1105, 1201, 1202, 1203, 1204, 1205, 1206, 1211, 1212, 1221,
-                                    1222, 1223, 1224, 1231, 1232, 1284, 1285, 1286, 1293, 1296,
-                                    9001, 9002, 9003, 9004, 9005, 9006, 9011, 9012, 9013, 9014, 9015, 9016}));
+                                    1104, 1105, 1106, 1201, 1202, 1203, 1204, 1205, 1206, 1211, 1212, 1221,
+                                    1222, 1223, 1224, 1231, 1232, 1241, 1242, 1243, 1244, 1245, 1246,
+                                    1247, 1248, 1251, 1252, 1255, 1261, 1262, 1263, 1264, 1265, 1271,
+                                    1272, 1273, 1274, 1275, 1284, 1285, 1286, 1293, 1296,
+                                    9003, 9013, 9023, 9043, 9053, 9063, 9073,
+                                    9101, 9102, 9103, 9104, 9105, 9106, 9111, 9112, 9113, 9114, 9115, 9116}));
 }
 
 // ---- broken data ----

@@ -220,7 +220,7 @@ TEST(StageRowTest, EpicRangeDecksAndDifficultyParsers) {
 
     NDailyDungeonData daily;
     daily.DayOfWeek = NDayOfWeek::Saturday;
-    EXPECT_EQ(daily.GetDayOfWeekNS(), "Label_DailyDungeon_Saturday");
+    EXPECT_EQ(daily.GetDayOfWeekNS(), "Saturday");
     daily.DayOfWeek = static_cast<NDayOfWeek>(9);
     EXPECT_EQ(daily.GetDayOfWeekNS(), "");
     NDailyDungeonStageData stage;

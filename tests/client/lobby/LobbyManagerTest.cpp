@@ -71,6 +71,7 @@ protected:
         m_User->SetLastTutorialIndex(NConfigManager::ForceTutorialIndex());
         // The tutorial progress has arrived, so the scene start sets the lobby up at once.
         m_User->m_Tutolist.emplace();
+        m_User->m_TutolistListed = true;
         m_Data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
         m_Lobby = MakeScreen<NRtLobbyManager>();
         m_Lobby->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D;
@@ -288,6 +289,7 @@ TEST_F(LobbyManagerTest, TheAttendanceBoardsWaitForATutorialTheLobbysSetUpStarte
     m_User = eng::SceneObject::Create("User")->AddComponent<TutorialStartingUser>();
     m_User->SetLastTutorialIndex(NConfigManager::ForceTutorialIndex());
     m_User->m_Tutolist.emplace();
+    m_User->m_TutolistListed = true;
     Boards();
     const auto openBoards = [] { return eng::World::Get().FindObjectsOfType<NAttendanceDlg>(true).size(); };
     eng::testing::RunFrames(10, 0.05f);

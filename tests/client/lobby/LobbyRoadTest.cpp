@@ -129,7 +129,8 @@ TEST_F(LobbyRoadTest, TheLobbyWaitsForTheTutorialProgressThenRefreshesEachStoreO
     ASSERT_TRUE(InLobby());
     EXPECT_EQ(NSession::sm_Session()->CurrentStage(), NSceneStage::SceneStage_Lobby);
     const testing_gameserver::GameServer& server = m_Peers->Server();
-    // The set-up follows the progress list's answer and the forced tutorial's refreshes.
+    // The set-up follows the progress list's answer and the forced tutorial's refreshes; the list is asked for
+    // although the start-up battle's lessons made records of their own before the lobby.
     for (int frame = 0; frame < 4000 && (server.PostCount("EventDisplay") == 0 || NSession::IsWait2S());
          ++frame) {
         eng::testing::RunFrames(1);

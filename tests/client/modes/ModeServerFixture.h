@@ -114,6 +114,7 @@ public:
         // at once, without the tutorial's refreshes answering later.
         m_User->SetLastTutorialIndex(NConfigManager::ForceTutorialIndex());
         m_User->m_Tutolist.emplace();
+        m_User->m_TutolistListed = true;
     }
     void TearDown() override {
         NCardTroopInven::Clear();

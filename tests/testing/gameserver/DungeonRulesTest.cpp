@@ -31,9 +31,11 @@ using Account = AccountStore::Account;
 const eng::DateTime kNoon(2026, 12, 30, 12, 0, 0);
 constexpr int kWednesday = 3;
 
-// The daily stages as the sample table numbers them: the weekday's dungeon (Sunday 0) at each difficulty.
+// The daily stages as the sample table numbers them: the weekday's dungeon (Sunday 0) at each difficulty,
+// four stages a weekday from the first daily stage, Monday first.
 std::uint32_t DailyStage(int day, NLevelOfDifficulty difficulty) {
-    return 6101 + static_cast<std::uint32_t>(day * 10 + static_cast<int>(difficulty));
+    return static_cast<std::uint32_t>(NConstantsCS::DailyDungeon::START_STAGE_INDEX + (day + 6) % 7 * 4 +
+                                      static_cast<int>(difficulty));
 }
 
 // Every weekday's dungeon at the four difficulties, and the towers' first two floors, which no daily start
@@ -366,7 +368,7 @@ std::uint64_t GoldOf(const std::optional<NetGameResultInfo>& result) {
 }  // namespace
 
 // A tower floor and a daily run pay what their stage's reward row says (the sample floor 5100's row 7201: 400
-// gold; Wednesday's Easy dungeon 6131's row 7031: 500 gold a clear and 1,000 more the first time), the
+// gold; Wednesday's Easy dungeon 7009's row 7031: 500 gold a clear and 1,000 more the first time), the
 // account gaining exactly the lines' gold.
 // A tower's floor is fought by the tower's own troop (the infinity tower's, the dragon tower's), as the
 // client's start takes it; that troop gains the floor's hero experience, the base troop, which did not fight,

@@ -57,7 +57,7 @@ constexpr std::uint32_t kStrike = 8101;         // the Warrior's first active sk
 constexpr std::uint32_t kWarrior = 7001;        // grade 3
 constexpr std::uint32_t kMage = 7002;           // grade 3
 constexpr std::uint32_t kMade = 7003;           // grade 4, made by the rebirth recipe
-constexpr std::uint32_t kTool = 9006;           // a defence tool's hidden row
+constexpr std::uint32_t kTool = 9106;           // a defence tool's hidden row
 constexpr std::uint32_t kGoldMax = 999999999;
 constexpr std::uint32_t kMadeGot = 9001;  // an achievement counting heroes of the rebirth's row
 
@@ -494,7 +494,7 @@ TEST_F(HeroItemRuleCardsTest, ASpecialRebirthTakesItsRecipesMaterialsForAHeroThe
     };
     ExpectRefusals({
         {"a defence tool's card", nullptr, "CardSpecialRebirth",
-         R"({"targetCardIndex": 9006, "isSoul_material": true, "rebirthItemList": [{"ItemSeq": 120, "UseCount": 10}]})",
+         R"({"targetCardIndex": 9106, "isSoul_material": true, "rebirthItemList": [{"ItemSeq": 120, "UseCount": 10}]})",
          C::ERROR_SPECIAL_REBIRTH_WRONG_TARGET},
         {"a hero no recipe makes", nullptr, "CardSpecialRebirth",
          R"({"targetCardIndex": 1206, "isSoul_material": true, "rebirthItemList": []})",
@@ -868,7 +868,7 @@ TEST_F(HeroItemRuleCardsTest, TheSampleRebirthTableReadsAsTheComposeScreenListsI
     for (std::uint32_t index : {1004u, 1005u, 1006u}) {
         EXPECT_TRUE(rows.RebirthRecipeOf(index)) << index;
     }
-    EXPECT_FALSE(rows.RebirthRecipeOf(9006));
+    EXPECT_FALSE(rows.RebirthRecipeOf(9106));
     EXPECT_FALSE(rows.RebirthRecipeOf(1206));
     const NCardSpecialRebirth& first = *rows.RebirthRecipeOf(1004);
     ASSERT_EQ(first.m_MatCardList.size(), 2u);

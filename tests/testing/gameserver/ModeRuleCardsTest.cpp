@@ -36,8 +36,8 @@ using C = WebResultCode;
 // Wednesday noon.
 const eng::DateTime kNoon(2026, 12, 30, 12, 0, 0);
 constexpr int kWednesday = 3;
-constexpr std::uint32_t kWednesdayEasy = 6131;
-constexpr std::uint32_t kMondayEasy = 6111;
+constexpr std::uint32_t kWednesdayEasy = 7009;
+constexpr std::uint32_t kMondayEasy = 7001;
 constexpr std::uint64_t kTicket = 77;
 constexpr std::uint64_t kOwnHero = 1;
 constexpr std::uint32_t kStoryStage = 81001;
@@ -62,7 +62,7 @@ public:
         std::map<std::uint32_t, StageRule> rules;
         for (int day = 0; day < 7; ++day) {
             for (int level = 0; level < 4; ++level) {
-                StageRule& rule = rules[6101 + static_cast<std::uint32_t>(day * 10 + level)];
+                StageRule& rule = rules[7001 + static_cast<std::uint32_t>((day + 6) % 7 * 4 + level)];
                 rule.adventure = false;
                 rule.dailyDayOfWeek = day;
                 rule.dailyDifficulty = static_cast<NLevelOfDifficulty>(level);
@@ -751,7 +751,7 @@ struct ClearReply {
 };
 
 // A won tower floor and a won first daily dungeon pay their reward rows whole, as the sample pack holds them
-// (floor 5100: row 7201; daily 6111: row 7011, played here as the fixture's Wednesday stage): the gold and a
+// (floor 5100: row 7201; daily 7001: row 7011, played here as the fixture's Wednesday stage): the gold and a
 // first clear's gold and item, the account experience as a line of its own with the level it reaches, and
 // the hero experience to the troop's heroes, both named in the result.
 TEST(ModeRuleCardsTest, AWonClearPaysItsRewardRowWhole) {
@@ -774,7 +774,7 @@ TEST(ModeRuleCardsTest, AWonClearPaysItsRewardRowWhole) {
     };
     const Case cases[] = {
         {"tower", 5100, 5100, 400, 12, 25, 0, TroopType::Troop_Tower},
-        {"daily dungeon", 6111, kWednesdayEasy, 500 + 1000, 20, 40, 5018, TroopType::Troop_Base}};
+        {"daily dungeon", kMondayEasy, kWednesdayEasy, 500 + 1000, 20, 40, 5018, TroopType::Troop_Base}};
     const std::vector<Battle> battles = Battles();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.family);

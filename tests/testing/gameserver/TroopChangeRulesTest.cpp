@@ -141,8 +141,8 @@ TEST_F(TroopChangeRulesTest, TheHeroTableFileGivesTheFamilies) {
     // A draw of grade 4 gives heroes, never the invasion's defence tool of that grade (a hidden row).
     const std::vector<std::uint32_t> grade4 = groups->IndicesOfGrade(4);
     EXPECT_NE(std::find(grade4.begin(), grade4.end(), 1002u), grade4.end());
-    EXPECT_EQ(std::find(grade4.begin(), grade4.end(), 9004u), grade4.end());
-    EXPECT_EQ(groups->GradeOf(9004), 4u);
+    EXPECT_EQ(std::find(grade4.begin(), grade4.end(), 9104u), grade4.end());
+    EXPECT_EQ(groups->GradeOf(9104), 4u);
 }
 
 }  // namespace

@@ -80,6 +80,8 @@ TEST_F(RunTranscriptTest, AScreenTemplateThatCannotLoadIsAnErrorLine) {
 struct TutorialFrame {
     std::optional<std::vector<NetTutorialInfo>> list;
     std::vector<std::string> lines;
+    // The list is the server's list reply, not records a battle's lessons made before it.
+    bool listed = true;
 };
 
 class RunTranscriptTutorialTest : public testsupport::FrameTest {};
@@ -104,6 +106,14 @@ TEST_F(RunTranscriptTutorialTest, EachTutorialIsToldOnceAsItStartsAndAsItClears)
         {std::nullopt, {}},
         {std::vector<NetTutorialInfo>{{3, kStart}}, {}},
         {std::vector<NetTutorialInfo>{{3, kCleared}}, {"tutorial 3 cleared"}},
+        // The records the start-up battle's lessons make before the server's list are told as they come; the
+        // list then is taken as it stands where it tells of tutorials not seen yet.
+        {std::nullopt, {}},
+        {std::vector<NetTutorialInfo>{{1, kStart}}, {"tutorial 1 start"}, false},
+        {std::vector<NetTutorialInfo>{{1, kCleared}}, {"tutorial 1 cleared"}, false},
+        {std::vector<NetTutorialInfo>{{1, kCleared}, {15, kCleared}, {20, kCleared}}, {}},
+        {std::vector<NetTutorialInfo>{{1, kCleared}, {15, kCleared}, {20, kCleared}, {25, kStart}},
+         {"tutorial 25 start"}},
     };
     NUserInstance* user = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
     std::vector<std::string> told;
@@ -112,6 +122,7 @@ TEST_F(RunTranscriptTutorialTest, EachTutorialIsToldOnceAsItStartsAndAsItClears)
         SCOPED_TRACE("frame " + std::to_string(i));
         told.clear();
         user->m_Tutolist = frames[i].list;
+        user->m_TutolistListed = frames[i].listed;
         transcript.OnFrame();
         EXPECT_EQ(told, frames[i].lines);
     }

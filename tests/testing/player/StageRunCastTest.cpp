@@ -94,7 +94,10 @@ TEST_P(StageRunCastTest, ASeededStageTellsItsHeroesCastsAtInfoLevelWithTheUltima
         return;
     }
     // The troop's three heroes each cast; the healer's water orb is her ultimate and is marked, her holy
-    // light and the fire bursts are not; a base attack (2001, 2004) is never a cast line.
+    // light and the fire bursts are not (Kaya's holy light is hers); a base attack (2001, 2004) is never a
+    // cast line.
+    const std::map<std::string, int> ultimates = {
+        {"hero 1001 (seq 5001)", 2005}, {"hero 1003 (seq 5003)", 2006}, {"hero 1006 (seq 5006)", 2005}};
     EXPECT_TRUE(casts.count("hero 1001 (seq 5001)"));
     EXPECT_TRUE(casts.count("hero 1003 (seq 5003)"));
     ASSERT_TRUE(casts.count("hero 1006 (seq 5006)"));
@@ -104,7 +107,8 @@ TEST_P(StageRunCastTest, ASeededStageTellsItsHeroesCastsAtInfoLevelWithTheUltima
         for (const auto& [skill, ultimate] : skills) {
             EXPECT_NE(skill, 2001) << caster;
             EXPECT_NE(skill, 2004) << caster;
-            EXPECT_EQ(ultimate, skill == 2005) << caster << " " << skill;
+            const auto own = ultimates.find(caster);
+            EXPECT_EQ(ultimate, own != ultimates.end() && skill == own->second) << caster << " " << skill;
         }
     }
     const std::string ultimate = "hero 1006 (seq 5006) casts ultimate 2005 Water Orb on ";

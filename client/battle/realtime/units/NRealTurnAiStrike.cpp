@@ -156,7 +156,8 @@ void NRealTurnAi::UpdateAi_Attack() {
                                : goal + (dist > 0.0f ? d / dist : d) * (range - kStrikeInsideRange);
         NavMove(destination);
     }
-    if (!UpdateApproach(outOfRange)) {
+    // A walk that stalled at the target has moved the unit on to its next state, which dropped the order.
+    if (!UpdateApproach(outOfRange) || !m_ActiveSkillData) {
         return;
     }
     eng::Vector3 dir = target->Owner().Position() - position;

@@ -125,6 +125,7 @@ eng::Task NSession::Process_TutorialList() {
         NUserInstance* user = NUserInstance::sm_Instance.Get();
         if (user) {
             user->m_Tutolist = std::move(packet->RecvPacket().tutolist);
+            user->m_TutolistListed = true;
             const int last = NUserInstance::LastClearedTutorialIndex(*user->m_Tutolist);
             user->SetLastTutorialIndex(last);
             NConfigManager::SetLastClearTutorialIndex(last);

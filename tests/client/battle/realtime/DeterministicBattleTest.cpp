@@ -75,7 +75,8 @@ protected:
             if (walk.Done()) {
                 run.OnFrame();
             }
-            const NGameManager* battle = NGameManager::sm_GameManager.Get();
+            // The stage's battle, after the walk's start-up battle.
+            const NGameManager* battle = walk.Done() ? NGameManager::sm_GameManager.Get() : nullptr;
             if (battle && battleFrame < 0 && battle->m_GameState == S::NGameState_GameBegin) {
                 battleFrame = 0;
             } else if (battle && battleFrame >= 0) {
@@ -375,11 +376,13 @@ TEST_F(DeterministicBattleTest, AShieldAndReflectorHeroAgainstCriticalStrikersMa
     EXPECT_TRUE(gained("hero 1001 ", " gains StormWindShield"));
     EXPECT_TRUE(gained("hero 100", " gains DamageReflect"));
     const std::string aren = "hero 1001 (seq 5001) hp ";
+    // The fight of an account that has fought the start-up battle, whose first lesson leaves the automatic
+    // skills and the acceleration on.
     const std::vector<std::string> expected = {
-        aren + "927 at 14 s: -1 +1",      aren + "926 at 15 s: -1 +1 -1", aren + "924 at 16 s: -1 +1 -1 -1",
-        aren + "851 at 17 s: -24 -1 -48", aren + "850 at 18 s: -1",       aren + "849 at 19 s: -1",
-        aren + "848 at 20 s: -1",         aren + "850 at 28 s: +2",       aren + "771 at 29 s: +1 -60 -20",
-        aren + "853 at 31 s: +82",        aren + "927 at 32 s: +74",      aren + "907 at 38 s: -20",
+        aren + "927 at 7 s: -1 +1",            aren + "927 at 15 s: -1 +1",      aren + "927 at 16 s: -1 +1",
+        aren + "831 at 17 s: -1 -22 -48 -24 -1", aren + "732 at 18 s: -1 -72 -1 -24 -1", aren + "731 at 19 s: -1",
+        aren + "683 at 20 s: -48",             aren + "765 at 23 s: +82",        aren + "846 at 25 s: +81",
+        aren + "848 at 30 s: +2",              aren + "849 at 31 s: +1",         aren + "851 at 32 s: +2",
     };
     std::vector<std::string> told;
     for (const std::string& line : m_Lines) {

@@ -201,7 +201,9 @@ protected:
         std::int64_t fightFrame = 0;
         for (int frame = 0; frame < 80000 && !run.Done() && !run.Stuck(); ++frame) {
             const NGameManager* battle = NGameManager::sm_GameManager.Get();
-            const bool fighting = battle && battle->m_GameState == NGameState::NGameState_BattleBegin;
+            // The stage's battle, after the walk's start-up battle.
+            const bool fighting =
+                walk.Done() && battle && battle->m_GameState == NGameState::NGameState_BattleBegin;
             if (fightFrame >= 0 && fighting) {
                 ++fightFrame;
             } else if (fightFrame > 0) {

@@ -324,13 +324,17 @@ TEST_F(DailyDungeonTest, TheRewardListDrawsEachEntryOnItsTemplatesSlot) {
     ASSERT_NE(hero, nullptr);
     ASSERT_TRUE(hero->Card_Data());
     EXPECT_EQ(hero->Card_Data()->m_CardIndex, 1001);
-    EXPECT_EQ(grid.GetChild(0)->ChildCount(), 1);  // the first-clear sign
+    EXPECT_TRUE(grid.GetChild(0)->FindChild("DailyFirstClearSign"));
+    // The slots have the widgets that show their hero and item: a portrait or icon and a name.
+    EXPECT_TRUE(hero->SpIcon && hero->TxName);
     EXPECT_EQ(grid.GetChild(1)->GetComponent<NUpdateCardInstInfo>(), nullptr);
     EXPECT_EQ(grid.GetChild(1)->ChildCount(), 0);
+    EXPECT_FALSE(grid.GetChild(2)->FindChild("DailyFirstClearSign"));
     const auto* item = grid.GetChild(2)->GetComponent<NUpdateItemInfo>();
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(item->Item_Inst());
     EXPECT_EQ(item->Item_Inst()->ItemCount(), 150);
+    EXPECT_TRUE(item->SpIcon && item->m_TxName && item->TxCount);
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 // buttons, the info panel's season bar, and the interval panel's one report.
 #include "client/battle/NGameManager.h"
 #include "client/model/modes/NSurvivalInven.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
+#include "client/data/NRewardData.h"
+#include "client/data/NStageData.h"
 #include "client/modes/NPanelSurvivalIntervalGui.h"
+#include "client/modes/adventure/NStageRewadFrame.h"
 #include "client/modes/survival/NSceneSurvivalSelectRootGui.h"
 #include "client/modes/survival/NSurvivalDeckManager.h"
 #include "client/modes/survival/NSurvivalInfoGui.h"
@@ -14,6 +19,7 @@
 #include "engine/gui/GuiSlider.h"
 #include "engine/gui/GuiSprite.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/TableRows.h"
 
 #include <cmath>
 
@@ -92,6 +98,47 @@ TEST_F(DeathTempleScreensTest, ASeasonWithoutLengthShowsAnEmptyBar) {
 }
 
 // The countdown running out and a tap in the same frame lead the run on with one wave report.
+// The interval panel's reward frame lists a floor's reward row: the sample floors' row pays gold and
+// experience a clear and an item the first time, and the frame shows all of it (it listed a clear's and a
+// drop's heroes and items only, so that row stopped it before its lines: empty labels, an empty list).
+TEST_F(DeathTempleScreensTest, TheIntervalPanelListsTheFloorsRewardRow) {
+    NItemData lantern;
+    lantern.m_ItemIndex = 5001;
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, {lantern}, &NItemData::m_ItemIndex);
+    NRewardData reward;
+    reward.m_RewardIndex = 6002;
+    reward.m_RewardAccountExp = 12;
+    reward.m_RewardCardExp = 24;
+    auto first = std::make_shared<NRewardData::NRewardBaseItem>();
+    first->m_RewardObtain = NRewardWay::First;
+    first->m_RewardItem = 5001;
+    reward.AddReward(first);
+    auto gold = std::make_shared<NRewardData::NRewardAmountInfo>();
+    gold->m_RewardObtain = NRewardWay::Clear;
+    gold->m_Reposit = NRewardReposit::GoldInven;
+    gold->m_ObtainChance = 100.0f;
+    gold->m_CountMin = gold->m_CountMax = 150;
+    reward.AddReward(gold);
+    testsupport::SetTableRows(m_Data->m_RewardDataLoad, m_Data->m_RewardDataMap, {reward},
+                              &NRewardData::m_RewardIndex);
+    auto floor = std::make_shared<NStageData>();
+    floor->m_StageIndex = 70000;
+    floor->m_GameMode = NGameMode::DeathTemple;
+    floor->m_RewardDataId = 6002;
+    const std::optional<NObjectTemplate> made = NObjectTemplate::Find(NPanelSurvivalIntervalGui::kPath);
+    ASSERT_TRUE(made);
+    auto* panel = made->Instantiate(nullptr)->GetComponent<NPanelSurvivalIntervalGui>();
+    ASSERT_TRUE(panel);
+    panel->Init(floor);
+    eng::testing::RunFrames(3);
+    NStageRewadFrame* frame = panel->m_StageRewadFrame.Get();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->m_RewardAccountExp->Text(), "12");
+    EXPECT_EQ(frame->m_RewardCardExp->Text(), "24");
+    EXPECT_EQ(frame->m_RewardClearGold->Text(), "150");
+    EXPECT_EQ(frame->m_GridAll->Owner().ChildCount(), 1);
+}
+
 TEST_F(DeathTempleScreensTest, TheIntervalPanelReportsItsWaveOnce) {
     NSurvivalInven::sm_EnemySideQuery = [] { return std::optional<NEnemySideTally>({5, 0, 0}); };
     eng::SceneObject* object = eng::SceneObject::Create("Interval");

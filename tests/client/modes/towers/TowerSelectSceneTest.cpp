@@ -5,6 +5,7 @@
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/modes/towers/NAngelTowerInfoDlg.h"
+#include "client/modes/towers/NInfiniteSelectDragGui.h"
 #include "client/modes/towers/NInfiniteSelectManager.h"
 #include "client/modes/towers/NInfiniteTowerSpin.h"
 #include "client/modes/towers/NSceneInfiniteSelectRootGui.h"
@@ -14,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/gui/GuiWidget.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
@@ -222,6 +224,24 @@ namespace {
 
 // The camera rests at the current floor of the tower in front: eye and look-at from the floor's anchor, the
 // heights held within the scene's limits, set at once when no move is asked.
+// The screen holds the drag area that moves the camera up and down the tower: a widget that takes touches
+// beneath every other widget of the screen, on the screen (the drag area was in no scene, so the camera could
+// not be dragged).
+TEST_F(TowerSelectSceneTest, TheScreenHoldsTheDragAreaBeneathItsWidgets) {
+    const auto areas = eng::World::Get().FindObjectsOfType<NInfiniteSelectDragGui>();
+    ASSERT_EQ(areas.size(), 1u);
+    eng::SceneObject& area = areas[0]->Owner();
+    EXPECT_EQ(area.Parent(), &m_Screen->Owner());
+    const auto* widget = area.GetComponent<eng::GuiWidget>();
+    ASSERT_TRUE(widget);
+    EXPECT_TRUE(widget->HasCollider());
+    for (const auto* other : m_Screen->Owner().GetComponentsInChildren<eng::GuiWidget>(true)) {
+        if (other != widget) {
+            EXPECT_LT(widget->Depth(), other->Depth()) << other->Owner().Name();
+        }
+    }
+}
+
 TEST_F(TowerSelectSceneTest, TheCameraStandsAtTheCurrentFloorWithinItsHeights) {
     eng::SceneObject* object = eng::SceneObject::Create("MainCamera");
     object->AddComponent<eng::Camera>();

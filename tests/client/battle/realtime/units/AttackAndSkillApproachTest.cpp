@@ -247,6 +247,20 @@ TEST_F(AttackAndSkillApproachTest, TheOrderEndsWhenTheAnimationHasEnded) {
     EXPECT_EQ(ai.AiState(), NAiState::AiState_None);
 }
 
+// A walk that stands still for half a second at its target moves the unit on to its next state, which drops
+// the attack's order: the attack ends there instead of striking with no skill.
+TEST_F(AttackAndSkillApproachTest, AnAttackWhoseWalkStalledAtItsTargetEndsWithoutAStrike) {
+    NRealTurnAi& ai = Rt(m_Mine);
+    Attack(Reach());
+    ASSERT_TRUE(ai.NavMove({Reach() + 1.0f, 0, 0}));
+    ASSERT_TRUE(ai.IsNavActive());
+    ai.m_LastMovePos = m_Mine->Owner().Position();
+    ai.m_InvalidateNavTime = 1.0f;
+    ai.UpdateAi();
+    EXPECT_FALSE(Strikes(m_Mine));
+    EXPECT_EQ(ai.AiState(), NAiState::AiState_None);
+}
+
 // An attacker turns first when its target is more than about 11 degrees off, a skill user at about 8.
 TEST_F(AttackAndSkillApproachTest, AUnitTurnsToItsTargetBeforeItStrikes) {
     struct Case {

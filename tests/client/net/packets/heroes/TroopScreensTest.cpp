@@ -10,7 +10,10 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/modes/invade/NInvadeTroopGui.h"
 #include "client/modes/invade/NSceneInvadeRootGui.h"
+#include "client/model/NCardInstance.h"
 #include "client/modes/NStartAdventureGameDlg.h"
 #include "client/modes/daily/NStartDailyGameDlg.h"
 #include "client/modes/towers/NStartInfiGameDlg.h"
@@ -21,6 +24,7 @@
 #include "client/modes/survival/NSurvivalInfoGui.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
+#include "engine/testing/Testing.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/client/model/TroopAccountFixture.h"
 #include "tests/support/StandInServerTest.h"
@@ -157,6 +161,38 @@ TEST_F(TroopScreensTest, AnInvasionCardChangeRedrawsTheInvasionRootsShownTroop) 
     EXPECT_EQ(invade->m_DeckInfo.m_TroopsNo, T2);
     EXPECT_EQ(ShownOf(invade->m_DeckInfo), (Shown{{1, 205}, {2, 207}}));
     EXPECT_EQ(invade->m_DeckSlot, 0) << "the change shows the troop with no slot picked";
+}
+
+// A hero placed in an invasion troop redraws that troop's widget on the invasion screen, and only it (the
+// widget kept the heroes it showed before the placement): the screen draws its troops when it starts, the
+// placement comes after.
+TEST_F(TroopScreensTest, AnInvasionCardChangeRedrawsThatTroopsWidget) {
+    NSceneInvadeRootGui* invade = Open<NSceneInvadeRootGui>("Invade");
+    std::vector<NInvadeTroopGui*> troops;
+    for (int k = 0; k < 3; ++k) {
+        auto* troop = eng::SceneObject::Create("Troop" + std::to_string(k + 1), &invade->Owner())
+                          ->AddComponent<NInvadeTroopGui>();
+        troop->m_CardPrefab = NObjectTemplate::Find(NInvadeTroopGui::kCardPath);
+        for (int position = 1; position <= 5; ++position) {
+            troop->m_DeckParentList.emplace_back(
+                eng::SceneObject::Create("Place" + std::to_string(position), &troop->Owner()));
+        }
+        invade->m_InvadeTroopGuiList.emplace_back(troop);
+        troops.push_back(troop);
+    }
+    ASSERT_TRUE(troops[1]->m_CardPrefab);
+    eng::testing::RunFrames(2);
+    m_Session->StartTask(m_Session->Process_TroopsCardChange(Hero(207), Invade, T2, 2, true));
+    ASSERT_TRUE(RunQueue());
+    std::vector<std::uint64_t> shown;
+    for (const eng::Ref<NUpdateCardInstInfo>& card : troops[1]->m_CardGuiList) {
+        if (card && card->Card_Inst()) {
+            shown.push_back(card->Card_Inst()->CardSeq());
+        }
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(troops[1]->m_TroopsNo, T2);
+    EXPECT_EQ(shown, (std::vector<std::uint64_t>{205, 207}));
 }
 
 TEST_F(TroopScreensTest, ATroopDetailReplyShowsTheReadyPanelsTroopAndAsksOnlyForWhatIsMissing) {

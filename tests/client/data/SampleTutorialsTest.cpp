@@ -1,0 +1,140 @@
+#include "client/data/NCardData.h"
+#include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NSpawnTroopData.h"
+#include "client/data/NStageData.h"
+#include "client/data/NTroopData.h"
+#include "client/data/NTutoData.h"
+#include "client/net/login/NRegistManager.h"
+#include "client/wire/NGameMode.h"
+#include "testing/gameserver/LocalPeers.h"
+#include "tests/support/SamplePackTest.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// The tutorial rows of the sample pack and what their trigger rules and lessons name: every row the rules
+// play, every id a row names (its name's text, its reward, its step screens), and the stages, waves and card
+// groups the rules and the battle lessons look for, so that each tutorial can be reached by play.
+namespace {
+
+using Lock = NConstantsCS::ContentsLock_Tarn;
+
+class SampleTutorialsTest : public testsupport::SamplePackTest {
+protected:
+    void SetUp() override {
+        SamplePackTest::SetUp();
+        m_Data->LoadXmlList();
+    }
+
+    // The card groups of a wave's enemies.
+    std::set<int> WaveGroups(const NSpawnTroopData& wave) {
+        std::set<int> groups;
+        for (const int troop : wave.TroopList()) {
+            const auto row = m_Data->FindTroopData(troop);
+            EXPECT_TRUE(row) << "troop " << troop;
+            for (const int card : row ? row->CardList() : std::array<int, 5>{}) {
+                if (const auto hero = card > 0 ? m_Data->FindCardData(card) : nullptr) {
+                    groups.insert(hero->m_CardGroup);
+                }
+            }
+        }
+        return groups;
+    }
+};
+
+std::set<std::string> ListedTemplates(const char* folder) {
+    std::ifstream file(std::string("samples/bundle/") + folder + "/bundle.templates");
+    std::set<std::string> listed;
+    for (std::string line; std::getline(file, line);) {
+        listed.insert(line);
+    }
+    return listed;
+}
+
+// Each row the rules play is in the table, with a name a player reads, the reward it names held by the
+// reward table and every step screen listed by the gui bundle.
+TEST_F(SampleTutorialsTest, EveryRowTheRulesPlayHoldsItsNameRewardAndStepScreens) {
+    const std::vector<int> played = {1,  10, 15, 17, 20, 25, 35, 37, 40, 43, 45, 50, 55,
+                                     60, 65, 70, 75, 80, 9000, 9005, 9010, 9020, 9025, 9030, 9035, 9040, 9045};
+    for (const int index : played) {
+        EXPECT_TRUE(m_Data->FindTutoData(index)) << "tutorial " << index;
+    }
+    // The reward cells as the file has them: the loaded row holds no reward both for 0 and for a missing row.
+    std::ifstream file("samples/bundle/xml/TutoData.xml");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string table = text.str();
+    static const std::regex row("<Tuto>\\s*<id>([0-9]+)</id>[\\s\\S]*?<rewardId>([0-9]+)</rewardId>");
+    const std::set<std::string> listed = ListedTemplates("gui");
+    std::size_t rows = 0;
+    for (auto it = std::sregex_iterator(table.begin(), table.end(), row); it != std::sregex_iterator(); ++it) {
+        ++rows;
+        const int index = std::stoi((*it)[1].str());
+        SCOPED_TRACE("tutorial " + std::to_string(index));
+        const auto tuto = m_Data->FindTutoData(index);
+        ASSERT_TRUE(tuto);
+        EXPECT_NE(NDataManager::GetTermTranslation(tuto->m_TutoNameNs), tuto->m_TutoNameNs);
+        const int reward = std::stoi((*it)[2].str());
+        EXPECT_EQ(reward != 0, tuto->m_TutoReward != nullptr) << "reward " << reward;
+        if (reward != 0) {
+            EXPECT_TRUE(m_Data->FindRewardData(reward)) << "reward " << reward;
+        }
+        ASSERT_FALSE(tuto->m_TutoStepList.empty());
+        for (const NTutoData::NTutoStep& step : tuto->m_TutoStepList) {
+            EXPECT_TRUE(listed.contains(step.m_GuiPath)) << step.m_GuiPath;
+        }
+    }
+    EXPECT_EQ(rows, played.size()) << "a row no rule plays";
+}
+
+// The stages the rules wait for are campaign stages the progress climbs through, and the start-up stage the
+// registration scene names is an event stage of two waves: the first battle's lesson plays at the first, the
+// ultimate's at the second.
+TEST_F(SampleTutorialsTest, TheStagesTheRulesNameAreThereAndTheStartUpStageHasTwoWaves) {
+    for (const int stage : {1, 2, 3, 4, 5, 6, 141, int{Lock::infiTowerStage}, int{Lock::pvpStage},
+                            int{Lock::dailyStage}, int{Lock::raidStageEasy}, int{Lock::roadStage},
+                            int{Lock::invadeStage}}) {
+        const auto row = m_Data->FindStageData(stage);
+        ASSERT_TRUE(row) << "stage " << stage;
+        EXPECT_EQ(row->m_GameMode, NGameMode::Adventure) << "stage " << stage;
+        EXPECT_GT(row->SpawnWaveCount(), 0) << "stage " << stage;
+    }
+    const auto startup = m_Data->FindStageData(NRegistManager::kStartupStageIndex);
+    ASSERT_TRUE(startup);
+    EXPECT_EQ(startup->m_GameMode, NGameMode::Event);
+    EXPECT_EQ(startup->SpawnWaveCount(), 2);
+}
+
+// Stage 3's lesson watches Aren (card group 1, in the start troop) against the grunts' captain (card group
+// 1031) from the stage's second wave on: the wave is there and the captain leads it.
+TEST_F(SampleTutorialsTest, StageThreesSecondWaveHoldsTheCaptainTheLessonWatches) {
+    const auto stage = m_Data->FindStageData(3);
+    ASSERT_TRUE(stage);
+    ASSERT_GE(stage->SpawnWaveCount(), 2);
+    EXPECT_TRUE(WaveGroups(*stage->SpawnWaveTroop(1)).contains(1031));
+    testing_gameserver::LocalPeers peers;
+    ASSERT_TRUE(peers.Start("samples")) << peers.Error();
+    peers.Server().SetCostumes("newcomer", {});
+    const auto account = peers.Server().FindAccount("newcomer");
+    ASSERT_TRUE(account);
+    std::set<int> troopGroups;
+    for (const NetCardInfo& hero : account->heroes) {
+        const auto row = m_Data->FindCardData(static_cast<int>(hero.card_index));
+        if (row && hero.GetTroopNo(TroopType::Troop_Base) == NTroopsNo::TroopsNo_1) {
+            troopGroups.insert(row->m_CardGroup);
+        }
+    }
+    // The battle lessons teach Aren (1) and Kaya (3); the skill lesson lets Liora (6) strike too.
+    for (const int group : {1, 3, 6}) {
+        EXPECT_TRUE(troopGroups.contains(group)) << "card group " << group;
+    }
+}
+
+}  // namespace
