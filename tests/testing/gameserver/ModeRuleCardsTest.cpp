@@ -16,6 +16,7 @@
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/ModeHandlers.h"
+#include "tests/support/RuleCardCases.h"
 #include "tests/support/SavedState.h"
 
 #include <gtest/gtest.h>
@@ -45,12 +46,9 @@ constexpr std::uint32_t kEventStage = 9101;
 constexpr std::uint32_t kDungeonStage = 3001;
 constexpr int kQuestFamily = 10;
 
+// A hero in every troop: each start's troop holds one.
 NetCardInfo TroopHero(std::uint64_t seq) {
-    NetCardInfo hero(1001u);
-    hero.card_seq = seq;
-    hero.SetDeckSlotPos(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1, 1);
-    hero.SetDeckSlotPos(TroopType::Troop_RoadTrial, NTroopsNo::TroopsNo_1, 1);
-    return hero;
+    return test_support::EveryTroopHero(seq);
 }
 
 // The player, past every unlock stage, rich in every currency and key, with a rival that lends a hero and
@@ -488,6 +486,155 @@ TEST(ModeRuleCardsTest, EachBrokenPreconditionIsRefusedWithItsCodeAndChangesNoth
         const std::string before = card->Saved();
         EXPECT_EQ(ask(c, *card), c.code);
         EXPECT_EQ(card->Saved(), before);
+    }
+    eng::DateTime::SetClock({});
+    eng::DateTime::SetLocalOffset(std::nullopt);
+}
+
+// A locked content answers none of the requests its screens send once open, before anything else they
+// carry is looked at: a reset of the road trial at stage 30 takes no rubies, a placement of a defence tool
+// before stage 110 writes nothing, a league offer before the season's join writes no offers, a skip answers
+// the lock's code rather than the run's. One row a content, each of its requests with an empty body and with
+// a body the able account would be answered on.
+TEST(ModeRuleCardsTest, EveryRequestOfALockedContentIsRefusedByTheLockFirst) {
+    using Lock = NConstantsCS::ContentsLock_Tarn;
+    struct Content {
+        const char* name;
+        std::uint16_t stage;
+        std::vector<std::pair<const char*, std::string>> requests;
+    };
+    const Content contents[] = {
+        {"tower",
+         Lock::infiTowerStage,
+         {{"InfinityTowerStartGame", R"({"stage_index":5100})"}, {"InfinityTowerClearGame", "{}"}}},
+        {"dragon tower", Lock::dragonTowerStage, {{"InfinityGoldStartGame", R"({"stage_index":5200})"}}},
+        {"league",
+         Lock::pvpStage,
+         {{"PvpRegister", "{}"},
+          {"PvpSelectMatch", "{}"},
+          {"PvpSelectMatch", R"({"is_ruby":1})"},
+          {"PvpStartGame", "{}"},
+          {"PvpClearGame", "{}"},
+          {"PvpSeasonReward", "{}"}}},
+        {"daily dungeon",
+         Lock::dailyStage,
+         {{"DailyDungeonStart", DailyBody(kWednesdayEasy, kWednesday, 0)}, {"DailyDungeonClear", "{}"}}},
+        {"raids",
+         Lock::raidStageEasy,
+         {{"RaidGameStart", R"({"RaidSeq":1})"},
+          {"RaidGameClear", "{}"},
+          {"RaidReward", R"({"RaidSeq":1})"}}},
+        {"road trial",
+         Lock::roadStage,
+         {{"RoadTrialStartGame", R"({"stageIndex":1})"},
+          {"RoadTrialClearGame", "{}"},
+          {"RoadTrialSkip", R"({"skipStageIndex":1})"},
+          {"RoadTrialReward", "{}"},
+          {"RoadTrialInit", "{}"}}},
+        {"invasion",
+         Lock::invadeStage,
+         {{"InvadeFindMatch", "{}"},
+          {"InvadeRevenge", "{}"},
+          {"InvadeStart", "{}"},
+          {"InvadeClear", "{}"},
+          {"InvadeResourceExtraction", R"({"consume_to_gold":100,"use_cnt":1})"},
+          {"InvadeMineEnhance", R"({"enhance_num":1})"},
+          {"InvadeWeaponEnhance", R"({"weapon_index":5,"enhance_num":1})"},
+          {"InvadeWeaponTroopChange", R"({"weapon_index":5,"troop_num":1,"troop_slot":1})"}}},
+        {"death temple",
+         Lock::deathTowerStage,
+         {{"DeathTempleStartGame", R"({"stage_index":9001})"},
+          {"DeathTempleWaveClear", "{}"},
+          {"DeathTemplelClearGame", "{}"},
+          {"DeathTempleReward", "{}"},
+          {"DeathTempleSeasonReward", "{}"}}},
+    };
+    for (const Content& content : contents) {
+        for (const auto& [packet, body] : content.requests) {
+            SCOPED_TRACE(testing::Message() << content.name << ": " << packet << " " << body);
+            RuleCard card;
+            card.player->modes.adventureDepth = content.stage - 1u;
+            const std::string before = card.Saved();
+            ResponsePacketHeader reply;
+            ASSERT_TRUE(eng::JsonCodec::Decode(
+                ModeHandlers::Table().at(packet)(card.store, *card.player, body), reply));
+            EXPECT_EQ(reply.ret_code, C::ERROR_NOT_ENOUGH_USER_LEVEL);
+            EXPECT_EQ(card.Saved(), before);
+        }
+    }
+
+    // At the content's stage the same requests go on to their own rules: the reset is taken.
+    RuleCard open;
+    open.player->modes.adventureDepth = Lock::roadStage;
+    ResponsePacketHeader reply;
+    ASSERT_TRUE(eng::JsonCodec::Decode(
+        ModeHandlers::Table().at("RoadTrialInit")(open.store, *open.player, "{}"), reply));
+    EXPECT_EQ(reply.ret_code, C::OK);
+    EXPECT_EQ(open.player->userInfo.ruby, 100'000u - NConstantsCS::RoadTrialDefine::INIT_RUBY_NUM);
+}
+
+// Every start is fought by a troop of the troop type its battle takes (the base troop of the number named,
+// the towers', the raid's, the road trial's and the death temple's own): a troop holding no hero starts no
+// battle, takes no crystals, key or skull and issues no key (the client refuses with "NeedToSetDeck"), and a
+// troop number past the four troops is refused alike.
+TEST(ModeRuleCardsTest, AStartWithAnEmptyTroopIsRefusedAndTakesNothing) {
+    struct Case {
+        const char* packet;
+        std::string body;
+        TroopType type;
+        NTroopsNo emptied;
+        std::function<void(RuleCard&)> able = nullptr;
+    };
+    using T = TroopType;
+    using N = NTroopsNo;
+    const Case cases[] = {
+        {"QuestStageStart", R"({"quest_index":1,"quest_page":1,"select_troops_no":2})", T::Troop_Base,
+         N::TroopsNo_2},
+        {"QuestStageStart", R"({"select_troops_no":4})", T::Troop_Base, N::TroopsNo_4},
+        {"AdventureStart", R"({"stage_index":1,"select_troops_no":3})", T::Troop_Base, N::TroopsNo_3},
+        {"AdventureStart", R"({"stage_index":1,"select_troops_no":9})", T::None, N::TroopsNo_None},
+        {"AdventureStart", R"({"stage_index":1,"select_troops_no":-1})", T::None, N::TroopsNo_None},
+        {"AdventureDungeonStart", R"({"stage_index":3001,"select_troops_no":1})", T::Troop_Base,
+         N::TroopsNo_1, [](RuleCard& t) { t.player->modes.crystalCharge[1] = 100; }},
+        {"AdventureStoryStart", R"({"stage_index":81001,"select_troops_no":1})", T::Troop_Base,
+         N::TroopsNo_1},
+        {"EventStageStart", R"({"stage_index":9101,"select_troops_no":2})", T::Troop_Base, N::TroopsNo_2},
+        {"DailyDungeonStart", DailyBody(kWednesdayEasy, kWednesday, 0), T::Troop_Base, N::TroopsNo_1},
+        {"InfinityTowerStartGame", R"({"stage_index":5100})", T::Troop_Tower, N::TroopsNo_1},
+        {"InfinityGoldStartGame", R"({"stage_index":5200,"select_troops_no":2})", T::Troop_Dragon,
+         N::TroopsNo_2},
+        {"RaidGameStart", R"({"RaidSeq":1,"select_troops_no":1})", T::Troop_Raid, N::TroopsNo_1},
+        {"RoadTrialStartGame", R"({"stageIndex":1})", T::Troop_RoadTrial, N::TroopsNo_1},
+        {"DeathTempleStartGame", R"({"stage_index":9001})", T::Troop_DeathTemple, N::TroopsNo_1},
+    };
+    eng::DateTime::SetLocalOffset(eng::TimeSpan::Zero());
+    const std::int64_t noon = kNoon.Ticks();
+    eng::DateTime::SetClock([noon] { return noon; });
+    const auto ask = [](RuleCard& card, const Case& c) {
+        ResponsePacketHeader reply;
+        EXPECT_TRUE(eng::JsonCodec::Decode(
+            ModeHandlers::Table().at(c.packet)(card.store, *card.player, c.body), reply));
+        return reply.ret_code;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.packet << " " << c.body);
+        if (c.type != T::None) {
+            RuleCard manned;
+            if (c.able) {
+                c.able(manned);
+            }
+            EXPECT_EQ(ask(manned, c), C::OK) << "the troop manned, the start is taken";
+        }
+        RuleCard card;
+        if (c.able) {
+            c.able(card);
+        }
+        if (c.type != T::None) {
+            card.player->heroes.front().SetDeckSlotPos(c.type, c.emptied, 0);
+        }
+        const std::string before = card.Saved();
+        EXPECT_EQ(ask(card, c), C::ERROR_QUEST_STAGE_START_TROOP_CARD_CNT);
+        EXPECT_EQ(card.Saved(), before);
     }
     eng::DateTime::SetClock({});
     eng::DateTime::SetLocalOffset(std::nullopt);
