@@ -5,6 +5,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/model/social/NPostInstance.h"
 #include "client/model/social/NPostRules.h"
+#include "client/wire/PlatformCode.h"
 #include "client/wire/ResponsePacketHeader.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountFile.h"
@@ -547,7 +548,24 @@ TEST_F(RuleCardsTest, Attendance) {
          "AttendenceCheck", R"("attendence_index":1)", C::ERROR_ATTENDENCE_UPDATE},
         {"a bonus before its count", opened, "AttendenceBonusCheck", R"("attendence_index":1)",
          C::ERROR_ATTENDENCE_BONUS_CNT},
+        // The test server's next-day hook, which no screen sends, is the staff's alone: a player's would open
+        // the day's claim again as often as he sent it.
+        {"the next-day hook from a player",
+         [](RuleCardsTest& t) {
+             t.Ok("AttendenceUpdate", "");
+             t.Ok("AttendenceCheck", R"("attendence_index":1)");
+         },
+         "AttendenceTestNextDay", R"("attendence_index":1)", C::ERROR_WRONG_COMMAND},
     });
+
+    // A developer's account (which signs in as staff) may move its board on: the day's claim opens again.
+    SetUp();
+    Of("p").platform = static_cast<std::int32_t>(PlatformCode::Dev);
+    Ok("AttendenceUpdate", "");
+    Ok("AttendenceCheck", R"("attendence_index":1)");
+    EXPECT_EQ(Ask("p", "AttendenceCheck", R"("attendence_index":1)"), C::ERROR_ATTENDENCE_UPDATE);
+    Ok("AttendenceTestNextDay", R"("attendence_index":1)");
+    Ok("AttendenceCheck", R"("attendence_index":1)");
 }
 
 TEST_F(RuleCardsTest, Achievements) {
