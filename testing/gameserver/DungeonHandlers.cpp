@@ -122,6 +122,9 @@ std::string DailyDungeonClear(AccountStore& store, Account& account, const std::
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
+    if (!mode_support::KnownResult(request.result.result)) {
+        return Code(C::ERROR_WRONG_COMMAND);
+    }
     attempt->spent = true;
     WebPacket::DailyDungeonClearRecords::Response reply;
     if (request.result.result == NGameResult::CLEAR) {
@@ -242,6 +245,9 @@ std::string InfinityTowerClearGame(AccountStore& store, Account& account, const 
                                                 {"InfinityTowerStartGame", "InfinityGoldStartGame"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    }
+    if (!mode_support::KnownResult(request.result.result)) {
+        return Code(C::ERROR_WRONG_COMMAND);
     }
     attempt->spent = true;
     WebPacket::InfinityTowerClearGameRecords::Response reply;
@@ -463,6 +469,9 @@ std::string RaidGameClear(AccountStore& store, Account& account, const std::stri
     ModeState::Attempt* attempt = ResultAttempt(store, account, request.result.gameKey, {"RaidGameStart"});
     if (!attempt) {
         return Code(C::ERROR_RAID_GAME_CLEAR_GAME_KEY);
+    }
+    if (!mode_support::KnownResult(request.result.result)) {
+        return Code(C::ERROR_WRONG_COMMAND);
     }
     attempt->spent = true;
     SharedModeState::RaidBoss* boss = FindBoss(store, attempt->stageIndex);

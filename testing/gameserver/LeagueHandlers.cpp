@@ -477,6 +477,9 @@ std::string PvpClearGame(AccountStore& store, Account& account, const std::strin
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
+    if (!mode_support::KnownResult(request.result.result)) {
+        return Code(C::ERROR_WRONG_COMMAND);
+    }
     attempt->spent = true;
     LeagueAccount& league = account.modes.league;
     const auto found = league.matchRivals.find(request.result.gameKey);

@@ -271,6 +271,9 @@ std::string AdventureClear(AccountStore& store, Account& account, const std::str
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
+    if (!mode_support::KnownResult(request.result.result)) {
+        return Code(C::ERROR_WRONG_COMMAND);
+    }
     // A key answers for the stage it was issued for only.
     if (request.result.stageIndex != 0 &&
         static_cast<std::uint32_t>(request.result.stageIndex) != attempt->stageIndex) {
@@ -317,6 +320,9 @@ std::string AdventureDungeonClear(AccountStore& store, Account& account, const s
         ResultAttempt(store, account, request.result.gameKey, {"AdventureDungeonStart"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    }
+    if (!mode_support::KnownResult(request.result.result)) {
+        return Code(C::ERROR_WRONG_COMMAND);
     }
     attempt->spent = true;
     attempt->lost = request.result.result == NGameResult::FAIL;
@@ -556,11 +562,17 @@ std::string QuestStageClear(AccountStore& store, Account& account, const std::st
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
+    // A won clear's chosen talk reward is one the quest offers (the victory sends -1 for none).
+    if (request.success != 0 &&
+        !quest_handlers::RewardChoiceValid(store, account, request.sel_reward_index)) {
+        return Code(C::ERROR_QUEST_STAGE_CLEAR_REWARD);
+    }
     attempt->spent = true;
     WebPacket::QuestStageClearRecords::Response reply;
     if (request.success != 0) {
         reply.game_result = GrantStageClear(store, account, *attempt, false);
-        quest_handlers::FileQuestDone(store, account, request.sel_reward_index);
+        quest_handlers::FileQuestDone(store, account, request.sel_reward_index,
+                                      reply.game_result->reward_data_list);
     }
     return Answer(reply);
 }
@@ -606,6 +618,9 @@ std::string AdventureStoryClear(AccountStore& store, Account& account, const std
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
+    if (!mode_support::KnownResult(request.result.result)) {
+        return Code(C::ERROR_WRONG_COMMAND);
+    }
     attempt->spent = true;
     WebPacket::AdventureStoryClearRecords::Response reply;
     if (request.result.result == NGameResult::CLEAR) {
@@ -644,6 +659,9 @@ std::string GuildWarClearGame(AccountStore& store, Account& account, const std::
     ModeState::Attempt* attempt = ResultAttempt(store, account, request.game_key, {"GuildWarStartGame"});
     if (!attempt) {
         return Code(C::ERROR_GUILD_WAR_CLEAR_GAME_KEY);
+    }
+    if (!mode_support::KnownResult(request.result.result)) {
+        return Code(C::ERROR_WRONG_COMMAND);
     }
     attempt->spent = true;
     const bool counted = request.result.result != NGameResult::EXIT;
@@ -693,6 +711,9 @@ std::string EventStageClear(AccountStore& store, Account& account, const std::st
     ModeState::Attempt* attempt = ResultAttempt(store, account, request.result.gameKey, {"EventStageStart"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    }
+    if (!mode_support::KnownResult(request.result.result)) {
+        return Code(C::ERROR_WRONG_COMMAND);
     }
     attempt->spent = true;
     WebPacket::EventStageClearRecords::Response reply;

@@ -139,6 +139,11 @@ ModeState::Attempt* ResultAttempt(AccountStore& store, Account& account, const s
     return LiveAttempt(account, key, startPackets);
 }
 
+bool KnownResult(NGameResult result) {
+    return static_cast<std::int32_t>(result) >= static_cast<std::int32_t>(NGameResult::NONE) &&
+           static_cast<std::int32_t>(result) <= static_cast<std::int32_t>(NGameResult::DRAW);
+}
+
 NetGameResultInfo GrantClear(Account& account, std::uint32_t gold, std::uint32_t userExp, bool firstClear) {
     NetUserInfo& user = account.userInfo;
     const std::uint32_t paid = RewardGrants::AddWealth(user.gold, NRewardReposit::GoldInven, gold);

@@ -36,6 +36,10 @@ ModeState::Attempt* LiveAttempt(AccountStore::Account& account, const std::strin
 ModeState::Attempt* ResultAttempt(AccountStore& store, AccountStore::Account& account, const std::string& key,
                                   std::initializer_list<const char*> startPackets);
 
+// Whether a battle's reported result is one of the results there are (NONE to DRAW): a result request naming
+// another is refused as no client writes it.
+bool KnownResult(NGameResult result);
+
 // Grants a clear's gold and account experience and reports them as the result block.
 NetGameResultInfo GrantClear(AccountStore::Account& account, std::uint32_t gold, std::uint32_t userExp,
                              bool firstClear);

@@ -130,6 +130,9 @@ std::string RoadTrialClearGame(AccountStore& store, Account& account, const std:
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
+    if (!mode_support::KnownResult(request.gameResult.result)) {
+        return Code(C::ERROR_WRONG_COMMAND);
+    }
     NetRoadTrialInfo& run = account.modes.roadTrial;
     // The key answers for its own gate, and only while that gate is still the run's next one.
     if (static_cast<std::uint32_t>(request.gameResult.stageIndex) != attempt->stageIndex) {
@@ -530,6 +533,9 @@ std::string DeathTemplelClearGame(AccountStore& store, Account& account, const s
         ResultAttempt(store, account, request.result.gameKey, {"DeathTempleStartGame"});
     if (!attempt) {
         return Code(C::ERROR_DEATH_TEMPLE_CLEAR_GAME_KEY);
+    }
+    if (!mode_support::KnownResult(request.result.result)) {
+        return Code(C::ERROR_WRONG_COMMAND);
     }
     if (request.wave > kMaxWave) {
         return Code(C::ERROR_DEATH_TEMPLE_CLEAR_WAVE);

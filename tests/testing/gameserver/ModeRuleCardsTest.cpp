@@ -101,7 +101,14 @@ public:
         }
         store.SetStageRules(std::move(rules));
         // Quest 1 needs nothing; quest 2 of its page needs it done, quest 3 a hero of family 10 in a troop.
-        store.SetQuestStages({{1, {1, 1, {}, {}}}, {2, {2, 1, {1}, {}}}, {3, {2, 1, {}, {kQuestFamily}}}});
+        // Quest 1's talk offers two rewards, an item each.
+        const auto item = [](std::uint32_t index, std::uint32_t count) {
+            return testing_gameserver::StageReward{
+                NRewardWay::Clear, NRewardReposit::ItemInven, index, count, 100.0f, count};
+        };
+        store.SetQuestStages({{1, {1, 1, {}, {}, {item(5006, 1), item(5007, 2)}}},
+                              {2, {2, 1, {1}, {}, {}}},
+                              {3, {2, 1, {}, {kQuestFamily}, {}}}});
         testing_gameserver::MercenaryLenders lenders;
         lenders.lenders.push_back({"rival", 21, 300, 0});
         store.SetHeroes("rival", {TroopHero(21)});
@@ -795,6 +802,70 @@ struct NoonClock {
     NoonClock(const NoonClock&) = delete;
     NoonClock& operator=(const NoonClock&) = delete;
 };
+
+// Fields a result or a talk names are held to what the battle offers: a talk choice needs its quest
+// battle's live key and that battle's quest, a won quest clear a talk reward the quest offers (the chosen one
+// is paid), a clear a result that exists. Each refusal writes nothing.
+TEST(ModeRuleCardsTest, AResultOrATalkNamesOnlyWhatItsBattleOffers) {
+    RuleCard card;
+    std::string started;
+    ASSERT_EQ(Ask(card, "QuestStageStart", R"({"quest_index":1,"quest_page":1})", &started), C::OK);
+    const std::string key = KeyOf(started);
+    const auto talk = [&key](const std::string& gameKey, int quest) {
+        return R"({"game_key":")" + (gameKey.empty() ? key : gameKey) + R"(","quest_index":)" +
+               std::to_string(quest) + R"(,"quest_talk_cut":1,"quest_talk_step":1,"quest_talk_slot":2})";
+    };
+    const auto clear = [&key](int choice) {
+        return R"({"game_key":")" + key + R"(","success":1,"sel_reward_index":)" + std::to_string(choice) +
+               "}";
+    };
+    struct Case {
+        const char* what;
+        const char* packet;
+        std::string body;
+        C code;
+    };
+    for (const Case& c : {
+             Case{"a talk under a made-up key", "QuestTalkSelect", talk("made-up", 1),
+                  C::ERROR_QUEST_TALK_GAME_KEY},
+             Case{"a talk of another quest", "QuestTalkSelect", talk("", 2), C::ERROR_QUEST_TALK_QUEST_INDEX},
+             Case{"a talk reward 99 of two", "QuestStageClear", clear(99), C::ERROR_QUEST_STAGE_CLEAR_REWARD},
+             Case{"a talk reward past the two", "QuestStageClear", clear(2),
+                  C::ERROR_QUEST_STAGE_CLEAR_REWARD},
+         }) {
+        SCOPED_TRACE(c.what);
+        const std::string before = card.Saved();
+        EXPECT_EQ(Ask(card, c.packet, c.body), c.code);
+        EXPECT_EQ(card.Saved(), before);
+    }
+    ASSERT_EQ(Ask(card, "QuestTalkSelect", talk("", 1)), C::OK);
+    ASSERT_EQ(card.player->modes.quests[1][1].quest_select_list.size(), 1u) << "on the quest's own page";
+    std::string cleared;
+    ASSERT_EQ(Ask(card, "QuestStageClear", clear(1), &cleared), C::OK);
+    WebPacket::QuestStageClearRecords::Response paid;
+    ASSERT_TRUE(eng::JsonCodec::Decode(cleared, paid));
+    ASSERT_TRUE(paid.game_result.has_value());
+    EXPECT_TRUE(std::ranges::any_of(paid.game_result->reward_data_list,
+                                    [](const NetRewardData& line) {
+                                        return line.RewardReposit == NRewardReposit::ItemInven &&
+                                               line.RewardIndex == 5007 && line.RewardCount == 2;
+                                    }))
+        << "the chosen reward paid: " << cleared;
+    EXPECT_TRUE(std::ranges::any_of(card.player->modes.items,
+                                    [](const NetItemInfo& item) { return item.item_index == 5007; }));
+
+    // A clear's result is one of the results there are.
+    ASSERT_EQ(Ask(card, "AdventureStart", R"({"stage_index":1})", &started), C::OK);
+    NetGameResult result = Won(KeyOf(started), 1);
+    result.result = static_cast<NGameResult>(9);
+    WebPacket::AdventureClearRecords::Request adventure;
+    adventure.result = result;
+    const std::string before = card.Saved();
+    EXPECT_EQ(Ask(card, "AdventureClear", eng::JsonCodec::Encode(adventure)), C::ERROR_WRONG_COMMAND);
+    EXPECT_EQ(card.Saved(), before);
+    adventure.result.result = NGameResult::CLEAR;
+    EXPECT_EQ(Ask(card, "AdventureClear", eng::JsonCodec::Encode(adventure)), C::OK);
+}
 
 // One open attempt a mode: a second start closes the first, whose clear is then refused with the family's
 // key code and writes nothing, while the second key pays once; starts again and again keep one attempt of
