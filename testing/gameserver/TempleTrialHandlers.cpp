@@ -209,7 +209,8 @@ std::string RoadTrialMatchInfo(AccountStore& store, Account& account, const std:
     if (const C code = RoadTrialGateCode(run, gate); code != C::OK) {
         return Code(code);
     }
-    if (gate > kRoadTrialGates || request.difficulty > kRoadTrialMaxDifficulty ||
+    // A difficulty is one the difficulty dialog offers, 1 to the top (0 is none chosen, which pays nothing).
+    if (gate > kRoadTrialGates || request.difficulty < 1 || request.difficulty > kRoadTrialMaxDifficulty ||
         (request.stageIndex != 0 && request.stageIndex != gate)) {
         return Code(C::ERROR_ROAD_TRIAL_INFO_DATA);
     }

@@ -137,6 +137,46 @@ TEST_F(PreviewedLimitRuleCardsTest, AFormationChangeNamesATroopTheTroopChangesKn
     EXPECT_EQ((m_Account.modes.troopFormations[{2, 1}]), 4);
 }
 
+// The troop requests beside the formation change name a troop as it does (a kind, troop 1 to 4 or none), and
+// a troop's list names a hero once; the battle point itself is the client's figure, kept as sent.
+TEST_F(PreviewedLimitRuleCardsTest, TheTroopRequestsNameATroopAndAHeroOnce) {
+    ExpectRefusals("TroopBattlePointUpdate",
+                   {
+                       {"troop 9", nullptr, R"({"troop_type": 1, "troops_no": 9, "battle_point": 999999999})",
+                        C::ERROR_TROOP_CARD_CHANGE_SEL_DB},
+                       {"troop kind 77", nullptr, R"({"troop_type": 77, "troops_no": 1, "battle_point": 5})",
+                        C::ERROR_TROOP_CARD_CHANGE_SEL_DB},
+                       {"no troop kind", nullptr, R"({"troop_type": 0, "troops_no": 1, "battle_point": 5})",
+                        C::ERROR_TROOP_CARD_CHANGE_SEL_DB},
+                   });
+    ExpectRefusals(
+        "SkillMacroSave",
+        {
+            {"troop 9", nullptr, R"({"troopType": 1, "troopsNo": 9, "skillmacro_info_list": []})",
+             C::ERROR_SKILL_MACRO_INFO_WRONG_TYPE},
+            {"no troop kind", nullptr, R"({"troopType": 0, "troopsNo": 1, "skillmacro_info_list": []})",
+             C::ERROR_SKILL_MACRO_INFO_WRONG_TYPE},
+        });
+    ExpectRefusals(
+        "TroopsCardChangeAll",
+        {
+            {"one hero at two places", nullptr,
+             R"({"troop_type": 1, "troops_no": 1, "netTroopCardChangeList": [)"
+             R"({"src_card_seq": 1, "dest_troop_pos": 1}, {"src_card_seq": 1, "dest_troop_pos": 2}]})",
+             C::ERROR_TROOP_CARD_CHANGE_CARD_INDEX},
+        });
+
+    ASSERT_EQ(Code("TroopBattlePointUpdate", R"({"troop_type": 1, "troops_no": 1, "battle_point": 1234})"),
+              C::OK);
+    EXPECT_EQ(m_Account.modes.battlePoints[1], 1234u);
+    ASSERT_EQ(Code("SkillMacroSave", R"({"troopType": 2, "troopsNo": 0, "skillmacro_info_list": []})"),
+              C::OK);
+    ASSERT_EQ(Code("TroopsCardChangeAll", R"({"troop_type": 1, "troops_no": 1, "netTroopCardChangeList": [)"
+                                          R"({"src_card_seq": 1, "dest_troop_pos": 2}]})"),
+              C::OK);
+    EXPECT_EQ(m_Account.heroes[0].GetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1), 2);
+}
+
 TEST_F(PreviewedLimitRuleCardsTest, AnExchangeSpendsAtLeastOneRubyAndAReadNamesHeldPosts) {
     ExpectRefusals(
         "ExchangeGold",
