@@ -204,11 +204,31 @@ TEST_F(PreviewedLimitRuleCardsTest, AnExchangeSpendsAtLeastOneRubyAndAReadNamesH
 TEST_F(PreviewedLimitRuleCardsTest, AGrantFillsItsStoreUpToTheStoresCap) {
     using Wealth = NConstantsCS::WealthDefine;
     using testing_gameserver::RewardGrants;
-    m_Account.userInfo.ruby = 10'000'000;
-    m_Account.userInfo.gold = 999'999'000;
-    ASSERT_EQ(Code("ExchangeGold", R"({"spendRubyNum": 10000000})"), C::OK);
-    EXPECT_EQ(m_Account.userInfo.gold, Wealth::GOLD_CNT_MAX) << "999,999,000 gold plus the exchange";
-    EXPECT_EQ(m_Account.userInfo.ruby, 0u);
+    // The exchange is paid for, so its gold must fit whole: past the cap it is refused, taking no ruby (it
+    // took every ruby and added 999 gold, and ten rubies gave 999 as well).
+    const auto rich = [](T& t) {
+        t.m_Account.userInfo.ruby = 10'000'000;
+        t.m_Account.userInfo.gold = 999'999'000;
+    };
+    ExpectRefusals("ExchangeGold",
+                   {
+                       {"ten million rubies", rich, R"({"spendRubyNum": 10000000})",
+                        C::ERROR_NOT_ENOUGH_WEALTH_INVENTORY},
+                       {"ten rubies", rich, R"({"spendRubyNum": 10})", C::ERROR_NOT_ENOUGH_WEALTH_INVENTORY},
+                       {"99,999,950 rubies, whose gold passes a 32-bit count",
+                        [&rich](T& t) {
+                            rich(t);
+                            t.m_Account.userInfo.ruby = 99'999'950;
+                        },
+                        R"({"spendRubyNum": 99999950})", C::ERROR_NOT_ENOUGH_WEALTH_INVENTORY},
+                   });
+    rich(*this);
+    ASSERT_EQ(Code("ExchangeGold", R"({"spendRubyNum": 2})"), C::OK) << "800 gold fits";
+    EXPECT_EQ(m_Account.userInfo.gold, 999'999'800u);
+    EXPECT_EQ(m_Account.userInfo.ruby, 10'000'000u - 2);
+    m_Account.userInfo.gold = Wealth::GOLD_CNT_MAX - 400;
+    ASSERT_EQ(Code("ExchangeGold", R"({"spendRubyNum": 1})"), C::OK) << "to the cap exactly";
+    EXPECT_EQ(m_Account.userInfo.gold, Wealth::GOLD_CNT_MAX);
 
     struct Case {
         const char* name;
