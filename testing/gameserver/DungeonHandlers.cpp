@@ -80,7 +80,7 @@ std::string DailyDungeonStart(AccountStore& store, Account& account, const std::
         return Code(C::ERROR_DAILY_DUNGEON_NOT_DIFFICULTY_TYPE_2);
     }
     if (const std::optional<C> refused =
-            mode_support::EmptyTroopRefusal(account, "DailyDungeonStart", request.select_troops_no)) {
+            mode_support::EmptyTroopRefusal(store, account, "DailyDungeonStart", request.select_troops_no)) {
         return Code(*refused);
     }
     const bool freeRun = startsToday == 0;
@@ -202,7 +202,7 @@ std::string TowerStart(AccountStore& store, Account& account, const std::string&
         return refuse(C::ERROR_INFINITY_TOWER_DATA_ERROR);
     }
     if (const std::optional<C> refused =
-            mode_support::EmptyTroopRefusal(account, packet, request.select_troops_no)) {
+            mode_support::EmptyTroopRefusal(store, account, packet, request.select_troops_no)) {
         return refuse(*refused);
     }
     NetUserInfo& user = account.userInfo;
@@ -430,7 +430,7 @@ std::string RaidGameStart(AccountStore& store, Account& account, const std::stri
         return Code(C::ERROR_NOT_ENOUGH_USER_LEVEL);
     }
     if (const std::optional<C> refused =
-            mode_support::EmptyTroopRefusal(account, "RaidGameStart", request.select_troops_no)) {
+            mode_support::EmptyTroopRefusal(store, account, "RaidGameStart", request.select_troops_no)) {
         return Code(*refused);
     }
     // The free attacks used, an attack costs rubies or a free ticket, which the attack's end reports.

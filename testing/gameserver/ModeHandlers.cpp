@@ -172,7 +172,7 @@ std::string AdventureStart(AccountStore& store, Account& account, const std::str
         return Code(C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR);
     }
     if (const std::optional<C> refused =
-            EmptyTroopRefusal(account, "AdventureStart", request.select_troops_no)) {
+            EmptyTroopRefusal(store, account, "AdventureStart", request.select_troops_no)) {
         return Code(*refused);
     }
     NetUserInfo& user = account.userInfo;
@@ -213,7 +213,7 @@ std::string AdventureDungeonStart(AccountStore& store, Account& account, const s
         }
     }
     if (const std::optional<C> refused =
-            EmptyTroopRefusal(account, "AdventureDungeonStart", request.select_troops_no)) {
+            EmptyTroopRefusal(store, account, "AdventureDungeonStart", request.select_troops_no)) {
         return Code(*refused);
     }
     // The open hour is on the stand-in's calendar, which the client's count-down reads.
@@ -541,7 +541,7 @@ std::string QuestStageStart(AccountStore& store, Account& account, const std::st
         price = rule->needCrystal;
     }
     const auto troop = static_cast<std::int64_t>(request.select_troops_no);
-    if (const std::optional<C> refused = EmptyTroopRefusal(account, "QuestStageStart", troop)) {
+    if (const std::optional<C> refused = EmptyTroopRefusal(store, account, "QuestStageStart", troop)) {
         return Code(*refused);
     }
     NetUserInfo& user = account.userInfo;
@@ -596,7 +596,7 @@ std::string AdventureStoryStart(AccountStore& store, Account& account, const std
         }
     }
     if (const std::optional<C> refused =
-            EmptyTroopRefusal(account, "AdventureStoryStart", request.select_troops_no)) {
+            EmptyTroopRefusal(store, account, "AdventureStoryStart", request.select_troops_no)) {
         return Code(*refused);
     }
     NetUserInfo& user = account.userInfo;
@@ -697,7 +697,7 @@ std::string EventStageStart(AccountStore& store, Account& account, const std::st
         return Code(C::ERROR_GAME_MODE_NOT_MATCH);
     }
     if (const std::optional<C> refused =
-            EmptyTroopRefusal(account, "EventStageStart", request.select_troops_no)) {
+            EmptyTroopRefusal(store, account, "EventStageStart", request.select_troops_no)) {
         return Code(*refused);
     }
     WebPacket::EventStageStartRecords::Response reply;

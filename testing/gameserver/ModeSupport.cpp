@@ -79,7 +79,16 @@ std::optional<std::uint16_t> LockStageOf(std::string_view packet) {
 std::optional<WebResultCode> LockRefusal(const AccountStore& store, const Account& account,
                                          std::string_view packet) {
     const std::optional<std::uint16_t> stage = LockStageOf(packet);
-    if (!stage || !ContentLocked(account, *stage) || (*stage == Lock::pvpStage && !store.HasStageRules())) {
+    if (!stage || !ContentLocked(account, *stage)) {
+        return std::nullopt;
+    }
+    // A stand-in without a stage table has no campaign to open a content by, but for the starts (and the
+    // invasion's target searches), which the families' own tests hold to the lock on a bare store too.
+    static const std::vector<std::string_view> kJudgedBare = {
+        "DailyDungeonStart", "InfinityTowerStartGame", "InfinityGoldStartGame",
+        "RaidGameStart",     "RoadTrialStartGame",     "DeathTempleStartGame",
+        "InvadeFindMatch",   "InvadeRevenge",          "InvadeStart"};
+    if (!store.HasStageRules() && std::ranges::find(kJudgedBare, packet) == kJudgedBare.end()) {
         return std::nullopt;
     }
     // No code is given for a locked content: the general one, which the client shows with its own message.
@@ -107,10 +116,15 @@ std::uint8_t StartTroopNo(std::int64_t named) {
     return static_cast<std::uint8_t>(std::clamp<std::int64_t>(named, 1, 4));
 }
 
-std::optional<WebResultCode> EmptyTroopRefusal(const Account& account, std::string_view startPacket,
-                                               std::int64_t troopNo, WebResultCode code) {
+std::optional<WebResultCode> EmptyTroopRefusal(const AccountStore& store, const Account& account,
+                                               std::string_view startPacket, std::int64_t troopNo,
+                                               WebResultCode code) {
     if (troopNo < 0 || troopNo > 4) {
         return code;
+    }
+    // A stand-in without a stage table or a hero table (a family's bare store) judges no troop.
+    if (!store.HasStageRules() || store.Groups().Empty()) {
+        return std::nullopt;
     }
     const TroopType type = FoughtTroopType(startPacket);
     const auto no = static_cast<NTroopsNo>(StartTroopNo(troopNo));

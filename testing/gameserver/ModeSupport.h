@@ -87,7 +87,7 @@ std::uint8_t StartTroopNo(std::int64_t named);
 // "NeedToSetDeck" before it sends). The stage starts have no code of their own for it: the quest stage
 // start's, whose text the client shows. None when the troop may fight.
 std::optional<WebResultCode> EmptyTroopRefusal(
-    const AccountStore::Account& account, std::string_view startPacket, std::int64_t troopNo,
+    const AccountStore& store, const AccountStore::Account& account, std::string_view startPacket, std::int64_t troopNo,
     WebResultCode code = WebResultCode::ERROR_QUEST_STAGE_START_TROOP_CARD_CNT);
 
 // A plain start: it issues a key for the tried stage.

@@ -120,17 +120,22 @@ std::string QuestPage(AccountStore&, AccountStore::Account& account, const std::
 std::string QuestTalkSelect(AccountStore& store, AccountStore::Account& account, const std::string& json) {
     auto request = Read<WebPacket::QuestTalkSelectRecords::Request>(json);
     ModeState& modes = account.modes;
-    // A talk is had in the quest's battle: its key live, the quest its start named.
-    if (!mode_support::LiveAttempt(account, request.game_key, {"QuestStageStart"})) {
+    // A talk is had in the quest's battle: a key named is that battle's live key and the quest its start's;
+    // a talk outside a battle (no key, as the client sends it then) names a quest of the quest table (a
+    // stand-in without one files it under the page asked for last).
+    const bool inBattle = !request.game_key.empty();
+    if (inBattle && !mode_support::LiveAttempt(account, request.game_key, {"QuestStageStart"})) {
         return Code(WebResultCode::ERROR_QUEST_TALK_GAME_KEY);
     }
-    const QuestRule* tried = TriedQuest(store, account);
-    if (!tried || request.quest_index != modes.questTried) {
+    const auto row = store.QuestStages().find(request.quest_index);
+    const QuestRule* tried = row == store.QuestStages().end() ? nullptr : &row->second;
+    if ((!tried && (inBattle || !store.QuestStages().empty())) ||
+        (inBattle && request.quest_index != modes.questTried)) {
         return Code(WebResultCode::ERROR_QUEST_TALK_QUEST_INDEX);
     }
     NetQuestInfo* quest = FindQuest(modes, request.quest_index);
     if (!quest) {
-        quest = &FileQuest(modes, tried->page, request.quest_index);
+        quest = &FileQuest(modes, tried ? tried->page : modes.lastQuestPage, request.quest_index);
     }
     auto& list = quest->quest_select_list;
     auto found = std::find_if(list.begin(), list.end(), [&](const NetQuestSelectElement& element) {

@@ -82,7 +82,7 @@ std::string RoadTrialStartGame(AccountStore& store, Account& account, const std:
         return Code(code);
     }
     // The road trial is fought with its own troop (its one number).
-    if (const std::optional<C> refused = mode_support::EmptyTroopRefusal(account, "RoadTrialStartGame", 1)) {
+    if (const std::optional<C> refused = mode_support::EmptyTroopRefusal(store, account, "RoadTrialStartGame", 1)) {
         return Code(*refused);
     }
     if (account.modes.roadTrialRedKeysUsed >= ModeState::kRoadTrialRedKeys) {
@@ -496,7 +496,7 @@ std::string DeathTempleStartGame(AccountStore& store, Account& account, const st
         return Code(C::ERROR_DEATH_TEMPLE_START_GAME_MODE);
     }
     if (const std::optional<C> refused =
-            mode_support::EmptyTroopRefusal(account, "DeathTempleStartGame", 1)) {
+            mode_support::EmptyTroopRefusal(store, account, "DeathTempleStartGame", 1)) {
         return Code(*refused);
     }
     RegainSkulls(account, now);

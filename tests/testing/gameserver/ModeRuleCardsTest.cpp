@@ -117,6 +117,10 @@ public:
         testing_gameserver::LeagueSettings league = store.League();
         league.startWeapons = {5, 6};
         store.SetLeague(std::move(league));
+        // The hero table knows the troops' hero (a store without one judges no troop).
+        testing_gameserver::CardGroups groups;
+        groups.Add(1001, 1);
+        store.SetCardGroups(groups);
         store.SetHeroes("player", {TroopHero(kOwnHero)});
         player = store.FindByUserNo(store.FindBySocialId("player")->userNo);
         rival = store.FindByUserNo(store.FindBySocialId("rival")->userNo);
