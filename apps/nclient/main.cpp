@@ -244,7 +244,8 @@ int main(int argc, char** argv) {
     // The exit codes are the program's own: no folder is needed to list them.
     if (options.list == "exits") {
         std::printf("%s", nclient_app::RunOptions::ExitRows().c_str());
-        return End(Exit::Done, "end: exit 0, 14 exit codes");
+        return End(Exit::Done,
+                   "end: exit 0, " + std::to_string(nclient_app::RunOptions::ExitCodeCount()) + " exit codes");
     }
     // The samples are checked before anything is made: a run started in the wrong folder leaves nothing.
     if ((options.server.empty() || !options.list.empty()) &&
