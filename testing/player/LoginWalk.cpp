@@ -23,6 +23,7 @@
 #include "engine/gui/GuiToggle.h"
 #include "testing/player/RequestWatch.h"
 #include "testing/player/ShippedLoader.h"
+#include "testing/player/WalkStep.h"
 
 #include <algorithm>
 #include <array>
@@ -151,11 +152,7 @@ bool LoginWalk::AtTitle() {
 }
 
 void LoginWalk::Step(const std::string& text) {
-    m_LastStep = text;
-    m_Quiet.Reset();
-    if (m_Report) {
-        m_Report(text);
-    }
+    TakeStep(text, m_LastStep, m_Quiet, m_Report);
 }
 
 void LoginWalk::Play(const std::vector<const char*>& commands) {

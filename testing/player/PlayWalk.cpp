@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include "testing/player/RequestWatch.h"
+#include "testing/player/WalkStep.h"
 
 namespace testing_player {
 namespace {
@@ -129,11 +130,7 @@ std::string PlayWalk::LastStep() const {
 }
 
 void PlayWalk::Step(const std::string& text) {
-    m_LastStep = text;
-    m_Quiet.Reset();
-    if (m_Report) {
-        m_Report(text);
-    }
+    TakeStep(text, m_LastStep, m_Quiet, m_Report);
 }
 
 void PlayWalk::Play(const std::string& command) {
