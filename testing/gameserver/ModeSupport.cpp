@@ -65,6 +65,27 @@ const LockedRequests kLockedRequests[] = {
       "DeathTempleSeasonReward"}},
 };
 
+// The troop type a start's battle is fought with, as the client's start takes it
+// (`NSession::GetStageTroopType`): the towers, the raids, the road trial and the death temple their own
+// troops, the league its own, the other stages the base troop. (The guild war's attack troop is checked by
+// the attack dialog's own rule, GuildWarHandlers::CheckAttack.)
+TroopType FoughtTroopType(std::string_view startPacket) {
+    static constexpr std::pair<std::string_view, TroopType> kFought[] = {
+        {"InfinityTowerStartGame", TroopType::Troop_Tower},
+        {"InfinityGoldStartGame", TroopType::Troop_Dragon},
+        {"RaidGameStart", TroopType::Troop_Raid},
+        {"RoadTrialStartGame", TroopType::Troop_RoadTrial},
+        {"DeathTempleStartGame", TroopType::Troop_DeathTemple},
+        {"PvpStartGame", TroopType::Troop_Pvp},
+    };
+    for (const auto& [packet, type] : kFought) {
+        if (packet == startPacket) {
+            return type;
+        }
+    }
+    return TroopType::Troop_Base;
+}
+
 }  // namespace
 
 std::optional<std::uint16_t> LockStageOf(std::string_view packet) {
@@ -93,23 +114,6 @@ std::optional<WebResultCode> LockRefusal(const AccountStore& store, const Accoun
     }
     // No code is given for a locked content: the general one, which the client shows with its own message.
     return WebResultCode::ERROR_NOT_ENOUGH_USER_LEVEL;
-}
-
-TroopType FoughtTroopType(std::string_view startPacket) {
-    static constexpr std::pair<std::string_view, TroopType> kFought[] = {
-        {"InfinityTowerStartGame", TroopType::Troop_Tower},
-        {"InfinityGoldStartGame", TroopType::Troop_Dragon},
-        {"RaidGameStart", TroopType::Troop_Raid},
-        {"RoadTrialStartGame", TroopType::Troop_RoadTrial},
-        {"DeathTempleStartGame", TroopType::Troop_DeathTemple},
-        {"PvpStartGame", TroopType::Troop_Pvp},
-    };
-    for (const auto& [packet, type] : kFought) {
-        if (packet == startPacket) {
-            return type;
-        }
-    }
-    return TroopType::Troop_Base;
 }
 
 std::uint8_t StartTroopNo(std::int64_t named) {

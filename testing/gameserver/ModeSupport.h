@@ -75,15 +75,10 @@ std::optional<std::uint16_t> LockStageOf(std::string_view packet);
 std::optional<WebResultCode> LockRefusal(const AccountStore& store, const AccountStore::Account& account,
                                          std::string_view packet);
 
-// The troop type a start's battle is fought with, as the client's start takes it
-// (`NSession::GetStageTroopType`): the towers, the raids, the road trial and the death temple their own
-// troops, the league its own, the other stages the base troop. (The guild war's attack troop is checked by
-// the attack dialog's own rule, GuildWarHandlers::CheckAttack.)
-TroopType FoughtTroopType(std::string_view startPacket);
 // The troop number a start names, as the stand-in files it: none named (0) is troop 1.
 std::uint8_t StartTroopNo(std::int64_t named);
-// A start's troop refused: a number past the troops (above 4, or below 0), or a troop of that type and
-// number holding no hero, answered with the family's code (the client refuses the start with
+// A start's troop refused: a number past the troops (above 4, or below 0), or that troop of the type the
+// start's battle is fought with (`NSession::GetStageTroopType`) holding no hero, answered with the family's code (the client refuses the start with
 // "NeedToSetDeck" before it sends). The stage starts have no code of their own for it: the quest stage
 // start's, whose text the client shows. None when the troop may fight.
 std::optional<WebResultCode> EmptyTroopRefusal(

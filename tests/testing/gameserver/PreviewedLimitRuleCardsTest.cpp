@@ -140,23 +140,32 @@ TEST_F(PreviewedLimitRuleCardsTest, AFormationChangeNamesATroopTheTroopChangesKn
 // The troop requests beside the formation change name a troop as it does (a kind, troop 1 to 4 or none), and
 // a troop's list names a hero once; the battle point itself is the client's figure, kept as sent.
 TEST_F(PreviewedLimitRuleCardsTest, TheTroopRequestsNameATroopAndAHeroOnce) {
-    ExpectRefusals("TroopBattlePointUpdate",
-                   {
-                       {"troop 9", nullptr, R"({"troop_type": 1, "troops_no": 9, "battle_point": 999999999})",
-                        C::ERROR_TROOP_CARD_CHANGE_SEL_DB},
-                       {"troop kind 77", nullptr, R"({"troop_type": 77, "troops_no": 1, "battle_point": 5})",
-                        C::ERROR_TROOP_CARD_CHANGE_SEL_DB},
-                       {"no troop kind", nullptr, R"({"troop_type": 0, "troops_no": 1, "battle_point": 5})",
-                        C::ERROR_TROOP_CARD_CHANGE_SEL_DB},
-                   });
-    ExpectRefusals(
-        "SkillMacroSave",
-        {
-            {"troop 9", nullptr, R"({"troopType": 1, "troopsNo": 9, "skillmacro_info_list": []})",
-             C::ERROR_SKILL_MACRO_INFO_WRONG_TYPE},
-            {"no troop kind", nullptr, R"({"troopType": 0, "troopsNo": 1, "skillmacro_info_list": []})",
-             C::ERROR_SKILL_MACRO_INFO_WRONG_TYPE},
-        });
+    // Each names its troop in its own words and refuses a troop the troop changes do not know with its own
+    // code.
+    struct TroopRequest {
+        const char* packet;
+        const char* troopType;
+        const char* troopsNo;
+        const char* rest;
+        C code;
+    };
+    for (const TroopRequest& request : {
+             TroopRequest{"TroopBattlePointUpdate", "troop_type", "troops_no", R"("battle_point": 999999999)",
+                          C::ERROR_TROOP_CARD_CHANGE_SEL_DB},
+             TroopRequest{"SkillMacroSave", "troopType", "troopsNo", R"("skillmacro_info_list": [])",
+                          C::ERROR_SKILL_MACRO_INFO_WRONG_TYPE},
+         }) {
+        SCOPED_TRACE(request.packet);
+        const auto body = [&request](int type, int no) {
+            return "{\"" + std::string(request.troopType) + "\": " + std::to_string(type) + ", \"" +
+                   request.troopsNo + "\": " + std::to_string(no) + ", " + request.rest + "}";
+        };
+        ExpectRefusals(request.packet, {
+                                           {"troop 9", nullptr, body(1, 9), request.code},
+                                           {"troop kind 77", nullptr, body(77, 1), request.code},
+                                           {"no troop kind", nullptr, body(0, 1), request.code},
+                                       });
+    }
     ExpectRefusals(
         "TroopsCardChangeAll",
         {

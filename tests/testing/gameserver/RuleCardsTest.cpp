@@ -387,6 +387,19 @@ TEST_F(RuleCardsTest, Summoning) {
          "ExclusiveItemLottery", buy(kCharmSummon), C::ERROR_SHOP_NOT_ENOUGH_WEALTH},
         {"a grade's reward short of its mileage", [](RuleCardsTest& t) { t.Of("p").userInfo.mileage = 359; },
          "ShopPurchase", buy(kGradeAReward), C::ERROR_NOT_ENOUGH_MILEAGE},
+        {"a grade's reward of gold the gold store cannot hold whole",
+         [](RuleCardsTest& t) {
+             gs::ShopRules shop = t.m_Store->Shop();
+             gs::StageReward& reward = shop.products[kGradeAReward].rewards.front();
+             reward.reposit = NRewardReposit::GoldInven;
+             reward.index = 0;
+             reward.count = 2;
+             reward.countMax = 2;
+             t.m_Store->SetShopRules(shop);
+             t.Of("p").userInfo.mileage = 400;
+             t.Of("p").userInfo.gold = NConstantsCS::WealthDefine::GOLD_CNT_MAX - 1;
+         },
+         "ShopPurchase", buy(kGradeAReward), C::ERROR_NOT_ENOUGH_WEALTH_INVENTORY},
     });
 
     // The main roads: the price taken, the draw granted and counted, a summon's mileage saved.
