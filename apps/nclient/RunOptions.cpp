@@ -130,6 +130,10 @@ std::string RunOptions::ExitRows() {
     return text;
 }
 
+std::size_t RunOptions::ExitCodeCount() {
+    return kExitCodes.size();
+}
+
 namespace {
 
 std::string Footer() {

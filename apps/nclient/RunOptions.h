@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/FolderLock.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -102,6 +103,8 @@ struct RunOptions {
 
     // The exit codes as a Markdown table, the README's own: the one source --help's list is printed from.
     static std::string ExitRows();
+    // How many exit codes the table holds.
+    static std::size_t ExitCodeCount();
     // The data folder exists or is made, is a folder and takes a new file; else `problem` says which.
     static bool PrepareDataFolder(const std::string& folder, std::string& problem);
     // The samples folder is a readable folder holding the client's Resources and bundle folders.

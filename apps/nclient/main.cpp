@@ -177,7 +177,8 @@ int ListResults(const std::string& samples) {
     for (const WebResultCode code : eng::EnumValues<WebResultCode>()) {
         const std::string name = eng::EnumToString(code);
         std::string shown;
-        if (const auto term = NDataManager::m_BuildInTerm.find(name); term != NDataManager::m_BuildInTerm.end()) {
+        if (const auto term = NDataManager::m_BuildInTerm.find(name);
+            term != NDataManager::m_BuildInTerm.end()) {
             const auto english = term->second.Languages.find("en");
             shown = english == term->second.Languages.end() ? "" : english->second;
         }
@@ -243,7 +244,8 @@ int main(int argc, char** argv) {
     // The exit codes are the program's own: no folder is needed to list them.
     if (options.list == "exits") {
         std::printf("%s", nclient_app::RunOptions::ExitRows().c_str());
-        return End(Exit::Done, "end: exit 0, 14 exit codes");
+        return End(Exit::Done,
+                   "end: exit 0, " + std::to_string(nclient_app::RunOptions::ExitCodeCount()) + " exit codes");
     }
     // The samples are checked before anything is made: a run started in the wrong folder leaves nothing.
     if ((options.server.empty() || !options.list.empty()) &&
@@ -413,9 +415,10 @@ int main(int argc, char** argv) {
         // The folder's accounts were saved up to some time: a pinned clock that started before it again would
         // make their saved times go backwards.
         testing_player::LockStep::Install(
-            *options.seed, options.server.empty() ? testing_gameserver::AccountDatabase::LatestTime(
-                                                         (fs::path(options.dataFolder) / "accounts.db").string())
-                                                   : std::nullopt);
+            *options.seed, options.server.empty()
+                               ? testing_gameserver::AccountDatabase::LatestTime(
+                                     nclient_app::RunOptions::AccountDatabase(options.dataFolder))
+                               : std::nullopt);
     } else if (!options.fastWaits) {
         testing_player::WallPace::Install(options.step);
     }
@@ -707,16 +710,16 @@ int main(int argc, char** argv) {
                 testing_player::CommandPlayer::OpenDialogs();
             // A box of a text after a failed request stands over the screen wherever the dialogs' order puts
             // it (a popup camera's box comes before the lobby's panels): the run is stuck behind it.
-            const auto box = std::find_if(dialogs.rbegin(), dialogs.rend(), [](const auto& dialog) {
-                return !dialog.content.empty();
-            });
+            const auto box = std::find_if(dialogs.rbegin(), dialogs.rend(),
+                                          [](const auto& dialog) { return !dialog.content.empty(); });
             const bool boxAfterFailure = box != dialogs.rend() && !g_LastFailure.empty();
             const bool behindBox = (!dialogs.empty() && !dialogs.back().content.empty()) ||
                                    (walk && walk->Refused()) || boxAfterFailure;
             const std::string at = stuckAt();
-            const std::string boxNote = boxAfterFailure && at.find(box->Describe()) == std::string::npos
-                                            ? "; behind the box " + box->Describe() + " after " + g_LastFailure
-                                            : "";
+            const std::string boxNote =
+                boxAfterFailure && at.find(box->Describe()) == std::string::npos
+                    ? "; behind the box " + box->Describe() + " after " + g_LastFailure
+                    : "";
             // The session's box may lie under a screen of the scene (the title's): any box with a text
             // counts.
             const bool sessionFailed =
@@ -727,7 +730,8 @@ int main(int argc, char** argv) {
                    : behindBox   ? Exit::Refused
                                  : Exit::Stuck,
                    "stuck at " + at + testing_player::RequestWatch::PendingNote() +
-                       (sessionFailed ? " (the session was refused: " + g_SessionFailure + ")" : "") + boxNote);
+                       (sessionFailed ? " (the session was refused: " + g_SessionFailure + ")" : "") +
+                       boxNote);
             return;
         }
         if (play && play->Done()) {

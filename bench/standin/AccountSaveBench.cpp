@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,10 +83,9 @@ fs::path DatabaseFolder(int accounts) {
            ("account-store-bench-" + std::to_string(accounts) + "-" + std::to_string(form));
 }
 
-// The database of that many accounts, made when this run has none of this form yet (into a temporary
-// name, renamed when whole, so that two sides starting at once do not meet a half-made one).
-std::string Database(int accounts) {
-    const fs::path folder = DatabaseFolder(accounts);
+// The database of a folder, made when this run has none yet by `make` (into a temporary name, renamed when
+// whole, so that two sides starting at once do not meet a half-made one); empty when it cannot be made.
+std::string MadeOnce(const fs::path& folder, const std::function<bool(const fs::path&)>& make) {
     const fs::path file = folder / "accounts.db";
     std::error_code error;
     if (fs::exists(file, error)) {
@@ -94,22 +94,33 @@ std::string Database(int accounts) {
     const fs::path making = folder.string() + ".making-" + std::to_string(::getpid());
     fs::remove_all(making, error);
     fs::create_directories(making, error);
-    {
-        AccountStore store;
-        store.SetStartHeroes(Heroes());
-        store.SetStartItems(Items());
-        for (int i = 0; i < accounts; ++i) {
-            store.SetUserInfo(SocialId(i), NetUserInfo{});
-        }
-        std::string reason;
-        if (!store.SetFile((making / "accounts.db").string(), reason)) {
-            std::fprintf(stderr, "the bench's database cannot be made: %s\n", reason.c_str());
-            return std::string();
-        }
+    if (!make(making / "accounts.db")) {
+        return std::string();
     }
     fs::rename(making, folder, error);
     fs::remove_all(making, error);
     return fs::exists(file, error) ? file.string() : std::string();
+}
+
+// The database of that many accounts, made when this run has none of this form yet.
+std::string Database(int accounts) {
+    const fs::path folder = DatabaseFolder(accounts);
+    return MadeOnce(folder, [&](const fs::path& path) {
+        {
+            AccountStore store;
+            store.SetStartHeroes(Heroes());
+            store.SetStartItems(Items());
+            for (int i = 0; i < accounts; ++i) {
+                store.SetUserInfo(SocialId(i), NetUserInfo{});
+            }
+            std::string reason;
+            if (!store.SetFile(path.string(), reason)) {
+                std::fprintf(stderr, "the bench's database cannot be made: %s\n", reason.c_str());
+                return false;
+            }
+        }
+        return true;
+    });
 }
 
 struct Store {
@@ -240,39 +251,31 @@ constexpr int kExportedAccounts = 1'000'000;
 // straight into the database: a store holding a million accounts to save them would measure the maker.
 std::string PlainDatabase(int accounts) {
     const fs::path folder = DatabaseFolder(-accounts);
-    const fs::path file = folder / "accounts.db";
-    std::error_code error;
-    if (fs::exists(file, error)) {
-        return file.string();
-    }
-    const fs::path making = folder.string() + ".making-" + std::to_string(::getpid());
-    fs::remove_all(making, error);
-    fs::create_directories(making, error);
-    {
-        testing_gameserver::AccountDatabase rows;
-        std::uint32_t version = 0;
-        std::string reason;
-        bool made = rows.Open((making / "accounts.db").string(), version, reason) ==
-                        testing_gameserver::AccountDatabase::Opened::Fresh &&
-                    rows.Begin(reason) &&
-                    rows.PutVersion(testing_gameserver::AccountDatabase::kFormatVersion, reason);
-        for (int i = 0; made && i < accounts; ++i) {
-            AccountStore::Account account;
-            account.userNo = 1001 + static_cast<std::uint64_t>(i);
-            account.socialId = SocialId(i);
-            made = rows.PutAccount(account.userNo, account.socialId, AccountFile::EncodeAccount(account),
-                                   eng::JsonCodec::Encode(AccountStore::EntryOf(account)), reason);
+    return MadeOnce(folder, [&](const fs::path& path) {
+        {
+            testing_gameserver::AccountDatabase rows;
+            std::uint32_t version = 0;
+            std::string reason;
+            bool made = rows.Open(path.string(), version, reason) ==
+                            testing_gameserver::AccountDatabase::Opened::Fresh &&
+                        rows.Begin(reason) &&
+                        rows.PutVersion(testing_gameserver::AccountDatabase::kFormatVersion, reason);
+            for (int i = 0; made && i < accounts; ++i) {
+                AccountStore::Account account;
+                account.userNo = 1001 + static_cast<std::uint64_t>(i);
+                account.socialId = SocialId(i);
+                made = rows.PutAccount(account.userNo, account.socialId, AccountFile::EncodeAccount(account),
+                                       eng::JsonCodec::Encode(AccountStore::EntryOf(account)), reason);
+            }
+            made = made && rows.PutNextUserNo(1001 + static_cast<std::uint64_t>(accounts), reason) &&
+                   rows.Commit(reason);
+            if (!made) {
+                std::fprintf(stderr, "the bench's plain database cannot be made: %s\n", reason.c_str());
+                return false;
+            }
         }
-        made = made && rows.PutNextUserNo(1001 + static_cast<std::uint64_t>(accounts), reason) &&
-               rows.Commit(reason);
-        if (!made) {
-            std::fprintf(stderr, "the bench's plain database cannot be made: %s\n", reason.c_str());
-            return std::string();
-        }
-    }
-    fs::rename(making, folder, error);
-    fs::remove_all(making, error);
-    return fs::exists(file, error) ? file.string() : std::string();
+        return true;
+    });
 }
 
 // The peak of this process's memory (VmHWM), in bytes.

@@ -53,6 +53,7 @@ void NLobbyLoading::RegistLoad() {
             }
         }
     }
+    RegistAttendanceLoad();
     // The base troop of the saved last deck is what the lobby shows: its models are loaded and kept.
     int lastDeck = NConfigManager::LastDeck();
     for (const auto& card :
@@ -67,6 +68,7 @@ void NLobbyLoading::RegistLoad() {
                    kLobbyLoadingBlock);
         AddMountImagePreloads(*card, GameLoad::CachingType::UseKeep, kLobbyLoadingBlock);
     }
+    PreloadAttendanceHeroes();
     for (const char* screen : kLobbyScreens) {
         AddPreload(screen, false, true, GameLoad::CachingType::Immortality, kLobbyLoadingBlock);
     }

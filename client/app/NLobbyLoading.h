@@ -29,6 +29,8 @@ public:
     static constexpr const char* kInvadeNotifyPath = "bundle/gui/invade/NPanelInvadeNotifyPopup.prefab";
     static constexpr const char* kLobbyInvadeEffectPath =
         "bundle/shape/effect/sceneEff/fx_bg_lobbylv1.prefab";
+    // The attendance board, preloaded while today's check is still to be taken.
+    static constexpr const char* kAttendancePath = "bundle/gui/achievement/NAttendanceDlgPrefab.prefab";
 
     void Start() override;
     void OnDestroy() override;
@@ -37,6 +39,12 @@ public:
     void OnNotify_OnDownLoadBundle() override;
 
 private:
+    // Defined with the attendance board (client/social/attendance/NLobbyLoadingAttendance.cpp): draws the
+    // board's milestone goods, collects their heroes' lobby models and preloads the board when today's check
+    // is still to be taken; then, after the deck's models, preloads those heroes' models.
+    void RegistAttendanceLoad();
+    void PreloadAttendanceHeroes();
+
     static inline bool sm_CleanUpUnUsedResource = false;
 };
 

@@ -54,26 +54,7 @@ void NMainCamera::RemoveChaseObj(eng::SceneObject* obj) {
     }
 }
 
-eng::Bounds NMainCamera::GetElementsBounds(const std::vector<eng::Ref<eng::SceneObject>>& chaseList) const {
-    eng::Bounds box = eng::Bounds::FromCenterSize(eng::Vector3(0.0f), eng::Vector3(1.0f));
-    bool first = true;
-    for (const auto& entry : chaseList) {
-        eng::SceneObject* object = entry.Get();
-        if (!object || object->IsDestroying()) {
-            continue;
-        }
-        // Objects that are not units take a small box at their feet.
-        eng::Bounds own = eng::Bounds::FromCenterSize(object->Position() + eng::Vector3(0.0f, 0.05f, 0.0f),
-                                                      eng::Vector3(0.1f));
-        if (first) {
-            box = own;
-            first = false;
-        } else {
-            box.Encapsulate(own);
-        }
-    }
-    return box;
-}
+// GetElementsBounds is defined with the battle (client/battle/NMainCameraBattle.cpp): a unit frames by its own box.
 
 float NMainCamera::GetChaseDistance(const eng::Bounds& bounds) const {
     float v = m_Camera ? m_Camera->FieldOfView() : 60.0f;

@@ -3,8 +3,10 @@
 #include "client/base/NConfigManager.h"
 #include "client/app/NTitleManager.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NTermCaption.h"
 #include "client/net/platform/NGreeWebview.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiTweenAlpha.h"
@@ -89,8 +91,14 @@ void NUserTermsDlg::RegisterTemplate() {
             *slot =
                 eng::Ref<NGreeWebview>(eng::SceneObject::Create(name, &root)->AddComponent<NGreeWebview>());
         }
-        for (auto [name, slot] : {std::pair{"Toggle_Terms", &dlg->m_TermToggle1},
-                                  std::pair{"Toggle_Privacy", &dlg->m_TermToggle2}}) {
+        struct Agreement {
+            const char* name;
+            eng::Ref<eng::GuiToggle>* slot;
+            const char* caption;
+        };
+        for (auto [name, slot, caption] : {Agreement{"Toggle_Terms", &dlg->m_TermToggle1, "Label_Terms_AgreeService"},
+                                           Agreement{"Toggle_Privacy", &dlg->m_TermToggle2,
+                                                     "Label_Terms_AgreePrivacy"}}) {
             eng::SceneObject* object = eng::SceneObject::Create(name, &root);
             // A box the finger can tick, one row per agreement above OK.
             object->SetLocalPosition({0.0f, slot == &dlg->m_TermToggle1 ? -100.0f : -170.0f, 0.0f});
@@ -101,6 +109,9 @@ void NUserTermsDlg::RegisterTemplate() {
             auto* toggle = object->AddComponent<eng::GuiToggle>();
             toggle->onChange.emplace_back(dlg, "OnClick_TermCheck");
             *slot = eng::Ref<eng::GuiToggle>(toggle);
+            // What is agreed to, beside the box.
+            eng::GuiLabel* label = NMessageBoxSlots::AddLabelAt(*object, caption, 260.0f, 0.0f, 440);
+            label->Owner().AddComponent<NTermCaption>()->Show(caption);
         }
         eng::GuiButton* ok =
             NMessageBoxSlots::AddButton(root, "Btn_Accept", 0.0f, -250.0f, dlg, "OnClick_Ok", "Label_Ok");

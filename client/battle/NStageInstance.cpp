@@ -1069,20 +1069,14 @@ std::uint8_t NStageInstance::CalculationGameClear(NGameMode game_mode,
     if (!manager || (game_mode != NGameMode::Story && game_mode != NGameMode::Adventure)) {
         return 1;
     }
-    const bool knockOut = KnockedOut();
-    const auto& limits = NConstantsCS::AdventureDefine::ADVENTURE_CLEARTIME;
-    const std::size_t at = 2 * static_cast<std::size_t>(std::max(0, static_cast<int>(levelOfDifficulty)));
-    const std::int64_t t0 = at < limits.size() ? limits[at] : 0;
-    const std::int64_t t1 = at + 1 < limits.size() ? limits[at + 1] : 0;
-    const auto seconds = static_cast<std::int64_t>(std::floor(manager->GetPlayTime().TotalSeconds()));
-    std::uint8_t grade = knockOut ? (seconds <= t1 ? 2 : 1) : (seconds <= t0 ? 3 : 2);
     const std::shared_ptr<const NStageData> row = m_TryGameData.TryStageData();
-    // The first chapters of the easy campaign always give full marks, so that a beginner is not held back.
-    if (row && row->m_LevelOfDifficulty == NLevelOfDifficulty::Easy && row->m_Chapter <= 1 &&
-        row->m_Slot < 5) {
-        grade = 3;
-    }
-    return grade;
+    NConstantsCS::AdventureDefine::ClearRecord clear;
+    clear.difficulty = static_cast<int>(levelOfDifficulty);
+    clear.playSeconds = manager->GetPlayTime().TotalSeconds();
+    clear.heroLost = KnockedOut();
+    clear.beginnerStage =
+        row && row->m_LevelOfDifficulty == NLevelOfDifficulty::Easy && row->m_Chapter <= 1 && row->m_Slot < 5;
+    return static_cast<std::uint8_t>(NConstantsCS::AdventureDefine::ClearStars(clear));
 }
 
 void NStageInstance::SaveDeckExp() {

@@ -217,18 +217,14 @@ int NConstantsCS::AdventureDefine::ClearStars(const ClearRecord& clear) {
     if (!clear.scoredByTime) {
         return 1;
     }
-    if (clear.difficulty < 0 || clear.difficulty > 3) {
-        return 1;
-    }
-    // The first stages of the first chapter always earn every star on the easy difficulty.
-    if (clear.difficulty == 0 && clear.chapter <= 1 && clear.slot < 5) {
+    if (clear.beginnerStage) {
         return MAX_CLEAR_STAR;
     }
-    const double seconds = std::floor(clear.playSeconds);
-    const auto first =
-        static_cast<double>(ADVENTURE_CLEARTIME[static_cast<std::size_t>(clear.difficulty) * 2]);
+    const std::size_t at = 2 * static_cast<std::size_t>(std::max(0, clear.difficulty));
+    const auto first = static_cast<double>(at < ADVENTURE_CLEARTIME.size() ? ADVENTURE_CLEARTIME[at] : 0);
     const auto second =
-        static_cast<double>(ADVENTURE_CLEARTIME[static_cast<std::size_t>(clear.difficulty) * 2 + 1]);
+        static_cast<double>(at + 1 < ADVENTURE_CLEARTIME.size() ? ADVENTURE_CLEARTIME[at + 1] : 0);
+    const double seconds = std::floor(clear.playSeconds);
     if (!clear.heroLost) {
         return seconds <= first ? 3 : 2;
     }

@@ -629,16 +629,17 @@ struct NConstantsCS {
         static constexpr std::uint32_t ACHIEVEMENT_CARD_LEVEL_MAX_COUNT = 200;
         static constexpr std::uint16_t MAX_USE_ADV_CLEAR_TICKET_COUNT = 10;
 
-        // What decides the clear stars of an adventure or story battle.
+        // What decides the clear stars of an adventure or story battle (NStageInstance::CalculationGameClear
+        // reads them off the battle).
         struct ClearRecord {
             // Adventure and story battles are scored by time; every other mode scores 1.
             bool scoredByTime = true;
-            // 0 easy .. 3; a difficulty outside the limits table scores 1.
+            // The difficulty scored at, 0 easy .. 3: its two time limits, 0 each past the limits table.
             int difficulty = 0;
-            int chapter = 0;
-            int slot = 0;
             double playSeconds = 0.0;
             bool heroLost = false;
+            // An easy stage of the first chapter below slot 5: every star, so that a beginner is not held back.
+            bool beginnerStage = false;
         };
         static int ClearStars(const ClearRecord& clear);
     };

@@ -565,6 +565,7 @@ void NDataManager::ClearData() {
     m_CardKindMap.clear();
     m_FailedFlags.clear();
     m_LoadFailures.clear();
+    m_SnapshotLeft = {};
 }
 
 // ---- the reading scheme ----
@@ -579,9 +580,21 @@ void NDataManager::RecordLoadFailure(std::string path, bool& loadFlag) {
 bool NDataManager::ReadTableFiles(
     std::string_view loader, bool& loadFlag, const std::vector<std::string>& paths,
     const std::function<void(const eng::XmlTable::Node& root, const NTableSource& source)>& readFile) {
+    SnapshotLeft left = std::exchange(m_SnapshotLeft, {});
+    if (left.paths != &paths) {
+        left = {};
+    }
+    if (!left.missing.empty()) {
+        // The snapshot's own missing line is written: the table's reading ends as for a missing file.
+        RecordLoadFailure(std::move(left.missing), loadFlag);
+        return false;
+    }
     std::string_view previous;
-    for (const std::string& path : paths) {
-        AddLoadingProgress();
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const std::string& path = paths[i];
+        if (i >= left.counted) {
+            AddLoadingProgress();
+        }
         std::shared_ptr<const NTextAsset> asset =
             AssetLoader::LoadAsset<NTextAsset>(path, false, GameLoad::CachingType::Mortality_LoadStep);
         m_TableFileNames[std::string(loader)] = TableNameOf(path);

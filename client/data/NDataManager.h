@@ -245,8 +245,10 @@ public:
         std::string_view loader, bool& loadFlag, const std::vector<std::string>& paths,
         const std::function<void(const eng::XmlTable::Node& root, const NTableSource& source)>& readFile);
     // The snapshot form of a table's files, each replacing the rows before it. False when a snapshot is
-    // missing, of another row layout or does not read back: it is refused, not trusted, with an error line,
-    // and the caller reads the table's XML files instead.
+    // missing, of another row layout or does not read back, with an error line; the caller then goes on to
+    // the table's XML files (ReadTableFiles), which take what the snapshot read left (m_SnapshotLeft): a
+    // missing snapshot ends the table's reading there, as a missing XML file does; a refused one is not
+    // trusted and the XML files are read instead, without counting again the progress steps already taken.
     template <class Row>
     bool ReadSnapshotFiles(std::string_view loader, const std::vector<std::string>& paths,
                            std::vector<Row>& rows);
@@ -984,6 +986,13 @@ private:
     // The path lists the start-up loads count for their progress maximum.
     int CountFiles(std::initializer_list<std::vector<std::string> NDataManager::*> lists) const;
 
+    // What the last failed snapshot read left for the XML read of the same path list that follows it.
+    struct SnapshotLeft {
+        const std::vector<std::string>* paths = nullptr;
+        std::size_t counted = 0;  // the files whose progress step was taken
+        std::string missing;      // the listed file whose snapshot is missing, if one is
+    };
+    SnapshotLeft m_SnapshotLeft;
     // Tables whose files failed in this cycle: their flags are cleared before the next start-up load.
     std::vector<bool*> m_FailedFlags;
     std::vector<std::string> m_LoadFailures;

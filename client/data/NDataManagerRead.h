@@ -146,9 +146,13 @@ void NDataManager::ReadListTable(std::string_view loader, bool& loadFlag, std::v
 template <class Row>
 bool NDataManager::ReadSnapshotFiles(std::string_view loader, const std::vector<std::string>& paths,
                                      std::vector<Row>& rows) {
+    m_SnapshotLeft = {};
     for (const std::string& path : paths) {
         std::optional<std::string> bytes = LoadSnapshotBytes(loader, path);
+        ++m_SnapshotLeft.counted;
         if (!bytes) {
+            m_SnapshotLeft.paths = &paths;
+            m_SnapshotLeft.missing = path;
             return false;
         }
         std::vector<Row> read;
@@ -156,9 +160,11 @@ bool NDataManager::ReadSnapshotFiles(std::string_view loader, const std::vector<
         if (!result) {
             eng::Log::Error("{}: the snapshot of {} is refused ({}); the table's XML files are read instead",
                             loader, path, result.message);
+            m_SnapshotLeft.paths = &paths;
             return false;
         }
         rows = std::move(read);
     }
+    m_SnapshotLeft = {};
     return true;
 }

@@ -17,6 +17,7 @@
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiTweenAlpha.h"
 #include "engine/gui/GuiWidget.h"
+#include "engine/text/TextFormat.h"
 
 #include <algorithm>
 #include <functional>
@@ -238,6 +239,12 @@ eng::GuiToggle* NMessageBoxSlots::AddToggle(eng::SceneObject& parent, const std:
         label->Owner().AddComponent<NTermCaption>()->Show(captionTerm);
     }
     return toggle;
+}
+
+eng::GuiLabel* NMessageBoxSlots::AddTroopCaption(eng::SceneObject& parent, int troop, int width) {
+    eng::GuiLabel* label = AddLabelAt(parent, "lbTroop", 0.0f, 0.0f, width);
+    label->SetText(eng::TextFormat::Format(NUtil::Localize("Label_Lobby_Troop"), troop));
+    return label;
 }
 
 eng::GuiButton* NMessageBoxSlots::AddButton(eng::SceneObject& parent, const char* name, float x, float y,

@@ -95,4 +95,6 @@ struct NMessageBoxSlots {
     // text (as a button's caption does).
     static eng::GuiToggle* AddToggle(eng::SceneObject& parent, const std::string& name, float x, float y,
                                      int group, const char* captionTerm = nullptr);
+    // The caption of a troop's toggle or button, "Troop N" ("Label_Lobby_Troop"), on a child label "lbTroop".
+    static eng::GuiLabel* AddTroopCaption(eng::SceneObject& parent, int troop, int width = 110);
 };

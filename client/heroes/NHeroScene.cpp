@@ -230,6 +230,7 @@ NHeroDeckInfoGui* AddDeckPanel(eng::SceneObject& root) {
     for (int troop = 1; troop <= 3; ++troop) {
         eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(*object, "TgTroop" + std::to_string(troop),
                                                              -260.0f + 130.0f * troop, 80.0f, kTroopGroup);
+        NMessageBoxSlots::AddTroopCaption(toggle->Owner(), troop);
         toggle->onChange.emplace_back([deck = eng::Ref<NHeroDeckInfoGui>(deck), troop] {
             if (NHeroDeckInfoGui* self = deck.Get()) {
                 self->OnChange_TroopNo(troop);
@@ -262,7 +263,7 @@ void BuildRoot(eng::SceneObject& root) {
     screen->m_HeroDetailMenuGuiPrefab = NObjectTemplate::Find(NHeroDetailMenuGui::kPrefabPath);
     screen->m_HeroDeckInvenGuiPrefab = NObjectTemplate::Find(kListPath);
     screen->m_HeroDetailItemFrameGuiPrefab = NObjectTemplate::Find(NHeroDetailItemFrameGui::kPath);
-    eng::GuiToggle* list = NMessageBoxSlots::AddToggle(root, "TgHeroInven", 560.0f, 300.0f, 0);
+    eng::GuiToggle* list = NMessageBoxSlots::AddToggle(root, "TgHeroInven", 560.0f, 300.0f, 0, "Label_Hero_List");
     list->onChange.emplace_back(screen, "OnChange_HeroInven");
     screen->m_TgHeroInven = eng::Ref<eng::GuiToggle>(list);
     NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 300.0f, screen, "ChangeToLobby", "Tag_Back");

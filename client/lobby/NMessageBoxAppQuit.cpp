@@ -75,7 +75,10 @@ void NMessageBoxAppQuit::Start() {
     const std::size_t publisher = session ? static_cast<std::size_t>(session->m_publisher) : 0;
     for (std::size_t i = 0; i < m_textures.size(); ++i) {
         if (eng::SceneObject* banner = m_textures[i].Get()) {
-            banner->SetActive(i == publisher);
+            // A banner whose picture the pack does not hold stays hidden rather than an empty frame.
+            const eng::GuiTexture* picture = banner->GetComponent<eng::GuiTexture>();
+            const bool drawn = picture && (picture->MainPicture() || !picture->TextureName().empty());
+            banner->SetActive(i == publisher && drawn);
         }
     }
 }

@@ -97,6 +97,10 @@ void NQuickMenuDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NQuickMenuDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 900, 160);
+        // The menu holds the screen under it (the top menu's own button too, which would open a second menu
+        // over it) until one of its buttons is taken or it is closed.
+        NMessageBoxSlots::HoldTouches(root);
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 400.0f, 110.0f, dialog, "OnClick_Close", "Label");
         eng::SceneObject* gridObject = eng::SceneObject::Create("Grid", &root);
         auto* grid = gridObject->AddComponent<eng::GuiGrid>();
         grid->SetCellWidth(120.0f);

@@ -931,11 +931,12 @@ void NSceneLobbyRootGui::RegisterTemplate() {
             auto* toggle = object->AddComponent<eng::GuiToggle>();
             toggle->SetGroup(17);
             eng::SceneObject* press = eng::SceneObject::Create("Btn", object);
-            press->AddComponent<eng::GuiSprite>()->SetDimensions(80, 40);
+            auto* face = press->AddComponent<eng::GuiSprite>();
+            face->SetDimensions(80, 40);
+            face->SetCollider(true);
             press->AddComponent<eng::GuiButton>()->onClick.emplace_back(
                 screen, "OnClick_SelectDeck" + std::to_string(troop));
-            NMessageBoxSlots::AddLabelAt(*press, "lbTroop", 0.0f, 0.0f, 80)
-                ->SetText(eng::TextFormat::Format(NUtil::Localize("Label_Lobby_Troop"), troop));
+            NMessageBoxSlots::AddTroopCaption(*press, troop, 80);
             screen->m_TroopToggles.emplace_back(toggle);
         }
         // The package grid: four daily packages and two seven-day packages, the detail bubble, and the

@@ -1,23 +1,23 @@
 #pragma once
 
+#include "client/base/NSaveData.h"
+#include "client/data/NAdvStageDepth.h"
 #include "client/data/NAttendanceData.h"
-#include "client/wire/NGameMode.h"
-#include "client/wire/NLevelOfDifficulty.h"
 #include "client/data/NPolicyLockContent.h"
 #include "client/data/NRewardData.h"
 #include "client/data/NShopPage.h"
-#include "client/data/NAdvStageDepth.h"
+#include "client/data/WealthType.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NSkillMacroInven.h"
 #include "client/model/NStageDepth.h"
 #include "client/model/NUserInfo.h"
 #include "client/model/shop/WealthInfo.h"
-#include "client/data/WealthType.h"
 #include "client/wire/NAccount1st.h"
 #include "client/wire/NCardLIbraryInfo.h"
 #include "client/wire/NFormationType.h"
+#include "client/wire/NGameMode.h"
+#include "client/wire/NLevelOfDifficulty.h"
 #include "client/wire/NRewardReposit.h"
-#include "client/base/NSaveData.h"
 #include "client/wire/NetAttendenceCheckInfo.h"
 #include "client/wire/NetAttendenceInfo.h"
 #include "client/wire/NetInvadeHistory.h"
@@ -170,6 +170,9 @@ public:
     // The storage cap of a wealth store (NConstantsCS::WealthDefine: GOLD_CNT_MAX and the others), which the
     // room checks below count against and the game server fills a grant up to; none for a store without one.
     static std::optional<std::int64_t> WealthStoreCap(NRewardReposit reposit);
+    // Whether a grant of amount fits whole into a wealth store holding held, below its storage cap (a store
+    // without one always fits): the room check of the post box's take and of the game server's refusals.
+    static bool WealthFits(NRewardReposit reposit, std::int64_t held, std::int64_t amount);
     static WebResultCode CheckRepositAvailableSpace(NRewardReposit reposit, std::int64_t check_num);
     static WebResultCode CheckRepositAvailableSpace(const NRewardData* reward_data);
     static bool CheckRepositAvailableSpace(std::string& error_message, NRewardReposit reposit,
@@ -264,8 +267,8 @@ public:
     // The run key of each tutorial's last accepted start, sent back with its clear: a tutorial cleared in a
     // later step than the one that started it still carries its key.
     std::map<int, std::string> m_TutoGameKeys;
-    // Set when a tutorial step that ends inside the post box finishes: the lottery post's answer clears it and
-    // resumes the tutorial (`ProcessTutorialCo`, a frame later, once the post box has redrawn).
+    // Set when a tutorial step that ends inside the post box finishes: the lottery post's answer clears it
+    // and resumes the tutorial (`ProcessTutorialCo`, a frame later, once the post box has redrawn).
     bool m_ContinueTuto = false;
     eng::Task ProcessTutorialCo();
 

@@ -1,4 +1,3 @@
-#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NAccountSkillData.h"
 #include "client/data/NConstants.h"
@@ -6,11 +5,11 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"
 #include "client/data/NStageData.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 
-#include "engine/core/Log.h"
 #include "client/model/items/NItemInven.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/shop/NShopPackageInven.h"
@@ -212,7 +211,7 @@ SpaceAnswer CheckSpace(NRewardReposit reposit, std::int64_t check_num) {
                 NUtil::Localize("ERROR_NOT_ENOUGH_ITEM_INVENTORY")};
     }
     if (std::optional<WealthStore> store = FindWealthStore(reposit)) {
-        if (Fits(check_num, store->cap, CurrentCount(*user, store->type))) {
+        if (NUserInstance::WealthFits(reposit, CurrentCount(*user, store->type), check_num)) {
             return {};
         }
         return {WebResultCode::ERROR_NOT_ENOUGH_WEALTH_INVENTORY, false,
@@ -333,6 +332,11 @@ bool NUserInstance::CheckWealthBalance(WealthType eWealth, std::int64_t check_co
 std::optional<std::int64_t> NUserInstance::WealthStoreCap(NRewardReposit reposit) {
     const std::optional<WealthStore> store = FindWealthStore(reposit);
     return store ? std::optional<std::int64_t>(store->cap) : std::nullopt;
+}
+
+bool NUserInstance::WealthFits(NRewardReposit reposit, std::int64_t held, std::int64_t amount) {
+    const std::optional<std::int64_t> cap = WealthStoreCap(reposit);
+    return !cap || Fits(amount, *cap, held);
 }
 
 WebResultCode NUserInstance::CheckRepositAvailableSpace(NRewardReposit reposit, std::int64_t check_num) {

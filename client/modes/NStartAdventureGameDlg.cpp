@@ -705,6 +705,7 @@ void NStartAdventureGameDlg::RegisterTemplate() {
         for (int troop = 1; troop <= NCardTroopInven::Base_Troop_Max; ++troop) {
             eng::GuiToggle* tg =
                 toggle(root, "TgDeck" + std::to_string(troop), -300.0f + 150.0f * troop, -40.0f, kTroopGroup);
+            NMessageBoxSlots::AddTroopCaption(tg->Owner(), troop);
             tg->onChange.emplace_back([self, troop] {
                 if (NStartAdventureGameDlg* live = self.Get()) {
                     live->OnChange_Troop(static_cast<NTroopsNo>(troop));

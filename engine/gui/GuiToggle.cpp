@@ -35,7 +35,8 @@ GuiToggle* GuiToggle::GetActiveToggle(int group) {
 }
 
 void GuiToggle::Awake() {
-    m_Value = m_StartsActive;
+    // The template's start is already the value (SetStartsActive writes both); a screen that set the value while
+    // the toggle's page was still hidden keeps it.
     Apply();
 }
 

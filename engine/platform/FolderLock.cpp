@@ -11,6 +11,28 @@
 
 namespace eng {
 
+namespace {
+
+// An exclusive lock of the open file at path, without waiting; a file not locked is closed.
+FolderLock::Outcome LockNow(int fd, const std::string& path, std::string& error) {
+    int result = 0;
+    do {
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result == 0) {
+        return FolderLock::Outcome::Taken;
+    }
+    const int cause = errno;
+    ::close(fd);
+    if (cause == EWOULDBLOCK) {
+        return FolderLock::Outcome::InUse;
+    }
+    error = path + " cannot be locked: " + std::strerror(cause);
+    return FolderLock::Outcome::Failed;
+}
+
+}  // namespace
+
 FolderLock::~FolderLock() {
     Release();
 }
@@ -29,18 +51,8 @@ FolderLock::Outcome FolderLock::Take(const std::string& folder, std::string& err
     }
     // flock rather than fcntl: its lock belongs to the open file, so a second open in the same process is
     // refused too, and closing another descriptor of the file does not drop it.
-    int result = 0;
-    do {
-        result = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (result != 0 && errno == EINTR);
-    if (result != 0) {
-        const int cause = errno;
-        ::close(fd);
-        if (cause == EWOULDBLOCK) {
-            return Outcome::InUse;
-        }
-        error = path + " cannot be locked: " + std::strerror(cause);
-        return Outcome::Failed;
+    if (const Outcome locked = LockNow(fd, path, error); locked != Outcome::Taken) {
+        return locked;
     }
     m_Fd = fd;
     std::array<char, 512> words{};
@@ -48,19 +60,6 @@ FolderLock::Outcome FolderLock::Take(const std::string& folder, std::string& err
     m_Note.assign(words.data(), got > 0 ? static_cast<std::size_t>(got) : 0);
     return Outcome::Taken;
 }
-
-namespace {
-
-// An exclusive lock of the open file, without waiting.
-bool LockNow(int fd) {
-    int result = 0;
-    do {
-        result = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (result != 0 && errno == EINTR);
-    return result == 0;
-}
-
-}  // namespace
 
 FolderLock::Outcome FolderLock::HoldFile(const std::string& file, std::string& error) {
     if (m_FileFd >= 0) {
@@ -76,14 +75,8 @@ FolderLock::Outcome FolderLock::HoldFile(const std::string& file, std::string& e
         error = file + " cannot be opened: " + std::strerror(errno);
         return Outcome::Failed;
     }
-    if (!LockNow(fd)) {
-        const int cause = errno;
-        ::close(fd);
-        if (cause == EWOULDBLOCK) {
-            return Outcome::InUse;
-        }
-        error = file + " cannot be locked: " + std::strerror(cause);
-        return Outcome::Failed;
+    if (const Outcome locked = LockNow(fd, file, error); locked != Outcome::Taken) {
+        return locked;
     }
     m_FileFd = fd;
     return Outcome::Taken;

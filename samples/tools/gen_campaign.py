@@ -761,41 +761,40 @@ SPARE_HEROES = {
 # promotion takes a Core of the owner's grade (the Super ones serve every element) and enhance step 5, which
 # one enhance spirit of the owner's grade gives at once (its enhanceAmp of 5 makes it worth five steps). The
 # campaign pays them on first clears (`GROWTH_REWARDS`).
+# What each growing hero's forms share with it: all but the name, class, grade and the next form.
+PIP_FORM = dict(job="Warrior", country="Akain", attribute="Earth", model=1, ability=1, group=21, base="2001",
+                active="2002", ultimate=2005, leader=0, critical=0)
+SELA_FORM = dict(job="Mage", country="Tanatos", attribute="Water", model=2, ability=2, group=5, base="2001",
+                 active="2003", ultimate=2005, leader=0, critical=2008)
+AREN_FORM = dict(job="Warrior", country="Akain", attribute="Fire", model=1, ability=1, group=1, base="2001",
+                 active="2002,2003", ultimate=2005, leader=2007, critical=2008)
+LIORA_FORM = dict(job="Mage", country="Tanatos", attribute="Light", model=2, ability=2, group=6, base="2004",
+                  active="2006", ultimate=2005, leader=2007, critical=0)
+KAYA_FORM = dict(job="Hunter", country="Urk", attribute="Wind", model=3, ability=3, group=3, base="2001,2002",
+                 active="2003", ultimate=2006, leader=0, critical=2008)
+
+
+def form(family, name, klass, grade, promote=None):
+    row = dict(family, name=name, klass=klass, grade=grade)
+    if promote:
+        row["promote"] = promote
+    return row
+
+
 GROWTH_HEROES = {
-    1241: dict(name="PipSworn", job="Warrior", klass="C", country="Akain", attribute="Earth", grade=2, model=1,
-               ability=1, group=21, base="2001", active="2002", ultimate=2005, leader=0, critical=0,
-               promote=1242),
-    1242: dict(name="PipBlade", job="Warrior", klass="B", country="Akain", attribute="Earth", grade=3, model=1,
-               ability=1, group=21, base="2001", active="2002", ultimate=2005, leader=0, critical=0,
-               promote=1243),
-    1243: dict(name="PipWarden", job="Warrior", klass="A", country="Akain", attribute="Earth", grade=4, model=1,
-               ability=1, group=21, base="2001", active="2002", ultimate=2005, leader=0, critical=0,
-               promote=1247),
-    1244: dict(name="SelaAwakened", job="Mage", klass="A", country="Tanatos", attribute="Water", grade=4,
-               model=2, ability=2, group=5, base="2001", active="2003", ultimate=2005, leader=0, critical=2008,
-               promote=1248),
-    1245: dict(name="ArenExalted", job="Warrior", klass="S", country="Akain", attribute="Fire", grade=5, model=1,
-               ability=1, group=1, base="2001", active="2002,2003", ultimate=2005, leader=2007, critical=2008,
-               promote=1271),
-    1246: dict(name="LioraExalted", job="Mage", klass="S", country="Tanatos", attribute="Light", grade=5,
-               model=2, ability=2, group=6, base="2004", active="2006", ultimate=2005, leader=2007, critical=0,
-               promote=1272),
-    1247: dict(name="PipExalted", job="Warrior", klass="S", country="Akain", attribute="Earth", grade=5, model=1,
-               ability=1, group=21, base="2001", active="2002", ultimate=2005, leader=0, critical=0,
-               promote=1273),
-    1248: dict(name="SelaExalted", job="Mage", klass="S", country="Tanatos", attribute="Water", grade=5,
-               model=2, ability=2, group=5, base="2001", active="2003", ultimate=2005, leader=0, critical=2008,
-               promote=1274),
-    1271: dict(name="ArenSupreme", job="Warrior", klass="S", country="Akain", attribute="Fire", grade=6, model=1,
-               ability=1, group=1, base="2001", active="2002,2003", ultimate=2005, leader=2007, critical=2008),
-    1272: dict(name="LioraSupreme", job="Mage", klass="S", country="Tanatos", attribute="Light", grade=6,
-               model=2, ability=2, group=6, base="2004", active="2006", ultimate=2005, leader=2007, critical=0),
-    1273: dict(name="PipSupreme", job="Warrior", klass="S", country="Akain", attribute="Earth", grade=6, model=1,
-               ability=1, group=21, base="2001", active="2002", ultimate=2005, leader=0, critical=0),
-    1274: dict(name="SelaSupreme", job="Mage", klass="S", country="Tanatos", attribute="Water", grade=6,
-               model=2, ability=2, group=5, base="2001", active="2003", ultimate=2005, leader=0, critical=2008),
-    1275: dict(name="KayaSupreme", job="Hunter", klass="S", country="Urk", attribute="Wind", grade=6, model=3,
-               ability=3, group=3, base="2001,2002", active="2003", ultimate=2006, leader=0, critical=2008),
+    1241: form(PIP_FORM, "PipSworn", "C", 2, 1242),
+    1242: form(PIP_FORM, "PipBlade", "B", 3, 1243),
+    1243: form(PIP_FORM, "PipWarden", "A", 4, 1247),
+    1244: form(SELA_FORM, "SelaAwakened", "A", 4, 1248),
+    1245: form(AREN_FORM, "ArenExalted", "S", 5, 1271),
+    1246: form(LIORA_FORM, "LioraExalted", "S", 5, 1272),
+    1247: form(PIP_FORM, "PipExalted", "S", 5, 1273),
+    1248: form(SELA_FORM, "SelaExalted", "S", 5, 1274),
+    1271: form(AREN_FORM, "ArenSupreme", "S", 6),
+    1272: form(LIORA_FORM, "LioraSupreme", "S", 6),
+    1273: form(PIP_FORM, "PipSupreme", "S", 6),
+    1274: form(SELA_FORM, "SelaSupreme", "S", 6),
+    1275: form(KAYA_FORM, "KayaSupreme", "S", 6),
     1251: dict(name="CoreSuper1", job="Core", klass="C", country="Akain", attribute="Super", grade=1, model=1,
                ability=1, group=2145, base="2001", active="0", ultimate=0, leader=0, critical=0),
     1252: dict(name="CoreSuper2", job="Core", klass="C", country="Akain", attribute="Super", grade=2, model=1,

@@ -328,6 +328,16 @@ std::optional<AdventureTables> AdventureTables::Read(const std::string& folder, 
                     NTableValue::List(text, *list);
                 }
             }
+            // Every entry keeps its place, as the client's quest table keeps it: the choice is sent by place.
+            ForEachEntry(row, "selectRewardList", [&rule](Node cell) {
+                StageReward& reward = rule.selectRewards.emplace_back();
+                reward.way = NRewardWay::Clear;
+                reward.reposit = NRewardReposit::ItemInven;
+                reward.index = cell.Name() == "selectReward" ? table::Number(cell, "itemId") : 0;
+                reward.count = reward.countMax =
+                    cell.Name() == "selectReward" ? table::Number(cell, "count") : 0;
+                reward.chance = 100.0f;
+            });
         }
     });
     if (!questsRead) {

@@ -1,5 +1,6 @@
 #include "testing/gameserver/AttendanceHandlers.h"
 
+#include "client/battle/NLobbyGate.h"
 #include "client/net/packets/social/WebPacketAttendenceBonusCheck.h"
 #include "client/net/packets/social/WebPacketAttendenceCheck.h"
 #include "client/net/packets/social/WebPacketAttendenceCheckList.h"
@@ -65,7 +66,13 @@ std::string CheckList(AccountStore&, Account& account, const std::string& json) 
     return Answer(reply);
 }
 
+// A test server's hook that opens a board's next day at once: no screen sends it, and nobody says who may.
+// The stand-in's rule: the staff alone (a developer's account, which logs in as QA), or any player could
+// claim a board's reward as often as he liked.
 std::string TestNextDay(AccountStore& store, Account& account, const std::string& json) {
+    if (!NLobbyGate::IsStaff(AccountStore::UserTypeOf(account))) {
+        return Code(WebResultCode::ERROR_WRONG_COMMAND);
+    }
     const auto request = handler::Read<WebPacket::AttendenceTestNextDayRecords::Request>(json);
     WebPacket::AttendenceTestNextDayRecords::Response reply;
     const WebResultCode code = store.Attendance().NextDay(account.social, request.attendence_index,

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/wire/NAttribute.h"
 #include "client/data/NCardSpecialRebirth.h"
-#include "client/wire/NCountry.h"
 #include "client/data/NJobType.h"
+#include "client/wire/NAttribute.h"
+#include "client/wire/NCountry.h"
 
 #include <array>
 #include <cstdint>
@@ -31,6 +31,7 @@ public:
     }
     // Whether the table has a row of that hero index.
     bool Knows(std::uint32_t index) const { return m_Groups.contains(index); }
+    bool Empty() const { return m_Groups.empty(); }
     // The family of the row; a row the stand-in does not know is a family of its own, named by its index.
     std::uint64_t FamilyOf(std::uint32_t index) const;
     // The row's grade; 0 (as the client reads a hero without a row) for a row the stand-in does not know.

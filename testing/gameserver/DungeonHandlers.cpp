@@ -34,7 +34,6 @@ using Account = AccountStore::Account;
 using handler::Answer;
 using handler::Code;
 using handler::Read;
-using mode_support::ContentLocked;
 using mode_support::GrantStageClear;
 using mode_support::IssueKey;
 using mode_support::KeyStart;
@@ -66,9 +65,6 @@ std::string DailyDungeonInfo(AccountStore& store, Account& account, const std::s
 // difficulty). A refused start changes nothing.
 std::string DailyDungeonStart(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::DailyDungeonStartRecords::Request>(json);
-    if (ContentLocked(account, NConstantsCS::ContentsLock_Tarn::dailyStage)) {
-        return Code(C::ERROR_NOT_ENOUGH_USER_LEVEL);
-    }
     const eng::DateTime now = store.ServerNow();
     ModeState& modes = account.modes;
     // The day rolls over only with a start taken: a refusal leaves the account's day as it was.
@@ -82,6 +78,10 @@ std::string DailyDungeonStart(AccountStore& store, Account& account, const std::
     if (!stage || stage->dailyDayOfWeek != request.dayOfWeek ||
         stage->dailyDifficulty != request.difficultyType) {
         return Code(C::ERROR_DAILY_DUNGEON_NOT_DIFFICULTY_TYPE_2);
+    }
+    if (const std::optional<C> refused =
+            mode_support::EmptyTroopRefusal(store, account, "DailyDungeonStart", request.select_troops_no)) {
+        return Code(*refused);
     }
     const bool freeRun = startsToday == 0;
     if (freeRun && !today) {
@@ -111,7 +111,7 @@ std::string DailyDungeonStart(AccountStore& store, Account& account, const std::
     ++modes.dailyStarts;
     WebPacket::DailyDungeonStartRecords::Response reply;
     reply.GameKey = IssueKey(account, "DailyDungeonStart", request.StageIndex,
-                             static_cast<std::uint8_t>(std::clamp<int>(request.select_troops_no, 1, 4)));
+                             mode_support::StartTroopNo(request.select_troops_no));
     return Answer(reply);
 }
 
@@ -121,6 +121,9 @@ std::string DailyDungeonClear(AccountStore& store, Account& account, const std::
         ResultAttempt(store, account, request.result.gameKey, {"DailyDungeonStart"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    }
+    if (!mode_support::KnownResult(request.result.result)) {
+        return Code(C::ERROR_WRONG_COMMAND);
     }
     attempt->spent = true;
     WebPacket::DailyDungeonClearRecords::Response reply;
@@ -181,10 +184,6 @@ template <class Records>
 std::string TowerStart(AccountStore& store, Account& account, const std::string& json, bool dragon,
                        const char* packet) {
     auto request = Read<typename Records::Request>(json);
-    if (ContentLocked(account, dragon ? NConstantsCS::ContentsLock_Tarn::dragonTowerStage
-                                      : NConstantsCS::ContentsLock_Tarn::infiTowerStage)) {
-        return Code(C::ERROR_NOT_ENOUGH_USER_LEVEL);
-    }
     ModeState& modes = account.modes;
     // The checks see today's pattern; a refused start keeps the pattern the account had.
     const auto kept =
@@ -201,6 +200,10 @@ std::string TowerStart(AccountStore& store, Account& account, const std::string&
         floor >= static_cast<std::int32_t>(NConstantsCS::InfinityDefine::MAX_FLOOR) ||
         (store.HasStageRules() && !store.FindStageRule(static_cast<std::uint32_t>(request.stage_index)))) {
         return refuse(C::ERROR_INFINITY_TOWER_DATA_ERROR);
+    }
+    if (const std::optional<C> refused =
+            mode_support::EmptyTroopRefusal(store, account, packet, request.select_troops_no)) {
+        return refuse(*refused);
     }
     NetUserInfo& user = account.userInfo;
     if (user.light_key < 1) {
@@ -220,7 +223,7 @@ std::string TowerStart(AccountStore& store, Account& account, const std::string&
     user.light_key -= 1;
     typename Records::Response reply;
     reply.game_key = IssueKey(account, packet, static_cast<std::uint32_t>(std::max(request.stage_index, 0)),
-                              static_cast<std::uint8_t>(std::clamp<int>(request.select_troops_no, 1, 4)));
+                              mode_support::StartTroopNo(request.select_troops_no));
     reply.po_lightkey = user.light_key;
     return Answer(reply);
 }
@@ -242,6 +245,9 @@ std::string InfinityTowerClearGame(AccountStore& store, Account& account, const 
                                                 {"InfinityTowerStartGame", "InfinityGoldStartGame"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    }
+    if (!mode_support::KnownResult(request.result.result)) {
+        return Code(C::ERROR_WRONG_COMMAND);
     }
     attempt->spent = true;
     WebPacket::InfinityTowerClearGameRecords::Response reply;
@@ -414,10 +420,7 @@ std::string RaidReward(AccountStore& store, Account& account, const std::string&
 
 std::string RaidGameStart(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::RaidGameStartRecords::Request>(json);
-    // Raids open at their unlock stage; each difficulty above Easy then waits for its own stage.
-    if (ContentLocked(account, NConstantsCS::ContentsLock_Tarn::raidStageEasy)) {
-        return Code(C::ERROR_NOT_ENOUGH_USER_LEVEL);
-    }
+    // Raids open at their unlock stage (the table's lock); each difficulty above Easy then waits for its own.
     SharedModeState::RaidBoss* boss = FindBoss(store, request.RaidSeq);
     if (!boss || boss->curHp <= 0) {
         return Code(C::ERROR_RAID_GAME_CLEAR_PROGRESS_RAID_INFO);
@@ -425,6 +428,10 @@ std::string RaidGameStart(AccountStore& store, Account& account, const std::stri
     // The difficulty's content lock holds on every road to the start, a full scale's included.
     if (RaidStartLocked(boss->difficulty, account.modes.adventureDepth)) {
         return Code(C::ERROR_NOT_ENOUGH_USER_LEVEL);
+    }
+    if (const std::optional<C> refused =
+            mode_support::EmptyTroopRefusal(store, account, "RaidGameStart", request.select_troops_no)) {
+        return Code(*refused);
     }
     // The free attacks used, an attack costs rubies or a free ticket, which the attack's end reports.
     std::optional<NetUseMaterial> ticket;
@@ -462,6 +469,9 @@ std::string RaidGameClear(AccountStore& store, Account& account, const std::stri
     ModeState::Attempt* attempt = ResultAttempt(store, account, request.result.gameKey, {"RaidGameStart"});
     if (!attempt) {
         return Code(C::ERROR_RAID_GAME_CLEAR_GAME_KEY);
+    }
+    if (!mode_support::KnownResult(request.result.result)) {
+        return Code(C::ERROR_WRONG_COMMAND);
     }
     attempt->spent = true;
     SharedModeState::RaidBoss* boss = FindBoss(store, attempt->stageIndex);

@@ -7,6 +7,7 @@
 #include "client/data/NDataManager.h"
 #include "client/guild/economy/NGuildTrainingGui.h"
 #include "client/guild/economy/NPanelGuildGoldSendDlg.h"
+#include "client/guild/lobby/NPanelGuildJoinConditionDlg.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/social/NPostInstance.h"
 #include "client/net/packets/guild/WebPacketGuildFounding.h"
@@ -270,8 +271,11 @@ std::string NameCheck(AccountStore& store, Account&, const std::string& json) {
 }
 
 // The lobby's guild gate (NLobbyGate::CheckGuildEntry) before a founding or a join: a stand-in without a
-// chapter table has no campaign to judge and lets everyone in.
-std::optional<C> EntryRefusal(const AccountStore& store, const Account& account) {
+// chapter table has no campaign to judge and lets everyone in. No code of the server's own for the gate: the
+// family's code of a level condition the account misses (the public join's for a founding and a public join,
+// the request's for a request).
+std::optional<C> EntryRefusal(const AccountStore& store, const Account& account,
+                              C refusal = C::ERROR_GUILD_JOIN_PUBLIC_CONDITION_LEVEL) {
     if (!store.HasChapterRules()) {
         return std::nullopt;
     }
@@ -285,8 +289,7 @@ std::optional<C> EntryRefusal(const AccountStore& store, const Account& account)
                                     static_cast<int>(account.modes.adventureDepth), last)) {
         return std::nullopt;
     }
-    // No code of the server's own for the gate: the guild family's code of a condition the account misses.
-    return C::ERROR_GUILD_JOIN_PUBLIC_CONDITION_LEVEL;
+    return refusal;
 }
 
 std::string Create(AccountStore& store, Account& account, const std::string& json) {
@@ -313,6 +316,11 @@ std::string Create(AccountStore& store, Account& account, const std::string& jso
     // A mark is a frame and a symbol of the emblem table: the lobby draws whatever index it is given.
     if (!NGuildInven::IsGuildMarkIndex(0, request.guild_mark_layer1) ||
         !NGuildInven::IsGuildMarkIndex(1, request.guild_mark_layer2)) {
+        return Code(C::ERROR_WRONG_COMMAND);
+    }
+    // The join conditions are the pickers' values: the founding screen offers no other.
+    if (!NPanelGuildJoinConditionDlg::IsOfferedCondition(request.conditionUserLevel,
+                                                         request.conditionBattlePoint)) {
         return Code(C::ERROR_WRONG_COMMAND);
     }
     const std::uint32_t price = NConstantsCS::GuildCreateDefine::NEED_GOLD_GUILD_CREATE;
@@ -367,10 +375,19 @@ std::string InfoEdit(AccountStore& store, Account& account, const std::string& j
     if (!mine.guild) {
         return Code(C::ERROR_GUILD_INFO_EDIT_GUILD_SEQ);
     }
+    // The management screen sends only what changed, so an edit of nothing has nothing to write, not even
+    // its history line.
+    if (!request.isJoinCondition && !request.isNotice && !request.isGold) {
+        return Answer(WebPacket::GuildInfoEditRecords::Response{});
+    }
     if ((request.isJoinCondition && !Allows(*mine.guild, *mine.member, &NetGuildPermission::joincondition)) ||
         (request.isNotice && !Allows(*mine.guild, *mine.member, &NetGuildPermission::notice)) ||
         (request.isGold && !Allows(*mine.guild, *mine.member, &NetGuildPermission::gold))) {
         return Code(C::ERROR_GUILD_PERMISSION);
+    }
+    if (request.isJoinCondition && !NPanelGuildJoinConditionDlg::IsOfferedCondition(
+                                       request.conditionUserLevel, request.conditionBattlePoint)) {
+        return Code(C::ERROR_WRONG_COMMAND);
     }
     // Every edit carries a ratio (the guild's own when the tax is not edited), and the client keeps what it
     // sent.
@@ -570,7 +587,8 @@ std::string JoinPublic(AccountStore& store, Account& account, const std::string&
 
 std::string JoinReq(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildJoinReqRecords::Request>(json);
-    if (const std::optional<C> refused = EntryRefusal(store, account)) {
+    if (const std::optional<C> refused =
+            EntryRefusal(store, account, C::ERROR_GUILD_JOIN_REQ_CONDITION_LEVEL)) {
         return Code(*refused);
     }
     GuildWorld& world = World(store);

@@ -739,10 +739,19 @@ std::string CardRandLevel(AccountStore& store, Account& account, const std::stri
     return Ok(reply);
 }
 
-// No screen sends it; the stand-in accepts it and changes nothing.
-std::string CardPromoteUpdate(AccountStore&, Account&, const std::string& json) {
+// No screen sends it; the stand-in changes nothing by it, and answers only for a hero the account holds.
+std::string CardPromoteUpdate(AccountStore&, Account& account, const std::string& json) {
     WebPacket::CardPromoteUpdateRecords::Request request;
-    return Code(Read(json, request) ? C::OK : C::ERROR_WRONG_MATERIAL_INFO);
+    if (!Read(json, request)) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    const NetCardInfo* hero = FindGrowthHero(account, request.card_seq);
+    if (!hero) {
+        return Code(C::ERROR_DB_RS_NULL);
+    }
+    WebPacket::CardPromoteUpdateRecords::Response reply;
+    reply.after_promote = hero->card_promotion;
+    return Ok(reply);
 }
 
 // Costumes: a hero wears only a costume of its own family that the account's wardrobe holds (0 is the

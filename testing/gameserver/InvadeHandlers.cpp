@@ -105,9 +105,6 @@ NetInvadeHistory* SufferedEntry(Account& account, std::uint64_t historySeq) {
 // invasion's stage of the campaign (the battle menu's lock) neither a search nor a start is taken.
 template <class Records>
 std::string InvadeTarget(AccountStore& store, Account& account, const std::string& json) {
-    if (mode_support::ContentLocked(account, NConstantsCS::ContentsLock_Tarn::invadeStage)) {
-        return Code(C::ERROR_NOT_ENOUGH_USER_LEVEL);
-    }
     typename Records::Response reply;
     const eng::DateTime now = store.ServerNow();
     const Account* rival = nullptr;
@@ -145,9 +142,6 @@ std::string InvadeTarget(AccountStore& store, Account& account, const std::strin
 // An attack on the target found last, while that base is still unshielded (a shield may have come up since
 // the search); attacking ends the attacker's own shield.
 std::string InvadeStart(AccountStore& store, Account& account, const std::string&) {
-    if (mode_support::ContentLocked(account, NConstantsCS::ContentsLock_Tarn::invadeStage)) {
-        return Code(C::ERROR_NOT_ENOUGH_USER_LEVEL);
-    }
     NetUserInfo& user = account.userInfo;
     const eng::DateTime now = store.ServerNow();
     const Account* target = account.modes.invadeTarget != 0 && account.modes.invadeTarget != account.userNo

@@ -3,7 +3,6 @@
 // opponent's troop, the start against the chosen or nearest account, both sides' histories and the last
 // season's reward filed once as a post.
 #include "client/data/NConstantsCS.h"
-#include "client/model/NStageProgress.h"
 #include "client/model/social/NPostInstance.h"
 #include "client/net/packets/modes/WebPacketPvpClearGame.h"
 #include "client/net/packets/modes/WebPacketPvpFriendRank.h"
@@ -420,12 +419,6 @@ std::string PvpRivalInfo(AccountStore& store, Account& account, const std::strin
 // The opponent chosen from the offer (rivalseq), or the nearest account in points.
 std::string PvpStartGame(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::PvpStartGameRecords::Request>(json);
-    // The league opens at its stage of the campaign, as the client's battle menu shows it (a stand-in without
-    // a stage table has no campaign to open it by).
-    if (store.HasStageRules() && !NStageProgress::IsClearStage(NConstantsCS::ContentsLock_Tarn::pvpStage,
-                                                               account.modes.adventureDepth)) {
-        return Code(C::ERROR_NOT_ENOUGH_USER_LEVEL);
-    }
     if (!store.Season().Running(store.ServerNow())) {
         return Code(C::ERROR_PVP_START_NO_SEASON_DATA);
     }
@@ -483,6 +476,9 @@ std::string PvpClearGame(AccountStore& store, Account& account, const std::strin
     ModeState::Attempt* attempt = ResultAttempt(store, account, request.result.gameKey, {"PvpStartGame"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    }
+    if (!mode_support::KnownResult(request.result.result)) {
+        return Code(C::ERROR_WRONG_COMMAND);
     }
     attempt->spent = true;
     LeagueAccount& league = account.modes.league;

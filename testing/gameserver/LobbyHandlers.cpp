@@ -63,18 +63,22 @@ std::string CheckRuby(Account& account, const std::string&) {
     return Answer(reply);
 }
 
-// Ruby buys gold at the basic rate (400 gold a ruby); more ruby than the account holds is refused.
+// Ruby buys gold at the basic rate (400 gold a ruby); more ruby than the account holds is refused, and so is
+// gold the gold store cannot hold whole (the stand-in's rule: the rubies are paid for gold, so none is lost
+// past the cap; nothing is taken).
 std::string ExchangeGold(Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::ExchangeGoldRecords::Request>(json);
     // The exchange dialog sends nothing for 0 rubies: there is nothing to exchange.
     if (request.spendRubyNum == 0 || request.spendRubyNum > account.userInfo.ruby) {
         return Code(WebResultCode::ERROR_NOT_ENOUGH_RUBY);
     }
+    const std::uint64_t gold =
+        std::uint64_t{request.spendRubyNum} * NConstantsCS::BasicExchangeRate::ONE_RUBY_TO_GOLD;
+    if (!RewardGrants::WealthFits(account, NRewardReposit::GoldInven, gold)) {
+        return Code(WebResultCode::ERROR_NOT_ENOUGH_WEALTH_INVENTORY);
+    }
     account.userInfo.ruby -= request.spendRubyNum;
-    // A grant like any other: filled up to the gold store's cap, never wrapped.
-    RewardGrants::AddWealth(
-        account.userInfo.gold, NRewardReposit::GoldInven,
-        static_cast<std::uint64_t>(request.spendRubyNum * NConstantsCS::BasicExchangeRate::ONE_RUBY_TO_GOLD));
+    RewardGrants::AddWealth(account.userInfo.gold, NRewardReposit::GoldInven, gold);
     WebPacket::ExchangeGoldRecords::Response reply;
     reply.userRuby = account.userInfo.ruby;
     reply.userGold = static_cast<std::uint32_t>(account.userInfo.gold);
@@ -85,12 +89,9 @@ std::string ExchangeGold(Account& account, const std::string& json) {
 
 const std::map<std::string, LobbyHandlers::Handler>& LobbyHandlers::Table() {
     static const std::map<std::string, Handler> table = {
-        {"ItemListAll", ItemListAll},
-        {"CollectionInfo", CollectionInfo},
-        {"SkillMacroInfo", SkillMacroInfo},
-        {"TutorialList", TutorialList},
-        {"EventDisplay", EventDisplay},
-        {"CheckRuby", CheckRuby},
+        {"ItemListAll", ItemListAll},       {"CollectionInfo", CollectionInfo},
+        {"SkillMacroInfo", SkillMacroInfo}, {"TutorialList", TutorialList},
+        {"EventDisplay", EventDisplay},     {"CheckRuby", CheckRuby},
         {"ExchangeGold", ExchangeGold},
     };
     return table;

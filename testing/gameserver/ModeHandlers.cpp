@@ -104,13 +104,14 @@ std::string RequestGameKey(const std::string& json) {
 using handler::FindHero;
 using handler::FindItem;
 using handler::Read;
+using mode_support::EmptyTroopRefusal;
 using mode_support::GrantClear;
 using mode_support::GrantStageClear;
 using mode_support::GrantStageRewards;
 using mode_support::IssueKey;
-using mode_support::KeyStart;
 using mode_support::LiveAttempt;
 using mode_support::ResultAttempt;
+using mode_support::StartTroopNo;
 
 // The stage's rule from the table the server was given; without a table, the stand-in's fixed price and no
 // grant (a clear pays what a table says, and there is none).
@@ -170,14 +171,18 @@ std::string AdventureStart(AccountStore& store, Account& account, const std::str
     if (!PlayableByProgress(store, account, request.stage_index)) {
         return Code(C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR);
     }
+    if (const std::optional<C> refused =
+            EmptyTroopRefusal(store, account, "AdventureStart", request.select_troops_no)) {
+        return Code(*refused);
+    }
     NetUserInfo& user = account.userInfo;
     if (user.crystal < rule->needCrystal) {
         return Code(C::ERROR_NOT_ENOUGH_CRYSTAL);
     }
     user.crystal -= rule->needCrystal;
     WebPacket::AdventureStartRecords::Response reply;
-    reply.game_key = IssueKey(account, "AdventureStart", request.stage_index,
-                              static_cast<std::uint8_t>(std::clamp<int>(request.select_troops_no, 1, 4)));
+    reply.game_key =
+        IssueKey(account, "AdventureStart", request.stage_index, StartTroopNo(request.select_troops_no));
     reply.drop_reward_info.is_drop_gold = true;
     reply.epic_monster_charge = ModeHandlers::EpicCharge(store, account, request.stage_index);
     reply.CrystalCount = static_cast<std::int32_t>(user.crystal);
@@ -207,6 +212,10 @@ std::string AdventureDungeonStart(AccountStore& store, Account& account, const s
             return Code(C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR);
         }
     }
+    if (const std::optional<C> refused =
+            EmptyTroopRefusal(store, account, "AdventureDungeonStart", request.select_troops_no)) {
+        return Code(*refused);
+    }
     // The open hour is on the stand-in's calendar, which the client's count-down reads.
     const eng::DateTime now = store.ServerNow();
     // Read without making entries: a refused start leaves the account as it was.
@@ -235,7 +244,8 @@ std::string AdventureDungeonStart(AccountStore& store, Account& account, const s
         reply.after_charge_point = charge;
         reply.dungeon_open_time = openUntil;
     }
-    reply.game_key = IssueKey(account, "AdventureDungeonStart", request.stage_index);
+    reply.game_key = IssueKey(account, "AdventureDungeonStart", request.stage_index,
+                              StartTroopNo(request.select_troops_no));
     reply.CrystalCount = static_cast<std::int32_t>(user.crystal);
     reply.select_stage_index = static_cast<std::int32_t>(request.stage_index);
     return Answer(reply);
@@ -260,6 +270,9 @@ std::string AdventureClear(AccountStore& store, Account& account, const std::str
     ModeState::Attempt* attempt = ResultAttempt(store, account, request.result.gameKey, {"AdventureStart"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    }
+    if (!mode_support::KnownResult(request.result.result)) {
+        return Code(C::ERROR_WRONG_COMMAND);
     }
     // A key answers for the stage it was issued for only.
     if (request.result.stageIndex != 0 &&
@@ -307,6 +320,9 @@ std::string AdventureDungeonClear(AccountStore& store, Account& account, const s
         ResultAttempt(store, account, request.result.gameKey, {"AdventureDungeonStart"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    }
+    if (!mode_support::KnownResult(request.result.result)) {
+        return Code(C::ERROR_WRONG_COMMAND);
     }
     attempt->spent = true;
     attempt->lost = request.result.result == NGameResult::FAIL;
@@ -524,6 +540,10 @@ std::string QuestStageStart(AccountStore& store, Account& account, const std::st
         stage = quest->second.stage;
         price = rule->needCrystal;
     }
+    const auto troop = static_cast<std::int64_t>(request.select_troops_no);
+    if (const std::optional<C> refused = EmptyTroopRefusal(store, account, "QuestStageStart", troop)) {
+        return Code(*refused);
+    }
     NetUserInfo& user = account.userInfo;
     if (user.crystal < price) {
         return Code(C::ERROR_NOT_ENOUGH_CRYSTAL);
@@ -531,7 +551,7 @@ std::string QuestStageStart(AccountStore& store, Account& account, const std::st
     user.crystal -= price;
     account.modes.questTried = request.quest_index;
     WebPacket::QuestStageStartRecords::Response reply;
-    reply.game_key = IssueKey(account, "QuestStageStart", stage);
+    reply.game_key = IssueKey(account, "QuestStageStart", stage, StartTroopNo(troop));
     reply.CrystalCount = static_cast<std::int32_t>(user.crystal);
     return Answer(reply);
 }
@@ -542,11 +562,17 @@ std::string QuestStageClear(AccountStore& store, Account& account, const std::st
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
+    // A won clear's chosen talk reward is one the quest offers (the victory sends -1 for none).
+    if (request.success != 0 &&
+        !quest_handlers::RewardChoiceValid(store, account, request.sel_reward_index)) {
+        return Code(C::ERROR_QUEST_STAGE_CLEAR_REWARD);
+    }
     attempt->spent = true;
     WebPacket::QuestStageClearRecords::Response reply;
     if (request.success != 0) {
         reply.game_result = GrantStageClear(store, account, *attempt, false);
-        quest_handlers::FileQuestDone(store, account, request.sel_reward_index);
+        quest_handlers::FileQuestDone(store, account, request.sel_reward_index,
+                                      reply.game_result->reward_data_list);
     }
     return Answer(reply);
 }
@@ -569,13 +595,18 @@ std::string AdventureStoryStart(AccountStore& store, Account& account, const std
             return Code(C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR);
         }
     }
+    if (const std::optional<C> refused =
+            EmptyTroopRefusal(store, account, "AdventureStoryStart", request.select_troops_no)) {
+        return Code(*refused);
+    }
     NetUserInfo& user = account.userInfo;
     if (user.crystal < kAdventureCrystalCost) {
         return Code(C::ERROR_NOT_ENOUGH_CRYSTAL);
     }
     user.crystal -= kAdventureCrystalCost;
     WebPacket::AdventureStoryStartRecords::Response reply;
-    reply.game_key = IssueKey(account, "AdventureStoryStart", request.stage_index);
+    reply.game_key =
+        IssueKey(account, "AdventureStoryStart", request.stage_index, StartTroopNo(request.select_troops_no));
     reply.CrystalCount = static_cast<std::int32_t>(user.crystal);
     return Answer(reply);
 }
@@ -586,6 +617,9 @@ std::string AdventureStoryClear(AccountStore& store, Account& account, const std
         ResultAttempt(store, account, request.result.gameKey, {"AdventureStoryStart"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    }
+    if (!mode_support::KnownResult(request.result.result)) {
+        return Code(C::ERROR_WRONG_COMMAND);
     }
     attempt->spent = true;
     WebPacket::AdventureStoryClearRecords::Response reply;
@@ -626,6 +660,9 @@ std::string GuildWarClearGame(AccountStore& store, Account& account, const std::
     if (!attempt) {
         return Code(C::ERROR_GUILD_WAR_CLEAR_GAME_KEY);
     }
+    if (!mode_support::KnownResult(request.result.result)) {
+        return Code(C::ERROR_WRONG_COMMAND);
+    }
     attempt->spent = true;
     const bool counted = request.result.result != NGameResult::EXIT;
     const GuildWarHandlers::ClearOutcome outcome = GuildWarHandlers::ApplyClear(
@@ -659,7 +696,14 @@ std::string EventStageStart(AccountStore& store, Account& account, const std::st
     if (rule && !OfMode(store, *rule, NGameMode::Event)) {
         return Code(C::ERROR_GAME_MODE_NOT_MATCH);
     }
-    return KeyStart<WebPacket::EventStageStartRecords>(account, "EventStageStart", request.stage_index);
+    if (const std::optional<C> refused =
+            EmptyTroopRefusal(store, account, "EventStageStart", request.select_troops_no)) {
+        return Code(*refused);
+    }
+    WebPacket::EventStageStartRecords::Response reply;
+    reply.game_key =
+        IssueKey(account, "EventStageStart", request.stage_index, StartTroopNo(request.select_troops_no));
+    return Answer(reply);
 }
 
 std::string EventStageClear(AccountStore& store, Account& account, const std::string& json) {
@@ -667,6 +711,9 @@ std::string EventStageClear(AccountStore& store, Account& account, const std::st
     ModeState::Attempt* attempt = ResultAttempt(store, account, request.result.gameKey, {"EventStageStart"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    }
+    if (!mode_support::KnownResult(request.result.result)) {
+        return Code(C::ERROR_WRONG_COMMAND);
     }
     attempt->spent = true;
     WebPacket::EventStageClearRecords::Response reply;
@@ -746,6 +793,18 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
         own.insert(TempleTrialTable().begin(), TempleTrialTable().end());
         own.insert(InvadeTable().begin(), InvadeTable().end());
         own.insert(EventHandlers::Table().begin(), EventHandlers::Table().end());
+        // A locked content answers none of its requests, before anything else they carry is looked at.
+        for (auto& [packet, handler] : own) {
+            if (mode_support::LockStageOf(packet)) {
+                handler = [packet = packet, inner = std::move(handler)](AccountStore& store, Account& account,
+                                                                        const std::string& json) {
+                    if (const std::optional<C> locked = mode_support::LockRefusal(store, account, packet)) {
+                        return Code(*locked);
+                    }
+                    return inner(store, account, json);
+                };
+            }
+        }
         return own;
     }();
     return table;

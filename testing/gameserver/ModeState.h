@@ -272,6 +272,9 @@ struct QuestRule {
     std::int32_t page = 0;
     std::vector<int> needQuestList;
     std::vector<int> needCardGroupList;
+    // The talk's rewards the player chooses one of (Quest.xml's selectRewardList: an item and its count
+    // each), paid by a won clear naming its place.
+    std::vector<StageReward> selectRewards;
 };
 
 // What every account of the stand-in shares: the raid bosses, whose hit points all attackers wear down.

@@ -1,11 +1,15 @@
 #include "testing/gameserver/ModeSupport.h"
 
+#include "client/data/NConstantsCS.h"
 #include "client/model/NStageProgress.h"
 #include "client/model/social/NPostInstance.h"
 #include "client/model/social/NPostRules.h"
 #include "engine/crypto/SecureRandom.h"
 #include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/RewardGrants.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace testing_gameserver::mode_support {
 
@@ -32,6 +36,107 @@ bool ContentLocked(const Account& account, std::uint16_t unlockStage) {
     return !NStageProgress::IsClearStage(unlockStage, account.modes.adventureDepth);
 }
 
+namespace {
+
+using Lock = NConstantsCS::ContentsLock_Tarn;
+
+struct LockedRequests {
+    std::uint16_t stage;
+    std::vector<std::string_view> packets;
+};
+
+// What each content's screens send once it is open; the reads (the info, rank and history requests) still
+// answer, since the lobby and the battle menu draw their locked buttons from them. A raid's harder
+// difficulties wait for their own stages (RaidStartLocked); here the raids' first lock.
+const LockedRequests kLockedRequests[] = {
+    {Lock::infiTowerStage, {"InfinityTowerStartGame", "InfinityTowerClearGame"}},
+    {Lock::dragonTowerStage, {"InfinityGoldStartGame"}},
+    {Lock::pvpStage, {"PvpRegister", "PvpSelectMatch", "PvpStartGame", "PvpClearGame", "PvpSeasonReward"}},
+    {Lock::dailyStage, {"DailyDungeonStart", "DailyDungeonClear"}},
+    {Lock::raidStageEasy, {"RaidGameStart", "RaidGameClear", "RaidReward"}},
+    {Lock::roadStage,
+     {"RoadTrialMatchInfo", "RoadTrialStartGame", "RoadTrialClearGame", "RoadTrialSkip", "RoadTrialReward",
+      "RoadTrialInit"}},
+    {Lock::invadeStage,
+     {"InvadeFindMatch", "InvadeRevenge", "InvadeStart", "InvadeClear", "InvadeResourceExtraction",
+      "InvadeMineEnhance", "InvadeWeaponEnhance", "InvadeWeaponTroopChange"}},
+    {Lock::deathTowerStage,
+     {"DeathTempleStartGame", "DeathTempleWaveClear", "DeathTemplelClearGame", "DeathTempleReward",
+      "DeathTempleSeasonReward"}},
+};
+
+// The troop type a start's battle is fought with, as the client's start takes it
+// (`NSession::GetStageTroopType`): the towers, the raids, the road trial and the death temple their own
+// troops, the league its own, the other stages the base troop. (The guild war's attack troop is checked by
+// the attack dialog's own rule, GuildWarHandlers::CheckAttack.)
+TroopType FoughtTroopType(std::string_view startPacket) {
+    static constexpr std::pair<std::string_view, TroopType> kFought[] = {
+        {"InfinityTowerStartGame", TroopType::Troop_Tower},
+        {"InfinityGoldStartGame", TroopType::Troop_Dragon},
+        {"RaidGameStart", TroopType::Troop_Raid},
+        {"RoadTrialStartGame", TroopType::Troop_RoadTrial},
+        {"DeathTempleStartGame", TroopType::Troop_DeathTemple},
+        {"PvpStartGame", TroopType::Troop_Pvp},
+    };
+    for (const auto& [packet, type] : kFought) {
+        if (packet == startPacket) {
+            return type;
+        }
+    }
+    return TroopType::Troop_Base;
+}
+
+}  // namespace
+
+std::optional<std::uint16_t> LockStageOf(std::string_view packet) {
+    for (const LockedRequests& content : kLockedRequests) {
+        if (std::ranges::find(content.packets, packet) != content.packets.end()) {
+            return content.stage;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<WebResultCode> LockRefusal(const AccountStore& store, const Account& account,
+                                         std::string_view packet) {
+    const std::optional<std::uint16_t> stage = LockStageOf(packet);
+    if (!stage || !ContentLocked(account, *stage)) {
+        return std::nullopt;
+    }
+    // A stand-in without a stage table has no campaign to open a content by, but for the starts (and the
+    // invasion's target searches), which the families' own tests hold to the lock on a bare store too.
+    static const std::vector<std::string_view> kJudgedBare = {
+        "DailyDungeonStart", "InfinityTowerStartGame", "InfinityGoldStartGame",
+        "RaidGameStart",     "RoadTrialStartGame",     "DeathTempleStartGame",
+        "InvadeFindMatch",   "InvadeRevenge",          "InvadeStart"};
+    if (!store.HasStageRules() && std::ranges::find(kJudgedBare, packet) == kJudgedBare.end()) {
+        return std::nullopt;
+    }
+    // No code is given for a locked content: the general one, which the client shows with its own message.
+    return WebResultCode::ERROR_NOT_ENOUGH_USER_LEVEL;
+}
+
+std::uint8_t StartTroopNo(std::int64_t named) {
+    return static_cast<std::uint8_t>(std::clamp<std::int64_t>(named, 1, 4));
+}
+
+std::optional<WebResultCode> EmptyTroopRefusal(const AccountStore& store, const Account& account,
+                                               std::string_view startPacket, std::int64_t troopNo,
+                                               WebResultCode code) {
+    if (troopNo < 0 || troopNo > 4) {
+        return code;
+    }
+    // A stand-in without a stage table or a hero table (a family's bare store) judges no troop.
+    if (!store.HasStageRules() || store.Groups().Empty()) {
+        return std::nullopt;
+    }
+    const TroopType type = FoughtTroopType(startPacket);
+    const auto no = static_cast<NTroopsNo>(StartTroopNo(troopNo));
+    const bool manned = std::ranges::any_of(
+        account.heroes, [&](const NetCardInfo& hero) { return hero.GetDeckSlotPos(type, no) != 0; });
+    return manned ? std::nullopt : std::optional<WebResultCode>(code);
+}
+
 ModeState::Attempt* LiveAttempt(Account& account, const std::string& key,
                                 std::initializer_list<const char*> startPackets) {
     auto found = account.modes.attempts.find(key);
@@ -51,6 +156,11 @@ ModeState::Attempt* ResultAttempt(AccountStore& store, Account& account, const s
     // Counted beside the account, never in it: a refused result writes nothing.
     store.Run().NoteResult(account.userNo, key, account.modes.attempts);
     return LiveAttempt(account, key, startPackets);
+}
+
+bool KnownResult(NGameResult result) {
+    return static_cast<std::int32_t>(result) >= static_cast<std::int32_t>(NGameResult::NONE) &&
+           static_cast<std::int32_t>(result) <= static_cast<std::int32_t>(NGameResult::DRAW);
 }
 
 NetGameResultInfo GrantClear(Account& account, std::uint32_t gold, std::uint32_t userExp, bool firstClear) {
@@ -98,22 +208,6 @@ NRewardData::ClearExp ClearExpOf(const StageRule& rule) {
     return NRewardData::StageClearExp({whole(rule.clearUserExp), whole(rule.clearExp)},
                                       {whole(rule.rowUserExp), whole(rule.rowExp)});
 }
-
-namespace {
-
-// The troop type a start's battle is fought with, as the client's start takes it: the towers their own
-// troops (`NSession::GetStageTroopType`), the other stages that pay a clear the base troop.
-TroopType FoughtTroopType(const std::string& startPacket) {
-    if (startPacket == "InfinityTowerStartGame") {
-        return TroopType::Troop_Tower;
-    }
-    if (startPacket == "InfinityGoldStartGame") {
-        return TroopType::Troop_Dragon;
-    }
-    return TroopType::Troop_Base;
-}
-
-}  // namespace
 
 NetGameResultInfo GrantStageClear(AccountStore& store, Account& account, const ModeState::Attempt& attempt,
                                   bool firstClear) {

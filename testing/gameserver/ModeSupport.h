@@ -9,7 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The battle keys, plain clear grants and reward posts the game-mode families share (ModeHandlers.cpp,
@@ -34,6 +36,10 @@ ModeState::Attempt* LiveAttempt(AccountStore::Account& account, const std::strin
 ModeState::Attempt* ResultAttempt(AccountStore& store, AccountStore::Account& account, const std::string& key,
                                   std::initializer_list<const char*> startPackets);
 
+// Whether a battle's reported result is one of the results there are (NONE to DRAW): a result request naming
+// another is refused as no client writes it.
+bool KnownResult(NGameResult result);
+
 // Grants a clear's gold and account experience and reports them as the result block.
 NetGameResultInfo GrantClear(AccountStore::Account& account, std::uint32_t gold, std::uint32_t userExp,
                              bool firstClear);
@@ -57,6 +63,27 @@ NetGameResultInfo GrantStageClear(AccountStore& store, AccountStore::Account& ac
 // still locked for the account: the stage not cleared, by the rule the client's battle menu and lobby gates
 // judge it (`NStageProgress::IsClearStage`). The server holds to it whatever the client let through.
 bool ContentLocked(const AccountStore::Account& account, std::uint16_t unlockStage);
+
+// The unlock stage of the content a request belongs to (every request of the towers, the league, the daily
+// dungeon, the raids, the road trial, the invasion and the death temple that changes the account), none for
+// the reads that fill the screens and for the requests of no locked content.
+std::optional<std::uint16_t> LockStageOf(std::string_view packet);
+// The lock's refusal of a request, before any other check: ERROR_NOT_ENOUGH_USER_LEVEL while its content is
+// locked for the account (ContentLocked), none otherwise. The mode families' table puts it before each
+// handler of a locked content's request. The league is judged only by a store with a stage table (a
+// stand-in without one has no campaign to open it by).
+std::optional<WebResultCode> LockRefusal(const AccountStore& store, const AccountStore::Account& account,
+                                         std::string_view packet);
+
+// The troop number a start names, as the stand-in files it: none named (0) is troop 1.
+std::uint8_t StartTroopNo(std::int64_t named);
+// A start's troop refused: a number past the troops (above 4, or below 0), or that troop of the type the
+// start's battle is fought with (`NSession::GetStageTroopType`) holding no hero, answered with the family's code (the client refuses the start with
+// "NeedToSetDeck" before it sends). The stage starts have no code of their own for it: the quest stage
+// start's, whose text the client shows. None when the troop may fight.
+std::optional<WebResultCode> EmptyTroopRefusal(
+    const AccountStore& store, const AccountStore::Account& account, std::string_view startPacket, std::int64_t troopNo,
+    WebResultCode code = WebResultCode::ERROR_QUEST_STAGE_START_TROOP_CARD_CNT);
 
 // A plain start: it issues a key for the tried stage.
 template <class Records>

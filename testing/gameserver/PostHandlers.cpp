@@ -134,6 +134,12 @@ std::string PostTake(AccountStore& store, Account& account, const std::string& j
     }
     WebPacket::PostTakeRecords::Response reply;
     for (const NetPostInfo& post : *posts) {
+        // A post whose wealth its store cannot hold whole stays in the box, left out of the posts taken, as
+        // the box's own take holds such posts back (the client then tells the player the store is full).
+        if (post.package &&
+            !RewardGrants::WealthFits(account, post.package->RewardReposit, post.package->RewardCount)) {
+            continue;
+        }
         Grant(store, account, post, reply.packages);
         reply.takeSeqList.push_back(post.postSeq);
     }
@@ -174,11 +180,13 @@ std::string PostTakeLottery(AccountStore& store, Account& account, const std::st
     NetPostInfo drawn = *post;
     drawn.package->RewardIndex = static_cast<std::uint32_t>(rows[pick]);
     // A box of heroes to choose from gives the chosen hero, not an item of that number.
-    if (const ItemKinds::Kind* kind = drawn.package->RewardReposit == NRewardReposit::ItemInven
-                                          ? store.Kinds().Find(static_cast<std::uint32_t>(post->package->RewardIndex))
-                                          : nullptr;
-        kind && (kind->type == NItemType::ChoiceCardLottery || kind->type == NItemType::PeriodChoiceCardLottery ||
-                 kind->type == NItemType::AttendChoiceCardLottery)) {
+    if (const ItemKinds::Kind* kind =
+            drawn.package->RewardReposit == NRewardReposit::ItemInven
+                ? store.Kinds().Find(static_cast<std::uint32_t>(post->package->RewardIndex))
+                : nullptr;
+        kind &&
+        (kind->type == NItemType::ChoiceCardLottery || kind->type == NItemType::PeriodChoiceCardLottery ||
+         kind->type == NItemType::AttendChoiceCardLottery)) {
         drawn.package->RewardReposit = NRewardReposit::CardInven;
     }
     WebPacket::PostTakeLotteryRecords::Response reply;

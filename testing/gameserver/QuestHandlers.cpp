@@ -4,6 +4,8 @@
 #include "client/net/packets/adventure/WebPacketQuestPage.h"
 #include "client/net/packets/adventure/WebPacketQuestTalkSelect.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/ModeSupport.h"
+#include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
 
@@ -71,17 +73,35 @@ WebResultCode QuestStartCode(const AccountStore& store, const AccountStore::Acco
     return WebResultCode::OK;
 }
 
-void FileQuestDone(const AccountStore& store, AccountStore::Account& account, std::int16_t selectedReward) {
-    ModeState& modes = account.modes;
-    const auto quest = store.QuestStages().find(modes.questTried);
-    if (modes.questTried == 0 || quest == store.QuestStages().end()) {
+namespace {
+
+const QuestRule* TriedQuest(const AccountStore& store, const AccountStore::Account& account) {
+    const auto quest = store.QuestStages().find(account.modes.questTried);
+    return account.modes.questTried == 0 || quest == store.QuestStages().end() ? nullptr : &quest->second;
+}
+
+}  // namespace
+
+bool RewardChoiceValid(const AccountStore& store, const AccountStore::Account& account,
+                       std::int16_t selectedReward) {
+    const QuestRule* quest = TriedQuest(store, account);
+    return selectedReward < 0 ||
+           (quest && static_cast<std::size_t>(selectedReward) < quest->selectRewards.size());
+}
+
+void FileQuestDone(const AccountStore& store, AccountStore::Account& account, std::int16_t selectedReward,
+                   std::vector<NetRewardData>& granted) {
+    const QuestRule* quest = TriedQuest(store, account);
+    if (!quest) {
         return;
     }
     // On the quest's own page, where the board and the next start look for it.
-    NetQuestInfo& record = FileQuest(modes, quest->second.page, modes.questTried);
+    NetQuestInfo& record = FileQuest(account.modes, quest->page, account.modes.questTried);
     record.quest_done = true;
-    if (selectedReward >= 0) {
+    if (selectedReward >= 0 && static_cast<std::size_t>(selectedReward) < quest->selectRewards.size()) {
         record.selecte_reward_index = selectedReward;
+        RewardGrants::File(store, account, quest->selectRewards[static_cast<std::size_t>(selectedReward)],
+                           NRewardWay::Clear, granted);
     }
 }
 
@@ -97,12 +117,25 @@ std::string QuestPage(AccountStore&, AccountStore::Account& account, const std::
     return Answer(reply);
 }
 
-std::string QuestTalkSelect(AccountStore&, AccountStore::Account& account, const std::string& json) {
+std::string QuestTalkSelect(AccountStore& store, AccountStore::Account& account, const std::string& json) {
     auto request = Read<WebPacket::QuestTalkSelectRecords::Request>(json);
     ModeState& modes = account.modes;
+    // A talk is had in the quest's battle: a key named is that battle's live key and the quest its start's;
+    // a talk outside a battle (no key, as the client sends it then) names a quest of the quest table (a
+    // stand-in without one files it under the page asked for last).
+    const bool inBattle = !request.game_key.empty();
+    if (inBattle && !mode_support::LiveAttempt(account, request.game_key, {"QuestStageStart"})) {
+        return Code(WebResultCode::ERROR_QUEST_TALK_GAME_KEY);
+    }
+    const auto row = store.QuestStages().find(request.quest_index);
+    const QuestRule* tried = row == store.QuestStages().end() ? nullptr : &row->second;
+    if ((!tried && (inBattle || !store.QuestStages().empty())) ||
+        (inBattle && request.quest_index != modes.questTried)) {
+        return Code(WebResultCode::ERROR_QUEST_TALK_QUEST_INDEX);
+    }
     NetQuestInfo* quest = FindQuest(modes, request.quest_index);
     if (!quest) {
-        quest = &FileQuest(modes, modes.lastQuestPage, request.quest_index);
+        quest = &FileQuest(modes, tried ? tried->page : modes.lastQuestPage, request.quest_index);
     }
     auto& list = quest->quest_select_list;
     auto found = std::find_if(list.begin(), list.end(), [&](const NetQuestSelectElement& element) {

@@ -6,6 +6,8 @@
 #include "engine/math/Saturate.h"
 
 #include <algorithm>
+#include <limits>
+#include <map>
 
 namespace testing_gameserver {
 
@@ -16,8 +18,13 @@ using Account = AccountStore::Account;
 // Items a grant files are numbered from here, clear of the heroes' and the sample items' numbers.
 constexpr std::uint64_t kFirstRewardItemSeq = 800000;
 
-std::uint32_t* CounterOf(NetUserInfo& user, NRewardReposit reposit) {
+// The account's counter of a wealth store (const or not, as the account is); none for a store the stand-in
+// does not keep.
+template <class User>
+auto CounterOf(User& user, NRewardReposit reposit) -> decltype(&user.gold) {
     switch (reposit) {
+        case NRewardReposit::HonorInven:
+            return &user.honor;
         case NRewardReposit::GoldInven:
             return &user.gold;
         case NRewardReposit::RubyInven:
@@ -66,6 +73,22 @@ std::uint32_t RewardGrants::AddWealth(std::uint32_t& counter, NRewardReposit rep
     return added;
 }
 
+bool RewardGrants::WealthFits(const Account& account, NRewardReposit reposit, std::uint64_t amount) {
+    const std::uint32_t* counter = CounterOf(account.userInfo, reposit);
+    return !counter || NUserInstance::WealthFits(reposit, *counter,
+                                                 static_cast<std::int64_t>(std::min<std::uint64_t>(
+                                                     amount, std::numeric_limits<std::int64_t>::max())));
+}
+
+bool RewardGrants::RowFits(const Account& account, const std::vector<StageReward>& entries) {
+    std::map<NRewardReposit, std::uint64_t> totals;
+    for (const StageReward& entry : entries) {
+        totals[entry.reposit] += std::max(entry.count, entry.countMax);
+    }
+    return std::ranges::all_of(
+        totals, [&](const auto& total) { return WealthFits(account, total.first, total.second); });
+}
+
 std::uint64_t RewardGrants::NextItemSeq(const Account& account) {
     // Worn items left the inventory list but keep their numbers.
     std::uint64_t next = kFirstRewardItemSeq;
@@ -88,7 +111,8 @@ std::uint64_t RewardGrants::NextHeroSeq(const Account& account) {
     return next;
 }
 
-void RewardGrants::NoteGain(const AccountStore& store, Account& account, NChatType kind, std::uint32_t index) {
+void RewardGrants::NoteGain(const AccountStore& store, Account& account, NChatType kind,
+                            std::uint32_t index) {
     const bool announced = kind == NChatType::GainCard
                                ? store.Groups().GradeOf(index) >= NConstantsCS::Chat::BROADCAST_HERO_GRADE
                                : store.Kinds().GradeOf(index) >= NConstantsCS::Chat::BROADCAST_ITEM_GRADE;
@@ -120,7 +144,8 @@ std::optional<StageReward> RewardGrants::Draw(Draws& draws, const StageReward& e
     }
     drawn.count = draws.Count(entry.count, entry.countMax);
     drawn.countMax = drawn.count;
-    const bool needsIndex = entry.reposit == NRewardReposit::ItemInven || entry.reposit == NRewardReposit::CardInven;
+    const bool needsIndex =
+        entry.reposit == NRewardReposit::ItemInven || entry.reposit == NRewardReposit::CardInven;
     if (needsIndex && drawn.index == 0) {
         return std::nullopt;
     }
@@ -138,8 +163,8 @@ void RewardGrants::File(const AccountStore& store, Account& account, const Stage
     switch (drawn.reposit) {
         case NRewardReposit::AccountExpInven:
             user.user_exp += drawn.count;
-            granted.push_back(Line(drawn.reposit, way, drawn.count,
-                                   eng::SaturateCast<std::uint32_t>(user.user_exp)));
+            granted.push_back(
+                Line(drawn.reposit, way, drawn.count, eng::SaturateCast<std::uint32_t>(user.user_exp)));
             break;
         case NRewardReposit::ItemInven: {
             const std::uint64_t seq = NextItemSeq(account);
@@ -201,8 +226,8 @@ std::vector<NetCardInfo> RewardGrants::GrantHeroExp(const AccountStore& store, A
         if (hero.GetDeckSlotPos(troopType, troop) == 0) {
             continue;
         }
-        const std::uint32_t cap =
-            std::max(HeroExpCap(store.Groups().GradeOf(hero.card_index), hero.card_transcendence), hero.card_exp);
+        const std::uint32_t cap = std::max(
+            HeroExpCap(store.Groups().GradeOf(hero.card_index), hero.card_transcendence), hero.card_exp);
         const std::uint32_t raised = eng::SaturateCast<std::uint32_t>(eng::SaturatingAdd(hero.card_exp, exp));
         if (raised > cap && capped) {
             *capped = true;

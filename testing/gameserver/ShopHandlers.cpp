@@ -12,8 +12,8 @@
 #include "engine/codec/JsonCodec.h"
 #include "engine/crypto/Digest.h"
 #include "engine/platform/StoreKit.h"
-#include "testing/gameserver/EventRules.h"
 #include "testing/gameserver/AchievementHandlers.h"
+#include "testing/gameserver/EventRules.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/RewardGrants.h"
 #include "testing/gameserver/StoreReceipts.h"
@@ -51,7 +51,8 @@ void RenewPeriods(AccountStore& store, Account& account) {
     const eng::DateTime now = store.ServerNow();
     for (NetShopInfo& held : account.modes.shopProducts) {
         const ShopRules::Product* product = store.Shop().Find(held.ProductId);
-        if (product && held.BuyCount > 0 && !ShopRules::InSamePeriod(product->type, held.StartCooltime, now)) {
+        if (product && held.BuyCount > 0 &&
+            !ShopRules::InSamePeriod(product->type, held.StartCooltime, now)) {
             held.BuyCount = 0;
         }
     }
@@ -109,12 +110,17 @@ C Judge(AccountStore& store, Account& account, std::uint32_t productId, bool dis
     if (*balance < price) {
         return C::ERROR_SHOP_NOT_ENOUGH_WEALTH;
     }
+    // A purchase is paid for: its wealth must fit whole, or nothing is taken (no grant lost past a cap).
+    if (!RewardGrants::RowFits(account, product->rewards)) {
+        return C::ERROR_NOT_ENOUGH_WEALTH_INVENTORY;
+    }
     return C::OK;
 }
 
 // Takes the price, grants the rewards and counts the purchase; the product's record as it now stands.
-NetShopInfo Sell(AccountStore& store, Account& account, const ShopRules::Product& product, std::uint32_t price,
-                 bool discount, std::vector<NetRewardData>& granted, std::vector<NetEventInfo>* events = nullptr,
+NetShopInfo Sell(AccountStore& store, Account& account, const ShopRules::Product& product,
+                 std::uint32_t price, bool discount, std::vector<NetRewardData>& granted,
+                 std::vector<NetEventInfo>* events = nullptr,
                  std::optional<NetAttendenceInfo>* attendance = nullptr) {
     *Balance(account, product.wealth) -= price;
     // A full-price purchase opens the product's repurchase window; the discounted one uses it up.
@@ -152,7 +158,10 @@ C JudgeMileage(const Account& account, const ShopRules::Product* product, std::u
     if (!product || product->rewards.empty()) {
         return C::ERROR_SHOP_SHOP_XML_DATA;
     }
-    return account.userInfo.mileage < cost ? C::ERROR_NOT_ENOUGH_MILEAGE : C::OK;
+    if (account.userInfo.mileage < cost) {
+        return C::ERROR_NOT_ENOUGH_MILEAGE;
+    }
+    return RewardGrants::RowFits(account, product->rewards) ? C::OK : C::ERROR_NOT_ENOUGH_WEALTH_INVENTORY;
 }
 
 bool OwnsCostume(const Account& account, std::uint32_t group, std::uint32_t costume) {
@@ -199,9 +208,9 @@ C JudgeCostumes(const AccountStore& store, const Account& account, const ShopRul
         if (!group) {
             return C::ERROR_SHOP_SHOP_XML_DATA;
         }
-        const bool hasHero = std::any_of(account.heroes.begin(), account.heroes.end(), [&](const NetCardInfo& hero) {
-            return store.Groups().FamilyOf(hero.card_index) == *group;
-        });
+        const bool hasHero = std::any_of(
+            account.heroes.begin(), account.heroes.end(),
+            [&](const NetCardInfo& hero) { return store.Groups().FamilyOf(hero.card_index) == *group; });
         if (!hasHero) {
             return C::ERROR_CARD_COSTUME_NOT_EXIST_CARD_INDEX;
         }
@@ -234,7 +243,8 @@ C JudgeCostumes(const AccountStore& store, const Account& account, const ShopRul
                 return part ? row(*part) : nullptr;
             },
             [&](int costume) {
-                const std::optional<std::uint32_t> group = shop.CostumeGroupOf(static_cast<std::uint32_t>(costume));
+                const std::optional<std::uint32_t> group =
+                    shop.CostumeGroupOf(static_cast<std::uint32_t>(costume));
                 return group && OwnsCostume(account, *group, static_cast<std::uint32_t>(costume));
             });
         sale.ruby = static_cast<std::uint32_t>(price.Final_Price_Ruby);
@@ -270,18 +280,25 @@ std::string ShopRequestPurchaseID(AccountStore& store, Account& account, const s
     const auto request = handler::Read<WebPacket::ShopRequestPurchaseIDRecords::Request>(json);
     const ShopRules::Product* product = nullptr;
     const ShopRules::CashProduct* cash = nullptr;
-    if (const C code = ShopHandlers::JudgeStoreProduct(store, account, request.product_id, product, cash); code != C::OK) {
+    if (const C code = ShopHandlers::JudgeStoreProduct(store, account, request.product_id, product, cash);
+        code != C::OK) {
         return Code(code);
     }
     if (!request.purchase || request.purchase->market == MarketType::None) {
         return Code(C::ERROR_SHOP_CHECK_PAYLOAD_STEP1);
+    }
+    // Before the store charges: wealth the account's stores cannot hold whole is not sold. (A receipt already
+    // paid is honoured as it comes, its grant filled up to the caps.)
+    if (!RewardGrants::RowFits(account, product->rewards)) {
+        return Code(C::ERROR_NOT_ENOUGH_WEALTH_INVENTORY);
     }
     std::vector<NetEventInfo> unused;
     if (const C step = ShopHandlers::StepOrder(store, account, product->id, false, unused); step != C::OK) {
         return Code(step);
     }
     const std::uint64_t seq = kFirstPurchaseNumber + account.modes.purchaseNumbers.size();
-    if (const C opened = StoreReceipts::OpenTransaction(store, account, *request.purchase, seq, product->id, *cash);
+    if (const C opened =
+            StoreReceipts::OpenTransaction(store, account, *request.purchase, seq, product->id, *cash);
         opened != C::OK) {
         return Code(opened);
     }
@@ -352,7 +369,8 @@ std::string StorePurchase(AccountStore& store, Account& account, const NetPurcha
     ShopHandlers::StepOrder(store, account, product->id, true, reply.eventInfo);
     number->spent = true;
     account.modes.storeOrders.push_back(receipt.receipt_key);
-    reply.productInfo = ShopHandlers::GrantStoreProduct(store, account, *product, reply.packages, &reply.attendanceInfo);
+    reply.productInfo =
+        ShopHandlers::GrantStoreProduct(store, account, *product, reply.packages, &reply.attendanceInfo);
     reply.product_id = product->id;
     reply.cash_price = cash->price;
     reply.cash_price_kr = cash->price_kr;
@@ -399,7 +417,8 @@ std::string ShopProductInfo(AccountStore& store, Account& account, const std::st
         record.sell_restrict_cnt = cash.sell_restrict_cnt;
         record.product_type = cash.product_type;
         record.start_date = cash.start_date;
-        record.end_date = cash.end_date == eng::DateTime::MinValue() ? eng::DateTime::MaxValue() : cash.end_date;
+        record.end_date =
+            cash.end_date == eng::DateTime::MinValue() ? eng::DateTime::MaxValue() : cash.end_date;
         record.show_start_date = cash.show_start_date;
         record.show_end_date =
             cash.show_end_date == eng::DateTime::MinValue() ? record.end_date : cash.show_end_date;
@@ -440,8 +459,8 @@ std::string ShopPurchase(AccountStore& store, Account& account, const std::strin
         if (const C running = PackageHandlers::JudgePurchase(store, account, *product); running != C::OK) {
             return Code(running);
         }
-        reply.productInfo = Sell(store, account, *product, price, request.Discount, reply.packages, &reply.eventInfo,
-                                 &reply.attendanceInfo);
+        reply.productInfo = Sell(store, account, *product, price, request.Discount, reply.packages,
+                                 &reply.eventInfo, &reply.attendanceInfo);
     }
     reply.product_id = product->id;
     ShopHandlers::FillBalances(account, reply);
@@ -460,7 +479,8 @@ std::string ExclusiveItemLottery(AccountStore& store, Account& account, const st
         return Code(C::ERROR_SHOP_SHOP_XML_DATA);
     }
     WebPacket::ExclusiveItemLotteryRecords::Response reply;
-    reply.productInfo = Sell(store, account, *product, price, request.Discount, reply.packages, &reply.eventInfo);
+    reply.productInfo =
+        Sell(store, account, *product, price, request.Discount, reply.packages, &reply.eventInfo);
     reply.po_ruby = account.userInfo.ruby;
     reply.after_mileage = account.userInfo.mileage;
     return Answer(reply);
@@ -481,8 +501,7 @@ std::string BirthdayReward(AccountStore& store, Account& account, const std::str
     account.modes.birthdayRewardYear = today.Year();
     WebPacket::BirthdayRewardRecords::Response reply;
     reply.packages.emplace();
-    RewardGrants::Grant(store, account, store.Shop().birthdayRewards, NRewardWay::None,
-                        *reply.packages);
+    RewardGrants::Grant(store, account, store.Shop().birthdayRewards, NRewardWay::None, *reply.packages);
     return Answer(reply);
 }
 
@@ -526,8 +545,9 @@ WebResultCode ShopHandlers::JudgeStoreProduct(const AccountStore& store, const A
     return PackageHandlers::JudgePurchase(store, account, *product);
 }
 
-WebResultCode ShopHandlers::StepOrder(AccountStore& store, AccountStore::Account& account, std::uint32_t productId,
-                                      bool apply, std::vector<NetEventInfo>& answered) {
+WebResultCode ShopHandlers::StepOrder(AccountStore& store, AccountStore::Account& account,
+                                      std::uint32_t productId, bool apply,
+                                      std::vector<NetEventInfo>& answered) {
     const EventRules* events = store.Events();
     if (!events) {
         return C::OK;
@@ -539,7 +559,8 @@ WebResultCode ShopHandlers::StepOrder(AccountStore& store, AccountStore::Account
 }
 
 NetShopInfo ShopHandlers::GrantStoreProduct(AccountStore& store, AccountStore::Account& account,
-                                            const ShopRules::Product& product, std::vector<NetRewardData>& granted,
+                                            const ShopRules::Product& product,
+                                            std::vector<NetRewardData>& granted,
                                             std::optional<NetAttendenceInfo>* attendance) {
     const std::uint32_t rubyBefore = account.userInfo.ruby;
     RewardGrants::Grant(store, account, product.rewards, NRewardWay::Shop, granted);

@@ -37,7 +37,6 @@ using handler::Answer;
 using handler::Code;
 using handler::FindHero;
 using handler::Read;
-using mode_support::ContentLocked;
 using mode_support::IssueKey;
 using mode_support::KeyStart;
 using mode_support::LiveAttempt;
@@ -78,12 +77,13 @@ void EnterRoadTrial(NetRoadTrialInfo& run, eng::DateTime now) {
 // Every start takes one red key; without one nothing starts and nothing is spent.
 std::string RoadTrialStartGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::RoadTrialStartGameRecords::Request>(json);
-    if (ContentLocked(account, NConstantsCS::ContentsLock_Tarn::roadStage)) {
-        return Code(C::ERROR_NOT_ENOUGH_USER_LEVEL);
-    }
     NetRoadTrialInfo& run = account.modes.roadTrial;
     if (const C code = RoadTrialGateCode(run, request.stageIndex); code != C::OK) {
         return Code(code);
+    }
+    // The road trial is fought with its own troop (its one number).
+    if (const std::optional<C> refused = mode_support::EmptyTroopRefusal(store, account, "RoadTrialStartGame", 1)) {
+        return Code(*refused);
     }
     if (account.modes.roadTrialRedKeysUsed >= ModeState::kRoadTrialRedKeys) {
         return Code(C::ERROR_NOT_ENOUGH_MATERIAL);
@@ -129,6 +129,9 @@ std::string RoadTrialClearGame(AccountStore& store, Account& account, const std:
         ResultAttempt(store, account, request.gameResult.gameKey, {"RoadTrialStartGame"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    }
+    if (!mode_support::KnownResult(request.gameResult.result)) {
+        return Code(C::ERROR_WRONG_COMMAND);
     }
     NetRoadTrialInfo& run = account.modes.roadTrial;
     // The key answers for its own gate, and only while that gate is still the run's next one.
@@ -206,7 +209,8 @@ std::string RoadTrialMatchInfo(AccountStore& store, Account& account, const std:
     if (const C code = RoadTrialGateCode(run, gate); code != C::OK) {
         return Code(code);
     }
-    if (gate > kRoadTrialGates || request.difficulty > kRoadTrialMaxDifficulty ||
+    // A difficulty is one the difficulty dialog offers, 1 to the top (0 is none chosen, which pays nothing).
+    if (gate > kRoadTrialGates || request.difficulty < 1 || request.difficulty > kRoadTrialMaxDifficulty ||
         (request.stageIndex != 0 && request.stageIndex != gate)) {
         return Code(C::ERROR_ROAD_TRIAL_INFO_DATA);
     }
@@ -483,9 +487,6 @@ std::string DeathTempleInfo(AccountStore& store, Account& account, const std::st
 
 std::string DeathTempleStartGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::DeathTempleStartGameRecords::Request>(json);
-    if (ContentLocked(account, NConstantsCS::ContentsLock_Tarn::deathTowerStage)) {
-        return Code(C::ERROR_NOT_ENOUGH_USER_LEVEL);
-    }
     const eng::DateTime now = store.ServerNow();
     if (!CurrentSeason(store, account, now).Running(now)) {
         return Code(C::ERROR_DEATH_TEMPLE_START_NO_SEASON);
@@ -493,6 +494,10 @@ std::string DeathTempleStartGame(AccountStore& store, Account& account, const st
     // A kept run must be collected before the next one.
     if (account.modes.deathTempleKeptScore > 0) {
         return Code(C::ERROR_DEATH_TEMPLE_START_GAME_MODE);
+    }
+    if (const std::optional<C> refused =
+            mode_support::EmptyTroopRefusal(store, account, "DeathTempleStartGame", 1)) {
+        return Code(*refused);
     }
     RegainSkulls(account, now);
     NetUserInfo& user = account.userInfo;
@@ -529,6 +534,9 @@ std::string DeathTemplelClearGame(AccountStore& store, Account& account, const s
         ResultAttempt(store, account, request.result.gameKey, {"DeathTempleStartGame"});
     if (!attempt) {
         return Code(C::ERROR_DEATH_TEMPLE_CLEAR_GAME_KEY);
+    }
+    if (!mode_support::KnownResult(request.result.result)) {
+        return Code(C::ERROR_WRONG_COMMAND);
     }
     if (request.wave > kMaxWave) {
         return Code(C::ERROR_DEATH_TEMPLE_CLEAR_WAVE);

@@ -37,6 +37,15 @@ bool ValidTroop(TroopType type, NTroopsNo no) {
     return t > 0 && t < static_cast<int>(TroopType::Troop_Max) && n >= 1 && n <= 4;
 }
 
+// A troop a figure or a macro list is kept for: a troop kind (the guild gate's among them, Troop_Max no
+// kind), troop 1 to 4 or none (the kinds the client sends without a number).
+bool KeptTroop(TroopType type, NTroopsNo no) {
+    const auto t = static_cast<int>(type);
+    const auto n = static_cast<int>(no);
+    return t > 0 && t <= static_cast<int>(TroopType::Troop_GuildGate) && type != TroopType::Troop_Max &&
+           n >= 0 && n <= 4;
+}
+
 bool ValidSlot(TroopType type, int slot) {
     const auto max =
         static_cast<int>(type == TroopType::Troop_Invade ? NConstantsCS::Troops::Invade_Troop_Member_Max
@@ -115,6 +124,7 @@ std::string CardChangeAll(AccountStore& store, Account& account, const std::stri
         return Code(C::ERROR_TROOP_CARD_CHANGE_SEL_DB);
     }
     // Every entry is checked before any is applied, so a refused list changes nothing.
+    std::vector<std::uint64_t> named;
     for (const NetTroopCardChange& entry : request.netTroopCardChangeList) {
         if (!ValidSlot(request.troop_type, entry.dest_troop_pos)) {
             return Code(C::ERROR_TROOP_CARD_CHANGE_SEL_DB);
@@ -122,6 +132,11 @@ std::string CardChangeAll(AccountStore& store, Account& account, const std::stri
         if (!FindHero(account, entry.src_card_seq)) {
             return Code(C::ERROR_TROOP_CARD_CHANGE_CARD_SEQ);
         }
+        // A hero stands in one place: named twice, it would take the last and leave the first empty-handed.
+        if (std::ranges::find(named, entry.src_card_seq) != named.end()) {
+            return Code(C::ERROR_TROOP_CARD_CHANGE_CARD_INDEX);
+        }
+        named.push_back(entry.src_card_seq);
     }
     std::vector<NetCardInfo> before = account.heroes;
     for (const NetTroopCardChange& entry : request.netTroopCardChangeList) {
@@ -214,7 +229,8 @@ std::string FormationEnhance(AccountStore&, Account& account, const std::string&
 
 std::string BattlePointUpdate(AccountStore&, Account& account, const std::string& json) {
     WebPacket::TroopBattlePointUpdateRecords::Request request;
-    if (!Read(json, request) || request.troop_type == TroopType::None) {
+    // The figure itself is the client's (the stand-in computes no battle point); the troop it names is one.
+    if (!Read(json, request) || !KeptTroop(request.troop_type, request.troops_no)) {
         return Code(C::ERROR_TROOP_CARD_CHANGE_SEL_DB);
     }
     account.modes.battlePoints[static_cast<int>(request.troop_type)] = request.battle_point;
@@ -224,8 +240,7 @@ std::string BattlePointUpdate(AccountStore&, Account& account, const std::string
 // A troop without a macro list on the client (base troop 4, invasion, guild gate) is still saved.
 std::string SkillMacroSave(AccountStore&, Account& account, const std::string& json) {
     WebPacket::SkillMacroSaveRecords::Request request;
-    if (!Read(json, request) || request.troopType == TroopType::None ||
-        static_cast<int>(request.troopType) > static_cast<int>(TroopType::Troop_GuildGate)) {
+    if (!Read(json, request) || !KeptTroop(request.troopType, request.troopsNo)) {
         return Code(C::ERROR_SKILL_MACRO_INFO_WRONG_TYPE);
     }
     std::vector<NetSkillMacroData>& macros = account.modes.skillMacros;

@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "testing/player/HeroWalk.h"
 #include "testing/player/MapWalk.h"
+#include "testing/player/WalkStep.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,17 +113,11 @@ GrowthWalk::GrowthWalk(std::function<void(const std::string&)> report)
     : m_Report(std::move(report)), m_Player(m_Report) {}
 
 void GrowthWalk::Step(const std::string& text) {
-    m_LastStep = text;
-    m_Quiet.Reset();
-    if (m_Report) {
-        m_Report(text);
-    }
+    TakeStep(text, m_LastStep, m_Quiet, m_Report);
 }
 
 void GrowthWalk::Play(const std::vector<std::string>& commands) {
-    for (const std::string& line : commands) {
-        m_Player.Add(line, ++m_Lines);
-    }
+    PlayLines(m_Player, commands, m_Lines);
 }
 
 void GrowthWalk::Start() {

@@ -18,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene3d/Screen.h"
 #include "engine/text/EnumTable.h"
+#include "testing/player/WalkStep.h"
 
 #include <algorithm>
 #include <map>
@@ -104,17 +105,11 @@ HeroWalk::HeroWalk(std::function<void(const std::string&)> report, std::vector<P
 }
 
 void HeroWalk::Step(const std::string& text) {
-    m_LastStep = text;
-    m_Quiet.Reset();
-    if (m_Report) {
-        m_Report(text);
-    }
+    TakeStep(text, m_LastStep, m_Quiet, m_Report);
 }
 
 void HeroWalk::Play(const std::vector<std::string>& commands) {
-    for (const std::string& line : commands) {
-        m_Player.Add(line, ++m_Lines);
-    }
+    PlayLines(m_Player, commands, m_Lines);
 }
 
 void HeroWalk::OnFrame() {

@@ -24,6 +24,7 @@
 #include "testing/player/RequestWatch.h"
 #include "testing/player/ShippedLoader.h"
 #include "testing/player/TutorialWalk.h"
+#include "testing/player/WalkStep.h"
 
 #include <algorithm>
 #include <array>
@@ -155,11 +156,7 @@ bool LoginWalk::AtTitle() {
 }
 
 void LoginWalk::Step(const std::string& text) {
-    m_LastStep = text;
-    m_Quiet.Reset();
-    if (m_Report) {
-        m_Report(text);
-    }
+    TakeStep(text, m_LastStep, m_Quiet, m_Report);
 }
 
 void LoginWalk::Play(const std::vector<const char*>& commands) {

@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/EnumTable.h"
+#include "testing/player/WalkStep.h"
 
 #include <algorithm>
 
@@ -27,17 +28,11 @@ MapWalk::MapWalk(std::function<void(const std::string&)> report)
 }
 
 void MapWalk::Step(const std::string& text) {
-    m_LastStep = text;
-    m_Quiet.Reset();
-    if (m_Report) {
-        m_Report(text);
-    }
+    TakeStep(text, m_LastStep, m_Quiet, m_Report);
 }
 
 void MapWalk::Play(const std::vector<std::string>& commands) {
-    for (const std::string& line : commands) {
-        m_Player.Add(line, ++m_Lines);
-    }
+    PlayLines(m_Player, commands, m_Lines);
 }
 
 void MapWalk::OnFrame() {
@@ -287,7 +282,8 @@ std::string MapWalk::PowerLine() {
     const std::string comparison = Estimate();
     NStageInstance* stage = NStageInstance::sm_Instance.Get();
     std::shared_ptr<const NStageData> tried = stage ? stage->TryGameData().TryStageData() : nullptr;
-    // The enemy's estimate is a number of the dialog's, not a label: it is written as the troop's power shows.
+    // The enemy's estimate is a number of the dialog's, not a label: it is written as the troop's power
+    // shows.
     return "start dialog: stage " + std::to_string(tried ? tried->m_StageIndex : 0) + ", troop " +
            std::to_string(NCardTroopInven::SelectedTroopsNo()) + " power " +
            text(dialog->m_lbMyDeckTroopPower) + " against the enemy's " +

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include "testing/player/RequestWatch.h"
 #include "testing/player/TutorialWalk.h"
+#include "testing/player/WalkStep.h"
 
 namespace testing_player {
 namespace {
@@ -134,11 +135,7 @@ std::string PlayWalk::LastStep() const {
 }
 
 void PlayWalk::Step(const std::string& text) {
-    m_LastStep = text;
-    m_Quiet.Reset();
-    if (m_Report) {
-        m_Report(text);
-    }
+    TakeStep(text, m_LastStep, m_Quiet, m_Report);
 }
 
 void PlayWalk::Play(const std::string& command) {

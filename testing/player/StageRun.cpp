@@ -28,6 +28,7 @@
 #include "engine/text/EnumTable.h"
 #include "testing/player/PlayWalk.h"
 #include "testing/player/RequestWatch.h"
+#include "testing/player/WalkStep.h"
 
 #include <algorithm>
 
@@ -196,11 +197,7 @@ StageRun::~StageRun() {
 }
 
 void StageRun::Step(const std::string& text) {
-    m_LastStep = text;
-    m_Quiet.Reset();
-    if (m_Report) {
-        m_Report(text);
-    }
+    TakeStep(text, m_LastStep, m_Quiet, m_Report);
 }
 
 void StageRun::Finish(Outcome outcome, std::string why) {

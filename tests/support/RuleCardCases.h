@@ -24,6 +24,19 @@ inline NetItemInfo HeldItem(std::uint64_t seq, std::uint32_t index, std::uint32_
     return item;
 }
 
+// A hero standing in slot 1 of troops 1 to 4 of every troop type, so that every start's troop holds one.
+inline NetCardInfo EveryTroopHero(std::uint64_t seq, std::uint32_t index = 1001) {
+    NetCardInfo hero(index);
+    hero.card_seq = seq;
+    for (int type = static_cast<int>(TroopType::Troop_Base); type < static_cast<int>(TroopType::Troop_Max);
+         ++type) {
+        for (int no = 1; no <= 4; ++no) {
+            hero.SetDeckSlotPos(static_cast<TroopType>(type), static_cast<NTroopsNo>(no), 1);
+        }
+    }
+    return hero;
+}
+
 // The held stack of that sequence, or null.
 inline NetItemInfo* FindHeld(testing_gameserver::AccountStore::Account& account, std::uint64_t seq) {
     for (NetItemInfo& item : account.modes.items) {

@@ -8,6 +8,7 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 
+#include <algorithm>
 #include <string>
 
 void NPanelGuildJoinConditionDlg::Start() {
@@ -44,6 +45,23 @@ void NPanelGuildJoinConditionDlg::AddCells(eng::SceneObject& root, NPanelGuildJo
     }
 }
 
+const std::vector<int>& NPanelGuildJoinConditionDlg::OfferedUserLevels() {
+    static const std::vector<int> levels = {0, 10, 20, 30, 40, 50};
+    return levels;
+}
+
+const std::vector<int>& NPanelGuildJoinConditionDlg::OfferedBattlePoints() {
+    static const std::vector<int> points = {0, 5000, 10000, 30000, 50000, 100000};
+    return points;
+}
+
+bool NPanelGuildJoinConditionDlg::IsOfferedCondition(std::int64_t userLevel, std::int64_t battlePoint) {
+    const auto offered = [](const std::vector<int>& values, std::int64_t value) {
+        return std::find(values.begin(), values.end(), value) != values.end();
+    };
+    return offered(OfferedUserLevels(), userLevel) && offered(OfferedBattlePoints(), battlePoint);
+}
+
 void NPanelGuildJoinLevelConditionDlg::OnClick_UserLevel(int userLevel) {
     if (NPanelGuildCreateDlg* create = NPanelGuildCreateDlg::sm_Instance.Get()) {
         create->SetGuildJoinCondition_UserLevel(userLevel);
@@ -63,7 +81,7 @@ void NPanelGuildJoinBattleConditionDlg::OnClick_TroopBattle(int battlePoint) {
 void NPanelGuildJoinLevelConditionDlg::RegisterTemplate() {
     NObjectTemplate::Register(NGuildGuiPaths::kLevelConditionDlg, "GuiPopup", [](eng::SceneObject& root) {
         auto* picker = root.AddComponent<NPanelGuildJoinLevelConditionDlg>();
-        AddCells(root, *picker, {0, 10, 20, 30, 40, 50}, [](NPanelGuildJoinConditionDlg& self, int value) {
+        AddCells(root, *picker, OfferedUserLevels(), [](NPanelGuildJoinConditionDlg& self, int value) {
             static_cast<NPanelGuildJoinLevelConditionDlg&>(self).OnClick_UserLevel(value);
         });
     });
@@ -72,9 +90,8 @@ void NPanelGuildJoinLevelConditionDlg::RegisterTemplate() {
 void NPanelGuildJoinBattleConditionDlg::RegisterTemplate() {
     NObjectTemplate::Register(NGuildGuiPaths::kBattleConditionDlg, "GuiPopup", [](eng::SceneObject& root) {
         auto* picker = root.AddComponent<NPanelGuildJoinBattleConditionDlg>();
-        AddCells(root, *picker, {0, 5000, 10000, 30000, 50000, 100000},
-                 [](NPanelGuildJoinConditionDlg& self, int value) {
-                     static_cast<NPanelGuildJoinBattleConditionDlg&>(self).OnClick_TroopBattle(value);
-                 });
+        AddCells(root, *picker, OfferedBattlePoints(), [](NPanelGuildJoinConditionDlg& self, int value) {
+            static_cast<NPanelGuildJoinBattleConditionDlg&>(self).OnClick_TroopBattle(value);
+        });
     });
 }

@@ -3,6 +3,7 @@
 #include "client/gui/NGuiBase.h"
 #include "engine/core/Hooks.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace eng {
@@ -19,6 +20,13 @@ public:
         int m_ParamA = 0;
     };
     std::vector<Cell> m_ConditionList;
+
+    // The values the two pickers' cells offer (the only join conditions a founding or an edit can name; the
+    // server holds a guild to them too).
+    static const std::vector<int>& OfferedUserLevels();
+    static const std::vector<int>& OfferedBattlePoints();
+    // Whether both conditions are values the pickers offer.
+    static bool IsOfferedCondition(std::int64_t userLevel, std::int64_t battlePoint);
 
     void Start() override;
     // Fills each cell's label from its value ("Label_None" below 1).

@@ -315,10 +315,12 @@ void NPanelGuildManagementDlg::RegisterTemplate() {
         NMessageBoxSlots::BuildFrame(root, *dialog, 760, 620);
         const char* tabs[] = {"OnToggle_RequestFrame", "OnToggle_JoinSetting", "OnToggle_Authority"};
         const char* pages[] = {"RequestFrame", "JoinSettingFrame", "AuthorityFrame"};
+        const char* captions[] = {"Label_Guild_Page_Requests", "Label_Guild_Page_JoinSetting",
+                                  "Label_Guild_Page_Authority"};
         std::vector<eng::SceneObject*> frames;
         for (int i = 0; i < 3; ++i) {
             eng::GuiToggle* tab = NMessageBoxSlots::AddToggle(root, std::string("Tg_") + pages[i],
-                                                              -240.0f + 160.0f * i, 270.0f, 7);
+                                                              -240.0f + 160.0f * i, 270.0f, 7, captions[i]);
             tab->onChange.emplace_back(dialog, tabs[i]);
             dialog->m_TgFrameList.emplace_back(tab);
             eng::SceneObject* frame = NMessageBoxSlots::AddChild(root, pages[i], 0.0f, 0.0f);
@@ -332,7 +334,8 @@ void NPanelGuildManagementDlg::RegisterTemplate() {
         eng::SceneObject& join = *frames[1];
         for (int i = 0; i < 2; ++i) {
             eng::GuiToggle* reg = NMessageBoxSlots::AddToggle(join, i == 0 ? "Tg_AutoRegOn" : "Tg_AutoRegOff",
-                                                              -120.0f + 240.0f * i, 180.0f, 8);
+                                                              -120.0f + 240.0f * i, 180.0f, 8,
+                                                              i == 0 ? "Label_Guild_AutoRegOn" : "Label_Guild_AutoRegOff");
             reg->onChange.emplace_back(dialog, "OnClick_ToggleAutoReg");
             dialog->m_TgPublicList.emplace_back(reg);
         }

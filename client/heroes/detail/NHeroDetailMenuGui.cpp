@@ -482,10 +482,13 @@ NHeroDetailMenuGui* NHeroDetailMenuGui::Build(eng::SceneObject& object) {
     auto* menu = object.AddComponent<NHeroDetailMenuGui>();
     static constexpr const char* kTabs[] = {"Grow", "Item", "Skill"};
     static constexpr const char* kTabOps[] = {"OnToggle_Grow", "OnToggle_Item", "OnToggle_Skill"};
+    static constexpr const char* kTabCaptions[] = {"Label_Hero_Menu_Grow", "Label_Hero_Menu_Item",
+                                                   "Label_Hero_Menu_Skill"};
     static constexpr int kTabGroup = 72;
     for (int i = 0; i < 3; ++i) {
-        eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(
-            object, std::string("Tg") + kTabs[i], -120.0f + 120.0f * static_cast<float>(i), 120.0f, kTabGroup);
+        eng::GuiToggle* toggle =
+            NMessageBoxSlots::AddToggle(object, std::string("Tg") + kTabs[i], -120.0f + 120.0f * static_cast<float>(i),
+                                        120.0f, kTabGroup, kTabCaptions[i]);
         toggle->onChange.emplace_back(menu, kTabOps[i]);
         menu->m_TgMenuList.emplace_back(toggle);
         menu->m_DetailFrameList.emplace_back(MenuChild(object, std::string("Frame") + kTabs[i], 0.0f, 0.0f));

@@ -257,6 +257,7 @@ void AddItemView(eng::SceneObject& root, NSceneItemRootGui& screen) {
     for (int troop = 1; troop <= NPanelItemViewGui::kTroopCount; ++troop) {
         eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(*object, "Troop" + std::to_string(troop),
                                                              -200.0f + 130.0f * troop, 300.0f, kTroopGroup);
+        NMessageBoxSlots::AddTroopCaption(toggle->Owner(), troop);
         toggle->onChange.emplace_back([held, troop] {
             if (NPanelItemViewGui* target = held.Get()) {
                 target->OnChange_Troop(troop);
@@ -283,9 +284,14 @@ void AddTabs(eng::SceneObject& root, NSceneItemRootGui& screen) {
     layout->maxOfColums = NSceneItemRootGui::kCategoryCount;
     screen.m_ResizeGridOnlyWidth = eng::Ref<NResizeGridOnlyWidth>(layout);
     const eng::Ref<NSceneItemRootGui> held(&screen);
+    // In the order of the categories.
+    static constexpr const char* kCaptions[] = {"Label_Item_Category_Gear",      "Label_Item_Category_Accessory",
+                                                "Label_Item_Category_Potential", "Label_Item_Category_Charm",
+                                                "Label_Item_Category_DevilCristal", "Label_Item_Category_Etc"};
+    static_assert(std::size(kCaptions) == NSceneItemRootGui::kCategoryCount);
     for (int i = 0; i < NSceneItemRootGui::kCategoryCount; ++i) {
-        eng::GuiToggle* toggle =
-            NMessageBoxSlots::AddToggle(*row, "Tab" + std::to_string(i), 130.0f * i, 0.0f, kTabGroup);
+        eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(*row, "Tab" + std::to_string(i), 130.0f * i, 0.0f,
+                                                             kTabGroup, kCaptions[i]);
         toggle->onChange.emplace_back([held, i] {
             if (NSceneItemRootGui* target = held.Get()) {
                 target->OnChange_Category(i);

@@ -228,6 +228,7 @@ void NStartCrystalDungeonDlg::RegisterTemplate() {
         for (int troop = 0; troop < kTroops; ++troop) {
             eng::GuiToggle* toggle = addToggle("TgTroop" + std::to_string(troop + 1),
                                                -180.0f + 180.0f * troop, -70.0f, kTroopGroup);
+            NMessageBoxSlots::AddTroopCaption(toggle->Owner(), troop + 1);
             dialog->m_TgTroopList.emplace_back(toggle);
         }
         eng::GuiToggle* autoSkill = addToggle("TgAutoSkill", 300.0f, -150.0f, 0);

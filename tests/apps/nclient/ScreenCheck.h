@@ -5,9 +5,9 @@
 // unformatted placeholder ("{1}"), no enumerator's or class's name ("EventLimit", "NSceneLobbyRootGui"), no
 // text in a script other than the run's language (kana or CJK in an English run, Hangul in any run but for
 // the Korean texts the client shows as they stand), no label printing its colour markup ("[80FF80]", "[-]")
-// instead of reading it, and no visible button is without its caption or an icon.
-// A screen that must stay empty says so in its script ("# stays empty: PATH": buttons at or below PATH may
-// show neither).
+// instead of reading it, and no visible button or toggle is without its caption or an icon.
+// A screen that must stay empty says so in its script ("# stays empty: PATH": buttons and toggles at or below
+// PATH may show neither).
 
 #include "engine/text/Utf.h"
 
@@ -21,7 +21,7 @@ namespace nclient_test {
 
 struct ScreenFinding {
     std::string kind;   // "key", "store name", "placeholder", "code name", "other script", "markup",
-                        // "empty button"
+                        // "empty button", "empty toggle"
     std::string where;  // the object's path (its list indices left out) or the dialog's name
     std::string text;
 
@@ -82,14 +82,20 @@ inline bool NamesCode(const std::string& text) {
     return std::regex_match(text, className) || std::regex_match(text, enumerator);
 }
 
-// The Korean texts the client shows as they stand, in every language: the charge step's "N차", the cheat
-// reply's "적용됨", the devil crystal's material refusals, the guild war's preparation notice and the guild
-// laboratory's refusals. Any other Hangul is a text of another language.
+// The Korean texts the client shows as they stand, in every language, each for its screen's own reason; any
+// other Hangul is a text of another language.
 inline std::string WithoutStandingKorean(std::string text) {
     static const std::regex standing(
-        "[0-9]+차|적용됨|같은 레벨의 악마의 수정만 사용할 수 있습니다\\.|같은 종류의 악마의 수정만 사용할 수 "
-        "있습니다\\.|전쟁 준비 기간입니다\\.|연구소 권한이 없습니다\\.|권한이 없습니다\\.|연구개발 "
-        "중입니다\\.");
+        // The purchase-step page's step toggles write their number with a fixed Korean counter word.
+        "[0-9]+차|"
+        // The developer console's cheat replies are fixed Korean lines of the developer's own tool.
+        "적용됨|"
+        // The devil crystal's material choice shows its two refusals as written, not looked up as keys.
+        "같은 레벨의 악마의 수정만 사용할 수 있습니다\\.|같은 종류의 악마의 수정만 사용할 수 있습니다\\.|"
+        // The guild war's attack during the preparation shows its notice as written, not looked up.
+        "전쟁 준비 기간입니다\\.|"
+        // The guild laboratory's research panel writes its refusals and its busy notice as fixed Korean texts.
+        "연구소 권한이 없습니다\\.|권한이 없습니다\\.|연구개발 중입니다\\.");
     return std::regex_replace(text, standing, "");
 }
 
@@ -212,7 +218,9 @@ inline std::vector<ScreenFinding> CheckScreens(const std::string& transcript,
                     found.insert({"markup", where, text[1].str()});
                 }
             }
-            if (line.find("[button]") == std::string::npos || shows(line)) {
+            // A button or a toggle shows its caption or icon on itself or on a visible object below it.
+            const bool button = line.find("[button]") != std::string::npos;
+            if ((!button && line.find("[toggle]") == std::string::npos) || shows(line)) {
                 continue;
             }
             bool captioned = false;
@@ -225,7 +233,7 @@ inline std::vector<ScreenFinding> CheckScreens(const std::string& transcript,
                 exempt = exempt || pathOf(line).rfind(path, 0) == 0;
             }
             if (!captioned && !exempt) {
-                found.insert({"empty button", where, ""});
+                found.insert({button ? "empty button" : "empty toggle", where, ""});
             }
         }
         i = end - 1;

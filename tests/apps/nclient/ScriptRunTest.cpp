@@ -169,6 +169,17 @@ TEST(ScreenCheckTest, FindsKeysStoreNamesAndEmptyButtons) {
         "enabled=true\n"
         "  UI Root/UI Camera/NPostBoxPrefab/Slots/Slot[1] active=true | [sprite] sprite=/ | [button] "
         "enabled=true\n"
+        "  UI Root/UI Camera/NPostBoxPrefab/Tg_Bare active=true | [sprite] sprite=/ | [toggle] value=true\n"
+        "  UI Root/UI Camera/NPostBoxPrefab/Tg_Named active=true | [toggle] value=false group=3\n"
+        "    UI Root/UI Camera/NPostBoxPrefab/Tg_Named/Btn active=true | [sprite] sprite=/ | [button] "
+        "enabled=true\n"
+        "      UI Root/UI Camera/NPostBoxPrefab/Tg_Named/Btn/lbTroop active=true | [label] text=\"Troop 1\"\n"
+        "  UI Root/UI Camera/NPostBoxPrefab/Tg_Icon active=true | [sprite] sprite=atlas/icon_auto | [toggle] "
+        "value=false\n"
+        "  UI Root/UI Camera/NPostBoxPrefab/Tg_Hidden active=true | [sprite] sprite=/ | [toggle] value=false\n"
+        "    UI Root/UI Camera/NPostBoxPrefab/Tg_Hidden/Label active=false | [label] text=\"Auto\"\n"
+        "  UI Root/UI Camera/NPostBoxPrefab/Slots/Tg_Slot active=true | [sprite] sprite=/ | [toggle] "
+        "value=false\n"
         "frame 4 tap NPostBoxPrefab/Btn_Close\n";
     std::vector<std::string> lines;
     for (const ScreenFinding& finding :
@@ -177,6 +188,8 @@ TEST(ScreenCheckTest, FindsKeysStoreNamesAndEmptyButtons) {
     }
     const std::vector<std::string> expected = {
         "empty button UI Root/UI Camera/NPostBoxPrefab/Btn_TakeAll",
+        "empty toggle UI Root/UI Camera/NPostBoxPrefab/Tg_Bare",
+        "empty toggle UI Root/UI Camera/NPostBoxPrefab/Tg_Hidden",
         "key NOkMessageBoxPreFab \"Label_Common_Notify\"",
         "key NOkMessageBoxPreFab \"SKIP_PROLOG\"",
         "key UI Root/UI Camera/NPostBoxPrefab/Tab \"Event_MultipleReward\"",

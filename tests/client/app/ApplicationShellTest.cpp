@@ -24,6 +24,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiTexture.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/platform/LocalDevice.h"
@@ -99,6 +100,45 @@ TEST_F(ApplicationShellTest, BackOnTheTitleAsksToQuitAndTheNextPressDismisses) {
     Back();
     eng::testing::RunFrames(30);
     EXPECT_FALSE(NMessageBoxAppQuit::sm_Instance);
+}
+
+// The quit box shows the banner of the session's publisher, and only one that has its picture: the pack holds
+// none, so an empty frame never shows.
+TEST_F(ApplicationShellTest, TheQuitBoxShowsOnlyThePublishersBannerThatHasItsPicture) {
+    struct Case {
+        int publisher;
+        bool pictured;
+        std::vector<bool> shown;
+    };
+    const Case cases[] = {
+        {0, false, {false, false, false}},
+        {1, false, {false, false, false}},
+        {1, true, {false, true, false}},
+        {0, true, {true, false, false}},
+    };
+    m_Session->SetCurrentStage(S::SceneStage_Title);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.publisher * 10 + c.pictured);
+        m_Session->m_publisher = static_cast<decltype(m_Session->m_publisher)>(c.publisher);
+        Back();
+        ASSERT_TRUE(NMessageBoxAppQuit::sm_Instance);
+        NMessageBoxAppQuit* box = NMessageBoxAppQuit::sm_Instance.Get();
+        if (c.pictured) {
+            // As a banner with its picture, before the box's first frame shows it.
+            for (const auto& banner : box->m_textures) {
+                banner->GetComponent<eng::GuiTexture>()->SetTextureName("banner");
+            }
+        }
+        eng::testing::RunFrames(1);
+        std::vector<bool> shown;
+        for (const auto& banner : box->m_textures) {
+            shown.push_back(banner->ActiveSelf());
+        }
+        EXPECT_EQ(shown, c.shown);
+        Back();
+        eng::testing::RunFrames(30);
+        ASSERT_FALSE(NMessageBoxAppQuit::sm_Instance);
+    }
 }
 
 // A message box that opened over the question (a failed reply) stays: the press answers the question.

@@ -3,6 +3,7 @@
 #include "engine/i18n/TermSource.h"
 #include "engine/prefs/Settings.h"
 #include "engine/testing/Testing.h"
+#include "engine/text/TextFormat.h"
 #include "tests/client/app/TermFixture.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,27 @@ TEST(ShippedTerms, TheSampleTableCarriesTheTimeFormats) {
     eng::TermStore::Get().SetCurrentLanguage("English");
     EXPECT_EQ(NDataManager::GetTermTranslation("Time_Label_Day"), "d");
     EXPECT_EQ(NDataManager::GetTermTranslation("Fomat_Time_Mt_D_H_M"), "{0}/{1} {2}:{3}");
+    eng::TermStore::Get().SetCurrentLanguage("");
+    NDataManager::ResetTermTable();
+}
+
+// Every time value of the shipped table shows its number, in each language it is read in: a time of a day or
+// more (a raid's time left) read "day" alone.
+TEST(ShippedTerms, EveryTimeValueShowsItsNumberInEachLanguage) {
+    const char* keys[] = {"Time_Value_Day", "Time_Value_Hour", "Time_Value_Minute", "Time_Value_Second",
+                          "Time_Value_D2_Minute", "Time_Value_D2_Second"};
+    for (const char* language : {"English", "한국어", "日本語", "簡體中文", "繁體中文"}) {
+        NDataManager::ResetTermTable();
+        eng::TermStore::Get().ClearSources();
+        eng::TermStore::Get().SetCurrentLanguage(language);
+        for (const char* key : keys) {
+            SCOPED_TRACE(std::string(language) + " " + key);
+            EXPECT_NE(eng::TextFormat::Format(NDataManager::GetTermTranslation(key), 37).find("37"),
+                      std::string::npos);
+        }
+    }
+    eng::TermStore::Get().SetCurrentLanguage("English");
+    EXPECT_EQ(NDataManager::GetTimeText(2 * 86400 + 5, false), "2 d");
     eng::TermStore::Get().SetCurrentLanguage("");
     NDataManager::ResetTermTable();
 }

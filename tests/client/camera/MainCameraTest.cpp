@@ -1,10 +1,16 @@
 #include "client/base/NConfigManager.h"
 #include "client/app/NMainCamera.h"
+#include "client/battle/NGameManager.h"
+#include "client/battle/units/NPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/FrameTest.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,8 +33,16 @@ protected:
         eng::testing::RunFrames(static_cast<std::int64_t>(std::lround(seconds / kMainCameraStep)),
                                 kMainCameraStep);
     }
-    eng::SceneObject* Unit(const Vector3& at) {
-        eng::SceneObject* object = eng::SceneObject::Create("Unit");
+    // A unit as the battle makes one: without a hero row it stands 2 high and 0.5 wide.
+    eng::SceneObject* Unit(const Vector3& at, NPlayer::NPlayerState state = NPlayer::NPlayerState::Enable) {
+        eng::SceneObject* object = Marker(at);
+        object->SetName("Unit");
+        object->AddComponent<NPlayer>()->m_PlayerState = state;
+        return object;
+    }
+    // Anything else the camera follows (a hero model, a point of the field).
+    eng::SceneObject* Marker(const Vector3& at) {
+        eng::SceneObject* object = eng::SceneObject::Create("Marker");
         object->SetPosition(at);
         return object;
     }
@@ -155,10 +169,50 @@ TEST_F(MainCameraTest, ChaseListKeepsItsOwnOrderAndDuplicates) {
     EXPECT_EQ(m_Controller->ChaseList()[0].Get(), b.Get());
 }
 
+TEST_F(MainCameraTest, GroupBoundsTakeEachUnitsOwnBox) {
+    using State = NPlayer::NPlayerState;
+    struct Case {
+        const char* name;
+        bool introWave;
+        std::vector<std::pair<Vector3, std::optional<State>>> objects;  // a unit in that state, or a marker
+        Vector3 center;
+        Vector3 size;
+    };
+    const Case cases[] = {
+        {"a unit", false, {{{5, 0, 5}, State::Enable}}, {5, 1, 5}, {0.5f, 2, 0.5f}},
+        {"a marker", false, {{{5, 0, 5}, std::nullopt}}, {5, 0.05f, 5}, {0.1f, 0.1f, 0.1f}},
+        {"a unit and a marker", false, {{{0, 0, 0}, State::Enable}, {{4, 0, 0}, std::nullopt}},
+         {1.9f, 1, 0}, {4.3f, 2, 0.5f}},
+        {"a wave's unit not yet on during its intro", true,
+         {{{0, 0, 0}, State::Enable}, {{10, 0, 0}, State::Disable}}, {0, 1, 0}, {0.5f, 2, 0.5f}},
+        {"a disabled unit outside the intro", false,
+         {{{0, 0, 0}, State::Enable}, {{10, 0, 0}, State::Disable}}, {5, 1, 0}, {10.5f, 2, 0.5f}},
+        {"only a unit not yet on", true, {{{10, 0, 0}, State::Disable}}, {0, 0, 0}, {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NGameManager* battle = nullptr;
+        if (c.introWave) {
+            battle = eng::SceneObject::Create("Battle")->AddComponent<NGameManager>();
+            battle->m_GameState = NGameState::NGameState_IntroWave;
+        }
+        std::vector<eng::Ref<eng::SceneObject>> group;
+        for (const auto& [at, state] : c.objects) {
+            group.emplace_back(state ? Unit(at, *state) : Marker(at));
+        }
+        eng::Bounds box = m_Controller->GetElementsBounds(group);
+        EXPECT_TRUE(eng::Approximately(box.center, c.center, 1e-4f));
+        EXPECT_TRUE(eng::Approximately(box.Size(), c.size, 1e-4f));
+        for (const eng::Ref<eng::SceneObject>& object : group) {
+            eng::World::DestroyImmediate(object.Get());
+        }
+        if (battle) {
+            eng::World::DestroyImmediate(&battle->Owner());
+        }
+    }
+}
+
 TEST_F(MainCameraTest, GroupBoundsAndFittingDistances) {
-    eng::Bounds one = m_Controller->GetElementsBounds({Unit({5, 0, 5})});
-    EXPECT_TRUE(eng::Approximately(one.center, {5, 0.05f, 5}));
-    EXPECT_TRUE(eng::Approximately(one.Size(), {0.1f, 0.1f, 0.1f}));
     eng::Bounds none = m_Controller->GetElementsBounds({});
     EXPECT_TRUE(eng::Approximately(none.Size(), {1, 1, 1}));
     eng::Ref<eng::SceneObject> gone = Unit({9, 9, 9});
@@ -183,7 +237,7 @@ TEST_F(MainCameraTest, GroupBoundsAndFittingDistances) {
 }
 
 TEST_F(MainCameraTest, FitMovesToTheFittedDistanceAlongTheGivenDirection) {
-    eng::SceneObject* unit = Unit({0, -0.05f, 0});
+    eng::SceneObject* unit = Marker({0, -0.05f, 0});
     m_Controller->SetCameraFit({unit}, 2.9f, {0, 0, -2}, {0, 0, 0});
     EXPECT_EQ(m_Controller->CameraState(), NCameraState::CameraState_Move);
     // The box grows from 0.1 to 3 on every axis.
@@ -198,7 +252,7 @@ TEST_F(MainCameraTest, ChaseFollowsTheGroupAndApproachesTheFittingDistance) {
     m_Controller->SetChaseList({unit});
     m_Controller->SetCameraChase(true, false, true);
     RunSeconds(20.0f);
-    EXPECT_TRUE(eng::Approximately(m_Controller->CamTarPos(), {10, 0.05f, 10}, 1e-2f));
+    EXPECT_TRUE(eng::Approximately(m_Controller->CamTarPos(), {10, 1, 10}, 1e-2f));
     float fit = m_Controller->GetChaseDistance(m_Controller->GetElementsBounds({unit}));
     EXPECT_NEAR(eng::Distance(m_Controller->CamPos(), m_Controller->CamTarPos()), fit, 0.5f);
     EXPECT_EQ(m_Controller->CameraState(), NCameraState::CameraState_Chase);
@@ -222,11 +276,11 @@ TEST_F(CameraPathRideTest, PathChaseLandsOnThePathBesideTheGroup) {
     m_Controller->SetChaseList({Unit({10, 0, 0})});
     m_Controller->SetCameraPathChase(m_Path, true);
     EXPECT_EQ(m_Controller->CameraState(), NCameraState::CameraState_PathChase);
-    EXPECT_NEAR(m_Controller->Owner().Position().x, 10.0f, 0.05f);
+    EXPECT_NEAR(m_Controller->Owner().Position().x, 10.1f, 0.05f);
     EXPECT_NEAR(m_Controller->Owner().Position().z, -10.0f, 1e-3f);
     EXPECT_NEAR(m_Camera->FieldOfView(), 50.0f, 0.5f);
     // The look-at point leads the group along the path by a fifth of its footprint.
-    EXPECT_NEAR(m_Controller->CamTarPos().x, 10.02f, 1e-3f);
+    EXPECT_NEAR(m_Controller->CamTarPos().x, 10.1f, 1e-3f);
 }
 
 TEST_F(CameraPathRideTest, PathChaseAtTimeScaleZeroHoldsThePositionButNotTheFocus) {
@@ -237,7 +291,7 @@ TEST_F(CameraPathRideTest, PathChaseAtTimeScaleZeroHoldsThePositionButNotTheFocu
     eng::Time::SetTimeScale(0.0f);
     RunSeconds(1.0f);
     EXPECT_TRUE(eng::Approximately(m_Controller->CamPos(), held, 1e-4f));
-    EXPECT_NEAR(m_Controller->CamTarPos().x, 15.02f, 1e-3f);
+    EXPECT_NEAR(m_Controller->CamTarPos().x, 15.1f, 1e-3f);
 }
 
 TEST_F(CameraPathRideTest, PathQueriesFallBackWhenThePathIsDisabled) {

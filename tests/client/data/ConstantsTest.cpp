@@ -185,24 +185,24 @@ TEST(RuleConstantsTest, ClearStars) {
         int stars;
     };
     const Case cases[] = {
-        {{true, 0, 2, 1, 60.0, false}, 3},
-        {{true, 0, 2, 1, 60.9, false}, 3},  // the play time is floored
-        {{true, 0, 2, 1, 61.0, false}, 2},
-        {{true, 0, 2, 1, 90.0, true}, 2},
-        {{true, 0, 2, 1, 91.0, true}, 1},
-        {{true, 3, 5, 7, 120.0, true}, 2},
-        {{true, 3, 5, 7, 121.0, true}, 1},
-        {{true, 0, 1, 4, 500.0, true}, 3},  // the first easy stages always earn every star
-        {{true, 0, 1, 5, 500.0, true}, 1},
-        {{true, 1, 1, 0, 500.0, true}, 1},
-        {{false, 0, 2, 1, 10.0, false}, 1},  // other modes
-        {{true, 4, 2, 1, 10.0, false}, 1},   // a difficulty without limits
-        {{true, -1, 2, 1, 10.0, false}, 1},
+        {{true, 0, 60.0, false, false}, 3},
+        {{true, 0, 60.9, false, false}, 3},  // the play time is floored
+        {{true, 0, 61.0, false, false}, 2},
+        {{true, 0, 90.0, true, false}, 2},
+        {{true, 0, 91.0, true, false}, 1},
+        {{true, 3, 120.0, true, false}, 2},
+        {{true, 3, 121.0, true, false}, 1},
+        {{true, 0, 500.0, true, true}, 3},  // the first easy stages always earn every star
+        {{true, 1, 500.0, true, false}, 1},
+        {{false, 0, 10.0, false, true}, 1},  // other modes
+        {{true, 4, 0.0, false, false}, 3},   // a difficulty past the limits: limits of 0
+        {{true, 4, 10.0, false, false}, 2},
+        {{true, 4, 10.0, true, false}, 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CS::AdventureDefine::ClearStars(c.clear), c.stars)
-            << c.clear.difficulty << " " << c.clear.chapter << "/" << c.clear.slot << " "
-            << c.clear.playSeconds << (c.clear.heroLost ? " lost" : "");
+            << c.clear.difficulty << " " << c.clear.playSeconds << (c.clear.heroLost ? " lost" : "")
+            << (c.clear.beginnerStage ? " beginner" : "");
     }
 }
 

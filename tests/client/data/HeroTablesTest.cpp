@@ -424,9 +424,11 @@ TEST_F(HeroTablesTest, SnapshotsReplaceTheRowsAndTheXmlOnlyTablesStayXml) {
     EXPECT_EQ(m_Data->GetSpecialRebirthCardIndex(6), 6);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 
-    // A table whose snapshot is missing falls back to its XML files.
+    // A table whose snapshot is missing ends its reading there, as a missing file does: its XML is not read.
     m_Data->m_SuccessorDataPaths = {Table("Successor.xml", "<Row><id>8</id></Row>")};
-    EXPECT_NE(m_Data->FindSuccessorData(8), nullptr);
+    EXPECT_EQ(m_Data->FindSuccessorData(8), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "LoadSuccessorData::xmlbundle/xml/Successor.bytes not exist."));
+    EXPECT_TRUE(m_Data->HasLoadFailures());
 }
 
 TEST_F(HeroTablesTest, AMissingFileEndsTheReadAndKeepsThePaths) {

@@ -283,6 +283,61 @@ TEST_F(TableSchemeTest, SnapshotModeReadsTheBytesAndRefusesWhatDoesNotReadBack) 
     EXPECT_TRUE(m_Rows.Find(1));
 }
 
+// In snapshot mode each file read takes one progress step whatever its snapshot holds; a missing snapshot
+// ends the table's reading with its one line, as a missing XML file does (no XML read behind it); a refused
+// one has the XML files read instead.
+TEST_F(TableSchemeTest, SnapshotModeCountsEachFileOnceAndAMissingSnapshotEndsTheRead) {
+    WriteTable("xml/a.xml", "<r><id>1</id><name>from xml</name></r>");
+    WriteTable("xml/b.xml", "<r><id>3</id><name>from xml b</name></r>");
+    SampleRow row;
+    row.m_Id = 2;
+    WriteFile("xml/a.bytes", eng::BinarySnapshot::Write(std::vector<SampleRow>{row}));
+    WriteFile("xml/c.bytes", eng::BinarySnapshot::Write(std::vector<int>{1, 2}));
+    WriteTable("xml/c.xml", "<r><id>4</id><name>from xml c</name></r>");
+    struct Case {
+        const char* name;
+        std::vector<std::string> paths;
+        int progress;           // the files read up to where the reading ended
+        std::vector<int> keys;  // the rows read
+        bool failed;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"every snapshot there", {"bundle/xml/a.xml"}, 1, {2}, false, nullptr},
+        {"the second snapshot missing", {"bundle/xml/a.xml", "bundle/xml/b.xml"}, 2, {}, true,
+         "LoadSampleData::xmlbundle/xml/b.bytes not exist."},
+        {"the first snapshot missing", {"bundle/xml/b.xml", "bundle/xml/a.xml"}, 1, {}, true,
+         "LoadSampleData::xmlbundle/xml/b.bytes not exist."},
+        {"a snapshot refused", {"bundle/xml/a.xml", "bundle/xml/c.xml"}, 2, {4}, false,
+         "LoadSampleData: the snapshot of bundle/xml/c.xml is refused"},
+    };
+    m_Data->m_ReadFromBin = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Data->ClearData();
+        m_Log->Clear();
+        AssetLoader::Current = 0;
+        m_Loaded = false;
+        m_Rows.Clear();
+        m_Paths = c.paths;
+        Load({.snapshot = true});
+        EXPECT_EQ(AssetLoader::Current, c.progress);  // one progress step per file read
+        std::vector<int> keys;
+        for (int key : {1, 2, 3, 4}) {
+            if (m_Rows.Find(key)) {
+                keys.push_back(key);
+            }
+        }
+        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(m_Data->HasLoadFailures(), c.failed);
+        EXPECT_EQ(m_Paths.empty(), !c.failed);
+        if (c.line) {
+            EXPECT_EQ(CountLogged(c.line), 1);
+        }
+        EXPECT_EQ(CountLogged(".xml not exist."), 0);
+    }
+}
+
 using TableListTest = testsupport::TableFixture;
 
 TEST_F(TableListTest, TheListFileFillsEachTablesPaths) {

@@ -333,13 +333,15 @@ TEST_F(SecuritySnapshotTest, AChangedKeyFileLeavesNoKeyAndNamesNoValue) {
     EXPECT_FALSE(AES256Cipher::AES_encrypt("body"));
 }
 
-TEST_F(SecuritySnapshotTest, WithoutASnapshotTheXmlFormIsRead) {
+// In snapshot mode a missing snapshot ends the reading as a missing file does; the XML form is not read.
+TEST_F(SecuritySnapshotTest, WithoutASnapshotTheReadEnds) {
     WriteTable("Security.xml", std::string("<r><key>") + kKey + "</key><iv>" + kIv + "</iv></r>");
     m_Data->m_ReadFromBin = true;
     m_Data->m_SecurityDataPaths = {"bundle/xml/Security.xml"};
     eng::testing::LogCapture log;
-    ASSERT_TRUE(m_Data->SecurityData());
-    EXPECT_EQ(m_Data->SecurityData()->key, kKey);
+    EXPECT_FALSE(m_Data->SecurityData());
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "LoadSecurityData::xmlbundle/xml/Security.bytes not exist."));
+    EXPECT_TRUE(m_Data->HasLoadFailures());
 }
 
 // ---- content policy ----

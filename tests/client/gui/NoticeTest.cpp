@@ -71,12 +71,29 @@ TEST_F(NoticeTest, NoticesExpireOnRealTimeRewardNoticesOnGameTime) {
 }
 
 TEST_F(NoticeTest, ALongTextGrowsThePanelByALineHeightPerExtraLine) {
-    NNotice* notice = NNotice::OpenNotice("one\ntwo\nthree");
-    eng::testing::RunFrames(1);
-    EXPECT_EQ(notice->spNotice->Height(), 60 + 64);
-    NRewardNotice* reward = NRewardNotice::OpenNotice("single");
-    eng::testing::RunFrames(1);
-    EXPECT_EQ(reward->spNotice->Height(), 60);
+    struct Case {
+        const char* text;
+        int height;
+    };
+    const Case cases[] = {
+        {"single", 60},
+        {"one\ntwo", 60 + 32},
+        {"one\ntwo\nthree", 60 + 64},
+        {"1\n2\n3\n4\n5", 60 + 128},
+        {"ends with a break\n", 60 + 32},  // the pieces between line feeds: an empty last one counts
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        eng::Ref<NNotice> notice(NNotice::OpenNotice(c.text));
+        eng::Ref<NRewardNotice> reward(NRewardNotice::OpenNotice(c.text));
+        eng::testing::RunFrames(1);
+        ASSERT_TRUE(notice && reward);
+        EXPECT_EQ(notice->spNotice->Height(), c.height);
+        EXPECT_EQ(reward->spNotice->Height(), c.height);
+        notice->OnClick_Close();
+        reward->OnClick_Close();
+        eng::testing::RunFrames(30);
+    }
 }
 
 TEST_F(NoticeTest, DelayedNoticesWaitGameTimeAndSurviveASceneChange) {

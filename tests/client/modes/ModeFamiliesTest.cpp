@@ -337,10 +337,14 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          {},
          [](ModeFamiliesTest& t) { EXPECT_TRUE(t.m_RoadTrial->RoadTrialInfo); }},
         {"road trial match",
-         [&](ModeFamiliesTest& t) { return session(t)->Process_RoadTrialMatchInfo(); },
+         [&](ModeFamiliesTest& t) {
+             // The difficulty dialog's choice (1 to 10), which the server holds the match to.
+             t.m_RoadTrial->SetLevelOfDifficulty(1);
+             return session(t)->Process_RoadTrialMatchInfo();
+         },
          "RoadTrialMatchInfo",
-         {"stageIndex\":1"},
-         {"difficulty"},
+         {"stageIndex\":1", "difficulty\":1"},
+         {},
          [](ModeFamiliesTest& t) {
              EXPECT_EQ(t.m_RoadTrial->RoadTrialInfo->roadTrialState, 1);
              ASSERT_TRUE(t.m_RoadTrial->RoadTrialMatchInfo);

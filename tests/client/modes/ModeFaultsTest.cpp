@@ -26,7 +26,10 @@ TEST_F(ModeFaultsTest, AQuestClearMarksTheQuestThatWasStarted) {
     ASSERT_NE(played, nullptr);
     // The stand-in knows quest 5 of page 2, open, its battle on stage 1.
     m_Server->SetStageRules({{1, testing_gameserver::StageRule{}}});
-    m_Server->SetQuestStages({{5, {1, 2, {}, {}}}});
+    // Its talk offers two rewards; the clear names the second.
+    const testing_gameserver::StageReward item{
+        NRewardWay::Clear, NRewardReposit::ItemInven, 5006, 1, 100.0f, 1};
+    m_Server->SetQuestStages({{5, {1, 2, {}, {}, {item, item}}}});
     ASSERT_TRUE(m_Stage->StartQuestGame(2, 5));
     ASSERT_TRUE(RunQueue());
     // The start names the quest it was for; the board's own record is what its clear marks.

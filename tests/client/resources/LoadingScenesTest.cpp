@@ -1,7 +1,9 @@
 #include "client/base/NConfigManager.h"
 #include "client/data/NBuffData.h"
+#include "client/data/NAttendanceData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NCardData.h"
+#include "client/data/NConstants.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NCutSceneData.h"
 #include "client/data/NDataManager.h"
@@ -9,6 +11,7 @@
 #include "client/data/NInvadeDefenceToolData.h"
 #include "client/data/NItemData.h"
 #include "client/data/NProjectileData.h"
+#include "client/data/NRewardData.h"
 #include "client/data/NSkillData.h"
 #include "client/data/NSuccessorData.h"
 #include "client/data/NTrapData.h"
@@ -31,6 +34,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/testing/Testing.h"
+#include "tests/support/ChanceRows.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
 
@@ -181,6 +185,52 @@ TEST_F(LoadingScenesTest, LobbyRegistersItsSceneDeckScreensAndArrivalPopups) {
     eng::testing::RunFrames(1);
     ASSERT_TRUE(Preload(NLobbyLoading::kInvadeNotifyPath));
     EXPECT_EQ(Preload(NLobbyLoading::kLobbyInvadeEffectPath)->destroyType, Caching::Mortality_LoadStep);
+}
+
+// The attendance board's milestone hero is drawn on the way in, its lobby model collected and preloaded
+// with the board itself while today's check is still to be taken; once taken, the board is not preloaded.
+TEST_F(LoadingScenesTest, LobbyDrawsTheAttendanceMilestonesAndPreloadsTheBoardAndItsHeroes) {
+    NUserInstance* user = MakeUser(45);
+    eng::SceneObject::Create("Constants")->AddComponent<NConstants>();
+    auto table = testsupport::OneGroupChanceTable(*m_Data, 71, NRewardReposit::CardInven, {102});
+    auto heroReward = std::make_shared<NRewardData>();
+    auto chance = std::make_shared<NRewardData::NRewardChance>();
+    chance->m_ChanceTable = table;
+    heroReward->AddReward(chance);
+    NAttendanceData board;
+    board.m_DataIndex = 1;
+    board.m_Step[7] = {7, heroReward};
+    testsupport::SetTableRows(m_Data->m_AttendanceDataLoad, m_Data->m_AttendanceDataMap, {board},
+                              &NAttendanceData::m_DataIndex);
+    struct Case {
+        bool todayRewarded;
+        bool boardPreloaded;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.todayRewarded);
+        NetAttendenceInfo info;
+        info.AttendenceIndex = 1;
+        info.Attendence = 3;
+        info.Day = 3;
+        info.TodayRewarded = c.todayRewarded;
+        info.reg_dt = eng::DateTime(2026, 1, 1);
+        user->BuildAttendenceInstance({info});
+        auto* scene = MakeLoading<TestLobbyLoading>();
+        eng::testing::RunFrames(1);
+        EXPECT_TRUE(Holds(scene->m_LoadBundleTag, "h102_l"));
+        const GameLoad::PreloadObject* hero = Preload("bundle/shape/hero/h102_l.prefab");
+        ASSERT_TRUE(hero);
+        EXPECT_TRUE(hero->use_preLoadTexture);
+        EXPECT_EQ(hero->destroyType, Caching::Mortality_LoadStep);
+        const GameLoad::PreloadObject* dialog = Preload(NLobbyLoading::kAttendancePath);
+        ASSERT_EQ(dialog != nullptr, c.boardPreloaded);
+        if (dialog) {
+            EXPECT_FALSE(dialog->use_preLoadTexture);
+            EXPECT_EQ(dialog->destroyType, Caching::Mortality_LoadStep);
+        }
+        eng::World::Destroy(&scene->Owner());
+        eng::testing::RunFrames(1);
+    }
 }
 
 TEST_F(LoadingScenesTest, BattleRegistersSceneDeckRewardsAndTutorial) {

@@ -9,6 +9,8 @@
 #include "engine/gui/GuiTweenPosition.h"
 #include "engine/input/Input.h"
 
+#include <optional>
+
 using namespace guitest;
 
 namespace {
@@ -66,6 +68,48 @@ TEST_F(GuiWidgetTest, ToggleGroupKeepsOneOnAndProgrammaticSetFiresCallbacks) {
     ASSERT_TRUE(eng::testing::TapWidget("Panel/Tab2"));  // the active one stays on
     EXPECT_EQ(changes, (std::vector<std::string>{"0+", "0-", "2+"}));
     EXPECT_EQ(eng::GuiToggle::GetActiveToggle(7), toggles[2]);
+}
+
+// A screen fills its pages before showing them: a value set while the page was hidden is the one it shows, and
+// only a toggle nobody set takes its template's start.
+TEST_F(GuiWidgetTest, AToggleKeepsTheValueSetBeforeItsPageFirstShows) {
+    struct Case {
+        bool startsActive;
+        std::optional<bool> setWhileHidden;
+        bool shown;
+    };
+    const Case cases[] = {
+        {true, false, false},
+        {false, true, true},
+        {true, std::nullopt, true},
+        {false, std::nullopt, false},
+        {true, true, true},
+    };
+    eng::SceneObject* page = Object("Page", &m_Panel->Owner());
+    page->SetActive(false);
+    std::vector<eng::GuiToggle*> toggles;
+    std::vector<eng::GuiWidget*> checks;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        auto* widget = Widget("Toggle" + std::to_string(i), page, i * 120.0f, 0, 100, 50);
+        auto* check = Widget("Check", &widget->Owner(), 0, 0, 20, 20);
+        auto* toggle = widget->Owner().AddComponent<eng::GuiToggle>();
+        toggle->SetActiveSprite(check);
+        toggle->SetStartsActive(cases[i].startsActive);
+        toggles.push_back(toggle);
+        checks.push_back(check);
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        if (cases[i].setWhileHidden) {
+            toggles[i]->Set(*cases[i].setWhileHidden);
+        }
+    }
+    page->SetActive(true);
+    eng::testing::RunFrames(1);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(toggles[i]->Value(), cases[i].shown);
+        EXPECT_EQ(checks[i]->Alpha(), cases[i].shown ? 1.0f : 0.0f);
+    }
 }
 
 TEST_F(GuiWidgetTest, TweenIgnoringTimeScaleRunsWhilePausedOthersWait) {

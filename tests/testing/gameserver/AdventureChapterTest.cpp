@@ -9,6 +9,7 @@
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/ModeHandlers.h"
+#include "tests/support/RuleCardCases.h"
 #include "tests/support/SavedState.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ public:
         second.stages[0] = {31};
         m_Store.SetChapterRules({{1, first}, {2, second}});
         m_Account.userInfo.crystal = 100;
+        m_Account.heroes = {test_support::EveryTroopHero(1)};
         m_Account.modes.adventureStars = {{11, 3}, {13, 1}, {31, 2}};
     }
     std::string Answer(const std::string& packet, const std::string& json) {

@@ -1,10 +1,12 @@
 // The stand-in's death temple seasons: an ended season settles the account's place into the reward table's
 // row for it, which the claim files into the post box once; refusals change nothing.
+#include "client/data/NConstantsCS.h"
 #include "client/net/packets/modes/WebPacketDeathTempleInfo.h"
 #include "client/net/packets/modes/WebPacketDeathTempleSeasonReward.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/ModeHandlers.h"
+#include "tests/support/RuleCardCases.h"
 #include "tests/support/SavedState.h"
 
 #include <gtest/gtest.h>
@@ -41,10 +43,13 @@ class DeathTempleSeasonTest : public ::testing::Test {
 public:
     void SetUp() override {
         m_Store.SetTempleRewards(SampleRules());
-        m_Store.SetHeroes("rival", {});
-        m_Store.SetHeroes("player", {});
+        m_Store.SetHeroes("rival", {test_support::EveryTroopHero(1)});
+        m_Store.SetHeroes("player", {test_support::EveryTroopHero(1)});
         m_Rival = m_Store.FindByUserNo(m_Store.FindBySocialId("rival")->userNo);
         m_Player = m_Store.FindByUserNo(m_Store.FindBySocialId("player")->userNo);
+        // Both past the death temple's unlock stage.
+        m_Rival->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::deathTowerStage;
+        m_Player->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::deathTowerStage;
         // Both records begin in the running season.
         Info(*m_Rival);
         Info(*m_Player);

@@ -14,6 +14,7 @@
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/ModeHandlers.h"
+#include "tests/support/RuleCardCases.h"
 #include "tests/support/SavedState.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ public:
     void SetUp() override {
         SetNow(kNoon);
         m_Store.SetStageRules(DailyRules());
-        m_Store.SetHeroes("player", {});
+        m_Store.SetHeroes("player", {test_support::EveryTroopHero(1)});
         m_Account = m_Store.FindByUserNo(m_Store.FindBySocialId("player")->userNo);
         m_Account->userInfo.ruby = 200;
         m_Account->userInfo.light_key = 2;
@@ -324,7 +325,7 @@ TEST_F(DungeonRulesTest, EachModeWaitsForItsUnlockStageAndARefusalChangesNothing
         SCOPED_TRACE(testing::Message() << c.packet << " at " << c.depth);
         AccountStore store;
         store.SetStageRules(DailyRules());
-        store.SetHeroes("fresh", {});
+        store.SetHeroes("fresh", {test_support::EveryTroopHero(1)});
         Account* account = store.FindByUserNo(store.FindBySocialId("fresh")->userNo);
         account->modes.adventureDepth = c.depth;
         account->userInfo.light_key = 1;

@@ -164,6 +164,13 @@ TEST_F(GuildRulesTest, AFoundingRefusedForAnyBrokenRuleChangesNothing) {
          alpha + mark(4, 7) + ",\"guild_intro\":\"" + std::string(51, 'x') + "\"",
          C::ERROR_GUILD_INTRO_LENGTH},
         {"short of the price", "cid", alpha + mark(4, 7), C::ERROR_NOT_ENOUGH_GOLD},
+        // The join conditions are the pickers' values.
+        {"a level condition of 4294967295", "ann", alpha + mark(4, 7) + R"(,"conditionUserLevel":4294967295)",
+         C::ERROR_WRONG_COMMAND},
+        {"a battle point condition of 4294967295", "ann",
+         alpha + mark(4, 7) + R"(,"conditionBattlePoint":4294967295)", C::ERROR_WRONG_COMMAND},
+        {"a level condition between the offered", "ann", alpha + mark(4, 7) + R"(,"conditionUserLevel":25)",
+         C::ERROR_WRONG_COMMAND},
         {"the table's last frame and symbol", "ann", alpha + mark(18, 18), C::OK},
         {"a name taken", "bob", alpha + mark(4, 7), C::ERROR_GUILD_CREATE_DUPLICATE_GUILD_NAME},
         {"a second guild", "ann", R"("guild_name":"Beta")" + mark(4, 7), C::ERROR_GUILD_CREATE_ALREADY_GUILD},
@@ -186,6 +193,19 @@ TEST_F(GuildRulesTest, AFoundingRefusedForAnyBrokenRuleChangesNothing) {
     EXPECT_EQ(founded->info.guild_mark_layer2, 18u);
 }
 
+// The management screen sends only what changed: an edit that names nothing changes nothing, and writes no
+// history line, whoever sends it.
+TEST_F(GuildRulesTest, AnEditOfNothingWritesNothing) {
+    const std::uint64_t guild = Found("ann", "Alpha", true);
+    ASSERT_EQ(Code(Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + std::to_string(guild))), C::OK);
+    for (const char* who : {"bob", "ann"}) {
+        SCOPED_TRACE(who);
+        const std::string before = State();
+        EXPECT_EQ(Code(Ask(who, "GuildInfoEdit", R"("guild_notice":"ignored","guild_taxratio":10)")), C::OK);
+        EXPECT_EQ(State(), before);
+    }
+}
+
 TEST_F(GuildRulesTest, GradesAndPermissionsAreEnforcedAndRefusalsChangeNothing) {
     const std::uint64_t guild = Found("ann", "Alpha");
     // The seeded applicant is turned away first, so that only bob asks.
@@ -205,14 +225,22 @@ TEST_F(GuildRulesTest, GradesAndPermissionsAreEnforcedAndRefusalsChangeNothing) 
     const Case cases[] = {
         {"bob", "GuildJoinPublic", "\"guild_seq\":" + seq, C::ERROR_GUILD_JOIN_PUBLIC_NOT_PUBLIC},
         {"ann", "GuildInfoEdit",
-         R"("conditionUserLevel":2,"conditionBattlePoint":900,"isJoinCondition":true)", C::OK},
-        {"bob", "GuildJoinReq", "\"guild_seq\":" + seq + ",\"battle_point\":900",
+         R"("conditionUserLevel":10,"conditionBattlePoint":5000,"isJoinCondition":true)", C::OK},
+        {"bob", "GuildJoinReq", "\"guild_seq\":" + seq + ",\"battle_point\":5000",
          C::ERROR_GUILD_JOIN_REQ_CONDITION_LEVEL},
         {"ann", "GuildInfoEdit",
-         R"("conditionUserLevel":1,"conditionBattlePoint":900,"isJoinCondition":true)", C::OK},
-        {"bob", "GuildJoinReq", "\"guild_seq\":" + seq + ",\"battle_point\":899",
+         R"("conditionUserLevel":0,"conditionBattlePoint":5000,"isJoinCondition":true)", C::OK},
+        // Conditions the pickers do not offer, and an edit of nothing, which writes no history line.
+        {"ann", "GuildInfoEdit",
+         R"("conditionUserLevel":4294967295,"conditionBattlePoint":5000,"isJoinCondition":true)",
+         C::ERROR_WRONG_COMMAND},
+        {"ann", "GuildInfoEdit",
+         R"("conditionUserLevel":0,"conditionBattlePoint":4294967295,"isJoinCondition":true)",
+         C::ERROR_WRONG_COMMAND},
+        {"ann", "GuildInfoEdit", R"("conditionUserLevel":15,"isJoinCondition":true)", C::ERROR_WRONG_COMMAND},
+        {"bob", "GuildJoinReq", "\"guild_seq\":" + seq + ",\"battle_point\":4999",
          C::ERROR_GUILD_JOIN_REQ_CONDITION_BATTLEPOINT},
-        {"bob", "GuildJoinReq", "\"guild_seq\":" + seq + ",\"battle_point\":900", C::OK},
+        {"bob", "GuildJoinReq", "\"guild_seq\":" + seq + ",\"battle_point\":5000", C::OK},
         {"bob", "GuildJoinReq", "\"guild_seq\":" + seq, C::ERROR_GUILD_JOIN_REQ_ALREADY_REQ},
         {"bob", "GuildJoinReq", "\"guild_seq\":501", C::ERROR_GUILD_JOIN_REQ_PUBLIC},
         {"bob", "GuildJoinReq", "\"guild_seq\":9999", C::ERROR_GUILD_SEQ},
@@ -442,14 +470,14 @@ TEST_F(GuildRulesTest, PublicJoinChecksTheGuildsConditionsAndRoom) {
     ASSERT_EQ(
         Code(Ask(
             "ann", "GuildInfoEdit",
-            R"("guild_autoreg":1,"conditionBattlePoint":900,"conditionUserLevel":1,"isJoinCondition":true)")),
+            R"("guild_autoreg":1,"conditionBattlePoint":5000,"conditionUserLevel":0,"isJoinCondition":true)")),
         C::OK);
     const std::string before = State();
-    EXPECT_EQ(Code(Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + seq + ",\"battle_point\":899")),
+    EXPECT_EQ(Code(Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + seq + ",\"battle_point\":4999")),
               C::ERROR_GUILD_JOIN_PUBLIC_CONDITION_BATTLEPOINT);
     EXPECT_EQ(State(), before);
-    EXPECT_EQ(Code(Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + seq + ",\"battle_point\":900")), C::OK);
-    EXPECT_EQ(Code(Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + seq + ",\"battle_point\":900")),
+    EXPECT_EQ(Code(Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + seq + ",\"battle_point\":5000")), C::OK);
+    EXPECT_EQ(Code(Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + seq + ",\"battle_point\":5000")),
               C::ERROR_GUILD_JOIN_PUBLIC_GUILD_SEQ_NOT_ZERO);
     // Fill the guild to its room, then one more is refused.
     for (int i = 0; i < NConstantsCS::GuildDefine::GUILD_DEFAULT_MEMBER_COUNT - 2; ++i) {
@@ -458,10 +486,10 @@ TEST_F(GuildRulesTest, PublicJoinChecksTheGuildsConditionsAndRoom) {
         AccountStore::Account& filler = *m_Store.FindByUserNo(m_Store.FindBySocialId(name)->userNo);
         filler.sessionKey = "key-" + name;
         ASSERT_EQ(
-            Code(Ask(name.c_str(), "GuildJoinPublic", "\"guild_seq\":" + seq + ",\"battle_point\":900")),
+            Code(Ask(name.c_str(), "GuildJoinPublic", "\"guild_seq\":" + seq + ",\"battle_point\":5000")),
             C::OK);
     }
-    EXPECT_EQ(Code(Ask("cid", "GuildJoinPublic", "\"guild_seq\":" + seq + ",\"battle_point\":900")),
+    EXPECT_EQ(Code(Ask("cid", "GuildJoinPublic", "\"guild_seq\":" + seq + ",\"battle_point\":5000")),
               C::ERROR_GUILD_JOIN_PUBLIC_MEMBER_CNT);
 }
 
@@ -673,8 +701,8 @@ TEST_F(GuildRulesTest, NoRequestOfAnAccountInNoGuildMakesTheSeededWorld) {
 
 // The lobby's guild gate, by the lobby's own rule (NLobbyGate::CheckGuildEntry): an account of the player
 // types reaches the guild once the last Easy stage of chapter 3 of World1 is cleared; a founding, a public
-// join and a join request before it are refused with ERROR_GUILD_JOIN_PUBLIC_CONDITION_LEVEL, changing
-// nothing.
+// join before it are refused with ERROR_GUILD_JOIN_PUBLIC_CONDITION_LEVEL, a join request with
+// ERROR_GUILD_JOIN_REQ_CONDITION_LEVEL, changing nothing.
 TEST_F(GuildRulesTest, TheGuildsGateIsTheLobbysAndHoldsEveryFoundingAndJoin) {
     constexpr std::uint32_t kLast = 103010;
     const auto chapters = [](NAdvStageDepth world) {
@@ -712,7 +740,10 @@ TEST_F(GuildRulesTest, TheGuildsGateIsTheLobbysAndHoldsEveryFoundingAndJoin) {
               std::pair{"GuildJoinReq", open}}) {
             SCOPED_TRACE(std::string(c.what) + " " + packet);
             const std::string before = State();
-            EXPECT_EQ(Code(Ask("ann", packet, members)), c.code);
+            // A join request is refused with its own family's level code.
+            EXPECT_EQ(Code(Ask("ann", packet, members)), packet == std::string("GuildJoinReq")
+                                                             ? C::ERROR_GUILD_JOIN_REQ_CONDITION_LEVEL
+                                                             : c.code);
             EXPECT_TRUE(State() == before) << "a refusal changes nothing";
         }
     }

@@ -774,6 +774,8 @@ TEST_F(HeroItemRuleCardsTest, TheCollectionsOtherRequestsTakeAHeroTheAccountHold
         {"library: a body that does not read", nullptr, "CardLibrary", "[1", C::ERROR_WRONG_MATERIAL_INFO},
         {"promotion message: a body that does not read", nullptr, "CardPromoteUpdate", "[1",
          C::ERROR_WRONG_MATERIAL_INFO},
+        {"promotion message: a hero not held", nullptr, "CardPromoteUpdate",
+         R"({"card_seq": 99, "material_items": [1]})", C::ERROR_DB_RS_NULL},
         {"costume: a body that does not read", nullptr, "CardCostumeEquip", "[1",
          C::ERROR_WRONG_MATERIAL_INFO},
         {"costume: a hero not held", owning(70, 501, 70), "CardCostumeEquip",

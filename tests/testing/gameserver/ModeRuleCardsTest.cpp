@@ -16,6 +16,7 @@
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/ModeHandlers.h"
+#include "tests/support/RuleCardCases.h"
 #include "tests/support/SavedState.h"
 
 #include <gtest/gtest.h>
@@ -45,12 +46,9 @@ constexpr std::uint32_t kEventStage = 9101;
 constexpr std::uint32_t kDungeonStage = 3001;
 constexpr int kQuestFamily = 10;
 
+// A hero in every troop: each start's troop holds one.
 NetCardInfo TroopHero(std::uint64_t seq) {
-    NetCardInfo hero(1001u);
-    hero.card_seq = seq;
-    hero.SetDeckSlotPos(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1, 1);
-    hero.SetDeckSlotPos(TroopType::Troop_RoadTrial, NTroopsNo::TroopsNo_1, 1);
-    return hero;
+    return test_support::EveryTroopHero(seq);
 }
 
 // The player, past every unlock stage, rich in every currency and key, with a rival that lends a hero and
@@ -103,7 +101,14 @@ public:
         }
         store.SetStageRules(std::move(rules));
         // Quest 1 needs nothing; quest 2 of its page needs it done, quest 3 a hero of family 10 in a troop.
-        store.SetQuestStages({{1, {1, 1, {}, {}}}, {2, {2, 1, {1}, {}}}, {3, {2, 1, {}, {kQuestFamily}}}});
+        // Quest 1's talk offers two rewards, an item each.
+        const auto item = [](std::uint32_t index, std::uint32_t count) {
+            return testing_gameserver::StageReward{
+                NRewardWay::Clear, NRewardReposit::ItemInven, index, count, 100.0f, count};
+        };
+        store.SetQuestStages({{1, {1, 1, {}, {}, {item(5006, 1), item(5007, 2)}}},
+                              {2, {2, 1, {1}, {}, {}}},
+                              {3, {2, 1, {}, {kQuestFamily}, {}}}});
         testing_gameserver::MercenaryLenders lenders;
         lenders.lenders.push_back({"rival", 21, 300, 0});
         store.SetHeroes("rival", {TroopHero(21)});
@@ -112,6 +117,10 @@ public:
         testing_gameserver::LeagueSettings league = store.League();
         league.startWeapons = {5, 6};
         store.SetLeague(std::move(league));
+        // The hero table knows the troops' hero (a store without one judges no troop).
+        testing_gameserver::CardGroups groups;
+        groups.Add(1001, 1);
+        store.SetCardGroups(groups);
         store.SetHeroes("player", {TroopHero(kOwnHero)});
         player = store.FindByUserNo(store.FindBySocialId("player")->userNo);
         rival = store.FindByUserNo(store.FindBySocialId("rival")->userNo);
@@ -493,6 +502,156 @@ TEST(ModeRuleCardsTest, EachBrokenPreconditionIsRefusedWithItsCodeAndChangesNoth
     eng::DateTime::SetLocalOffset(std::nullopt);
 }
 
+// A locked content answers none of the requests its screens send once open, before anything else they
+// carry is looked at: a reset of the road trial at stage 30 takes no rubies, a placement of a defence tool
+// before stage 110 writes nothing, a league offer before the season's join writes no offers, a skip answers
+// the lock's code rather than the run's. One row a content, each of its requests with an empty body and with
+// a body the able account would be answered on.
+TEST(ModeRuleCardsTest, EveryRequestOfALockedContentIsRefusedByTheLockFirst) {
+    using Lock = NConstantsCS::ContentsLock_Tarn;
+    struct Content {
+        const char* name;
+        std::uint16_t stage;
+        std::vector<std::pair<const char*, std::string>> requests;
+    };
+    const Content contents[] = {
+        {"tower",
+         Lock::infiTowerStage,
+         {{"InfinityTowerStartGame", R"({"stage_index":5100})"}, {"InfinityTowerClearGame", "{}"}}},
+        {"dragon tower", Lock::dragonTowerStage, {{"InfinityGoldStartGame", R"({"stage_index":5200})"}}},
+        {"league",
+         Lock::pvpStage,
+         {{"PvpRegister", "{}"},
+          {"PvpSelectMatch", "{}"},
+          {"PvpSelectMatch", R"({"is_ruby":1})"},
+          {"PvpStartGame", "{}"},
+          {"PvpClearGame", "{}"},
+          {"PvpSeasonReward", "{}"}}},
+        {"daily dungeon",
+         Lock::dailyStage,
+         {{"DailyDungeonStart", DailyBody(kWednesdayEasy, kWednesday, 0)}, {"DailyDungeonClear", "{}"}}},
+        {"raids",
+         Lock::raidStageEasy,
+         {{"RaidGameStart", R"({"RaidSeq":1})"},
+          {"RaidGameClear", "{}"},
+          {"RaidReward", R"({"RaidSeq":1})"}}},
+        {"road trial",
+         Lock::roadStage,
+         {{"RoadTrialMatchInfo", R"({"difficulty":1})"},
+          {"RoadTrialStartGame", R"({"stageIndex":1})"},
+          {"RoadTrialClearGame", "{}"},
+          {"RoadTrialSkip", R"({"skipStageIndex":1})"},
+          {"RoadTrialReward", "{}"},
+          {"RoadTrialInit", "{}"}}},
+        {"invasion",
+         Lock::invadeStage,
+         {{"InvadeFindMatch", "{}"},
+          {"InvadeRevenge", "{}"},
+          {"InvadeStart", "{}"},
+          {"InvadeClear", "{}"},
+          {"InvadeResourceExtraction", R"({"consume_to_gold":100,"use_cnt":1})"},
+          {"InvadeMineEnhance", R"({"enhance_num":1})"},
+          {"InvadeWeaponEnhance", R"({"weapon_index":5,"enhance_num":1})"},
+          {"InvadeWeaponTroopChange", R"({"weapon_index":5,"troop_num":1,"troop_slot":1})"}}},
+        {"death temple",
+         Lock::deathTowerStage,
+         {{"DeathTempleStartGame", R"({"stage_index":9001})"},
+          {"DeathTempleWaveClear", "{}"},
+          {"DeathTemplelClearGame", "{}"},
+          {"DeathTempleReward", "{}"},
+          {"DeathTempleSeasonReward", "{}"}}},
+    };
+    for (const Content& content : contents) {
+        for (const auto& [packet, body] : content.requests) {
+            SCOPED_TRACE(testing::Message() << content.name << ": " << packet << " " << body);
+            RuleCard card;
+            card.player->modes.adventureDepth = content.stage - 1u;
+            const std::string before = card.Saved();
+            ResponsePacketHeader reply;
+            ASSERT_TRUE(eng::JsonCodec::Decode(
+                ModeHandlers::Table().at(packet)(card.store, *card.player, body), reply));
+            EXPECT_EQ(reply.ret_code, C::ERROR_NOT_ENOUGH_USER_LEVEL);
+            EXPECT_EQ(card.Saved(), before);
+        }
+    }
+
+    // At the content's stage the same requests go on to their own rules: the reset is taken.
+    RuleCard open;
+    open.player->modes.adventureDepth = Lock::roadStage;
+    ResponsePacketHeader reply;
+    ASSERT_TRUE(eng::JsonCodec::Decode(
+        ModeHandlers::Table().at("RoadTrialInit")(open.store, *open.player, "{}"), reply));
+    EXPECT_EQ(reply.ret_code, C::OK);
+    EXPECT_EQ(open.player->userInfo.ruby, 100'000u - NConstantsCS::RoadTrialDefine::INIT_RUBY_NUM);
+}
+
+// Every start is fought by a troop of the troop type its battle takes (the base troop of the number named,
+// the towers', the raid's, the road trial's and the death temple's own): a troop holding no hero starts no
+// battle, takes no crystals, key or skull and issues no key (the client refuses with "NeedToSetDeck"), and a
+// troop number past the four troops is refused alike.
+TEST(ModeRuleCardsTest, AStartWithAnEmptyTroopIsRefusedAndTakesNothing) {
+    struct Case {
+        const char* packet;
+        std::string body;
+        TroopType type;
+        NTroopsNo emptied;
+        std::function<void(RuleCard&)> able = nullptr;
+    };
+    using T = TroopType;
+    using N = NTroopsNo;
+    const Case cases[] = {
+        {"QuestStageStart", R"({"quest_index":1,"quest_page":1,"select_troops_no":2})", T::Troop_Base,
+         N::TroopsNo_2},
+        {"QuestStageStart", R"({"select_troops_no":4})", T::Troop_Base, N::TroopsNo_4},
+        {"AdventureStart", R"({"stage_index":1,"select_troops_no":3})", T::Troop_Base, N::TroopsNo_3},
+        {"AdventureStart", R"({"stage_index":1,"select_troops_no":9})", T::None, N::TroopsNo_None},
+        {"AdventureStart", R"({"stage_index":1,"select_troops_no":-1})", T::None, N::TroopsNo_None},
+        {"AdventureDungeonStart", R"({"stage_index":3001,"select_troops_no":1})", T::Troop_Base,
+         N::TroopsNo_1, [](RuleCard& t) { t.player->modes.crystalCharge[1] = 100; }},
+        {"AdventureStoryStart", R"({"stage_index":81001,"select_troops_no":1})", T::Troop_Base,
+         N::TroopsNo_1},
+        {"EventStageStart", R"({"stage_index":9101,"select_troops_no":2})", T::Troop_Base, N::TroopsNo_2},
+        {"DailyDungeonStart", DailyBody(kWednesdayEasy, kWednesday, 0), T::Troop_Base, N::TroopsNo_1},
+        {"InfinityTowerStartGame", R"({"stage_index":5100})", T::Troop_Tower, N::TroopsNo_1},
+        {"InfinityGoldStartGame", R"({"stage_index":5200,"select_troops_no":2})", T::Troop_Dragon,
+         N::TroopsNo_2},
+        {"RaidGameStart", R"({"RaidSeq":1,"select_troops_no":1})", T::Troop_Raid, N::TroopsNo_1},
+        {"RoadTrialStartGame", R"({"stageIndex":1})", T::Troop_RoadTrial, N::TroopsNo_1},
+        {"DeathTempleStartGame", R"({"stage_index":9001})", T::Troop_DeathTemple, N::TroopsNo_1},
+    };
+    eng::DateTime::SetLocalOffset(eng::TimeSpan::Zero());
+    const std::int64_t noon = kNoon.Ticks();
+    eng::DateTime::SetClock([noon] { return noon; });
+    const auto ask = [](RuleCard& card, const Case& c) {
+        ResponsePacketHeader reply;
+        EXPECT_TRUE(eng::JsonCodec::Decode(
+            ModeHandlers::Table().at(c.packet)(card.store, *card.player, c.body), reply));
+        return reply.ret_code;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.packet << " " << c.body);
+        if (c.type != T::None) {
+            RuleCard manned;
+            if (c.able) {
+                c.able(manned);
+            }
+            EXPECT_EQ(ask(manned, c), C::OK) << "the troop manned, the start is taken";
+        }
+        RuleCard card;
+        if (c.able) {
+            c.able(card);
+        }
+        if (c.type != T::None) {
+            card.player->heroes.front().SetDeckSlotPos(c.type, c.emptied, 0);
+        }
+        const std::string before = card.Saved();
+        EXPECT_EQ(ask(card, c), C::ERROR_QUEST_STAGE_START_TROOP_CARD_CNT);
+        EXPECT_EQ(card.Saved(), before);
+    }
+    eng::DateTime::SetClock({});
+    eng::DateTime::SetLocalOffset(std::nullopt);
+}
+
 // What a script cannot send, since a result's key is only in its start's answer: the result requests of each
 // family played against the server directly.
 struct Battle {
@@ -648,6 +807,70 @@ struct NoonClock {
     NoonClock(const NoonClock&) = delete;
     NoonClock& operator=(const NoonClock&) = delete;
 };
+
+// Fields a result or a talk names are held to what the battle offers: a talk choice needs its quest
+// battle's live key and that battle's quest, a won quest clear a talk reward the quest offers (the chosen one
+// is paid), a clear a result that exists. Each refusal writes nothing.
+TEST(ModeRuleCardsTest, AResultOrATalkNamesOnlyWhatItsBattleOffers) {
+    RuleCard card;
+    std::string started;
+    ASSERT_EQ(Ask(card, "QuestStageStart", R"({"quest_index":1,"quest_page":1})", &started), C::OK);
+    const std::string key = KeyOf(started);
+    const auto talk = [&key](const std::string& gameKey, int quest) {
+        return R"({"game_key":")" + (gameKey.empty() ? key : gameKey) + R"(","quest_index":)" +
+               std::to_string(quest) + R"(,"quest_talk_cut":1,"quest_talk_step":1,"quest_talk_slot":2})";
+    };
+    const auto clear = [&key](int choice) {
+        return R"({"game_key":")" + key + R"(","success":1,"sel_reward_index":)" + std::to_string(choice) +
+               "}";
+    };
+    struct Case {
+        const char* what;
+        const char* packet;
+        std::string body;
+        C code;
+    };
+    for (const Case& c : {
+             Case{"a talk under a made-up key", "QuestTalkSelect", talk("made-up", 1),
+                  C::ERROR_QUEST_TALK_GAME_KEY},
+             Case{"a talk of another quest", "QuestTalkSelect", talk("", 2), C::ERROR_QUEST_TALK_QUEST_INDEX},
+             Case{"a talk reward 99 of two", "QuestStageClear", clear(99), C::ERROR_QUEST_STAGE_CLEAR_REWARD},
+             Case{"a talk reward past the two", "QuestStageClear", clear(2),
+                  C::ERROR_QUEST_STAGE_CLEAR_REWARD},
+         }) {
+        SCOPED_TRACE(c.what);
+        const std::string before = card.Saved();
+        EXPECT_EQ(Ask(card, c.packet, c.body), c.code);
+        EXPECT_EQ(card.Saved(), before);
+    }
+    ASSERT_EQ(Ask(card, "QuestTalkSelect", talk("", 1)), C::OK);
+    ASSERT_EQ(card.player->modes.quests[1][1].quest_select_list.size(), 1u) << "on the quest's own page";
+    std::string cleared;
+    ASSERT_EQ(Ask(card, "QuestStageClear", clear(1), &cleared), C::OK);
+    WebPacket::QuestStageClearRecords::Response paid;
+    ASSERT_TRUE(eng::JsonCodec::Decode(cleared, paid));
+    ASSERT_TRUE(paid.game_result.has_value());
+    EXPECT_TRUE(std::ranges::any_of(paid.game_result->reward_data_list,
+                                    [](const NetRewardData& line) {
+                                        return line.RewardReposit == NRewardReposit::ItemInven &&
+                                               line.RewardIndex == 5007 && line.RewardCount == 2;
+                                    }))
+        << "the chosen reward paid: " << cleared;
+    EXPECT_TRUE(std::ranges::any_of(card.player->modes.items,
+                                    [](const NetItemInfo& item) { return item.item_index == 5007; }));
+
+    // A clear's result is one of the results there are.
+    ASSERT_EQ(Ask(card, "AdventureStart", R"({"stage_index":1})", &started), C::OK);
+    NetGameResult result = Won(KeyOf(started), 1);
+    result.result = static_cast<NGameResult>(9);
+    WebPacket::AdventureClearRecords::Request adventure;
+    adventure.result = result;
+    const std::string before = card.Saved();
+    EXPECT_EQ(Ask(card, "AdventureClear", eng::JsonCodec::Encode(adventure)), C::ERROR_WRONG_COMMAND);
+    EXPECT_EQ(card.Saved(), before);
+    adventure.result.result = NGameResult::CLEAR;
+    EXPECT_EQ(Ask(card, "AdventureClear", eng::JsonCodec::Encode(adventure)), C::OK);
+}
 
 // One open attempt a mode: a second start closes the first, whose clear is then refused with the family's
 // key code and writes nothing, while the second key pays once; starts again and again keep one attempt of

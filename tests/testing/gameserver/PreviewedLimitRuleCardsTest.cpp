@@ -137,6 +137,55 @@ TEST_F(PreviewedLimitRuleCardsTest, AFormationChangeNamesATroopTheTroopChangesKn
     EXPECT_EQ((m_Account.modes.troopFormations[{2, 1}]), 4);
 }
 
+// The troop requests beside the formation change name a troop as it does (a kind, troop 1 to 4 or none), and
+// a troop's list names a hero once; the battle point itself is the client's figure, kept as sent.
+TEST_F(PreviewedLimitRuleCardsTest, TheTroopRequestsNameATroopAndAHeroOnce) {
+    // Each names its troop in its own words and refuses a troop the troop changes do not know with its own
+    // code.
+    struct TroopRequest {
+        const char* packet;
+        const char* troopType;
+        const char* troopsNo;
+        const char* rest;
+        C code;
+    };
+    for (const TroopRequest& request : {
+             TroopRequest{"TroopBattlePointUpdate", "troop_type", "troops_no", R"("battle_point": 999999999)",
+                          C::ERROR_TROOP_CARD_CHANGE_SEL_DB},
+             TroopRequest{"SkillMacroSave", "troopType", "troopsNo", R"("skillmacro_info_list": [])",
+                          C::ERROR_SKILL_MACRO_INFO_WRONG_TYPE},
+         }) {
+        SCOPED_TRACE(request.packet);
+        const auto body = [&request](int type, int no) {
+            return "{\"" + std::string(request.troopType) + "\": " + std::to_string(type) + ", \"" +
+                   request.troopsNo + "\": " + std::to_string(no) + ", " + request.rest + "}";
+        };
+        ExpectRefusals(request.packet, {
+                                           {"troop 9", nullptr, body(1, 9), request.code},
+                                           {"troop kind 77", nullptr, body(77, 1), request.code},
+                                           {"no troop kind", nullptr, body(0, 1), request.code},
+                                       });
+    }
+    ExpectRefusals(
+        "TroopsCardChangeAll",
+        {
+            {"one hero at two places", nullptr,
+             R"({"troop_type": 1, "troops_no": 1, "netTroopCardChangeList": [)"
+             R"({"src_card_seq": 1, "dest_troop_pos": 1}, {"src_card_seq": 1, "dest_troop_pos": 2}]})",
+             C::ERROR_TROOP_CARD_CHANGE_CARD_INDEX},
+        });
+
+    ASSERT_EQ(Code("TroopBattlePointUpdate", R"({"troop_type": 1, "troops_no": 1, "battle_point": 1234})"),
+              C::OK);
+    EXPECT_EQ(m_Account.modes.battlePoints[1], 1234u);
+    ASSERT_EQ(Code("SkillMacroSave", R"({"troopType": 2, "troopsNo": 0, "skillmacro_info_list": []})"),
+              C::OK);
+    ASSERT_EQ(Code("TroopsCardChangeAll", R"({"troop_type": 1, "troops_no": 1, "netTroopCardChangeList": [)"
+                                          R"({"src_card_seq": 1, "dest_troop_pos": 2}]})"),
+              C::OK);
+    EXPECT_EQ(m_Account.heroes[0].GetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1), 2);
+}
+
 TEST_F(PreviewedLimitRuleCardsTest, AnExchangeSpendsAtLeastOneRubyAndAReadNamesHeldPosts) {
     ExpectRefusals(
         "ExchangeGold",
@@ -164,11 +213,31 @@ TEST_F(PreviewedLimitRuleCardsTest, AnExchangeSpendsAtLeastOneRubyAndAReadNamesH
 TEST_F(PreviewedLimitRuleCardsTest, AGrantFillsItsStoreUpToTheStoresCap) {
     using Wealth = NConstantsCS::WealthDefine;
     using testing_gameserver::RewardGrants;
-    m_Account.userInfo.ruby = 10'000'000;
-    m_Account.userInfo.gold = 999'999'000;
-    ASSERT_EQ(Code("ExchangeGold", R"({"spendRubyNum": 10000000})"), C::OK);
-    EXPECT_EQ(m_Account.userInfo.gold, Wealth::GOLD_CNT_MAX) << "999,999,000 gold plus the exchange";
-    EXPECT_EQ(m_Account.userInfo.ruby, 0u);
+    // The exchange is paid for, so its gold must fit whole: past the cap it is refused, taking no ruby (it
+    // took every ruby and added 999 gold, and ten rubies gave 999 as well).
+    const auto rich = [](T& t) {
+        t.m_Account.userInfo.ruby = 10'000'000;
+        t.m_Account.userInfo.gold = 999'999'000;
+    };
+    ExpectRefusals("ExchangeGold",
+                   {
+                       {"ten million rubies", rich, R"({"spendRubyNum": 10000000})",
+                        C::ERROR_NOT_ENOUGH_WEALTH_INVENTORY},
+                       {"ten rubies", rich, R"({"spendRubyNum": 10})", C::ERROR_NOT_ENOUGH_WEALTH_INVENTORY},
+                       {"99,999,950 rubies, whose gold passes a 32-bit count",
+                        [&rich](T& t) {
+                            rich(t);
+                            t.m_Account.userInfo.ruby = 99'999'950;
+                        },
+                        R"({"spendRubyNum": 99999950})", C::ERROR_NOT_ENOUGH_WEALTH_INVENTORY},
+                   });
+    rich(*this);
+    ASSERT_EQ(Code("ExchangeGold", R"({"spendRubyNum": 2})"), C::OK) << "800 gold fits";
+    EXPECT_EQ(m_Account.userInfo.gold, 999'999'800u);
+    EXPECT_EQ(m_Account.userInfo.ruby, 10'000'000u - 2);
+    m_Account.userInfo.gold = Wealth::GOLD_CNT_MAX - 400;
+    ASSERT_EQ(Code("ExchangeGold", R"({"spendRubyNum": 1})"), C::OK) << "to the cap exactly";
+    EXPECT_EQ(m_Account.userInfo.gold, Wealth::GOLD_CNT_MAX);
 
     struct Case {
         const char* name;

@@ -12,6 +12,7 @@
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/RaidRules.h"
+#include "tests/support/RuleCardCases.h"
 #include "tests/support/SavedState.h"
 
 #include <gtest/gtest.h>
@@ -32,9 +33,10 @@ constexpr std::uint64_t kBoss = 1;
 class RaidRulesTest : public ::testing::Test {
 public:
     void SetUp() override {
-        m_Store.SetHeroes("first", {});
-        m_Store.SetHeroes("second", {});
-        m_Store.SetHeroes("third", {});
+        // Each with a raid troop to attack with.
+        m_Store.SetHeroes("first", {test_support::EveryTroopHero(1)});
+        m_Store.SetHeroes("second", {test_support::EveryTroopHero(1)});
+        m_Store.SetHeroes("third", {test_support::EveryTroopHero(1)});
         m_First = m_Store.FindByUserNo(m_Store.FindBySocialId("first")->userNo);
         m_Second = m_Store.FindByUserNo(m_Store.FindBySocialId("second")->userNo);
         m_Third = m_Store.FindByUserNo(m_Store.FindBySocialId("third")->userNo);

@@ -240,6 +240,11 @@ private:
 // was 404, and a real walk gave up on a bundle that existed: "The download failed. Try again?\n404 Not
 // Found"), and once descriptors are free again it is served.
 TEST_F(ResourceHostTest, ABundleThatCannotBeOpenedNowIsAnsweredBusyNotMissing) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer build checks a virtual call's object by reading it through a pipe, which a full
+    // descriptor table denies: the host's warning would be reported as a broken object and end the program.
+    GTEST_SKIP() << "needs a descriptor table the sanitizers leave alone: run in the optimised build";
+#endif
     const int sock = Connect(m_LinuxHost->BaseUrl());
     ASSERT_GE(sock, 0);
     // The host says to go on with the body once it has the connection: the descriptors run out only after.

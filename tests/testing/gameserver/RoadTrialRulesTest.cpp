@@ -188,8 +188,9 @@ TEST_F(RoadTrialRulesTest, AClearAnswersOnlyForItsKeysGateWhileThatGateIsNext) {
 TEST_F(RoadTrialRulesTest, BothSidesCarryWhatTheyHaveLeftIntoTheNextGate) {
     Run().roadTrialEnterDate = eng::DateTime(2026, 3, 2);
     // The gate's opponent enters whole.
-    Ask<WebPacket::RoadTrialMatchInfoRecords::Response>("RoadTrialMatchInfo",
-                                                        WebPacket::RoadTrialMatchInfoRecords::Request{});
+    WebPacket::RoadTrialMatchInfoRecords::Request match;
+    match.difficulty = 1;
+    Ask<WebPacket::RoadTrialMatchInfoRecords::Response>("RoadTrialMatchInfo", match);
     EXPECT_EQ(GateRates(1), (Rates{{21, {100, 100}}, {22, {100, 100}}}));
 
     // A report naming a hero the account lacks is refused, changing nothing.
@@ -252,11 +253,16 @@ TEST_F(RoadTrialRulesTest, TheDifficultyAskedIsKeptForItsGate) {
     Ask<WebPacket::RoadTrialMatchInfoRecords::Response>("RoadTrialMatchInfo", request);
     EXPECT_EQ(Run().difficulty, (std::vector<std::uint16_t>{0, 0, 4}));
     EXPECT_EQ(Run().roadTrialState, 1);
-    request.difficulty = 11;
-    const NetRoadTrialInfo before = Run();
-    Ask<WebPacket::RoadTrialMatchInfoRecords::Response>("RoadTrialMatchInfo", request,
-                                                        C::ERROR_ROAD_TRIAL_INFO_DATA);
-    EXPECT_EQ(Run().difficulty, before.difficulty);
+    // The dialog offers 1 to 10: past the top, or none, is refused and keeps what was chosen.
+    for (const std::uint16_t refused : {std::uint16_t{11}, std::uint16_t{0}}) {
+        SCOPED_TRACE(refused);
+        request.difficulty = refused;
+        const NetRoadTrialInfo before = Run();
+        Ask<WebPacket::RoadTrialMatchInfoRecords::Response>("RoadTrialMatchInfo", request,
+                                                            C::ERROR_ROAD_TRIAL_INFO_DATA);
+        EXPECT_EQ(Run().difficulty, before.difficulty);
+        EXPECT_EQ(Run().roadTrialState, before.roadTrialState);
+    }
 }
 
 TEST_F(RoadTrialRulesTest, TheRewardIsGrantedOnceAndOnlyIntoAPostBoxWithRoom) {

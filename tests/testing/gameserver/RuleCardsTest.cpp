@@ -5,6 +5,8 @@
 #include "client/data/NConstantsCS.h"
 #include "client/model/social/NPostInstance.h"
 #include "client/model/social/NPostRules.h"
+#include "client/net/packets/social/WebPacketPostTake.h"
+#include "client/wire/PlatformCode.h"
 #include "client/wire/ResponsePacketHeader.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountFile.h"
@@ -385,6 +387,19 @@ TEST_F(RuleCardsTest, Summoning) {
          "ExclusiveItemLottery", buy(kCharmSummon), C::ERROR_SHOP_NOT_ENOUGH_WEALTH},
         {"a grade's reward short of its mileage", [](RuleCardsTest& t) { t.Of("p").userInfo.mileage = 359; },
          "ShopPurchase", buy(kGradeAReward), C::ERROR_NOT_ENOUGH_MILEAGE},
+        {"a grade's reward of gold the gold store cannot hold whole",
+         [](RuleCardsTest& t) {
+             gs::ShopRules shop = t.m_Store->Shop();
+             gs::StageReward& reward = shop.products[kGradeAReward].rewards.front();
+             reward.reposit = NRewardReposit::GoldInven;
+             reward.index = 0;
+             reward.count = 2;
+             reward.countMax = 2;
+             t.m_Store->SetShopRules(shop);
+             t.Of("p").userInfo.mileage = 400;
+             t.Of("p").userInfo.gold = NConstantsCS::WealthDefine::GOLD_CNT_MAX - 1;
+         },
+         "ShopPurchase", buy(kGradeAReward), C::ERROR_NOT_ENOUGH_WEALTH_INVENTORY},
     });
 
     // The main roads: the price taken, the draw granted and counted, a summon's mileage saved.
@@ -534,6 +549,68 @@ TEST_F(RuleCardsTest, Friends) {
     });
 }
 
+// One rule for every wealth store of the caps table (WealthDefine): a grant the store cannot hold whole is
+// not made. A post of it stays in the box, answered OK and left out of the posts taken (the client then tells
+// the player the store is full); a purchase of it is refused with ERROR_NOT_ENOUGH_WEALTH_INVENTORY, taking
+// nothing. One below the cap, a grant of one fits and is made.
+TEST_F(RuleCardsTest, AGrantAWealthStoreCannotHoldWholeIsNotMade) {
+    using W = NConstantsCS::WealthDefine;
+    struct Wealth {
+        const char* name;
+        NRewardReposit reposit;
+        std::uint32_t NetUserInfo::*counter;
+        std::uint32_t cap;
+    };
+    const Wealth wealths[] = {
+        {"gold", NRewardReposit::GoldInven, &NetUserInfo::gold, W::GOLD_CNT_MAX},
+        {"rubies", NRewardReposit::RubyInven, &NetUserInfo::ruby, W::RUBY_CNT_MAX},
+        {"crystals", NRewardReposit::CrystalInven, &NetUserInfo::crystal, W::CRYSTAL_CNT_MAX},
+        {"light keys", NRewardReposit::LightKeyInven, &NetUserInfo::light_key, W::LIGHTKEY_CNT_MAX},
+        {"honour", NRewardReposit::HonorInven, &NetUserInfo::honor, W::HONOR_CNT_MAX},
+        {"diamonds", NRewardReposit::DiamondInven, &NetUserInfo::diamond, W::DIA_CNT_MAX},
+        {"daggers", NRewardReposit::DaggerInven, &NetUserInfo::dagger, W::DAGGER_CNT_MAX},
+        {"skulls", NRewardReposit::SkullInven, &NetUserInfo::skull, W::SKULL_CNT_MAX},
+    };
+    constexpr std::uint32_t kWealthProduct = 90;
+    for (const Wealth& w : wealths) {
+        SCOPED_TRACE(w.name);
+        // A post of two, and a product of two for 10 gold, into a store one below its cap.
+        const auto prepare = [&](std::uint32_t count) {
+            SetUp();
+            Of("p").userInfo.*w.counter = w.cap - 1;
+            NetPostInfo post = Post(POST_GROUP::GIFT, w.reposit, 0);
+            post.package->RewardCount = count;
+            const std::uint64_t seq = AccountStore::AddPost(Of("p"), post);
+            gs::ShopRules shop = m_Store->Shop();
+            shop.products[kWealthProduct] = Product(kWealthProduct, WealthType::Gold, 10);
+            shop.products[kWealthProduct].rewards.front().reposit = w.reposit;
+            shop.products[kWealthProduct].rewards.front().count = count;
+            shop.products[kWealthProduct].rewards.front().countMax = count;
+            m_Store->SetShopRules(shop);
+            return "\"postSeqList\":[" + std::to_string(seq) + "]";
+        };
+        const std::string take = prepare(2);
+        std::string saved = Saved();
+        WebPacket::PostTakeRecords::Response held;
+        ASSERT_TRUE(eng::JsonCodec::Decode(Answer("p", "PostTake", take), held));
+        EXPECT_EQ(held.ret_code, C::OK);
+        EXPECT_TRUE(held.takeSeqList.empty()) << "the post held back";
+        EXPECT_TRUE(held.packages.empty());
+        EXPECT_EQ(Saved(), saved) << "the post stays, the store as it was";
+        EXPECT_EQ(Ask("p", "ShopPurchase", "\"product_id\":90"), C::ERROR_NOT_ENOUGH_WEALTH_INVENTORY);
+        EXPECT_EQ(Saved(), saved) << "a refused purchase takes nothing";
+
+        const std::string fits = prepare(1);
+        WebPacket::PostTakeRecords::Response taken;
+        ASSERT_TRUE(eng::JsonCodec::Decode(Answer("p", "PostTake", fits), taken));
+        EXPECT_EQ(taken.takeSeqList.size(), 1u);
+        EXPECT_EQ(Of("p").userInfo.*w.counter, w.cap);
+        prepare(1);
+        EXPECT_EQ(Ask("p", "ShopPurchase", "\"product_id\":90"), C::OK);
+        EXPECT_EQ(Of("p").userInfo.*w.counter, w.cap - (w.reposit == NRewardReposit::GoldInven ? 10u : 0u));
+    }
+}
+
 TEST_F(RuleCardsTest, Attendance) {
     const auto opened = [](RuleCardsTest& t) { t.Ok("AttendenceUpdate", ""); };
     Hold({
@@ -547,7 +624,24 @@ TEST_F(RuleCardsTest, Attendance) {
          "AttendenceCheck", R"("attendence_index":1)", C::ERROR_ATTENDENCE_UPDATE},
         {"a bonus before its count", opened, "AttendenceBonusCheck", R"("attendence_index":1)",
          C::ERROR_ATTENDENCE_BONUS_CNT},
+        // The test server's next-day hook, which no screen sends, is the staff's alone: a player's would open
+        // the day's claim again as often as he sent it.
+        {"the next-day hook from a player",
+         [](RuleCardsTest& t) {
+             t.Ok("AttendenceUpdate", "");
+             t.Ok("AttendenceCheck", R"("attendence_index":1)");
+         },
+         "AttendenceTestNextDay", R"("attendence_index":1)", C::ERROR_WRONG_COMMAND},
     });
+
+    // A developer's account (which signs in as staff) may move its board on: the day's claim opens again.
+    SetUp();
+    Of("p").platform = static_cast<std::int32_t>(PlatformCode::Dev);
+    Ok("AttendenceUpdate", "");
+    Ok("AttendenceCheck", R"("attendence_index":1)");
+    EXPECT_EQ(Ask("p", "AttendenceCheck", R"("attendence_index":1)"), C::ERROR_ATTENDENCE_UPDATE);
+    Ok("AttendenceTestNextDay", R"("attendence_index":1)");
+    Ok("AttendenceCheck", R"("attendence_index":1)");
 }
 
 TEST_F(RuleCardsTest, Achievements) {

@@ -5,6 +5,7 @@
 // birthday gift comes once a year on the registered day. A grade's mileage reward costs that grade's mileage.
 // A costume or a costume set is sold by the wardrobe: the costumes still missing, to an account with a hero
 // of their families, a set at its final price.
+#include "client/data/NConstantsCS.h"
 #include "client/net/packets/shop/WebPacketBirthdayReward.h"
 #include "client/net/packets/shop/WebPacketExclusiveItemLottery.h"
 #include "client/net/packets/shop/WebPacketShopPurchase.h"
@@ -287,6 +288,24 @@ TEST_F(ShopRulesTest, APublisherPaymentIsGrantedOnlyWithinTheProductsLimit) {
     EXPECT_EQ(m_Account->userInfo.ruby, 450u) << "the second payment grants nothing";
     EXPECT_EQ(m_Account->modes.shopProducts.at(0).BuyCount, 1u);
     EXPECT_FALSE(m_Account->modes.purchaseNumbers[1].spent);
+}
+
+// Before the store charges, a store product whose wealth the account's store cannot hold whole is not sold:
+// no purchase number is issued. Room for it, the number is.
+TEST_F(ShopRulesTest, AStoreProductWhoseWealthCannotFitGetsNoPurchaseNumber) {
+    ShopRules rules = m_Store.Shop();
+    StageReward ruby;
+    ruby.reposit = NRewardReposit::RubyInven;
+    ruby.count = 50;
+    ruby.chance = 100.0f;
+    rules.products[4].rewards = {ruby};
+    rules.cashProducts[4].shop_index = 4;
+    m_Store.SetShopRules(std::move(rules));
+    m_Account->userInfo.ruby = NConstantsCS::WealthDefine::RUBY_CNT_MAX - 49;
+    EXPECT_EQ(Issue(4, MarketType::OneStore, C::ERROR_NOT_ENOUGH_WEALTH_INVENTORY), 0u);
+    EXPECT_TRUE(m_Account->modes.purchaseNumbers.empty());
+    m_Account->userInfo.ruby = NConstantsCS::WealthDefine::RUBY_CNT_MAX - 50;
+    EXPECT_NE(Issue(4, MarketType::OneStore), 0u);
 }
 
 TEST_F(ShopRulesTest, ADesktopPaymentRefusedOutOfStepOrderIsNotFinalisedAtTheStore) {

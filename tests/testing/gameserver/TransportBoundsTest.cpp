@@ -530,6 +530,19 @@ TEST(GuardedHttpServerTest, PastItsOwnBoundAPeersOldestConnectionsAreAnsweredBus
     EXPECT_EQ(ping.server.Shed(), 13u);
 }
 
+// A route "/hold" that counts the requests it holds and answers each once `released` is set.
+std::function<void(GuardedHttpServer&)> HoldRoute(std::atomic<bool>& released, std::atomic<int>& held) {
+    return [&released, &held](GuardedHttpServer& server) {
+        server.Get("/hold", [&released, &held](const httplib::Request&, httplib::Response& response) {
+            ++held;
+            while (!released) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            response.set_content("held", "text/plain");
+        });
+    };
+}
+
 // One peer's requests that hold their workers (answers nobody reads, here a handler that waits) hold at most
 // its share of them: another peer's request is served meanwhile. 100 peers that never read a 20 MB bundle
 // held every worker of the resource host to the answer's deadline.
@@ -539,15 +552,7 @@ TEST(GuardedHttpServerTest, APeerHoldsNoMoreThanItsShareOfTheWorkers) {
     limits.peerWorkers = 2;
     std::atomic<bool> released{false};
     std::atomic<int> held{0};
-    PingServer ping(limits, [&](GuardedHttpServer& server) {
-        server.Get("/hold", [&](const httplib::Request&, httplib::Response& response) {
-            ++held;
-            while (!released) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-            response.set_content("held", "text/plain");
-        });
-    });
+    PingServer ping(limits, HoldRoute(released, held));
     ASSERT_GT(ping.port, 0);
     std::vector<int> holders;
     const std::string hold = "GET /hold HTTP/1.1\r\nHost: stand-in\r\n\r\n";
@@ -638,15 +643,7 @@ TEST(GuardedHttpServerTest, PastTheServersBoundThePeerHoldingTheMostPays) {
     limits.requestDeadline = std::chrono::seconds(60);
     std::atomic<bool> released{false};
     std::atomic<int> held{0};
-    PingServer ping(limits, [&](GuardedHttpServer& server) {
-        server.Get("/hold", [&](const httplib::Request&, httplib::Response& response) {
-            ++held;
-            while (!released) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-            response.set_content("held", "text/plain");
-        });
-    });
+    PingServer ping(limits, HoldRoute(released, held));
     ASSERT_GT(ping.port, 0);
     const std::string hold = "GET /hold HTTP/1.1\r\nHost: stand-in\r\n\r\n";
     const int holder = Connect(ping.port, "127.0.0.4");

@@ -210,6 +210,23 @@ TEST_F(UnitGaugeTest, ASteadyGaugeRedrawsWhatChangedOnTheNextFrame) {
     EXPECT_NEAR(m_Gauge->m_SpHp->FillAmount(), 0.4f, 1e-6f);
 }
 
+// The element sprite shows the unit's element when bound and again when asked to redraw it (a mode giving
+// the side its day's element); frames alone leave the sprite as drawn.
+TEST_F(UnitGaugeTest, TheElementShowsTheUnitsElementAndIsRedrawnWhenAsked) {
+    auto* element = eng::SceneObject::Create("spElement", &m_Gauge->Owner())->AddComponent<eng::GuiSprite>();
+    m_Gauge->m_Element = eng::Ref<eng::GuiSprite>(element);
+    m_Unit->SetAttribute(NAttribute::Fire);
+    m_Gauge->SetAttachPlayer(m_Unit);
+    EXPECT_EQ(element->SpriteName(), "elemental_Fire");
+
+    m_Unit->SetAttribute(NAttribute::Water);
+    element->SetSpriteName("drawn");
+    eng::testing::RunFrames(2, 0.0f);
+    EXPECT_EQ(element->SpriteName(), "drawn") << "a frame redraws no element";
+    m_Gauge->UpdateElement();
+    EXPECT_EQ(element->SpriteName(), "elemental_Water");
+}
+
 // After frames of no time, each kind of buff change shows on the very next frame, and so does a trail that
 // has come to rest and is given a lower share. The gauge skips its buff list while no buff's shown state
 // moved: a change that went uncounted would fail here.
