@@ -696,6 +696,7 @@ int main(int argc, char** argv) {
                         chainStage = std::make_unique<testing_player::StageRun>(
                             next->m_StageIndex, Step, testing_player::StageRun::Plan::Hold, options.seed);
                         chainStage->SetBackToLobby(true);
+                        chainStage->SetCastsTold(false);
                     }
                 }
                 if (playingChain()) {
