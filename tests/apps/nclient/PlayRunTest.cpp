@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -225,6 +226,22 @@ TEST_F(PlayRunTest, ANewGuestClearsTheWholeCampaignAndThePlainWalkPassesAfterIt)
     EXPECT_LE(LinesStarting(run.out, "dialog NAttendanceDlgPrefab").size(), 2u);
     EXPECT_EQ(LinesStarting(run.out, "the attendance board shown at login: today's reward taken").size(), 1u);
     EXPECT_EQ(LinesStarting(run.out, "the attendance board over the lobby").size(), 0u);
+    // Every tutorial the play meets is cleared once, its reward paid by one accepted clear: the start-up
+    // battle's lessons and stage 1's, whose lobby step led the play to the map; the end names the rest, from
+    // the first lesson whose sample step screens are talk only.
+    std::map<std::string, int> cleared;
+    static const std::regex clearLine("^tutorial ([0-9]+) cleared$");
+    for (const std::string& line : LinesStarting(run.out, "tutorial ")) {
+        std::smatch match;
+        if (std::regex_search(line, match, clearLine)) {
+            ++cleared[match[1]];
+        }
+    }
+    EXPECT_EQ(cleared, (std::map<std::string, int>{{"1", 1}, {"10", 1}, {"15", 1}, {"17", 1}}));
+    EXPECT_EQ(LinesStarting(run.out, "request TutorialClear: OK").size(), cleared.size());
+    const std::vector<std::string> notCleared = LinesStarting(run.out, "tutorials not cleared: ");
+    ASSERT_EQ(notCleared.size(), 1u);
+    EXPECT_EQ(notCleared[0].rfind("tutorials not cleared: 20, 25, 35, ", 0), 0u) << notCleared[0];
     const std::vector<std::string> account = LinesStarting(run.out, "account: ");
     const std::vector<std::string> serverAccount = LinesStarting(run.out, "server account: ");
     ASSERT_EQ(account.size(), 1u);
