@@ -1,9 +1,9 @@
 // The step screens of the content tutorials (each mode's, once its unlock stage is won: the lobby's step to
 // the battle menu and the lesson on the mode's own screen) and of the optional ones (a screen or a stage met
 // for the first time). Their look is ours; what they hold is what their element families read.
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/modes/daily/NDailyObjectGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/NTutoLive3DGui.h"
@@ -101,8 +101,10 @@ NTutoElementGui* AddBattleMenu(eng::SceneObject& object, int element, const Mode
 NTutoElementGui* AddTower(eng::SceneObject& object, int element, const ModeStep& /*step*/) {
     auto* tower = object.AddComponent<NTutoEle_Infi>();
     if (element == 1) {
-        tower->m_lbRemainTime = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(object, "lbRemainTime", 120.0f));
-        tower->m_lbAttrJoin = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(object, "lbAttrJoin", 80.0f));
+        tower->m_lbRemainTime =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(object, "lbRemainTime", 120.0f));
+        tower->m_lbAttrJoin =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(object, "lbAttrJoin", 80.0f));
     } else if (element == 2) {
         eng::SceneObject* attribute = NMessageBoxSlots::AddChild(object, "SelectAttribute", 0.0f, 120.0f);
         tower->m_SelectAttribute = eng::Ref<eng::GuiSprite>(attribute->AddComponent<eng::GuiSprite>());
@@ -120,10 +122,11 @@ NTutoElementGui* AddDaily(eng::SceneObject& object, int element, const ModeStep&
     }
     constexpr int kShownDays = 7;
     for (int day = 0; day < kShownDays; ++day) {
-        eng::SceneObject* entry =
-            NMessageBoxSlots::AddChild(object, "Daily" + std::to_string(day + 1), -540.0f + 180.0f * day, 160.0f);
+        eng::SceneObject* entry = NMessageBoxSlots::AddChild(object, "Daily" + std::to_string(day + 1),
+                                                             -540.0f + 180.0f * day, 160.0f);
         auto* shown = entry->AddComponent<NDailyObjectGui>();
-        shown->m_txDailyName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*entry, "txDailyName", -70.0f));
+        shown->m_txDailyName =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*entry, "txDailyName", -70.0f));
         eng::SceneObject* portrait = eng::SceneObject::Create("spDaily", entry);
         shown->m_spDaily = eng::Ref<eng::GuiSprite>(portrait->AddComponent<eng::GuiSprite>());
         daily->m_DailyObjectList.emplace_back(shown);
@@ -135,7 +138,8 @@ NTutoElementGui* AddDaily(eng::SceneObject& object, int element, const ModeStep&
 NTutoElementGui* AddRoadTrial(eng::SceneObject& object, int element, const ModeStep& /*step*/) {
     auto* trial = object.AddComponent<NTutoEle_RoadTrial>();
     if (element == 1) {
-        trial->m_TxSearchPrice = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(object, "TxSearchPrice", 80.0f));
+        trial->m_TxSearchPrice =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(object, "TxSearchPrice", 80.0f));
     } else if (element == 5) {
         AddPointer(object, *trial);
     }
@@ -193,8 +197,8 @@ NTutoElementGui* AddCharm(eng::SceneObject& object, int element, const ModeStep&
     charm->m_DummyCardIndex = kDummyHero;
     charm->m_DummyEquipItemIndex = kDummySword;
     if (element == 1) {
-        charm->m_TabCharm = eng::Ref<eng::GuiWidget>(AddMark(object, "TabCharm", "tuto_highlight")
-                                                         ->GetComponent<eng::GuiSprite>());
+        charm->m_TabCharm = eng::Ref<eng::GuiWidget>(
+            AddMark(object, "TabCharm", "tuto_highlight")->GetComponent<eng::GuiSprite>());
     } else if (element == 2) {
         charm->m_CharmItemInfo = eng::Ref<NUpdateItemInfo>(AddShownSlot(object));
     } else if (element == 3) {
@@ -209,7 +213,8 @@ NTutoElementGui* AddPotential(eng::SceneObject& object, int element, const ModeS
     potential->m_PotentialItemIndexs.assign(kHeroGrades, kPotentialCrystal);
     potential->m_PotentialItemInfo = eng::Ref<NUpdateItemInfo>(AddShownSlot(object));
     if (element == 2) {
-        potential->m_NeedGold = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(object, "NeedGold", 80.0f));
+        potential->m_NeedGold =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(object, "NeedGold", 80.0f));
     }
     return potential;
 }
@@ -219,45 +224,48 @@ const std::vector<ModeStep>& ModeSteps() {
     static const std::vector<ModeStep> steps = {
         // The content tutorials: the lesson on the mode's screen, then the lobby's step that leads there.
         {"bundle/gui/tutorial/TutoStepMode50.prefab",
-         {"Tuto_Talk_0050_01", "Tuto_Talk_0050_02", "Tuto_Talk_0050_03", "Tuto_Talk_0050_04", "Tuto_Talk_0050_05",
-          "Tuto_Talk_0050_06"},
+         {"Tuto_Talk_0050_01", "Tuto_Talk_0050_02", "Tuto_Talk_0050_03", "Tuto_Talk_0050_04",
+          "Tuto_Talk_0050_05", "Tuto_Talk_0050_06"},
          AddTower},
         {"bundle/gui/tutorial/TutoStepMenu50.prefab",
          {"Tuto_Talk_0050_11", "Tuto_Talk_0050_12", "Tuto_Talk_0050_13"},
          AddBattleMenu,
          S::SceneStage_InfiniteSelect},
         {"bundle/gui/tutorial/TutoStepMode55.prefab",
-         {"Tuto_Talk_0055_01", "Tuto_Talk_0055_02", "Tuto_Talk_0055_03", "Tuto_Talk_0055_04", "Tuto_Talk_0055_05"},
+         {"Tuto_Talk_0055_01", "Tuto_Talk_0055_02", "Tuto_Talk_0055_03", "Tuto_Talk_0055_04",
+          "Tuto_Talk_0055_05"},
          AddPlain<NTutoEle_Pvp>},
         {"bundle/gui/tutorial/TutoStepMenu55.prefab",
          {"Tuto_Talk_0055_11", "Tuto_Talk_0055_12", "Tuto_Talk_0055_13"},
          AddBattleMenu,
          S::SceneStage_Challenge},
         {"bundle/gui/tutorial/TutoStepMode60.prefab",
-         {"Tuto_Talk_0060_01", "Tuto_Talk_0060_02", "Tuto_Talk_0060_03", "Tuto_Talk_0060_04", "Tuto_Talk_0060_05"},
+         {"Tuto_Talk_0060_01", "Tuto_Talk_0060_02", "Tuto_Talk_0060_03", "Tuto_Talk_0060_04",
+          "Tuto_Talk_0060_05"},
          AddDaily},
         {"bundle/gui/tutorial/TutoStepMenu60.prefab",
          {"Tuto_Talk_0060_11", "Tuto_Talk_0060_12", "Tuto_Talk_0060_13"},
          AddBattleMenu,
          S::SceneStage_Daily},
         {"bundle/gui/tutorial/TutoStepMode65.prefab",
-         {"Tuto_Talk_0065_01", "Tuto_Talk_0065_02", "Tuto_Talk_0065_03", "Tuto_Talk_0065_04", "Tuto_Talk_0065_05"},
+         {"Tuto_Talk_0065_01", "Tuto_Talk_0065_02", "Tuto_Talk_0065_03", "Tuto_Talk_0065_04",
+          "Tuto_Talk_0065_05"},
          AddPlain<NTutoEle_Raid>},
         {"bundle/gui/tutorial/TutoStepMenu65.prefab",
          {"Tuto_Talk_0065_11", "Tuto_Talk_0065_12", "Tuto_Talk_0065_13"},
          AddBattleMenu,
          S::SceneStage_Raid},
         {"bundle/gui/tutorial/TutoStepMode70.prefab",
-         {"Tuto_Talk_0070_01", "Tuto_Talk_0070_02", "Tuto_Talk_0070_03", "Tuto_Talk_0070_04", "Tuto_Talk_0070_05",
-          "Tuto_Talk_0070_06", "Tuto_Talk_0070_07"},
+         {"Tuto_Talk_0070_01", "Tuto_Talk_0070_02", "Tuto_Talk_0070_03", "Tuto_Talk_0070_04",
+          "Tuto_Talk_0070_05", "Tuto_Talk_0070_06", "Tuto_Talk_0070_07"},
          AddRoadTrial},
         {"bundle/gui/tutorial/TutoStepMenu70.prefab",
          {"Tuto_Talk_0070_11", "Tuto_Talk_0070_12", "Tuto_Talk_0070_13"},
          AddBattleMenu,
          S::SceneStage_RoadTrial},
         {"bundle/gui/tutorial/TutoStepMode75.prefab",
-         {"Tuto_Talk_0075_01", "Tuto_Talk_0075_02", "Tuto_Talk_0075_03", "Tuto_Talk_0075_04", "Tuto_Talk_0075_05",
-          "Tuto_Talk_0075_06", "Tuto_Talk_0075_07", "Tuto_Talk_0075_08"},
+         {"Tuto_Talk_0075_01", "Tuto_Talk_0075_02", "Tuto_Talk_0075_03", "Tuto_Talk_0075_04",
+          "Tuto_Talk_0075_05", "Tuto_Talk_0075_06", "Tuto_Talk_0075_07", "Tuto_Talk_0075_08"},
          AddInvade},
         {"bundle/gui/tutorial/TutoStepMenu75.prefab",
          {"Tuto_Talk_0075_11", "Tuto_Talk_0075_12", "Tuto_Talk_0075_13"},
@@ -271,7 +279,8 @@ const std::vector<ModeStep>& ModeSteps() {
          AddPlain<NTutoEle_ToAdv30>},
         // The optional tutorials, one step each.
         {"bundle/gui/tutorial/TutoStep9000.prefab",
-         {"Tuto_Talk_9000_01", "Tuto_Talk_9000_02", "Tuto_Talk_9000_03", "Tuto_Talk_9000_04", "Tuto_Talk_9000_05"},
+         {"Tuto_Talk_9000_01", "Tuto_Talk_9000_02", "Tuto_Talk_9000_03", "Tuto_Talk_9000_04",
+          "Tuto_Talk_9000_05"},
          AddItemMake},
         {"bundle/gui/tutorial/TutoStep9005.prefab",
          {"Tuto_Talk_9005_01", "Tuto_Talk_9005_02", "Tuto_Talk_9005_03"},
@@ -292,7 +301,8 @@ const std::vector<ModeStep>& ModeSteps() {
          {"Tuto_Talk_9035_01", "Tuto_Talk_9035_02", "Tuto_Talk_9035_03", "Tuto_Talk_9035_04"},
          AddPackages},
         {"bundle/gui/tutorial/TutoStep9040.prefab",
-         {"Tuto_Talk_9040_01", "Tuto_Talk_9040_02", "Tuto_Talk_9040_03", "Tuto_Talk_9040_04", "Tuto_Talk_9040_05"},
+         {"Tuto_Talk_9040_01", "Tuto_Talk_9040_02", "Tuto_Talk_9040_03", "Tuto_Talk_9040_04",
+          "Tuto_Talk_9040_05"},
          AddCharm},
         {"bundle/gui/tutorial/TutoStep9045.prefab",
          {"Tuto_Talk_9045_01", "Tuto_Talk_9045_02", "Tuto_Talk_9045_03"},
@@ -323,6 +333,7 @@ void BuildModeStep(eng::SceneObject& root, const ModeStep& mode) {
 void NTutorialManagerGui::RegisterModeTemplates() {
     using namespace tutomodesteps;
     for (const ModeStep& mode : ModeSteps()) {
-        NObjectTemplate::Register(mode.path, "UI", [&mode](eng::SceneObject& root) { BuildModeStep(root, mode); });
+        NObjectTemplate::Register(mode.path, "UI",
+                                  [&mode](eng::SceneObject& root) { BuildModeStep(root, mode); });
     }
 }

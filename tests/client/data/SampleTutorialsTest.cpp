@@ -18,9 +18,9 @@
 #include "client/tutorial/elements/NTutoEle_Lobby.h"
 #include "client/tutorial/elements/NTutoEle_StageMap.h"
 #include "client/tutorial/elements/NTutoSceneChangeElements.h"
+#include "client/wire/NGameMode.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "client/wire/NGameMode.h"
 #include "testing/gameserver/LocalPeers.h"
 #include "tests/support/SamplePackTest.h"
 
@@ -75,8 +75,8 @@ std::set<std::string> ListedTemplates(const char* folder) {
 // Each row the rules play is in the table, with a name a player reads, the reward it names held by the
 // reward table and every step screen listed by the gui bundle.
 TEST_F(SampleTutorialsTest, EveryRowTheRulesPlayHoldsItsNameRewardAndStepScreens) {
-    const std::vector<int> played = {1,  10, 15, 17, 20, 25, 35, 37, 40, 43, 45, 50, 55,
-                                     60, 65, 70, 75, 80, 9000, 9005, 9010, 9020, 9025, 9030, 9035, 9040, 9045};
+    const std::vector<int> played = {1,  10, 15, 17, 20,   25,   35,   37,   40,   43,   45,   50,   55,  60,
+                                     65, 70, 75, 80, 9000, 9005, 9010, 9020, 9025, 9030, 9035, 9040, 9045};
     for (const int index : played) {
         EXPECT_TRUE(m_Data->FindTutoData(index)) << "tutorial " << index;
     }
@@ -88,7 +88,8 @@ TEST_F(SampleTutorialsTest, EveryRowTheRulesPlayHoldsItsNameRewardAndStepScreens
     static const std::regex row("<Tuto>\\s*<id>([0-9]+)</id>[\\s\\S]*?<rewardId>([0-9]+)</rewardId>");
     const std::set<std::string> listed = ListedTemplates("gui");
     std::size_t rows = 0;
-    for (auto it = std::sregex_iterator(table.begin(), table.end(), row); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(table.begin(), table.end(), row); it != std::sregex_iterator();
+         ++it) {
         ++rows;
         const int index = std::stoi((*it)[1].str());
         SCOPED_TRACE("tutorial " + std::to_string(index));
@@ -134,10 +135,12 @@ TEST_F(SampleTutorialsTest, TheContentAndOptionalTutorialsStepsHoldTheirLessonsF
     const std::vector<RowCase> rows = {
         {50,
          {{"bundle/gui/tutorial/TutoStepMode50.prefab", IsA<NTutoEle_Infi>, 6},
-          {"bundle/gui/tutorial/TutoStepMenu50.prefab", IsA<NTutoEle_BattleMenu>, 3, S::SceneStage_InfiniteSelect}}},
+          {"bundle/gui/tutorial/TutoStepMenu50.prefab", IsA<NTutoEle_BattleMenu>, 3,
+           S::SceneStage_InfiniteSelect}}},
         {55,
          {{"bundle/gui/tutorial/TutoStepMode55.prefab", IsA<NTutoEle_Pvp>, 5},
-          {"bundle/gui/tutorial/TutoStepMenu55.prefab", IsA<NTutoEle_BattleMenu>, 3, S::SceneStage_Challenge}}},
+          {"bundle/gui/tutorial/TutoStepMenu55.prefab", IsA<NTutoEle_BattleMenu>, 3,
+           S::SceneStage_Challenge}}},
         {60,
          {{"bundle/gui/tutorial/TutoStepMode60.prefab", IsA<NTutoEle_Daily>, 5},
           {"bundle/gui/tutorial/TutoStepMenu60.prefab", IsA<NTutoEle_BattleMenu>, 3, S::SceneStage_Daily}}},
@@ -146,7 +149,8 @@ TEST_F(SampleTutorialsTest, TheContentAndOptionalTutorialsStepsHoldTheirLessonsF
           {"bundle/gui/tutorial/TutoStepMenu65.prefab", IsA<NTutoEle_BattleMenu>, 3, S::SceneStage_Raid}}},
         {70,
          {{"bundle/gui/tutorial/TutoStepMode70.prefab", IsA<NTutoEle_RoadTrial>, 7},
-          {"bundle/gui/tutorial/TutoStepMenu70.prefab", IsA<NTutoEle_BattleMenu>, 3, S::SceneStage_RoadTrial}}},
+          {"bundle/gui/tutorial/TutoStepMenu70.prefab", IsA<NTutoEle_BattleMenu>, 3,
+           S::SceneStage_RoadTrial}}},
         {75,
          {{"bundle/gui/tutorial/TutoStepMode75.prefab", IsA<NTutoEle_Invade>, 8},
           {"bundle/gui/tutorial/TutoStepMenu75.prefab", IsA<NTutoEle_BattleMenu>, 3, S::SceneStage_Invade}}},
@@ -190,7 +194,8 @@ TEST_F(SampleTutorialsTest, TheContentAndOptionalTutorialsStepsHoldTheirLessonsF
                 }
                 if (const auto* menu = dynamic_cast<const NTutoEle_BattleMenu*>(element)) {
                     EXPECT_EQ(menu->m_ToSceneStage, expected.leadsTo) << element->Owner().Name();
-                    EXPECT_NE(NTutoEle_BattleMenu::ModeOf(menu->m_ToSceneStage), NTutoEle_BattleMenu::kModeNone);
+                    EXPECT_NE(NTutoEle_BattleMenu::ModeOf(menu->m_ToSceneStage),
+                              NTutoEle_BattleMenu::kModeNone);
                 }
             }
             eng::World::DestroyImmediate(made);
@@ -202,9 +207,9 @@ TEST_F(SampleTutorialsTest, TheContentAndOptionalTutorialsStepsHoldTheirLessonsF
 // registration scene names is an event stage of two waves: the first battle's lesson plays at the first, the
 // ultimate's at the second.
 TEST_F(SampleTutorialsTest, TheStagesTheRulesNameAreThereAndTheStartUpStageHasTwoWaves) {
-    for (const int stage : {1, 2, 3, 4, 5, 6, 141, int{Lock::infiTowerStage}, int{Lock::pvpStage},
-                            int{Lock::dailyStage}, int{Lock::raidStageEasy}, int{Lock::roadStage},
-                            int{Lock::invadeStage}}) {
+    for (const int stage :
+         {1, 2, 3, 4, 5, 6, 141, int{Lock::infiTowerStage}, int{Lock::pvpStage}, int{Lock::dailyStage},
+          int{Lock::raidStageEasy}, int{Lock::roadStage}, int{Lock::invadeStage}}) {
         const auto row = m_Data->FindStageData(stage);
         ASSERT_TRUE(row) << "stage " << stage;
         EXPECT_EQ(row->m_GameMode, NGameMode::Adventure) << "stage " << stage;
