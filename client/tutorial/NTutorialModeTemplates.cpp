@@ -20,6 +20,7 @@
 #include "client/tutorial/elements/NTutoEle_StageMap.h"
 #include "client/tutorial/elements/NTutoSceneChangeElements.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
@@ -52,17 +53,24 @@ eng::SceneObject* AddPointer(eng::SceneObject& object, NTutoElementGui& element)
     return &button->Owner();
 }
 
-// An item screens' slot that only shows a record: none of its widgets takes a touch, so that no detail dialog
-// opens for what the player may not own.
+// A copy that only shows what it copies (an item screens' slot, a recipe row): none of its widgets takes a
+// touch and it carries no button, so that nothing opens or is sent for what the player may not own.
+void ShowOnly(eng::SceneObject& copy) {
+    for (eng::GuiWidget* widget : copy.GetComponentsInChildren<eng::GuiWidget>(true)) {
+        widget->SetCollider(false);
+    }
+    for (eng::GuiButton* button : copy.GetComponentsInChildren<eng::GuiButton>(true)) {
+        eng::World::DestroyImmediate(button);
+    }
+}
+
 NUpdateItemInfo* AddShownSlot(eng::SceneObject& parent) {
     const auto slot = NObjectTemplate::Find(NConstants::NUpdateItemInfo_Path);
     eng::SceneObject* block = slot ? slot->Instantiate(&parent) : nullptr;
     if (!block) {
         return nullptr;
     }
-    for (eng::GuiWidget* widget : block->GetComponentsInChildren<eng::GuiWidget>(true)) {
-        widget->SetCollider(false);
-    }
+    ShowOnly(*block);
     return block->GetComponent<NUpdateItemInfo>();
 }
 
@@ -162,9 +170,7 @@ NTutoElementGui* AddItemMake(eng::SceneObject& object, int element, const ModeSt
         eng::SceneObject* pointer = AddPointer(object, *make);
         if (const auto recipe = NObjectTemplate::Find(kRecipePath)) {
             if (eng::SceneObject* copy = recipe->Instantiate(pointer)) {
-                for (eng::GuiWidget* widget : copy->GetComponentsInChildren<eng::GuiWidget>(true)) {
-                    widget->SetCollider(false);
-                }
+                ShowOnly(*copy);
             }
         }
     }
