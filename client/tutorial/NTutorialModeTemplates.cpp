@@ -28,7 +28,8 @@
 #include <string>
 #include <vector>
 
-// A named room of its own: the unity build joins this file with the other tutorial templates.
+// A namespace of its own: the unity build may join this file with the overlay's templates, whose helpers
+// share some of these names.
 namespace tutomodesteps {
 namespace {
 
