@@ -9,6 +9,7 @@
 #include "client/net/login/NRegistManager.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/tutorial/NTutoStepGui.h"
+#include "client/tutorial/NTutorialTriggers.h"
 #include "client/tutorial/elements/NTutoEleHeroGrowth.h"
 #include "client/tutorial/elements/NTutoEleItemDummies.h"
 #include "client/tutorial/elements/NTutoEleItemScreen.h"
@@ -156,7 +157,7 @@ TEST_F(SampleTutorialsTest, TheContentAndOptionalTutorialsStepsHoldTheirLessonsF
           {"bundle/gui/tutorial/TutoStepMenu75.prefab", IsA<NTutoEle_BattleMenu>, 3, S::SceneStage_Invade}}},
         {80,
          {{"bundle/gui/tutorial/TutoStepMode80.prefab", IsA<NTutoEle_EpicDungeon>, 4},
-          {"bundle/gui/tutorial/TutoStepMenu80.prefab", IsA<NTutoEle_ToAdv30>, 3}}},
+          {"bundle/gui/tutorial/TutoStepMenu80.prefab", IsA<NTutoEle_ToAdv30>, 3, S::SceneStage_Aventure}}},
         {9000, {{"bundle/gui/tutorial/TutoStep9000.prefab", IsA<NTutoEle_ItemCombine>, 5}}},
         {9005, {{"bundle/gui/tutorial/TutoStep9005.prefab", IsA<NTutoEle_SkillEnhance>, 3}}},
         {9010, {{"bundle/gui/tutorial/TutoStep9010.prefab", IsA<NTutoEle_Devil>, 3}}},
@@ -200,6 +201,20 @@ TEST_F(SampleTutorialsTest, TheContentAndOptionalTutorialsStepsHoldTheirLessonsF
             }
             eng::World::DestroyImmediate(made);
         }
+        if (row.steps.size() < 2) {
+            continue;
+        }
+        // The lobby plays the second step, and the scene it leads to the first, the lesson that clears.
+        NTutorialTriggerState state;
+        state.next = row.tutorial;
+        state.isStageClear = [](int) { return true; };
+        state.lastDifficultyEpic = true;
+        state.scene = S::SceneStage_Lobby;
+        EXPECT_EQ(NTutorialTriggers::ForceRule(state).step, 2);
+        state.scene = row.steps[1].leadsTo;
+        const NTutorialTrigger there = NTutorialTriggers::ForceRule(state);
+        EXPECT_EQ(there.tutoIdx, row.tutorial);
+        EXPECT_EQ(there.step, 1);
     }
 }
 
