@@ -34,6 +34,7 @@
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
 #include "client/heroes/detail/NHeroDetailItemFrameGui.h"
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
+#include "client/heroes/detail/NRandomLevelResultDlg.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
@@ -320,6 +321,7 @@ void NRtHeroManager::BuildScene(const std::function<NRtHeroManager*(eng::SceneOb
     manager->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D_H;
     manager->m_SpawnEffPath = NRtHeroManager::kSpawnEffPath;
     manager->m_UnSpawnEffPath = NRtHeroManager::kUnSpawnEffPath;
+    manager->m_RandLevelDlgPath = NRandomLevelResultDlg::kPath;
     manager->m_PlayerHeadUpCampGuiPrefab = NObjectTemplate::Find(NPlayerHeadUpGui::kPath);
     manager->m_PlayerSelectGuiPrefab = NObjectTemplate::Find(NRtHeroManager::kPlayerSelectGuiPath);
 

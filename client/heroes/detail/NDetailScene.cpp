@@ -46,7 +46,6 @@
 namespace {
 
 constexpr const char* kDetailRootPath = "bundle/gui/hero/NSceneDetailRootGui.prefab";
-constexpr const char* kRandLevelDlgPath = "bundle/gui/hero/NRandomLevelResultDlg.prefab";
 constexpr const char* kTitleHeroDlgPath = "bundle/gui/hero/NPanelTitleHeroDlg.prefab";
 constexpr const char* kRecommendPath = "bundle/gui/item/NRecommendItemDlg.prefab";
 constexpr const char* kJobProps[] = {"Prop_Warrior", "Prop_Mage", "Prop_Hunter", "Prop_Core", "Prop_Fairy"};
@@ -248,7 +247,7 @@ void RegisterDetailRoot() {
 
 void RegisterDetailDialogs() {
     NPanelCharDetail::RegisterTemplate();
-    NObjectTemplate::Register(kRandLevelDlgPath, "UI", [](eng::SceneObject& root) {
+    NObjectTemplate::Register(NRandomLevelResultDlg::kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NRandomLevelResultDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
         // Before, after and gain of the level and the six stats, one line each.
@@ -317,7 +316,7 @@ void BuildDetailScene() {
     manager->m_SessionPath = NClientPaths::kSessionPath;
     manager->m_MainGuiPath = kDetailRootPath;
     manager->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D_H;
-    manager->m_RandLevelDlgPath = kRandLevelDlgPath;
+    manager->m_RandLevelDlgPath = NRandomLevelResultDlg::kPath;
 
     eng::SceneObject* camera = eng::SceneObject::Create("MainCamera");
     camera->SetTag("MainCamera");
