@@ -1993,6 +1993,7 @@ BUTTON_TERMS = {
     "Label_Plus": "+",
     "Label_Minus": "-",
     "Label_Potential": "Potential",
+    "Label_Potential_Awake": "Awaken",
     "Label_Charm": "Charms",
     "Label_Successor": "Successor",
     "Label_SkillExtraction": "Extract",
