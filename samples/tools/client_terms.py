@@ -1996,6 +1996,7 @@ BUTTON_TERMS = {
     "Label_Potential_Awake": "Awaken",
     "Label_Charm": "Charms",
     "Label_Successor": "Successor",
+    "Label_Successor_Point": "Add points",
     "Label_SkillExtraction": "Extract",
     "Label_Hire": "Hire",
     "Label_Fire": "Dismiss",
