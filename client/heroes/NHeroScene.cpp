@@ -214,6 +214,12 @@ void RegisterCards() {
         // successor button.
         pane->m_BtnsLevelUp.emplace_back(NMessageBoxSlots::AddButton(
             *pane->m_DetailInfoObj, "Btn_LevelUp", 0.0f, -130.0f, pane, "OnClick_LevelUp", "Label_LevelUp"));
+        // The pane's own buttons: the hero's emotions and the leader choice.
+        eng::SceneObject* buttons = Child(root, "BtnFrame", 0.0f, -200.0f);
+        pane->m_BtnFrameObj = eng::Ref<eng::SceneObject>(buttons);
+        NMessageBoxSlots::AddButton(*buttons, "Btn_Emotion", -90.0f, 0.0f, pane, "OnClick_Emotion",
+                                    "Label_Emotion");
+        NMessageBoxSlots::AddButton(*buttons, "Btn_Leader", 90.0f, 0.0f, pane, "OnClick_Leader", "Label_Leader");
     });
 }
 
