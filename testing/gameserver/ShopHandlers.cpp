@@ -367,6 +367,12 @@ std::string StorePurchase(AccountStore& store, Account& account, const NetPurcha
         return Code(settled);
     }
     ShopHandlers::StepOrder(store, account, product->id, true, reply.eventInfo);
+    if (const EventRules* events = store.Events()) {
+        if (std::optional<NetEventInfo> total =
+                events->NoteStoreSpending(account, cash->price, store.ServerNow())) {
+            reply.eventInfo.push_back(std::move(*total));
+        }
+    }
     number->spent = true;
     account.modes.storeOrders.push_back(receipt.receipt_key);
     reply.productInfo =
