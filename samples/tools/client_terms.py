@@ -2355,6 +2355,12 @@ def _product_terms(xml, texts):
             boards[_cell(row, "id")] = f"{first} a day for {len(days)} days"
         else:
             boards[_cell(row, "id")] = f"{first} on day 1 up to {last} on day {len(days)}"
+    # A package's own goals (achievements of a package type) pay their rewards as the player meets them.
+    goals = {}
+    for row in _rows(f"{xml}/Achievement.xml", "row"):
+        if _cell(row, "type").endswith("Package"):
+            goals[_cell(row, "id")] = [line for reward in re.findall(r"<rewardId>(\d+)</rewardId>", row)
+                                       for line in lines.get(reward, [])]
     terms = {}
     named = {}
     for row in _rows(f"{xml}/Product.xml", "ProductData"):
@@ -2377,6 +2383,9 @@ def _product_terms(xml, texts):
         # What the purchase gives at once and what its board pays after, both: the page shows the board's
         # days beside the description, which must not leave either out.
         board = boards.get(_cell(row, "attendence"))
+        goal_lines = [line for goal in _cell(row, "achieve").split(",") for line in goals.get(goal.strip(), [])]
+        if goal_lines:
+            board = f"{', '.join(goal_lines)} as its goals are met"
         if board:
             given_name = f"{', '.join(given)} now and {board}" if given else board
         terms[_cell(row, "productDesc")] = f"Gives {given_name}."
