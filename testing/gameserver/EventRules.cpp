@@ -279,6 +279,19 @@ std::optional<NetEventInfo> EventRules::NoteStoreSpending(AccountStore::Account&
     return RecordOf(*row, account, now);
 }
 
+std::optional<NetEventInfo> EventRules::NoteRubyCharge(AccountStore::Account& account, std::int64_t rubies,
+                                                       const eng::DateTime& now) const {
+    const Row* row = FindRunningKind(NEventType::RubyChargeBonus, now);
+    if (!row || rubies < 1) {
+        return std::nullopt;
+    }
+    std::int32_t& count =
+        UserAt(account.modes.eventProgress[KeyOf(row->info.eventType, row->info.eventNum)], 1);
+    count = static_cast<std::int32_t>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(std::max(count, 0)) + rubies, INT32_MAX));
+    return RecordOf(*row, account, now);
+}
+
 const EventRules::Row* EventRules::FindRunningKind(NEventType type, const eng::DateTime& now) const {
     for (const Row& row : m_Rows) {
         if (row.info.eventType == type && FindRunning(type, row.info.eventNum, now) == &row) {

@@ -108,6 +108,10 @@ public:
     // such an event or without a price.
     std::optional<NetEventInfo> NoteStoreSpending(AccountStore::Account& account, double price,
                                                   const eng::DateTime& now) const;
+    // The rubies a store purchase brought are added to the running charge-bonus event's count (UserData1),
+    // which its thresholds are reached by. The event's new record, none without such an event or rubies.
+    std::optional<NetEventInfo> NoteRubyCharge(AccountStore::Account& account, std::int64_t rubies,
+                                               const eng::DateTime& now) const;
 
 private:
     // The first running record of the kind, whatever its number.

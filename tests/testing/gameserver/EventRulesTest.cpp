@@ -333,6 +333,38 @@ TEST_F(EventRulesTest, StoreSpendingCountsIntoThePurchaseTotal) {
     EXPECT_EQ(Progress(NEventType::ShopTotalCash, 1), 7);
 }
 
+// The rubies a store purchase brought count into the running charge-bonus event, whose first threshold
+// (100 rubies) is then due; none counts nothing, and the count stops at its width.
+TEST_F(EventRulesTest, BoughtRubiesCountIntoTheChargeBonus) {
+    const EventRules& rules = *m_Store.Events();
+    const eng::DateTime now = m_Store.ServerNow();
+    struct Case {
+        std::int32_t before;
+        std::int64_t rubies;
+        bool answered;
+        std::int32_t after;
+    } cases[] = {
+        {0, 60, true, 60},
+        {60, 0, false, 60},
+        {60, -5, false, 60},
+        {INT32_MAX - 1, 300, true, INT32_MAX},
+    };
+    for (const Case& c : cases) {
+        Progress(NEventType::RubyChargeBonus, 1) = c.before;
+        const std::optional<NetEventInfo> record = rules.NoteRubyCharge(*m_Account, c.rubies, now);
+        EXPECT_EQ(record.has_value(), c.answered) << c.rubies;
+        EXPECT_EQ(Progress(NEventType::RubyChargeBonus, 1), c.after) << c.rubies;
+        if (record) {
+            EXPECT_EQ(record->eventType, NEventType::RubyChargeBonus);
+            EXPECT_EQ(record->UserData1, c.after);
+        }
+    }
+    Progress(NEventType::RubyChargeBonus, 1) = 60;
+    EXPECT_EQ(Claim(Body(NEventType::RubyChargeBonus, 1, 100)).ret_code, C::ERROR_EVENT_STEP);
+    ASSERT_TRUE(rules.NoteRubyCharge(*m_Account, 40, now));
+    EXPECT_EQ(Claim(Body(NEventType::RubyChargeBonus, 1, 100)).ret_code, C::OK);
+}
+
 // The advent stage's hero is bought with the stacks the claim names: the player's own stacks of the event's
 // item, each once and within its count, adding up to the price; it can be bought again with more.
 TEST_F(EventRulesTest, TheAdventStageHeroIsPaidWithTheNamedStacksOfItsItem) {
