@@ -2352,9 +2352,14 @@ def _product_terms(xml, texts):
             continue
         first, last = ", ".join(lines[days[0]]), ", ".join(lines[days[-1]])
         if len(set(days)) == 1:
-            boards[_cell(row, "id")] = f"{first} a day for {len(days)} days"
+            paid = f"{first} a day for {len(days)} days"
         else:
-            boards[_cell(row, "id")] = f"{first} on day 1 up to {last} on day {len(days)}"
+            paid = f"{first} on day 1 up to {last} on day {len(days)}"
+        # A board's bonus comes with every run of that many days taken.
+        bonus = re.search(r"<bonusReward>\s*<attendanceDay>(\d+)</attendanceDay>\s*<rewardId>(\d+)</rewardId>", row)
+        if bonus and int(bonus.group(1)) > 0 and lines.get(bonus.group(2)):
+            paid += f", with {', '.join(lines[bonus.group(2)])} every {bonus.group(1)} days"
+        boards[_cell(row, "id")] = paid
     # A package's own goals (achievements of a package type) pay their rewards as the player meets them.
     goals = {}
     for row in _rows(f"{xml}/Achievement.xml", "row"):
