@@ -270,10 +270,12 @@ void NSceneGuildRootGui::RegisterTemplate() {
         static constexpr const char* kHandlers[] = {
             "OnToggle_Lobby",      "OnToggle_Member", "OnToggle_Castle", "OnToggle_Dungeon",
             "OnToggle_Laboratory", "OnToggle_Shop",   "OnToggle_Rank"};
-        eng::SceneObject* row = NMessageBoxSlots::AddChild(root, "TabGrid", 0.0f, 300.0f);
+        // The row starts right of the back button (160 wide at the screen's left edge): a tab the button
+        // overlaps sends a tap on it out of the guild.
+        eng::SceneObject* row = NMessageBoxSlots::AddChild(root, "TabGrid", 0.0f, kTabRowY);
         for (int i = 0; i < 7; ++i) {
             eng::GuiToggle* toggle =
-                NMessageBoxSlots::AddToggle(*row, kTabs[i], -480.0f + 130.0f * i, 0.0f, kMemberTabGroup);
+                NMessageBoxSlots::AddToggle(*row, kTabs[i], -400.0f + 130.0f * i, 0.0f, kMemberTabGroup);
             toggle->onChange.emplace_back(screen, kHandlers[i]);
             screen->m_GuildToggles.emplace_back(toggle);
             screen->m_GuildTabs.emplace_back(&toggle->Owner());

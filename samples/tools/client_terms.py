@@ -7,6 +7,14 @@ names a value the client does not give would show nothing, so the texts use only
 
 import re
 
+# The Korean texts of the terms whose Korean the screens show as written (the other languages take the English
+# text): a box the client once wrote out in Korean alone, now a term like any other.
+KOREAN_TEXTS = {
+    "Message_Guild_Lab_Researching": "연구개발 중입니다.",
+    "Message_Guild_Lab_NoAuthority": "권한이 없습니다.",
+    "Message_Guild_Lab_NoLabAuthority": "연구소 권한이 없습니다.",
+}
+
 UI_TERMS = {
     # ---- common words and boxes ----
     "Label_Common_Notify": "Notice",
@@ -1451,9 +1459,9 @@ UI_TERMS = {
     "Fomat_Guild_History_Join_Req_Accept": "{0} was accepted into the guild.",
     "Fomat_Guild_History_Tax_Change": "The tax is now {0}.",
     "Fomat_Guild_History_Gold_Send": "{0} sent {1} {2} gold.",
-    "Fomat_Guild_History_Lab_Research": "{0} started level {1} of {2}.",
-    "Fomat_Guild_Histroy_Lab_Research_Assist": "{0} helped {1} with {2}.",
-    "Fomat_Guild_History_Lab_Research_Clear": "Level {0} of {1} is done.",
+    "Fomat_Guild_History_Lab_Research": "{0} started level {1} of the {2}.",
+    "Fomat_Guild_Histroy_Lab_Research_Assist": "{0} helped the {1} with {2}.",
+    "Fomat_Guild_History_Lab_Research_Clear": "Level {0} of the {1} is done.",
     "Fomat_Guild_History_Skill_Research": "{0} started level {1} of {2}.",
     "Fomat_Guild_Histroy_Skill_Research_Assist": "{0} helped {1} with {2}.",
     "Fomat_Guild_History_Skill_Research_Clear": "Level {0} of {1} is done.",
@@ -1496,28 +1504,31 @@ UI_TERMS = {
     "Label_Guild_Page_Authority": "Permissions",
     "Label_Guild_AutoRegOn": "Open",
     "Label_Guild_AutoRegOff": "Approval",
-    "GuildLaboratory_Castle": "the castle",
-    "GuildLaboratory_Training": "the training hall",
-    "GuildLaboratory_Shop": "the shop",
-    "GuildLaboratory_Dungeon": "the dungeon",
-    "GuildLaboratory_Skill": "the skill hall",
-    "GuildLaboratory_Door": "the door",
-    "GuildLaboratory_Wall": "the wall",
-    "GuildLaboratory_Tower": "the tower",
-    "GuildLaboratory_Room": "the room",
+    "GuildLaboratory_Castle": "Castle",
+    "GuildLaboratory_Training": "Training Hall",
+    "GuildLaboratory_Shop": "Shop",
+    "GuildLaboratory_Dungeon": "Dungeon",
+    "GuildLaboratory_Skill": "Skill Hall",
+    "GuildLaboratory_Door": "Gate",
+    "GuildLaboratory_Wall": "Wall",
+    "GuildLaboratory_Tower": "Tower",
+    "GuildLaboratory_Room": "Room",
     # The laboratory, guild-skill and assist screens.
     "LAB_Dev_Start_Desc": "The research has begun.",
     "LAB_Dev_Finish": "The laboratory research is done.",
     "LAB_Dev_Cancel_Desc": "The research was stopped.",
     "LAB_SKILL_Dev_StartDesc": "The skill research has begun.",
     "LAB_Possible_After_Comp": "{0} is under research: one at a time.",
-    "LAB_Need_Research": "Needs {1} at level {0}.",
-    "Fomat_Guild_Develop_Up": "Raise {1} to level {0}?",
+    "LAB_Need_Research": "Needs the {1} at level {0}.",
+    "Fomat_Guild_Develop_Up": "Raise the {1} to level {0}?",
     "Fomat_Guild_Skill_Up": "Raise {1} to level {0}?",
-    "Guild_Lab_CancelMessage": "Stop the research of {1} to level {0}? Nothing is repaid.",
-    "LAB_Dev_Cancel_Warring": "Stop the research of {1} to level {0}? Nothing is repaid.",
+    "Guild_Lab_CancelMessage": "Stop raising the {1} to level {0}? Nothing is repaid.",
+    "LAB_Dev_Cancel_Warring": "Stop raising the {1} to level {0}? Nothing is repaid.",
     "Label_Guild_Assist_Impossible": "This research cannot be sped up so far.",
     "Guild_GUI_Donation_Desc": "Offer some gold or rubies first.",
+    "Message_Guild_Lab_Researching": "This laboratory is under research.",
+    "Message_Guild_Lab_NoAuthority": "You have no permission.",
+    "Message_Guild_Lab_NoLabAuthority": "You have no laboratory permission.",
     "GuildLaboratory_Undeveloped": "Not built",
     "GuildLaboratory_RankUp": "Upgrading",
     "GuildLaboratory_Opeing": "Building",

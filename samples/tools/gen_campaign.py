@@ -1140,7 +1140,8 @@ def escape(text):
 
 
 def term_row(key, text):
-    cells = "".join(f"<{lang}>{escape(text)}</{lang}>" for lang in LANGUAGES)
+    texts = {"ko": client_terms.KOREAN_TEXTS.get(key, text)}
+    cells = "".join(f"<{lang}>{escape(texts.get(lang, text))}</{lang}>" for lang in LANGUAGES)
     return f"  <Term><Keys>{key}</Keys>{cells}</Term>"
 
 

@@ -250,6 +250,7 @@ TEST_F(GuildLabScreensTest, ResearchRefusalsComeInOrder) {
          {LabRecord(Lab::Castle, 2)},
          LabRecord(Lab::Skill, 1, true, 50),
          true,
+         // The box shows the term in the run's language, Korean here, whose text is the panel's own.
          "연구개발 중입니다."},
         {"researching, from a row: nothing",
          NGuildGrade::Normal,
