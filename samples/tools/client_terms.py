@@ -1527,6 +1527,8 @@ UI_TERMS = {
     "Label_Guild_Assist_Impossible": "This research cannot be sped up so far.",
     "Guild_GUI_Donation_Desc": "Offer some gold or rubies first.",
     "Message_Guild_Lab_Researching": "This laboratory is under research.",
+    "Label_Guild_Assist_Less": "Less",
+    "Label_Guild_Assist_More": "More",
     "Message_Guild_Lab_NoAuthority": "You have no permission.",
     "Message_Guild_Lab_NoLabAuthority": "You have no laboratory permission.",
     "GuildLaboratory_Undeveloped": "Not built",
