@@ -1650,8 +1650,9 @@ void GuildHandlers::LevyTax(AccountStore& store, const std::string& packet) {
     for (const GuildRecord& guild : std::as_const(store).Shared().guilds.guilds) {
         for (const NetGuildMemberInfo& member : guild.members) {
             auto gain = gains.find(member.user_seq);
-            const std::uint64_t tax =
-                gain == gains.end() ? 0 : static_cast<std::uint64_t>(gain->second) * guild.info.guild_taxratio / 100;
+            const std::uint64_t tax = gain == gains.end() ? 0
+                                                          : static_cast<std::uint64_t>(gain->second) *
+                                                                guild.info.guild_taxratio / 100;
             if (tax > 0) {
                 levies[guild.info.guild_seq] += tax;
             }

@@ -77,17 +77,18 @@ TEST_F(GuildTaxTest, AMembersGoldIncomePaysTheTaxRatiosShareIntoThePurse) {
     const Case cases[] = {
         {"no tax at a ratio of 0", "bob", -1, "GuildSupportGold", "", C::OK, 0},
         {"a fifth of the master's income", "ann", 20, "GuildSupportGold", "", C::OK, kSupport / 5},
-        {"a refusal gains nothing", "ann", -1, "GuildSupportGold", "", C::ERROR_GUILD_SUPPORT_GOLD_SUPPORT_TIME,
-         kSupport / 5},
+        {"a refusal gains nothing", "ann", -1, "GuildSupportGold", "",
+         C::ERROR_GUILD_SUPPORT_GOLD_SUPPORT_TIME, kSupport / 5},
         {"an account in no guild pays no guild", "dan", -1, "GuildSupportGold", "", C::ERROR_GUILD_SEQ,
          kSupport / 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.ratio >= 0) {
-            ASSERT_EQ(testsupport::CodeOf(Ask("ann", "GuildInfoEdit",
-                                              R"("isGold":true,"guild_taxratio":)" + std::to_string(c.ratio))),
-                      C::OK);
+            ASSERT_EQ(
+                testsupport::CodeOf(Ask("ann", "GuildInfoEdit",
+                                        R"("isGold":true,"guild_taxratio":)" + std::to_string(c.ratio))),
+                C::OK);
         }
         const std::uint32_t before = Gold(c.who);
         EXPECT_EQ(testsupport::CodeOf(Ask(c.who, c.packet, c.members)), c.code);

@@ -161,7 +161,8 @@ bool NGuildTechGui::CheckDevelop(const NetGuildLabInfo& lab, bool fromPanel) {
     }
     NGuildInven* guilds = NGuildInven::sm_Instance.Get();
     if (guilds && !guilds->HaveAuthority(NGuildAuthority::Laboratory)) {
-        NGuildLabScreens::Notify(NUtil::Localize(fromPanel ? "Message_Guild_Lab_NoAuthority" : "ERROR_GUILD_PERMISSION"));
+        NGuildLabScreens::Notify(
+            NUtil::Localize(fromPanel ? "Message_Guild_Lab_NoAuthority" : "ERROR_GUILD_PERMISSION"));
         return false;
     }
     if (lab.labType == NGuildLaboratory::Castle) {
