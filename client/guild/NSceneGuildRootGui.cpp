@@ -267,13 +267,19 @@ void NSceneGuildRootGui::RegisterTemplate() {
         auto* screen = root.AddComponent<NSceneGuildRootGui>();
         static constexpr const char* kTabs[] = {"Tab_Lobby",      "Tab_Member", "Tab_Castle", "Tab_Dungeon",
                                                 "Tab_Laboratory", "Tab_Shop",   "Tab_Rank"};
+        static constexpr const char* kCaptions[] = {"Label_Guild_Tab_Lobby",      "Label_Guild_Tab_Member",
+                                                    "Label_Guild_Tab_Castle",     "Label_Guild_Tab_Dungeon",
+                                                    "Label_Guild_Tab_Laboratory", "Label_Guild_Tab_Shop",
+                                                    "Label_Guild_Tab_Rank"};
         static constexpr const char* kHandlers[] = {
             "OnToggle_Lobby",      "OnToggle_Member", "OnToggle_Castle", "OnToggle_Dungeon",
             "OnToggle_Laboratory", "OnToggle_Shop",   "OnToggle_Rank"};
-        eng::SceneObject* row = NMessageBoxSlots::AddChild(root, "TabGrid", 0.0f, 300.0f);
+        // The row starts right of the back button (160 wide at the screen's left edge): a tab the button
+        // overlaps sends a tap on it out of the guild.
+        eng::SceneObject* row = NMessageBoxSlots::AddChild(root, "TabGrid", 0.0f, kTabRowY);
         for (int i = 0; i < 7; ++i) {
-            eng::GuiToggle* toggle =
-                NMessageBoxSlots::AddToggle(*row, kTabs[i], -480.0f + 130.0f * i, 0.0f, kMemberTabGroup);
+            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(*row, kTabs[i], -400.0f + 130.0f * i, 0.0f,
+                                                                 kMemberTabGroup, kCaptions[i]);
             toggle->onChange.emplace_back(screen, kHandlers[i]);
             screen->m_GuildToggles.emplace_back(toggle);
             screen->m_GuildTabs.emplace_back(&toggle->Owner());

@@ -24,6 +24,10 @@ public:
     static constexpr const char* kPath = "bundle/gui/guild/NSceneGuildRootGui.prefab";
     static inline eng::Ref<NSceneGuildRootGui> sm_Instance;
     static void RegisterTemplate();
+    // The tab row's height over the screen's centre, and the highest a page under it may reach: a page
+    // over the row takes the taps meant for its tabs.
+    static constexpr float kTabRowY = 300.0f;
+    static constexpr float kPageTop = kTabRowY - 30.0f;
 
     enum class GuildMenu : std::int32_t {
         GM_LOBBY = 0,

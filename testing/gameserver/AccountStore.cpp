@@ -1349,6 +1349,20 @@ std::size_t AccountStore::MadeInRequest() const {
     return m_Request ? m_Slots.size() - m_Request->accounts : 0;
 }
 
+std::map<std::uint64_t, std::uint32_t> AccountStore::GoldGainedInRequest() const {
+    std::map<std::uint64_t, std::uint32_t> gains;
+    if (!m_Request) {
+        return gains;
+    }
+    for (const auto& [place, before] : m_Request->changed) {
+        const Account* now = m_Slots[place].account.get();
+        if (now && now->userInfo.gold > before.userInfo.gold) {
+            gains[now->userNo] = now->userInfo.gold - before.userInfo.gold;
+        }
+    }
+    return gains;
+}
+
 void AccountStore::RefuseRequest() {
     if (!m_Request) {
         return;

@@ -160,6 +160,9 @@ public:
     std::string EndRequest(std::string reply, const std::string& packet);
     // The accounts the open request has made so far.
     std::size_t MadeInRequest() const;
+    // The gold each account the open request handed out for change gained in it (its gold now over its gold
+    // when first handed out), by account number; none for an account made in the request or outside one.
+    std::map<std::uint64_t, std::uint32_t> GoldGainedInRequest() const;
     // Ends the open request undone whole, writing nothing, as a failed commit does (the caller answers it
     // with a refusal of its own: a peer past its budget of new accounts).
     void RefuseRequest();

@@ -197,6 +197,7 @@ struct GameServer::Impl {
             server.Warn(kBudgetSpent, kBudgetSpent);
             return std::string();
         }
+        GuildHandlers::LevyTax(accounts, packet);
         return accounts.EndRequest(std::move(reply), packet);
     }
 

@@ -15,6 +15,7 @@
 #include "client/net/packets/guild/WebPacketGuildResearch.h"
 #include "client/net/packets/guild/WebPacketGuildRewards.h"
 #include "engine/text/Utf.h"
+#include "testing/gameserver/CheatHandlers.h"
 #include "testing/gameserver/GuildWarHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/ModeSupport.h"
@@ -1637,6 +1638,36 @@ std::optional<std::string> GuildHandlers::Answer(AccountStore& store, const std:
             : handler::AnswerSignedIn(Table(), store, packet, requestJson);
     guild_families::PrepareApplicant(store);
     return answer;
+}
+
+void GuildHandlers::LevyTax(AccountStore& store, const std::string& packet) {
+    if (packet == "GuildGoldSend" || CheatHandlers::Table().contains(packet)) {
+        return;
+    }
+    const std::map<std::uint64_t, std::uint32_t> gains = store.GoldGainedInRequest();
+    // Read first, so that a request no member of a taxing guild gained in leaves the shared state untouched.
+    std::map<std::uint64_t, std::uint64_t> levies;
+    for (const GuildRecord& guild : std::as_const(store).Shared().guilds.guilds) {
+        for (const NetGuildMemberInfo& member : guild.members) {
+            auto gain = gains.find(member.user_seq);
+            const std::uint64_t tax = gain == gains.end() ? 0
+                                                          : static_cast<std::uint64_t>(gain->second) *
+                                                                guild.info.guild_taxratio / 100;
+            if (tax > 0) {
+                levies[guild.info.guild_seq] += tax;
+            }
+        }
+    }
+    for (const auto& [guildSeq, tax] : levies) {
+        if (GuildRecord* guild = guild_families::FindGuild(store.Shared().guilds, guildSeq)) {
+            PayIntoPurse(*guild, tax);
+        }
+    }
+}
+
+void GuildHandlers::PayIntoPurse(GuildRecord& guild, std::uint64_t gold) {
+    const std::uint64_t room = std::numeric_limits<std::uint64_t>::max() - guild.info.guild_gold;
+    guild.info.guild_gold += std::min(gold, room);
 }
 
 void GuildHandlers::Seed(AccountStore& store) {

@@ -34,6 +34,15 @@ public:
     // requests: a guild founded at the first login (the start account's) was founded before it had one.
     static void NickRegistered(AccountStore& store, std::uint64_t userNo, const std::string& nickName);
 
+    // The guild's tax, levied as a request ends: each member whose gold rose in it gives its guild's purse
+    // the tax ratio's share of the rise (rounded down). The purse's own gold sent to a member and the
+    // developer console's wealth are no income. The member keeps the whole rise: every reply has told the
+    // client its gold by then, and a share taken later would leave the client showing gold the account no
+    // longer holds.
+    static void LevyTax(AccountStore& store, const std::string& packet);
+    // Gold into the guild's purse, which keeps what fits in its 64 bits.
+    static void PayIntoPurse(GuildRecord& guild, std::uint64_t gold);
+
     // Makes the seeded guild world (its guild, keepers and the first applicant) when the store holds none
     // yet, and saves it: the server does so as it starts, so that the first save holds the world and no
     // request, read or refusal, ever makes it.

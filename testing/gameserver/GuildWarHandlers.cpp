@@ -172,6 +172,8 @@ void SettleSide(GuildWorld& world, GuildRecord& guild) {
         guild.info.guild_war_lp += kWinPoints;
         ++guild.info.guild_war_win_count;
         info.guild_war_get_lp = static_cast<std::int32_t>(kWinPoints);
+        // The win's guild gold, which the result dialog shows, goes into the purse.
+        GuildHandlers::PayIntoPurse(guild, NConstantsCS::GuildWarDefine::GUILD_WAR_REWARD_GOLD);
     } else if (lost) {
         const std::uint32_t loss = std::min(guild.info.guild_war_lp, kLossPoints);
         guild.info.guild_war_lp -= loss;
@@ -616,7 +618,7 @@ std::string MatchingCancle(AccountStore& store, Account& account, const std::str
     if (mine.guild->war.state != S::Matching) {
         return Code(C::ERROR_GUILD_MATCHING_STATE);
     }
-    mine.guild->info.guild_gold += NConstantsCS::GuildWarDefine::GUILD_WAR_MATCHING_PRICE;
+    GuildHandlers::PayIntoPurse(*mine.guild, NConstantsCS::GuildWarDefine::GUILD_WAR_MATCHING_PRICE);
     SetState(*mine.guild, S::None, store.ServerNow());
     WebPacket::GuildWarMatchingCancleRecords::Response reply;
     reply.po_guild_gold = mine.guild->info.guild_gold;

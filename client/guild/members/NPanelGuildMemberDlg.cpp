@@ -4,6 +4,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/guild/NSceneGuildRootGui.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
@@ -114,6 +115,8 @@ void NPanelGuildMemberDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelGuildMemberDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 720, 620);
+        // The page stands under the guild scene's tab row, so that the tabs take their taps.
+        root.SetLocalPosition({0.0f, NSceneGuildRootGui::kPageTop - 310.0f, 0.0f});
         BuildList(root, *dialog);
         dialog->m_TxReflashTime = eng::Ref<eng::GuiLabel>(
             NMessageBoxSlots::AddLabelAt(root, "TxReflashTime", 200.0f, -280.0f, 240));
@@ -121,6 +124,6 @@ void NPanelGuildMemberDlg::RegisterTemplate() {
                                     "Label_Guild_Secede");
         NMessageBoxSlots::AddButton(root, "Btn_Closure", -60.0f, -280.0f, dialog, "OnClick_Closure",
                                     "Label_Guild_Closure");
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 330.0f, 290.0f, dialog, "OnClick_Close", "Tag_Close");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 330.0f, 270.0f, dialog, "OnClick_Close", "Tag_Close");
     });
 }

@@ -91,9 +91,7 @@ inline std::string WithoutStandingKorean(std::string text) {
         // The devil crystal's material choice shows its two refusals as written, not looked up as keys.
         "같은 레벨의 악마의 수정만 사용할 수 있습니다\\.|같은 종류의 악마의 수정만 사용할 수 있습니다\\.|"
         // The guild war's attack during the preparation shows its notice as written, not looked up.
-        "전쟁 준비 기간입니다\\.|"
-        // The guild laboratory's research panel writes its refusals and its busy notice as fixed Korean texts.
-        "연구소 권한이 없습니다\\.|권한이 없습니다\\.|연구개발 중입니다\\.");
+        "전쟁 준비 기간입니다\\.");
     return std::regex_replace(text, standing, "");
 }
 

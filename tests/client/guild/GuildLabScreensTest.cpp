@@ -250,7 +250,7 @@ TEST_F(GuildLabScreensTest, ResearchRefusalsComeInOrder) {
          {LabRecord(Lab::Castle, 2)},
          LabRecord(Lab::Skill, 1, true, 50),
          true,
-         "연구개발 중입니다."},
+         NUtil::Localize("Message_Guild_Lab_Researching")},
         {"researching, from a row: nothing",
          NGuildGrade::Normal,
          {LabRecord(Lab::Castle, 2)},
@@ -262,7 +262,7 @@ TEST_F(GuildLabScreensTest, ResearchRefusalsComeInOrder) {
          {LabRecord(Lab::Castle, 2)},
          LabRecord(Lab::Skill, 1),
          true,
-         "권한이 없습니다."},
+         NUtil::Localize("Message_Guild_Lab_NoAuthority")},
         {"no authority, row",
          NGuildGrade::Normal,
          {LabRecord(Lab::Castle, 2)},
@@ -316,9 +316,8 @@ TEST_F(GuildLabScreensTest, WithoutAGuildModelOnlyTheCastleMayResearch) {
     NGuildInven::sm_Instance.Reset();
     EXPECT_TRUE(NGuildTechGui::CheckDevelop(LabRecord(Lab::Castle, 1), true));
     EXPECT_FALSE(NGuildTechGui::CheckDevelop(LabRecord(Lab::Training, 0), true));
-    EXPECT_EQ(testsupport::OkBoxText(),
-              eng::TextFormat::Format(NUtil::Localize("LAB_Need_Research"), 1,
-                                      NUtil::Localize("GuildLaboratory_Castle")));
+    EXPECT_EQ(testsupport::OkBoxText(), eng::TextFormat::Format(NUtil::Localize("LAB_Need_Research"), 1,
+                                                                NUtil::Localize("GuildLaboratory_Castle")));
     CloseBox();
     NGuildInven::sm_Instance = eng::Ref<NGuildInven>(m_Guild);
 }

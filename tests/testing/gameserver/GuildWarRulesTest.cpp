@@ -234,10 +234,18 @@ TEST_F(GuildWarRulesTest, AGateFallsByBoundedDamageAndTheResultAndRewardComeOnce
         EXPECT_EQ(State(), before) << "a refused attack changes nothing";
     }
 
+    const auto purse = [this](std::uint64_t guild) {
+        return GuildHandlers::FindGuild(m_Store.Shared().guilds, guild)->info.guild_gold;
+    };
+    const std::uint64_t ownPurse = purse(m_Guild);
+    const std::uint64_t enemyPurse = purse(enemy);
     Pass(GuildWarHandlers::WarSchedule().war);
     ASSERT_EQ(WarState(), S::Rest);
     EXPECT_EQ(Code(Ask("bob", "GuildWarStartGame", start + "2")), C::ERROR_GUILD_WAR_GAME_STATE)
         << "after the war";
+    // The win's guild gold, as the result dialog shows it, is in the winner's purse; the loser gains none.
+    EXPECT_EQ(purse(m_Guild), ownPurse + NConstantsCS::GuildWarDefine::GUILD_WAR_REWARD_GOLD);
+    EXPECT_EQ(purse(enemy), enemyPurse);
     const auto result = Read<WebPacket::GuildWarResultRecords::Response>(Ask("bob", "GuildWarResult"));
     EXPECT_EQ(result.result.guildWarInfo.result, 1) << "the enemy kept less of its castle";
     const auto bob = std::ranges::find(result.rank_list, Of("bob").userNo, &NetGuildWarRankInfo::user_seq);

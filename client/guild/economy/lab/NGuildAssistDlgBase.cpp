@@ -176,7 +176,7 @@ void NGuildAssistDlgBase::Update() {
 
 void NGuildAssistDlgBase::BuildTemplate(eng::SceneObject& root, NGuildAssistDlgBase& dialog,
                                         eng::Ref<eng::GuiSprite>& pic) {
-    NMessageBoxSlots::BuildFrame(root, dialog, 620, 520);
+    NMessageBoxSlots::BuildFrame(root, dialog, 1000, 520);
     eng::SceneObject* picture = NMessageBoxSlots::AddChild(root, "TechPic", -220.0f, 160.0f);
     pic = eng::Ref<eng::GuiSprite>(picture->AddComponent<eng::GuiSprite>());
     const auto label = [&root](const char* name, float x, float y, int width) {
@@ -197,12 +197,14 @@ void NGuildAssistDlgBase::BuildTemplate(eng::SceneObject& root, NGuildAssistDlgB
         float x;
         float y;
     } buttons[] = {
-        {"Btn_GoldDn", "OnClick_GoldDn", "-", -180.0f, 40.0f},
-        {"Btn_GoldUp", "OnClick_GoldUp", "+", 180.0f, 40.0f},
-        {"Btn_GoldMax", "OnClick_GoldMax", "Label_Max", 260.0f, 40.0f},
-        {"Btn_RubyDn", "OnClick_RubyDn", "-", -180.0f, -30.0f},
-        {"Btn_RubyUp", "OnClick_RubyUp", "+", 180.0f, -30.0f},
-        {"Btn_RubyMax", "OnClick_RubyMax", "Label_Max", 260.0f, -30.0f},
+        // A step down and up on either side of the offer, and the most the offer may reach beside them, each
+        // clear of the others (a button over another takes its taps).
+        {"Btn_GoldDn", "OnClick_GoldDn", "Label_Guild_Assist_Less", -220.0f, 40.0f},
+        {"Btn_GoldUp", "OnClick_GoldUp", "Label_Guild_Assist_More", 220.0f, 40.0f},
+        {"Btn_GoldMax", "OnClick_GoldMax", "Label_Max", 400.0f, 40.0f},
+        {"Btn_RubyDn", "OnClick_RubyDn", "Label_Guild_Assist_Less", -220.0f, -30.0f},
+        {"Btn_RubyUp", "OnClick_RubyUp", "Label_Guild_Assist_More", 220.0f, -30.0f},
+        {"Btn_RubyMax", "OnClick_RubyMax", "Label_Max", 400.0f, -30.0f},
         {"Btn_Assist", "OnClick_Assist", "Label_Guild_Assist", -100.0f, -190.0f},
         {"Btn_Close", "OnClick_Close", "Tag_Close", 100.0f, -190.0f},
     };

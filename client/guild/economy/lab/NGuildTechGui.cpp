@@ -155,14 +155,14 @@ void NGuildTechGui::SelectGuildTechGui(NGuildLaboratory guildLab) {
 bool NGuildTechGui::CheckDevelop(const NetGuildLabInfo& lab, bool fromPanel) {
     if (lab.labState == NGuildLabState::Research) {
         if (fromPanel) {
-            NGuildLabScreens::Notify("연구개발 중입니다.");
+            NGuildLabScreens::Notify(NUtil::Localize("Message_Guild_Lab_Researching"));
         }
         return false;
     }
     NGuildInven* guilds = NGuildInven::sm_Instance.Get();
     if (guilds && !guilds->HaveAuthority(NGuildAuthority::Laboratory)) {
-        NGuildLabScreens::Notify(fromPanel ? std::string("권한이 없습니다.")
-                                           : NUtil::Localize("ERROR_GUILD_PERMISSION"));
+        NGuildLabScreens::Notify(
+            NUtil::Localize(fromPanel ? "Message_Guild_Lab_NoAuthority" : "ERROR_GUILD_PERMISSION"));
         return false;
     }
     if (lab.labType == NGuildLaboratory::Castle) {
@@ -214,7 +214,7 @@ void NGuildTechGui::OnClick_LabDevelopCancel() {
 void NGuildTechGui::SendLabDevelopCancel() {
     NGuildInven* guilds = NGuildInven::sm_Instance.Get();
     if (!guilds || !guilds->HaveAuthority(NGuildAuthority::Laboratory)) {
-        NGuildLabScreens::Notify("연구소 권한이 없습니다.");
+        NGuildLabScreens::Notify(NUtil::Localize("Message_Guild_Lab_NoLabAuthority"));
         return;
     }
     const NetGuildLabInfo* held = guilds->FindGuildLabinfo(m_SelectedGuildLab);

@@ -201,6 +201,7 @@ void NGuildTechGuiObj::UpdateGuildTechGuiObj() {
         NMessageBoxSlots::WriteLabel(m_TxReserch, "");
         NGuildScreenParts::Show(m_BtnDev, false);
         NGuildScreenParts::Show(m_BtnAssi, true);
+        NGuildScreenParts::Show(m_BtnDevCancel, true);
         m_ReserchProcTime = 1.0f;
         badge = NUtil::Localize(lab.labLevel != 0 ? "GuildLaboratory_RankUp" : "GuildLaboratory_Opeing");
     } else {
@@ -208,6 +209,9 @@ void NGuildTechGuiObj::UpdateGuildTechGuiObj() {
             slider->Owner().SetActive(false);
         }
         NGuildScreenParts::Show(m_BtnAssi, false);
+        NGuildScreenParts::Show(m_BtnDevCancel, false);
+        // The countdown's last text ("0s") goes with the research.
+        NMessageBoxSlots::WriteLabel(m_TxReserch, "");
         NGuildScreenParts::Show(m_BtnDev, lab.labLevel < kMaxLabLevel);
         if (lab.labLevel == 0) {
             badge = NUtil::Localize("GuildLaboratory_Undeveloped");
@@ -348,7 +352,7 @@ void NGuildTechGuiObj::RegisterTemplate() {
         };
         row->m_BtnDev = button("Btn_Dev", "OnClick_Dev", 220.0f, -30.0f, "Label_Dev");
         row->m_BtnAssi = button("Btn_Assist", "OnClick_Assist", 220.0f, -90.0f);
-        button("Btn_DevCancel", "OnClick_DevCancle", 220.0f, 30.0f, "Label_DevCancel");
+        row->m_BtnDevCancel = button("Btn_DevCancel", "OnClick_DevCancle", 220.0f, 30.0f, "Label_DevCancel");
         row->m_BtnShotcut = button("Btn_ShotCut", "OnClick_ShotCut", -250.0f, -70.0f);
         for (const char* name : {"ImgTraining", "ImgSkill"}) {
             eng::SceneObject* image = NMessageBoxSlots::AddChild(*row->m_BtnShotcut.Get(), name, 0.0f, 0.0f);

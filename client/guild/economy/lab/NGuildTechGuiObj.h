@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/wire/NetGuildLabInfo.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/wire/NetGuildLabInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -43,6 +43,8 @@ public:
     std::vector<eng::Ref<eng::SceneObject>> m_ShotCutImg;
     eng::Ref<eng::SceneObject> m_BtnDev;
     eng::Ref<eng::SceneObject> m_BtnAssi;
+    // The row's stop button, shown only while its laboratory researches: idle, it would stop nothing.
+    eng::Ref<eng::SceneObject> m_BtnDevCancel;
     eng::Ref<eng::GuiGrid> m_OptionGrid;
     std::optional<NObjectTemplate> m_OptionPrefab;
     eng::Ref<eng::SceneObject> m_StateObj;

@@ -31,6 +31,9 @@ void NPanelGuildLaboratoryDlg::Awake() {
 
 void NPanelGuildLaboratoryDlg::Start() {
     NGuiBase::Start();
+    // The header tells the guild's level and gold from the first frame, 0 gold as "0": the template has no
+    // text of its own to keep.
+    UpdateGuildLaboratoryDlg();
     NGuildInven* guilds = NGuildInven::sm_Instance.Get();
     // When the laboratories are asked for, their answer builds the list.
     if (guilds && !guilds->Request_GuildLabInfo(false, NGuildLaboratory::Max)) {
