@@ -100,7 +100,10 @@ void RegisterResultDialogs() {
     NObjectTemplate::Register(NPanelCombineRewardGui::kPrefabPath, "UI", [](eng::SceneObject& root) {
         auto* panel = root.AddComponent<NPanelCombineRewardGui>();
         NMessageBoxSlots::BuildFrame(root, *panel, 600, 480);
-        panel->m_SingleInfo = eng::Ref<NUpdateItemInfo>(AddSlot(root, 0.0f, 80.0f));
+        NUpdateItemInfo* single = AddSlot(root, 0.0f, 80.0f);
+        // A count make pays several of one stack: the large view names how many beside the item.
+        single->m_bTextValue = true;
+        panel->m_SingleInfo = eng::Ref<NUpdateItemInfo>(single);
         eng::SceneObject* group = eng::SceneObject::Create("ScrollGroup", &root);
         panel->m_ScrollGroup = eng::Ref<eng::SceneObject>(group);
         eng::SceneObject* view = eng::SceneObject::Create("ScrollView", group);
