@@ -7,6 +7,13 @@ names a value the client does not give would show nothing, so the texts use only
 
 import re
 
+# The texts a term has of its own in a language other than English, by key and language code: the Korean
+# screens write these as the game always has, the others read the English text.
+OWN_TEXTS = {
+    # The step package page's step toggles count the steps with the Korean counter word.
+    "Event_ChargeStep_Step": {"ko": "{0}차"},
+}
+
 UI_TERMS = {
     # ---- common words and boxes ----
     "Label_Common_Notify": "Notice",
@@ -1155,6 +1162,7 @@ UI_TERMS = {
     "같은등급만선택가능": "Only runes of the same grade can be chosen.",
     "잘못된정보": "The information is not correct.",
     # ---- event pages ----
+    "Event_ChargeStep_Step": "Step {0}",
     "BillingAmount_Target": "Spend {0}",
     "BillingAmount_Total": "Spent",
     "Event_ChargeBonus_NeedCount": "Charge {0} rubies",
@@ -1305,6 +1313,100 @@ UI_TERMS = {
     "Tuto_Talk_0502": "The adventure map waits beyond the lobby.",
     "Tuto_Talk_0503": "Its first stage teaches your heroes' skills.",
     "Tuto_Talk_0504": "To the map!",
+    # the content and optional tutorials' talk: the lesson on each mode's screen and the lobby's step to it
+    "Tuto_Talk_0050_01": "The infinite towers stand open to you now.",
+    "Tuto_Talk_0050_02": "Each tower resets when its time runs out; the dragon tower favours one attribute.",
+    "Tuto_Talk_0050_03": "Switch between the towers here.",
+    "Tuto_Talk_0050_04": "Climb from the highest gate you have opened.",
+    "Tuto_Talk_0050_05": "Each floor won brings you higher and its reward with it.",
+    "Tuto_Talk_0050_06": "Good luck on the climb, commander.",
+    "Tuto_Talk_0050_11": "The infinite towers have opened, commander.",
+    "Tuto_Talk_0050_12": "Every mode waits behind the battle menu. Let us open it.",
+    "Tuto_Talk_0050_13": "Here are the towers. In we go!",
+    "Tuto_Talk_0055_01": "Welcome to the league, where commanders test their troops against each other.",
+    "Tuto_Talk_0055_02": "Your rival's troop fights on its own; so does yours.",
+    "Tuto_Talk_0055_03": "Each win raises your rank and your trophies.",
+    "Tuto_Talk_0055_04": "The season's end pays out by rank.",
+    "Tuto_Talk_0055_05": "Choose a rival and show them your strength.",
+    "Tuto_Talk_0055_11": "The league has opened, commander.",
+    "Tuto_Talk_0055_12": "Let us open the battle menu.",
+    "Tuto_Talk_0055_13": "Here is the league. In we go!",
+    "Tuto_Talk_0060_01": "The daily dungeons have opened.",
+    "Tuto_Talk_0060_02": "Each day of the week has a dungeon of its own.",
+    "Tuto_Talk_0060_03": "Their rewards help your heroes grow.",
+    "Tuto_Talk_0060_04": "Harder difficulties pay more.",
+    "Tuto_Talk_0060_05": "Come back each day for today's dungeon.",
+    "Tuto_Talk_0060_11": "The daily dungeons have opened, commander.",
+    "Tuto_Talk_0060_12": "Let us open the battle menu.",
+    "Tuto_Talk_0060_13": "Here are the daily dungeons. In we go!",
+    "Tuto_Talk_0065_01": "A raid boss has appeared.",
+    "Tuto_Talk_0065_02": "Raid bosses are too strong to fall in one battle.",
+    "Tuto_Talk_0065_03": "Every blow you land stays on the boss.",
+    "Tuto_Talk_0065_04": "The more damage you deal, the better your reward.",
+    "Tuto_Talk_0065_05": "Strike hard, commander.",
+    "Tuto_Talk_0065_11": "The raids have opened, commander.",
+    "Tuto_Talk_0065_12": "Let us open the battle menu.",
+    "Tuto_Talk_0065_13": "Here are the raids. In we go!",
+    "Tuto_Talk_0070_01": "The road trial sets you against a line of rivals.",
+    "Tuto_Talk_0070_02": "Searching for a rival costs the price shown here.",
+    "Tuto_Talk_0070_03": "Your heroes carry their wounds from battle to battle.",
+    "Tuto_Talk_0070_04": "Go as far as you can before the season ends.",
+    "Tuto_Talk_0070_05": "Let us start a run.",
+    "Tuto_Talk_0070_06": "Choose how hard the road should be.",
+    "Tuto_Talk_0070_07": "Win battle after battle to climb the road.",
+    "Tuto_Talk_0070_11": "The road trial has opened, commander.",
+    "Tuto_Talk_0070_12": "Let us open the battle menu.",
+    "Tuto_Talk_0070_13": "Here is the road trial. In we go!",
+    "Tuto_Talk_0075_01": "Invaders are raiding our lands.",
+    "Tuto_Talk_0075_02": "Find their camps and drive them out.",
+    "Tuto_Talk_0075_03": "Every invader beaten brings points.",
+    "Tuto_Talk_0075_04": "Points buy rewards while the invasion lasts.",
+    "Tuto_Talk_0075_05": "Let us look at an invasion battle.",
+    "Tuto_Talk_0075_06": "Choose your troop here before you fight.",
+    "Tuto_Talk_0075_07": "When you are ready, the battle starts from here.",
+    "Tuto_Talk_0075_08": "Drive them out, commander!",
+    "Tuto_Talk_0075_11": "The invasion has begun, commander.",
+    "Tuto_Talk_0075_12": "Let us open the battle menu.",
+    "Tuto_Talk_0075_13": "Here is the invasion. In we go!",
+    "Tuto_Talk_0080_01": "The epic difficulty has opened its first world.",
+    "Tuto_Talk_0080_02": "Deep in each epic chapter lies a crystal dungeon.",
+    "Tuto_Talk_0080_03": "Its crystals make your heroes stronger still.",
+    "Tuto_Talk_0080_04": "Enter it whenever you are ready.",
+    "Tuto_Talk_0080_11": "You have mastered the epic stages, commander.",
+    "Tuto_Talk_0080_12": "Something new waits on the adventure map.",
+    "Tuto_Talk_0080_13": "To the map!",
+    "Tuto_Talk_9000_01": "Here you make items from materials.",
+    "Tuto_Talk_9000_02": "Each recipe shows what it needs.",
+    "Tuto_Talk_9000_03": "Materials come from stages and dungeons.",
+    "Tuto_Talk_9000_04": "A made item goes straight into your bag.",
+    "Tuto_Talk_9000_05": "Make what your heroes need.",
+    "Tuto_Talk_9005_01": "Skills grow stronger with skill stones and crystals.",
+    "Tuto_Talk_9005_02": "A crystal's details tell what it gives.",
+    "Tuto_Talk_9005_03": "Strengthen the skills your heroes use most.",
+    "Tuto_Talk_9010_01": "Devil crystals hold a great power.",
+    "Tuto_Talk_9010_02": "Their details show what they grant a hero.",
+    "Tuto_Talk_9010_03": "Set them on your strongest heroes.",
+    "Tuto_Talk_9020_01": "This stage's second wave hits hard.",
+    "Tuto_Talk_9020_02": "Use tactics to aim your skills where they count.",
+    "Tuto_Talk_9020_03": "Win it, and the daily dungeons open.",
+    "Tuto_Talk_9025_01": "This stage guards the way to the raids.",
+    "Tuto_Talk_9025_02": "Keep your healers behind your front line.",
+    "Tuto_Talk_9025_03": "Win it, and the raids open.",
+    "Tuto_Talk_9030_01": "A boss waits at the end of this stage.",
+    "Tuto_Talk_9030_02": "Save your ultimates for the boss.",
+    "Tuto_Talk_9030_03": "Bring it down, commander!",
+    "Tuto_Talk_9035_01": "Packages bundle rewards at a good price.",
+    "Tuto_Talk_9035_02": "The seven-day package pays out each day for a week.",
+    "Tuto_Talk_9035_03": "The ruby package does the same in rubies.",
+    "Tuto_Talk_9035_04": "Look in whenever new packages arrive.",
+    "Tuto_Talk_9040_01": "You have found a charm!",
+    "Tuto_Talk_9040_02": "Charms have a tab of their own.",
+    "Tuto_Talk_9040_03": "Here is a charm like yours.",
+    "Tuto_Talk_9040_04": "A charm is worn like any other item.",
+    "Tuto_Talk_9040_05": "Worn, it strengthens the hero's other items.",
+    "Tuto_Talk_9045_01": "Potential awakens a hero's hidden strength.",
+    "Tuto_Talk_9045_02": "It takes a potential crystal of the hero's grade.",
+    "Tuto_Talk_9045_03": "And gold, as shown here.",
     "Tuto_Name_0001": "First battle",
     "Tuto_Name_0010": "Second wave",
     "Tuto_Name_0015": "Skills",
@@ -1661,6 +1763,40 @@ UI_TERMS = {
 }
 
 # ---- the pack's own rows the screens read (gen_pack_rows.py writes the rows) ----
+# The book's back story of each hero family of the pack ("BackStory_{card group}"), one a family the books
+# show; the monsters, guards and defence tools have none, as no book shows them.
+BACK_STORIES = {
+    "BackStory_1": "Aren rode out of the Vale at sixteen and has not lost a chosen duel since.",
+    "BackStory_2": "Mirel learned the tides' old songs as a child and sings them to the waves in battle.",
+    "BackStory_3": "Kaya knows every path of the wood and leaves no trail on any of them.",
+    "BackStory_4": "Dorn held the mountain pass alone for three days; its rocks still bear the marks of that shield.",
+    "BackStory_5": "Sela keeps a flame that has burned since the first sage lit it, and reads the future in it.",
+    "BackStory_6": "Liora tends the wounded at dawn and walks with the troop at dusk.",
+    "BackStory_7": "Brann guards the ash fields where a village once stood, and lets no raider cross them twice.",
+    "BackStory_21": "Pip carries Aren's spare sword and dreams of wielding one of the same steel.",
+    "BackStory_22": "Tamsin is the youngest of the tide mages, and the most impatient to prove it.",
+    "BackStory_23": "Oren trained beside Dorn in the pass and swore to keep its road open.",
+    "BackStory_24": "Vesna carries a lamp through the dark wood so that no traveller loses the way.",
+    "BackStory_25": "Corvin's ravens bring news of every battle before it begins.",
+    "BackStory_26": "Ysolde rules the deep beneath the sea, and rises only when the shore calls for her.",
+    "BackStory_31": "Fennick grew up on the shoals and can tell the weather from the colour of the foam.",
+    "BackStory_2131": "A spirit born where heroes rise past their limits; it gives itself to help them climb.",
+    "BackStory_2141": "A core of living water, gathered from the springs of the Vale.",
+    "BackStory_2142": "A core of pure aether that answers to every element.",
+    "BackStory_2143": "A core of ember, still warm from the forge that made it.",
+    "BackStory_2144": "A core of aether, smaller than its kin but as eager to serve.",
+    "BackStory_2145": "The first of the aether cores, dim but steady.",
+    "BackStory_2146": "An aether core that hums when a hero draws near.",
+    "BackStory_2147": "The greatest of the aether cores, bright enough to light a hall.",
+    "BackStory_2151": "A spirit of growth that gives its strength to a hero who needs it.",
+    "BackStory_2152": "A spirit of growth, the star of the morning fields.",
+    "BackStory_2153": "A spirit of growth that blazes for a moment and is gone into the hero it serves.",
+    "BackStory_2154": "A spirit of growth from the heart of the oldest tree.",
+    "BackStory_2155": "The sun of growth, the strongest of its kind.",
+    "BackStory_2801": "A spirit that wakes the strength sleeping in a hero.",
+    "BackStory_2811": "A spirit that carries one hero's gift on to the next.",
+}
+
 PACK_ROW_TERMS = {
     # The lobby's talk popup's speakers: the level-up, the achievement and school, the recipe notices.
     "Card_NS_92": "Captain Brenna",
@@ -1993,8 +2129,10 @@ BUTTON_TERMS = {
     "Label_Plus": "+",
     "Label_Minus": "-",
     "Label_Potential": "Potential",
+    "Label_Potential_Awake": "Awaken",
     "Label_Charm": "Charms",
     "Label_Successor": "Successor",
+    "Label_Successor_Point": "Add points",
     "Label_SkillExtraction": "Extract",
     "Label_Hire": "Hire",
     "Label_Fire": "Dismiss",
@@ -2005,6 +2143,19 @@ BUTTON_TERMS = {
     "Label_Acquire": "Where to find",
     "Label_Demote": "Demote",
     "Label_Emotion": "Emotions",
+    # The emotion list's names and trigger conditions, one pair an emotion of the hero's emotion rows.
+    "emo_IdleTalk": "Idle talk",
+    "emo_con_IdleTalk": "While the troop waits",
+    "emo_PartnerDie": "Grief",
+    "emo_con_PartnerDie": "When a partner falls",
+    "emo_PartnerIn": "Welcome",
+    "emo_con_PartnerIn": "When a partner joins the fight",
+    "emo_ClearWave": "Triumph",
+    "emo_con_ClearWave": "When a wave is cleared",
+    "emo_Go": "Battle cry",
+    "emo_con_Go": "When the troop sets out",
+    "emo_Fear": "Fear",
+    "emo_con_Fear": "When the hero is frightened",
     "Label_Evolution": "Evolution",
     "Label_GameView": "Watch in battle",
     "Label_Practice": "Practice",
@@ -2038,6 +2189,12 @@ BUTTON_TERMS = {
     "Tag_Item": "Items",
     "Tag_List": "List",
     "Tag_Mileage": "Mileage",
+    # The summon mileage's grades (NConstantsCS::Shop_Mileage), on the exchange and help dialogs' buttons.
+    "Label_Mileage_Grade_B": "Grade B",
+    "Label_Mileage_Grade_A": "Grade A",
+    "Label_Mileage_Grade_S": "Grade S",
+    "Label_Mileage_Grade_SS": "Grade SS",
+    "Label_Mileage_Grade_R": "Grade R",
     "Tag_Purchase": "Buy",
     "Tag_Reward": "Rewards",
     "Tag_Skip": "Skip",
@@ -2200,6 +2357,7 @@ def client_terms(header_text):
     terms.update(CODE_TERMS)
     terms.update(BUFF_NAMES)
     terms.update(PACK_ROW_TERMS)
+    terms.update(BACK_STORIES)
     return terms
 
 
@@ -2310,7 +2468,7 @@ PRODUCT_NAMES = {
     "8201": "Step package 1", "8202": "Step package 2", "8203": "Step package 3",
     "8311": "Achievement ruby pack", "8312": "Daily shop ruby pack", "8315": "Limited ruby pack",
     "8401": "Daily ruby package", "8404": "Adventure package",
-    "8402": "Seven-day gold package", "8403": "Seven-day event package",
+    "8402": "Seven-day ruby package", "8403": "Seven-day event package",
     "8405": "Daily gold package", "8406": "Daily fortune package", "8407": "Daily battle package",
     **{product: f"Gold x500 ({page} shop)" for product, page in (
         ("8301", "ticket"), ("8302", "jewel"), ("8303", "honor"), ("8304", "coin"), ("8305", "devil"),
@@ -2329,12 +2487,29 @@ def _product_terms(xml, texts):
     for row in _rows(f"{xml}/Costume.xml", "CostumeData") + _rows(f"{xml}/Costume.xml", "row"):
         costumes[_cell(row, "id") or _cell(row, "index")] = texts.get(_cell(row, "costumeName"), "")
     lottery = {"ShopPage_CardLottery": "Hero summon", "ShopPage_ItemLottery": "Item summon"}
-    # A daily package pays its board's reward a day: the first day's reward and the number of days.
+    # A package with an attendance board pays the board's rewards one a day after the purchase (a daily
+    # package's and a seven-day package's alike): what the days pay, as the player reads it.
     boards = {}
     for row in _rows(f"{xml}/Attendance.xml", "row"):
         days = re.findall(r"<rewardList>.*?<rewardId>(\d+)</rewardId>", row, re.S)
-        if days and _cell(row, "attendanceType").startswith("Daily"):
-            boards[_cell(row, "id")] = (days[0], len(days))
+        if not days or not all(lines.get(day) for day in days):
+            continue
+        first, last = ", ".join(lines[days[0]]), ", ".join(lines[days[-1]])
+        if len(set(days)) == 1:
+            paid = f"{first} a day for {len(days)} days"
+        else:
+            paid = f"{first} on day 1 up to {last} on day {len(days)}"
+        # A board's bonus comes with every run of that many days taken.
+        bonus = re.search(r"<bonusReward>\s*<attendanceDay>(\d+)</attendanceDay>\s*<rewardId>(\d+)</rewardId>", row)
+        if bonus and int(bonus.group(1)) > 0 and lines.get(bonus.group(2)):
+            paid += f", with {', '.join(lines[bonus.group(2)])} every {bonus.group(1)} days"
+        boards[_cell(row, "id")] = paid
+    # A package's own goals (achievements of a package type) pay their rewards as the player meets them.
+    goals = {}
+    for row in _rows(f"{xml}/Achievement.xml", "row"):
+        if _cell(row, "type").endswith("Package"):
+            goals[_cell(row, "id")] = [line for reward in re.findall(r"<rewardId>(\d+)</rewardId>", row)
+                                       for line in lines.get(reward, [])]
     terms = {}
     named = {}
     for row in _rows(f"{xml}/Product.xml", "ProductData"):
@@ -2354,12 +2529,18 @@ def _product_terms(xml, texts):
         name = PRODUCT_NAMES.get(_cell(row, "id"), name)
         named.setdefault(name, []).append(_cell(row, "id"))
         terms[_cell(row, "productName")] = name
+        # What the purchase gives at once and what its board pays after, both: the page shows the board's
+        # days beside the description, which must not leave either out.
         board = boards.get(_cell(row, "attendence"))
-        if board and lines.get(board[0]):
-            given_name = f"{', '.join(lines[board[0]])} a day for {board[1]} days"
+        goal_lines = [line for goal in _cell(row, "achieve").split(",") for line in goals.get(goal.strip(), [])]
+        if goal_lines:
+            board = f"{', '.join(goal_lines)} as its goals are met"
+        if board:
+            given_name = f"{', '.join(given)} now and {board}" if given else board
         terms[_cell(row, "productDesc")] = f"Gives {given_name}."
         if _cell(row, "productDetailDesc"):
-            terms[_cell(row, "productDetailDesc")] = "\n".join(given) if given else given_name
+            detail = given + [board] if board else given
+            terms[_cell(row, "productDetailDesc")] = "\n".join(detail) if detail else given_name
     alike = sorted(f"{name} ({', '.join(ids)})" for name, ids in named.items() if len(ids) > 1)
     if alike:
         raise SystemExit("client_terms: products share a name, give them one in PRODUCT_NAMES: " + "; ".join(alike))
