@@ -14,6 +14,7 @@
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NTimeViewListGui.h"
 #include "client/lobby/NBattleSelectDlgGui.h"
 #include "client/lobby/NLobbyManager.h"
 #include "client/lobby/NNetBuffInfoGui.h"
@@ -34,6 +35,7 @@
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/platform/NWebPage.h"
 #include "client/net/session/NSession.h"
+#include "client/social/events/NEventTimeViewGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/gui/GuiButton.h"
@@ -860,6 +862,31 @@ void NSceneLobbyRootGui::OnClick_InvadeNotifyOk() {
     ChangeToInvade();
 }
 
+namespace {
+
+// The lobby's countdowns: how long the boost event still runs today, its boosts in a tooltip on a touch.
+void AddTimeViews(eng::SceneObject& root) {
+    eng::SceneObject* holder = eng::SceneObject::Create("TimeViewList", &root);
+    holder->SetLocalPosition({-540.0f, 0.0f, 0.0f});
+    auto* list = holder->AddComponent<NTimeViewListGui>();
+    eng::SceneObject* object = eng::SceneObject::Create("EventBurning", holder);
+    auto* sprite = object->AddComponent<eng::GuiSprite>();
+    sprite->SetDimensions(160, 60);
+    sprite->SetDepth(1);
+    sprite->SetCollider(true);
+    auto* view = object->AddComponent<NEventTimeViewGui>();
+    view->m_EventType = NEventType::MultipleReward;
+    view->m_lbTimer = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "lbTimer", 0.0f));
+    object->AddComponent<eng::GuiButton>()->onClick.emplace_back(
+        [list = eng::Ref<NTimeViewListGui>(list), view = eng::Ref<NTimeViewGui>(view)] {
+            if (list) {
+                list->OnClick_Detail(view.Get());
+            }
+        });
+}
+
+}  // namespace
+
 void NSceneLobbyRootGui::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         root.SetName("NSceneLobbyRootGui");
@@ -993,5 +1020,6 @@ void NSceneLobbyRootGui::RegisterTemplate() {
         eng::GuiLabel* warn = NMessageBoxSlots::AddLabel(root, "DeckWarn", 0.0f);
         warn->SetText(NUtil::Localize("NeedToSetDeck"));
         screen->m_DeckWarnObj = eng::Ref<eng::SceneObject>(&warn->Owner());
+        AddTimeViews(root);
     });
 }

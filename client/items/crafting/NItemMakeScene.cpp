@@ -34,6 +34,7 @@ namespace {
 
 constexpr const char* kRecipeNodePath = "bundle/gui/itemmake/NItemCombineObject.prefab";
 constexpr const char* kMaterialNodePath = "bundle/gui/itemmake/NItemCombineMatObject.prefab";
+constexpr const char* kRewardRowPath = "bundle/gui/itemmake/NPanelCombineRewardGui_Item.prefab";
 constexpr float kDirectSeconds = 1.0f;
 constexpr int kCategoryGroup = 61;
 constexpr int kFilterGroup = 62;
@@ -97,16 +98,25 @@ void RegisterResultDialogs() {
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbItemName", -60.0f));
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -160.0f, dialog, "OnClick_Close", "Tag_Confirm");
     });
+    // One row of the reward panel's list, shown when a make pays more than one kind of item.
+    NObjectTemplate::Register(kRewardRowPath, "UI", [](eng::SceneObject& root) {
+        root.AddComponent<eng::GuiWidget>()->SetDimensions(200, 100);
+        AddSlot(root, 0.0f, 0.0f);
+    });
     NObjectTemplate::Register(NPanelCombineRewardGui::kPrefabPath, "UI", [](eng::SceneObject& root) {
         auto* panel = root.AddComponent<NPanelCombineRewardGui>();
         NMessageBoxSlots::BuildFrame(root, *panel, 600, 480);
-        panel->m_SingleInfo = eng::Ref<NUpdateItemInfo>(AddSlot(root, 0.0f, 80.0f));
+        NUpdateItemInfo* single = AddSlot(root, 0.0f, 80.0f);
+        // A count make pays several of one stack: the large view names how many beside the item.
+        single->m_bTextValue = true;
+        panel->m_SingleInfo = eng::Ref<NUpdateItemInfo>(single);
         eng::SceneObject* group = eng::SceneObject::Create("ScrollGroup", &root);
         panel->m_ScrollGroup = eng::Ref<eng::SceneObject>(group);
         eng::SceneObject* view = eng::SceneObject::Create("ScrollView", group);
         panel->m_ScrollView = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
         panel->m_Grid =
             eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("Grid", view)->AddComponent<eng::GuiGrid>());
+        panel->m_Child = NObjectTemplate::Find(kRewardRowPath);
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -200.0f, panel, "OnClick_Close", "Tag_Confirm");
     });
 }

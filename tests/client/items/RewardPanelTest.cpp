@@ -1,9 +1,11 @@
 #include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
+#include "client/items/crafting/NItemMakeManager.h"
 #include "client/items/crafting/NPanelCombineRewardGui.h"
 #include "client/items/dialogs/NPanelGetItemDlgGui.h"
 #include "client/model/items/NItemInstance.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiGrid.h"
@@ -137,6 +139,27 @@ TEST_F(RewardPanelTest, OnlySkippedRewardsKeepTheTemplatesLayout) {
     EXPECT_TRUE(m_Panel->m_SingleInfo->Owner().ActiveSelf());
     EXPECT_FALSE(m_Panel->m_SingleInfo->Item_Inst());
     EXPECT_EQ(m_Panel->m_Grid->Owner().ChildCount(), 0);
+}
+
+// The panel the make screen opens, as the game builds it: its large view names a stack's count, and its list
+// has rows to fill when a make pays more than one kind.
+TEST_F(RewardPanelTest, TheMakeScreensPanelNamesTheCountAndListsEveryKind) {
+    using R = NRewardReposit;
+    NItemMakeManager::RegisterScene();
+    eng::SceneObject* opened = NObjectTemplate::Find(NPanelCombineRewardGui::kPrefabPath)->Instantiate();
+    auto* panel = opened->GetComponent<NPanelCombineRewardGui>();
+    ASSERT_NE(panel, nullptr);
+    panel->SetReward({Reward(R::ItemInven, kGem, 1), Reward(R::ItemInven, kGem, 1)});
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(panel->m_SingleInfo->m_TxName->Text(), "Gem x2");
+
+    panel->SetReward({Reward(R::ItemInven, kSword, 1), Reward(R::ItemInven, kGem, 7)});
+    eng::testing::RunFrames(1);
+    std::vector<std::string> rows;
+    for (auto* view : panel->m_Grid->Owner().GetComponentsInChildren<NUpdateItemInfo>()) {
+        rows.push_back(view->m_TxName->Text());
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"Sword", "Gem x7"}));
 }
 
 TEST_F(RewardPanelTest, ItemGainDialogNamesTheItem) {
