@@ -799,6 +799,8 @@ UI_TERMS = {
     "BuffCompareUp": "+{0}",
     "BuffCompareDn": "-{0}",
     "BuffType_Name_LifeRegen": "Healing over time",
+    "BuffType_Name_CriticalChance": "Critical chance",
+    "BuffType_Name_Armor": "Armour",
     # ---- adventure, map, start and result ----
     "Label_InGame_To_Lobby": "Lobby",
     "Label_InGame_Repeat": "Repeat",
@@ -1753,6 +1755,9 @@ CODE_TERMS = {
     "Label_Guild_Troop_TimeHero_Err_Name": "{0} is a hero of limited time and cannot join the guild's troop.",
     "Label_Invade_Troop_1": "Troop 1",
     "Label_Item_Combine_NoList": "Nothing to combine.",
+    "Label_ItemMake_Category_Core": "Boxes",
+    "Label_ItemMake_Filter_Possible": "Makeable",
+    "Label_ItemMake_Filter_Possesion": "With materials",
     "Label_Item_Grade_1": "Common",
     "Label_Item_Grade_2": "Uncommon",
     "Label_Item_Grade_3": "Rare",
