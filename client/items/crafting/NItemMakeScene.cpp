@@ -8,6 +8,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/items/crafting/NPanelCombineRewardGui.h"
 #include "client/items/crafting/NCraftingSceneParts.h"
+#include "client/items/crafting/NItemCombineInfoDlg.h"
 #include "client/items/crafting/NItemCombineListGui.h"
 #include "client/items/crafting/NItemCombineObject.h"
 #include "client/items/crafting/NItemCombineResultDlg.h"
@@ -33,7 +34,7 @@
 namespace {
 
 constexpr const char* kRecipeNodePath = "bundle/gui/itemmake/NItemCombineObject.prefab";
-constexpr const char* kMaterialNodePath = "bundle/gui/itemmake/NItemCombineMatObject.prefab";
+constexpr const char* kMaterialNodePath = NItemCombineInfoDlg::kNodePath;
 constexpr float kDirectSeconds = 1.0f;
 constexpr int kCategoryGroup = 61;
 constexpr int kFilterGroup = 62;

@@ -224,6 +224,8 @@ void BuildItemDialog(eng::SceneObject& root) {
         {"Btn_Decomposition", "OnClick_Decomposition", "Label_Decomposition", &D::m_btnDecomposition},
         {"Btn_Enhance", "OnClick_Enhance", "Label_Enhance", &D::m_btnEnhance},
         {"Btn_Lock", "OnClick_ItemLock", nullptr, &D::m_btnLock},
+        // Shown for an item a recipe makes: what it is made of.
+        {"Btn_ItemMakeInfo", "OnClick_ItemMakeInfo", "Label_ItemBook_MakeInfo", &D::m_btnCombine},
     };
     for (const Button& row : rows) {
         // An empty caption term keeps the kit's standard one off the lock and the dialog-written captions.
