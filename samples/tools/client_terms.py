@@ -1966,6 +1966,7 @@ BUTTON_TERMS = {
     "Label_HeroDetail": "Hero details",
     "Label_ItemBook_GetInfo": "Where to find",
     "Label_ItemBook_MakeInfo": "How to make",
+    "Label_ItemBook_LowFirst": "Lowest first",
     "Label_LevelUp": "Level up",
     "Label_Link": "Open",
     "Label_Move": "Go",
