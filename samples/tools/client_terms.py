@@ -1967,6 +1967,7 @@ BUTTON_TERMS = {
     "Label_ItemBook_GetInfo": "Where to find",
     "Label_ItemBook_MakeInfo": "How to make",
     "Label_ItemBook_LowFirst": "Lowest first",
+    "Label_ItemBook_ChooseItem": "Choose an item",
     "Label_LevelUp": "Level up",
     "Label_Link": "Open",
     "Label_Move": "Go",

@@ -4,6 +4,7 @@
 #include "client/base/NClientPaths.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NTermCaption.h"
 #include "client/items/books/NItemBookListGui.h"
 #include "client/items/books/NItemBookManager.h"
 #include "client/items/books/NSceneItemBookRootGui.h"
@@ -60,8 +61,12 @@ void BuildListPanel(eng::SceneObject& root, NItemBookListGui& list) {
     list.m_ItemPrefab = NObjectTemplate::Find(kItemSlotPath);
     eng::SceneObject* detail = NMessageBoxSlots::AddChild(root, "Detail", 420.0f, 120.0f);
     list.m_SelectUpdateItemInfo = eng::Ref<NUpdateItemInfo>(ItemSlot(*detail, "OnClick_ItemDetailByItemData"));
-    eng::SceneObject* none = NMessageBoxSlots::AddChild(root, "NoneData", 420.0f, 120.0f);
-    NMessageBoxSlots::AddLabel(*none, "TxNone", 0.0f);
+    // Over the empty detail slot until an item is chosen, saying what the slot is for.
+    eng::SceneObject* none = NMessageBoxSlots::AddChild(*detail, "NoneData", 0.0f, 0.0f);
+    NMessageBoxSlots::AddLabelAt(*none, "TxNone", 0.0f, 0.0f, 160)
+        ->Owner()
+        .AddComponent<NTermCaption>()
+        ->Show("Label_ItemBook_ChooseItem");
     list.m_NoneData = eng::Ref<eng::SceneObject>(none);
     NMessageBoxSlots::AddButton(root, "Btn_GetInfo", 360.0f, -60.0f, &list, "OnClick_ItemGetInfo",
                                 "Label_ItemBook_GetInfo");
