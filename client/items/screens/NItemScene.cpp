@@ -112,19 +112,13 @@ void RegisterPanels() {
     });
 }
 
-// A scrolled list of lines under a clipping panel (the dialog's depth + 1, so the lines are hit over its
-// frame): the table or grid the lines go in is the caller's.
+// A scroll list of lines (its table or grid is the caller's).
 eng::SceneObject* AddScrolledList(eng::SceneObject& parent, const char* name, float x, float y, float width,
                                   float height, eng::Ref<eng::GuiScrollView>& scroll) {
-    eng::SceneObject* view = NMessageBoxSlots::AddChild(parent, name, x, y);
-    auto* panel = view->AddComponent<eng::GuiPanel>();
-    panel->SetClipping(eng::GuiPanel::Clipping::SoftClip);
-    panel->SetBaseClipRegion({0.0f, 0.0f, width, height});
-    if (const eng::GuiPanel* above = parent.GetComponentInParent<eng::GuiPanel>()) {
-        panel->SetDepth(above->Depth() + 1);
-    }
-    scroll = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
-    return NMessageBoxSlots::AddChild(*view, "Lines", 0.0f, height * 0.5f);
+    eng::GuiScrollView* list = nullptr;
+    eng::SceneObject* lines = NMessageBoxSlots::AddScrollList(parent, name, x, y, width, height, &list);
+    scroll = eng::Ref<eng::GuiScrollView>(list);
+    return lines;
 }
 
 // An item's option lines: a one-column table the slot widget fills from the option line template.
