@@ -164,6 +164,8 @@ public:
         "bundle/gui/item/NPanelFriendItemInfoDlg.prefab";
     static constexpr const char* NPanelEquipSelectGui_Path = "bundle/gui/item/NPanelEquipSelectGui.prefab";
     static constexpr const char* NUpdateItemInfo_Path = "bundle/gui/item/NUpdateItemInfo.prefab";
+    // One option line of an item slot's option table.
+    static constexpr const char* NItemOptDescGui_Path = "bundle/gui/item/NItemOptDescGui.prefab";
     static constexpr const char* NItemGradeSelectDlg_Path = "bundle/gui/item/NItemGradeSelectDlg.prefab";
     static constexpr const char* NPanelItemUnEquipPopup_Path =
         "bundle/gui/item/NPanelItemUnEquipPopup.prefab";
@@ -430,7 +432,6 @@ public:
         "bundle/gui/item/NCompareItemInfoDlgGui.prefab";
     static constexpr const char* NCompareItemInfoDlgCenterGui_Path =
         "bundle/gui/item/NCompareItemInfoDlgCenterGui.prefab";
-    static constexpr const char* NItemOptDescGui_Path = "bundle/gui/item/NItemOptDescGui.prefab";
     static constexpr const char* NItemFilterMenuGui_Path = "bundle/gui/item/NItemFilterMenuGui.prefab";
     static constexpr const char* NItemSortMenuGui_Path = "bundle/gui/item/NItemSortMenuGui.prefab";
     static constexpr const char* NItemEnhanceResult_Path = "bundle/gui/item/NItemEnhanceResult.prefab";

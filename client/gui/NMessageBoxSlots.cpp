@@ -13,6 +13,7 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiPanel.h"
+#include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiTweenAlpha.h"
@@ -239,6 +240,22 @@ eng::GuiToggle* NMessageBoxSlots::AddToggle(eng::SceneObject& parent, const std:
         label->Owner().AddComponent<NTermCaption>()->Show(captionTerm);
     }
     return toggle;
+}
+
+eng::SceneObject* NMessageBoxSlots::AddScrollList(eng::SceneObject& parent, const char* name, float x, float y,
+                                                  float width, float height, eng::GuiScrollView** scroll) {
+    eng::SceneObject* view = AddChild(parent, name, x, y);
+    auto* panel = view->AddComponent<eng::GuiPanel>();
+    panel->SetClipping(eng::GuiPanel::Clipping::SoftClip);
+    panel->SetBaseClipRegion({0.0f, 0.0f, width, height});
+    if (const eng::GuiPanel* above = parent.GetComponentInParent<eng::GuiPanel>()) {
+        panel->SetDepth(above->Depth() + 1);
+    }
+    auto* list = view->AddComponent<eng::GuiScrollView>();
+    if (scroll) {
+        *scroll = list;
+    }
+    return AddChild(*view, "Lines", 0.0f, height * 0.5f);
 }
 
 eng::GuiLabel* NMessageBoxSlots::AddTroopCaption(eng::SceneObject& parent, int troop, int width) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace eng {
+class GuiScrollView;
 class Component;
 class GuiButton;
 class GuiToggle;
@@ -95,6 +96,10 @@ struct NMessageBoxSlots {
     // text (as a button's caption does).
     static eng::GuiToggle* AddToggle(eng::SceneObject& parent, const std::string& name, float x, float y,
                                      int group, const char* captionTerm = nullptr);
+    // A scroll list at (x, y) of its parent under a panel that clips it to width x height, hit over the panel
+    // above it (one depth deeper); its rows go in the object "Lines" at the clip's top, which is returned.
+    static eng::SceneObject* AddScrollList(eng::SceneObject& parent, const char* name, float x, float y, float width,
+                                           float height, eng::GuiScrollView** scroll = nullptr);
     // The caption of a troop's toggle or button, "Troop N" ("Label_Lobby_Troop"), on a child label "lbTroop".
     static eng::GuiLabel* AddTroopCaption(eng::SceneObject& parent, int troop, int width = 110);
 };

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the sample pack's rows that the screens read beside the campaign: a skill stone for every hero
-attribute and the perfect extraction ticket (Item.xml), the bingo board's cells and the detail rows they count
+attribute, the perfect extraction ticket and the unequip and contract cancel passes (Item.xml), the bingo board's cells and the detail rows they count
 by (Achievement.xml, AchievementDetail.xml), a daily package of every kind with its attendance board and its
 rewards (Product.xml, Attendance.xml, Reward.xml, the stand-in's CashProducts.json) and the chat stand-in's
 notice with a page (Notices.json).
@@ -33,6 +33,9 @@ PERFECT_EXTRACT_TICKET = 5936
 # The buff items the buff packages pay a day: experience and gold, attack.
 EXP_GOLD_TONIC = 5026
 ATTACK_TONIC = 5027
+# The free passes the unequip popup offers and shows (an item's unequip, a devil crystal's contract cancel).
+UNEQUIP_PASS = 5934
+CONTRACT_CANCEL_PASS = 5935
 
 
 def item_row(index, sort, grade, group, sprite, kind, count_max=999):
@@ -50,6 +53,9 @@ def item_rows():
             for n, (index, kind) in enumerate(SKILL_STONES.items())}
     rows[EXP_GOLD_TONIC] = item_row(EXP_GOLD_TONIC, 66, 3, "Ticket", "icon_potential_crystal", "BuffItem")
     rows[ATTACK_TONIC] = item_row(ATTACK_TONIC, 67, 3, "Ticket", "icon_potential_crystal", "BuffItem")
+    rows[UNEQUIP_PASS] = item_row(UNEQUIP_PASS, 69, 2, "Ticket", "icon_keep_ticket", "UnEquipFree")
+    rows[CONTRACT_CANCEL_PASS] = item_row(CONTRACT_CANCEL_PASS, 70, 2, "Ticket", "icon_keep_ticket",
+                                          "ContractCancleFree")
     rows[PERFECT_EXTRACT_TICKET] = item_row(PERFECT_EXTRACT_TICKET, 68, 4, "Ticket", "icon_extract_ticket",
                                             "Skill100Extract")
     return rows

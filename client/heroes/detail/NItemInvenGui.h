@@ -3,6 +3,7 @@
 #include "client/data/NItemType.h"
 #include "client/gui/NGuiBase.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/core/Task.h"
 
 #include <array>
 #include <memory>
@@ -33,6 +34,10 @@ public:
     // The ring or necklace slot's unlock effect, played once when the hero's level opened the slot.
     std::optional<NObjectTemplate> m_UnLockEffect;
 
+    // The hero part is drawn before the first frame, the slots each time the panel is shown.
+    void Start() override;
+    void OnEnable() override;
+
     const std::shared_ptr<NCardInstance>& CardInst() const { return m_CardInst; }
     // The hero shown; nothing is redrawn until the caller asks. Another hero clears the drawn flag.
     void SetCardInst(std::shared_ptr<NCardInstance> cardInst);
@@ -59,6 +64,8 @@ private:
     // Clears the hero's pending unlock flag of a ring or necklace slot and, when it was set, plays the
     // effect.
     void PlayUnLockEffect(NUpdateItemInfo& slot, NItemType type);
+    // The slots of the hero set, when one is, then one frame.
+    eng::Task ReflashItemInvenOnShow();
 
     std::shared_ptr<NCardInstance> m_CardInst;
     bool m_UpdateFlag = false;

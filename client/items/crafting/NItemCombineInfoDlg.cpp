@@ -190,9 +190,21 @@ NItemCombineObject* NItemCombineInfoDlg::FindItemCombineObject(int combineId) co
 void NItemCombineInfoDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NItemCombineInfoDlg>();
-        NMessageBoxSlots::BuildFrame(root, *dialog, 600, 420);
-        dialog->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", 150.0f));
+        NMessageBoxSlots::BuildFrame(root, *dialog, 700, 560);
+        dialog->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", 240.0f));
         dialog->m_MaterialList = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("MaterialList", &root));
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -170.0f, dialog, "OnClick_Close", "Tag_Confirm");
+        // The materials as nodes that unfold their own recipes, in a list that scrolls.
+        eng::GuiScrollView* scroll = nullptr;
+        eng::SceneObject* lines =
+            NMessageBoxSlots::AddScrollList(root, "ScrollView", 0.0f, 20.0f, 660.0f, 380.0f, &scroll);
+        dialog->m_Scroll = eng::Ref<eng::GuiScrollView>(scroll);
+        auto* grid = eng::SceneObject::Create("Grid", lines)->AddComponent<eng::GuiGrid>();
+        grid->SetCellHeight(100.0f);
+        grid->SetMaxPerLine(1);
+        dialog->m_Grid = eng::Ref<eng::GuiGrid>(grid);
+        dialog->m_Object = NObjectTemplate::Find(kNodePath);
+        NMessageBoxSlots::AddButton(root, "Btn_GotoItemMake", -120.0f, -240.0f, dialog, "OnClick_GotoItemMake",
+                                    "Label", "Label_Lobby_ItemMake");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 120.0f, -240.0f, dialog, "OnClick_Close", "Tag_Confirm");
     });
 }

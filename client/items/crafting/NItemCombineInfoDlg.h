@@ -25,6 +25,8 @@ class NItemCombineInfoDlg : public NGuiBase {
     ENG_CLASS(NItemCombineInfoDlg, NGuiBase)
 public:
     static constexpr const char* kPath = "bundle/gui/itemmake/NPanelItemMakeInfoDlgPreFab.prefab";
+    // A material node (the make screen's material list draws the same node).
+    static constexpr const char* kNodePath = "bundle/gui/itemmake/NItemCombineMatObject.prefab";
     static inline eng::Ref<NItemCombineInfoDlg> sm_Instance;
 
     // The item to make.

@@ -8,6 +8,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/items/crafting/NPanelCombineRewardGui.h"
 #include "client/items/crafting/NCraftingSceneParts.h"
+#include "client/items/crafting/NItemCombineInfoDlg.h"
 #include "client/items/crafting/NItemCombineListGui.h"
 #include "client/items/crafting/NItemCombineObject.h"
 #include "client/items/crafting/NItemCombineResultDlg.h"
@@ -33,7 +34,7 @@
 namespace {
 
 constexpr const char* kRecipeNodePath = "bundle/gui/itemmake/NItemCombineObject.prefab";
-constexpr const char* kMaterialNodePath = "bundle/gui/itemmake/NItemCombineMatObject.prefab";
+constexpr const char* kMaterialNodePath = NItemCombineInfoDlg::kNodePath;
 constexpr const char* kRewardRowPath = "bundle/gui/itemmake/NPanelCombineRewardGui_Item.prefab";
 constexpr float kDirectSeconds = 1.0f;
 constexpr int kCategoryGroup = 61;
@@ -122,16 +123,26 @@ void RegisterResultDialogs() {
 }
 
 void AddTabs(eng::SceneObject& root, NSceneItemMakeRootGuiV3& screen) {
-    static constexpr const char* kTabs[] = {"Tab_Weapons",   "Tab_Armors",   "Tab_Accessory", "Tab_Charm",
-                                            "Tab_Potential", "Tab_CoreMake", "Tab_Etc"};
+    struct Captioned {
+        const char* name;
+        const char* term;
+    };
+    // In the order of the recipe categories.
+    static constexpr Captioned kTabs[] = {{"Tab_Weapons", "Label_Item_Weapon"},
+                                          {"Tab_Armors", "Label_Item_Armor"},
+                                          {"Tab_Accessory", "Label_Item_Category_Accessory"},
+                                          {"Tab_Charm", "Label_Item_Category_Charm"},
+                                          {"Tab_Potential", "Label_Item_Category_Potential"},
+                                          {"Tab_CoreMake", "Label_ItemMake_Category_Core"},
+                                          {"Tab_Etc", "Label_Item_Category_Etc"}};
     eng::SceneObject* row = eng::SceneObject::Create("Tabs", &root);
     row->SetLocalPosition({-560.0f, 250.0f, 0.0f});
     auto* grid = row->AddComponent<eng::GuiGrid>();
     grid->SetCellHeight(70.0f);
     grid->SetMaxPerLine(1);
     screen.m_TabGrid = eng::Ref<eng::GuiGrid>(grid);
-    for (const char* name : kTabs) {
-        eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(*row, name, 0.0f, 0.0f, kCategoryGroup);
+    for (const Captioned& tab : kTabs) {
+        eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(*row, tab.name, 0.0f, 0.0f, kCategoryGroup, tab.term);
         toggle->onChange.emplace_back(&screen, "OnChange_CategoryToggle");
         screen.m_tgCategory.emplace_back(toggle);
         eng::SceneObject* mark = eng::SceneObject::Create("NewMark", &toggle->Owner());
@@ -142,10 +153,13 @@ void AddTabs(eng::SceneObject& root, NSceneItemMakeRootGuiV3& screen) {
     screen.m_TabCharm = eng::Ref<eng::SceneObject>(&screen.m_tgCategory[3]->Owner());
     screen.m_TabPotentail = eng::Ref<eng::SceneObject>(&screen.m_tgCategory[4]->Owner());
     screen.m_TabCoreMake = eng::Ref<eng::SceneObject>(&screen.m_tgCategory[5]->Owner());
-    static constexpr const char* kFilters[] = {"Filter_All", "Filter_Possible", "Filter_Possesion"};
+    // In the order of the filters.
+    static constexpr Captioned kFilters[] = {{"Filter_All", "Label_Item_All"},
+                                             {"Filter_Possible", "Label_ItemMake_Filter_Possible"},
+                                             {"Filter_Possesion", "Label_ItemMake_Filter_Possesion"}};
     float x = -380.0f;
-    for (const char* name : kFilters) {
-        eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, name, x, 300.0f, kFilterGroup);
+    for (const Captioned& filter : kFilters) {
+        eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, filter.name, x, 300.0f, kFilterGroup, filter.term);
         toggle->onChange.emplace_back(&screen, "OnChage_FilterToggle");
         screen.m_tgFilter.emplace_back(toggle);
         x += 130.0f;

@@ -271,10 +271,18 @@ void NSceneItemMakeRootGuiV3::OnChange_Category(int index) {
 }
 
 // After a category or grade change the list is sorted again and its selection, when one is left, starts a new
-// history; with none the detail is cleared.
+// history; with none the detail is cleared. A selection the new list does not hold (another tab's recipe, or
+// one of another grade) is dropped first: the detail and the make button must never act on a recipe the
+// player no longer sees.
 void NSceneItemMakeRootGuiV3::ReselectAfterListChange() {
+    NItemInven& items = NItemInven::Instance();
+    if (const auto& selected = items.m_SelectCombineData;
+        selected && (CombineCategoryOf(selected->m_TabGroup) != items.TryCombinePage() ||
+                     !NItemCombineListGui::PassesGrade(*selected))) {
+        items.SelectCombineData(nullptr);
+    }
     UpdateCombineDataSort(true);
-    if (const auto& selected = NItemInven::Instance().m_SelectCombineData) {
+    if (const auto& selected = items.m_SelectCombineData) {
         PushHistory(selected);
     } else {
         UpdateCombineDetail(nullptr, true);

@@ -24,6 +24,8 @@ class NPanelItemInfoComparisonDlgGui : public NPanelItemInfoBaseGui {
     ENG_CLASS(NPanelItemInfoComparisonDlgGui, NPanelItemInfoBaseGui)
 public:
     static constexpr const char* kPath = "bundle/gui/item/NCompareItemInfoDlgGuiPrefab.prefab";
+    // One stat line (`m_BuffDetail`).
+    static constexpr const char* kCompareLinePath = "bundle/gui/item/NCompareBuffObjGui.prefab";
     static inline eng::Ref<NPanelItemInfoComparisonDlgGui> sm_NPanelItemInfoComparisonDlgGui;
 
     std::shared_ptr<NItemInstance> m_Item_Equip;

@@ -249,7 +249,10 @@ void NPanelItemInfoDlgGui::UpdatePanelItemInfoDlg(std::shared_ptr<const NItemDat
         const bool making = session && session->CurrentStage() == NSceneStage::SceneStage_ItemMake;
         ShowPart(m_btnCombine,
                  !(row->IsDevilCrystal() || row->IsRuneItem() || row->IsWealthItem() || making));
+        // The equip button stays on show (disabled) and so still needs its words; a bare row has no lock.
+        ShowEquipKind(row->IsDevilCrystal());
     }
+    UpdateItemLock();
     RelayButtons();
 }
 

@@ -2,7 +2,8 @@
 
 #include "client/gui/NGuiBase.h"
 
-// The table of items the shop's item-table button opens; everything it shows is its template's.
+// The table of items the shop's item-table button opens (staff only): every row of the item table by name and
+// index. Everything it shows is its template's, drawn when the dialog is made.
 class NPanelItemTableDlg : public NGuiBase {
     ENG_CLASS(NPanelItemTableDlg, NGuiBase)
 public:

@@ -9,6 +9,7 @@
 #include "client/data/NPriceItemUnEquip.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
+#include "client/gui/NTermCaption.h"
 #include "client/items/crafting/NDevilCrystalManager.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 #include "client/model/NUserInstance.h"
@@ -193,6 +194,8 @@ void NPanelItemUnEquipPopup::RegisterTemplate() {
         popup->m_lbCaption = label("lbCaption", 190.0f);
         popup->m_lbUnEquipMessage = label("lbUnEquipMessage", 130.0f);
         popup->m_lbHaveTicketMessage = label("lbHaveTicketMessage", 80.0f);
+        // The popup writes the count beneath; this line only says what it counts.
+        popup->m_lbHaveTicketMessage->Owner().AddComponent<NTermCaption>()->Show("Label_UnEquip_HaveTicket");
         auto* ticket =
             NMessageBoxSlots::AddChild(root, "TicketIcon", -200.0f, 30.0f)->AddComponent<eng::GuiSprite>();
         ticket->SetDimensions(60, 60);

@@ -18,6 +18,23 @@
 
 #include <string>
 
+void NItemInvenGui::Start() {
+    NGuiBase::Start();
+    ReflashHeroInfo();
+}
+
+void NItemInvenGui::OnEnable() {
+    NGuiBase::OnEnable();
+    StartTask(ReflashItemInvenOnShow());
+}
+
+eng::Task NItemInvenGui::ReflashItemInvenOnShow() {
+    if (m_CardInst) {
+        ReflashItemInven();
+    }
+    co_await eng::NextFrame{};
+}
+
 void NItemInvenGui::SetCardInst(std::shared_ptr<NCardInstance> cardInst) {
     if (cardInst != m_CardInst) {
         m_UpdateFlag = false;
@@ -34,10 +51,11 @@ void NItemInvenGui::ReflashItemInven() {
         const auto type = static_cast<NItemType>(static_cast<int>(i) + 1);
         slot->m_EquipType = type;
         slot->SetItem_Inst(m_CardInst ? m_CardInst->GetEquipItem(type) : nullptr);
-        // The ring opens at level 25 and the necklace at 30; the other slots are always open.
-        const bool open = !m_CardInst || (type == NItemType::Ring       ? m_CardInst->IsRingUnLock()
-                                          : type == NItemType::Necklace ? m_CardInst->IsNecklaceUnLock()
-                                                                        : true);
+        // The ring opens at level 25 and the necklace at 30; the other slots are always open. Without a hero
+        // no level opened the ring or the necklace.
+        const bool open = type == NItemType::Ring       ? m_CardInst && m_CardInst->IsRingUnLock()
+                          : type == NItemType::Necklace ? m_CardInst && m_CardInst->IsNecklaceUnLock()
+                                                        : true;
         if (eng::SceneObject* lock = slot->m_objLock.Get()) {
             lock->SetActive(!open);
         }

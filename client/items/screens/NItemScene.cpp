@@ -10,6 +10,8 @@
 #include "client/gui/NResizeGridOnlyWidth.h"
 #include "client/gui/NTermCaption.h"
 #include "client/heroes/detail/NItemInvenGui.h"
+#include "client/battle/slots/NItemOptDescGui.h"
+#include "client/items/NCompareBuffObjGui.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/dialogs/NPanelItemInfoComparisonDlgGui.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"
@@ -30,7 +32,10 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPanel.h"
+#include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiTable.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiWidget.h"
 
@@ -107,6 +112,69 @@ void RegisterPanels() {
     });
 }
 
+// A scroll list of lines (its table or grid is the caller's).
+eng::SceneObject* AddScrolledList(eng::SceneObject& parent, const char* name, float x, float y, float width,
+                                  float height, eng::Ref<eng::GuiScrollView>& scroll) {
+    eng::GuiScrollView* list = nullptr;
+    eng::SceneObject* lines = NMessageBoxSlots::AddScrollList(parent, name, x, y, width, height, &list);
+    scroll = eng::Ref<eng::GuiScrollView>(list);
+    return lines;
+}
+
+// An item's option lines: a one-column table the slot widget fills from the option line template.
+eng::Ref<eng::GuiTable> AddOptionTable(eng::SceneObject& parent, float x, float y, float width, float height,
+                                       eng::Ref<eng::GuiScrollView>& scroll) {
+    eng::SceneObject* lines = AddScrolledList(parent, "Options", x, y, width, height, scroll);
+    auto* table = lines->AddComponent<eng::GuiTable>();
+    table->SetColumns(1);
+    table->SetHideInactive(true);
+    return eng::Ref<eng::GuiTable>(table);
+}
+
+// One option line: its mark and its text (the line writes the kind's colour into the text).
+void BuildOptionLine(eng::SceneObject& root) {
+    // As wide as the comparison's narrower columns.
+    root.AddComponent<eng::GuiWidget>()->SetDimensions(320, 40);
+    auto* line = root.AddComponent<NItemOptDescGui>();
+    eng::SceneObject* mark = NMessageBoxSlots::AddChild(root, "SpMark", -150.0f, 0.0f);
+    auto* picture = mark->AddComponent<eng::GuiSprite>();
+    picture->SetDimensions(16, 16);
+    picture->SetSpriteName("icon_option");
+    line->m_SpMark = eng::Ref<eng::GuiSprite>(picture);
+    line->m_txItemOptDesc =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxOptDesc", 10.0f, 0.0f, 290));
+}
+
+// One stat line of the comparison: the stat's picture (or the generic one), its name, the value before
+// and after, and the change.
+void BuildCompareLine(eng::SceneObject& root) {
+    root.AddComponent<eng::GuiWidget>()->SetDimensions(380, 30);
+    auto* line = root.AddComponent<NCompareBuffObjGui>();
+    eng::SceneObject* generic = NMessageBoxSlots::AddChild(root, "BuffDefault", -160.0f, 0.0f);
+    auto* genericPicture = generic->AddComponent<eng::GuiSprite>();
+    genericPicture->SetDimensions(24, 24);
+    genericPicture->SetSpriteName("icon_stat");
+    line->m_BuffDefault = eng::Ref<eng::SceneObject>(generic);
+    eng::SceneObject* own = NMessageBoxSlots::AddChild(root, "BuffIcon", -160.0f, 0.0f);
+    auto* ownPicture = own->AddComponent<eng::GuiSprite>();
+    ownPicture->SetDimensions(24, 24);
+    line->m_BuffIcon = eng::Ref<eng::GuiSprite>(ownPicture);
+    struct Column {
+        const char* name;
+        float x;
+        int width;
+        eng::Ref<eng::GuiLabel> NCompareBuffObjGui::*part;
+    };
+    const Column columns[] = {{"lbBuffName", -60.0f, 140, &NCompareBuffObjGui::m_lbBuffName},
+                              {"lbBefore", 35.0f, 50, &NCompareBuffObjGui::m_lbBefore},
+                              {"lbAfter", 85.0f, 50, &NCompareBuffObjGui::m_lbAfter},
+                              {"lbAdjustment", 150.0f, 80, &NCompareBuffObjGui::m_lbAdjustment}};
+    for (const Column& column : columns) {
+        line->*column.part =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, column.name, column.x, 0.0f, column.width));
+    }
+}
+
 // The item dialog of its class: the full one, the bare row's, a friend's item's, and the books' (which
 // differ by the actions the class allows, not by their parts).
 template <class Dialog>
@@ -124,6 +192,12 @@ void BuildItemDialog(eng::SceneObject& root) {
     dialog->m_RootSellPrice = eng::Ref<eng::SceneObject>(price);
     dialog->m_TxItemSell = Label(*price, "TxItemSell", 120.0f);
     dialog->m_ItemDesc = Label(root, "ItemDesc", 60.0f);
+    dialog->m_TableOption = AddOptionTable(root, 0.0f, -40.0f, 500.0f, 160.0f, dialog->m_ScrollViewOption);
+    dialog->m_OptionTemplate = NObjectTemplate::Find(NConstants::NItemOptDescGui_Path);
+    // The slot gets its option table here too: a fill that runs before the dialog's first frame draws it.
+    info->m_TableOption = dialog->m_TableOption;
+    info->m_ScrollViewOption = dialog->m_ScrollViewOption;
+    info->m_PrefabOption = dialog->m_OptionTemplate;
     eng::SceneObject* buttons = NMessageBoxSlots::AddChild(root, "Buttons", 0.0f, -160.0f);
     auto* grid = buttons->AddComponent<eng::GuiGrid>();
     grid->SetCellWidth(90.0f);
@@ -144,6 +218,8 @@ void BuildItemDialog(eng::SceneObject& root) {
         {"Btn_Decomposition", "OnClick_Decomposition", "Label_Decomposition", &D::m_btnDecomposition},
         {"Btn_Enhance", "OnClick_Enhance", "Label_Enhance", &D::m_btnEnhance},
         {"Btn_Lock", "OnClick_ItemLock", nullptr, &D::m_btnLock},
+        // Shown for an item a recipe makes: what it is made of.
+        {"Btn_ItemMakeInfo", "OnClick_ItemMakeInfo", "Label_ItemBook_MakeInfo", &D::m_btnCombine},
     };
     for (const Button& row : rows) {
         // An empty caption term keeps the kit's standard one off the lock and the dialog-written captions.
@@ -177,10 +253,11 @@ void BuildItemDialog(eng::SceneObject& root) {
     NMessageBoxSlots::AddButton(root, "Btn_Close", 200.0f, 220.0f, dialog, "OnClick_Close", "Label_Close");
 }
 
-// The worn item (left) beside the one it would be swapped for (right), each with its own sale.
+// The worn item (left) beside the one it would be swapped for (right), each with its own sale and option
+// lines, and between them how each stat would change (the elemental resistances in a list of their own).
 void BuildComparisonDialog(eng::SceneObject& root) {
     auto* dialog = root.AddComponent<NPanelItemInfoComparisonDlgGui>();
-    NMessageBoxSlots::BuildFrame(root, *dialog, 900, 560);
+    NMessageBoxSlots::BuildFrame(root, *dialog, 1100, 560);
     using D = NPanelItemInfoComparisonDlgGui;
     struct Side {
         const char* name;
@@ -190,13 +267,18 @@ void BuildComparisonDialog(eng::SceneObject& root) {
         eng::Ref<eng::GuiLabel> D::*itemName;
         eng::Ref<eng::GuiLabel> D::*price;
         eng::Ref<eng::GuiLabel> D::*desc;
+        eng::Ref<eng::GuiTable> D::*options;
+        eng::Ref<eng::GuiScrollView> D::*optionScroll;
+        std::optional<NObjectTemplate> D::*optionLine;
         const char* sell;
     };
     const Side sides[] = {
-        {"Equip", -220.0f, &D::m_EquipRoot, &D::m_UpdateItemInfo_Equip, &D::m_Name_Equip,
-         &D::m_SellPrice_Equip, &D::m_Desc_Equip, "OnClick_SellEquip"},
-        {"Comp", 220.0f, &D::m_CompRoot, &D::m_UpdateItemInfo_Comp, &D::m_Name_Comp, &D::m_SellPrice_Comp,
-         &D::m_Desc_Comp, "OnClick_SellComp"},
+        {"Equip", -370.0f, &D::m_EquipRoot, &D::m_UpdateItemInfo_Equip, &D::m_Name_Equip,
+         &D::m_SellPrice_Equip, &D::m_Desc_Equip, &D::m_TableOption_Equip, &D::m_ScrollViewOption_Equip,
+         &D::m_OptionTemplate_Equip, "OnClick_SellEquip"},
+        {"Comp", 370.0f, &D::m_CompRoot, &D::m_UpdateItemInfo_Comp, &D::m_Name_Comp, &D::m_SellPrice_Comp,
+         &D::m_Desc_Comp, &D::m_TableOption_Comp, &D::m_ScrollViewOption_Comp, &D::m_OptionTemplate_Comp,
+         "OnClick_SellComp"},
     };
     for (const Side& side : sides) {
         eng::SceneObject* column = NMessageBoxSlots::AddChild(root, side.name, side.x, 0.0f);
@@ -206,15 +288,36 @@ void BuildComparisonDialog(eng::SceneObject& root) {
         dialog->*side.itemName = Label(*column, "TxItemName", 80.0f);
         dialog->*side.price = Label(*column, "TxItemSell", 40.0f);
         dialog->*side.desc = Label(*column, "ItemDesc", -20.0f);
+        dialog->*side.options = AddOptionTable(*column, 0.0f, -110.0f, 340.0f, 140.0f, dialog->*side.optionScroll);
+        dialog->*side.optionLine = NObjectTemplate::Find(NConstants::NItemOptDescGui_Path);
         NMessageBoxSlots::AddButton(*column, "Btn_Sell", 0.0f, -200.0f, dialog, side.sell,
                                     "Label_Common_Sell");
     }
+    struct Stats {
+        const char* name;
+        float y;
+        eng::Ref<eng::GuiGrid> D::*grid;
+        eng::Ref<eng::GuiScrollView> D::*scroll;
+    };
+    const Stats stats[] = {{"CompareStats", 120.0f, &D::m_CompareGrid1, &D::m_CompareScrollView1},
+                           {"CompareResists", -100.0f, &D::m_CompareGrid2, &D::m_CompareScrollView2}};
+    for (const Stats& list : stats) {
+        eng::SceneObject* lines = AddScrolledList(root, list.name, 0.0f, list.y, 380.0f, 200.0f, dialog->*list.scroll);
+        auto* grid = lines->AddComponent<eng::GuiGrid>();
+        grid->SetMaxPerLine(1);
+        grid->SetCellHeight(32.0f);
+        dialog->*list.grid = eng::Ref<eng::GuiGrid>(grid);
+    }
+    dialog->m_BuffDetail = NObjectTemplate::Find(NPanelItemInfoComparisonDlgGui::kCompareLinePath);
     dialog->m_btnEquip = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
         root, "Btn_Equip", 0.0f, -250.0f, dialog, "OnClick_Equip", "Label_Item_Equip"));
-    NMessageBoxSlots::AddButton(root, "Btn_Close", 400.0f, 250.0f, dialog, "OnClick_Close", "Tag_Close");
+    NMessageBoxSlots::AddButton(root, "Btn_Close", 500.0f, 250.0f, dialog, "OnClick_Close", "Tag_Close");
 }
 
 void RegisterItemDialog() {
+    // The lines first: the dialogs' builders look their templates up.
+    NObjectTemplate::Register(NConstants::NItemOptDescGui_Path, "UI", BuildOptionLine);
+    NObjectTemplate::Register(NPanelItemInfoComparisonDlgGui::kCompareLinePath, "UI", BuildCompareLine);
     NObjectTemplate::Register(NPanelItemInfoComparisonDlgGui::kPath, "UI", BuildComparisonDialog);
     for (const char* path : {NPanelItemInfoDlgGui::kPath, NPanelItemInfoDlgGui::kSimplePath,
                              NPanelItemInfoDlgGui::kFriendPath}) {

@@ -95,6 +95,27 @@ TEST_F(ItemDetailDialogTest, TheEquipCaptionIsWrittenAndTheLockWordFollowsTheSta
     NItemInven::Instance().Clear();
 }
 
+// A bare row (a book's, a shop's) keeps its equip button on show, disabled: it reads as equip or contract all
+// the same, and with no item held there is no lock button.
+TEST_F(ItemDetailDialogTest, ABareRowWritesTheEquipCaptionAndShowsNoLock) {
+    const testsupport::TestTerms terms{{"Label_Item_Equip", "Equip"}, {"Label_Devil_Contract", "Contract"}};
+    eng::SceneObject* object = NObjectTemplate::Find(NPanelItemInfoDlgGui::kPath)->Instantiate();
+    auto* dialog = object->GetComponent<NPanelItemInfoDlgGui>();
+    struct Case {
+        NItemType type;
+        const char* caption;
+    };
+    for (const Case& c : {Case{NItemType::Weapon, "Equip"}, Case{NItemType::DevilCrystal, "Contract"}}) {
+        SCOPED_TRACE(c.caption);
+        dialog->UpdatePanelItemInfoDlg(Made(c.type, 0)->ItemData());
+        ASSERT_TRUE(dialog->m_TxEquipLabel);
+        EXPECT_TRUE(dialog->m_btnEquip->Owner().ActiveSelf());
+        EXPECT_FALSE(dialog->m_btnEquip->IsEnabled());
+        EXPECT_EQ(dialog->m_TxEquipLabel->Text(), c.caption);
+        EXPECT_FALSE(dialog->m_btnLock->Owner().ActiveSelf());
+    }
+}
+
 TEST_F(ItemDetailDialogTest, AHiddenLayoutShowsNoActions) {
     m_Dialog->m_HideButton = true;
     m_Dialog->UpdatePanelItemInfoDlg(Made(NItemType::Weapon, 1));

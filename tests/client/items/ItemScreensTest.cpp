@@ -731,6 +731,53 @@ TEST_F(ItemScreensTest, TheRingAndNecklaceOpenAtLevelsTwentyFiveAndThirty) {
     }
 }
 
+// A panel draws its hero before its first frame and its slots each time it is shown, with no caller asking;
+// a panel without a hero keeps its ring and necklace locked, as no hero's level opened them.
+TEST_F(ItemScreensTest, AHeroPanelDrawsItselfWhenShownAndLocksRingAndNecklaceWithoutAHero) {
+    const auto hero = NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero);
+    ASSERT_TRUE(hero);
+    hero->SetLevel(30);
+    eng::SceneObject* object = eng::SceneObject::Create("HeroPanel");
+    object->SetActive(false);
+    auto* panel = object->AddComponent<NItemInvenGui>();
+    for (std::size_t i = 0; i < NItemInvenGui::kEquipTypes; ++i) {
+        auto* slot =
+            eng::SceneObject::Create("Slot" + std::to_string(i), object)->AddComponent<NUpdateItemInfo>();
+        slot->m_objLock = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Lock", &slot->Owner()));
+        panel->mItemInfo[i] = eng::Ref<NUpdateItemInfo>(slot);
+    }
+    panel->m_lbHeroLevel = eng::Ref<eng::GuiLabel>(
+        eng::SceneObject::Create("lbHeroLevel", object)->AddComponent<eng::GuiLabel>());
+    const auto ringLocked = [&] { return panel->mItemInfo[4]->m_objLock->ActiveSelf(); };
+    const auto necklaceLocked = [&] { return panel->mItemInfo[5]->m_objLock->ActiveSelf(); };
+
+    panel->ReflashItemInven();
+    EXPECT_TRUE(ringLocked()) << "no hero opened the ring";
+    EXPECT_TRUE(necklaceLocked()) << "no hero opened the necklace";
+    EXPECT_FALSE(panel->mItemInfo[0]->m_objLock->ActiveSelf()) << "the weapon slot is always open";
+
+    panel->SetCardInst(hero);
+    object->SetActive(true);
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(panel->m_lbHeroLevel->Text(), "Lv.30");
+    ASSERT_TRUE(panel->mItemInfo[0]->Item_Inst());
+    EXPECT_EQ(panel->mItemInfo[0]->Item_Inst()->ItemSeq(), kItemScreensWorn);
+    EXPECT_FALSE(ringLocked());
+    EXPECT_FALSE(necklaceLocked());
+    EXPECT_TRUE(panel->UpdateFlag());
+
+    // Shown again after its hero changed: the slots follow.
+    object->SetActive(false);
+    panel->SetCardInst(nullptr);
+    panel->ReflashItemInven();
+    panel->SetCardInst(hero);
+    EXPECT_FALSE(panel->mItemInfo[0]->Item_Inst());
+    object->SetActive(true);
+    eng::testing::RunFrames(1);
+    ASSERT_TRUE(panel->mItemInfo[0]->Item_Inst());
+    EXPECT_EQ(panel->mItemInfo[0]->Item_Inst()->ItemSeq(), kItemScreensWorn);
+}
+
 TEST_F(ItemScreensTest, TheHeroItemSceneShowsTheSelectedHeroAndPutsACandidateUnderItsSlot) {
     m_Session->SetSelectCardGuid(std::to_string(kItemScreensHero));
     auto* manager = eng::SceneObject::Create("HeroItems")->AddComponent<NHeroItemManager>();

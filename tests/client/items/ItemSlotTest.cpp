@@ -7,6 +7,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NItemSetData.h"
+#include "client/items/NCompareBuffObjGui.h"
 #include "client/items/NUpdateItem.h"
 #include "client/items/dialogs/NPanelItemInfoComparisonDlgGui.h"
 #include "client/items/screens/NItemManager.h"
@@ -20,12 +21,14 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTable.h"
+#include "engine/text/TextFormat.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -283,3 +286,68 @@ TEST_F(ItemSlotTest, TheItemScenesSlotsShowTheItemsPicture) {
 }
 
 }  // namespace
+
+// One stat line of the comparison: the values before and after, the change coloured by its direction, and the
+// stat's own picture for the six resistances (the generic one otherwise).
+TEST_F(ItemSlotTest, ACompareLineWritesBothValuesAndTheChangeByItsDirection) {
+    const auto entry = [](NBuffType type, NBuffDescType desc, float value) {
+        NBuffCompare compare;
+        compare.buff = type;
+        compare.desc = desc;
+        (desc == NBuffDescType::Per ? compare.per : compare.val) = value;
+        return compare;
+    };
+    const eng::Color green{0.0f, 1.0f, 0.0f, 1.0f};
+    const eng::Color red{1.0f, 0.0f, 0.0f, 1.0f};
+    const eng::Color white{1.0f, 1.0f, 1.0f, 1.0f};
+    struct Case {
+        const char* what;
+        std::optional<NBuffCompare> origin;
+        NBuffCompare next;
+        const char* before;
+        const char* after;
+        const char* changeTerm;  // none: the bare change
+        const char* change;
+        eng::Color colour;
+        const char* sprite;  // empty: the generic picture
+    } cases[] = {
+        {"a new stat", std::nullopt, entry(NBuffType::CriticalChance, NBuffDescType::Per, 10.0f), "0", "10",
+         "BuffCompareUp", "10.00", green, ""},
+        {"a lost stat", entry(NBuffType::Armor, NBuffDescType::Val, 40.0f),
+         entry(NBuffType::Armor, NBuffDescType::Val, 0.0f), "40", "0", "BuffCompareDn", "40.00", red, ""},
+        {"a fraction", entry(NBuffType::AD, NBuffDescType::Val, 1.5f), entry(NBuffType::AD, NBuffDescType::Val, 2.25f),
+         "1.5", "2.25", "BuffCompareUp", "0.75", green, ""},
+        {"no change", entry(NBuffType::AD, NBuffDescType::Val, 5.0f), entry(NBuffType::AD, NBuffDescType::Val, 5.0f),
+         "5", "5", nullptr, "0", white, ""},
+        {"a resistance", std::nullopt, entry(NBuffType::Resist_Fire, NBuffDescType::Val, 8.0f), "0", "8",
+         "BuffCompareUp", "8.00", green, "elemental_Fire"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::SceneObject* root = eng::SceneObject::Create("CompareLine");
+        auto* line = root->AddComponent<NCompareBuffObjGui>();
+        eng::SceneObject* generic = eng::SceneObject::Create("BuffDefault", root);
+        line->m_BuffDefault = eng::Ref<eng::SceneObject>(generic);
+        line->m_BuffIcon =
+            eng::Ref<eng::GuiSprite>(eng::SceneObject::Create("BuffIcon", root)->AddComponent<eng::GuiSprite>());
+        const auto label = [root](const char* name) {
+            return eng::Ref<eng::GuiLabel>(eng::SceneObject::Create(name, root)->AddComponent<eng::GuiLabel>());
+        };
+        line->m_lbBuffName = label("lbBuffName");
+        line->m_lbBefore = label("lbBefore");
+        line->m_lbAfter = label("lbAfter");
+        line->m_lbAdjustment = label("lbAdjustment");
+        line->SetOrigin(c.origin);
+        line->SetNext(c.next);
+        line->UpdateGui();
+        EXPECT_EQ(line->m_lbBefore->Text(), c.before);
+        EXPECT_EQ(line->m_lbAfter->Text(), c.after);
+        const std::string change =
+            c.changeTerm ? eng::TextFormat::Format(NUtil::Localize(c.changeTerm), std::string(c.change)) : c.change;
+        EXPECT_EQ(line->m_lbAdjustment->Text(), "[" + NUtil::ToRGBHex(c.colour) + "]" + change);
+        EXPECT_EQ(generic->ActiveSelf(), *c.sprite == '\0');
+        EXPECT_EQ(line->m_BuffIcon->Owner().ActiveSelf(), *c.sprite != '\0');
+        EXPECT_EQ(line->m_BuffIcon->SpriteName(), c.sprite);
+        eng::World::DestroyImmediate(root);
+    }
+}

@@ -17,7 +17,9 @@
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiPopupList.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiSlider.h"
+#include "engine/gui/GuiToggle.h"
 #include "engine/testing/Testing.h"
 #include "testing/gameserver/CombineRules.h"
 #include "tests/client/modes/ItemServerFixture.h"
@@ -219,6 +221,44 @@ TEST_F(MakeRoadTest, RecipesThatLeadBackToThemselvesAreDrawnOnceAndLogged) {
         depth += at ? 1 : 0;
     }
     EXPECT_EQ(depth, 2) << "41, its material 42, whose material 41 is drawn without its own";
+}
+
+// A tab whose list does not hold the chosen recipe drops it: the detail shows nothing and the make button
+// neither shows nor sends the previous tab's recipe.
+TEST_F(MakeRoadTest, AnotherTabDropsTheChosenRecipeSoNothingIsMadeFromIt) {
+    for (int i = 0; i < 7; ++i) {
+        m_Make->m_tgCategory.emplace_back(
+            eng::SceneObject::Create("Tab" + std::to_string(i), &m_Make->Owner())->AddComponent<eng::GuiToggle>());
+    }
+    m_Make->m_CombineButton = eng::Ref<eng::GuiButton>(
+        eng::SceneObject::Create("Btn_Combine", &m_Make->Owner())->AddComponent<eng::GuiButton>());
+    eng::SceneObject* none = eng::SceneObject::Create("NoneData", &m_Make->Owner());
+    m_Make->m_NoneData = eng::Ref<eng::SceneObject>(none);
+    NItemInven& items = NItemInven::Instance();
+    items.SetTryCombinePage(NCombineCategory::Weapons);
+    m_Make->SetCombineData(m_Data->FindItemCombineDataMap(kSwordRecipe), true);
+    ASSERT_TRUE(items.m_SelectCombineData);
+    EXPECT_TRUE(m_Make->m_CombineButton->Owner().ActiveSelf());
+
+    const int potential = static_cast<int>(NCombineCategory::Potential);
+    m_Make->m_tgCategory[static_cast<std::size_t>(potential)]->Set(true);
+    m_Make->OnChange_Category(potential);
+    EXPECT_EQ(items.TryCombinePage(), NCombineCategory::Potential);
+    EXPECT_FALSE(items.m_SelectCombineData) << "the weapon recipe is not on the potential tab";
+    EXPECT_FALSE(m_Make->m_CombineButton->Owner().ActiveSelf());
+    EXPECT_TRUE(none->ActiveSelf());
+    m_Make->OnClick_Combine();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("ItemCombine2"), 0u);
+
+    // Back on its own tab the recipe can be chosen and made again.
+    const int weapons = static_cast<int>(NCombineCategory::Weapons);
+    m_Make->m_tgCategory[static_cast<std::size_t>(weapons)]->Set(true);
+    m_Make->OnChange_Category(weapons);
+    m_Make->SetCombineData(m_Data->FindItemCombineDataMap(kSwordRecipe), true);
+    m_Make->OnClick_Combine();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("ItemCombine2"), 1u);
 }
 
 TEST_F(MakeRoadTest, TheGradePopupLeavesOutLockedGradesAndLeavingResetsTheChoice) {

@@ -222,13 +222,13 @@ TEST_F(AmplifyItemTest, AnEnchantOrConversionTakesItsStonesAndGoldAndAddsLinesUp
 }
 
 // A new line's buff, and each line a conversion rolls, is drawn from the buffs the item table lists
-// (the sample table's rows list 3001, 3002, 3004 and 3007): the same seed draws the same lines, and a table
+// (the sample table's rows list 3001, 3002, 3004, 3007 and 3008): the same seed draws the same lines, and a table
 // that lists none gives lines without a buff, as before.
 TEST_F(AmplifyItemTest, AnAwakenedLineCarriesABuffTheItemTableLists) {
     std::string error;
     const std::optional<ItemKinds> sample = ItemKinds::ReadTable("samples/bundle/xml/Item.xml", error);
     ASSERT_TRUE(sample) << error;
-    EXPECT_EQ(sample->OptionBuffs(), (std::vector<std::uint32_t>{3001, 3002, 3004, 3007}));
+    EXPECT_EQ(sample->OptionBuffs(), (std::vector<std::uint32_t>{3001, 3002, 3004, 3007, 3008}));
     EXPECT_EQ(sample->Find(5010)->buffs, (std::vector<std::uint32_t>{3001, 3004}));
 
     const auto lines = [this](std::uint64_t seq) {
