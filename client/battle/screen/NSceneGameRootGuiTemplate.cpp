@@ -5,6 +5,7 @@
 #include "client/battle/screen/NOnPressSkillGui.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/NSkillCoolGui.h"
+#include "client/battle/screen/NSkillPresentGui.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "engine/core/SceneObject.h"
@@ -203,6 +204,7 @@ void BuildOn(eng::SceneObject& root, NSceneGameRootGui* screen) {
     screen->m_DropIconNameList = {"icon_drop_gold", "icon_drop_highcard", "icon_drop_card",
                                   "icon_drop_highitem", "icon_drop_item"};
     screen->m_GamePauseDlgPrefab = NObjectTemplate::Find(NGamePauseDlg::kPath);
+    screen->m_SkillPresentDlgPrefab = NObjectTemplate::Find(NSkillPresentGui::kPath);
 }
 
 void BuildRoot(eng::SceneObject& root) {
@@ -239,4 +241,5 @@ void NSceneGameRootGui::RegisterTemplate() {
     });
     NGamePauseDlg::RegisterTemplate();
     NBatteryModeGui::RegisterTemplate();
+    NSkillPresentGui::RegisterTemplate();
 }
