@@ -159,7 +159,7 @@ void BuildOn(eng::SceneObject& root, NSceneGameRootGui* screen) {
         Button("BtnAbility", "Label_Ability", *main, *screen, "OnClick_OpenAbilityInfo", 500.0f);
     screen->m_BtnAbilityObj = eng::Ref<eng::SceneObject>(ability);
     eng::SceneObject* skip =
-        Button("BtnUltiSkip", nullptr, *main, *screen, "OnClick_UltimateSkip", 540.0f, -200.0f);
+        Button("BtnUltiSkip", "Tag_Skip", *main, *screen, "OnClick_UltimateSkip", 540.0f, -200.0f);
     Fade(*skip);
     screen->m_BtnUltiSkipObj = eng::Ref<eng::SceneObject>(skip);
     eng::SceneObject* repeat =
@@ -175,12 +175,8 @@ void BuildOn(eng::SceneObject& root, NSceneGameRootGui* screen) {
         Button("BtnMercenary", nullptr, *main, *screen, "OnClick_MercenarySpawn", 540.0f, 120.0f);
     screen->m_BtnMercenaryObj = eng::Ref<eng::SceneObject>(mercenary);
     screen->m_SpMercenary = eng::Ref<eng::GuiSprite>(Mark("SpMercenary", *mercenary, ""));
-    auto* tactical = eng::SceneObject::Create("TgTactical", main);
-    tactical->SetLocalPosition({540.0f, -300.0f, 0.0f});
-    auto* tacticalSprite = tactical->AddComponent<eng::GuiSprite>();
-    tacticalSprite->SetDimensions(100, 60);
-    tacticalSprite->SetCollider(true);
-    auto* toggle = tactical->AddComponent<eng::GuiToggle>();
+    eng::GuiToggle* toggle =
+        NMessageBoxSlots::AddToggle(*main, "TgTactical", 540.0f, -300.0f, 0, "Label_Tactical");
     toggle->onChange.emplace_back(screen, "OnToggle_Tactical");
     screen->m_TgTactical = eng::Ref<eng::GuiToggle>(toggle);
 

@@ -50,8 +50,8 @@ void NSkillPresentGui::RegisterTemplate() {
         icon->SetDimensions(50, 50);
         banner->m_Skill = eng::Ref<eng::GuiSprite>(icon);
         // The skill's name is the banner's caption: the transcript names the banner by it.
-        banner->m_SkillName =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*frameObject, "spCaptionText", 40.0f, 0.0f, 180));
+        banner->m_SkillName = eng::Ref<eng::GuiLabel>(
+            NMessageBoxSlots::AddLabelAt(*frameObject, "spCaptionText", 40.0f, 0.0f, 180));
     });
 }
 

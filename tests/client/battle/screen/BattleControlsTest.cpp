@@ -187,7 +187,8 @@ TEST_F(BattleControlsTest, TheMarksShowTheSavedOptionsThoughTheScreenStartsBefor
             NTryGameData::NTryGameState::TryGameState_Game;
         eng::SceneObject* uiRoot = NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
         MakeOption()->SetAutoSkill(!c.saved);
-        ASSERT_TRUE(NObjectTemplate::Find(NSceneGameRootGui::kPath)->Instantiate(uiRoot->FindChild("UI Camera")));
+        ASSERT_TRUE(
+            NObjectTemplate::Find(NSceneGameRootGui::kPath)->Instantiate(uiRoot->FindChild("UI Camera")));
         auto* battle = eng::SceneObject::Create("Manager")->AddComponent<NGameManager>();
         battle->m_SessionPath = NClientContent::kSessionPath;
         eng::testing::RunFrames(1, 0.0f);
@@ -202,6 +203,37 @@ TEST_F(BattleControlsTest, TheMarksShowTheSavedOptionsThoughTheScreenStartsBefor
         eng::World::DestroyImmediate(uiRoot);
         eng::World::DestroyImmediate(&NGameOption::sm_Instance->Owner());
     }
+}
+
+// Every control the screen's template builds reads as the player's: a caption of its own term.
+TEST_F(BattleControlsTest, TheScreensControlsShowTheirCaptions) {
+    const testsupport::TestTerms terms{{"Label_Tactical", "Tactics"},
+                                       {"Tag_Skip", "Skip"},
+                                       {"Label_Auto", "Auto"},
+                                       {"Label_Pause", "Pause"}};
+    MakeBattle(NGameMode::Adventure, S::NGameState_BattleBegin);
+    ASSERT_TRUE(
+        NObjectTemplate::Find(NSceneGameRootGui::kPath)->Instantiate(NGameManager::sm_GameManager->UI_Cam()));
+    eng::testing::RunFrames(1, 0.05f);
+    const NSceneGameRootGui* root = NSceneGameRootGui::sm_Instance.Get();
+    ASSERT_NE(root, nullptr);
+    struct Case {
+        const eng::SceneObject* control;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {&root->m_TgTactical->Owner(), "Tactics"},
+        {root->m_BtnUltiSkipObj.Get(), "Skip"},
+        {root->m_BtnAutoObj.Get(), "Auto"},
+        {root->m_BtnPauseObj.Get(), "Pause"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.control, nullptr);
+        const eng::GuiLabel* label = c.control->GetComponentInChildren<eng::GuiLabel>(true);
+        EXPECT_EQ(label ? label->Text() : "no label", c.caption) << c.control->Name();
+    }
+    // The toggle still switches the tactical mode.
+    EXPECT_EQ(root->m_TgTactical->onChange.size(), 1u);
 }
 
 TEST_F(BattleControlsTest, TheScreensButtonsAreTappedByTheirPaths) {
