@@ -365,15 +365,6 @@ protected:
         m_Battle->m_GameState = NGameState::NGameState_BattleBegin;
     }
 
-    // The row on the unit as its begin left it: the caster's, with the target and the source item.
-    std::shared_ptr<NBuffInstance> Carry(NPlayer* unit, int row, bool active, NPlayer* caster,
-                                         NPlayer* target = nullptr,
-                                         std::shared_ptr<NItemInstance> item = nullptr) {
-        auto buff = Give(unit, row, active, nullptr, std::move(item), caster,
-                         std::make_shared<NRealTurnBuffInstance>());
-        buff->SetTargetPlayer(target);
-        return buff;
-    }
     template <class Unit = NPlayer>
     Unit* Standing(NTeamFlag team, std::int64_t hp) {
         Unit* unit = Fighter<Unit>(team);
