@@ -2,6 +2,7 @@
 #include "client/base/NConfigManager.h"
 #include "client/content/NClientContent.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NStageData.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/net/packets/shop/NShopReplyHooks.h"
@@ -556,20 +557,31 @@ int main(int argc, char** argv) {
         heroWalk = std::make_unique<testing_player::HeroWalk>(Step);
         mapWalk = std::make_unique<testing_player::MapWalk>(Step);
     }
+    // A new guest's forced chain leads from the lobby onto the adventure map, its lesson waiting in the next
+    // stage: the plain walk plays that stage as the chain asks (its lessons answered by the login walk) and
+    // comes back to the lobby before the hero scene.
+    std::unique_ptr<testing_player::StageRun> chainStage;
+    bool chainChecked = false;
     const auto playingStage = [&walk, &stageRun] { return stageRun && walk && walk->Done(); };
     const auto walkingHeroes = [&walk, &heroWalk] {
         return heroWalk && walk && walk->Done() && !heroWalk->Done();
+    };
+    const auto playingChain = [&walkingHeroes, &chainStage] {
+        return walkingHeroes() && chainStage && !chainStage->Done();
     };
     const auto walkingMap = [&walk, &heroWalk, &mapWalk] {
         return mapWalk && walk && walk->Done() && (!heroWalk || heroWalk->Done());
     };
     auto lastStep = [&walk, &script, &stageRun, &heroWalk, &mapWalk, &play, &playingStage, &walkingHeroes,
-                     &walkingMap] {
+                     &walkingMap, &chainStage, &playingChain] {
         if (play) {
             return "\"" + play->LastStep() + "\"";
         }
         if (playingStage()) {
             return "\"" + stageRun->LastStep() + "\"";
+        }
+        if (playingChain()) {
+            return "\"" + chainStage->LastStep() + "\"";
         }
         if (walkingHeroes()) {
             return "\"" + heroWalk->LastStep() + "\"";
@@ -580,12 +592,15 @@ int main(int argc, char** argv) {
         return walk ? "\"" + walk->LastStep() + "\"" : script->LastStep();
     };
     auto stuck = [&walk, &script, &stageRun, &heroWalk, &mapWalk, &play, &playingStage, &walkingHeroes,
-                  &walkingMap] {
+                  &walkingMap, &chainStage, &playingChain] {
         if (play) {
             return play->Stuck();
         }
         if (playingStage()) {
             return stageRun->Stuck();
+        }
+        if (playingChain()) {
+            return chainStage->Stuck();
         }
         if (walkingHeroes()) {
             return heroWalk->Stuck();
@@ -596,12 +611,15 @@ int main(int argc, char** argv) {
         return walk ? walk->Stuck() : script->Stuck();
     };
     auto stuckAt = [&walk, &script, &stageRun, &heroWalk, &mapWalk, &play, &playingStage, &walkingHeroes,
-                    &walkingMap]() -> std::string {
+                    &walkingMap, &chainStage, &playingChain]() -> std::string {
         if (play) {
             return play->StuckAt();
         }
         if (playingStage()) {
             return stageRun->StuckAt();
+        }
+        if (playingChain()) {
+            return chainStage->StuckAt();
         }
         if (walkingHeroes()) {
             return heroWalk->StuckAt();
@@ -666,7 +684,26 @@ int main(int argc, char** argv) {
             if (playingStage()) {
                 stageRun->OnFrame();
             } else if (walkingHeroes()) {
-                heroWalk->OnFrame();
+                if (!chainChecked) {
+                    using Standing = testing_player::MapWalk::Standing;
+                    const Standing where = testing_player::MapWalk::Where();
+                    chainChecked = where != Standing::Changing;
+                    const std::shared_ptr<const NStageData> next =
+                        where == Standing::Map ? testing_player::MapWalk::NextStageOfAccount() : nullptr;
+                    if (next) {
+                        Step("the tutorial chain leads to the adventure map: stage " +
+                             std::to_string(next->m_StageIndex) + " first");
+                        chainStage = std::make_unique<testing_player::StageRun>(
+                            next->m_StageIndex, Step, testing_player::StageRun::Plan::Hold, options.seed);
+                        chainStage->SetBackToLobby(true);
+                        chainStage->SetCastsTold(false);
+                    }
+                }
+                if (playingChain()) {
+                    chainStage->OnFrame();
+                } else if (chainChecked) {
+                    heroWalk->OnFrame();
+                }
             } else if (walkingMap()) {
                 mapWalk->OnFrame();
             }
@@ -738,14 +775,20 @@ int main(int argc, char** argv) {
             finish(Exit::Done, play->LastStep());
             return;
         }
-        if (playingStage() && stageRun->Done()) {
-            using Outcome = testing_player::StageRun::Outcome;
-            const Outcome outcome = stageRun->End();
-            finish(outcome == Outcome::Won            ? Exit::Done
+        using Outcome = testing_player::StageRun::Outcome;
+        const auto stageExit = [](Outcome outcome) {
+            return outcome == Outcome::Won            ? Exit::Done
                    : outcome == Outcome::Lost         ? Exit::BattleLost
                    : outcome == Outcome::ResultFailed ? Exit::Refused
-                                                      : Exit::StageRefused,
-                   stageRun->Why());
+                                                      : Exit::StageRefused;
+        };
+        if (playingStage() && stageRun->Done()) {
+            finish(stageExit(stageRun->End()), stageRun->Why());
+            return;
+        }
+        // The chain's stage must be won for the walk to go on: the lobby would lead to the map again.
+        if (chainStage && chainStage->Done() && chainStage->End() != Outcome::Won) {
+            finish(stageExit(chainStage->End()), chainStage->Why());
             return;
         }
         if (script && script->QuitRequested()) {

@@ -4,6 +4,7 @@
 #include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
+#include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
@@ -121,6 +122,18 @@ std::shared_ptr<const NStageData> MapWalk::NextStage(int progress) {
         }
     }
     return next;
+}
+
+MapWalk::Standing MapWalk::Where() {
+    if (NSceneAdventureRootGui::sm_Instance.Get()) {
+        return Standing::Map;
+    }
+    return NSceneLobbyRootGui::sm_Instance.Get() ? Standing::Lobby : Standing::Changing;
+}
+
+std::shared_ptr<const NStageData> MapWalk::NextStageOfAccount() {
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    return user ? NextStage(user->GetStageDepth(NStageDepth::Adventure)) : nullptr;
 }
 
 // The next stage's selector is tapped as a finger would, once the map shows the next stage's place; on an

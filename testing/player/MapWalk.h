@@ -57,6 +57,15 @@ public:
     };
     static std::optional<Popup> LobbyPopup();
 
+    // Where the player stands once the login walk is done: the lobby, the adventure map that a new guest's
+    // forced chain leads onto (the skills' lesson's lobby step, its lesson waiting in the next stage), or
+    // neither yet while a scene comes in.
+    enum class Standing { Lobby, Map, Changing };
+    static Standing Where();
+    // The next stage to play for the account as it stands; none without the account or once every one is
+    // cleared.
+    static std::shared_ptr<const NStageData> NextStageOfAccount();
+
     // A campaign stage: an adventure row of a chapter in a campaign world.
     static bool IsCampaignStage(const NStageData& row);
     // The first campaign stage past the progress (the next to play), none once every one is cleared.

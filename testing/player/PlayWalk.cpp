@@ -24,6 +24,7 @@
 #include "engine/text/NumberText.h"
 
 #include <algorithm>
+#include <utility>
 #include "testing/player/RequestWatch.h"
 #include "testing/player/TutorialWalk.h"
 #include "testing/player/WalkStep.h"
@@ -170,7 +171,19 @@ void PlayWalk::OnFrame() {
                     Fail(why);
                     return;
                 }
-                m_Leg = Leg::Heroes;
+                // A new guest's forced chain leads from the lobby onto the map, its lesson waiting in the
+                // next stage: the play starts there, and the troop's heroes are walked once it is back in the
+                // lobby.
+                if (MapWalk::Where() == MapWalk::Standing::Changing) {
+                    return;
+                }
+                if (MapWalk::Where() == MapWalk::Standing::Map) {
+                    m_HeroesDue = true;
+                    m_Map.SelectAgain();
+                    m_Leg = Leg::Map;
+                } else {
+                    m_Leg = Leg::Heroes;
+                }
                 // The login's own battle (a new account's start-up battle) is none of the play's.
                 m_BattlesSeen = m_Watch.Lines().size();
             }
@@ -178,6 +191,9 @@ void PlayWalk::OnFrame() {
         case Leg::Heroes:
             m_Heroes.OnFrame();
             if (m_Heroes.Done()) {
+                if (std::exchange(m_HeroesDue, false)) {
+                    m_Map.Restart();
+                }
                 m_Leg = Leg::Map;
             }
             return;
@@ -288,7 +304,9 @@ void PlayWalk::OnFrame() {
                     m_Leg = Leg::Map;
                 } else if (!NSceneLobbyRootGui::sm_Instance.Get()) {
                     m_Settle = 0;
-                } else if (++m_Settle > kSettle && m_GrowthDue) {
+                } else if (++m_Settle > kSettle && m_HeroesDue) {
+                    m_Leg = Leg::Heroes;
+                } else if (m_Settle > kSettle && m_GrowthDue) {
                     m_GrowthDue = false;
                     m_Growth.Start();
                     m_Leg = Leg::Growth;
@@ -442,6 +460,12 @@ void PlayWalk::LeaveByResultButtons(const NGameResultButtonContainer& buttons) {
         Play(CommandPlayer::TapLine(*lobby));
         m_Settle = 0;
         m_GrowthDue = true;
+        m_Leg = Leg::Lobby;
+    } else if (CommandPlayer::IsUp(lobby) && !rewardWaits && !m_ClearPending && m_HeroesDue) {
+        // The troop's heroes wait for their walk since the forced chain led the play past the lobby.
+        Step("the troop's heroes wait: tap the lobby button");
+        Play(CommandPlayer::TapLine(*lobby));
+        m_Settle = 0;
         m_Leg = Leg::Lobby;
     } else if (CommandPlayer::IsUp(next) && !rewardWaits && sameMap) {
         Step("tap the next stage button");

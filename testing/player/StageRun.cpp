@@ -219,10 +219,10 @@ void StageRun::Start() {
     // Casts are info lines: told when the log tells info (--log-level info or debug), the base attacks left
     // to the HP lines.
     NAiBase::sm_OnSkillCast.Add(
-        [casts = std::weak_ptr<std::vector<std::string>>(m_Casts)](
+        [casts = std::weak_ptr<std::vector<std::string>>(m_Casts), told = m_CastsTold](
             const NPlayer& unit, const NSkillData& skill, const NAiBase::PlayerList& targets) {
             std::shared_ptr<std::vector<std::string>> lines = casts.lock();
-            if (!lines || skill.m_SkillType == NSkillType::Base ||
+            if (!lines || !told || skill.m_SkillType == NSkillType::Base ||
                 eng::Log::ConsoleLevel() > eng::LogLevel::Info) {
                 return;
             }

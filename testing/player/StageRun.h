@@ -68,6 +68,9 @@ public:
     // reward panel its Next tapped, the result buttons' dump, the lobby button tapped and the lobby's dump;
     // the run ends in the lobby.
     void SetBackToLobby(bool backToLobby) { m_BackToLobby = backToLobby; }
+    // Whether the skill casts are told (at info and debug); a walk whose transcript is the same at every log
+    // level leaves them out.
+    void SetCastsTold(bool told) { m_CastsTold = told; }
 
     bool Done() const { return m_Outcome != Outcome::None; }
     Outcome End() const { return m_Outcome; }
@@ -110,6 +113,7 @@ private:
     std::function<void(const std::string&)> m_Report;
     CommandPlayer m_Player;
     bool m_Started = false;
+    bool m_CastsTold = true;
     bool m_StartSent = false;
     bool m_BattleSeen = false;
     int m_RequestListener = -1;

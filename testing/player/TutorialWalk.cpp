@@ -10,6 +10,7 @@
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiWidget.h"
 #include "testing/player/CommandPlayer.h"
 
 #include <algorithm>
@@ -31,6 +32,11 @@ bool LastPageTyped(const NTutoTalkFrameGui& frame, const NTutoElementGui& elemen
     const bool pageTyped =
         frame.m_TalkWordList.empty() || frame.m_TalkPos >= static_cast<int>(frame.m_TalkWordList.size());
     return pageTyped && frame.m_TalkIndex + 1 >= static_cast<int>(element.m_TutoLabelList.size());
+}
+
+bool TakesTouches(const eng::SceneObject& object) {
+    const eng::GuiWidget* widget = object.GetComponent<eng::GuiWidget>();
+    return widget && widget->HasCollider();
 }
 
 std::string Prefix(const NTutorialManagerGui& overlay) {
@@ -85,8 +91,10 @@ std::optional<TutorialWalk::Answer> TutorialWalk::Asked() {
     if (!element || element->WaitingForVoices() || step->m_ClickLockTime > 0.0f) {
         return std::nullopt;
     }
-    // A pointer on a highlighted control: the touch goes to the pointer, which passes it on.
-    if (const eng::SceneObject* pointer = element->m_BtnNextObj.Get(); CommandPlayer::IsUp(pointer)) {
+    // A pointer on a highlighted control: the touch goes to the pointer, which passes it on. A pointer that
+    // takes no touch only shows where the lesson acts (a battle lesson's, over the field): its talk goes on.
+    if (const eng::SceneObject* pointer = element->m_BtnNextObj.Get();
+        CommandPlayer::IsUp(pointer) && TakesTouches(*pointer)) {
         return Answer{Prefix(*overlay) + " asks for " + pointer->Name() + ": tapped",
                       {CommandPlayer::TapLine(*pointer), "wait 0.5s"}};
     }

@@ -81,6 +81,10 @@ protected:
         m_Peers->Server().SetStartAccount(start);
     }
 
+    // New accounts of the stand-in start past the tutorials (the run's skip), for a test about another screen:
+    // a new guest's forced chain leads from the lobby onto the adventure map.
+    void SkipTutorials() { m_Peers->Server().SetSkipTutorials(true); }
+
     // The bodies posted for the packet, deciphered, in order.
     std::vector<std::string> Posted(const std::string& packet) const {
         std::vector<std::string> bodies;

@@ -278,6 +278,8 @@ TEST_F(BattleLineRunTest, EveryModesRewardsAreWhatTheAccountGained) {
             if (fs::exists(account)) {
                 args.insert(args.end(), {"--start-account", account});
             }
+            const std::vector<std::string> options = nclient_test::ScriptOptions(c.script);
+            args.insert(args.end(), options.begin(), options.end());
             const ProgramRun run = Run(part.folder, args);
             ASSERT_EQ(run.exitCode, 0) << run.LastLine();
             part.player = Player(part.folder);

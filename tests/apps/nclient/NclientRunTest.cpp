@@ -293,7 +293,8 @@ TEST_F(NclientRunTest, TheLanguageOptionSetsAFreshFoldersLanguageAndAFolderKeeps
         << "walk lobby\ntap NSceneLobbyRootGui/Btn_Event\nwait dialog NEventDlg\nwait 0.5s\n"
            "tap NEventDlg/TabScroll/TabGrid/NEventTab[8]\nwait 0.5s\n"
            "dump NEventDlg/Pages/NEventAttendanceGui/RemaindDayMonth\n";
-    const std::vector<std::string> play = {"--seed", "1", "--script", script};
+    // A run about the event board: a new guest's forced chain would lead from the lobby to the map.
+    const std::vector<std::string> play = {"--seed", "1", "--skip-tutorials", "--script", script};
     const auto with = [&play](std::vector<std::string> extra) {
         extra.insert(extra.begin(), play.begin(), play.end());
         return extra;
@@ -661,9 +662,10 @@ TEST_F(NclientRunTest, AnInteractiveSessionFromAPipeAnswersEachCommandAndEndsCle
     EXPECT_EQ(run.LastLine(), "end: exit 0, end of input; scene sceneTitle; dialog NUserTermsVoskoDlg");
 }
 
-// A new account has cleared no tutorial and meets the first over the lobby, which takes the touches meant for
-// the lobby's buttons: the walk, the stage run and the play go through it as a player does (its talk, its
-// reward) and go on; with --skip-tutorials the account starts past them and none plays.
+// A new account has cleared no tutorial and meets the skills' lesson over the lobby, which takes the touches
+// meant for the lobby's buttons and leads to the map: the walk, the stage run and the play read its talk as a
+// player does, play stage 1, where its battle step clears it, and go on; with --skip-tutorials the account
+// starts past them and none plays after the start-up battle.
 TEST_F(NclientRunTest, TheWalkAndTheStageRunPlayATutorialThroughUnlessTheyAreSkipped) {
     struct Case {
         std::vector<std::string> args;
@@ -681,8 +683,11 @@ TEST_F(NclientRunTest, TheWalkAndTheStageRunPlayATutorialThroughUnlessTheyAreSki
         const ProgramRun run = Walk(c.args);
         EXPECT_EQ(run.exitCode, 0) << run.LastLine();
         EXPECT_EQ(run.LastLine().rfind(c.end, 0), 0u) << run.LastLine();
-        for (const char* line : {" tutorial 1 start\n", " the tutorial 1 talk \"Welcome, commander.\": next\n",
-                                 " the tutorial 1 reward \"First battle complete!\": OK\n", " tutorial 1 cleared\n"}) {
+        // The start-up battle's lessons play for every new account, walked by the start-up battle's own walk.
+        EXPECT_TRUE(run.Says(" the lesson's reward: taken\n")) << run.out.substr(0, 4000);
+        for (const char* line : {" the tutorial 15 talk \"The adventure map waits beyond the lobby.\": next\n",
+                                 " tutorial 15 start\n", " the tutorial 15 talk \"Touch Aren's Fire Burst.\": next\n",
+                                 " tutorial 15 cleared\n"}) {
             EXPECT_EQ(run.Says(line), c.tutorials) << line << run.out.substr(0, 4000);
         }
         EXPECT_FALSE(run.Says("NPanelSkipTutorialDlg")) << "no tutorial is skipped";
@@ -757,13 +762,13 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
                   "\"NUserTermsVoskoDlg/No_Such_Button\"; scene sceneTitle; dialog NUserTermsVoskoDlg",
                   "",
                   {}},
-             // Back in the lobby the battle lesson's talk stands over it again: its talk frame takes the
-             // button's touch.
-             Case{"walk lobby\ntap NSceneLobbyRootGui/Btn_Hero\nwait scene sceneHero\nwait 1s\n"
-                  "tap NSceneHeroV3RootGui/Btn_Back\nwait scene sceneLobbyLv1\nwait dialog NTutorialManagerGui\n"
+             // Back in the lobby from the map the skills' lesson led to, its lobby step's talk stands over the
+             // lobby again: its talk frame takes the button's touch.
+             Case{"walk lobby\nwait scene sceneAdventure\nwait 1s\ntap NSceneAdventureRootGui/Btn_ToLobby\n"
+                  "wait scene sceneLobbyLv1\nwait dialog NTutorialManagerGui\n"
                   "wait 1s\ntap \"" + lobbyButton + "\"\nquit\n",
                   4,
-                  "end: exit 4, failed at line 9: tap \"" + lobbyButton + "\": " + missed +
+                  "end: exit 4, failed at line 8: tap \"" + lobbyButton + "\": " + missed +
                       "; scene sceneLobbyLv1; dialog NPanelTopMenu",
                   " tap " + lobbyButton + "\n",
                   {"--seed", "1"}},
@@ -807,7 +812,10 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
         EXPECT_EQ(run.out.find("\xff"), std::string::npos) << "no raw byte in the transcript";
         if (!c.told.empty()) {
             EXPECT_TRUE(run.Says(c.told)) << run.out;
-            EXPECT_TRUE(run.Says(" line 2, column 5: error: " + missed + "\n")) << run.out;
+            // The error line of the input, at the line the end names ("failed at line N:").
+            const std::size_t at = c.lastLine.find("failed at ") + 10;
+            const std::string line = c.lastLine.substr(at, c.lastLine.find(':', at) - at);
+            EXPECT_TRUE(run.Says(" " + line + ", column 5: error: " + missed + "\n")) << run.out;
         }
     }
 }
@@ -1010,11 +1018,12 @@ TEST_F(NclientRunTest, ASeededRunOnAUsedFolderStartsItsClockPastTheSavedTimes) {
         }
         return times;
     };
-    ASSERT_EQ(Walk({"--seed", "1"}).exitCode, 0);
+    // The walk past the tutorials, which keeps within its first minute (a new guest's plays stage 1 too).
+    ASSERT_EQ(Walk({"--seed", "1", "--skip-tutorials"}).exitCode, 0);
     const std::vector<std::string> first = crystalTimes();
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first.back().rfind("2026-01-05T09:00:", 0), 0u) << first.back();
-    ASSERT_EQ(Walk({"--seed", "1"}).exitCode, 0);
+    ASSERT_EQ(Walk({"--seed", "1", "--skip-tutorials"}).exitCode, 0);
     const std::vector<std::string> second = crystalTimes();
     ASSERT_EQ(second.size(), first.size());
     for (std::size_t i = 0; i < first.size(); ++i) {
@@ -1028,6 +1037,8 @@ TEST_F(NclientRunTest, ASeededRunOnAUsedFolderStartsItsClockPastTheSavedTimes) {
 // request still queued, the one being sent first.
 TEST_F(NclientRunTest, TheStuckLineNamesEveryPendingRequest) {
     testing_gameserver::LocalPeers peers;
+    // The lobby is where it waits: a new guest's forced chain would lead it on to the map.
+    peers.SetSkipTutorials(true);
     ASSERT_TRUE(peers.Start("samples", (m_Root / "pending.json").string())) << peers.Error();
     for (const char* packet : {"FriendList", "PostList"}) {
         peers.Server().SetFault(packet, testing_gameserver::Fault::NoAnswer);

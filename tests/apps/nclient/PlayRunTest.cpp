@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -201,16 +202,17 @@ TEST_F(PlayRunTest, ANewGuestClearsTheWholeCampaignAndThePlainWalkPassesAfterIt)
                                "The raids are open.", "The road trial is open.", "The invasion is open."}) {
         EXPECT_EQ(LinesStarting(run.out, "notice \"" + std::string(notice) + "\"").size(), 1u) << notice;
     }
-    // The troop grows past its level caps by what the campaign pays, so that few clears lose their
-    // experience; the start dialogs weigh the stages as more than one kind of fight; the daily attendance
-    // board shows once, at login.
+    // The troop grows past its level caps by what the campaign pays, so that few clears (not one in twenty)
+    // lose their experience; the start dialogs weigh the stages as more than one kind of fight; the daily
+    // attendance board is taken once, at login (it opens as the skills' lesson leads the new guest from the
+    // lobby to the map, and again in the next lobby, where it is taken), and never shows after a battle.
     const std::vector<std::string> boxes = LinesStarting(run.out, "lost-experience boxes ");
     ASSERT_EQ(boxes.size(), 1u);
     std::smatch counted;
     ASSERT_TRUE(std::regex_search(boxes[0], counted,
                                   std::regex("^lost-experience boxes ([0-9]+), heroes promoted ([0-9]+)$")))
         << boxes[0];
-    EXPECT_LT(std::stoi(counted[1]), 10) << boxes[0];
+    EXPECT_LT(std::stoi(counted[1]) * 20, static_cast<int>(won.size())) << boxes[0];
     EXPECT_GT(std::stoi(counted[2]), 0) << boxes[0];
     const std::vector<std::string> estimates = LinesStarting(run.out, "estimates: ");
     ASSERT_EQ(estimates.size(), 1u);
@@ -221,7 +223,25 @@ TEST_F(PlayRunTest, ANewGuestClearsTheWholeCampaignAndThePlainWalkPassesAfterIt)
         seen.insert((*it)[1]);
     }
     EXPECT_GE(seen.size(), 3u) << estimates[0];
-    EXPECT_EQ(LinesStarting(run.out, "dialog NAttendanceDlgPrefab").size(), 1u);
+    EXPECT_LE(LinesStarting(run.out, "dialog NAttendanceDlgPrefab").size(), 2u);
+    EXPECT_EQ(LinesStarting(run.out, "the attendance board shown at login: today's reward taken").size(), 1u);
+    EXPECT_EQ(LinesStarting(run.out, "the attendance board over the lobby").size(), 0u);
+    // Every tutorial the play meets is cleared once, its reward paid by one accepted clear: the start-up
+    // battle's lessons and stage 1's, whose lobby step led the play to the map; the end names the rest, from
+    // the first lesson whose sample step screens are talk only.
+    std::map<std::string, int> cleared;
+    static const std::regex clearLine("^tutorial ([0-9]+) cleared$");
+    for (const std::string& line : LinesStarting(run.out, "tutorial ")) {
+        std::smatch match;
+        if (std::regex_search(line, match, clearLine)) {
+            ++cleared[match[1]];
+        }
+    }
+    EXPECT_EQ(cleared, (std::map<std::string, int>{{"1", 1}, {"10", 1}, {"15", 1}, {"17", 1}}));
+    EXPECT_EQ(LinesStarting(run.out, "request TutorialClear: OK").size(), cleared.size());
+    const std::vector<std::string> notCleared = LinesStarting(run.out, "tutorials not cleared: ");
+    ASSERT_EQ(notCleared.size(), 1u);
+    EXPECT_EQ(notCleared[0].rfind("tutorials not cleared: 20, 25, 35, ", 0), 0u) << notCleared[0];
     const std::vector<std::string> account = LinesStarting(run.out, "account: ");
     const std::vector<std::string> serverAccount = LinesStarting(run.out, "server account: ");
     ASSERT_EQ(account.size(), 1u);

@@ -83,6 +83,19 @@ inline std::string ReadFile(const fs::path& path) {
     return text.str();
 }
 
+// A script's options of its own, one a line in testing/scripts/options/NAME.args (tutorials skipped, say),
+// without the "#" lines that say why.
+inline std::vector<std::string> ScriptOptions(const std::string& name) {
+    std::vector<std::string> options;
+    std::istringstream lines(ReadFile("testing/scripts/options/" + name + ".args"));
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line[0] != '#') {
+            options.push_back(line);
+        }
+    }
+    return options;
+}
+
 // The accounts a data folder's stand-in keeps, in the account file's form (what nstandin --export writes);
 // empty when there are none.
 inline std::string StoredAccounts(const fs::path& folder) {
@@ -113,7 +126,7 @@ protected:
     std::string StandingBelow(int stage) const {
         const fs::path path = m_Root / ("below-" + std::to_string(stage) + ".json");
         std::ofstream(path, std::ios::trunc)
-            << R"({"stages": [{"stage": )" << stage - 1 << R"(, "stars": 3}]})";
+            << R"({"stages": [{"stage": )" << stage - 1 << R"(, "stars": 3}], "tutorialsCleared": true})";
         return path.string();
     }
     // The options that dump every dialog a run opens, as it first shows, beside its transcript; and what the

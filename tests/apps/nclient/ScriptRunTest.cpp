@@ -35,16 +35,8 @@ std::vector<std::string> ScriptArgs(const std::string& name, const fs::path& tre
     if (fs::exists(account)) {
         args.insert(args.end(), {"--start-account", (tree / account).string()});
     }
-    // Options of the script's own, one a line (tutorials skipped, say), with "#" lines saying why.
-    const std::string options = "testing/scripts/options/" + name + ".args";
-    if (fs::exists(options)) {
-        std::istringstream lines(ReadFile(options));
-        for (std::string line; std::getline(lines, line);) {
-            if (!line.empty() && line[0] != '#') {
-                args.push_back(line);
-            }
-        }
-    }
+    const std::vector<std::string> options = ScriptOptions(name);
+    args.insert(args.end(), options.begin(), options.end());
     return args;
 }
 

@@ -315,7 +315,8 @@ TEST_F(StandinRunTest, APortAnotherStandinHoldsEndsTheSecondWithExitFour) {
 // A client started apart meets the peers the built-in stand-ins give: it logs on to the chat servers and its
 // store's receipts pass the stand-in's check.
 TEST_F(StandinRunTest, AClientApartChatsAndBuysAsBesideTheBuiltInStandins) {
-    const pid_t standin = StartStandin({});
+    // The scripts skip the tutorials (their options files), which the stand-in apart is told itself.
+    const pid_t standin = StartStandin({"--skip-tutorials"});
     const std::string url = WaitForUrl();
     ASSERT_FALSE(url.empty()) << StandinOut();
     struct Case {
@@ -465,8 +466,8 @@ TEST_F(StandinRunTest, PlaysAndAScriptsWalkAtOnceEachTakeAFreeName) {
 }  // namespace
 
 // New accounts of both stand-ins (nclient's built-in one and nstandin, which share the game server) have
-// cleared no tutorial, as a real server's have, so the first plays over the lobby; --skip-tutorials starts
-// them with the sample tutorials cleared (the last optional one among them), and none plays.
+// cleared no tutorial, as a real server's have, so the lobby's lesson plays over the lobby; --skip-tutorials
+// starts them with the sample tutorials cleared (the last optional one among them), and none plays there.
 TEST_F(StandinRunTest, NewAccountsOfBothStandinsHaveClearedNoTutorialUnlessTheyAreSkipped) {
     struct Case {
         bool program;
@@ -491,8 +492,12 @@ TEST_F(StandinRunTest, NewAccountsOfBothStandinsHaveClearedNoTutorialUnlessTheyA
         }
         const ProgramRun run = Start(launch);
         EXPECT_EQ(run.exitCode, 0) << name << "\n" << run.out;
-        EXPECT_EQ(run.Says(" tutorial 1 start\n"), !c.skip) << name;
-        EXPECT_EQ(run.Says(" tutorial 1 cleared\n"), !c.skip) << name;
+        // The start-up battle's lessons play for every new account (the client holds no list before the
+        // lobby); the lobby's lesson, which leads to the map, only for one that has cleared none.
+        EXPECT_TRUE(run.Says(" tutorial 1 cleared\n")) << name;
+        EXPECT_EQ(run.Says(" the tutorial 15 talk \"The adventure map waits beyond the lobby.\": next\n"), !c.skip)
+            << name;
+        EXPECT_EQ(run.Says(" scene sceneAdventure\n"), !c.skip) << name;
         // The account as the stand-in keeps it, in the folder of its accounts.
         if (c.program) {
             ::kill(standin, SIGTERM);

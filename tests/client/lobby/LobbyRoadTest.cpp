@@ -52,6 +52,7 @@ protected:
     }
     // Frames from the first scene, through the player's walk, until the lobby shows its top menu.
     Ending RunToLobby() {
+        SkipTutorials();
         testing_player::LoginWalk walk("Nova", [](const std::string&) {});
         eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
         for (int frame = 0; frame < 9000 && !(walk.Done() && InLobby()); ++frame) {

@@ -7,6 +7,7 @@
 #include "client/tutorial/NTutoStepGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "tests/engine/gui/GuiFixture.h"
 
 #include <gtest/gtest.h>
@@ -77,9 +78,18 @@ TEST_F(TutorialWalkTest, ThePlayerAnswersWhatTheOverlayAsksAndWaitsWhileItAsksNo
         {"the step's click lock", [this] { m_Step->m_ClickLockTime = 0.3f; }, "", ""},
         {"a pointer on a highlighted control",
          [this] {
-             m_Element->m_BtnNextObj = eng::Ref<eng::SceneObject>(Object("Btn_Hero", &m_Element->Owner()));
+             eng::SceneObject* pointer = Object("Btn_Hero", &m_Element->Owner());
+             pointer->AddComponent<eng::GuiSprite>()->SetCollider(true);
+             m_Element->m_BtnNextObj = eng::Ref<eng::SceneObject>(pointer);
          },
          "the tutorial 10 asks for Btn_Hero: tapped", Tap("Frame/TutoStep02/Element0/Btn_Hero")},
+        {"a battle lesson's pointer, which takes no touch: the talk goes on",
+         [this] {
+             eng::SceneObject* pointer = Object("NextPointer", &m_Element->Owner());
+             pointer->AddComponent<eng::GuiSprite>();
+             m_Element->m_BtnNextObj = eng::Ref<eng::SceneObject>(pointer);
+         },
+         "the tutorial 10 talk \"Well done.\": next", Tap("Frame/TutoStep02/NTutoTalkFrame/BtnNext")},
         {"the reward dialog",
          [this] {
              eng::SceneObject* dialog = Object("NTutoRewardDlg", m_Overlay->Owner().FindChild("Frame"));

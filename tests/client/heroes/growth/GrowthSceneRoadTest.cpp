@@ -59,6 +59,7 @@ protected:
         return done();
     }
     void ToLobby() {
+        SkipTutorials();
         testing_player::LoginWalk walk("Nova", [](const std::string&) {});
         eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
         ASSERT_TRUE(RunRoad([&] {
