@@ -382,7 +382,7 @@ void NBattleContent::Register() {
     NObjectTemplate::Register(kPickEnemyEffPath, "", BuildPickMark);
     NObjectTemplate::Register(kPickMoveEffPath, "", BuildPickMark);
     NPanelGameOver::RegisterTemplate();
-    // The battle screen's root, its pause dialog and battery saving.
+    // The battle screen's root, its pause dialog, battery saving and the skill banner.
     NSceneGameRootGui::RegisterTemplate();
     // Battle results: the result buttons and the panels that hold them.
     NGameResultButtonContainer::RegisterTemplate();

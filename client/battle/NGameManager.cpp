@@ -66,6 +66,10 @@ void NGameManager::Start() {
         option->SetAutoSkillSaved(NConfigManager::GameAuto());
         NSession::SetTimeScale(option->GameAcceleration());
     }
+    // The battle screen drew its marks before the options were read.
+    if (NSceneGameRootGui* gui = NSceneGameRootGui::sm_Instance.Get()) {
+        gui->DrawOptionMarks();
+    }
     EnterFirstState();
     m_ExistWaveClearCutScene = GetWaveClearCutScene();
 }

@@ -2052,6 +2052,7 @@ BUTTON_TERMS = {
     "Label_Acc": "Speed",
     "Label_Chat": "Chat",
     "Label_SaveBattery": "Battery saver",
+    "Label_Tactical": "Tactics",
     "Label_Statistic": "Statistics",
     "Label_VisitMenu_Honor": "Send honor",
     "Label_VisitMenu_Friend": "Add friend",

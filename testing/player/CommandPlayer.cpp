@@ -1,6 +1,7 @@
 #include "testing/player/CommandPlayer.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/realtime/input/NPickManagerBase.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NManagerBase.h"
 #include "client/gui/NPopupMessageBox.h"
@@ -15,13 +16,15 @@
 #include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiDump.h"
 #include "engine/gui/GuiInput.h"
-#include "engine/gui/GuiPanel.h"
-#include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPanel.h"
+#include "engine/gui/GuiPassThrough.h"
+#include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiWidget.h"
 #include "engine/input/Input.h"
 #include "engine/text/NumberText.h"
 #include "engine/text/Utf.h"
+#include "testing/player/FieldUnits.h"
 #include "testing/player/LoginWalk.h"
 #include "testing/player/RawRequest.h"
 #include "testing/player/RequestWatch.h"
@@ -281,7 +284,8 @@ std::string ClippedProblem(eng::GuiWidget& widget, const std::string& path) {
     }
     return PlayerCommand::Quoted(path) + " lies outside the clip of " +
            PlayerCommand::Quoted(CommandPlayer::NumberedPath(clipper->Owner())) +
-           ": it is out of sight (scroll-to it, or drag the list, to bring it into view first); the dump shows " +
+           ": it is out of sight (scroll-to it, or drag the list, to bring it into view first); the dump "
+           "shows " +
            DumpLine(widget.Owner());
 }
 
@@ -554,6 +558,72 @@ void CommandPlayer::Start(PlayerCommand command) {
     m_Seconds = 0.0;
 }
 
+namespace {
+
+// The finger the field's picker reads: a touch on a phone, the mouse elsewhere, as the device gives them.
+struct FieldFinger {
+    bool phone = false;
+    void Press(const eng::Vector2& at) const {
+        phone ? eng::Input::TouchBegan(0, at) : eng::Input::MouseDown(at);
+    }
+    void Move(const eng::Vector2& at) const {
+        phone ? eng::Input::TouchMoved(0, at) : eng::Input::MouseMove(at);
+    }
+    void Lift(const eng::Vector2& at) const {
+        phone ? eng::Input::TouchEnded(0, at) : eng::Input::MouseUp(at);
+    }
+};
+
+}  // namespace
+
+bool CommandPlayer::AdvanceTouch(int phase) {
+    const PlayerCommand& command = m_Current;
+    const NPickManagerBase* picker = NPickManagerBase::sm_Instance.Get();
+    const FieldFinger finger{picker && picker->m_PhonePlatform};
+    const bool drawn = !command.second.empty();
+    if (phase == 0) {
+        std::string problem;
+        const std::optional<eng::Vector2> from = FieldPoint(command.first, problem);
+        const std::optional<eng::Vector2> to = from && drawn ? FieldPoint(command.second, problem) : from;
+        if (!from || !to) {
+            return Fail(problem);
+        }
+        // A widget over the point takes the finger, as it takes a player's.
+        if (!picker->IgnoreGui() && eng::GuiBlocksPoint(*from, picker->m_ThroughGuiTagList)) {
+            return Fail("a widget stands over " + PlayerCommand::Quoted(command.first) + " at " +
+                        std::to_string(static_cast<int>(from->x)) + "," +
+                        std::to_string(static_cast<int>(from->y)));
+        }
+        m_From = *from;
+        m_To = *to;
+        finger.Press(m_From);
+        m_Report("touch " + command.first + (drawn ? " to " + command.second : ""));
+        return false;
+    }
+    if (!drawn) {
+        if (phase == 1) {
+            finger.Lift(m_From);
+            return false;
+        }
+        return true;
+    }
+    if (phase <= kDragMoves) {
+        // A unit walks on while the finger is down: the finger follows it, as an eye would.
+        std::string unseen;
+        if (const std::optional<eng::Vector2> to = FieldPoint(command.second, unseen)) {
+            m_To = *to;
+        }
+        const float share = static_cast<float>(phase) / static_cast<float>(kDragMoves);
+        finger.Move(m_From + (m_To - m_From) * share);
+        return false;
+    }
+    if (phase == kDragMoves + 1) {
+        finger.Lift(m_To);
+        return false;
+    }
+    return true;
+}
+
 std::string CommandPlayer::ErrorPlace(const PlayerCommand& command) const {
     return m_Numbered ? PlayerCommand::Where(command.line, command.column) : command.source;
 }
@@ -592,8 +662,8 @@ bool CommandPlayer::Advance() {
     const PlayerCommand& command = m_Current;
     const int phase = m_Phase++;
     eng::Vector2 point;
-    const bool touches =
-        command.kind == Kind::Tap || command.kind == Kind::Drag || command.kind == Kind::Type;
+    const bool touches = command.kind == Kind::Tap || command.kind == Kind::Drag ||
+                         command.kind == Kind::Type || command.kind == Kind::Touch;
     if (touches && phase == 0) {
         if (const std::optional<bool> waited = WaitOutTheWaitingBox()) {
             return *waited;
@@ -684,6 +754,8 @@ bool CommandPlayer::Advance() {
                 return false;
             }
             return true;
+        case Kind::Touch:
+            return AdvanceTouch(phase);
         case Kind::Type: {
             if (phase == 0) {
                 std::string problem;
@@ -733,12 +805,13 @@ bool CommandPlayer::Advance() {
                 return Fail(problem);
             }
             eng::GuiScrollView* list = nullptr;
-            for (eng::SceneObject* above = widget->Owner().Parent(); above && !list; above = above->Parent()) {
+            for (eng::SceneObject* above = widget->Owner().Parent(); above && !list;
+                 above = above->Parent()) {
                 list = above->GetComponent<eng::GuiScrollView>();
             }
             if (!list || !list->BringIntoView(*widget)) {
-                return Fail("no scroll list holds " + PlayerCommand::Quoted(command.first) + "; the dump shows " +
-                            DumpLine(widget->Owner()));
+                return Fail("no scroll list holds " + PlayerCommand::Quoted(command.first) +
+                            "; the dump shows " + DumpLine(widget->Owner()));
             }
             m_Report("scroll-to " + command.first);
             // The list's widgets take their new places in the next frame.

@@ -127,6 +127,9 @@ public:
 private:
     // False while the command needs more frames.
     bool Advance();
+    // A touch command's frames: a finger pressed on the field, drawn to its second target if it has one, and
+    // lifted.
+    bool AdvanceTouch(int phase);
     std::optional<bool> WaitOutTheWaitingBox();
     bool Fail(const std::string& text);
     // Where a command's error is: "line 3, column 5" in a script, the command's text in a walk.

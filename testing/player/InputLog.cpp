@@ -131,7 +131,7 @@ bool InputLog::Read(const std::string& path, InputLog& log, std::string& problem
             const std::optional<PlayerCommand> command =
                 PlayerCommand::Parse(std::string_view(line).substr(blank + 1), number, why);
             if (!command || !command->IsInput()) {
-                return refuse(command ? "only tap, drag, type, key and send are inputs" : why.empty() ? "no command" : why);
+                return refuse(command ? "only tap, drag, type, touch, key and send are inputs" : why.empty() ? "no command" : why);
             }
             log.inputs.push_back({*frame, line.substr(blank + 1), number});
         }

@@ -17,8 +17,8 @@ bool IsBlank(char c) {
 }
 
 // Splits on blanks; a double-quoted word keeps its blanks ("\"" and "\\" escape inside quotes), and a word
-// that begins with '#' outside quotes starts a comment to the line's end. `starts` gets each word's byte offset.
-// False on an unterminated quote, `starts`' last entry then being the quote's offset.
+// that begins with '#' outside quotes starts a comment to the line's end. `starts` gets each word's byte
+// offset. False on an unterminated quote, `starts`' last entry then being the quote's offset.
 bool SplitWords(std::string_view text, std::vector<std::string>& words, std::vector<std::size_t>& starts) {
     std::size_t i = 0;
     while (i < text.size()) {
@@ -63,8 +63,8 @@ int ColumnAt(std::string_view text, std::size_t offset) {
     return static_cast<int>(eng::Utf::CodePointCount(text.substr(0, std::min(offset, text.size())))) + 1;
 }
 
-// Edits (insertions, deletions, changes, two neighbours swapped) between two short words: a near spelling gets
-// a hint.
+// Edits (insertions, deletions, changes, two neighbours swapped) between two short words: a near spelling
+// gets a hint.
 std::size_t Edits(std::string_view a, std::string_view b) {
     std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
     for (std::size_t i = 0; i <= a.size(); ++i) {
@@ -73,7 +73,8 @@ std::size_t Edits(std::string_view a, std::string_view b) {
                 d[i][j] = i + j;
                 continue;
             }
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            d[i][j] = std::min(
+                {d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
             if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
                 d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
             }
@@ -107,7 +108,8 @@ std::optional<std::int64_t> FrameCount(std::string_view text, std::string& error
         error = PlayerCommand::Quoted(text) + " is not a number of frames";
         // "wait 1.5" meant seconds: the form that takes them is one letter away.
         if (eng::NumberText::ParseDouble(text)) {
-            error += " (seconds of game time are written " + PlayerCommand::Quoted(std::string(text) + "s") + ")";
+            error +=
+                " (seconds of game time are written " + PlayerCommand::Quoted(std::string(text) + "s") + ")";
         }
         return std::nullopt;
     }
@@ -139,7 +141,7 @@ constexpr std::array<KeyName, 3> kKeyNames{{
     {"Escape", eng::KeyCode::Escape},
 }};
 
-constexpr std::array<Form, 12> kForms{{
+constexpr std::array<Form, 13> kForms{{
     {"dump", PlayerCommand::Kind::Dump, 1, 2, "dump [PATH]",
      "the screens, or the subtree at PATH, as the GUI kit's dump"},
     {"tap", PlayerCommand::Kind::Tap, 2, 2, "tap PATH", "a touch on the widget at that object path"},
@@ -150,6 +152,9 @@ constexpr std::array<Form, 12> kForms{{
      "a touch pressed on the first widget and released on the second"},
     {"type", PlayerCommand::Kind::Type, 3, 3, "type PATH TEXT",
      "the input field selected by a touch, its text replaced by TEXT"},
+    {"touch", PlayerCommand::Kind::Touch, 2, 2, "touch TARGET [to TARGET]",
+     "a finger on the battle field, on a unit by its transcript name (hero ID, monster ID (enemy slot N)) or "
+     "on a point X,Y in screen pixels, lifted there or drawn to the second target"},
     {"key", PlayerCommand::Kind::Key, 2, 2, "key Backspace|Enter|Escape", "one key pressed"},
     {"wait", PlayerCommand::Kind::WaitFrames, 2, 4,
      "wait N | wait SECONDSs | wait scene NAME [N] | wait dialog NAME [N]",
@@ -182,8 +187,8 @@ bool PacketName(std::string_view text) {
 }
 
 // "send PACKET {JSON}": the JSON is the rest of the line as typed (its quotes are the JSON's own), one
-// object whose members are not the session's. `text` starts at the command word, `offset` bytes into the line;
-// `column` gets the column of what a refusal names.
+// object whose members are not the session's. `text` starts at the command word, `offset` bytes into the
+// line; `column` gets the column of what a refusal names.
 std::optional<PlayerCommand> ParseSend(std::string_view line, std::size_t offset, int lineNumber,
                                        std::string& error, int& column) {
     static constexpr const char* kUsage = "usage: send PACKET {JSON}";
@@ -270,8 +275,9 @@ std::string PlayerCommand::Help() {
     for (const Form& form : kForms) {
         text += "\n  " + std::string(form.usage) + "\n      " + form.what;
     }
-    text += "\nAt the prompt the frames run only while a command runs: the game stands still while the prompt "
-            "waits, so what a tap starts goes on at the next command (wait 1s lets it run a second).";
+    text +=
+        "\nAt the prompt the frames run only while a command runs: the game stands still while the prompt "
+        "waits, so what a tap starts goes on at the next command (wait 1s lets it run a second).";
     return text;
 }
 
@@ -344,6 +350,11 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view line, int lin
     };
     if (words.front() == "type" && words.size() > 3) {
         joinFrom(2, words.size());
+    }
+    // "touch" takes the rest of the line as its targets, a unit's name holding blanks ("monster 1101 (enemy
+    // slot 4)").
+    if (words.front() == "touch" && words.size() > 2) {
+        joinFrom(1, words.size());
     }
     if (words.front() == "expect" && words.size() > 2 && words[1] == "not") {
         joinFrom(2, words.size());
@@ -460,6 +471,23 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view line, int lin
             command.second = words[2];
         }
     }
+    if (command.kind == Kind::Touch) {
+        // "A to B": the finger drawn from A to B; a "to" with no target on a side is no touch.
+        static constexpr std::string_view kTo = " to ";
+        const std::string targets = " " + command.first + " ";
+        const std::size_t to = targets.find(kTo);
+        if (to != std::string::npos) {
+            command.first = targets.substr(1, to == 0 ? 0 : to - 1);
+            command.second = targets.substr(to + kTo.size(), targets.size() - 1 - (to + kTo.size()));
+        }
+        if (to != std::string::npos && (command.first.empty() || command.second.empty() ||
+                                        command.second.find(kTo) != std::string::npos ||
+                                        (" " + command.second + " ").find(kTo) != std::string::npos)) {
+            column = at(1);
+            error = std::string("usage: ") + form->usage;
+            return std::nullopt;
+        }
+    }
     if (command.kind == Kind::Key) {
         for (const KeyName& key : kKeyNames) {
             if (command.first == key.name) {
@@ -473,11 +501,13 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view line, int lin
         }
     }
     const bool namesPath = (command.kind == Kind::Dump && words.size() == 2) || command.kind == Kind::Tap ||
-                           command.kind == Kind::ScrollTo ||
-                           command.kind == Kind::Drag || command.kind == Kind::Type;
+                           command.kind == Kind::ScrollTo || command.kind == Kind::Drag ||
+                           command.kind == Kind::Type || command.kind == Kind::Touch;
     if (namesPath || command.kind == Kind::WaitScene || command.kind == Kind::WaitDialog ||
         command.kind == Kind::Expect || command.kind == Kind::ExpectNot) {
-        const bool secondBad = command.kind == Kind::Drag && !Printable(command.second);
+        const bool secondBad =
+            (command.kind == Kind::Drag && !Printable(command.second)) ||
+            (command.kind == Kind::Touch && !command.second.empty() && !Printable(command.second));
         if (!Printable(command.first) || secondBad) {
             column = secondBad && Printable(command.first) ? at(2) : command.column;
             error = "a path or name must be printable text";

@@ -18,6 +18,9 @@ namespace testing_player {
 //   scroll-to PATH            the scroll list that holds the widget moved until it is in view
 //   drag PATH PATH            a touch pressed on the first widget and released on the second
 //   type PATH TEXT            the input field selected by a touch, its text replaced by TEXT
+//   touch TARGET [to TARGET]  a finger on the battle field: on a unit by its transcript name ("hero 1006",
+//                             "monster 1101 (enemy slot 4)") or on a point "X,Y" in screen pixels, lifted
+//                             there or drawn to the second target and lifted there
 //   key NAME                  one key (Backspace, Enter, Escape) pressed for the focused field
 //   wait N                    N frames
 //   wait SECONDSs             that many seconds of game time ("wait 0.5s"), whatever the step
@@ -46,6 +49,7 @@ struct PlayerCommand {
         ScrollTo,
         Drag,
         Type,
+        Touch,
         Key,
         WaitFrames,
         WaitSeconds,
@@ -69,10 +73,11 @@ struct PlayerCommand {
     static constexpr double kMaxSeconds = 3600.0;
 
     Kind kind = Kind::Dump;
-    // The object path (dump, tap, drag's start, type), the scene or dialog name (waits), the text of an
-    // expectation, the packet of a send.
+    // The object path (dump, tap, drag's start, type), a touch's target, the scene or dialog name (waits),
+    // the text of an expectation, the packet of a send.
     std::string first;
-    // Drag's end path, type's text, a send's JSON object.
+    // Drag's end path, type's text, a touch's second target (empty for a touch lifted where it began), a
+    // send's JSON object.
     std::string second;
     // The key of a `key NAME`.
     eng::KeyCode key = eng::KeyCode::None;
@@ -107,11 +112,11 @@ struct PlayerCommand {
     static std::string Forms();
     // What `help` prints: each command's form and what it does, a line each.
     static std::string Help();
-    // Tap, scroll-to, drag, type, key and send: the commands that give the client input, which an input log
-    // keeps.
+    // Tap, scroll-to, drag, type, touch, key and send: the commands that give the client input, which an
+    // input log keeps.
     bool IsInput() const {
         return kind == Kind::Tap || kind == Kind::ScrollTo || kind == Kind::Drag || kind == Kind::Type ||
-               kind == Kind::Key || kind == Kind::Send;
+               kind == Kind::Touch || kind == Kind::Key || kind == Kind::Send;
     }
 };
 

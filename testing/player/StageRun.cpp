@@ -26,6 +26,7 @@
 #include "engine/core/Time.h"
 #include "engine/gui/GuiDump.h"
 #include "engine/text/EnumTable.h"
+#include "testing/player/FieldUnits.h"
 #include "testing/player/PlayWalk.h"
 #include "testing/player/RequestWatch.h"
 #include "testing/player/WalkStep.h"
@@ -35,40 +36,7 @@
 namespace testing_player {
 namespace {
 
-// The unit's record on the side that fields it, or none.
-const NPlayerStateInfo* RecordOf(const NCardManager* side, const NPlayer& unit) {
-    if (!side) {
-        return nullptr;
-    }
-    for (const auto& record : side->m_PlayerList) {
-        if (record && record->m_Player.Get() == &unit) {
-            return record.get();
-        }
-    }
-    return nullptr;
-}
-
-// An account's hero by its id and sequence; a unit the battle made (the enemies, summons) has only a
-// sequence of the battle's own, so it goes by its monster id and its place: side and troop slot (the side
-// alone once the unit has left its side's list).
-std::string UnitName(const NPlayer& unit) {
-    const NCardInstance* hero = unit.CardInst();
-    if (!hero) {
-        return "a unit";
-    }
-    const std::string id = std::to_string(hero->CardIndex());
-    if (!NCardManager::IsBattleSeq(hero->CardSeq())) {
-        return "hero " + id + " (seq " + std::to_string(hero->CardSeq()) + ")";
-    }
-    const bool enemy = unit.TeamFlag() == NTeamFlag::Enemy;
-    const char* side = enemy ? "enemy" : "player";
-    const NPlayerStateInfo* record = enemy ? RecordOf(NEnemyManager::sm_Instance.Get(), unit)
-                                           : RecordOf(NDeckManager::sm_Instance.Get(), unit);
-    if (!record || record->m_DeckSlot == 0) {
-        return "monster " + id + " (" + side + " side)";
-    }
-    return "monster " + id + " (" + side + " slot " + std::to_string(record->m_DeckSlot) + ")";
-}
+using testing_player::UnitName;
 
 std::string UnitName(const NPlayerStateInfo& record) {
     const NPlayer* unit = record.m_Player.Get();
@@ -172,19 +140,20 @@ StageRun::StageRun(int stageIndex, std::function<void(const std::string&)> repor
         if (!RequestWatch::Failed(note) || Done() || !m_Started) {
             return;
         }
-        const std::string how = note.read ? eng::EnumToString(note.code) : "failed: " + std::string(note.failure);
+        const std::string how =
+            note.read ? eng::EnumToString(note.code) : "failed: " + std::string(note.failure);
         if (RequestWatch::IsBattleStart(note.packet)) {
-            Finish(Outcome::Refused,
-                   "the server refused the start of stage " + std::to_string(m_StageIndex) + " (" + how + ")");
+            Finish(Outcome::Refused, "the server refused the start of stage " + std::to_string(m_StageIndex) +
+                                         " (" + how + ")");
         } else if (!m_StartSent) {
-            // A request of the start's road (the wealth sync before it) that fails leaves no start to wait for.
-            Finish(Outcome::Refused, "the start of stage " + std::to_string(m_StageIndex) + " failed at request " +
-                                         note.packet + " (" + how + ")");
+            // A request of the start's road (the wealth sync before it) that fails leaves no start to wait
+            // for.
+            Finish(Outcome::Refused, "the start of stage " + std::to_string(m_StageIndex) +
+                                         " failed at request " + note.packet + " (" + how + ")");
         } else if (RequestWatch::IsBattleResult(note.packet) || !note.read) {
             // The battle's result, or a reply that did not read, leaves the player behind the failure's box.
-            Finish(Outcome::ResultFailed,
-                   "the battle's request " + note.packet + " of stage " + std::to_string(m_StageIndex) + " failed (" +
-                       how + ")");
+            Finish(Outcome::ResultFailed, "the battle's request " + note.packet + " of stage " +
+                                              std::to_string(m_StageIndex) + " failed (" + how + ")");
         }
     });
 }
@@ -306,8 +275,8 @@ void StageRun::WatchBattleOpening() {
     }
     for (const DialogView& dialog : CommandPlayer::OpenDialogs()) {
         if (dialog.name == "NOkMessageBoxPreFab") {
-            Finish(Outcome::Refused, "the battle of stage " + std::to_string(m_StageIndex) + " did not open: \"" +
-                                         dialog.content + "\"");
+            Finish(Outcome::Refused, "the battle of stage " + std::to_string(m_StageIndex) +
+                                         " did not open: \"" + dialog.content + "\"");
             return;
         }
     }

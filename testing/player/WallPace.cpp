@@ -17,20 +17,20 @@ using Clock = std::chrono::steady_clock;
 // A frame's wait is cut in slices this long, so that a reply is taken within a slice of its arrival.
 constexpr std::chrono::milliseconds kSlice{1};
 
-struct State {
+struct PaceState {
     int hook = -1;
     Clock::duration step{};
     Clock::time_point frameEnd{};
 };
 
-State& Current() {
-    static State state;
+PaceState& CurrentPace() {
+    static PaceState state;
     return state;
 }
 
 // Last in the frame: the wall time since the last frame's end is made up to the step while a request is out.
 void Pace() {
-    State& state = Current();
+    PaceState& state = CurrentPace();
     eng::HttpClient& client = eng::Http::Client();
     const Clock::time_point until = state.frameEnd + state.step;
     while (client.ActiveCount() > 0 && Clock::now() < until) {
@@ -43,7 +43,7 @@ void Pace() {
 }  // namespace
 
 void WallPace::Install(float step) {
-    State& state = Current();
+    PaceState& state = CurrentPace();
     if (state.hook >= 0) {
         return;
     }
@@ -54,11 +54,11 @@ void WallPace::Install(float step) {
 }
 
 void WallPace::Remove() {
-    State& state = Current();
+    PaceState& state = CurrentPace();
     if (state.hook >= 0) {
         eng::Application::RemoveFrameHook(state.hook);
     }
-    state = State{};
+    state = PaceState{};
 }
 
 }  // namespace testing_player

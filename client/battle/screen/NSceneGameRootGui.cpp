@@ -86,11 +86,7 @@ void NSceneGameRootGui::Start() {
     if (m_Grid_DropIcon) {
         NUtil::DestroyChildren(&m_Grid_DropIcon->Owner());
     }
-    NStageInstance* attempt = NStageInstance::sm_Instance.Get();
-    if (attempt && attempt->TryGameData().m_TryGameState == NTryGameData::NTryGameState::TryGameState_Game) {
-        UpdateAccToggle();
-        UpdateAutoToggle();
-    }
+    DrawOptionMarks();
     // The wave-clear button belongs to the development editor, the ability button to it and to staff.
     if (m_BtnClearObj && m_BtnClearObj->ActiveSelf()) {
         m_BtnClearObj->SetActive(NLobbyGate::IsEditor());
@@ -102,6 +98,14 @@ void NSceneGameRootGui::Start() {
     InitMercenaryObj();
     SetTime(0.0f);
     UpdateAutoRepeat();
+}
+
+void NSceneGameRootGui::DrawOptionMarks() {
+    NStageInstance* attempt = NStageInstance::sm_Instance.Get();
+    if (attempt && attempt->TryGameData().m_TryGameState == NTryGameData::NTryGameState::TryGameState_Game) {
+        UpdateAccToggle();
+        UpdateAutoToggle();
+    }
 }
 
 void NSceneGameRootGui::InitStageName() {

@@ -179,6 +179,9 @@ public:
     bool m_OpenProcGamePauseDlg = false;
     // Seconds toward automatic battery saving; 10 at creation, 0 whenever the countdown restarts.
     float m_AutoBatteryTime = 10.0f;
+    // The speed and auto marks from the battle options, while the stage attempt is in its battle. The screen
+    // starts before the battle manager has read the saved options, so the manager draws them again then.
+    void DrawOptionMarks();
     virtual void OnClick_AutoSkill();
     virtual void UpdateAutoToggle();
     void OnClick_X2();

@@ -5,6 +5,7 @@
 #include "client/battle/screen/NOnPressSkillGui.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/NSkillCoolGui.h"
+#include "client/battle/screen/NSkillPresentGui.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "engine/core/SceneObject.h"
@@ -158,7 +159,7 @@ void BuildOn(eng::SceneObject& root, NSceneGameRootGui* screen) {
         Button("BtnAbility", "Label_Ability", *main, *screen, "OnClick_OpenAbilityInfo", 500.0f);
     screen->m_BtnAbilityObj = eng::Ref<eng::SceneObject>(ability);
     eng::SceneObject* skip =
-        Button("BtnUltiSkip", nullptr, *main, *screen, "OnClick_UltimateSkip", 540.0f, -200.0f);
+        Button("BtnUltiSkip", "Tag_Skip", *main, *screen, "OnClick_UltimateSkip", 540.0f, -200.0f);
     Fade(*skip);
     screen->m_BtnUltiSkipObj = eng::Ref<eng::SceneObject>(skip);
     eng::SceneObject* repeat =
@@ -174,12 +175,8 @@ void BuildOn(eng::SceneObject& root, NSceneGameRootGui* screen) {
         Button("BtnMercenary", nullptr, *main, *screen, "OnClick_MercenarySpawn", 540.0f, 120.0f);
     screen->m_BtnMercenaryObj = eng::Ref<eng::SceneObject>(mercenary);
     screen->m_SpMercenary = eng::Ref<eng::GuiSprite>(Mark("SpMercenary", *mercenary, ""));
-    auto* tactical = eng::SceneObject::Create("TgTactical", main);
-    tactical->SetLocalPosition({540.0f, -300.0f, 0.0f});
-    auto* tacticalSprite = tactical->AddComponent<eng::GuiSprite>();
-    tacticalSprite->SetDimensions(100, 60);
-    tacticalSprite->SetCollider(true);
-    auto* toggle = tactical->AddComponent<eng::GuiToggle>();
+    eng::GuiToggle* toggle =
+        NMessageBoxSlots::AddToggle(*main, "TgTactical", 540.0f, -300.0f, 0, "Label_Tactical");
     toggle->onChange.emplace_back(screen, "OnToggle_Tactical");
     screen->m_TgTactical = eng::Ref<eng::GuiToggle>(toggle);
 
@@ -203,6 +200,7 @@ void BuildOn(eng::SceneObject& root, NSceneGameRootGui* screen) {
     screen->m_DropIconNameList = {"icon_drop_gold", "icon_drop_highcard", "icon_drop_card",
                                   "icon_drop_highitem", "icon_drop_item"};
     screen->m_GamePauseDlgPrefab = NObjectTemplate::Find(NGamePauseDlg::kPath);
+    screen->m_SkillPresentDlgPrefab = NObjectTemplate::Find(NSkillPresentGui::kPath);
 }
 
 void BuildRoot(eng::SceneObject& root) {
@@ -239,4 +237,5 @@ void NSceneGameRootGui::RegisterTemplate() {
     });
     NGamePauseDlg::RegisterTemplate();
     NBatteryModeGui::RegisterTemplate();
+    NSkillPresentGui::RegisterTemplate();
 }

@@ -5,6 +5,8 @@
 #include "client/battle/NGameManager.h"
 #include "client/data/NCardData.h"
 #include "client/data/NSkillData.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiRoot.h"
@@ -23,6 +25,35 @@ std::vector<eng::GuiTweenPosition*> Slides(const eng::GuiSprite* frame) {
 }
 
 }  // namespace
+
+void NSkillPresentGui::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        // High on the screen, clear of the deck bar and the wave bar; Place puts it at its side's edge.
+        root.SetLocalPosition({0.0f, 180.0f, 0.0f});
+        auto* banner = root.AddComponent<NSkillPresentGui>();
+        eng::SceneObject* frameObject = eng::SceneObject::Create("Frame", &root);
+        auto* frame = frameObject->AddComponent<eng::GuiSprite>();
+        frame->SetDimensions(320, 60);
+        // The frame drops in from a little above its place.
+        auto* slide = frameObject->AddComponent<eng::GuiTweenPosition>();
+        slide->SetFrom({0.0f, 30.0f, 0.0f});
+        slide->SetTo({0.0f, 0.0f, 0.0f});
+        slide->SetDuration(0.2f);
+        slide->SetIgnoreTimeScale(true);
+        banner->m_Frame = eng::Ref<eng::GuiSprite>(frame);
+        auto* pic = NMessageBoxSlots::AddChild(*frameObject, "spCardPic", -130.0f, 0.0f)
+                        ->AddComponent<eng::GuiSprite>();
+        pic->SetDimensions(50, 50);
+        banner->m_CardPic = eng::Ref<eng::GuiSprite>(pic);
+        auto* icon =
+            NMessageBoxSlots::AddChild(*frameObject, "spSkill", -75.0f, 0.0f)->AddComponent<eng::GuiSprite>();
+        icon->SetDimensions(50, 50);
+        banner->m_Skill = eng::Ref<eng::GuiSprite>(icon);
+        // The skill's name is the banner's caption: the transcript names the banner by it.
+        banner->m_SkillName = eng::Ref<eng::GuiLabel>(
+            NMessageBoxSlots::AddLabelAt(*frameObject, "spCaptionText", 40.0f, 0.0f, 180));
+    });
+}
 
 void NSkillPresentGui::InitSkillPresentGui(NTeamFlag teamFlag, std::shared_ptr<const NCardData> cardData,
                                            const NSkillData* skillData) {

@@ -24,6 +24,9 @@ public:
     static inline std::vector<eng::Ref<NSkillPresentGui>> sm_PresentGuis;
     // How far an older banner of the same side moves down for a new one, and the frame's margin.
     static constexpr float kStackStep = 50.0f;
+    // The banner's template; the battle screen holds it as the banner a starting skill pushes.
+    static constexpr const char* kPath = "Resources/GUI/ingame/NSkillPresentGui";
+    static void RegisterTemplate();
 
     eng::Ref<eng::GuiSprite> m_CardPic;
     eng::Ref<eng::GuiSprite> m_Skill;

@@ -247,9 +247,9 @@ TEST_F(CommandPlayerTest, ATouchThatSomethingOverItsWidgetTookFailsNamingIt) {
     EXPECT_TRUE(Clicked(0));
 }
 
-// A list's item that its clipping panel leaves out of sight cannot be touched where it is: the touch would land
-// on the list or on nothing and do nothing. The tap fails at once naming the clip, and the dump shows each
-// widget's place on the screen beside the clip, the clipped ones marked.
+// A list's item that its clipping panel leaves out of sight cannot be touched where it is: the touch would
+// land on the list or on nothing and do nothing. The tap fails at once naming the clip, and the dump shows
+// each widget's place on the screen beside the clip, the clipped ones marked.
 TEST_F(CommandPlayerTest, ATapOnAWidgetOutsideItsListsClipFailsNamingTheClip) {
     eng::SceneObject* list = Object("List", &m_Panel->Owner());
     list->SetLocalPosition({0.0f, 250.0f, 0.0f});
@@ -264,11 +264,12 @@ TEST_F(CommandPlayerTest, ATapOnAWidgetOutsideItsListsClipFailsNamingTheClip) {
 
     Play({"tap \"UI Root/UI Camera/Panel/List/Far\""});
     ASSERT_EQ(m_Reports.size(), 1u);
-    EXPECT_EQ(m_Reports[0].rfind("line 1, column 5: error: \"UI Root/UI Camera/Panel/List/Far\" lies outside the "
-                                 "clip of \"UI Root/UI Camera/Panel/List\": it is out of sight (scroll-to it, or "
-                                 "drag the list, to bring it into view first); the dump shows ",
-                                 0),
-              0u)
+    EXPECT_EQ(
+        m_Reports[0].rfind("line 1, column 5: error: \"UI Root/UI Camera/Panel/List/Far\" lies outside the "
+                           "clip of \"UI Root/UI Camera/Panel/List\": it is out of sight (scroll-to it, or "
+                           "drag the list, to bring it into view first); the dump shows ",
+                           0),
+        0u)
         << m_Reports[0];
     EXPECT_TRUE(farJournal.empty()) << "no touch went out";
 
@@ -276,10 +277,12 @@ TEST_F(CommandPlayerTest, ATapOnAWidgetOutsideItsListsClipFailsNamingTheClip) {
     m_Player.ClearFailure();
     Play({"dump \"UI Root/UI Camera/Panel/List\"", "tap \"UI Root/UI Camera/Panel/List/Near\""});
     ASSERT_FALSE(m_Reports.empty());
-    EXPECT_NE(m_Reports[0].find("List active=true | [panel] depth=0 clip=0.0,0.0,200.0,60.0 screen=540,580,200x60\n"),
+    EXPECT_NE(m_Reports[0].find(
+                  "List active=true | [panel] depth=0 clip=0.0,0.0,200.0,60.0 screen=540,580,200x60\n"),
               std::string::npos)
         << m_Reports[0];
-    EXPECT_NE(m_Reports[0].find("List/Far active=true | [widget] size=100x40 depth=0 | screen=890,590,100x40 clipped"),
+    EXPECT_NE(m_Reports[0].find(
+                  "List/Far active=true | [widget] size=100x40 depth=0 | screen=890,590,100x40 clipped"),
               std::string::npos)
         << m_Reports[0];
     EXPECT_NE(m_Reports[0].find("screen=590,590,100x40\n"), std::string::npos) << m_Reports[0];
@@ -297,8 +300,8 @@ TEST_F(CommandPlayerTest, ATapOnAWidgetOutsideItsListsClipFailsNamingTheClip) {
     m_Reports.clear();
     Play({"scroll-to \"UI Root/UI Camera/Panel/Marker[1]\""});
     ASSERT_EQ(m_Reports.size(), 1u);
-    EXPECT_EQ(m_Reports[0].rfind("line 1, column 11: error: no scroll list holds \"UI Root/UI Camera/Panel/Marker[1]\"",
-                                 0),
+    EXPECT_EQ(m_Reports[0].rfind(
+                  "line 1, column 11: error: no scroll list holds \"UI Root/UI Camera/Panel/Marker[1]\"", 0),
               0u)
         << m_Reports[0];
 }
@@ -306,10 +309,10 @@ TEST_F(CommandPlayerTest, ATapOnAWidgetOutsideItsListsClipFailsNamingTheClip) {
 TEST_F(CommandPlayerTest, ABadLineIsKeptAndItsWordIsPrintedEscaped) {
     Play({"wait 1", "fl\xfe\x1by", "wait \"\xc3\xa9\x80\"", "tap"});
     ASSERT_EQ(m_Reports.size(), 3u);
-    EXPECT_EQ(
-        m_Reports[0],
-        "line 2, column 1: error: unknown command \"fl\\xfe\\x1by\" (dump, tap, scroll-to, drag, type, key, wait, walk, expect, "
-        "send, help, quit)");
+    EXPECT_EQ(m_Reports[0],
+              "line 2, column 1: error: unknown command \"fl\\xfe\\x1by\" (dump, tap, scroll-to, drag, type, "
+              "touch, key, wait, walk, expect, "
+              "send, help, quit)");
     EXPECT_EQ(m_Reports[1], "line 3, column 6: error: \"\xc3\xa9\\x80\" is not a number of frames");
     EXPECT_EQ(m_Player.BadLine(), m_Reports[0]) << "the first bad line";
     EXPECT_TRUE(m_Player.Failure().empty());
@@ -355,8 +358,8 @@ TEST(PlayerCommandTest, WalkExpectAndSecondWaitsReadTheirForms) {
     }
 }
 
-// A refused line names the column of what it refuses, with a hint where a near form exists; a file's byte order
-// mark and a comment after a command are read as such.
+// A refused line names the column of what it refuses, with a hint where a near form exists; a file's byte
+// order mark and a comment after a command are read as such.
 TEST(PlayerCommandTest, ARefusalNamesItsColumnAndAHintAndMarksAndCommentsAreReadAsSuch) {
     using testing_player::PlayerCommand;
     struct Case {
@@ -375,7 +378,8 @@ TEST(PlayerCommandTest, ARefusalNamesItsColumnAndAHintAndMarksAndCommentsAreRead
              Case{"  wait 1.5", 1, "", 0, 8,
                   "\"1.5\" is not a number of frames (seconds of game time are written \"1.5s\")"},
              Case{"wiat 5", 1, "", 0, 1,
-                  "unknown command \"wiat\" (did you mean wait? dump, tap, scroll-to, drag, type, key, wait, walk, expect, "
+                  "unknown command \"wiat\" (did you mean wait? dump, tap, scroll-to, drag, type, touch, key, wait, "
+                  "walk, expect, "
                   "send, help, quit)"},
              Case{"expect gold 99999999999999999999", 1, "", 0, 13, "frames must be between 1 and 1000000"},
              Case{"wait scene sceneLobby 99999999999999999999", 1, "", 0, 23,
@@ -393,7 +397,8 @@ TEST(PlayerCommandTest, ARefusalNamesItsColumnAndAHintAndMarksAndCommentsAreRead
         SCOPED_TRACE(c.line);
         std::string error;
         int column = 0;
-        const std::optional<PlayerCommand> command = PlayerCommand::Parse(c.line, c.lineNumber, error, column);
+        const std::optional<PlayerCommand> command =
+            PlayerCommand::Parse(c.line, c.lineNumber, error, column);
         EXPECT_EQ(error, c.error);
         ASSERT_EQ(command.has_value(), std::string(c.error).empty());
         if (command) {
@@ -431,7 +436,8 @@ TEST(PlayerCommandTest, SendReadsAPacketNameAndOneJsonObject) {
              Case{"send EventClear {\"session_key\":\"x\"}", "", "",
                   "the session's members are the session's own"},
              Case{"sender x {}", "", "",
-                  "unknown command \"sender\" (did you mean send? dump, tap, scroll-to, drag, type, key, wait, walk, "
+                  "unknown command \"sender\" (did you mean send? dump, tap, scroll-to, drag, type, touch, key, "
+                  "wait, walk, "
                   "expect, send, help, quit)"},
          }) {
         std::string error;
@@ -502,9 +508,10 @@ TEST_F(CommandPlayerTest, HelpPrintsEveryCommandWithItsForm) {
     EXPECT_TRUE(m_Player.Failure().empty()) << m_Player.Failure();
     ASSERT_FALSE(m_Reports.empty());
     const std::string& help = m_Reports.back();
-    for (const char* form : {"dump [PATH]", "tap PATH", "drag PATH PATH", "type PATH TEXT",
-                             "key Backspace|Enter|Escape", "wait scene NAME [N]", "walk lobby | walk title",
-                             "expect TEXT [N] | expect not TEXT", "send PACKET {JSON}", "help", "quit"}) {
+    for (const char* form :
+         {"dump [PATH]", "tap PATH", "drag PATH PATH", "type PATH TEXT", "touch TARGET [to TARGET]",
+          "key Backspace|Enter|Escape", "wait scene NAME [N]", "walk lobby | walk title",
+          "expect TEXT [N] | expect not TEXT", "send PACKET {JSON}", "help", "quit"}) {
         EXPECT_NE(help.find(form), std::string::npos) << form << "\n" << help;
         EXPECT_NE(testing_player::PlayerCommand::Forms().find(form), std::string::npos) << form;
     }

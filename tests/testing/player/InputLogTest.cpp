@@ -123,7 +123,7 @@ TEST_F(InputLogTest, ABadLogIsRefusedWithItsLineNumber) {
         {"no frame", header + "tap A\n", "line 5: neither a header line"},
         {"a negative frame", header + "-3 tap A\n", "line 5: neither a header line"},
         {"frames going back", header + "9 tap A\n8 tap B\n", "line 6: frame 8 comes before"},
-        {"a wait as input", header + "9 wait 5\n", "line 5: only tap, drag, type, key and send are inputs"},
+        {"a wait as input", header + "9 wait 5\n", "line 5: only tap, drag, type, touch, key and send are inputs"},
         {"a file as a command", header + "9 /bin/sh\n", "line 5: unknown command"},
         {"an open quote", header + "9 tap \"A\n", "line 5: "},
         {"a line too long", header + "9 tap " + std::string(InputLog::kMaxLineLength, 'x') + "\n",

@@ -2,13 +2,18 @@
 // row, and then the common end steps retire the start effects, the line and the model-loading task.
 #include "tests/client/battle/bufftypes/BuffKindFixture.h"
 
+#include "client/battle/ability/presentation/NBuffBakara.h"
+#include "client/battle/ability/presentation/NBuffLine.h"
 #include "client/battle/ability/presentation/NBuffSkeinOfProphecy.h"
 #include "client/battle/bufftypes/NBuffSteps.h"
+#include "client/data/NItemData.h"
 #include "client/model/items/NItemInfo.h"
 #include "client/model/items/NItemInstance.h"
+#include "tests/support/TestTerms.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -313,6 +318,254 @@ TEST_F(BuffEndTest, JordanRiversPartingHitIsHeldBetweenNothingAndTheMax) {
         ASSERT_TRUE(buff);
         buff->EndBuff();
         EXPECT_EQ(carrier->m_Ability->Hp(), c.hpAfter);
+    }
+}
+
+// The kinds whose end settles something of their own, one rule a row: what the end does to the carrier, its
+// caster or the units beside it, and what it leaves alone. The buffs are carried as their begin left them
+// (phase, effect, line, target), so that each row shows its end alone.
+class SpecialEndTest : public BuffEndTest {
+protected:
+    enum Rows : int {
+        kBetting = 201,
+        kBlastFurnace,
+        kKnots,
+        kPolymorph,
+        kAssassination,
+        kLightSword,
+        kLineOfLife,
+        kSkein,
+        kPlain,
+        // The rows the third and fourth fates put on the carrier.
+        kFateRowA = 31552,
+        kFateRowB = 35152,
+    };
+    static constexpr int kSword = 61;
+
+    void SetUp() override {
+        BuffEndTest::SetUp();
+        Row({.id = kBetting, .type = NBuffType::Betting, .persent = 50.0f, .time = 5.0f});
+        Row({.id = kBlastFurnace, .type = NBuffType::BlastFurnace, .time = 5.0f}).m_DeBuffDescNs = "Bf_Burnt";
+        Row({.id = kKnots, .type = NBuffType::KnotsOfFate, .time = 5.0f});
+        Row({.id = kPolymorph, .type = NBuffType::Polymorph, .time = 5.0f});
+        Row({.id = kAssassination, .type = NBuffType::Assassination, .time = 5.0f});
+        Row({.id = kLightSword, .type = NBuffType::LightSword, .time = 5.0f});
+        Row({.id = kLineOfLife, .type = NBuffType::LineOfLife, .time = 5.0f});
+        Row({.id = kSkein, .type = NBuffType::SkeinOfProphecy, .time = 5.0f});
+        Row({.id = kPlain, .type = NBuffType::AD, .time = 5.0f});
+        Row({.id = kFateRowA, .type = NBuffType::AD, .time = 5.0f});
+        Row({.id = kFateRowB, .type = NBuffType::AD, .time = 5.0f});
+        Commit();
+        NItemData sword;
+        sword.m_ItemIndex = kSword;
+        sword.m_ItemName = "Item_Name_Sword";
+        sword.m_ItemType = NItemType::Weapon;
+        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap,
+                                  std::vector<NItemData>{sword}, &NItemData::m_ItemIndex);
+        m_Battle->m_GameState = NGameState::NGameState_BattleBegin;
+    }
+
+    template <class Unit = NPlayer>
+    Unit* Standing(NTeamFlag team, std::int64_t hp) {
+        Unit* unit = Fighter<Unit>(team);
+        unit->m_Ability->SetForceHpMax(1000);
+        unit->m_Ability->SetHp(hp);
+        return unit;
+    }
+    static std::int64_t Hp(const NPlayer* unit) { return unit->m_Ability->Hp(); }
+    // The presentation component the begin would have put on the start effect.
+    template <class Presentation>
+    static Presentation& OnStartEffect(const std::shared_ptr<NBuffInstance>& buff) {
+        eng::SceneObject* effect = eng::SceneObject::Create("StartEffect");
+        buff->m_InitEffect = eng::Ref<eng::SceneObject>(effect);
+        return *effect->AddComponent<Presentation>();
+    }
+    // The unit fights wearing the sword.
+    static std::shared_ptr<NItemInstance> WearSword(NPlayer* unit) {
+        NetCardInfo record(kCard);
+        record.card_seq = unit->CardInst()->Card_Seq();
+        auto card = std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record));
+        auto info = std::make_shared<NItemInfo>();
+        info->item_seq = 501;
+        info->item_index = static_cast<std::uint32_t>(kSword);
+        card->BaseInfo().equip_items.emplace();
+        card->BaseInfo().equip_items->push_back(info);
+        card->BuildEquipItem();
+        unit->SetCardInst(card);
+        return card->EquipList().at(0);
+    }
+    static bool Queued(const NPlayer* unit, const std::shared_ptr<NBuffInstance>& buff) {
+        const NAbilityBase::BuffList& queued = unit->m_Ability->RemoveList();
+        return std::find(queued.begin(), queued.end(), buff) != queued.end();
+    }
+    static std::vector<int> RowsOn(const NPlayer* unit) {
+        std::vector<int> rows;
+        for (const std::shared_ptr<NBuffInstance>& buff : unit->m_Ability->BuffInstList()) {
+            rows.push_back(buff && buff->BuffData() ? buff->BuffData()->m_BuffIndex : 0);
+        }
+        return rows;
+    }
+};
+
+TEST_F(SpecialEndTest, EachKindEndsAsItsRuleSays) {
+    const testsupport::TestTerms terms{{"Item_Name_Sword", "Ember Blade"}, {"Bf_Burnt", "burnt out"}};
+    struct Case {
+        const char* rule;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"Betting: the winner's side is hit with the caster's hit; winner 1 hits the caster for its percent "
+         "only, and an undecided duel hits no one",
+         [&] {
+             struct Outcome {
+                 int winner;
+                 std::int64_t casterHp;
+                 std::int64_t carrierHp;
+             };
+             for (const Outcome o : {Outcome{0, 1000, 1000}, Outcome{1, 950, 1000}, Outcome{2, 1000, 900}}) {
+                 SCOPED_TRACE(o.winner);
+                 auto* caster = Standing<HundredHitter>(NTeamFlag::Enemy, 1000);
+                 NPlayer* carrier = Standing(NTeamFlag::User, 1000);
+                 const auto betting = Carry(carrier, kBetting, false, caster);
+                 OnStartEffect<NBuffBakara>(betting).m_Winner = o.winner;
+                 betting->EndBuff();
+                 EXPECT_EQ(Hp(caster), o.casterHp);
+                 EXPECT_EQ(Hp(carrier), o.carrierHp);
+             }
+         }},
+        {"BlastFurnace: the worn item burns out, every buff it gave goes, and the banner names it",
+         [&] {
+             NPlayer* carrier = Fighter(NTeamFlag::User);
+             const auto fromSword = Carry(carrier, kPlain, false, carrier, nullptr, WearSword(carrier));
+             const auto plain = Carry(carrier, kPlain, false, carrier);
+             const auto blast = Carry(carrier, kBlastFurnace, false, carrier);
+             ClearBanners();
+             blast->EndBuff();
+             EXPECT_TRUE(fromSword->ForceDelete());
+             EXPECT_FALSE(plain->ForceDelete()) << "a buff of no item stays";
+             EXPECT_EQ(Banners(), std::vector<std::string>{"Ember Blade-burnt out"});
+             // A carrier that wears nothing loses nothing and shows nothing.
+             NPlayer* bare = Fighter(NTeamFlag::User);
+             const auto kept = Carry(bare, kPlain, false, bare);
+             ClearBanners();
+             Carry(bare, kBlastFurnace, false, bare)->EndBuff();
+             EXPECT_FALSE(kept->ForceDelete());
+             EXPECT_TRUE(Banners().empty());
+         }},
+        {"KnotsOfFate: the plain knot ending unties every unit on its line; an activated knot's end unties "
+         "no one",
+         [&] {
+             NPlayer* caster = Fighter(NTeamFlag::Enemy);
+             NPlayer* first = Fighter(NTeamFlag::User);
+             NPlayer* second = Fighter(NTeamFlag::User);
+             const auto firstKnot = Carry(first, kKnots, true, caster);
+             const auto secondKnot = Carry(second, kKnots, true, caster);
+             auto* line = eng::SceneObject::Create("Line")->AddComponent<NBuffLine>();
+             line->m_AttachPlayerList = {eng::Ref<NPlayer>(first), eng::Ref<NPlayer>(second)};
+             const auto active = Carry(first, kKnots, true, caster);
+             Real(active).SetBuffLine(line);
+             active->EndBuff();
+             EXPECT_FALSE(Queued(first, firstKnot) || Queued(second, secondKnot));
+             const auto plain = Carry(first, kKnots, false, caster);
+             Real(plain).SetBuffLine(line);
+             plain->EndBuff();
+             EXPECT_TRUE(Queued(first, firstKnot));
+             EXPECT_TRUE(Queued(second, secondKnot));
+         }},
+        {"Polymorph: a walk stops; only a swapped model (phase 2) goes back, and the phase moves to 3",
+         [&] {
+             for (const std::uint8_t phase : {std::uint8_t{1}, std::uint8_t{2}}) {
+                 SCOPED_TRACE(static_cast<int>(phase));
+                 NPlayer* carrier = Fighter(NTeamFlag::User);
+                 carrier->m_Ai->SetAiState_Move(eng::Vector3{3.0f, 0.0f, 3.0f});
+                 carrier->SetRenderModel(false, false);
+                 const auto polymorph = Carry(carrier, kPolymorph, false, carrier);
+                 polymorph->SetBuffPhase(phase);
+                 polymorph->EndBuff();
+                 EXPECT_NE(carrier->m_Ai->AiState(), NAiState::AiState_Move);
+                 EXPECT_EQ(polymorph->BuffPhase(), phase == 2 ? 3 : 1);
+                 EXPECT_EQ(carrier->RenderModel(), phase == 2) << "the unit's own model shows again";
+             }
+         }},
+        {"Assassination: once it struck (phase 3) the assassin is back where it struck from, its targets "
+         "dropped; before that it stays",
+         [&] {
+             for (const std::uint8_t phase : {std::uint8_t{2}, std::uint8_t{3}}) {
+                 SCOPED_TRACE(static_cast<int>(phase));
+                 NPlayer* assassin = Fighter(NTeamFlag::User);
+                 NPlayer* victim = Fighter(NTeamFlag::Enemy);
+                 assassin->SetPosition({8.0f, 0.0f, 8.0f});
+                 assassin->m_Ai->AddTargetList(victim);
+                 const auto strike = Carry(assassin, kAssassination, false, assassin);
+                 strike->SetBuffPos({1.0f, 0.0f, 2.0f});
+                 strike->SetBuffPhase(phase);
+                 strike->EndBuff();
+                 const eng::Vector3 at = assassin->Owner().Position();
+                 EXPECT_FLOAT_EQ(at.x, phase == 3 ? 1.0f : 8.0f);
+                 EXPECT_FLOAT_EQ(at.z, phase == 3 ? 2.0f : 8.0f);
+                 EXPECT_EQ(assassin->m_Ai->m_TargetList.empty(), phase == 3);
+             }
+         }},
+        {"LightSword: the unit turns on the buff's target alone; without a target its targets stay",
+         [&] {
+             NPlayer* unit = Fighter(NTeamFlag::User);
+             NPlayer* other = Fighter(NTeamFlag::Enemy);
+             NPlayer* marked = Fighter(NTeamFlag::Enemy);
+             unit->m_Ai->AddTargetList(other);
+             Carry(unit, kLightSword, false, unit)->EndBuff();
+             ASSERT_EQ(unit->m_Ai->m_TargetList.size(), 1u);
+             EXPECT_EQ(unit->m_Ai->m_TargetList.front().Get(), other);
+             Carry(unit, kLightSword, false, unit, marked)->EndBuff();
+             ASSERT_EQ(unit->m_Ai->m_TargetList.size(), 1u);
+             EXPECT_EQ(unit->m_Ai->m_TargetList.front().Get(), marked);
+         }},
+        {"LineOfLife: the plain line ending ends the caster's own buff of the row, active or not; an "
+         "activated line's end leaves it",
+         [&] {
+             NPlayer* caster = Fighter(NTeamFlag::User);
+             NPlayer* carrier = Fighter(NTeamFlag::User);
+             const auto own = Carry(caster, kLineOfLife, true, caster);
+             const auto other = Carry(caster, kPlain, true, caster);
+             Carry(carrier, kLineOfLife, true, caster)->EndBuff();
+             EXPECT_FALSE(own->ForceDelete());
+             Carry(carrier, kLineOfLife, false, caster)->EndBuff();
+             EXPECT_TRUE(own->ForceDelete());
+             EXPECT_FALSE(other->ForceDelete());
+         }},
+        {"SkeinOfProphecy 1 to 5: the caster's hit heals, a row of its own, the other row, the caster's hit "
+         "lands, and past 4 nothing",
+         [&] {
+             struct Fate {
+                 int index;
+                 std::int64_t hpAfter;
+                 int rowAdded;
+             };
+             const Fate fates[] = {
+                 {1, 600, 0}, {2, 500, kFateRowA}, {3, 500, kFateRowB}, {4, 400, 0}, {5, 500, 0}};
+             for (const Fate& f : fates) {
+                 SCOPED_TRACE(f.index);
+                 auto* caster = Standing<HundredHitter>(NTeamFlag::Enemy, 1000);
+                 NPlayer* carrier = Standing(NTeamFlag::User, 500);
+                 const auto skein = Carry(carrier, kSkein, false, caster);
+                 OnStartEffect<NBuffSkeinOfProphecy>(skein).m_PickUpIndex = f.index;
+                 skein->EndBuff();
+                 EXPECT_EQ(Hp(carrier), f.hpAfter);
+                 std::vector<int> rows{kSkein};
+                 if (f.rowAdded != 0) {
+                     rows.insert(rows.begin(), f.rowAdded);
+                 }
+                 EXPECT_EQ(RowsOn(carrier), rows);
+                 if (f.rowAdded != 0) {
+                     const auto added = carrier->m_Ability->BuffInstList().front();
+                     EXPECT_EQ(added->CastPlayer(), caster);
+                     EXPECT_FALSE(added->BuffActivate());
+                 }
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        c.check();
     }
 }
 

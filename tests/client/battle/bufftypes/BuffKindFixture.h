@@ -47,6 +47,16 @@ protected:
         return unit->m_Ability->AddBuffInstance(caster, target, m_Data->FindBuffData(row), nullptr, nullptr,
                                                 eng::Vector3{0.0f}, active, false);
     }
+    // The row on the unit as its kind's frames find it after the begin (which the rules do not need): the
+    // caster's, with the target and the source item, in the plain or activated form.
+    std::shared_ptr<NBuffInstance> Carry(NPlayer* unit, int row, bool active, NPlayer* caster,
+                                         NPlayer* target = nullptr,
+                                         std::shared_ptr<NItemInstance> item = nullptr) {
+        auto buff = Give(unit, row, active, nullptr, std::move(item), caster,
+                         std::make_shared<NRealTurnBuffInstance>());
+        buff->SetTargetPlayer(target);
+        return buff;
+    }
     static NRealTurnBuffInstance& Real(const std::shared_ptr<NBuffInstance>& buff) {
         return static_cast<NRealTurnBuffInstance&>(*buff);
     }

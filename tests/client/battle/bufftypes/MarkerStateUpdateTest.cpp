@@ -237,15 +237,6 @@ protected:
         Commit();
     }
 
-    // The row on the unit as its kind's frames find it after the begin (which the rules do not need): the
-    // caster's, with the target, in the plain or activated form.
-    std::shared_ptr<NBuffInstance> Carry(NPlayer* unit, int row, bool active, NPlayer* caster,
-                                         NPlayer* target = nullptr) {
-        auto buff =
-            Give(unit, row, active, nullptr, nullptr, caster, std::make_shared<NRealTurnBuffInstance>());
-        buff->SetTargetPlayer(target);
-        return buff;
-    }
     // A body of the unit's own card on it.
     static eng::SceneObject* Body(NPlayer* unit) {
         return unit->AppendModel(std::make_shared<const NObjectTemplate>(*NObjectTemplate::Find(kBodyPath)),

@@ -1,9 +1,12 @@
 #include "client/base/NConfigManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
+#include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/NSkillPresentGui.h"
 #include "client/battle/screen/NSpawnGui.h"
 #include "client/battle/screen/NWavePurposeGui.h"
+#include "client/battle/units/NAiBase.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/data/NSkillData.h"
 #include "client/data/NStageData.h"
 #include "client/resources/AssetLoader.h"
@@ -16,6 +19,7 @@
 #include "engine/gui/GuiTweenPosition.h"
 #include "engine/scene3d/Screen.h"
 #include "engine/testing/Testing.h"
+#include "tests/client/battle/BattleFixture.h"
 #include "tests/support/BattleAttempt.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TestTerms.h"
@@ -161,6 +165,57 @@ TEST_F(BannerTest, TheWaveGoalNamesTheWavesPurposeAndProgress) {
         EXPECT_EQ(banner->m_TxPurpose->Text(), c.shown);
         eng::World::DestroyImmediate(&banner->Owner());
     }
+}
+
+// A skill that starts in a battle pushes the banner the battle screen's own template binds: the screen as
+// the field builds it, not a banner made by hand.
+class PushedBannerTest : public battletest::BattleTest {};
+
+TEST_F(PushedBannerTest, ASkillOfTheUseKindPushesTheScreensBannerForItsSide) {
+    const testsupport::TestTerms terms{{"Skill_Name_Test", "Fire Burst"}};
+    NGameManager* battle = MakeBattle(NGameMode::Adventure, NGameState::NGameState_BattleBegin);
+    ASSERT_TRUE(NObjectTemplate::Find(NSceneGameRootGui::kPath)->Instantiate(battle->UI_Cam()));
+    eng::testing::RunFrames(1, 0.0f);
+    ASSERT_TRUE(NSceneGameRootGui::sm_Instance);
+    ASSERT_TRUE(NSceneGameRootGui::sm_Instance->m_SkillPresentDlgPrefab) << "the screen binds its banner";
+    struct Case {
+        NTeamFlag team;
+        NSkillType type;
+        bool pushed;
+    };
+    const Case cases[] = {
+        {NTeamFlag::User, NSkillType::Use, true},
+        {NTeamFlag::Enemy, NSkillType::Use, true},
+        {NTeamFlag::User, NSkillType::Passive, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(eng::EnumName(c.team)) + " " + std::string(eng::EnumName(c.type)));
+        auto* caster = eng::SceneObject::Create("Caster")->AddComponent<NPlayer>();
+        caster->SetTeamFlag(c.team);
+        caster->m_Ai = eng::Ref<NAiBase>(caster->Owner().AddComponent<NAiBase>());
+        NSkillData skill;
+        skill.m_SkillIndex = 10;
+        skill.m_SkillType = c.type;
+        skill.m_SkillNSID = "Skill_Name_Test";
+        const std::size_t before = NSkillPresentGui::sm_PresentGuis.size();
+        battle->OnNotify_OnSkill(caster, &skill, nullptr);
+        ASSERT_EQ(NSkillPresentGui::sm_PresentGuis.size(), before + (c.pushed ? 1 : 0));
+        if (!c.pushed) {
+            continue;
+        }
+        NSkillPresentGui* banner = NSkillPresentGui::sm_PresentGuis.back().Get();
+        ASSERT_NE(banner, nullptr);
+        EXPECT_EQ(banner->TeamFlag(), c.team);
+        EXPECT_EQ(banner->m_SkillName->Text(), "Fire Burst");
+        EXPECT_TRUE(banner->m_Frame && banner->m_CardPic && banner->m_Skill);
+        EXPECT_EQ(battle->m_DialogList.back().Get(), banner) << "pushed as a dialog";
+    }
+    EXPECT_EQ(battle->m_SkillPresentLeftCnt, 1);
+    EXPECT_EQ(battle->m_SkillPresentRightCnt, 1);
+    // Each closes on its own after a second of real time.
+    eng::testing::RunFrames(61, 1.0f / 60.0f);
+    EXPECT_TRUE(NSkillPresentGui::sm_PresentGuis.empty());
+    EXPECT_EQ(battle->m_SkillPresentLeftCnt, 0);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "client/battle/screen/NGamePauseDlg.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"
+#include "client/content/NClientContent.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NRepeatGameInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
@@ -169,6 +171,69 @@ TEST_F(BattleControlsTest, TheAutoAndSpeedButtonsFlipTheSavedOptionsAndASkipWith
     EXPECT_FLOAT_EQ(NGameManager::sm_GameManager->HiperAccelerationTime(), 0.0f)
         << "none plays: nothing to skip";
     EXPECT_FLOAT_EQ(NSession::TimeScale(), 1.6f);
+}
+
+// The field builds the battle screen before the battle manager, so the screen starts before the manager
+// reads the saved options: the marks show the saved choices all the same, and a press then turns auto off.
+TEST_F(BattleControlsTest, TheMarksShowTheSavedOptionsThoughTheScreenStartsBeforeTheBattle) {
+    struct Case {
+        bool saved;
+    };
+    for (const Case& c : {Case{true}, Case{false}}) {
+        SCOPED_TRACE(c.saved ? "saved on" : "saved off");
+        NConfigManager::SetGameAuto(c.saved);
+        NConfigManager::SetGameAcceleration(c.saved);
+        Attempt(NGameMode::Adventure).TryGameData().m_TryGameState =
+            NTryGameData::NTryGameState::TryGameState_Game;
+        eng::SceneObject* uiRoot = NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
+        MakeOption()->SetAutoSkill(!c.saved);
+        ASSERT_TRUE(
+            NObjectTemplate::Find(NSceneGameRootGui::kPath)->Instantiate(uiRoot->FindChild("UI Camera")));
+        auto* battle = eng::SceneObject::Create("Manager")->AddComponent<NGameManager>();
+        battle->m_SessionPath = NClientContent::kSessionPath;
+        eng::testing::RunFrames(1, 0.0f);
+        NSceneGameRootGui* root = NSceneGameRootGui::sm_Instance.Get();
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->m_SpriteAutoSkill->Owner().ActiveSelf(), c.saved);
+        EXPECT_EQ(root->m_SpriteAcc->Owner().ActiveSelf(), c.saved);
+        root->OnClick_AutoSkill();
+        EXPECT_EQ(NConfigManager::GameAuto(), !c.saved) << "a press flips what the player saw";
+        EXPECT_EQ(root->m_SpriteAutoSkill->Owner().ActiveSelf(), !c.saved);
+        eng::World::DestroyImmediate(&battle->Owner());
+        eng::World::DestroyImmediate(uiRoot);
+        eng::World::DestroyImmediate(&NGameOption::sm_Instance->Owner());
+    }
+}
+
+// Every control the screen's template builds reads as the player's: a caption of its own term.
+TEST_F(BattleControlsTest, TheScreensControlsShowTheirCaptions) {
+    const testsupport::TestTerms terms{{"Label_Tactical", "Tactics"},
+                                       {"Tag_Skip", "Skip"},
+                                       {"Label_Auto", "Auto"},
+                                       {"Label_Pause", "Pause"}};
+    MakeBattle(NGameMode::Adventure, S::NGameState_BattleBegin);
+    ASSERT_TRUE(
+        NObjectTemplate::Find(NSceneGameRootGui::kPath)->Instantiate(NGameManager::sm_GameManager->UI_Cam()));
+    eng::testing::RunFrames(1, 0.05f);
+    const NSceneGameRootGui* root = NSceneGameRootGui::sm_Instance.Get();
+    ASSERT_NE(root, nullptr);
+    struct Case {
+        const eng::SceneObject* control;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {&root->m_TgTactical->Owner(), "Tactics"},
+        {root->m_BtnUltiSkipObj.Get(), "Skip"},
+        {root->m_BtnAutoObj.Get(), "Auto"},
+        {root->m_BtnPauseObj.Get(), "Pause"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.control, nullptr);
+        const eng::GuiLabel* label = c.control->GetComponentInChildren<eng::GuiLabel>(true);
+        EXPECT_EQ(label ? label->Text() : "no label", c.caption) << c.control->Name();
+    }
+    // The toggle still switches the tactical mode.
+    EXPECT_EQ(root->m_TgTactical->onChange.size(), 1u);
 }
 
 TEST_F(BattleControlsTest, TheScreensButtonsAreTappedByTheirPaths) {
