@@ -979,6 +979,8 @@ UI_TERMS = {
     "Label_RoadTrial_ClearStart": "Skip to gate {0}?",
     "Message_RoadTrial_Reset_First": "Close without skipping after the reset?",
     "Fomat_RoadTrial_ResetByRuby": "Reset the run for {0} rubies?",
+    # The road trial's reset buttons (the screen's, its dialog's and its confirmation's).
+    "Label_RoadTrial_Reset": "Reset",
     "Label_RoadTrial_Reward_Fail": "Defeated at gate {0}.",
     "NeedToSetRoadTrialDeck": "Set the road-trial troop first.",
     "NeedToSetArenaDeck": "Set the arena troop first.",
