@@ -1249,6 +1249,11 @@ UI_TERMS = {
     "Mercenary_Regist_Do_Ask": "Lend this hero as a mercenary?",
     "Mercenary_Dismiss_Do_Ask": "Dismiss the hired mercenary?",
     "Mercenary_UnRegist_Do_Ask": "Stop lending this hero?",
+    # The lending tab's buttons beside its lend button ("Mercenary_Regist_Do").
+    "Label_Mercenary_UnRegist": "Stop lending",
+    "Label_Mercenary_DownPayment": "Down payment",
+    # The mercenary dialog's ranking tab.
+    "Label_Mercenary_Rank": "Ranking",
     "Mercenary_Calcul_Complete": "Profits settled",
     "Mercenary_Calcul_Do_Ask": "Profits of {0} gold settled: {1} gold of tax ({2}%).",
     "Mercenary_Enhance": "Mercenary enhancement",
