@@ -920,6 +920,16 @@ UI_TERMS = {
     "Raid_EnterNoneCondition": "none",
     "Label_Raid_JoinRaid": "Pick a raid boss to see your standing.",
     "Label_Raid_RankRaid": "Pick a raid boss to see its ranking.",
+    # The raid information's ranking tab and its reward table button.
+    "Label_Raid_Rank": "Ranking",
+    "Label_Raid_RewardView": "Reward table",
+    # The raid reward table's tabs and their descriptions.
+    "Label_Raid_Reward_Attend": "Taking part",
+    "Label_Raid_Reward_Suppress": "Defeat",
+    "Label_Raid_Reward_Basic": "Basic",
+    "Raid_Reward_Attend_Desc": "Rewards for the players who attacked the boss, by their ranking.",
+    "Raid_Reward_Suppress_Desc": "Rewards when the boss is defeated, by the attackers' ranking.",
+    "Raid_Reward_Basic_Desc": "Rewards by the boss's level.",
     "Message_Pratice_Collecting_Hero": "Gathering the heroes...",
     "Message_Pratice_No_Enemy_Troop": "Pick at least one enemy hero.",
     "Message_Raid_State_End": "This raid is over.",
