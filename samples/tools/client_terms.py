@@ -934,6 +934,16 @@ UI_TERMS = {
     "Raid_EnterNoneCondition": "none",
     "Label_Raid_JoinRaid": "Pick a raid boss to see your standing.",
     "Label_Raid_RankRaid": "Pick a raid boss to see its ranking.",
+    # The raid information's ranking tab and its reward table button.
+    "Label_Raid_Rank": "Ranking",
+    "Label_Raid_RewardView": "Reward table",
+    # The raid reward table's tabs and their descriptions.
+    "Label_Raid_Reward_Attend": "Taking part",
+    "Label_Raid_Reward_Suppress": "Defeat",
+    "Label_Raid_Reward_Basic": "Basic",
+    "Raid_Reward_Attend_Desc": "Rewards for the players who attacked the boss, by their ranking.",
+    "Raid_Reward_Suppress_Desc": "Rewards when the boss is defeated, by the attackers' ranking.",
+    "Raid_Reward_Basic_Desc": "Rewards by the boss's level.",
     "Message_Pratice_Collecting_Hero": "Gathering the heroes...",
     "Message_Pratice_No_Enemy_Troop": "Pick at least one enemy hero.",
     "Message_Raid_State_End": "This raid is over.",
@@ -993,6 +1003,8 @@ UI_TERMS = {
     "Label_RoadTrial_ClearStart": "Skip to gate {0}?",
     "Message_RoadTrial_Reset_First": "Close without skipping after the reset?",
     "Fomat_RoadTrial_ResetByRuby": "Reset the run for {0} rubies?",
+    # The road trial's reset buttons (the screen's, its dialog's and its confirmation's).
+    "Label_RoadTrial_Reset": "Reset",
     "Label_RoadTrial_Reward_Fail": "Defeated at gate {0}.",
     "NeedToSetRoadTrialDeck": "Set the road-trial troop first.",
     "NeedToSetArenaDeck": "Set the arena troop first.",
@@ -1262,6 +1274,11 @@ UI_TERMS = {
     "Mercenary_Regist_Do_Ask": "Lend this hero as a mercenary?",
     "Mercenary_Dismiss_Do_Ask": "Dismiss the hired mercenary?",
     "Mercenary_UnRegist_Do_Ask": "Stop lending this hero?",
+    # The lending tab's buttons beside its lend button ("Mercenary_Regist_Do").
+    "Label_Mercenary_UnRegist": "Stop lending",
+    "Label_Mercenary_DownPayment": "Down payment",
+    # The mercenary dialog's ranking tab.
+    "Label_Mercenary_Rank": "Ranking",
     "Mercenary_Calcul_Complete": "Profits settled",
     "Mercenary_Calcul_Do_Ask": "Profits of {0} gold settled: {1} gold of tax ({2}%).",
     "Mercenary_Enhance": "Mercenary enhancement",

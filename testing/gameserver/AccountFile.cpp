@@ -107,6 +107,7 @@ struct FileModeState {
     std::uint32_t deathTempleSeasonReward;
     std::uint32_t deathTempleSeasonRewardData;
     std::uint64_t deathTempleSeasonId;
+    std::vector<std::uint32_t> deathTempleCleared;
     std::uint32_t guildWarContribution;
     std::uint8_t dailyStarts;
     eng::DateTime dailyStartDay;
@@ -154,7 +155,7 @@ struct FileModeState {
                ENG_FIELD(raidAttacks), ENG_FIELD(raidTickets), ENG_FIELD(raidRewarded),
                ENG_FIELD(deathTempleKeptScore), ENG_FIELD(deathTempleKeptWave),
                ENG_FIELD(deathTempleSkullTime), ENG_FIELD(deathTempleSeasonStart), ENG_FIELD(deathTempleSeasonReward),
-               ENG_FIELD(deathTempleSeasonRewardData), ENG_FIELD(deathTempleSeasonId),
+               ENG_FIELD(deathTempleSeasonRewardData), ENG_FIELD(deathTempleSeasonId), ENG_FIELD(deathTempleCleared),
                ENG_FIELD(guildWarContribution), ENG_FIELD(dailyStarts), ENG_FIELD(dailyStartDay), ENG_FIELD(dailyCleared), ENG_FIELD(towerPattern), ENG_FIELD(towerNextUpdate), ENG_FIELD(eventSteps), ENG_FIELD(eventProgress),
                ENG_FIELD(items), ENG_FIELD(tutorials), ENG_FIELD(collectionTakes), ENG_FIELD(skillMacros),
                ENG_FIELD(cardLibrary),
@@ -356,6 +357,7 @@ FileModeState FileModesOf(const ModeState& m) {
     f.deathTempleSeasonReward = m.deathTempleSeasonReward;
     f.deathTempleSeasonRewardData = m.deathTempleSeasonRewardData;
     f.deathTempleSeasonId = m.deathTempleSeasonId;
+    f.deathTempleCleared = FileListOfSet(m.deathTempleCleared);
     f.guildWarContribution = m.guildWarContribution;
     f.dailyStarts = m.dailyStarts;
     f.dailyStartDay = m.dailyStartDay;
@@ -453,6 +455,7 @@ ModeState ModesOfFile(const FileModeState& f) {
     m.deathTempleSeasonReward = f.deathTempleSeasonReward;
     m.deathTempleSeasonRewardData = f.deathTempleSeasonRewardData;
     m.deathTempleSeasonId = f.deathTempleSeasonId;
+    m.deathTempleCleared = std::set<std::uint32_t>(f.deathTempleCleared.begin(), f.deathTempleCleared.end());
     m.guildWarContribution = f.guildWarContribution;
     m.dailyStarts = f.dailyStarts;
     m.dailyStartDay = f.dailyStartDay;

@@ -161,6 +161,8 @@ struct ModeState {
     // The season the league points and best run count in (0: none yet); once it is over they settle
     // into its reward.
     std::uint64_t deathTempleSeasonId = 0;
+    // The temple floors cleared once: their first-clear rewards are paid once.
+    std::set<std::uint32_t> deathTempleCleared;
     // The damage this account's gate attacks did in the guild war.
     std::uint32_t guildWarContribution = 0;
     // The daily dungeon's starts on dailyStartDay (midnight of that day): the first of a day is the free

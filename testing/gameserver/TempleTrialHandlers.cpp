@@ -487,6 +487,15 @@ std::string DeathTempleInfo(AccountStore& store, Account& account, const std::st
 
 std::string DeathTempleStartGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::DeathTempleStartGameRecords::Request>(json);
+    // The floor started must be one of the temple's stages (a stand-in without a stage table has none to
+    // judge by): its reward row is what the clear pays.
+    if (store.HasStageRules()) {
+        const StageRule* floor =
+            store.FindStageRule(static_cast<std::uint32_t>(std::max(request.stage_index, 0)));
+        if (!floor || floor->mode != NGameMode::DeathTemple) {
+            return Code(C::ERROR_DEATH_TEMPLE_START_STAGE_DATA);
+        }
+    }
     const eng::DateTime now = store.ServerNow();
     if (!CurrentSeason(store, account, now).Running(now)) {
         return Code(C::ERROR_DEATH_TEMPLE_START_NO_SEASON);
@@ -563,12 +572,11 @@ std::string DeathTemplelClearGame(AccountStore& store, Account& account, const s
     reply.reward_data_list.emplace();
     if (request.result.result == NGameResult::CLEAR) {
         store.ReportAchievement(account, "DeathTemple_Clear", 0);
-        // The run's points paid once in gold: the attempt is spent.
-        if (points > 0) {
-            RewardGrants::AddWealth(account.userInfo.gold, NRewardReposit::GoldInven, points);
-            reply.reward_data_list->push_back(RewardGrants::Line(NRewardReposit::GoldInven, NRewardWay::Clear,
-                                                                 points, account.userInfo.gold));
-        }
+        // The floor's reward row, as its interval panel lists it: the clear's gold, account and hero
+        // experience and its entries, the first clear's once per floor. The attempt is spent.
+        const bool firstClear = modes.deathTempleCleared.insert(attempt->stageIndex).second;
+        reply.reward_data_list =
+            std::move(mode_support::GrantStageClear(store, account, *attempt, firstClear).reward_data_list);
     }
     reply.deathTempleInfo = DeathTempleRecord(store, account);
     return Answer(reply);

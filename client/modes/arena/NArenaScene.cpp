@@ -69,10 +69,10 @@ void RegisterDualPermission() {
 void NArenaManager::RegisterScene() {
     RegisterDualPermission();
     RegisterRoot<NSceneArenaRootGui>(kMainGuiPath, {{"Btn_Back", "OnClick_PreStage"},
-                                                    {"Btn_Deck", "OnClick_ChangeSurvivalDeck"},
+                                                    {"Btn_Deck", "OnClick_ChangeSurvivalDeck", "Label_ShowDeck"},
                                                     {"Btn_Start", "OnClick_StartArena"}});
     RegisterRoot<NSceneDualRootGui>(NDualManager::kMainGuiPath, {{"Btn_Back", "OnClick_PreStage"},
-                                                                 {"Btn_Deck", "OnClick_OpenDualDeck"},
+                                                                 {"Btn_Deck", "OnClick_OpenDualDeck", "Label_ShowDeck"},
                                                                  {"Btn_Pick", "OnClick_ChangeDualPick"}});
     RegisterRoot<NSceneDualPickRootGui>(NDualPickManager::kMainGuiPath, {{"Btn_Back", "OnClick_PreStage"}});
     RegisterRoot<NSceneMultiRootGui>(NMultiManager::kMainGuiPath,

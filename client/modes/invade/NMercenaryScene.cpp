@@ -116,11 +116,14 @@ void BuildHireTab(eng::SceneObject& frame, NMercenaryDlg& dialog) {
 // down payment, lend and withdraw buttons with the lending price.
 void BuildRegistTab(eng::SceneObject& frame, NMercenaryDlg& dialog) {
     dialog.m_MercenaryRegiCurrent = FixedCard(frame, "RegiCurrent", -260.0f, 220.0f);
-    dialog.m_BtnUnRegist = ButtonAt(frame, "Btn_UnRegist", -60.0f, 220.0f, &dialog, "OnClick_UnRegistMercenary");
+    dialog.m_BtnUnRegist = ButtonAt(frame, "Btn_UnRegist", -60.0f, 220.0f, &dialog, "OnClick_UnRegistMercenary",
+                                    "Label_Mercenary_UnRegist");
     dialog.m_MercenaryRegiSelect = FixedCard(frame, "RegiSelect", 260.0f, 220.0f);
     dialog.m_BtnSetDownPayment =
-        ButtonAt(frame, "Btn_SetDownPayment", 160.0f, 150.0f, &dialog, "OnClick_OpenDownPayment");
-    dialog.m_BtnRegist = ButtonAt(frame, "Btn_Regist", 360.0f, 150.0f, &dialog, "OnClick_RegistMercenary");
+        ButtonAt(frame, "Btn_SetDownPayment", 160.0f, 150.0f, &dialog, "OnClick_OpenDownPayment",
+                 "Label_Mercenary_DownPayment");
+    dialog.m_BtnRegist = ButtonAt(frame, "Btn_Regist", 360.0f, 150.0f, &dialog, "OnClick_RegistMercenary",
+                                  "Mercenary_Regist_Do");
     dialog.m_lbRegistGold = LabelAt(frame, "lbRegistGold", 360.0f, 110.0f);
     eng::SceneObject* listParent = NMessageBoxSlots::AddChild(frame, "HeroList", 0.0f, -100.0f);
     if (const std::optional<NObjectTemplate> heroes = NObjectTemplate::Find(kHeroListPath)) {
@@ -168,9 +171,11 @@ void BuildMercenaryDialog(eng::SceneObject& root) {
     static constexpr const char* kTabs[] = {"TgHire", "TgRegist", "TgRank", "TgEnhance"};
     static constexpr const char* kTabOps[] = {"OnClick_TabHire", "OnClick_TabRegist", "OnClick_TabRank",
                                               "OnClick_TabEnhance"};
+    static constexpr const char* kTabTerms[] = {"Label_Hire", "Mercenary_Regist_Do", "Label_Mercenary_Rank",
+                                                "Label_Enhance"};
     for (int i = 0; i < 4; ++i) {
-        eng::GuiToggle* toggle =
-            NMessageBoxSlots::AddToggle(root, kTabs[i], -420.0f + 130.0f * static_cast<float>(i), 290.0f, kTabGroup);
+        eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(
+            root, kTabs[i], -420.0f + 130.0f * static_cast<float>(i), 290.0f, kTabGroup, kTabTerms[i]);
         toggle->onChange.emplace_back(dialog, kTabOps[i]);
         dialog->m_TgList.emplace_back(toggle);
     }

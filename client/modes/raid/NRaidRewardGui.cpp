@@ -35,6 +35,13 @@ void NRaidRewardGui::Start() {
         row->m_ValueMax = static_cast<std::uint32_t>(level);
         m_DefaultRewardDataList.push_back(std::move(row));
     }
+    // The tab the template opens on shows its rows: a toggle set on in its template sends no change.
+    for (std::size_t tab = 0; tab < m_toggle.size(); ++tab) {
+        if (const eng::GuiToggle* toggle = m_toggle[tab].Get(); toggle && toggle->Value()) {
+            OnChange_RewardMenu(static_cast<int>(tab));
+            break;
+        }
+    }
 }
 
 void NRaidRewardGui::OnDestroy() {
@@ -113,12 +120,16 @@ void NRaidRewardGui::RegisterTemplate() {
         auto* table = root.AddComponent<NRaidRewardGui>();
         NMessageBoxSlots::BuildFrame(root, *table, 900, 600);
         static constexpr const char* kTabs[] = {"OnChange_Tab0", "OnChange_Tab1", "OnChange_Tab2"};
+        static constexpr const char* kTabTerms[] = {"Label_Raid_Reward_Attend", "Label_Raid_Reward_Suppress",
+                                                    "Label_Raid_Reward_Basic"};
         for (int tab = 0; tab < 3; ++tab) {
             eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "Tab_" + std::to_string(tab),
-                                                                 -200.0f + 200.0f * tab, 250.0f, 1);
+                                                                 -200.0f + 200.0f * tab, 250.0f, 1, kTabTerms[tab]);
             toggle->onChange.emplace_back(table, kTabs[tab]);
             table->m_toggle.emplace_back(toggle);
         }
+        // The table opens on its first tab: with none on it showed no rows and no description.
+        table->m_toggle.front()->SetStartsActive(true);
         table->m_lbRaidReward = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "Desc", 200.0f));
         eng::SceneObject* grid = eng::SceneObject::Create("RowGrid", &root);
         table->mGrid = eng::Ref<eng::GuiGrid>(grid->AddComponent<eng::GuiGrid>());

@@ -81,8 +81,9 @@ eng::SceneObject* BuildDetail(eng::SceneObject& info) {
     detail->m_btnReward = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
         *object, "Btn_Reward", -160.0f, -120.0f, detail, "OnClick_Reward", "Label"));
     NMessageBoxSlots::AddButton(*object, "Btn_RewardView", 0.0f, -120.0f, detail, "Onclick_RewardView",
-                                "Label");
-    NMessageBoxSlots::AddButton(*object, "Btn_ToShop", 160.0f, -120.0f, detail, "Onclick_ToShop", "Label");
+                                "Label", "Label_Raid_RewardView");
+    NMessageBoxSlots::AddButton(*object, "Btn_ToShop", 160.0f, -120.0f, detail, "Onclick_ToShop", "Label",
+                                "Label_Shop");
     return object;
 }
 
@@ -209,9 +210,12 @@ void RegisterRoot() {
         info->SetLocalPosition({300.0f, 60.0f, 0.0f});
         auto* panel = info->AddComponent<NRaidInfoGui>();
         static constexpr const char* kMenus[] = {"OnChange_MenuDetail", "OnChange_MenuRank"};
+        static constexpr const char* kMenuTerms[] = {"Label_Detail", "Label_Raid_Rank"};
+        // Below the top menu's bar, which takes the touches over the screen's top edge.
         for (int menu = 0; menu < 2; ++menu) {
-            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(
-                *info, "TgRaidTab" + std::to_string(menu + 1), -80.0f + 160.0f * menu, 260.0f, 51);
+            eng::GuiToggle* toggle =
+                NMessageBoxSlots::AddToggle(*info, "TgRaidTab" + std::to_string(menu + 1), -80.0f + 160.0f * menu,
+                                            220.0f, 51, kMenuTerms[menu]);
             toggle->onChange.emplace_back(panel, kMenus[menu]);
             panel->m_tgRaidTab.emplace_back(toggle);
         }

@@ -176,7 +176,8 @@ void RegisterRoot() {
         auto* skipDlg = skip->AddComponent<NPanelRoadTrialSkipDlg>();
         skipDlg->m_TxRubyPrice = Label(*skip, "TxRubyPrice", 0.0f, 40.0f);
         skipDlg->m_TxRoundCnt = Label(*skip, "TxRoundCnt", 0.0f, 0.0f);
-        NMessageBoxSlots::AddButton(*skip, "Btn_Clear", -80.0f, -50.0f, skipDlg, "OnClick_Clear", "Label");
+        NMessageBoxSlots::AddButton(*skip, "Btn_Clear", -80.0f, -50.0f, skipDlg, "OnClick_Clear", "Label",
+                                    "Tag_Skip");
         NMessageBoxSlots::AddButton(*skip, "Btn_Reward", 80.0f, -50.0f, skipDlg, "OnClick_Reward", "Label");
         skip->SetActive(false);
         screen->m_RoadTrialSkipDlg = eng::Ref<NPanelRoadTrialSkipDlg>(skipDlg);
@@ -185,7 +186,7 @@ void RegisterRoot() {
                                     "Tag_Back");
         NMessageBoxSlots::AddButton(root, "Btn_Help", 560.0f, 300.0f, screen, "OnClick_OpenHelp", "Label");
         NMessageBoxSlots::AddButton(root, "Btn_Deck", 100.0f, -300.0f, screen, "OnClick_ChangeRoadTrialDeck",
-                                    "Label");
+                                    "Label", "Label_ShowDeck");
         eng::GuiButton* reward = NMessageBoxSlots::AddButton(root, "Btn_Reward", 260.0f, -300.0f, screen,
                                                              "OnClick_GetReward", "Label");
         screen->m_SpBtnReward = eng::Ref<eng::GuiSprite>(reward->Owner().GetComponent<eng::GuiSprite>());
@@ -194,7 +195,8 @@ void RegisterRoot() {
                                                                     screen, "OnClick_StartGame", "Label")
                                             ->Owner());
         screen->m_BtnResetObj = eng::Ref<eng::SceneObject>(
-            &NMessageBoxSlots::AddButton(root, "Btn_Reset", 440.0f, -300.0f, screen, "OnClick_Reset", "Label")
+            &NMessageBoxSlots::AddButton(root, "Btn_Reset", 440.0f, -300.0f, screen, "OnClick_Reset", "Label",
+                                         "Label_RoadTrial_Reset")
                  ->Owner());
         screen->m_TxSearchPrice = Label(root, "TxSearchPrice", 440.0f, -250.0f);
         screen->txRubyPrice = Label(root, "txRubyPrice", 440.0f, -350.0f);
@@ -324,8 +326,8 @@ void RegisterSkipAndResetDialogs() {
         dialog->m_RubyObj = eng::Ref<eng::SceneObject>(ruby);
         dialog->txRubyPrice = Label(*ruby, "txRubyPrice", -80.0f, 0.0f);
         dialog->txRubyInitCnt = Label(*ruby, "txRubyInitCnt", 80.0f, 0.0f);
-        eng::GuiButton* reset =
-            NMessageBoxSlots::AddButton(root, "Btn_Reset", 120.0f, -100.0f, dialog, "OnClick_Reset", "Label");
+        eng::GuiButton* reset = NMessageBoxSlots::AddButton(root, "Btn_Reset", 120.0f, -100.0f, dialog,
+                                                            "OnClick_Reset", "Label", "Label_RoadTrial_Reset");
         dialog->m_SpBtnInit = eng::Ref<eng::GuiSprite>(reset->Owner().GetComponent<eng::GuiSprite>());
         NMessageBoxSlots::AddButton(root, "Btn_Close", -120.0f, -100.0f, dialog, "OnClick_Close", "Label");
     });
@@ -335,7 +337,8 @@ void RegisterSkipAndResetDialogs() {
         dialog->m_TxHelpTag = Label(root, "TxHelpTag", 0.0f, 60.0f);
         dialog->m_TxRubyPrice = Label(root, "TxRubyPrice", 0.0f, 0.0f);
         NMessageBoxSlots::AddButton(root, "Btn_Cancel", -120.0f, -100.0f, dialog, "OnClick_Close", "Label");
-        NMessageBoxSlots::AddButton(root, "Btn_Reset", 120.0f, -100.0f, dialog, "OnClick_Reset", "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Reset", 120.0f, -100.0f, dialog, "OnClick_Reset", "Label",
+                                    "Label_RoadTrial_Reset");
     });
 }
 

@@ -1,8 +1,12 @@
 // The stand-in's death temple seasons: an ended season settles the account's place into the reward table's
-// row for it, which the claim files into the post box once; refusals change nothing.
+// row for it, which the claim files into the post box once; refusals change nothing. Its clears: a won run
+// pays its floor's reward row (the row the interval panel lists), the first clear's entries once per floor; a
+// start of a stage that is no temple floor is refused and changes nothing.
 #include "client/data/NConstantsCS.h"
 #include "client/net/packets/modes/WebPacketDeathTempleInfo.h"
 #include "client/net/packets/modes/WebPacketDeathTempleSeasonReward.h"
+#include "client/net/packets/modes/WebPacketDeathTempleStartGame.h"
+#include "client/net/packets/modes/WebPacketDeathTemplelClearGame.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/ModeHandlers.h"
@@ -11,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 namespace {
@@ -18,6 +23,7 @@ namespace {
 using testing_gameserver::AccountStore;
 using testing_gameserver::ModeHandlers;
 using testing_gameserver::StageReward;
+using testing_gameserver::StageRule;
 using testing_gameserver::TempleRewardRules;
 using C = WebResultCode;
 
@@ -143,6 +149,110 @@ TEST_F(DeathTempleSeasonTest, AFullPostBoxRefusesTheClaimAndKeepsTheReward) {
     EXPECT_EQ(Claim(), C::OK) << "room for the one post";
     EXPECT_EQ(m_Player->social.posts.size(), 99u);
     EXPECT_EQ(m_Player->social.posts.back().arg1, 1u) << "the first place's row";
+}
+
+constexpr std::uint32_t kFloor = 70000;
+constexpr std::uint32_t kCampaignStage = 9001;
+
+StageReward Entry(NRewardWay way, NRewardReposit reposit, std::uint32_t count) {
+    StageReward entry;
+    entry.way = way;
+    entry.reposit = reposit;
+    entry.count = count;
+    entry.chance = 100.0f;
+    return entry;
+}
+
+// The sample floor's row in small: a clear's account experience and 150 gold, and 30 rubies for the first
+// clear; beside it a campaign stage.
+std::map<std::uint32_t, StageRule> Rules() {
+    std::map<std::uint32_t, StageRule> rules;
+    StageRule& floor = rules[kFloor];
+    floor.adventure = false;
+    floor.mode = NGameMode::DeathTemple;
+    floor.rowUserExp = 12;
+    floor.rewards = {Entry(NRewardWay::Clear, NRewardReposit::GoldInven, 150),
+                     Entry(NRewardWay::First, NRewardReposit::RubyInven, 30)};
+    rules[kCampaignStage];
+    return rules;
+}
+
+class DeathTempleClearTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        m_Store.SetStageRules(Rules());
+        m_Store.SetHeroes("player", {test_support::EveryTroopHero(1)});
+        m_Player = m_Store.FindByUserNo(m_Store.FindBySocialId("player")->userNo);
+        m_Player->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::deathTowerStage;
+        m_Player->userInfo.skull = 5;
+        m_Player->userInfo.gold = 0;
+        m_Player->userInfo.ruby = 0;
+    }
+    template <class Reply, class Request>
+    Reply Ask(const std::string& packet, const Request& request) {
+        Reply reply;
+        const std::string json =
+            ModeHandlers::Table().at(packet)(m_Store, *m_Player, eng::JsonCodec::Encode(request));
+        EXPECT_TRUE(eng::JsonCodec::Decode(json, reply)) << json;
+        return reply;
+    }
+    WebPacket::DeathTempleStartGameRecords::Response Start(std::uint32_t stage) {
+        WebPacket::DeathTempleStartGameRecords::Request request;
+        request.stage_index = static_cast<decltype(request.stage_index)>(stage);
+        return Ask<WebPacket::DeathTempleStartGameRecords::Response>("DeathTempleStartGame", request);
+    }
+    // A run of the floor won at wave 3 (7 points).
+    WebPacket::DeathTemplelClearGameRecords::Response WonRun() {
+        const auto start = Start(kFloor);
+        EXPECT_EQ(start.ret_code, C::OK);
+        WebPacket::DeathTemplelClearGameRecords::Request request;
+        request.wave = 3;
+        request.point = 7;
+        request.result.gameKey = start.game_key;
+        request.result.result = NGameResult::CLEAR;
+        return Ask<WebPacket::DeathTemplelClearGameRecords::Response>("DeathTemplelClearGame", request);
+    }
+
+    AccountStore m_Store;
+    AccountStore::Account* m_Player = nullptr;
+};
+
+std::uint32_t Paid(const WebPacket::DeathTemplelClearGameRecords::Response& reply, NRewardReposit reposit) {
+    std::uint32_t paid = 0;
+    for (const NetRewardData& line : reply.reward_data_list.value_or(std::vector<NetRewardData>{})) {
+        paid += line.RewardReposit == reposit ? line.RewardCount : 0;
+    }
+    return paid;
+}
+
+TEST_F(DeathTempleClearTest, AWonRunPaysItsFloorsRowAndTheFirstClearsEntriesOnce) {
+    struct Case {
+        const char* run;
+        std::uint32_t gold;
+        std::uint32_t ruby;
+    };
+    const Case cases[] = {{"the first clear", 150, 30}, {"a second clear", 300, 30}};
+    for (const Case& c : cases) {
+        const auto reply = WonRun();
+        ASSERT_EQ(reply.ret_code, C::OK) << c.run;
+        EXPECT_EQ(m_Player->userInfo.gold, c.gold) << c.run << ": the row's gold, not the run's points";
+        EXPECT_EQ(m_Player->userInfo.ruby, c.ruby) << c.run;
+        EXPECT_EQ(Paid(reply, NRewardReposit::GoldInven), 150u) << c.run << ": answered as paid";
+        EXPECT_EQ(Paid(reply, NRewardReposit::AccountExpInven), 12u) << c.run;
+    }
+    EXPECT_EQ(m_Player->modes.deathTempleBest, 7u) << "the points still count for the ranking";
+}
+
+TEST_F(DeathTempleClearTest, AStartOfAStageThatIsNoTempleFloorIsRefusedAndSpendsNothing) {
+    const std::string before = test_support::SavedState(m_Store, *m_Player);
+    for (std::uint32_t stage : {kCampaignStage, 12345u, 0u}) {
+        const auto reply = Start(stage);
+        EXPECT_EQ(reply.ret_code, C::ERROR_DEATH_TEMPLE_START_STAGE_DATA) << stage;
+        EXPECT_TRUE(reply.game_key.empty()) << stage;
+    }
+    EXPECT_EQ(test_support::SavedState(m_Store, *m_Player), before) << "no skull spent, no attempt kept";
+    EXPECT_EQ(Start(kFloor).ret_code, C::OK);
+    EXPECT_EQ(m_Player->userInfo.skull, 4u);
 }
 
 }  // namespace

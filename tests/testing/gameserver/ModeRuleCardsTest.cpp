@@ -83,6 +83,9 @@ public:
         rules[kStoryStage].mode = NGameMode::Story;
         rules[kEventStage].adventure = false;
         rules[kEventStage].mode = NGameMode::Event;
+        // The death temple's first floor.
+        rules[70000].adventure = false;
+        rules[70000].mode = NGameMode::DeathTemple;
         // A second story stage, and chapter 1's crystal dungeon (its Easy step), entered by the chapter's
         // last Epic stage (2 here); the story of the first story stage waits for stage 1.
         rules[kStoryStage + 1].adventure = false;
@@ -318,14 +321,14 @@ TEST(ModeRuleCardsTest, EachBrokenPreconditionIsRefusedWithItsCodeAndChangesNoth
         {"road trial", "a reset short of rubies", "RoadTrialInit", "{}",
          [](RuleCard& t) { t.player->userInfo.ruby = 499; }, C::ERROR_NOT_ENOUGH_RUBY},
         // Death temple.
-        {"death temple", "the content locked", "DeathTempleStartGame", R"({"stage_index":9001})",
+        {"death temple", "the content locked", "DeathTempleStartGame", R"({"stage_index":70000})",
          [](RuleCard& t) {
              t.player->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::deathTowerStage - 1;
          },
          C::ERROR_NOT_ENOUGH_USER_LEVEL},
-        {"death temple", "a kept run not collected", "DeathTempleStartGame", R"({"stage_index":9001})",
+        {"death temple", "a kept run not collected", "DeathTempleStartGame", R"({"stage_index":70000})",
          [](RuleCard& t) { t.player->modes.deathTempleKeptScore = 10; }, C::ERROR_DEATH_TEMPLE_START_GAME_MODE},
-        {"death temple", "no skull", "DeathTempleStartGame", R"({"stage_index":9001})",
+        {"death temple", "no skull", "DeathTempleStartGame", R"({"stage_index":70000})",
          [](RuleCard& t) {
              t.player->userInfo.skull = 0;
              t.player->modes.deathTempleSkullTime = eng::DateTime::Now();
@@ -555,7 +558,7 @@ TEST(ModeRuleCardsTest, EveryRequestOfALockedContentIsRefusedByTheLockFirst) {
           {"InvadeWeaponTroopChange", R"({"weapon_index":5,"troop_num":1,"troop_slot":1})"}}},
         {"death temple",
          Lock::deathTowerStage,
-         {{"DeathTempleStartGame", R"({"stage_index":9001})"},
+         {{"DeathTempleStartGame", R"({"stage_index":70000})"},
           {"DeathTempleWaveClear", "{}"},
           {"DeathTemplelClearGame", "{}"},
           {"DeathTempleReward", "{}"},
@@ -617,7 +620,7 @@ TEST(ModeRuleCardsTest, AStartWithAnEmptyTroopIsRefusedAndTakesNothing) {
          N::TroopsNo_2},
         {"RaidGameStart", R"({"RaidSeq":1,"select_troops_no":1})", T::Troop_Raid, N::TroopsNo_1},
         {"RoadTrialStartGame", R"({"stageIndex":1})", T::Troop_RoadTrial, N::TroopsNo_1},
-        {"DeathTempleStartGame", R"({"stage_index":9001})", T::Troop_DeathTemple, N::TroopsNo_1},
+        {"DeathTempleStartGame", R"({"stage_index":70000})", T::Troop_DeathTemple, N::TroopsNo_1},
     };
     eng::DateTime::SetLocalOffset(eng::TimeSpan::Zero());
     const std::int64_t noon = kNoon.Ticks();
