@@ -67,6 +67,9 @@ void NTutorialManagerGui::OnDestroy() {
 void NTutorialManagerGui::Update() {
     if (IsTutoPlaying()) {
         m_fTutoPlayTime += eng::Time::UnscaledDeltaTime();
+        // A panel the screen opens while the step stands (the tower's floor panel, a moment after the scene
+        // starts) would cover the talk frame, and the step could not go on; already above, nothing moves.
+        NGuiBase::BringForward(&Owner());
     }
 }
 

@@ -96,6 +96,8 @@ public:
     static bool IsPlaying() { return sm_Instance && sm_Instance->IsTutoPlaying(); }
 
     static void RegisterTemplates();
+    // The content and optional tutorials' step screens (NTutorialModeTemplates.cpp).
+    static void RegisterModeTemplates();
 
 private:
     eng::SceneObject* AddUnderFrame(std::string_view path);

@@ -276,4 +276,5 @@ void NTutorialManagerGui::RegisterTemplates() {
         NObjectTemplate::Register(sample.path, "UI",
                                   [&sample](eng::SceneObject& root) { BuildSampleStep(root, sample); });
     }
+    RegisterModeTemplates();
 }

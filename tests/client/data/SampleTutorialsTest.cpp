@@ -1,3 +1,4 @@
+#include "client/content/NClientContent.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -6,7 +7,21 @@
 #include "client/data/NTroopData.h"
 #include "client/data/NTutoData.h"
 #include "client/net/login/NRegistManager.h"
+#include "client/resources/NObjectTemplate.h"
+#include "client/tutorial/NTutoStepGui.h"
+#include "client/tutorial/NTutorialTriggers.h"
+#include "client/tutorial/elements/NTutoEleHeroGrowth.h"
+#include "client/tutorial/elements/NTutoEleItemDummies.h"
+#include "client/tutorial/elements/NTutoEleItemScreen.h"
+#include "client/tutorial/elements/NTutoEleModeIntro.h"
+#include "client/tutorial/elements/NTutoEleModeMaps.h"
+#include "client/tutorial/elements/NTutoEle_ArchiveShop.h"
+#include "client/tutorial/elements/NTutoEle_Lobby.h"
+#include "client/tutorial/elements/NTutoEle_StageMap.h"
+#include "client/tutorial/elements/NTutoSceneChangeElements.h"
 #include "client/wire/NGameMode.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "testing/gameserver/LocalPeers.h"
 #include "tests/support/SamplePackTest.h"
 
@@ -61,8 +76,8 @@ std::set<std::string> ListedTemplates(const char* folder) {
 // Each row the rules play is in the table, with a name a player reads, the reward it names held by the
 // reward table and every step screen listed by the gui bundle.
 TEST_F(SampleTutorialsTest, EveryRowTheRulesPlayHoldsItsNameRewardAndStepScreens) {
-    const std::vector<int> played = {1,  10, 15, 17, 20, 25, 35, 37, 40, 43, 45, 50, 55,
-                                     60, 65, 70, 75, 80, 9000, 9005, 9010, 9020, 9025, 9030, 9035, 9040, 9045};
+    const std::vector<int> played = {1,  10, 15, 17, 20,   25,   35,   37,   40,   43,   45,   50,   55,  60,
+                                     65, 70, 75, 80, 9000, 9005, 9010, 9020, 9025, 9030, 9035, 9040, 9045};
     for (const int index : played) {
         EXPECT_TRUE(m_Data->FindTutoData(index)) << "tutorial " << index;
     }
@@ -74,7 +89,8 @@ TEST_F(SampleTutorialsTest, EveryRowTheRulesPlayHoldsItsNameRewardAndStepScreens
     static const std::regex row("<Tuto>\\s*<id>([0-9]+)</id>[\\s\\S]*?<rewardId>([0-9]+)</rewardId>");
     const std::set<std::string> listed = ListedTemplates("gui");
     std::size_t rows = 0;
-    for (auto it = std::sregex_iterator(table.begin(), table.end(), row); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(table.begin(), table.end(), row); it != std::sregex_iterator();
+         ++it) {
         ++rows;
         const int index = std::stoi((*it)[1].str());
         SCOPED_TRACE("tutorial " + std::to_string(index));
@@ -94,13 +110,121 @@ TEST_F(SampleTutorialsTest, EveryRowTheRulesPlayHoldsItsNameRewardAndStepScreens
     EXPECT_EQ(rows, played.size()) << "a row no rule plays";
 }
 
+// The content and optional tutorials' step screens, as the pack names them: each step's elements are of the
+// family its lesson is taught by, as many as the family's road needs (its hand-off sits on the last one, so
+// one element short and the tutorial is never cleared, one more and it clears before its last page), each
+// page a text of the pack, and a lobby step leads to the scene whose rule plays the lesson.
+template <class Element>
+bool IsA(const NTutoElementGui* element) {
+    return dynamic_cast<const Element*>(element) != nullptr;
+}
+
+struct StepCase {
+    const char* path;
+    bool (*isFamily)(const NTutoElementGui*);
+    int elements;
+    NSceneStage leadsTo = NSceneStage::SceneStage_None;
+};
+
+struct RowCase {
+    int tutorial;
+    std::vector<StepCase> steps;
+};
+
+TEST_F(SampleTutorialsTest, TheContentAndOptionalTutorialsStepsHoldTheirLessonsFamilies) {
+    using S = NSceneStage;
+    const std::vector<RowCase> rows = {
+        {50,
+         {{"bundle/gui/tutorial/TutoStepMode50.prefab", IsA<NTutoEle_Infi>, 6},
+          {"bundle/gui/tutorial/TutoStepMenu50.prefab", IsA<NTutoEle_BattleMenu>, 3,
+           S::SceneStage_InfiniteSelect}}},
+        {55,
+         {{"bundle/gui/tutorial/TutoStepMode55.prefab", IsA<NTutoEle_Pvp>, 5},
+          {"bundle/gui/tutorial/TutoStepMenu55.prefab", IsA<NTutoEle_BattleMenu>, 3,
+           S::SceneStage_Challenge}}},
+        {60,
+         {{"bundle/gui/tutorial/TutoStepMode60.prefab", IsA<NTutoEle_Daily>, 5},
+          {"bundle/gui/tutorial/TutoStepMenu60.prefab", IsA<NTutoEle_BattleMenu>, 3, S::SceneStage_Daily}}},
+        {65,
+         {{"bundle/gui/tutorial/TutoStepMode65.prefab", IsA<NTutoEle_Raid>, 5},
+          {"bundle/gui/tutorial/TutoStepMenu65.prefab", IsA<NTutoEle_BattleMenu>, 3, S::SceneStage_Raid}}},
+        {70,
+         {{"bundle/gui/tutorial/TutoStepMode70.prefab", IsA<NTutoEle_RoadTrial>, 7},
+          {"bundle/gui/tutorial/TutoStepMenu70.prefab", IsA<NTutoEle_BattleMenu>, 3,
+           S::SceneStage_RoadTrial}}},
+        {75,
+         {{"bundle/gui/tutorial/TutoStepMode75.prefab", IsA<NTutoEle_Invade>, 8},
+          {"bundle/gui/tutorial/TutoStepMenu75.prefab", IsA<NTutoEle_BattleMenu>, 3, S::SceneStage_Invade}}},
+        {80,
+         {{"bundle/gui/tutorial/TutoStepMode80.prefab", IsA<NTutoEle_EpicDungeon>, 4},
+          {"bundle/gui/tutorial/TutoStepMenu80.prefab", IsA<NTutoEle_ToAdv30>, 3, S::SceneStage_Aventure}}},
+        {9000, {{"bundle/gui/tutorial/TutoStep9000.prefab", IsA<NTutoEle_ItemCombine>, 5}}},
+        {9005, {{"bundle/gui/tutorial/TutoStep9005.prefab", IsA<NTutoEle_SkillEnhance>, 3}}},
+        {9010, {{"bundle/gui/tutorial/TutoStep9010.prefab", IsA<NTutoEle_Devil>, 3}}},
+        {9020, {{"bundle/gui/tutorial/TutoStep9020.prefab", IsA<NTutoEle_TacticNotify>, 3}}},
+        {9025, {{"bundle/gui/tutorial/TutoStep9025.prefab", IsA<NTutoEle_TacticNotify>, 3}}},
+        {9030, {{"bundle/gui/tutorial/TutoStep9030.prefab", IsA<NTutoEle_TacticNotify>, 3}}},
+        {9035, {{"bundle/gui/tutorial/TutoStep9035.prefab", IsA<NTutoEle_ArchiveShop>, 4}}},
+        {9040, {{"bundle/gui/tutorial/TutoStep9040.prefab", IsA<NTutoEle_Charm>, 5}}},
+        {9045, {{"bundle/gui/tutorial/TutoStep9045.prefab", IsA<NTutoEle_Potential>, 3}}},
+    };
+    NClientContent::Register();
+    for (const RowCase& row : rows) {
+        SCOPED_TRACE("tutorial " + std::to_string(row.tutorial));
+        const auto tuto = m_Data->FindTutoData(row.tutorial);
+        ASSERT_TRUE(tuto);
+        ASSERT_EQ(tuto->m_TutoStepList.size(), row.steps.size());
+        // The content tutorials pay a reward; the optional ones only clear.
+        EXPECT_EQ(tuto->m_TutoReward != nullptr, row.tutorial < 9000);
+        for (std::size_t i = 0; i < row.steps.size(); ++i) {
+            const StepCase& expected = row.steps[i];
+            SCOPED_TRACE(expected.path);
+            EXPECT_EQ(tuto->m_TutoStepList[i].m_GuiPath, expected.path);
+            const auto resource = NObjectTemplate::Find(expected.path);
+            ASSERT_TRUE(resource);
+            eng::SceneObject* made = resource->Instantiate();
+            const NTutoStepGui* step = made ? made->GetComponent<NTutoStepGui>() : nullptr;
+            ASSERT_TRUE(step);
+            ASSERT_EQ(static_cast<int>(step->m_TutoElementList.size()), expected.elements);
+            for (const auto& ref : step->m_TutoElementList) {
+                const NTutoElementGui* element = ref.Get();
+                ASSERT_TRUE(element);
+                EXPECT_TRUE(expected.isFamily(element)) << element->Owner().Name();
+                for (const std::string& page : element->m_TutoLabelList) {
+                    EXPECT_NE(NDataManager::GetTermTranslation(page), page);
+                }
+                if (const auto* menu = dynamic_cast<const NTutoEle_BattleMenu*>(element)) {
+                    EXPECT_EQ(menu->m_ToSceneStage, expected.leadsTo) << element->Owner().Name();
+                    EXPECT_NE(NTutoEle_BattleMenu::ModeOf(menu->m_ToSceneStage),
+                              NTutoEle_BattleMenu::kModeNone);
+                }
+            }
+            eng::World::DestroyImmediate(made);
+        }
+        if (row.steps.size() < 2) {
+            continue;
+        }
+        // The lobby plays the second step, and the scene it leads to the first, the lesson that clears.
+        NTutorialTriggerState state;
+        state.next = row.tutorial;
+        state.isStageClear = [](int) { return true; };
+        state.lastDifficultyEpic = true;
+        state.scene = S::SceneStage_Lobby;
+        EXPECT_EQ(NTutorialTriggers::ForceRule(state).step, 2);
+        state.scene = row.steps[1].leadsTo;
+        const NTutorialTrigger there = NTutorialTriggers::ForceRule(state);
+        EXPECT_EQ(there.tutoIdx, row.tutorial);
+        EXPECT_EQ(there.step, 1);
+    }
+}
+
 // The stages the rules wait for are campaign stages the progress climbs through, and the start-up stage the
 // registration scene names is an event stage of two waves: the first battle's lesson plays at the first, the
 // ultimate's at the second.
 TEST_F(SampleTutorialsTest, TheStagesTheRulesNameAreThereAndTheStartUpStageHasTwoWaves) {
-    for (const int stage : {1, 2, 3, 4, 5, 6, 141, int{Lock::infiTowerStage}, int{Lock::pvpStage},
-                            int{Lock::dailyStage}, int{Lock::raidStageEasy}, int{Lock::roadStage},
-                            int{Lock::invadeStage}}) {
+    for (const int stage :
+         {1, 2, 3, 4, 5, 6, 141, int{Lock::infiTowerStage}, int{Lock::pvpStage}, int{Lock::dailyStage},
+          int{Lock::raidStageEasy}, int{Lock::roadStage}, int{Lock::invadeStage}}) {
         const auto row = m_Data->FindStageData(stage);
         ASSERT_TRUE(row) << "stage " << stage;
         EXPECT_EQ(row->m_GameMode, NGameMode::Adventure) << "stage " << stage;

@@ -317,6 +317,25 @@ TEST_F(TutorialOverlayTest, AStepThatStartsOverADeeperScreenTakesTheTouchesOverI
         << "the step's talk takes the touch, not the result screen under it";
 }
 
+// A screen that opens a panel of its own a moment after the step began (the tower selection's floor panel)
+// leaves the talk frame on top: the step's own moves are not the only lift.
+TEST_F(TutorialOverlayTest, APanelTheScreenOpensWhileTheStepStandsStaysBehindTheTalk) {
+    NTutorialManagerGui::PlayTutorial(50, 1);
+    ASSERT_TRUE(Step());
+    auto* talkButton = eng::SceneObject::Create("BtnNext", &Step()->Owner())->AddComponent<eng::GuiSprite>();
+    talkButton->SetDimensions(200, 200);
+    talkButton->SetCollider(true);
+    eng::SceneObject* panel = eng::SceneObject::Create("FloorPanel");
+    panel->AddComponent<eng::GuiPanel>()->SetDepth(5000);
+    auto* panelBack = eng::SceneObject::Create("Background", panel)->AddComponent<eng::GuiSprite>();
+    panelBack->SetDimensions(1280, 720);
+    panelBack->SetCollider(true);
+    eng::testing::RunFrames(1);
+    eng::GuiHitTable::MarkStale();
+    EXPECT_EQ(eng::GuiHitTable::Raycast(talkButton->Owner().Position(), ~0u), talkButton)
+        << "the step's talk takes the touch, not the panel opened after it";
+}
+
 TEST_F(TutorialOverlayTest, AStepScreenLiftsItsBottomRowOnlyOnNotchedScreens) {
     const float lift = std::floor(static_cast<float>(eng::Screen::Height()) * 0.05f);
     for (bool notched : {false, true}) {
