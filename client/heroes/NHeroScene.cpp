@@ -34,6 +34,7 @@
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
 #include "client/heroes/detail/NHeroDetailItemFrameGui.h"
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
+#include "client/heroes/detail/NRandomLevelResultDlg.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
@@ -213,6 +214,12 @@ void RegisterCards() {
         // successor button.
         pane->m_BtnsLevelUp.emplace_back(NMessageBoxSlots::AddButton(
             *pane->m_DetailInfoObj, "Btn_LevelUp", 0.0f, -130.0f, pane, "OnClick_LevelUp", "Label_LevelUp"));
+        // The pane's own buttons: the hero's emotions and the leader choice.
+        eng::SceneObject* buttons = Child(root, "BtnFrame", 0.0f, -200.0f);
+        pane->m_BtnFrameObj = eng::Ref<eng::SceneObject>(buttons);
+        NMessageBoxSlots::AddButton(*buttons, "Btn_Emotion", -90.0f, 0.0f, pane, "OnClick_Emotion",
+                                    "Label_Emotion");
+        NMessageBoxSlots::AddButton(*buttons, "Btn_Leader", 90.0f, 0.0f, pane, "OnClick_Leader", "Label_Leader");
     });
 }
 
@@ -320,6 +327,7 @@ void NRtHeroManager::BuildScene(const std::function<NRtHeroManager*(eng::SceneOb
     manager->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D_H;
     manager->m_SpawnEffPath = NRtHeroManager::kSpawnEffPath;
     manager->m_UnSpawnEffPath = NRtHeroManager::kUnSpawnEffPath;
+    manager->m_RandLevelDlgPath = NRandomLevelResultDlg::kPath;
     manager->m_PlayerHeadUpCampGuiPrefab = NObjectTemplate::Find(NPlayerHeadUpGui::kPath);
     manager->m_PlayerSelectGuiPrefab = NObjectTemplate::Find(NRtHeroManager::kPlayerSelectGuiPath);
 

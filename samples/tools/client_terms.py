@@ -1755,6 +1755,40 @@ UI_TERMS = {
 }
 
 # ---- the pack's own rows the screens read (gen_pack_rows.py writes the rows) ----
+# The book's back story of each hero family of the pack ("BackStory_{card group}"), one a family the books
+# show; the monsters, guards and defence tools have none, as no book shows them.
+BACK_STORIES = {
+    "BackStory_1": "Aren rode out of the Vale at sixteen and has not lost a chosen duel since.",
+    "BackStory_2": "Mirel learned the tides' old songs as a child and sings them to the waves in battle.",
+    "BackStory_3": "Kaya knows every path of the wood and leaves no trail on any of them.",
+    "BackStory_4": "Dorn held the mountain pass alone for three days; its rocks still bear the marks of that shield.",
+    "BackStory_5": "Sela keeps a flame that has burned since the first sage lit it, and reads the future in it.",
+    "BackStory_6": "Liora tends the wounded at dawn and walks with the troop at dusk.",
+    "BackStory_7": "Brann guards the ash fields where a village once stood, and lets no raider cross them twice.",
+    "BackStory_21": "Pip carries Aren's spare sword and dreams of wielding one of the same steel.",
+    "BackStory_22": "Tamsin is the youngest of the tide mages, and the most impatient to prove it.",
+    "BackStory_23": "Oren trained beside Dorn in the pass and swore to keep its road open.",
+    "BackStory_24": "Vesna carries a lamp through the dark wood so that no traveller loses the way.",
+    "BackStory_25": "Corvin's ravens bring news of every battle before it begins.",
+    "BackStory_26": "Ysolde rules the deep beneath the sea, and rises only when the shore calls for her.",
+    "BackStory_31": "Fennick grew up on the shoals and can tell the weather from the colour of the foam.",
+    "BackStory_2131": "A spirit born where heroes rise past their limits; it gives itself to help them climb.",
+    "BackStory_2141": "A core of living water, gathered from the springs of the Vale.",
+    "BackStory_2142": "A core of pure aether that answers to every element.",
+    "BackStory_2143": "A core of ember, still warm from the forge that made it.",
+    "BackStory_2144": "A core of aether, smaller than its kin but as eager to serve.",
+    "BackStory_2145": "The first of the aether cores, dim but steady.",
+    "BackStory_2146": "An aether core that hums when a hero draws near.",
+    "BackStory_2147": "The greatest of the aether cores, bright enough to light a hall.",
+    "BackStory_2151": "A spirit of growth that gives its strength to a hero who needs it.",
+    "BackStory_2152": "A spirit of growth, the star of the morning fields.",
+    "BackStory_2153": "A spirit of growth that blazes for a moment and is gone into the hero it serves.",
+    "BackStory_2154": "A spirit of growth from the heart of the oldest tree.",
+    "BackStory_2155": "The sun of growth, the strongest of its kind.",
+    "BackStory_2801": "A spirit that wakes the strength sleeping in a hero.",
+    "BackStory_2811": "A spirit that carries one hero's gift on to the next.",
+}
+
 PACK_ROW_TERMS = {
     # The lobby's talk popup's speakers: the level-up, the achievement and school, the recipe notices.
     "Card_NS_92": "Captain Brenna",
@@ -2087,8 +2121,10 @@ BUTTON_TERMS = {
     "Label_Plus": "+",
     "Label_Minus": "-",
     "Label_Potential": "Potential",
+    "Label_Potential_Awake": "Awaken",
     "Label_Charm": "Charms",
     "Label_Successor": "Successor",
+    "Label_Successor_Point": "Add points",
     "Label_SkillExtraction": "Extract",
     "Label_Hire": "Hire",
     "Label_Fire": "Dismiss",
@@ -2099,6 +2135,19 @@ BUTTON_TERMS = {
     "Label_Acquire": "Where to find",
     "Label_Demote": "Demote",
     "Label_Emotion": "Emotions",
+    # The emotion list's names and trigger conditions, one pair an emotion of the hero's emotion rows.
+    "emo_IdleTalk": "Idle talk",
+    "emo_con_IdleTalk": "While the troop waits",
+    "emo_PartnerDie": "Grief",
+    "emo_con_PartnerDie": "When a partner falls",
+    "emo_PartnerIn": "Welcome",
+    "emo_con_PartnerIn": "When a partner joins the fight",
+    "emo_ClearWave": "Triumph",
+    "emo_con_ClearWave": "When a wave is cleared",
+    "emo_Go": "Battle cry",
+    "emo_con_Go": "When the troop sets out",
+    "emo_Fear": "Fear",
+    "emo_con_Fear": "When the hero is frightened",
     "Label_Evolution": "Evolution",
     "Label_GameView": "Watch in battle",
     "Label_Practice": "Practice",
@@ -2294,6 +2343,7 @@ def client_terms(header_text):
     terms.update(CODE_TERMS)
     terms.update(BUFF_NAMES)
     terms.update(PACK_ROW_TERMS)
+    terms.update(BACK_STORIES)
     return terms
 
 

@@ -102,6 +102,7 @@ void GameView(NCardTap& tap);
 void Survival(NCardTap& tap);
 void Challenge(NCardTap& tap);
 void Mercenary(NCardTap& tap);
+void Summon(NCardTap& tap);
 // Queues the daily dungeon's start dialog to reopen on the dungeon being started, when there is one.
 void QueueDailyReturn();
 }  // namespace NCardTapRows

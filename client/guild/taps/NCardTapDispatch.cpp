@@ -35,7 +35,7 @@ using Row = void (*)(NCardTap&);
 
 // What a tap means on each stage besides the modes' deck screens (the deck row); a stage without a row falls
 // to the mercenary choice.
-constexpr std::array<std::pair<S, Row>, 24> kStageRows{{
+constexpr std::array<std::pair<S, Row>, 27> kStageRows{{
     {S::SceneStage_Hero, &NCardTapRows::Hero},
     {S::SceneStage_Promote, &NCardTapRows::Promote},
     {S::SceneStage_Enhance, &NCardTapRows::Enhance},
@@ -60,6 +60,9 @@ constexpr std::array<std::pair<S, Row>, 24> kStageRows{{
     {S::SceneStage_GameView, &NCardTapRows::GameView},
     {S::SceneStage_Survival, &NCardTapRows::Survival},
     {S::SceneStage_Challenge, &NCardTapRows::Challenge},
+    {S::SceneStage_Lottery, &NCardTapRows::Summon},
+    {S::SceneStage_LotterySelect, &NCardTapRows::Summon},
+    {S::SceneStage_LotteryCard_10, &NCardTapRows::Summon},
 }};
 
 Row RowOf(S stage) {

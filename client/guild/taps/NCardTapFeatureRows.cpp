@@ -1,5 +1,6 @@
 // The tap rows of the screens outside the hero and growth screens: guild, books, dungeons, towers, the
-// adventure map, invasion, visits, practice, the leagues and the mercenary choice every other stage takes.
+// adventure map, invasion, visits, practice, the leagues, the summon result and the mercenary choice every
+// other stage takes.
 #include "client/gui/NManagerBase.h"
 #include "client/base/NSceneStage.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
@@ -13,6 +14,7 @@
 #include "client/guild/war/NPanelGuildHeroDetailDlg.h"
 #include "client/guild/war/NPanelGuildSendDeckTroopDlg.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
+#include "client/heroes/detail/NPanelHeroDetailDlg.h"
 #include "client/items/books/NGameBooksManager.h"
 #include "client/items/books/NSpecialBooksManager.h"
 #include "client/model/NCardInstance.h"
@@ -349,6 +351,11 @@ void Mercenary(NCardTap& tap) {
         }
     }
     Close();
+}
+
+// A summoned hero's card opens the hero's detail over the result, one dialog at a time.
+void Summon(NCardTap& tap) {
+    NPanelHeroDetailDlg::Open(tap.hero);
 }
 
 }  // namespace NCardTapRows

@@ -2,14 +2,18 @@
 
 #include "client/base/NEncoder.h"
 #include "client/battle/ability/NAbilityBase.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiTweenScale.h"
+#include "engine/math/Mathf.h"
 #include "engine/scene3d/Mesh.h"
 #include "engine/scene3d/MeshFilter.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -121,4 +125,57 @@ void NAbilityGraph::UpdateAbilityGraph() {
     if (mesh) {
         mesh->SetVertices(std::move(vertices));
     }
+}
+
+NAbilityGraph* NAbilityGraph::AddTo(eng::SceneObject& parent, const char* name, float x, float y) {
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(parent, name, x, y);
+    auto* graph = object->AddComponent<NAbilityGraph>();
+    graph->valueMaxAbilityAD = {400, 700, 1000, 1400, 1900, 2500, 3200};
+    graph->valueMaxAbilityAP = {400, 700, 1000, 1400, 1900, 2500, 3200};
+    graph->valueMaxAbilityLife = {4000, 7000, 10000, 14000, 19000, 25000, 32000};
+    graph->valueMaxAbilityCritical = {10, 15, 20, 25, 30, 35, 40};
+    graph->valueMaxAbilityMagicRegist = {200, 350, 500, 700, 950, 1250, 1600};
+    graph->valueMaxAbilityAttackRegist = {200, 350, 500, 700, 950, 1250, 1600};
+    struct Axis {
+        const char* name;
+        eng::Ref<eng::SceneObject>* end;
+        eng::Ref<eng::SceneObject>* marker;
+        eng::Ref<eng::GuiLabel>* label;
+        int vertex;
+    };
+    const Axis axes[] = {
+        {"AttackDamage", &graph->maxAttackDamage, &graph->userAttackDamage, &graph->labelAbilityAD,
+         kVertexAttack},
+        {"MagicDamage", &graph->maxMagicDamage, &graph->userMagicDamage, &graph->labelAbilityAP,
+         kVertexMagicPower},
+        {"Life", &graph->maxLife, &graph->userLife, &graph->labelAbilityLife, kVertexLife},
+        {"Critical", &graph->maxCritical, &graph->userCritical, &graph->labelAbilityCritical,
+         kVertexCritical},
+        {"MagicRegist", &graph->maxMagicRegist, &graph->userMagicRegist, &graph->labelAbilityMagicRegist,
+         kVertexMagicRegist},
+        {"AttackRegist", &graph->maxAttackRegist, &graph->userAttackRegist, &graph->labelAbilityAttackRegist,
+         kVertexArmor},
+    };
+    for (const Axis& axis : axes) {
+        const float angle = (90.0f - 60.0f * static_cast<float>(axis.vertex)) * eng::Mathf::Deg2Rad;
+        const eng::Vector3 end{120.0f * std::cos(angle), 120.0f * std::sin(angle), 0.0f};
+        const std::string axisName = axis.name;
+        eng::SceneObject* max = eng::SceneObject::Create("max" + axisName, object);
+        max->SetLocalPosition(end);
+        *axis.end = eng::Ref<eng::SceneObject>(max);
+        *axis.marker = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("user" + axisName, object));
+        eng::GuiLabel* label = NMessageBoxSlots::AddLabel(*object, ("label" + axisName).c_str(), 0.0f);
+        label->Owner().SetLocalPosition(end * 1.2f);
+        *axis.label = eng::Ref<eng::GuiLabel>(label);
+    }
+    eng::SceneObject* mesh = eng::SceneObject::Create("graphMesh", object);
+    auto shape = std::make_shared<eng::Mesh>();
+    shape->SetVertices(std::vector<eng::Vector3>(7, eng::Vector3{0.0f}));
+    mesh->AddComponent<eng::MeshFilter>()->SetSharedMesh(std::move(shape));
+    // The grow-in waits for a redraw: a tween made enabled would play once at once.
+    auto* grow = mesh->AddComponent<eng::GuiTweenScale>();
+    grow->SetDuration(0.25f);
+    grow->SetEnabled(false);
+    graph->graphMesh = eng::Ref<eng::SceneObject>(mesh);
+    return graph;
 }

@@ -50,6 +50,11 @@ public:
     // Grows the graph in again and moves every axis to the unit's value.
     void UpdateAbilityGraph();
 
+    // The graph of the sample screens (the hero detail and the book detail) under parent: six axes of 120
+    // units around its origin, the caps of grades 1 to 7, a number at each axis's end, and a mesh of the six
+    // corners and a centre that grows in.
+    static NAbilityGraph* AddTo(eng::SceneObject& parent, const char* name, float x, float y);
+
     // The mesh corner of each axis.
     static constexpr int kVertexMagicRegist = 0;
     static constexpr int kVertexLife = 1;

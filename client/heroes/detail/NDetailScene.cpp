@@ -3,8 +3,8 @@
 // panels, troop marks and buttons, the growth buttons, the equipment and stat panel slides; and the
 // dialogs the stage pushes (random level result, leader choice, recommended items).
 #include "client/app/NCameraDragGui.h"
-#include "client/base/NClientPaths.h"
 #include "client/app/NMainCamera.h"
+#include "client/base/NClientPaths.h"
 #include "client/battle/NPlayerTouch.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/screen/results/NUpdateAbilityInfo.h"
@@ -16,6 +16,7 @@
 #include "client/heroes/NPanelTitleHeroDlg.h"
 #include "client/heroes/detail/NAbilityGraph.h"
 #include "client/heroes/detail/NDetailManager.h"
+#include "client/heroes/detail/NHeroAbilityGui.h"
 #include "client/heroes/detail/NItemInvenGui.h"
 #include "client/heroes/detail/NPanelCharDetail.h"
 #include "client/heroes/detail/NRandomLevelResultDlg.h"
@@ -34,15 +35,10 @@
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiTweenAlpha.h"
 #include "engine/gui/GuiTweenPosition.h"
-#include "engine/gui/GuiTweenScale.h"
-#include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene3d/Camera.h"
-#include "engine/scene3d/Mesh.h"
-#include "engine/scene3d/MeshFilter.h"
 
 #include <array>
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,7 +46,6 @@
 namespace {
 
 constexpr const char* kDetailRootPath = "bundle/gui/hero/NSceneDetailRootGui.prefab";
-constexpr const char* kRandLevelDlgPath = "bundle/gui/hero/NRandomLevelResultDlg.prefab";
 constexpr const char* kTitleHeroDlgPath = "bundle/gui/hero/NPanelTitleHeroDlg.prefab";
 constexpr const char* kRecommendPath = "bundle/gui/item/NRecommendItemDlg.prefab";
 constexpr const char* kJobProps[] = {"Prop_Warrior", "Prop_Mage", "Prop_Hunter", "Prop_Core", "Prop_Fairy"};
@@ -132,60 +127,9 @@ void AddCardAndTitle(eng::SceneObject& root, NSceneDetailRootGui& screen) {
     screen.m_TransTitleOut = eng::Ref<eng::SceneObject>(DetailChild(root, "TransTitleOut", 0.0f, 440.0f));
 }
 
-// The stat graph: six axes of 120 units around its origin, in the order of the mesh corners, caps for
-// grades 1 to 7, and a mesh of the six corners and a centre that grows in.
-NAbilityGraph* AddGraph(eng::SceneObject& parent) {
-    eng::SceneObject* object = DetailChild(parent, "AbilityGraph", -460.0f, -40.0f);
-    auto* graph = object->AddComponent<NAbilityGraph>();
-    graph->valueMaxAbilityAD = {400, 700, 1000, 1400, 1900, 2500, 3200};
-    graph->valueMaxAbilityAP = {400, 700, 1000, 1400, 1900, 2500, 3200};
-    graph->valueMaxAbilityLife = {4000, 7000, 10000, 14000, 19000, 25000, 32000};
-    graph->valueMaxAbilityCritical = {10, 15, 20, 25, 30, 35, 40};
-    graph->valueMaxAbilityMagicRegist = {200, 350, 500, 700, 950, 1250, 1600};
-    graph->valueMaxAbilityAttackRegist = {200, 350, 500, 700, 950, 1250, 1600};
-    struct Axis {
-        const char* name;
-        eng::Ref<eng::SceneObject>* end;
-        eng::Ref<eng::SceneObject>* marker;
-        eng::Ref<eng::GuiLabel>* label;
-        int vertex;
-    };
-    const Axis axes[] = {
-        {"AttackDamage", &graph->maxAttackDamage, &graph->userAttackDamage, &graph->labelAbilityAD,
-         NAbilityGraph::kVertexAttack},
-        {"MagicDamage", &graph->maxMagicDamage, &graph->userMagicDamage, &graph->labelAbilityAP,
-         NAbilityGraph::kVertexMagicPower},
-        {"Life", &graph->maxLife, &graph->userLife, &graph->labelAbilityLife, NAbilityGraph::kVertexLife},
-        {"Critical", &graph->maxCritical, &graph->userCritical, &graph->labelAbilityCritical,
-         NAbilityGraph::kVertexCritical},
-        {"MagicRegist", &graph->maxMagicRegist, &graph->userMagicRegist, &graph->labelAbilityMagicRegist,
-         NAbilityGraph::kVertexMagicRegist},
-        {"AttackRegist", &graph->maxAttackRegist, &graph->userAttackRegist, &graph->labelAbilityAttackRegist,
-         NAbilityGraph::kVertexArmor},
-    };
-    for (const Axis& axis : axes) {
-        const float angle = (90.0f - 60.0f * static_cast<float>(axis.vertex)) * eng::Mathf::Deg2Rad;
-        const eng::Vector3 end{120.0f * std::cos(angle), 120.0f * std::sin(angle), 0.0f};
-        const std::string name = axis.name;
-        eng::SceneObject* max = eng::SceneObject::Create("max" + name, object);
-        max->SetLocalPosition(end);
-        *axis.end = eng::Ref<eng::SceneObject>(max);
-        *axis.marker = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("user" + name, object));
-        eng::GuiLabel* label = NMessageBoxSlots::AddLabel(*object, ("label" + name).c_str(), 0.0f);
-        label->Owner().SetLocalPosition(end * 1.2f);
-        *axis.label = eng::Ref<eng::GuiLabel>(label);
-    }
-    eng::SceneObject* mesh = eng::SceneObject::Create("graphMesh", object);
-    auto shape = std::make_shared<eng::Mesh>();
-    shape->SetVertices(std::vector<eng::Vector3>(7, eng::Vector3{0.0f}));
-    mesh->AddComponent<eng::MeshFilter>()->SetSharedMesh(std::move(shape));
-    IdleTween<eng::GuiTweenScale>(*mesh);
-    graph->graphMesh = eng::Ref<eng::SceneObject>(mesh);
-    return graph;
-}
-
 void AddPanels(eng::SceneObject& root, NSceneDetailRootGui& screen) {
-    screen.m_AbilityGraph = eng::Ref<NAbilityGraph>(AddGraph(root));
+    screen.m_AbilityGraph =
+        eng::Ref<NAbilityGraph>(NAbilityGraph::AddTo(root, "AbilityGraph", -460.0f, -40.0f));
     NItemInvenGui* items = AddItemInven(root);
     screen.m_ItemInvenGui = eng::Ref<NItemInvenGui>(items);
     screen.m_ItemInvenTwPos =
@@ -213,6 +157,8 @@ void AddPanels(eng::SceneObject& root, NSceneDetailRootGui& screen) {
 
     screen.m_HeroDetailAbilityGui =
         eng::Ref<NUpdateAbilityInfo>(AddStats(root, "HeroAbility", -460.0f, -120.0f, false));
+    screen.m_HeroAbilityGui =
+        eng::Ref<NHeroAbilityGui>(NHeroAbilityGui::AddTo(root, "HeroAbilityGui", -240.0f, -120.0f));
     eng::SceneObject* skills = DetailChild(root, "SkillInven", 0.0f, -220.0f);
     screen.m_SkillInvenGui = eng::Ref<NSkillInvenGui>(NSkillInvenGui::AddTo(*skills));
 }
@@ -301,7 +247,7 @@ void RegisterDetailRoot() {
 
 void RegisterDetailDialogs() {
     NPanelCharDetail::RegisterTemplate();
-    NObjectTemplate::Register(kRandLevelDlgPath, "UI", [](eng::SceneObject& root) {
+    NObjectTemplate::Register(NRandomLevelResultDlg::kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NRandomLevelResultDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
         // Before, after and gain of the level and the six stats, one line each.
@@ -370,7 +316,7 @@ void BuildDetailScene() {
     manager->m_SessionPath = NClientPaths::kSessionPath;
     manager->m_MainGuiPath = kDetailRootPath;
     manager->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D_H;
-    manager->m_RandLevelDlgPath = kRandLevelDlgPath;
+    manager->m_RandLevelDlgPath = NRandomLevelResultDlg::kPath;
 
     eng::SceneObject* camera = eng::SceneObject::Create("MainCamera");
     camera->SetTag("MainCamera");

@@ -1,10 +1,12 @@
 #include "client/heroes/detail/NHeroAbilityGui.h"
 
 #include "client/battle/ability/NAbilityBase.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -46,4 +48,19 @@ eng::Task NHeroAbilityGui::UpdateGuiCo() {
     WriteStat(m_AP, ability->GetApMax() + ability->GetApAdd(nullptr, 0));
     WriteStat(m_Def, ability->GetArmorMax() + ability->GetArmorAdd(nullptr, 0));
     WriteStat(m_Reg, ability->GetResistMax() + ability->GetResistAdd(nullptr, 0));
+}
+
+NHeroAbilityGui* NHeroAbilityGui::AddTo(eng::SceneObject& parent, const char* name, float x, float y) {
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(parent, name, x, y);
+    auto* pane = object->AddComponent<NHeroAbilityGui>();
+    const std::pair<const char*, eng::Ref<eng::GuiLabel>*> labels[] = {
+        {"HP", &pane->m_HP}, {"MP", &pane->m_MP},   {"AD", &pane->m_AD},
+        {"AP", &pane->m_AP}, {"Def", &pane->m_Def}, {"Reg", &pane->m_Reg},
+    };
+    float line = 50.0f;
+    for (const auto& [labelName, label] : labels) {
+        *label = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, labelName, line));
+        line -= 20.0f;
+    }
+    return pane;
 }

@@ -6,6 +6,7 @@
 class NAbilityBase;
 namespace eng {
 class GuiLabel;
+class SceneObject;
 }  // namespace eng
 
 // Six stats of one ability: life, mana, attack, magic attack, defence and resistance, each its base maximum
@@ -27,6 +28,9 @@ public:
     eng::Task UpdateGuiCo();
 
     void OnEnable() override;
+
+    // The pane of the sample detail screen under parent: one label a stat, one line each.
+    static NHeroAbilityGui* AddTo(eng::SceneObject& parent, const char* name, float x, float y);
 
 private:
     eng::Ref<NAbilityBase> mNAbilityBase;

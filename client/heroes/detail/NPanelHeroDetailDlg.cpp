@@ -169,6 +169,20 @@ NPanelHeroDetailDlg::Parts NPanelHeroDetailDlg::AddParts(eng::SceneObject& root)
     return parts;
 }
 
+NPanelHeroDetailDlg* NPanelHeroDetailDlg::Open(std::shared_ptr<NCardInstance> hero) {
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    if (sm_Instance || !hero || !manager) {
+        return nullptr;
+    }
+    eng::SceneObject* shown =
+        manager->PushDialog(NConstants::NPanelHeroDetailDlg_Path, GameLoad::CachingType::Mortality_LoadStep);
+    NPanelHeroDetailDlg* dialog = shown ? shown->GetComponent<NPanelHeroDetailDlg>() : nullptr;
+    if (dialog) {
+        dialog->SetCardInst(std::move(hero));
+    }
+    return dialog;
+}
+
 void NPanelHeroDetailDlg::RegisterTemplate() {
     NObjectTemplate::Register(NConstants::NPanelHeroDetailDlg_Path, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelHeroDetailDlg>();

@@ -50,6 +50,10 @@ public:
     void BuildDetailGui();
     int Redraws() const { return m_Redraws; }
 
+    // The summon card's opener: with no detail dialog open, the dialog is pushed on the current screen
+    // manager and given the hero. None when one is open already or nothing could be pushed.
+    static NPanelHeroDetailDlg* Open(std::shared_ptr<NCardInstance> hero);
+
     // The dialog's template: the viewport with the unit's camera, the unit and the two panes.
     static void RegisterTemplate();
 

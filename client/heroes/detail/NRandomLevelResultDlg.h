@@ -15,6 +15,9 @@ class GuiLabel;
 class NRandomLevelResultDlg : public NGuiBase {
     ENG_CLASS(NRandomLevelResultDlg, NGuiBase)
 public:
+    // The template both random level-up presentations push: the hero screen's and the detail stage's.
+    static constexpr const char* kPath = "bundle/gui/hero/NRandomLevelResultDlg.prefab";
+
     eng::Ref<eng::GuiLabel> m_txBeforeLevel;
     eng::Ref<eng::GuiLabel> m_txAfterLevel;
     eng::Ref<eng::GuiLabel> m_txAddLevel;

@@ -81,9 +81,9 @@ void RegisterPotentialRoot() {
         slider->SetForeground(fill);
         screen->m_EnhanceSlider.emplace_back(slider);
         NMessageBoxSlots::AddButton(*screen->m_AwakeModeObj.Get(), "Btn_Awake", 420.0f, -300.0f, screen,
-                                    "OnClick_AwakePotential", "Label");
+                                    "OnClick_AwakePotential", "Label", "Label_Potential_Awake");
         NMessageBoxSlots::AddButton(*screen->m_EnhanceModeObj.Get(), "Btn_Enhance", 420.0f, -300.0f, screen,
-                                    "OnClick_EnhancePotential", "Label");
+                                    "OnClick_EnhancePotential", "Label", "Label_Enhance");
         NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 300.0f, screen, "OnClick_PreSceneStage",
                                     "Tag_Back");
         NMessageBoxSlots::AddButton(root, "Btn_Help", -400.0f, 300.0f, screen, "OnClick_Help", "Label");

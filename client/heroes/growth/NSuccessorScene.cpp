@@ -44,9 +44,9 @@ void RegisterSuccessorRoot() {
         screen->m_SuccessorStateObj.emplace_back(pointRoad);
         screen->m_SuccessorStateObj.emplace_back(levelRoad);
         NMessageBoxSlots::AddButton(*pointRoad, "Btn_SuccessorPoint", 420.0f, -300.0f, screen,
-                                    "OnClick_SuccessorPoint", "Label");
+                                    "OnClick_SuccessorPoint", "Label", "Label_Successor_Point");
         NMessageBoxSlots::AddButton(*levelRoad, "Btn_SuccessorEnhance", 420.0f, -300.0f, screen,
-                                    "OnClick_SuccessorEnhance", "Label");
+                                    "OnClick_SuccessorEnhance", "Label", "Label_LevelUp");
         screen->m_lbPointNeedGold = label(*pointRoad, "lbPointNeedGold", 200.0f, -300.0f);
         screen->m_lbEnhanceNeedGold = label(*levelRoad, "lbEnhanceNeedGold", 200.0f, -300.0f);
 

@@ -46,8 +46,8 @@ void BuildBookDetailRoot(eng::SceneObject& root) {
     screen->m_AbilityView = eng::Ref<eng::SceneObject>(abilityView);
     screen->m_Ability = eng::Ref<NUpdateAbilityInfo>(
         BookDetailChild(*abilityView, "Ability", 0.0f, 0.0f)->AddComponent<NUpdateAbilityInfo>());
-    screen->m_AbilityGraph = eng::Ref<NAbilityGraph>(
-        BookDetailChild(*abilityView, "AbilityGraph", 0.0f, -120.0f)->AddComponent<NAbilityGraph>());
+    screen->m_AbilityGraph =
+        eng::Ref<NAbilityGraph>(NAbilityGraph::AddTo(*abilityView, "AbilityGraph", 0.0f, -120.0f));
     eng::SceneObject* storyView = BookDetailChild(root, "StoryView", -460.0f, -60.0f);
     NMessageBoxSlots::AddButton(*storyView, "Btn_BackStory", 0.0f, 0.0f, screen, "OnClick_BackStroy",
                                 "Label_BookDetail_BackStory");

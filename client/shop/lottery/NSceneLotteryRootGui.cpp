@@ -1,5 +1,6 @@
 #include "client/shop/lottery/NSceneLotteryRootGui.h"
 
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/items/NItemInstance.h"
@@ -9,7 +10,9 @@
 #include "client/shop/purchase/NPanelProductPurchaseGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/text/TextFormat.h"
 
 void NSceneLotteryRootGui::Awake() {
@@ -29,13 +32,21 @@ void NSceneLotteryRootGui::OnDestroy() {
     }
 }
 
+std::vector<std::shared_ptr<NCardInstance>> NSceneLotteryRootGui::PresentedHeroes() {
+    std::vector<std::shared_ptr<NCardInstance>> heroes;
+    for (const auto& hero : NShopInven::Instance().m_TryShopCards) {
+        if (hero) {
+            heroes.push_back(hero);
+        }
+    }
+    return heroes;
+}
+
 std::vector<std::string> NSceneLotteryRootGui::PresentedNames() {
     const NShopInven& shop = NShopInven::Instance();
     std::vector<std::string> names;
-    for (const auto& hero : shop.m_TryShopCards) {
-        if (hero) {
-            names.push_back(hero->GetCardName());
-        }
+    for (const auto& hero : PresentedHeroes()) {
+        names.push_back(hero->GetCardName());
     }
     for (const auto& item : shop.m_TryShopItems) {
         if (item) {
@@ -52,6 +63,18 @@ void NSceneLotteryRootGui::ShowResults(std::size_t count) {
     for (std::size_t i = 0; i < m_TxResults.size(); ++i) {
         if (eng::GuiLabel* label = m_TxResults[i].Get()) {
             label->SetText(i < count && i < names.size() ? names[i] : std::string());
+        }
+    }
+    const std::vector<std::shared_ptr<NCardInstance>> heroes = PresentedHeroes();
+    for (std::size_t i = 0; i < m_CardResults.size(); ++i) {
+        NUpdateCardInstInfo* card = m_CardResults[i].Get();
+        if (!card) {
+            continue;
+        }
+        const bool shown = i < count && i < heroes.size();
+        card->Owner().SetActive(shown);
+        if (shown) {
+            card->SetCard_Inst(heroes[i]);
         }
     }
 }
@@ -109,11 +132,31 @@ void NSceneLotteryRootGui::OnClick_Ok() {
     }
 }
 
+namespace {
+
+// A result line's hero card: the hero's picture takes the touch, and a tap on it is the card's tap. Hidden
+// until the line reveals a hero.
+NUpdateCardInstInfo* AddResultCard(eng::SceneObject& root, const std::string& name, float y) {
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(root, name, -290.0f, y);
+    auto* picture = object->AddComponent<eng::GuiSprite>();
+    picture->SetDimensions(36, 36);
+    picture->SetCollider(true);
+    auto* card = object->AddComponent<NUpdateCardInstInfo>();
+    card->SpIcon = eng::Ref<eng::GuiSprite>(picture);
+    object->AddComponent<eng::GuiButton>()->onClick.emplace_back(card, "OnClick_Pic");
+    object->SetActive(false);
+    return card;
+}
+
+}  // namespace
+
 void NSceneLotteryRootGui::RegisterLayout(eng::SceneObject& root) {
     m_TxState = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxState", 300.0f));
     for (std::size_t i = 0; i < kMaxResults; ++i) {
         const std::string name = "TxResult" + std::to_string(i + 1);
-        m_TxResults.emplace_back(NMessageBoxSlots::AddLabel(root, name.c_str(), 240.0f - 40.0f * static_cast<float>(i)));
+        const float y = 240.0f - 40.0f * static_cast<float>(i);
+        m_TxResults.emplace_back(NMessageBoxSlots::AddLabel(root, name.c_str(), y));
+        m_CardResults.emplace_back(AddResultCard(root, "Card" + std::to_string(i + 1), y));
     }
     NMessageBoxSlots::AddButton(root, "Btn_Skip", 500.0f, 300.0f, this, "OnClick_Skip", "Tag_Skip");
     NMessageBoxSlots::AddButton(root, "Btn_Again", -150.0f, -300.0f, this, "OnClick_Again", "Tag_Again");

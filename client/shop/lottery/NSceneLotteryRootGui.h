@@ -3,16 +3,19 @@
 #include "client/gui/NGuiBase.h"
 #include "engine/core/Task.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
+class NCardInstance;
+class NUpdateCardInstInfo;
 namespace eng {
 class GuiLabel;
 }
 
 // The summon presentation's screen: it reveals the heroes or items the shop store holds for presentation,
-// then lists them; skip hurries the reveal (game time scale 4), again repeats a summon bought in the summon
-// shop, ok leads back.
+// then lists them, each hero on a card beside its name (a tap on the card shows the hero in detail); skip
+// hurries the reveal (game time scale 4), again repeats a summon bought in the summon shop, ok leads back.
 class NSceneLotteryRootGui : public NGuiBase {
     ENG_CLASS(NSceneLotteryRootGui, NGuiBase)
 public:
@@ -27,6 +30,8 @@ public:
 
     eng::Ref<eng::GuiLabel> m_TxState;
     std::vector<eng::Ref<eng::GuiLabel>> m_TxResults;
+    // The hero card of each result line, shown while the line holds a hero.
+    std::vector<eng::Ref<NUpdateCardInstInfo>> m_CardResults;
 
     void Awake() override;
     void Start() override;
@@ -34,6 +39,8 @@ public:
 
     // The names the presentation shows, heroes first, an item with its count when above 1.
     static std::vector<std::string> PresentedNames();
+    // The heroes among them, in the same order (they come first).
+    static std::vector<std::shared_ptr<NCardInstance>> PresentedHeroes();
     // 0 before the reveal, 1 while revealing, 2 once every result shows.
     int SummonState() const { return m_SummonState; }
 

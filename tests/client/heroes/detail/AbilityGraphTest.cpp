@@ -1,12 +1,16 @@
 // The stat graph: each axis's point against the cap of the hero's grade, its number, its marker and its
 // mesh corner, and the grow-in on every redraw.
 #include "client/heroes/detail/NAbilityGraph.h"
+#include "client/items/books/NSceneBooksDetailRootGui.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiTweenScale.h"
 #include "engine/scene3d/Mesh.h"
 #include "engine/scene3d/MeshFilter.h"
 #include "tests/client/heroes/detail/StatAbility.h"
+#include "tests/support/ClientTest.h"
 #include "tests/support/FrameTest.h"
 
 #include <memory>
@@ -121,6 +125,40 @@ TEST_F(AbilityGraphTest, ACapOfNoughtFillsTheAxis) {
     m_Graph->valueMaxAbilityAD = {0.0f};
     m_Graph->SetAbility(m_Ability);
     EXPECT_FLOAT_EQ(Height(NAbilityGraph::kVertexAttack), 100.0f);
+}
+
+// The graphs the sample screens carry: each template fills the caps, the axis ends and the mesh, so a unit
+// handed to the graph moves its markers and corners (a graph without them returns at once).
+class ScreenGraphTest : public testsupport::ClientTest {};
+
+TEST_F(ScreenGraphTest, EachScreensGraphDrawsTheUnitItIsGiven) {
+    const char* const screens[] = {"bundle/gui/hero/NSceneDetailRootGui.prefab",
+                                   NSceneBooksDetailRootGui::kPath};
+    for (const char* path : screens) {
+        SCOPED_TRACE(path);
+        const auto made = NObjectTemplate::Find(path);
+        ASSERT_TRUE(made);
+        eng::SceneObject* screen = made->Instantiate();
+        NAbilityGraph* graph = screen->GetComponentInChildren<NAbilityGraph>(true);
+        ASSERT_TRUE(graph);
+        ASSERT_FALSE(graph->valueMaxAbilityAD.empty());
+        ASSERT_TRUE(graph->maxAttackDamage && graph->userAttackDamage && graph->graphMesh);
+        auto* unit = eng::SceneObject::Create("Unit")->AddComponent<StatAbility>();
+        // Half the grade's cap: the marker and the corner stand halfway along the axis.
+        unit->Set(Stat::Ad, graph->valueMaxAbilityAD[0] / 2.0f);
+        graph->SetAbility(unit);
+        graph->UpdateAbilityGraph();
+        const eng::Vector3 half = graph->maxAttackDamage->LocalPosition() * 0.5f;
+        EXPECT_NE(graph->maxAttackDamage->LocalPosition(), eng::Vector3{0.0f}) << "the axis has an end";
+        EXPECT_EQ(graph->userAttackDamage->LocalPosition(), half);
+        auto* filter = graph->graphMesh->GetComponent<eng::MeshFilter>();
+        ASSERT_TRUE(filter && filter->SharedMesh());
+        EXPECT_EQ(filter->SharedMesh()->Vertices()[NAbilityGraph::kVertexAttack], half);
+        EXPECT_EQ(graph->labelAbilityAD->Text(),
+                  std::to_string(static_cast<int>(graph->valueMaxAbilityAD[0] / 2)));
+        eng::World::DestroyImmediate(screen);
+        eng::World::DestroyImmediate(&unit->Owner());
+    }
 }
 
 }  // namespace

@@ -2,13 +2,14 @@
 // actions handed back to the previous screen, the sale and the compose question's troop list, the troop
 // marks and buttons per context, the stat detail panel and the random level / transcend choice.
 #include "client/app/NAudioManager.h"
+#include "client/base/NUtil.h"
 #include "client/battle/screen/NYSPriceDlg.h"
 #include "client/battle/screen/results/NUpdateAbilityInfo.h"
-#include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/heroes/NPanelTitleHeroDlg.h"
 #include "client/heroes/detail/NAbilityGraph.h"
+#include "client/heroes/detail/NHeroAbilityGui.h"
 #include "client/heroes/detail/NTSceneDetailRootGui.h"
 #include "client/heroes/grade/NTranscendCheckGui.h"
 #include "client/model/guild/NGuildInven.h"
@@ -659,6 +660,35 @@ TEST_F(DetailRootTest, TheStatGraphDrawsTheStagesUnit) {
     EXPECT_EQ(graph->labelAbilityAD->Text(),
               std::to_string(ability.GetAdMax() + ability.GetAdAdd(nullptr, 0)));
     EXPECT_EQ(graph->userAttackDamage->LocalPosition(), eng::Vector3{0.0f});
+}
+
+// The six-stat pane of the detail screen shows the stage's unit: each label its stat's maximum with the
+// buffs' added part.
+TEST_F(DetailRootTest, TheSixStatPaneShowsTheStagesUnit) {
+    NHeroAbilityGui* pane = m_Root->m_HeroAbilityGui.Get();
+    ASSERT_TRUE(pane) << "the screen's template carries the pane";
+    m_Root->UpdateGui();
+    eng::testing::RunFrames(1);
+    const NAbilityBase& a = *m_Unit->m_Ability;
+    struct Case {
+        const eng::Ref<eng::GuiLabel>& label;
+        std::string text;
+    };
+    const Case cases[] = {
+        {pane->m_HP, std::to_string(a.GetLifeMax() + a.GetLifeAdd(nullptr, 0))},
+        {pane->m_MP, std::to_string(a.GetManaMax() + a.GetManaAdd(nullptr, 0))},
+        {pane->m_AD, std::to_string(a.GetAdMax() + a.GetAdAdd(nullptr, 0))},
+        {pane->m_AP, std::to_string(a.GetApMax() + a.GetApAdd(nullptr, 0))},
+        {pane->m_Def, std::to_string(a.GetArmorMax() + a.GetArmorAdd(nullptr, 0))},
+        {pane->m_Reg, std::to_string(a.GetResistMax() + a.GetResistAdd(nullptr, 0))},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.label);
+        SCOPED_TRACE(c.label->Owner().Name());
+        EXPECT_FALSE(c.label->Text().empty());
+        EXPECT_EQ(c.label->Text(), c.text);
+    }
+    EXPECT_NE(pane->m_HP->Text(), "0") << "the unit has life";
 }
 
 }  // namespace

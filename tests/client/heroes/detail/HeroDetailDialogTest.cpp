@@ -2,6 +2,7 @@
 // GUI camera, the fade on close) and the six-stat ability pane.
 #include "client/base/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NHeroAbilityGui.h"
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
@@ -105,6 +106,42 @@ TEST_F(HeroDetailDialogTest, ClosingFadesTheUnitOutAndClosesWithoutWaitingForThe
     EXPECT_NE(unit->FadeModelStep, fadeIn) << "the fade-out started";
     eng::testing::RunFrames(1);
     EXPECT_FALSE(NPanelHeroDetailDlg::sm_Instance) << "closed within the frame";
+}
+
+// A tap on a summoned hero's card opens the detail dialog on that hero, one dialog at a time, on each summon
+// result's stage; the same tap elsewhere opens nothing of the kind.
+TEST_F(HeroDetailDialogTest, ASummonCardOpensTheDetailOfItsHeroOnce) {
+    auto* first = eng::SceneObject::Create("Card1")->AddComponent<NUpdateCardInstInfo>();
+    auto* second = eng::SceneObject::Create("Card2")->AddComponent<NUpdateCardInstInfo>();
+    first->SetCard_Inst(Hero(kDlgFirst));
+    second->SetCard_Inst(Hero(kDlgSecond));
+    struct Case {
+        S stage;
+        bool opens;
+    };
+    const Case cases[] = {{S::SceneStage_Lottery, true},
+                          {S::SceneStage_LotterySelect, true},
+                          {S::SceneStage_LotteryCard_10, true},
+                          {S::SceneStage_ItemLottery, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.stage));
+        m_Session->SetCurrentStage(c.stage);
+        first->OnClick_Pic();
+        NPanelHeroDetailDlg* dialog = NPanelHeroDetailDlg::sm_Instance.Get();
+        if (!c.opens) {
+            EXPECT_EQ(dialog, nullptr);
+            continue;
+        }
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->CardInst(), Hero(kDlgFirst));
+        second->OnClick_Pic();
+        EXPECT_EQ(NPanelHeroDetailDlg::sm_Instance.Get(), dialog) << "no second dialog";
+        EXPECT_EQ(dialog->CardInst(), Hero(kDlgFirst));
+        eng::testing::RunFrames(2);
+        EXPECT_EQ(dialog->CurHeroDetailInfoGui()->Hero(), Hero(kDlgFirst));
+        eng::World::DestroyImmediate(&dialog->Owner());
+    }
+    EXPECT_EQ(NPanelHeroDetailDlg::Open(nullptr), nullptr) << "no hero, no dialog";
 }
 
 // ---- the ability pane ----
