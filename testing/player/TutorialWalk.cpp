@@ -9,6 +9,7 @@
 #include "client/tutorial/NTutoStepGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "testing/player/CommandPlayer.h"
 
@@ -85,8 +86,10 @@ std::optional<TutorialWalk::Answer> TutorialWalk::Asked() {
     if (!element || element->WaitingForVoices() || step->m_ClickLockTime > 0.0f) {
         return std::nullopt;
     }
-    // A pointer on a highlighted control: the touch goes to the pointer, which passes it on.
-    if (const eng::SceneObject* pointer = element->m_BtnNextObj.Get(); CommandPlayer::IsUp(pointer)) {
+    // A pointer on a highlighted control: the touch goes to the pointer, which passes it on. A battle
+    // lesson's pointer only marks a spot (it takes no touch): its lesson goes on by the talk frame.
+    if (const eng::SceneObject* pointer = element->m_BtnNextObj.Get();
+        CommandPlayer::IsUp(pointer) && pointer->GetComponent<eng::GuiButton>()) {
         return Answer{Prefix(*overlay) + " asks for " + pointer->Name() + ": tapped",
                       {CommandPlayer::TapLine(*pointer), "wait 0.5s"}};
     }
