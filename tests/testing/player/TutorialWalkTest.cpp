@@ -6,6 +6,7 @@
 #include "client/tutorial/NTutoRewardDlg.h"
 #include "client/tutorial/NTutoStepGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/engine/gui/GuiFixture.h"
 
@@ -77,9 +78,18 @@ TEST_F(TutorialWalkTest, ThePlayerAnswersWhatTheOverlayAsksAndWaitsWhileItAsksNo
         {"the step's click lock", [this] { m_Step->m_ClickLockTime = 0.3f; }, "", ""},
         {"a pointer on a highlighted control",
          [this] {
-             m_Element->m_BtnNextObj = eng::Ref<eng::SceneObject>(Object("Btn_Hero", &m_Element->Owner()));
+             eng::SceneObject* pointer = Object("Btn_Hero", &m_Element->Owner());
+             pointer->AddComponent<eng::GuiButton>();
+             m_Element->m_BtnNextObj = eng::Ref<eng::SceneObject>(pointer);
          },
          "the tutorial 10 asks for Btn_Hero: tapped", Tap("Frame/TutoStep02/Element0/Btn_Hero")},
+        // A battle lesson's pointer marks a spot on the field and takes no touch: a tap on it reached nothing,
+        // and the walk tapped it again and again.
+        {"a pointer that takes no touch: the talk",
+         [this] {
+             m_Element->m_BtnNextObj = eng::Ref<eng::SceneObject>(Object("NextPointer", &m_Element->Owner()));
+         },
+         "the tutorial 10 talk \"Well done.\": next", Tap("Frame/TutoStep02/NTutoTalkFrame/BtnNext")},
         {"the reward dialog",
          [this] {
              eng::SceneObject* dialog = Object("NTutoRewardDlg", m_Overlay->Owner().FindChild("Frame"));
