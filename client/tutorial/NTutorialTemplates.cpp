@@ -140,15 +140,11 @@ NTutoElementGui* AddDeckInLesson(eng::SceneObject& object) {
     element->m_StageIdx = Stage;
     return element;
 }
-template <int Stage>
-NTutoElementGui* AddEnhanceLesson(eng::SceneObject& object) {
-    auto* element = object.AddComponent<NTutoEle_AdvEnhance>();
-    element->m_StageIdx = Stage;
-    return element;
-}
-template <int Stage>
-NTutoElementGui* AddSchoolLesson(eng::SceneObject& object) {
-    auto* element = object.AddComponent<NTutoEle_AdvSchool>();
+// A lesson whose only setting is the stage it starts (the enhancement's talk, the school's visit, the map's
+// clear-star gauge).
+template <class Element, int Stage>
+NTutoElementGui* AddStageLesson(eng::SceneObject& object) {
+    auto* element = object.AddComponent<Element>();
     element->m_StageIdx = Stage;
     return element;
 }
@@ -180,15 +176,8 @@ NTutoElementGui* AddStarsOverResultElement(eng::SceneObject& object) {
     return element;
 }
 
-// On the adventure map: the chapter's clear-star gauge, then the next stage.
-template <int Stage>
-NTutoElementGui* AddStarGaugeElement(eng::SceneObject& object) {
-    auto* element = object.AddComponent<NTutoEle_StarReward>();
-    element->m_StageIdx = Stage;
-    return element;
-}
-
-// The school's first beginner task (stages 1 to 3 won): its reward taken in the school dialog.
+// The first beginner task (stages 1 to 3 won): while it waits for its reward the lesson opens the school and
+// presses the task's take; a task taken or unknown leaves the talk after the school.
 constexpr int kSchoolTask = 9003;
 NTutoElementGui* AddSchoolTaskElement(eng::SceneObject& object) {
     auto* element = object.AddComponent<NTutoEle_School45>();
@@ -254,7 +243,7 @@ const std::vector<SampleStep>& SampleSteps() {
         {"bundle/gui/tutorial/TutoStepEnhance25.prefab",
          {{"Tuto_Talk_2501"}, {"Tuto_Talk_2502"}, {"Tuto_Talk_2503"}},
          false,
-         AddEnhanceLesson<3>},
+         AddStageLesson<NTutoEle_AdvEnhance, 3>},
         {"bundle/gui/tutorial/TutoStepLobby25.prefab",
          {{"Tuto_Talk_2511"}, {"Tuto_Talk_2512"}, {"Tuto_Talk_2012"}},
          false,
@@ -266,7 +255,7 @@ const std::vector<SampleStep>& SampleSteps() {
         {"bundle/gui/tutorial/TutoStepSchool37.prefab",
          {{"Tuto_Talk_3701"}, {"Tuto_Talk_3702"}, {"Tuto_Talk_3703"}},
          false,
-         AddSchoolLesson<4>},
+         AddStageLesson<NTutoEle_AdvSchool, 4>},
         {"bundle/gui/tutorial/TutoStepLobby37.prefab",
          {{"Tuto_Talk_3711"}, {"Tuto_Talk_3712"}, {"Tuto_Talk_2012"}},
          false,
@@ -286,7 +275,7 @@ const std::vector<SampleStep>& SampleSteps() {
         {"bundle/gui/tutorial/TutoStepMap43.prefab",
          {{"Tuto_Talk_4311"}, {"Tuto_Talk_4312"}, {"Tuto_Talk_4313"}},
          false,
-         AddStarGaugeElement<6>,
+         AddStageLesson<NTutoEle_StarReward, 6>,
          {1}},
         {"bundle/gui/tutorial/TutoStepLobby43.prefab",
          {{"Tuto_Talk_4321"}, {"Tuto_Talk_4322"}, {"Tuto_Talk_2012"}},
