@@ -200,6 +200,11 @@ std::shared_ptr<const NItemData> NConstants::GetWealthData(WealthType type) {
     return data->FindItemData(GetWealthDataIndex(type));
 }
 
+std::string NConstants::GetWealthSpriteName(WealthType type) {
+    const std::shared_ptr<const NItemData> row = GetWealthData(type);
+    return row ? row->GetItemSpriteName() : std::string();
+}
+
 std::shared_ptr<const NItemData> NConstants::GetWealthData(NRewardReposit reposit) {
     const WealthType type = WealthOfReposit(reposit);
     if (type == WealthType::None) {

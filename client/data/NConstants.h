@@ -579,6 +579,8 @@ public:
     // The item row of a currency, or of a repository's currency; null without the tables or the row.
     static std::shared_ptr<const NItemData> GetWealthData(WealthType type);
     static std::shared_ptr<const NItemData> GetWealthData(NRewardReposit reposit);
+    // A currency's picture: its item row's icon sprite; empty without one (a store price has no currency).
+    static std::string GetWealthSpriteName(WealthType type);
     // The currency that a repository's wealth row stands for; None for the others.
     static WealthType WealthOfReposit(NRewardReposit reposit);
     // The localised name of a formation; empty for other values.

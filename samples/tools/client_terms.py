@@ -7,6 +7,13 @@ names a value the client does not give would show nothing, so the texts use only
 
 import re
 
+# The texts a term has of its own in a language other than English, by key and language code: the Korean
+# screens write these as the game always has, the others read the English text.
+OWN_TEXTS = {
+    # The step package page's step toggles count the steps with the Korean counter word.
+    "Event_ChargeStep_Step": {"ko": "{0}차"},
+}
+
 UI_TERMS = {
     # ---- common words and boxes ----
     "Label_Common_Notify": "Notice",
@@ -1155,6 +1162,7 @@ UI_TERMS = {
     "같은등급만선택가능": "Only runes of the same grade can be chosen.",
     "잘못된정보": "The information is not correct.",
     # ---- event pages ----
+    "Event_ChargeStep_Step": "Step {0}",
     "BillingAmount_Target": "Spend {0}",
     "BillingAmount_Total": "Spent",
     "Event_ChargeBonus_NeedCount": "Charge {0} rubies",
@@ -2225,6 +2233,12 @@ BUTTON_TERMS = {
     "Tag_Item": "Items",
     "Tag_List": "List",
     "Tag_Mileage": "Mileage",
+    # The summon mileage's grades (NConstantsCS::Shop_Mileage), on the exchange and help dialogs' buttons.
+    "Label_Mileage_Grade_B": "Grade B",
+    "Label_Mileage_Grade_A": "Grade A",
+    "Label_Mileage_Grade_S": "Grade S",
+    "Label_Mileage_Grade_SS": "Grade SS",
+    "Label_Mileage_Grade_R": "Grade R",
     "Tag_Purchase": "Buy",
     "Tag_Reward": "Rewards",
     "Tag_Skip": "Skip",
@@ -2498,7 +2512,7 @@ PRODUCT_NAMES = {
     "8201": "Step package 1", "8202": "Step package 2", "8203": "Step package 3",
     "8311": "Achievement ruby pack", "8312": "Daily shop ruby pack", "8315": "Limited ruby pack",
     "8401": "Daily ruby package", "8404": "Adventure package",
-    "8402": "Seven-day gold package", "8403": "Seven-day event package",
+    "8402": "Seven-day ruby package", "8403": "Seven-day event package",
     "8405": "Daily gold package", "8406": "Daily fortune package", "8407": "Daily battle package",
     **{product: f"Gold x500 ({page} shop)" for product, page in (
         ("8301", "ticket"), ("8302", "jewel"), ("8303", "honor"), ("8304", "coin"), ("8305", "devil"),
@@ -2517,12 +2531,29 @@ def _product_terms(xml, texts):
     for row in _rows(f"{xml}/Costume.xml", "CostumeData") + _rows(f"{xml}/Costume.xml", "row"):
         costumes[_cell(row, "id") or _cell(row, "index")] = texts.get(_cell(row, "costumeName"), "")
     lottery = {"ShopPage_CardLottery": "Hero summon", "ShopPage_ItemLottery": "Item summon"}
-    # A daily package pays its board's reward a day: the first day's reward and the number of days.
+    # A package with an attendance board pays the board's rewards one a day after the purchase (a daily
+    # package's and a seven-day package's alike): what the days pay, as the player reads it.
     boards = {}
     for row in _rows(f"{xml}/Attendance.xml", "row"):
         days = re.findall(r"<rewardList>.*?<rewardId>(\d+)</rewardId>", row, re.S)
-        if days and _cell(row, "attendanceType").startswith("Daily"):
-            boards[_cell(row, "id")] = (days[0], len(days))
+        if not days or not all(lines.get(day) for day in days):
+            continue
+        first, last = ", ".join(lines[days[0]]), ", ".join(lines[days[-1]])
+        if len(set(days)) == 1:
+            paid = f"{first} a day for {len(days)} days"
+        else:
+            paid = f"{first} on day 1 up to {last} on day {len(days)}"
+        # A board's bonus comes with every run of that many days taken.
+        bonus = re.search(r"<bonusReward>\s*<attendanceDay>(\d+)</attendanceDay>\s*<rewardId>(\d+)</rewardId>", row)
+        if bonus and int(bonus.group(1)) > 0 and lines.get(bonus.group(2)):
+            paid += f", with {', '.join(lines[bonus.group(2)])} every {bonus.group(1)} days"
+        boards[_cell(row, "id")] = paid
+    # A package's own goals (achievements of a package type) pay their rewards as the player meets them.
+    goals = {}
+    for row in _rows(f"{xml}/Achievement.xml", "row"):
+        if _cell(row, "type").endswith("Package"):
+            goals[_cell(row, "id")] = [line for reward in re.findall(r"<rewardId>(\d+)</rewardId>", row)
+                                       for line in lines.get(reward, [])]
     terms = {}
     named = {}
     for row in _rows(f"{xml}/Product.xml", "ProductData"):
@@ -2542,12 +2573,18 @@ def _product_terms(xml, texts):
         name = PRODUCT_NAMES.get(_cell(row, "id"), name)
         named.setdefault(name, []).append(_cell(row, "id"))
         terms[_cell(row, "productName")] = name
+        # What the purchase gives at once and what its board pays after, both: the page shows the board's
+        # days beside the description, which must not leave either out.
         board = boards.get(_cell(row, "attendence"))
-        if board and lines.get(board[0]):
-            given_name = f"{', '.join(lines[board[0]])} a day for {board[1]} days"
+        goal_lines = [line for goal in _cell(row, "achieve").split(",") for line in goals.get(goal.strip(), [])]
+        if goal_lines:
+            board = f"{', '.join(goal_lines)} as its goals are met"
+        if board:
+            given_name = f"{', '.join(given)} now and {board}" if given else board
         terms[_cell(row, "productDesc")] = f"Gives {given_name}."
         if _cell(row, "productDetailDesc"):
-            terms[_cell(row, "productDetailDesc")] = "\n".join(given) if given else given_name
+            detail = given + [board] if board else given
+            terms[_cell(row, "productDetailDesc")] = "\n".join(detail) if detail else given_name
     alike = sorted(f"{name} ({', '.join(ids)})" for name, ids in named.items() if len(ids) > 1)
     if alike:
         raise SystemExit("client_terms: products share a name, give them one in PRODUCT_NAMES: " + "; ".join(alike))

@@ -1140,7 +1140,10 @@ def escape(text):
 
 
 def term_row(key, text):
-    cells = "".join(f"<{lang}>{escape(text)}</{lang}>" for lang in LANGUAGES)
+    # A term with a text of its own in a language (client_terms.OWN_TEXTS) shows it there; every other
+    # language falls back to the English text.
+    own = client_terms.OWN_TEXTS.get(key, {})
+    cells = "".join(f"<{lang}>{escape(own.get(lang, text))}</{lang}>" for lang in LANGUAGES)
     return f"  <Term><Keys>{key}</Keys>{cells}</Term>"
 
 

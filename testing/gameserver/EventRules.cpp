@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 
 namespace testing_gameserver {
@@ -251,14 +253,42 @@ std::optional<std::int32_t> EventRules::RepurchaseDiscount(AccountStore::Account
     return info.UserData1 != 0 ? info.UserData1 : info.Data1;
 }
 
-std::optional<NetEventInfo> EventRules::NoteRepurchase(AccountStore::Account& account, std::uint32_t productId,
-                                                       bool discounted, const eng::DateTime& now) const {
+std::optional<NetEventInfo> EventRules::NoteRepurchase(AccountStore::Account& account,
+                                                       std::uint32_t productId, bool discounted,
+                                                       const eng::DateTime& now) const {
     const Row* row = FindRunning(NEventType::ShopRepurchaseDiscount, productId, now);
     if (!row) {
         return std::nullopt;
     }
     account.modes.eventProgress[KeyOf(row->info.eventType, row->info.eventNum)].resetDate =
         discounted ? eng::DateTime() : now;
+    return RecordOf(*row, account, now);
+}
+
+std::optional<NetEventInfo> EventRules::NoteStoreSpending(AccountStore::Account& account, double price,
+                                                          const eng::DateTime& now) const {
+    const Row* row = FindRunningKind(NEventType::ShopTotalCash, now);
+    if (!row || !(price >= 1.0)) {
+        return std::nullopt;
+    }
+    // The total stays a whole number of yen and stops at the record's width rather than wrapping.
+    std::int32_t& total =
+        UserAt(account.modes.eventProgress[KeyOf(row->info.eventType, row->info.eventNum)], 1);
+    const double sum = static_cast<double>(std::max(total, 0)) + std::floor(price);
+    total = sum >= static_cast<double>(INT32_MAX) ? INT32_MAX : static_cast<std::int32_t>(sum);
+    return RecordOf(*row, account, now);
+}
+
+std::optional<NetEventInfo> EventRules::NoteRubyCharge(AccountStore::Account& account, std::int64_t rubies,
+                                                       const eng::DateTime& now) const {
+    const Row* row = FindRunningKind(NEventType::RubyChargeBonus, now);
+    if (!row || rubies < 1) {
+        return std::nullopt;
+    }
+    std::int32_t& count =
+        UserAt(account.modes.eventProgress[KeyOf(row->info.eventType, row->info.eventNum)], 1);
+    count = static_cast<std::int32_t>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(std::max(count, 0)) + rubies, INT32_MAX));
     return RecordOf(*row, account, now);
 }
 

@@ -66,8 +66,8 @@ public:
     WebResultCode Coindozer(AccountStore::Account& account,
                             const WebPacket::EventCoindozerRecords::Request& request,
                             const eng::DateTime& now, NetEventInfo& answered) const;
-    // One spin of the coin pusher's slot: a star a spin, the result drawn by the record's weights; a gold bar,
-    // ruby or box result drops its prize coin, a Seven its shower of free normal coins.
+    // One spin of the coin pusher's slot: a star a spin, the result drawn by the record's weights; a gold
+    // bar, ruby or box result drops its prize coin, a Seven its shower of free normal coins.
     WebResultCode CoindozerRoulette(AccountStore::Account& account, Draws& draws, const eng::DateTime& now,
                                     NetEventInfo& answered, NRollingReward& result) const;
 
@@ -102,6 +102,16 @@ public:
     // discounted one closes it. The event's new record, none without such an event.
     std::optional<NetEventInfo> NoteRepurchase(AccountStore::Account& account, std::uint32_t productId,
                                                bool discounted, const eng::DateTime& now) const;
+
+    // A store purchase paid with real money: its price is added to the running purchase-total event's total
+    // (UserData1, in yen), which the page's thresholds are reached by. The event's new record, none without
+    // such an event or without a price.
+    std::optional<NetEventInfo> NoteStoreSpending(AccountStore::Account& account, double price,
+                                                  const eng::DateTime& now) const;
+    // The rubies a store purchase brought are added to the running charge-bonus event's count (UserData1),
+    // which its thresholds are reached by. The event's new record, none without such an event or rubies.
+    std::optional<NetEventInfo> NoteRubyCharge(AccountStore::Account& account, std::int64_t rubies,
+                                               const eng::DateTime& now) const;
 
 private:
     // The first running record of the kind, whatever its number.

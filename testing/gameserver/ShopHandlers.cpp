@@ -369,8 +369,8 @@ std::string StorePurchase(AccountStore& store, Account& account, const NetPurcha
     ShopHandlers::StepOrder(store, account, product->id, true, reply.eventInfo);
     number->spent = true;
     account.modes.storeOrders.push_back(receipt.receipt_key);
-    reply.productInfo =
-        ShopHandlers::GrantStoreProduct(store, account, *product, reply.packages, &reply.attendanceInfo);
+    reply.productInfo = ShopHandlers::GrantStoreProduct(store, account, *product, reply.packages,
+                                                        reply.eventInfo, &reply.attendanceInfo);
     reply.product_id = product->id;
     reply.cash_price = cash->price;
     reply.cash_price_kr = cash->price_kr;
@@ -561,6 +561,7 @@ WebResultCode ShopHandlers::StepOrder(AccountStore& store, AccountStore::Account
 NetShopInfo ShopHandlers::GrantStoreProduct(AccountStore& store, AccountStore::Account& account,
                                             const ShopRules::Product& product,
                                             std::vector<NetRewardData>& granted,
+                                            std::vector<NetEventInfo>& events,
                                             std::optional<NetAttendenceInfo>* attendance) {
     const std::uint32_t rubyBefore = account.userInfo.ruby;
     RewardGrants::Grant(store, account, product.rewards, NRewardWay::Shop, granted);
@@ -568,8 +569,19 @@ NetShopInfo ShopHandlers::GrantStoreProduct(AccountStore& store, AccountStore::A
     if (attendance) {
         *attendance = std::move(opened);
     }
-    if (account.userInfo.ruby > rubyBefore) {
-        account.modes.paidRuby += account.userInfo.ruby - rubyBefore;
+    const std::int64_t rubies = account.userInfo.ruby > rubyBefore ? account.userInfo.ruby - rubyBefore : 0;
+    account.modes.paidRuby += static_cast<std::uint32_t>(rubies);
+    // What the player paid and the rubies it bought count toward the running spending events.
+    const ShopRules::CashProduct* cash = store.Shop().FindCash(product.id);
+    if (const EventRules* rules = store.Events()) {
+        const eng::DateTime now = store.ServerNow();
+        for (std::optional<NetEventInfo> record :
+             {cash ? rules->NoteStoreSpending(account, cash->price, now) : std::nullopt,
+              rules->NoteRubyCharge(account, rubies, now)}) {
+            if (record) {
+                events.push_back(std::move(*record));
+            }
+        }
     }
     return CountPurchase(store, account, product.id);
 }

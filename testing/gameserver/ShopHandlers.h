@@ -41,10 +41,12 @@ public:
     static WebResultCode StepOrder(AccountStore& store, AccountStore::Account& account, std::uint32_t productId,
                                    bool apply, std::vector<NetEventInfo>& answered);
     // Grants a paid store product: its rewards, the ruby they bring counted as paid ruby, the package's
-    // board opened (into `attendance`), and one more purchase against its limit; the product's record as it
-    // now stands.
+    // board opened (into `attendance`), the price and the rubies counted by the running purchase-total and
+    // charge-bonus events (their new records into `events`), and one more purchase against its limit; the
+    // product's record as it now stands.
     static NetShopInfo GrantStoreProduct(AccountStore& store, AccountStore::Account& account,
                                          const ShopRules::Product& product, std::vector<NetRewardData>& granted,
+                                         std::vector<NetEventInfo>& events,
                                          std::optional<NetAttendenceInfo>* attendance = nullptr);
 
     // The balances a purchase's answer carries (the second and third scales where the answer has them).

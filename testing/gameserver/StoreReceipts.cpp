@@ -135,7 +135,8 @@ std::string ShopRequestPurchaseCheck(AccountStore& store, Account& account, cons
     ShopHandlers::StepOrder(store, account, product->id, true, reply.eventInfo);
     // The publisher's payment is a store purchase like the others: its ruby is paid ruby, and it counts
     // against the product's limit.
-    reply.productInfo = ShopHandlers::GrantStoreProduct(store, account, *product, reply.packages, &reply.attendanceInfo);
+    reply.productInfo = ShopHandlers::GrantStoreProduct(store, account, *product, reply.packages,
+                                                        reply.eventInfo, &reply.attendanceInfo);
     reply.product_id = product->id;
     ShopHandlers::FillBalances(account, reply);
     reply.cash_price = cash->price;

@@ -1,6 +1,7 @@
 #include "client/battle/screen/NYSPriceDlg.h"
 
 #include "client/base/NUtil.h"
+#include "client/data/NConstants.h"
 #include "client/gui/NTemplateMissing.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
@@ -49,6 +50,13 @@ void NYSPriceDlg::UpdateWealth(WealthType eWealthType, int Count) {
 void NYSPriceDlg::ShowPrice(const std::vector<eng::Ref<eng::SceneObject>>& icons, eng::GuiLabel* price,
                             WealthType eWealthType, int Count) {
     NMessageBoxSlots::ShowOnly(icons, static_cast<std::size_t>(eWealthType));
+    // The shown icon wears the currency's picture.
+    const auto shown = static_cast<std::size_t>(eWealthType);
+    if (eng::SceneObject* icon = shown < icons.size() ? icons[shown].Get() : nullptr) {
+        if (auto* sprite = icon->GetComponent<eng::GuiSprite>()) {
+            sprite->SetSpriteName(NConstants::GetWealthSpriteName(eWealthType));
+        }
+    }
     if (price) {
         price->SetText(NUtil::GetMoneyString(std::to_string(Count)));
     }

@@ -1,18 +1,17 @@
 #include "client/shop/screens/NShopProductGui.h"
 
-#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
+#include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
 #include "client/data/NRewardData.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
-#include "client/wire/NetCashProductInfo.h"
-#include "client/wire/NetEventInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/purchase/NPanelProductPurchaseGui.h"
 #include "client/shop/purchase/ProductRules.h"
@@ -22,6 +21,8 @@
 #include "client/shop/screens/NSceneShopRootGui.h"
 #include "client/shop/screens/NShopManager.h"
 #include "client/shop/summon/NSummonShopManager.h"
+#include "client/wire/NetCashProductInfo.h"
+#include "client/wire/NetEventInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -145,8 +146,9 @@ void NShopProductGui::ShowPrice(const NProductData& row) {
     const int diamond = row.GetDiamondPrice(true);
     const NShopInven& shop = NShopInven::Instance();
     auto show = [this](const eng::Ref<eng::SceneObject>& base, const eng::Ref<eng::GuiLabel>& label,
-                       const std::string& text, const std::string& summary) {
+                       const std::string& text, const std::string& summary, WealthType wealth) {
         slot_view::Show(base, true);
+        ShowPriceIcon(base, wealth);
         slot_view::Write(label, text);
         slot_view::Write(m_txPrice, summary);
     };
@@ -154,12 +156,13 @@ void NShopProductGui::ShowPrice(const NProductData& row) {
         return eng::TextFormat::Format("{0} {1:#,0}", eng::EnumToString(wealth), amount);
     };
     if (const int gold = row.GetGoldPrice(true); gold > 0) {
-        show(m_GoldPriceBase, m_txGoldPrice, slot_view::Money(gold), named(WealthType::Gold, gold));
+        show(m_GoldPriceBase, m_txGoldPrice, slot_view::Money(gold), named(WealthType::Gold, gold),
+             WealthType::Gold);
         return;
     }
     if (ruby > 0 && diamond > 0) {
         show(m_JewelDiaPriceBase, m_txJDJewelPrice, slot_view::Money(ruby),
-             eng::TextFormat::Format("Ruby {0:#,0} Diamond {1:#,0}", ruby, diamond));
+             eng::TextFormat::Format("Ruby {0:#,0} Diamond {1:#,0}", ruby, diamond), WealthType::Ruby);
         slot_view::Write(m_txJDDiaPrice, slot_view::Money(diamond));
         return;
     }
@@ -182,13 +185,26 @@ void NShopProductGui::ShowPrice(const NProductData& row) {
     for (const auto& single : singles) {
         if (single.amount > 0) {
             show(single.base, single.label, slot_view::Money(single.amount),
-                 named(single.wealth, single.amount));
+                 named(single.wealth, single.amount), single.wealth);
             return;
         }
     }
     if (shop.FindCashProductInfo(row.m_ProductIndex)) {
         const std::string cash = shop.GetCashPrice(row.m_ProductIndex);
-        show(m_CashPriceBase, m_txCashPrice, cash, cash);
+        show(m_CashPriceBase, m_txCashPrice, cash, cash, WealthType::None);
+    }
+}
+
+void NShopProductGui::ShowPriceIcon(const eng::Ref<eng::SceneObject>& base, WealthType wealth) {
+    eng::SceneObject* object = base.Get();
+    eng::SceneObject* icon = object ? object->FindChild("Icon") : nullptr;
+    if (!icon) {
+        return;
+    }
+    // A store price has no currency picture: its text carries the money sign.
+    icon->SetActive(wealth != WealthType::None);
+    if (auto* sprite = icon->GetComponent<eng::GuiSprite>()) {
+        sprite->SetSpriteName(NConstants::GetWealthSpriteName(wealth));
     }
 }
 

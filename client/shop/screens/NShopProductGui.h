@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/WealthType.h"
 #include "engine/core/Component.h"
 
 #include <functional>
@@ -83,6 +84,8 @@ private:
     std::shared_ptr<const NProductData> Row() const;
     // Shows the first price that applies in its container.
     void ShowPrice(const NProductData& row);
+    // The price container's currency icon: the wealth's picture, hidden for a store price.
+    void ShowPriceIcon(const eng::Ref<eng::SceneObject>& base, WealthType wealth);
     void ShowBonusDiamonds(const NProductData& row);
     void ShowLimitLine(const NProductData& row, const NetCashProductInfo* record);
     void ShowDisplayModel(const NProductData& row);

@@ -53,29 +53,31 @@ void NPanelShopMileageChangeDlg::ChangeGrade(int grade) {
         return;
     }
     if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(session->Process_ShopPurchase(std::make_shared<NProductInstance>(std::move(row)), false,
-                                                         std::nullopt, true),
+        session->StartTask(session->Process_ShopPurchase(std::make_shared<NProductInstance>(std::move(row)),
+                                                         false, std::nullopt, true),
                            "Process_ShopPurchase");
     }
 }
 
 void NPanelShopMileageChangeDlg::AddGradeButtons(eng::SceneObject& root, eng::Component* dialog, float y) {
-    const char* grades[][2] = {{"Btn_GradeB", "OnClick_GradeB"},
-                               {"Btn_GradeA", "OnClick_GradeA"},
-                               {"Btn_GradeS", "OnClick_GradeS"},
-                               {"Btn_GradeSS", "OnClick_GradeSS"},
-                               {"Btn_GradeR", "OnClick_GradeR"}};
-    float x = -220.0f;
+    // Each button is captioned with its grade: the player picks a grade, not a confirmation.
+    const char* grades[][3] = {{"Btn_GradeB", "OnClick_GradeB", "Label_Mileage_Grade_B"},
+                               {"Btn_GradeA", "OnClick_GradeA", "Label_Mileage_Grade_A"},
+                               {"Btn_GradeS", "OnClick_GradeS", "Label_Mileage_Grade_S"},
+                               {"Btn_GradeSS", "OnClick_GradeSS", "Label_Mileage_Grade_SS"},
+                               {"Btn_GradeR", "OnClick_GradeR", "Label_Mileage_Grade_R"}};
+    // Side by side, none over its neighbour, so that a touch reaches the grade it lands on.
+    float x = -2.0f * kGradeButtonStep;
     for (const auto& grade : grades) {
-        NMessageBoxSlots::AddButton(root, grade[0], x, y, dialog, grade[1], "Tag_Confirm");
-        x += 110.0f;
+        NMessageBoxSlots::AddButton(root, grade[0], x, y, dialog, grade[1], "TxGrade", grade[2]);
+        x += kGradeButtonStep;
     }
 }
 
 void NPanelShopMileageChangeDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelShopMileageChangeDlg>();
-        NMessageBoxSlots::BuildFrame(root, *dialog, 600, 400);
+        NMessageBoxSlots::BuildFrame(root, *dialog, kGradeFrameWidth, 400);
         dialog->m_TxMileage = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxMileage", 120.0f));
         AddGradeButtons(root, dialog, 0.0f);
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -150.0f, dialog, "OnClick_Close", "Tag_Close");

@@ -36,9 +36,12 @@ public:
 
     // The five grade buttons (B to R, each calling OnClick_Grade<grade> on the dialog) in a row at height y.
     static void AddGradeButtons(eng::SceneObject& root, eng::Component* dialog, float y);
+    // The grade buttons' spacing (a built button is 160 wide) and the width of a frame that holds the five.
+    static constexpr float kGradeButtonStep = 170.0f;
+    static constexpr int kGradeFrameWidth = 900;
 
     static void RegisterTemplate();
 };
 
-ENG_OPERATIONS(NPanelShopMileageChangeDlg, ENG_OP(OnClick_GradeB), ENG_OP(OnClick_GradeA), ENG_OP(OnClick_GradeS),
-               ENG_OP(OnClick_GradeSS), ENG_OP(OnClick_GradeR))
+ENG_OPERATIONS(NPanelShopMileageChangeDlg, ENG_OP(OnClick_GradeB), ENG_OP(OnClick_GradeA),
+               ENG_OP(OnClick_GradeS), ENG_OP(OnClick_GradeSS), ENG_OP(OnClick_GradeR))

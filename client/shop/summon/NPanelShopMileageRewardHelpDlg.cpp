@@ -1,10 +1,10 @@
 #include "client/shop/summon/NPanelShopMileageRewardHelpDlg.h"
 
-#include "client/gui/NManagerBase.h"
 #include "client/data/NConstantsCS.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/shop/summon/NPanelShopMileageChangeDlg.h"
 #include "client/shop/screens/NShopMileageRewardTableDlg.h"
+#include "client/shop/summon/NPanelShopMileageChangeDlg.h"
 #include "engine/core/SceneObject.h"
 
 void NPanelShopMileageRewardHelpDlg::ShowGrade(int grade) {
@@ -21,7 +21,7 @@ void NPanelShopMileageRewardHelpDlg::ShowGrade(int grade) {
 void NPanelShopMileageRewardHelpDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelShopMileageRewardHelpDlg>();
-        NMessageBoxSlots::BuildFrame(root, *dialog, 600, 300);
+        NMessageBoxSlots::BuildFrame(root, *dialog, NPanelShopMileageChangeDlg::kGradeFrameWidth, 300);
         NPanelShopMileageChangeDlg::AddGradeButtons(root, dialog, 20.0f);
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -110.0f, dialog, "OnClick_Close", "Tag_Close");
     });

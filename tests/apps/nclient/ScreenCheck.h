@@ -86,8 +86,6 @@ inline bool NamesCode(const std::string& text) {
 // other Hangul is a text of another language.
 inline std::string WithoutStandingKorean(std::string text) {
     static const std::regex standing(
-        // The purchase-step page's step toggles write their number with a fixed Korean counter word.
-        "[0-9]+차|"
         // The developer console's cheat replies are fixed Korean lines of the developer's own tool.
         "적용됨|"
         // The devil crystal's material choice shows its two refusals as written, not looked up as keys.

@@ -168,7 +168,8 @@ TEST(ScreenCheckTest, FindsKeysStoreNamesAndEmptyButtons) {
         "      UI Root/UI Camera/NPostBoxPrefab/Tg_Named/Btn/lbTroop active=true | [label] text=\"Troop 1\"\n"
         "  UI Root/UI Camera/NPostBoxPrefab/Tg_Icon active=true | [sprite] sprite=atlas/icon_auto | [toggle] "
         "value=false\n"
-        "  UI Root/UI Camera/NPostBoxPrefab/Tg_Hidden active=true | [sprite] sprite=/ | [toggle] value=false\n"
+        "  UI Root/UI Camera/NPostBoxPrefab/Tg_Hidden active=true | [sprite] sprite=/ | [toggle] "
+        "value=false\n"
         "    UI Root/UI Camera/NPostBoxPrefab/Tg_Hidden/Label active=false | [label] text=\"Auto\"\n"
         "  UI Root/UI Camera/NPostBoxPrefab/Slots/Tg_Slot active=true | [sprite] sprite=/ | [toggle] "
         "value=false\n"
@@ -223,6 +224,8 @@ TEST(ScreenCheckTest, FindsPlaceholdersCodeNamesAndTextsOfAnotherScript) {
         "markup UI Root/UI Camera/NEventDlg/TxName \"Monday dungeon-[80FF80]Easy[-]\"",
         "other script UI Root/UI Camera/NEventDlg/TxDays \"Days left 6日\"",
         "other script UI Root/UI Camera/NEventDlg/TxKorean \"재료를선택\"",
+        // The step toggles' counter is a term of the run's language: its Korean text shows only in Korean.
+        "other script UI Root/UI Camera/NEventDlg/TxStep \"12차\"",
         "placeholder NOkMessageBoxPreFab \"Done {1}\"",
         "placeholder UI Root/UI Camera/NEventDlg/TxCount \"{0:N0} left\"",
         "placeholder UI Root/UI Camera/NEventDlg/TxTarget \"{0}/{1}\"",

@@ -7,6 +7,7 @@
 #include "client/data/NChanceTable.h"
 #include "client/data/NChanceTableData.h"
 #include "client/data/NChanceTableDataInfo.h"
+#include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NProductData.h"
@@ -14,7 +15,6 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
-#include "client/wire/NetCashProductInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/screens/NPriceGroupGui.h"
 #include "client/shop/screens/NPriceGui.h"
@@ -22,9 +22,12 @@
 #include "client/shop/screens/NProductTableGui.h"
 #include "client/shop/screens/NShopMileageRewardTableDlg.h"
 #include "client/shop/screens/NShopProductGui.h"
+#include "client/wire/NetCashProductInfo.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTable.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/ClientTest.h"
@@ -246,6 +249,30 @@ TEST_F(ProductTablesTest, ThePriceGroupListsTheStorePriceThenEachGameCurrencyNex
     eng::testing::RunFrames(2);
     EXPECT_EQ(group->m_PriceTable->Owner().ChildCount(), 4);
     EXPECT_EQ(group->m_PriceTable->GetChildList().size(), 4u);
+}
+
+// A price's icon wears its currency's picture: the wealth item row's icon (none for a store price).
+TEST_F(ProductTablesTest, APriceEntrysIconIsItsCurrencysPicture) {
+    std::vector<NItemData> rows(2);
+    rows[0].m_ItemIndex = NConstants::GetWealthDataIndex(WealthType::Ruby);
+    rows[0].m_IconSpriteName = "icon_ruby";
+    rows[1].m_ItemIndex = NConstants::GetWealthDataIndex(WealthType::Gold);
+    rows[1].m_IconSpriteName = "icon_gold";
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, rows, &NItemData::m_ItemIndex);
+    eng::SceneObject* object = NObjectTemplate::Find(NPriceGui::kPath)->Instantiate();
+    auto* entry = object->GetComponent<NPriceGui>();
+    const struct {
+        WealthType wealth;
+        std::string picture;
+    } cases[] = {{WealthType::Ruby, "icon_ruby"}, {WealthType::Gold, "icon_gold"}, {WealthType::None, ""}};
+    for (const auto& c : cases) {
+        entry->SetGui(c.wealth, 10, c.wealth == WealthType::None ? "$ 9.99" : "");
+        eng::testing::RunFrames(1);
+        const eng::SceneObject* icon = entry->m_WealthIcons[static_cast<std::size_t>(c.wealth)].Get();
+        ASSERT_TRUE(icon && icon->ActiveSelf()) << c.picture;
+        EXPECT_EQ(icon->GetComponent<eng::GuiSprite>()->SpriteName(), c.picture);
+    }
+    eng::World::DestroyImmediate(object);
 }
 
 TEST_F(ProductTablesTest, APriceEntryShortensFromAThousandAndShowsItsFixedText) {

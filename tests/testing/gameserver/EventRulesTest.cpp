@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -288,6 +290,79 @@ TEST_F(EventRulesTest, APaidClaimMovesTheRecordTakesThePriceAndPostsTheReward) {
     EXPECT_EQ(m_Account->social.posts.back().package->RewardCount, 2u);
     EXPECT_EQ(Claim(Body(NEventType::Attendence7Day, 1, 1)).ret_code, C::ERROR_EVENT_STEP);
     EXPECT_EQ(m_Account->social.posts.size(), 3u);
+}
+
+// A store purchase's price counts into the running purchase-total event, whose first threshold (10) is then
+// due; a purchase without a whole yen counts nothing, and the total stops at its width.
+TEST_F(EventRulesTest, StoreSpendingCountsIntoThePurchaseTotal) {
+    const EventRules& rules = *m_Store.Events();
+    const eng::DateTime now = m_Store.ServerNow();
+    struct Case {
+        std::int32_t before;
+        double price;
+        bool answered;
+        std::int32_t after;
+    } cases[] = {
+        {0, 980.0, true, 980}, {980, 120.5, true, 1100},  // the store's cents are not yen
+        {5, 0.0, false, 5},    {5, 0.5, false, 5},
+        {5, -120.0, false, 5}, {INT32_MAX - 10, 980.0, true, INT32_MAX},
+    };
+    for (const Case& c : cases) {
+        Progress(NEventType::ShopTotalCash, 1) = c.before;
+        const std::optional<NetEventInfo> record = rules.NoteStoreSpending(*m_Account, c.price, now);
+        EXPECT_EQ(record.has_value(), c.answered) << c.price;
+        EXPECT_EQ(Progress(NEventType::ShopTotalCash, 1), c.after) << c.price;
+        if (record) {
+            EXPECT_EQ(record->eventType, NEventType::ShopTotalCash);
+            EXPECT_EQ(record->UserData1, c.after);
+        }
+    }
+    // What was spent reaches the threshold: its reward can be taken, once.
+    Progress(NEventType::ShopTotalCash, 1) = 0;
+    EXPECT_EQ(Claim(Body(NEventType::ShopTotalCash, 1, 1)).ret_code, C::ERROR_EVENT_STEP);
+    ASSERT_TRUE(rules.NoteStoreSpending(*m_Account, 120.0, now));
+    EXPECT_EQ(Claim(Body(NEventType::ShopTotalCash, 1, 1)).ret_code, C::OK);
+    EXPECT_EQ(Claim(Body(NEventType::ShopTotalCash, 1, 1)).ret_code, C::ERROR_EVENT_ALREADY_REWARD);
+
+    // Without a running purchase-total event nothing is counted.
+    EventRules none;
+    none.Add(Row(
+        NEventType::ShopTotalCash, [](NetEventInfo& i) { i.Data1 = 10, i.Data2 = 6001; }, -9, -2));
+    Progress(NEventType::ShopTotalCash, 1) = 7;
+    EXPECT_FALSE(none.NoteStoreSpending(*m_Account, 980.0, now));
+    EXPECT_EQ(Progress(NEventType::ShopTotalCash, 1), 7);
+}
+
+// The rubies a store purchase brought count into the running charge-bonus event, whose first threshold
+// (100 rubies) is then due; none counts nothing, and the count stops at its width.
+TEST_F(EventRulesTest, BoughtRubiesCountIntoTheChargeBonus) {
+    const EventRules& rules = *m_Store.Events();
+    const eng::DateTime now = m_Store.ServerNow();
+    struct Case {
+        std::int32_t before;
+        std::int64_t rubies;
+        bool answered;
+        std::int32_t after;
+    } cases[] = {
+        {0, 60, true, 60},
+        {60, 0, false, 60},
+        {60, -5, false, 60},
+        {INT32_MAX - 1, 300, true, INT32_MAX},
+    };
+    for (const Case& c : cases) {
+        Progress(NEventType::RubyChargeBonus, 1) = c.before;
+        const std::optional<NetEventInfo> record = rules.NoteRubyCharge(*m_Account, c.rubies, now);
+        EXPECT_EQ(record.has_value(), c.answered) << c.rubies;
+        EXPECT_EQ(Progress(NEventType::RubyChargeBonus, 1), c.after) << c.rubies;
+        if (record) {
+            EXPECT_EQ(record->eventType, NEventType::RubyChargeBonus);
+            EXPECT_EQ(record->UserData1, c.after);
+        }
+    }
+    Progress(NEventType::RubyChargeBonus, 1) = 60;
+    EXPECT_EQ(Claim(Body(NEventType::RubyChargeBonus, 1, 100)).ret_code, C::ERROR_EVENT_STEP);
+    ASSERT_TRUE(rules.NoteRubyCharge(*m_Account, 40, now));
+    EXPECT_EQ(Claim(Body(NEventType::RubyChargeBonus, 1, 100)).ret_code, C::OK);
 }
 
 // The advent stage's hero is bought with the stacks the claim names: the player's own stacks of the event's

@@ -1,10 +1,10 @@
 #include "client/social/events/pages/NEventChargeStep.h"
 
-#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
 #include "client/gui/NGuiBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/shop/NProductInstance.h"
@@ -81,7 +81,7 @@ void NEventChargeStep::UpdateGui() {
         eng::SceneObject& object = toggle->Owner();
         if (eng::SceneObject* step = object.FindChild("txStep")) {
             if (auto* label = step->GetComponent<eng::GuiLabel>()) {
-                label->SetText(eng::TextFormat::Format("{0}\xec\xb0\xa8", i + 1));
+                label->SetText(eng::TextFormat::Format(NUtil::Localize("Event_ChargeStep_Step"), i + 1));
             }
         }
         if (eng::SceneObject* line = object.FindChild("spLine"); line && i + 1 == m_StepToggleList.size()) {

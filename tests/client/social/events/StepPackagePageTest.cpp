@@ -24,6 +24,7 @@
 #include "engine/text/DateTime.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
+#include "tests/support/TestTerms.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,8 @@ TEST_F(StepPackagePageTest, ThePackageAfterTheLastBoughtIsShownAndOnlyItIsForSal
 }
 
 TEST_F(StepPackagePageTest, AnEarlierStepCanBeViewedWithItsPriceButNotBought) {
+    // The toggles count the steps in the run's language.
+    const testsupport::TestTerms terms{{"Event_ChargeStep_Step", "Step {0}"}};
     NEventChargeStep* page = Open(802);
     EXPECT_EQ(page->GetNextStep(0), 801);
     EXPECT_EQ(page->GetNextStep(804), -1);
@@ -127,7 +130,7 @@ TEST_F(StepPackagePageTest, AnEarlierStepCanBeViewedWithItsPriceButNotBought) {
     EXPECT_EQ(page->GetIndexToStep(4), -1);
     const eng::GuiLabel* txStep =
         page->m_StepToggleList[1]->Owner().FindChild("txStep")->GetComponent<eng::GuiLabel>();
-    EXPECT_EQ(txStep->Text(), "2\xec\xb0\xa8");
+    EXPECT_EQ(txStep->Text(), "Step 2");
     EXPECT_FALSE(page->m_StepToggleList[3]->Owner().FindChild("spLine")->ActiveSelf())
         << "no line after the last";
 
