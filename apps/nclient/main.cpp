@@ -560,8 +560,8 @@ int main(int argc, char** argv) {
         mapWalk = std::make_unique<testing_player::MapWalk>(Step);
     }
     // A new guest's forced chain leads from the lobby onto the adventure map, its lesson waiting in the next
-    // stage: the plain walk plays that stage as the chain asks (its lessons answered by the login walk) and
-    // comes back to the lobby before the hero scene.
+    // stage: the plain walk plays that stage as the chain asks (its lessons answered by the login walk), and
+    // every stage the chain's lessons start after it, and comes back to the lobby before the hero scene.
     std::unique_ptr<testing_player::StageRun> chainStage;
     bool chainChecked = false;
     const auto playingStage = [&walk, &stageRun] { return stageRun && walk && walk->Done(); };
