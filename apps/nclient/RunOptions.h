@@ -34,7 +34,9 @@ enum class Exit : int {
 struct RunOptions {
     enum class Outcome { Run, Shown, Refused };
 
-    std::int64_t frames = 7200;
+    // The plain walk's bound: a new guest's walk plays the forced tutorial chain's six stages (about 15,500
+    // frames) before the hero screen and the map.
+    std::int64_t frames = 24000;
     float step = 1.0f / 60.0f;
     std::string stepText = "0.0166667";
     // Whether --step was given (a replay takes its log's step and says so when another was asked for).

@@ -547,6 +547,8 @@ int main(int argc, char** argv) {
         stageRun = std::make_unique<testing_player::StageRun>(
             options.stage, Step, testing_player::StageRun::Plan::Hold, options.seed);
         stageRun->SetBackToLobby(true);
+        // A new guest's chain starts the stages after stage 1 from their results: the run plays them too.
+        stageRun->SetFollowsChain(true);
     }
     // Without a stage the walk goes on from the lobby onto the adventure map and opens the next stage's start
     // dialog.
@@ -558,8 +560,8 @@ int main(int argc, char** argv) {
         mapWalk = std::make_unique<testing_player::MapWalk>(Step);
     }
     // A new guest's forced chain leads from the lobby onto the adventure map, its lesson waiting in the next
-    // stage: the plain walk plays that stage as the chain asks (its lessons answered by the login walk) and
-    // comes back to the lobby before the hero scene.
+    // stage: the plain walk plays that stage as the chain asks (its lessons answered by the login walk), and
+    // every stage the chain's lessons start after it, and comes back to the lobby before the hero scene.
     std::unique_ptr<testing_player::StageRun> chainStage;
     bool chainChecked = false;
     const auto playingStage = [&walk, &stageRun] { return stageRun && walk && walk->Done(); };
@@ -696,6 +698,7 @@ int main(int argc, char** argv) {
                         chainStage = std::make_unique<testing_player::StageRun>(
                             next->m_StageIndex, Step, testing_player::StageRun::Plan::Hold, options.seed);
                         chainStage->SetBackToLobby(true);
+                        chainStage->SetFollowsChain(true);
                         chainStage->SetCastsTold(false);
                     }
                 }

@@ -13,8 +13,10 @@
 #include "client/tutorial/NTutoStepGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "client/gui/NGuiAttachment.h"
+#include "client/tutorial/elements/NTutoEle_AdvLessons.h"
 #include "client/tutorial/elements/NTutoEle_BasicBattle1.h"
 #include "client/tutorial/elements/NTutoEle_Lobby.h"
+#include "client/tutorial/elements/NTutoEle_StageMap.h"
 #include "client/tutorial/elements/NTutoEle_UltiSkillTactic.h"
 #include "client/tutorial/elements/NTutoSceneChangeElements.h"
 #include "client/tutorial/elements/NTutoSkillBattleElements.h"
@@ -26,6 +28,7 @@
 #include "engine/gui/GuiTweenAlpha.h"
 #include "engine/gui/GuiTweenPosition.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -124,13 +127,74 @@ NTutoElementGui* AddToStageOneElement(eng::SceneObject& object) {
     return object.AddComponent<NTutoEle_ToAdv15>();
 }
 
-// A step of the sample pack: its elements' talk pages (one element per entry), whether it stays and the
-// elements' class.
+// The campaign's early lessons after stage 1: each hands the tutorial over on its last element and starts the
+// next stage as it ends, so that the lesson leads on wherever it plays (the lobby or a won battle's result).
+constexpr int kMirelGroup = 2;  // a start hero outside the start troop
+constexpr int kMirelSlot = 4;
+constexpr int kGloves = 5113;  // a start item any hero wears, its own material
+template <int Stage>
+NTutoElementGui* AddDeckInLesson(eng::SceneObject& object) {
+    auto* element = object.AddComponent<NTutoEle_AdvDeckIn>();
+    element->m_CardGroup = kMirelGroup;
+    element->m_DeckSlot = kMirelSlot;
+    element->m_StageIdx = Stage;
+    return element;
+}
+// A lesson whose only setting is the stage it starts (the enhancement's talk, the school's visit, the map's
+// clear-star gauge).
+template <class Element, int Stage>
+NTutoElementGui* AddStageLesson(eng::SceneObject& object) {
+    auto* element = object.AddComponent<Element>();
+    element->m_StageIdx = Stage;
+    return element;
+}
+template <int Stage>
+NTutoElementGui* AddItemLesson(eng::SceneObject& object) {
+    auto* element = object.AddComponent<NTutoEle_AdvItem>();
+    element->m_ItemMaterial = kGloves;
+    element->m_CardGroup = kArenGroup;
+    element->m_StageIdx = Stage;
+    return element;
+}
+
+// The lobby steps that lead back to the stage still to be won: talk, then the adventure map. They hand
+// nothing over: the stage's own lesson clears the tutorial.
+template <class Element>
+NTutoElementGui* AddToMapElement(eng::SceneObject& object) {
+    return object.AddComponent<Element>();
+}
+
+// Over a won battle's result: the stage's stars, then the map of the battle's mode.
+NTutoElementGui* AddStarsOverResultElement(eng::SceneObject& object) {
+    auto* element = object.AddComponent<NTutoEle_ToAdvMap>();
+    for (int i = 0; i < 3; ++i) {
+        eng::SceneObject* star =
+            NMessageBoxSlots::AddChild(object, "Star" + std::to_string(i + 1), -120.0f + 120.0f * i, 160.0f);
+        star->AddComponent<eng::GuiSprite>()->SetSpriteName("icon_star");
+        element->m_StarList.emplace_back(star);
+    }
+    return element;
+}
+
+// The first beginner task (stages 1 to 3 won): while it waits for its reward the lesson opens the school and
+// presses the task's take; a task taken or unknown leaves the talk after the school.
+constexpr int kSchoolTask = 9003;
+NTutoElementGui* AddSchoolTaskElement(eng::SceneObject& object) {
+    auto* element = object.AddComponent<NTutoEle_School45>();
+    element->m_ArchiveIndex = kSchoolTask;
+    element->m_ArchiveStep = 0;
+    return element;
+}
+
+// A step of the sample pack: its elements' talk pages (one element per entry), whether it stays, the
+// elements' class and the elements that point at a control (their next pointer, which a touch passes on as
+// the talk frame's next would).
 struct SampleStep {
     const char* path;
     std::vector<std::vector<std::string>> elements;
     bool forceRemain;
     NTutoElementGui* (*addElement)(eng::SceneObject&) = AddTalkElement;
+    std::vector<std::size_t> pointing = {};
 };
 
 const std::vector<SampleStep>& SampleSteps() {
@@ -168,6 +232,61 @@ const std::vector<SampleStep>& SampleSteps() {
           {"Tuto_Talk_0406"}, {"Tuto_Talk_0407"}, {"Tuto_Talk_0408"}},
          false,
          AddUltimateTacticElement},
+        {"bundle/gui/tutorial/TutoStepDeckIn20.prefab",
+         {{"Tuto_Talk_2001"}, {"Tuto_Talk_2002"}, {"Tuto_Talk_2003"}, {"Tuto_Talk_2004"}, {"Tuto_Talk_2005"}},
+         false,
+         AddDeckInLesson<2>},
+        {"bundle/gui/tutorial/TutoStepLobby20.prefab",
+         {{"Tuto_Talk_2011"}, {"Tuto_Talk_2012"}},
+         false,
+         AddToMapElement<NTutoEle_ToAdv20>},
+        {"bundle/gui/tutorial/TutoStepEnhance25.prefab",
+         {{"Tuto_Talk_2501"}, {"Tuto_Talk_2502"}, {"Tuto_Talk_2503"}},
+         false,
+         AddStageLesson<NTutoEle_AdvEnhance, 3>},
+        {"bundle/gui/tutorial/TutoStepLobby25.prefab",
+         {{"Tuto_Talk_2511"}, {"Tuto_Talk_2512"}, {"Tuto_Talk_2012"}},
+         false,
+         AddToMapElement<NTutoEle_ToAdv25>},
+        {"bundle/gui/tutorial/TutoStepLobby35.prefab",
+         {{"Tuto_Talk_3511"}, {"Tuto_Talk_3512"}, {"Tuto_Talk_3513"}, {"Tuto_Talk_2012"}},
+         false,
+         AddToMapElement<NTutoEle_ToAdv35>},
+        {"bundle/gui/tutorial/TutoStepSchool37.prefab",
+         {{"Tuto_Talk_3701"}, {"Tuto_Talk_3702"}, {"Tuto_Talk_3703"}},
+         false,
+         AddStageLesson<NTutoEle_AdvSchool, 4>},
+        {"bundle/gui/tutorial/TutoStepLobby37.prefab",
+         {{"Tuto_Talk_3711"}, {"Tuto_Talk_3712"}, {"Tuto_Talk_2012"}},
+         false,
+         AddToMapElement<NTutoEle_ToAdv30>},
+        {"bundle/gui/tutorial/TutoStepItem40.prefab",
+         {{"Tuto_Talk_4001"}, {"Tuto_Talk_4002"}, {"Tuto_Talk_4003"}, {"Tuto_Talk_4004"}, {"Tuto_Talk_4005"}},
+         false,
+         AddItemLesson<5>},
+        {"bundle/gui/tutorial/TutoStepLobby40.prefab",
+         {{"Tuto_Talk_4011"}, {"Tuto_Talk_4012"}, {"Tuto_Talk_2012"}},
+         false,
+         AddToMapElement<NTutoEle_ToAdv25>},
+        {"bundle/gui/tutorial/TutoStepStars43.prefab",
+         {{"Tuto_Talk_4301"}, {"Tuto_Talk_4302"}, {"Tuto_Talk_4303"}},
+         false,
+         AddStarsOverResultElement},
+        {"bundle/gui/tutorial/TutoStepMap43.prefab",
+         {{"Tuto_Talk_4311"}, {"Tuto_Talk_4312"}, {"Tuto_Talk_4313"}},
+         false,
+         AddStageLesson<NTutoEle_StarReward, 6>,
+         {1}},
+        {"bundle/gui/tutorial/TutoStepLobby43.prefab",
+         {{"Tuto_Talk_4321"}, {"Tuto_Talk_4322"}, {"Tuto_Talk_2012"}},
+         false,
+         AddToMapElement<NTutoEle_ToAdv25>},
+        {"bundle/gui/tutorial/TutoStepSchool45.prefab",
+         {{"Tuto_Talk_4501"}, {"Tuto_Talk_4502"}, {"Tuto_Talk_4503"}, {"Tuto_Talk_4504"}, {"Tuto_Talk_4505"},
+          {"Tuto_Talk_4506"}, {"Tuto_Talk_4507"}, {"Tuto_Talk_4508"}, {"Tuto_Talk_4509"}},
+         false,
+         AddSchoolTaskElement,
+         {1}},
     };
     return steps;
 }
@@ -248,6 +367,18 @@ void BuildTalkFrame(eng::SceneObject& root) {
     frame->m_TwPos = eng::Ref<eng::GuiTweenPosition>(press);
 }
 
+// The next pointer of an element that points at a screen's control: the element moves it onto the control,
+// and a touch on it goes on as the talk frame's next does (the element presses the control it stands for).
+void AddNextPointer(eng::SceneObject& object, NTutoElementGui& element) {
+    eng::SceneObject* pointer = NMessageBoxSlots::AddChild(object, "NextPointer", 0.0f, 0.0f);
+    auto* sprite = pointer->AddComponent<eng::GuiSprite>();
+    sprite->SetSpriteName("tuto_pointer");
+    sprite->SetDimensions(120, 120);
+    sprite->SetCollider(true);
+    pointer->AddComponent<eng::GuiButton>()->onClick.emplace_back(&element, "OnClick_NextTutoElement");
+    element.m_BtnNextObj = eng::Ref<eng::SceneObject>(pointer);
+}
+
 void BuildSampleStep(eng::SceneObject& root, const SampleStep& sample) {
     auto* step = root.AddComponent<NTutoStepGui>();
     step->m_ForceRemain = sample.forceRemain;
@@ -261,6 +392,9 @@ void BuildSampleStep(eng::SceneObject& root, const SampleStep& sample) {
         element->m_ShowTalkFrame = 0;
         element->m_ShowLive3D = 0;
         element->m_Live3DSelectList = {0};
+        if (std::find(sample.pointing.begin(), sample.pointing.end(), i) != sample.pointing.end()) {
+            AddNextPointer(*object, *element);
+        }
         step->m_TutoElementList.emplace_back(element);
     }
 }

@@ -255,6 +255,41 @@ void LoginWalk::OnFrame() {
         } else if (TutorialWalk::Playing() && !TutorialWalk::BoxOver()) {
             m_Settled = false;
         }
+        m_LessonOnModeScreen = m_LessonOnModeScreen || (TutorialWalk::Playing() && TutorialWalk::OnModeScreen());
+    }
+    // A content lesson clears on its mode's own screen and leaves the player there; the walks go on from the
+    // lobby, as a player who has read it goes back.
+    if (m_LessonOnModeScreen && m_Settled && m_Player.Idle() && !TutorialWalk::Playing()) {
+        m_LessonOnModeScreen = false;
+        if (std::optional<TutorialWalk::Answer> back = TutorialWalk::BackFromModeScreen()) {
+            m_BackFromModeScreen = true;
+            m_Settled = false;
+            m_IdleFrames = 0;
+            m_IdleSeconds = 0.0;
+            Step(back->note);
+            for (const std::string& line : back->commands) {
+                m_Player.Add(line, ++m_Lines);
+            }
+        }
+    }
+    // The menu opens a moment after the lobby (behind its entry boards): the walk looks for it as long as the
+    // player stays in the lobby it went back to.
+    if (m_BackFromModeScreen && AtLobby()) {
+        m_BackInLobby = true;
+    } else if (m_BackInLobby && !AtLobby()) {
+        m_BackFromModeScreen = m_BackInLobby = false;
+    }
+    if (m_BackInLobby && m_Settled && m_Player.Idle() && !TutorialWalk::Playing()) {
+        if (const eng::SceneObject* close = eng::World::Get().Find("NBattleSelectDlgPrefab/CloseBar/Btn_Close");
+            CommandPlayer::IsUp(close)) {
+            m_BackFromModeScreen = m_BackInLobby = false;
+            m_Settled = false;
+            m_IdleFrames = 0;
+            m_IdleSeconds = 0.0;
+            Step("the battle menu over the lobby: closed");
+            m_Player.Add(CommandPlayer::TapLine(*close), ++m_Lines);
+            m_Player.Add("wait 0.5s", ++m_Lines);
+        }
     }
     for (const Board& board : boards) {
         if (m_Settled && m_Player.Idle() && !*board.closed &&

@@ -159,6 +159,12 @@ private:
     bool m_Settled = false;
     bool m_BoardClosed = false;
     int m_TutorialAnswers = 0;
+    // A lesson was answered on a mode's own screen: once it is over the walk goes back to the lobby.
+    bool m_LessonOnModeScreen = false;
+    // Gone back from there: the lobby opens the battle menu the lesson came through again, which the walk
+    // closes unless another lesson goes on with it.
+    bool m_BackFromModeScreen = false;
+    bool m_BackInLobby = false;
 
     bool m_EventBoardClosed = false;
     bool m_ReviewAnswered = false;

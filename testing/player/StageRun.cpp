@@ -170,8 +170,14 @@ void StageRun::Step(const std::string& text) {
 }
 
 void StageRun::Finish(Outcome outcome, std::string why) {
+    if (outcome == Outcome::Won) {
+        m_StagesWon.push_back(m_StageIndex);
+    }
     m_Outcome = outcome;
-    m_Why = std::move(why);
+    // A run that followed the chain ends naming the stage it was asked for first, then the chain's last.
+    m_Why = m_ChainStart.empty() ? std::move(why)
+                                 : m_ChainStart + "; then the tutorial chain's stages up to " +
+                                       std::to_string(m_StageIndex) + ": " + why;
     Step("outcome: " + m_Why);
 }
 
@@ -195,6 +201,7 @@ void StageRun::OnFrame() {
     WatchCasts();
     WatchHp();
     Fight();
+    FollowChain();
     EndOnPanel();
     if (m_Clock.Moved()) {
         m_Quiet.Reset();
@@ -404,11 +411,45 @@ void StageRun::BackToLobby() {
         }
         case LobbyLeg::Lobby:
             if (const NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
+                if (!m_StagesWon.empty()) {
+                    Step("the tutorial chain leads to the lobby");
+                }
                 Step("lobby\n" + TreeText(lobby->Owner()));
                 Finish(m_Ending, m_EndingWhy);
             }
             return;
     }
+}
+
+// A lesson over the won battle's result (or on the map it leads to) has tried the next stage and sent its
+// start: the run plays that battle as its own, from its first state.
+void StageRun::FollowChain() {
+    if (!m_FollowsChain || m_Ending != Outcome::Won || Done()) {
+        return;
+    }
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    const NStageData* tried = stage ? stage->TryGameData().TryStageData().get() : nullptr;
+    if (!tried || tried->m_StageIndex == m_StageIndex || tried->m_GameMode != NGameMode::Adventure) {
+        return;
+    }
+    Step("outcome: " + m_EndingWhy);
+    if (m_ChainStart.empty()) {
+        m_ChainStart = m_EndingWhy;
+    }
+    m_StagesWon.push_back(m_StageIndex);
+    m_StageIndex = tried->m_StageIndex;
+    Step("the tutorial chain leads to stage " + std::to_string(m_StageIndex));
+    m_Ending = Outcome::None;
+    m_EndingWhy.clear();
+    m_Lobby = LobbyLeg::None;
+    m_PanelWait = 0;
+    m_NextSettle = 0;
+    m_FramesTold = false;
+    m_FightFrames = 0;
+    m_UltimateSeq = 0;
+    m_PlayerUnits.clear();
+    m_EnemyUnits.clear();
+    m_UnitBuffs.clear();
 }
 
 void StageRun::WatchWaves() {

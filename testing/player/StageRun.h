@@ -71,6 +71,13 @@ public:
     // Whether the skill casts are told (at info and debug); a walk whose transcript is the same at every log
     // level leaves them out.
     void SetCastsTold(bool told) { m_CastsTold = told; }
+    // Whether the run follows the forced tutorial chain: a lesson over the won battle's result (or on the map
+    // it leads to) that starts the next stage itself hands the run that battle, played out and told as the
+    // first ("the tutorial chain leads to stage N"); the run ends once the chain leaves the player in the
+    // lobby. Needs the road back to the lobby.
+    void SetFollowsChain(bool follows) { m_FollowsChain = follows; }
+    // The stages the run has won, in the order played (more than one only when it followed the chain).
+    const std::vector<int>& StagesWon() const { return m_StagesWon; }
 
     bool Done() const { return m_Outcome != Outcome::None; }
     Outcome End() const { return m_Outcome; }
@@ -96,6 +103,7 @@ private:
     void WatchHp();
     void EndOnPanel();
     void BackToLobby();
+    void FollowChain();
 
     // The buffs a unit on the field was last seen to carry, in its list's order.
     struct CarriedBuff {
@@ -166,6 +174,10 @@ private:
     LobbyLeg m_Lobby = LobbyLeg::None;
     // Frames the presentation's next has stood shown: it is tapped once its fade has played.
     int m_NextSettle = 0;
+    bool m_FollowsChain = false;
+    std::vector<int> m_StagesWon;
+    // The first stage's outcome once the run followed the chain past it.
+    std::string m_ChainStart;
 };
 
 }  // namespace testing_player

@@ -1,5 +1,6 @@
 #include "testing/player/TutorialWalk.h"
 
+#include "client/battle/NGameManager.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NTutoData.h"
 #include "client/model/NUserInstance.h"
@@ -9,6 +10,7 @@
 #include "client/tutorial/NTutoStepGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiWidget.h"
 #include "testing/player/CommandPlayer.h"
@@ -68,13 +70,54 @@ std::string TutorialWalk::ClearedReport() {
                            : "tutorials not cleared: " + missing;
 }
 
+bool TutorialWalk::OnModeScreen() {
+    const std::string scene = CommandPlayer::SceneName();
+    return !scene.empty() && !scene.starts_with("sceneLobbyLv") && scene != "sceneAdventure" &&
+           scene != "sceneRegist" && scene != "sceneTitle" && !NGameManager::sm_GameManager;
+}
+
+std::optional<TutorialWalk::Answer> TutorialWalk::BackFromModeScreen() {
+    if (!OnModeScreen() || Playing() || BoxOver()) {
+        return std::nullopt;
+    }
+    // The mode's root screen is the one under the camera with a back button of its own.
+    const eng::SceneObject* camera = eng::World::Get().Find("UI Root/UI Camera");
+    for (int i = 0; camera && i < camera->ChildCount(); ++i) {
+        const eng::SceneObject* screen = camera->GetChild(i);
+        const eng::SceneObject* back = screen ? screen->FindChild("Btn_Back") : nullptr;
+        if (screen && screen->Name().find("RootGui") != std::string::npos && CommandPlayer::IsUp(back)) {
+            return Answer{"the tutorial left the player on " + CommandPlayer::SceneName() + ": back",
+                          {CommandPlayer::TapLine(*back), "wait 1s"}};
+        }
+    }
+    return std::nullopt;
+}
+
 bool TutorialWalk::Playing() {
     return NTutorialManagerGui::IsPlaying();
 }
 
 std::optional<TutorialWalk::Answer> TutorialWalk::Asked() {
     const NTutorialManagerGui* overlay = NTutorialManagerGui::sm_Instance.Get();
-    if (!overlay || !overlay->IsTutoPlaying() || BoxOver()) {
+    if (!overlay || !overlay->IsTutoPlaying()) {
+        return std::nullopt;
+    }
+    if (BoxOver()) {
+        // A mode's screen tells its news in a box as the lesson starts there (a new league season): the
+        // player reads it and goes on with the lesson.
+        if (!OnModeScreen()) {
+            return std::nullopt;
+        }
+        for (const DialogView& open : CommandPlayer::OpenDialogs()) {
+            const eng::SceneObject* ok =
+                open.name == "NOkMessageBoxPreFab" && !open.content.empty() && open.object
+                    ? open.object->FindChild("Btn_Ok")
+                    : nullptr;
+            if (CommandPlayer::IsUp(ok)) {
+                return Answer{"a notice over " + Prefix(*overlay) + ": " + open.Describe() + ": OK",
+                              {CommandPlayer::TapLine(*ok), "wait 0.5s"}};
+            }
+        }
         return std::nullopt;
     }
     if (const NTutoRewardDlg* reward = overlay->m_TutoRewardDlg.Get();

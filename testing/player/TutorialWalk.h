@@ -26,6 +26,12 @@ public:
     static bool BoxOver();
     // What the player does now, or nothing when no tutorial stands or it asks nothing yet.
     static std::optional<Answer> Asked();
+    // Whether a lesson playing now plays on a mode's own screen (not the lobby, the adventure map, a battle
+    // or the start-up scenes): such a lesson clears there and leaves the player on that screen.
+    static bool OnModeScreen();
+    // Back from a mode's screen that a lesson has left the player on, as a player goes on from the lobby:
+    // the screen's back button ("the tutorial left the player on SCENE: back"); none without one up.
+    static std::optional<Answer> BackFromModeScreen();
     // Whether the account has cleared every tutorial row of the pack: "every tutorial cleared (N)", or
     // "tutorials not cleared: A, B, ..." in the table's order.
     static std::string ClearedReport();

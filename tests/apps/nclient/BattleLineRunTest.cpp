@@ -120,8 +120,9 @@ TEST_F(BattleLineRunTest, AStagesRewardsAreWhatTheAccountGained) {
     // The player has played the campaign up to the stage.
     std::ofstream(m_Root / "start.json") << R"({"wealth": {"gold": 1000, "ruby": 0}, "stages": [{"stage": )"
                                          << stage - 1 << R"(, "stars": 3}]})";
-    const ProgramRun run = Run("stage", {"--stage", std::to_string(stage), "--seed", "1", "--start-account",
-                                         (m_Root / "start.json").string()});
+    // Past the tutorials: the forced chain's lessons over a result would start stages of their own.
+    const ProgramRun run = Run("stage", {"--stage", std::to_string(stage), "--seed", "1", "--skip-tutorials",
+                                         "--start-account", (m_Root / "start.json").string()});
     ASSERT_EQ(run.exitCode, 0) << run.LastLine();
     // A run that ends well printed no error on its way (a tap on a button that had hidden again did).
     EXPECT_EQ(run.out.find(" error: "), std::string::npos) << run.out;

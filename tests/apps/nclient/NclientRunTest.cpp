@@ -664,19 +664,22 @@ TEST_F(NclientRunTest, AnInteractiveSessionFromAPipeAnswersEachCommandAndEndsCle
 
 // A new account has cleared no tutorial and meets the skills' lesson over the lobby, which takes the touches
 // meant for the lobby's buttons and leads to the map: the walk, the stage run and the play read its talk as a
-// player does, play stage 1, where its battle step clears it, and go on; with --skip-tutorials the account
-// starts past them and none plays after the start-up battle.
+// player does, play stage 1, where its battle step clears it, and go on; from stage 1's result the forced
+// chain's lessons start stages 2 to 6 themselves, which the walk and the stage run play out (one line a leg)
+// until the chain leaves the player in the lobby after tutorial 45, within the walk's default frames; with
+// --skip-tutorials the account starts past them and none plays after the start-up battle.
 TEST_F(NclientRunTest, TheWalkAndTheStageRunPlayATutorialThroughUnlessTheyAreSkipped) {
     struct Case {
         std::vector<std::string> args;
         std::string end;
         bool tutorials;
+        bool chainTold;
     };
     const Case cases[] = {
-        {{"--seed", "1"}, "end: exit 0, the walk reached its end; ", true},
-        {{"--seed", "1", "--stage", kFirst}, "end: exit 0, stage " + kFirst + " won", true},
-        {{"--play", "chapter1"}, "end: exit 0, chapter 1 cleared; ", true},
-        {{"--skip-tutorials", "--seed", "1"}, "end: exit 0, the walk reached its end; ", false},
+        {{"--seed", "1"}, "end: exit 0, the walk reached its end; ", true, true},
+        {{"--seed", "1", "--stage", kFirst}, "end: exit 0, stage " + kFirst + " won", true, true},
+        {{"--play", "chapter1"}, "end: exit 0, chapter 1 cleared; ", true, false},
+        {{"--skip-tutorials", "--seed", "1"}, "end: exit 0, the walk reached its end; ", false, false},
     };
     for (const Case& c : cases) {
         fs::remove_all(Data());
@@ -691,6 +694,19 @@ TEST_F(NclientRunTest, TheWalkAndTheStageRunPlayATutorialThroughUnlessTheyAreSki
             EXPECT_EQ(run.Says(line), c.tutorials) << line << run.out.substr(0, 4000);
         }
         EXPECT_FALSE(run.Says("NPanelSkipTutorialDlg")) << "no tutorial is skipped";
+        for (const char* line : {" the tutorial chain leads to stage 2\n", " the tutorial chain leads to stage 6\n",
+                                 " the tutorial chain leads to the lobby\n"}) {
+            EXPECT_EQ(run.Says(line), c.chainTold) << line << run.LastLine();
+        }
+        // Every lesson of the chain clears once, up to the lobby's last.
+        for (const char* index : {"20", "25", "35", "37", "40", "43", "45"}) {
+            const std::string line = " tutorial " + std::string(index) + " cleared\n";
+            std::size_t count = 0;
+            for (std::size_t at = run.out.find(line); at != std::string::npos; at = run.out.find(line, at + 1)) {
+                ++count;
+            }
+            EXPECT_EQ(count, c.tutorials ? 1u : 0u) << line;
+        }
     }
 }
 

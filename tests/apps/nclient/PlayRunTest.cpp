@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -202,17 +203,17 @@ TEST_F(PlayRunTest, ANewGuestClearsTheWholeCampaignAndThePlainWalkPassesAfterIt)
                                "The raids are open.", "The road trial is open.", "The invasion is open."}) {
         EXPECT_EQ(LinesStarting(run.out, "notice \"" + std::string(notice) + "\"").size(), 1u) << notice;
     }
-    // The troop grows past its level caps by what the campaign pays, so that few clears (not one in twenty)
-    // lose their experience; the start dialogs weigh the stages as more than one kind of fight; the daily
-    // attendance board is taken once, at login (it opens as the skills' lesson leads the new guest from the
-    // lobby to the map, and again in the next lobby, where it is taken), and never shows after a battle.
+    // Heroes of the troop promote on the way (how few clears lose their experience is the troop's own test
+    // below: the troop lesson puts Mirel, who has no promotion, in the slot the play's grower takes); the
+    // start dialogs weigh the stages as more than one kind of fight; the daily attendance board is taken
+    // once, at login (it opens as the skills' lesson leads the new guest from the lobby to the map, and again
+    // in the next lobby, where it is taken), and never shows after a battle.
     const std::vector<std::string> boxes = LinesStarting(run.out, "lost-experience boxes ");
     ASSERT_EQ(boxes.size(), 1u);
     std::smatch counted;
     ASSERT_TRUE(std::regex_search(boxes[0], counted,
                                   std::regex("^lost-experience boxes ([0-9]+), heroes promoted ([0-9]+)$")))
         << boxes[0];
-    EXPECT_LT(std::stoi(counted[1]) * 20, static_cast<int>(won.size())) << boxes[0];
     EXPECT_GT(std::stoi(counted[2]), 0) << boxes[0];
     const std::vector<std::string> estimates = LinesStarting(run.out, "estimates: ");
     ASSERT_EQ(estimates.size(), 1u);
@@ -227,8 +228,10 @@ TEST_F(PlayRunTest, ANewGuestClearsTheWholeCampaignAndThePlainWalkPassesAfterIt)
     EXPECT_EQ(LinesStarting(run.out, "the attendance board shown at login: today's reward taken").size(), 1u);
     EXPECT_EQ(LinesStarting(run.out, "the attendance board over the lobby").size(), 0u);
     // Every tutorial the play meets is cleared once, its reward paid by one accepted clear: the start-up
-    // battle's lessons and stage 1's, whose lobby step led the play to the map; the end names the rest, from
-    // the first lesson whose sample step screens are talk only.
+    // battle's lessons, the forced chain's (stages 1 to 6 in its order, each lesson starting the next stage),
+    // the modes' lessons on their own screens as their stages are won (the play goes back to the lobby from
+    // each), the epic map's and the held battles' notices; the end names the screens' lessons the campaign
+    // never opens.
     std::map<std::string, int> cleared;
     static const std::regex clearLine("^tutorial ([0-9]+) cleared$");
     for (const std::string& line : LinesStarting(run.out, "tutorial ")) {
@@ -237,11 +240,17 @@ TEST_F(PlayRunTest, ANewGuestClearsTheWholeCampaignAndThePlainWalkPassesAfterIt)
             ++cleared[match[1]];
         }
     }
-    EXPECT_EQ(cleared, (std::map<std::string, int>{{"1", 1}, {"10", 1}, {"15", 1}, {"17", 1}}));
+    std::map<std::string, int> expected;
+    for (const char* index : {"1", "10", "15", "17", "20", "25", "35", "37", "40", "43", "45", "50", "55", "60",
+                              "65", "70", "75", "80", "9020", "9025", "9030"}) {
+        expected[index] = 1;
+    }
+    EXPECT_EQ(cleared, expected);
     EXPECT_EQ(LinesStarting(run.out, "request TutorialClear: OK").size(), cleared.size());
+    EXPECT_EQ(LinesStarting(run.out, "the tutorial left the player on ").size(), 6u);
     const std::vector<std::string> notCleared = LinesStarting(run.out, "tutorials not cleared: ");
     ASSERT_EQ(notCleared.size(), 1u);
-    EXPECT_EQ(notCleared[0].rfind("tutorials not cleared: 20, 25, 35, ", 0), 0u) << notCleared[0];
+    EXPECT_EQ(notCleared[0], "tutorials not cleared: 9000, 9005, 9010, 9035, 9040, 9045");
     const std::vector<std::string> account = LinesStarting(run.out, "account: ");
     const std::vector<std::string> serverAccount = LinesStarting(run.out, "server account: ");
     ASSERT_EQ(account.size(), 1u);
@@ -260,6 +269,27 @@ TEST_F(PlayRunTest, ANewGuestClearsTheWholeCampaignAndThePlainWalkPassesAfterIt)
     EXPECT_FALSE(
         LinesStarting(walked.out, "every stage is cleared: tap the map's last stage " + ids.back()).empty())
         << walked.out.substr(walked.out.size() > 3000 ? walked.out.size() - 3000 : 0);
+}
+
+// The campaign's troop (the start three, then the spares the play puts in slots 4 and 5) grows past its level
+// caps by what the campaign pays, so that few clears (not one in twenty) lose their experience. Past the
+// tutorials: the troop lesson's pick would stand in the spare's slot.
+TEST_F(PlayRunTest, TheCampaignsTroopGrowsPastItsLevelCaps) {
+    Launch launch;
+    launch.args = {"--data", (m_Root / "grown").string(), "--skip-tutorials", "--play", "campaign"};
+    const ProgramRun run = Start(launch);
+    ASSERT_EQ(run.exitCode, 0) << run.LastLine();
+    const std::vector<std::string> wonLines = LinesStarting(run.out, "battle ");
+    const auto won = std::count_if(wonLines.begin(), wonLines.end(),
+                                   [](const std::string& line) { return line.find(" won ") != std::string::npos; });
+    const std::vector<std::string> boxes = LinesStarting(run.out, "lost-experience boxes ");
+    ASSERT_EQ(boxes.size(), 1u);
+    std::smatch counted;
+    ASSERT_TRUE(std::regex_search(boxes[0], counted,
+                                  std::regex("^lost-experience boxes ([0-9]+), heroes promoted ([0-9]+)$")))
+        << boxes[0];
+    EXPECT_LT(std::stoi(counted[1]) * 20, static_cast<int>(won)) << boxes[0];
+    EXPECT_GT(std::stoi(counted[2]), 0) << boxes[0];
 }
 
 // After a play of chapter 1 the plain walk goes on to the next stage, which lies on another chapter's map.

@@ -5,16 +5,20 @@
 #include "client/data/NSpawnTroopData.h"
 #include "client/data/NStageData.h"
 #include "client/data/NTroopData.h"
+#include "client/data/NItemData.h"
 #include "client/data/NTutoData.h"
 #include "client/net/login/NRegistManager.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/tutorial/NTutoElementGui.h"
 #include "client/tutorial/NTutoStepGui.h"
+#include "client/tutorial/NTutorialManagerGui.h"
 #include "client/tutorial/NTutorialTriggers.h"
 #include "client/tutorial/elements/NTutoEleHeroGrowth.h"
 #include "client/tutorial/elements/NTutoEleItemDummies.h"
 #include "client/tutorial/elements/NTutoEleItemScreen.h"
 #include "client/tutorial/elements/NTutoEleModeIntro.h"
 #include "client/tutorial/elements/NTutoEleModeMaps.h"
+#include "client/tutorial/elements/NTutoEle_AdvLessons.h"
 #include "client/tutorial/elements/NTutoEle_ArchiveShop.h"
 #include "client/tutorial/elements/NTutoEle_Lobby.h"
 #include "client/tutorial/elements/NTutoEle_StageMap.h"
@@ -259,6 +263,105 @@ TEST_F(SampleTutorialsTest, StageThreesSecondWaveHoldsTheCaptainTheLessonWatches
     for (const int group : {1, 3, 6}) {
         EXPECT_TRUE(troopGroups.contains(group)) << "card group " << group;
     }
+}
+
+// The step screens of the chain's lessons after stage 1, as the rules play them (tutorial, 1-based step): the
+// element class every element of the step carries, how many, whether the step hands the tutorial over (a
+// reward or a clear) and the stage its end starts. A step that hands over is a first step or one whose first
+// element sends the start again: else the server finds no start for the clear and refuses it, and the
+// lesson plays again and again. The lobby steps that lead back to the map hand nothing over: the stage's own
+// lesson clears the tutorial.
+TEST_F(SampleTutorialsTest, TheChainsLessonStepsHoldTheirElementsAndLeadOn) {
+    struct LessonStep {
+        int tutorial;
+        int step;
+        const char* element;
+        std::size_t elements;
+        bool handsOver;
+        int startsStage;  // 0: none
+    };
+    const LessonStep cases[] = {
+        {20, 1, "NTutoEle_AdvDeckIn", 5, true, 2},   {20, 2, "NTutoEle_ToAdv20", 2, false, 0},
+        {25, 1, "NTutoEle_AdvEnhance", 3, true, 3},  {25, 2, "NTutoEle_ToAdv25", 3, false, 0},
+        {35, 2, "NTutoEle_ToAdv35", 4, false, 0},    {37, 1, "NTutoEle_AdvSchool", 3, true, 4},
+        {37, 2, "NTutoEle_ToAdv30", 3, false, 0},    {40, 1, "NTutoEle_AdvItem", 5, true, 5},
+        {40, 2, "NTutoEle_ToAdv25", 3, false, 0},    {40, 3, "NTutoEle_ToAdv25", 3, false, 0},
+        {43, 1, "NTutoEle_StarReward", 3, true, 6},  {43, 2, "NTutoEle_ToAdv25", 3, false, 0},
+        {43, 3, "NTutoEle_ToAdvMap", 3, false, 0},   {43, 4, "NTutoEle_ToAdv25", 3, false, 0},
+        {45, 1, "NTutoEle_School45", 9, true, 0},
+    };
+    NTutorialManagerGui::RegisterTemplates();
+    for (const LessonStep& c : cases) {
+        SCOPED_TRACE("tutorial " + std::to_string(c.tutorial) + " step " + std::to_string(c.step));
+        const auto row = m_Data->FindTutoData(c.tutorial);
+        ASSERT_TRUE(row);
+        ASSERT_GE(row->m_TutoStepList.size(), static_cast<std::size_t>(c.step));
+        const std::string& path = row->m_TutoStepList[static_cast<std::size_t>(c.step - 1)].m_GuiPath;
+        const auto found = NObjectTemplate::Find(path);
+        ASSERT_TRUE(found) << path;
+        eng::SceneObject* made = found->Instantiate();
+        const NTutoStepGui* step = made ? made->GetComponent<NTutoStepGui>() : nullptr;
+        ASSERT_TRUE(step) << path;
+        ASSERT_EQ(step->m_TutoElementList.size(), c.elements) << path;
+        for (const auto& element : step->m_TutoElementList) {
+            ASSERT_TRUE(element);
+            EXPECT_EQ(element->GetClassInfo().Name(), c.element);
+            for (const std::string& term : element->m_TutoLabelList) {
+                EXPECT_NE(NDataManager::GetTermTranslation(term), term) << "a talk page without its text";
+            }
+        }
+        NTutoElementGui* first = step->m_TutoElementList.front().Get();
+        EXPECT_TRUE(!c.handsOver || c.step == 1 || first->TutorialClearStep())
+            << "a later step that hands over sends no start";
+        const NTutoElementGui* last = step->m_TutoElementList.back().Get();
+        int started = 0;
+        if (const auto* lesson = dynamic_cast<const NTutoEle_AdvLesson*>(last)) {
+            started = lesson->m_StageIdx;
+        } else if (const auto* stars = dynamic_cast<const NTutoEle_StarReward*>(last)) {
+            started = stars->m_StageIdx;
+        }
+        EXPECT_EQ(started, c.startsStage);
+        if (c.startsStage != 0) {
+            const auto stage = m_Data->FindStageData(c.startsStage);
+            ASSERT_TRUE(stage);
+            EXPECT_EQ(stage->m_GameMode, NGameMode::Adventure);
+        }
+    }
+}
+
+// What the troop and item lessons act on is a new account's: Mirel (card group 2) owned outside troop 1, and
+// gloves among the start items whose material is their own index, which any hero wears.
+TEST_F(SampleTutorialsTest, TheTroopAndItemLessonsFindTheirHeroAndItemOnANewAccount) {
+    NTutorialManagerGui::RegisterTemplates();
+    const auto deckStep = NObjectTemplate::Find("bundle/gui/tutorial/TutoStepDeckIn20.prefab");
+    const auto itemStep = NObjectTemplate::Find("bundle/gui/tutorial/TutoStepItem40.prefab");
+    ASSERT_TRUE(deckStep && itemStep);
+    const auto* deckIn = dynamic_cast<const NTutoEle_AdvDeckIn*>(
+        deckStep->Instantiate()->GetComponent<NTutoStepGui>()->m_TutoElementList.back().Get());
+    const auto* item = dynamic_cast<const NTutoEle_AdvItem*>(
+        itemStep->Instantiate()->GetComponent<NTutoStepGui>()->m_TutoElementList.back().Get());
+    ASSERT_TRUE(deckIn && item);
+    testing_gameserver::LocalPeers peers;
+    ASSERT_TRUE(peers.Start("samples")) << peers.Error();
+    peers.Server().SetCostumes("newcomer", {});
+    const auto account = peers.Server().FindAccount("newcomer");
+    ASSERT_TRUE(account);
+    bool owned = false;
+    for (const NetCardInfo& hero : account->heroes) {
+        const auto row = m_Data->FindCardData(static_cast<int>(hero.card_index));
+        if (row && row->m_CardGroup == deckIn->m_CardGroup) {
+            owned = true;
+            EXPECT_NE(hero.GetTroopNo(TroopType::Troop_Base), NTroopsNo::TroopsNo_1);
+        }
+    }
+    EXPECT_TRUE(owned) << "card group " << deckIn->m_CardGroup;
+    const auto gloves = m_Data->FindItemData(item->m_ItemMaterial);
+    ASSERT_TRUE(gloves);
+    EXPECT_EQ(gloves->m_MaterialKey, item->m_ItemMaterial);
+    std::ifstream file("samples/GameServer/StartItems.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find("\"item_index\":" + std::to_string(item->m_ItemMaterial) + ","), std::string::npos);
 }
 
 }  // namespace
