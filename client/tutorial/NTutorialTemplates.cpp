@@ -129,14 +129,16 @@ NTutoElementGui* AddToStageOneElement(eng::SceneObject& object) {
 
 // The campaign's early lessons after stage 1: each hands the tutorial over on its last element and starts the
 // next stage as it ends, so that the lesson leads on wherever it plays (the lobby or a won battle's result).
-constexpr int kMirelGroup = 2;  // a start hero outside the start troop
-constexpr int kMirelSlot = 4;
+// A start hero outside the start troop, and one the campaign's growth rewards promote (a hero who never
+// promotes would sit at the level cap in that slot, losing the experience every clear pays).
+constexpr int kPipGroup = 21;
+constexpr int kPipSlot = 4;
 constexpr int kGloves = 5113;  // a start item any hero wears, its own material
 template <int Stage>
 NTutoElementGui* AddDeckInLesson(eng::SceneObject& object) {
     auto* element = object.AddComponent<NTutoEle_AdvDeckIn>();
-    element->m_CardGroup = kMirelGroup;
-    element->m_DeckSlot = kMirelSlot;
+    element->m_CardGroup = kPipGroup;
+    element->m_DeckSlot = kPipSlot;
     element->m_StageIdx = Stage;
     return element;
 }

@@ -753,7 +753,8 @@ SPARE_HEROES = {
                ability=1, group=2131, base="2001", active="0", ultimate=0, leader=0, critical=0),
 }
 # ---- the troop's growth ----
-# The campaign's troop (the start three, then Sela and Pip, the spares the play puts in slots 4 and 5) reaches
+# The campaign's troop (the start three, then Pip and Sela: the troop lesson puts Pip in slot 4 and the play
+# fills slot 5 with Sela; past the lessons the play puts Sela in slot 4 and Pip in slot 5) reaches
 # the level cap of its grades long before the campaign ends: a hero at the cap loses the experience a clear
 # pays. Promotion lifts it: a hero of the next grade needs more experience a level, so the promoted hero
 # climbs again. Pip promotes five times (grade 1 to 6: grade 2's curve is barely above grade 1's), Aren

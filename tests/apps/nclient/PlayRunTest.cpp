@@ -203,8 +203,10 @@ TEST_F(PlayRunTest, ANewGuestClearsTheWholeCampaignAndThePlainWalkPassesAfterIt)
                                "The raids are open.", "The road trial is open.", "The invasion is open."}) {
         EXPECT_EQ(LinesStarting(run.out, "notice \"" + std::string(notice) + "\"").size(), 1u) << notice;
     }
-    // Heroes of the troop promote on the way (how few clears lose their experience is the troop's own test
-    // below: the troop lesson puts Mirel, who has no promotion, in the slot the play's grower takes); the
+    // Heroes of the troop promote on the way and few clears lose their experience (the troop lesson puts Pip,
+    // whom the growth rewards promote, in slot 4, and the play's grower puts Sela in slot 5; a hero that never
+    // promotes there lost the experience of half the clears; the troop's own test below holds the tighter
+    // bound of a play past the lessons, whose growth walk meets every lobby); the
     // start dialogs weigh the stages as more than one kind of fight; the daily attendance board is taken
     // once, at login (it opens as the skills' lesson leads the new guest from the lobby to the map, and again
     // in the next lobby, where it is taken), and never shows after a battle.
@@ -214,6 +216,7 @@ TEST_F(PlayRunTest, ANewGuestClearsTheWholeCampaignAndThePlainWalkPassesAfterIt)
     ASSERT_TRUE(std::regex_search(boxes[0], counted,
                                   std::regex("^lost-experience boxes ([0-9]+), heroes promoted ([0-9]+)$")))
         << boxes[0];
+    EXPECT_LT(std::stoi(counted[1]) * 15, static_cast<int>(won.size())) << boxes[0];
     EXPECT_GT(std::stoi(counted[2]), 0) << boxes[0];
     const std::vector<std::string> estimates = LinesStarting(run.out, "estimates: ");
     ASSERT_EQ(estimates.size(), 1u);

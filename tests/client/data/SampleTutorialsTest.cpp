@@ -329,7 +329,7 @@ TEST_F(SampleTutorialsTest, TheChainsLessonStepsHoldTheirElementsAndLeadOn) {
     }
 }
 
-// What the troop and item lessons act on is a new account's: Mirel (card group 2) owned outside troop 1, and
+// What the troop and item lessons act on is a new account's: Pip (card group 21) owned outside troop 1, and
 // gloves among the start items whose material is their own index, which any hero wears.
 TEST_F(SampleTutorialsTest, TheTroopAndItemLessonsFindTheirHeroAndItemOnANewAccount) {
     NTutorialManagerGui::RegisterTemplates();
