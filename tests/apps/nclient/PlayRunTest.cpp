@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -45,6 +46,18 @@ std::vector<std::string> LinesStarting(const std::string& out, const std::string
         }
     }
     return lines;
+}
+
+// The campaign's end line "lost-experience boxes N, heroes promoted M", as {N, M}; {-1, -1} when the run printed
+// no such line, or more than one.
+std::pair<int, int> LostAndPromoted(const std::string& out) {
+    const std::vector<std::string> boxes = LinesStarting(out, "lost-experience boxes ");
+    std::smatch counted;
+    static const std::regex line("^lost-experience boxes ([0-9]+), heroes promoted ([0-9]+)$");
+    if (boxes.size() != 1 || !std::regex_search(boxes[0], counted, line)) {
+        return {-1, -1};
+    }
+    return {std::stoi(counted[1]), std::stoi(counted[2])};
 }
 
 // Played past the tutorials (a new guest's play through them is NclientRunTest's): the forced tutorial hides
@@ -210,14 +223,10 @@ TEST_F(PlayRunTest, ANewGuestClearsTheWholeCampaignAndThePlainWalkPassesAfterIt)
     // start dialogs weigh the stages as more than one kind of fight; the daily attendance board is taken
     // once, at login (it opens as the skills' lesson leads the new guest from the lobby to the map, and again
     // in the next lobby, where it is taken), and never shows after a battle.
-    const std::vector<std::string> boxes = LinesStarting(run.out, "lost-experience boxes ");
-    ASSERT_EQ(boxes.size(), 1u);
-    std::smatch counted;
-    ASSERT_TRUE(std::regex_search(boxes[0], counted,
-                                  std::regex("^lost-experience boxes ([0-9]+), heroes promoted ([0-9]+)$")))
-        << boxes[0];
-    EXPECT_LT(std::stoi(counted[1]) * 15, static_cast<int>(won.size())) << boxes[0];
-    EXPECT_GT(std::stoi(counted[2]), 0) << boxes[0];
+    const auto [lost, promoted] = LostAndPromoted(run.out);
+    ASSERT_GE(lost, 0) << "no lost-experience line: " << run.LastLine();
+    EXPECT_LT(lost * 15, static_cast<int>(won.size())) << lost << " lost-experience boxes";
+    EXPECT_GT(promoted, 0);
     const std::vector<std::string> estimates = LinesStarting(run.out, "estimates: ");
     ASSERT_EQ(estimates.size(), 1u);
     std::set<std::string> seen;
@@ -285,14 +294,10 @@ TEST_F(PlayRunTest, TheCampaignsTroopGrowsPastItsLevelCaps) {
     const std::vector<std::string> wonLines = LinesStarting(run.out, "battle ");
     const auto won = std::count_if(wonLines.begin(), wonLines.end(),
                                    [](const std::string& line) { return line.find(" won ") != std::string::npos; });
-    const std::vector<std::string> boxes = LinesStarting(run.out, "lost-experience boxes ");
-    ASSERT_EQ(boxes.size(), 1u);
-    std::smatch counted;
-    ASSERT_TRUE(std::regex_search(boxes[0], counted,
-                                  std::regex("^lost-experience boxes ([0-9]+), heroes promoted ([0-9]+)$")))
-        << boxes[0];
-    EXPECT_LT(std::stoi(counted[1]) * 20, static_cast<int>(won)) << boxes[0];
-    EXPECT_GT(std::stoi(counted[2]), 0) << boxes[0];
+    const auto [lost, promoted] = LostAndPromoted(run.out);
+    ASSERT_GE(lost, 0) << "no lost-experience line: " << run.LastLine();
+    EXPECT_LT(lost * 20, static_cast<int>(won)) << lost << " lost-experience boxes";
+    EXPECT_GT(promoted, 0);
 }
 
 // After a play of chapter 1 the plain walk goes on to the next stage, which lies on another chapter's map.
