@@ -1645,6 +1645,9 @@ void GuildHandlers::LevyTax(AccountStore& store, const std::string& packet) {
         return;
     }
     const std::map<std::uint64_t, std::uint32_t> gains = store.GoldGainedInRequest();
+    if (gains.empty()) {
+        return;  // most requests raise no gold: no walk over every guild's members for them
+    }
     // Read first, so that a request no member of a taxing guild gained in leaves the shared state untouched.
     std::map<std::uint64_t, std::uint64_t> levies;
     for (const GuildRecord& guild : std::as_const(store).Shared().guilds.guilds) {
