@@ -4,12 +4,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "tests/client/data/members/LeftUnset.h"
 #include "tests/client/data/members/TemplateMembers.h"
 #include "tests/support/SamplePackTest.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -22,32 +23,24 @@ namespace {
 
 class TemplateMembersTest : public testsupport::SamplePackTest {};
 
-// Members a template leaves empty on purpose, as "Class::m_Member", with the reason.
-struct LeftUnset {
-    const char* member;
-    const char* reason;
-};
-const LeftUnset kLeftUnset[] = {
-    {"", ""},
-};
-
 TEST_F(TemplateMembersTest, EveryTemplateSetsTheMembersItsComponentsReadFromIt) {
     NClientContent::Register();
     std::map<std::string, std::vector<const templatemembers::Member*>> byClass;
     for (const templatemembers::Member& member : templatemembers::Members()) {
         byClass[member.className].push_back(&member);
     }
+    // The table holds the banner the battle screen pushes: read by the battle flow, set by the screen's template.
+    const auto& battleScreen = byClass["NSceneGameRootGui"];
+    ASSERT_TRUE(std::any_of(battleScreen.begin(), battleScreen.end(), [](const templatemembers::Member* member) {
+        return member->name == "m_SkillPresentDlgPrefab";
+    }));
     std::map<std::string, const char*> leftUnset;
-    for (const LeftUnset& left : kLeftUnset) {
-        if (*left.member) {
-            leftUnset[left.member] = left.reason;
-        }
+    for (const templatemembers::LeftUnset& left : templatemembers::kLeftUnset) {
+        leftUnset[left.member] = left.reason;
     }
     eng::SceneObject* shelf = eng::SceneObject::Create("Shelf");
     std::map<std::string, std::set<std::string>> unset;  // "Class::m_Member" -> templates
     std::set<std::string> leftAndSeen;
-    std::set<std::string> everSet;
-    std::map<std::string, std::set<std::string>> rootUnset;
     int built = 0;
     for (const std::string& path : NObjectTemplate::Paths()) {
         if (path.find("/test/") != std::string::npos) {
@@ -67,10 +60,8 @@ TEST_F(TemplateMembersTest, EveryTemplateSetsTheMembersItsComponentsReadFromIt) 
                 for (const templatemembers::Member* member : members->second) {
                     const std::string name = member->className + "::" + member->name;
                     if (member->isSet(*component)) {
-                        everSet.insert(name);
                         continue;
                     }
-                    if (&component->Owner() == made) rootUnset[name].insert(path);
                     if (leftUnset.count(name)) {
                         leftAndSeen.insert(name);
                     } else {
@@ -85,11 +76,6 @@ TEST_F(TemplateMembersTest, EveryTemplateSetsTheMembersItsComponentsReadFromIt) 
     std::string lines;
     for (const auto& [name, paths] : unset) {
         lines += "\n  " + name + " (" + std::to_string(paths.size()) + " templates: " + *paths.begin() + ")";
-    }
-    for (const auto& [name, paths] : unset) {
-        if (!everSet.count(name)) std::printf("NEVER %s %zu %s\n", name.c_str(), paths.size(), paths.begin()->c_str());
-        else if (rootUnset.count(name)) std::printf("ROOT %s %zu %s\n", name.c_str(), rootUnset[name].size(), rootUnset[name].begin()->c_str());
-        else std::printf("PART %s %zu %s\n", name.c_str(), paths.size(), paths.begin()->c_str());
     }
     EXPECT_TRUE(unset.empty()) << unset.size() << " members read but not set by the templates that build them:"
                                << lines;
