@@ -29,11 +29,12 @@ TEST_F(TemplateMembersTest, EveryTemplateSetsTheMembersItsComponentsReadFromIt) 
     for (const templatemembers::Member& member : templatemembers::Members()) {
         byClass[member.className].push_back(&member);
     }
-    // The table holds the banner the battle screen pushes: read by the battle flow, set by the screen's template.
+    // The table holds the banner the battle screen pushes: read by the battle flow, set by the screen's
+    // template.
     const auto& battleScreen = byClass["NSceneGameRootGui"];
-    ASSERT_TRUE(std::any_of(battleScreen.begin(), battleScreen.end(), [](const templatemembers::Member* member) {
-        return member->name == "m_SkillPresentDlgPrefab";
-    }));
+    ASSERT_TRUE(std::any_of(
+        battleScreen.begin(), battleScreen.end(),
+        [](const templatemembers::Member* member) { return member->name == "m_SkillPresentDlgPrefab"; }));
     std::map<std::string, const char*> leftUnset;
     for (const templatemembers::LeftUnset& left : templatemembers::kLeftUnset) {
         leftUnset[left.member] = left.reason;
@@ -77,11 +78,12 @@ TEST_F(TemplateMembersTest, EveryTemplateSetsTheMembersItsComponentsReadFromIt) 
     for (const auto& [name, paths] : unset) {
         lines += "\n  " + name + " (" + std::to_string(paths.size()) + " templates: " + *paths.begin() + ")";
     }
-    EXPECT_TRUE(unset.empty()) << unset.size() << " members read but not set by the templates that build them:"
-                               << lines;
+    EXPECT_TRUE(unset.empty()) << unset.size()
+                               << " members read but not set by the templates that build them:" << lines;
     // A member the templates now set leaves the list.
     for (const auto& [name, reason] : leftUnset) {
-        EXPECT_TRUE(leftAndSeen.count(name)) << name << " is set by every template now: drop it from the list";
+        EXPECT_TRUE(leftAndSeen.count(name))
+            << name << " is set by every template now: drop it from the list";
     }
 }
 
