@@ -18,6 +18,9 @@ inline constexpr const char* kOtherTemplatesOnly =
 inline constexpr const char* kBossGauge =
     "on purpose: the boss gauge (InGame_BossVitalGauge) is a deck card without portrait or skill buttons";
 
+inline constexpr const char* kMoviePanel =
+    "on purpose: only the patch scene's loading screen has the intro movie's panel";
+
 inline constexpr LeftUnset kLeftUnset[] = {
     {"NAchieveObjectGui::m_Clear", kOtherTemplatesOnly},
     {"NAchieveObjectGui::m_RewardCard", kOtherTemplatesOnly},
@@ -327,11 +330,11 @@ inline constexpr LeftUnset kLeftUnset[] = {
      "on purpose: the loading screen draws its bars as fill springs (m_IsFill), not as progress bars"},
     {"NSceneLoadingRootGui::m_LoadProgress",
      "on purpose: the loading screen draws its bars as fill springs (m_IsFill), not as progress bars"},
-    {"NSceneLoadingRootGui::m_MoviePanelContainer", kOtherTemplatesOnly},
-    {"NSceneLoadingRootGui::m_MoviePanelObj", kOtherTemplatesOnly},
-    {"NSceneLoadingRootGui::m_TxMovieStart", kOtherTemplatesOnly},
-    {"NSceneLoadingRootGui::m_TxMovieStop", kOtherTemplatesOnly},
-    {"NSceneLoadingRootGui::m_TxMovieWarning", kOtherTemplatesOnly},
+    {"NSceneLoadingRootGui::m_MoviePanelContainer", kMoviePanel},
+    {"NSceneLoadingRootGui::m_MoviePanelObj", kMoviePanel},
+    {"NSceneLoadingRootGui::m_TxMovieStart", kMoviePanel},
+    {"NSceneLoadingRootGui::m_TxMovieStop", kMoviePanel},
+    {"NSceneLoadingRootGui::m_TxMovieWarning", kMoviePanel},
     {"NSceneLobbyRootGui::m_BattleMenuDlgPrefab",
      "on purpose: the lobby opens the battle menu by its path when the screen holds no template"},
     {"NSceneLobbyRootGui::m_BtnItemCombineObj", kNoPartYet},
@@ -376,11 +379,15 @@ inline constexpr LeftUnset kLeftUnset[] = {
     {"NTargetConnect::m_SkillEndRect", kNoPartYet},
     {"NTargetConnect::m_TeamEndPoint", kNoPartYet},
     {"NToggle::m_Param", kNoPartYet},
-    {"NTopMenuWealthInfo::m_objOver", kOtherTemplatesOnly},
-    {"NTopMenuWealthInfo::m_objTime", kOtherTemplatesOnly},
-    {"NTopMenuWealthInfo::m_txOver", kOtherTemplatesOnly},
-    {"NTopMenuWealthInfo::m_txTimer", kOtherTemplatesOnly},
-    {"NTopMenuWealthInfo::m_txValue", kOtherTemplatesOnly},
+    {"NTopMenuWealthInfo::m_objOver",
+     "on purpose: only the top menu's charging counters show a timer and an over-count"},
+    {"NTopMenuWealthInfo::m_objTime",
+     "on purpose: only the top menu's charging counters show a timer and an over-count"},
+    {"NTopMenuWealthInfo::m_txOver",
+     "on purpose: only the top menu's charging counters show a timer and an over-count"},
+    {"NTopMenuWealthInfo::m_txTimer",
+     "on purpose: only the top menu's charging counters show a timer and an over-count"},
+    {"NTopMenuWealthInfo::m_txValue", "on purpose: the top menu's chat and quick-menu buttons count nothing"},
     {"NTowerEnterGui::m_TwClose", kNoPartYet},
     {"NTutoEle_BasicBattle1::m_TgTactical", kNoPartYet},
     {"NTutoEle_BattleMenu::m_ModeObj", kOtherTemplatesOnly},
