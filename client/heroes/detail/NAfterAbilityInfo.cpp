@@ -4,6 +4,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 
+void NAfterAbilityInfo::SetAbility(NAbilityBase* ability) {
+    m_Ability = eng::Ref<NAbilityBase>(ability);
+}
+
 void NAfterAbilityInfo::InitGui() {
     for (eng::GuiLabel* head : {TxName.Get(), TxLevel.Get(), TxEnhance.Get()}) {
         if (head) {

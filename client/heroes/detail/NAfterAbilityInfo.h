@@ -29,7 +29,7 @@ public:
 
     NAbilityBase* Ability() const { return m_Ability.Get(); }
     // Stores the after unit; draws nothing.
-    void SetAbility(NAbilityBase* ability) { m_Ability = eng::Ref<NAbilityBase>(ability); }
+    void SetAbility(NAbilityBase* ability);
     // Bases to "0", gains and totals empty, the head empty, the main-stat effect hidden.
     void InitGui();
     // Redraws the table for the after unit against beforeAbility; the gains stay empty without it.

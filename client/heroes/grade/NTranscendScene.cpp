@@ -5,6 +5,7 @@
 #include "client/base/NClientPaths.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/grade/NSceneTranscendPresentRootGui.h"
 #include "client/heroes/grade/NSceneTranscendRootGui.h"
@@ -41,6 +42,8 @@ void RegisterTranscendSceneRoot() {
             eng::Ref<eng::SceneObject>(NGrowthSceneParts::AddHolder(root, "OwnerCard", -420.0f, 120.0f));
         screen->m_MaterialCardParent =
             eng::Ref<eng::SceneObject>(NGrowthSceneParts::AddHolder(root, "MaterialCard", -160.0f, 120.0f));
+        // The hero and its material show as the small hero cards (portrait, name, level, grade).
+        screen->m_CardGuiPrefab = NObjectTemplate::Find(NConstants::Hero_CardInfoSmall_Path);
         screen->m_NoneCardMaterial = eng::Ref<eng::SceneObject>(
             NGrowthSceneParts::AddHolder(root, "NoneCardMaterial", -160.0f, 120.0f));
         screen->m_txbeforeOverLv = TranscendSceneLabel(root, "txbeforeOverLv", -420.0f, -20.0f);
