@@ -6,7 +6,9 @@
 #include "client/data/NStageData.h"
 #include "client/data/NTroopData.h"
 #include "client/data/NItemData.h"
+#include "client/data/NRewardData.h"
 #include "client/data/NTutoData.h"
+#include "client/model/NUserInstance.h"
 #include "client/net/login/NRegistManager.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/tutorial/NTutoElementGui.h"
@@ -30,6 +32,8 @@
 #include "tests/support/SamplePackTest.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <fstream>
 #include <regex>
@@ -112,6 +116,22 @@ TEST_F(SampleTutorialsTest, EveryRowTheRulesPlayHoldsItsNameRewardAndStepScreens
         }
     }
     EXPECT_EQ(rows, played.size()) << "a row no rule plays";
+}
+
+// The crystal lessons meet a devil crystal the player holds by then (the skill enhance screen's shows a held
+// crystal's details, the devil crystal screen's rule asks for one): the forced chain's last reward pays one
+// for sure, where the pack pays crystals nowhere else.
+TEST_F(SampleTutorialsTest, TheChainsLastRewardPaysTheDevilCrystalTheCrystalLessonsShow) {
+    const auto tuto = m_Data->FindTutoData(NUserInstance::GetForceTutorial());
+    ASSERT_TRUE(tuto);
+    ASSERT_TRUE(tuto->m_TutoReward);
+    const bool crystal = std::ranges::any_of(tuto->m_TutoReward->m_Rewards, [this](const auto& entry) {
+        const auto* item = dynamic_cast<const NRewardData::NRewardBaseItem*>(entry.get());
+        const auto row = item ? m_Data->FindItemData(item->m_RewardItem) : nullptr;
+        return row && row->IsDevilCrystal() && item->m_RewardObtain == NRewardWay::TutorialClear &&
+               item->Chance() >= 100.0f && item->GetCount(NRewardData::NRewardBase::CountType::Min) >= 1;
+    });
+    EXPECT_TRUE(crystal);
 }
 
 // The content and optional tutorials' step screens, as the pack names them: each step's elements are of the
