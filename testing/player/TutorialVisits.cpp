@@ -52,8 +52,8 @@ bool CharmMakeable(const NUserInstance& user) {
 }
 
 bool Waits(const NUserInstance& user, int tutorial) {
-    const NDataManager* data = NDataManager::sm_Instance.Get();
-    return data && data->m_TutoDataMap.Find(tutorial) && !user.IsTutorialClear(tutorial);
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    return data && data->FindTutoData(tutorial) && !user.IsTutorialClear(tutorial);
 }
 
 // A held hero whose potential the potential screen would open for: its row has one and it can awaken now.
