@@ -16,6 +16,7 @@
 #include "client/tutorial/elements/NTutoEle_AdvLessons.h"
 #include "client/tutorial/elements/NTutoEle_BasicBattle1.h"
 #include "client/tutorial/elements/NTutoEle_Lobby.h"
+#include "client/tutorial/elements/NTutoEle_School.h"
 #include "client/tutorial/elements/NTutoEle_StageMap.h"
 #include "client/tutorial/elements/NTutoEle_UltiSkillTactic.h"
 #include "client/tutorial/elements/NTutoSceneChangeElements.h"
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -188,15 +190,25 @@ NTutoElementGui* AddSchoolTaskElement(eng::SceneObject& object) {
     return element;
 }
 
+// The last lesson's talk of the lobby's right-hand menu: its element 6 (the sixth page) opens the menu, its
+// seventh points at the school popup's task and takes the task's reward when one waits, else goes on.
+NTutoElementGui* AddRightMenuElement(eng::SceneObject& object) {
+    auto* element = object.AddComponent<NTutoEle_ToAdvSchool>();
+    element->m_OpenTabStep = 6;
+    element->m_AttachRewardEleStep = 7;
+    return element;
+}
+
 // A step of the sample pack: its elements' talk pages (one element per entry), whether it stays, the
-// elements' class and the elements that point at a control (their next pointer, which a touch passes on as
-// the talk frame's next would).
+// elements' class, the elements that point at a control (their next pointer, which a touch passes on as
+// the talk frame's next would) and the elements of another class than the step's, by index.
 struct SampleStep {
     const char* path;
     std::vector<std::vector<std::string>> elements;
     bool forceRemain;
     NTutoElementGui* (*addElement)(eng::SceneObject&) = AddTalkElement;
     std::vector<std::size_t> pointing = {};
+    std::vector<std::pair<std::size_t, NTutoElementGui* (*)(eng::SceneObject&)>> others = {};
 };
 
 const std::vector<SampleStep>& SampleSteps() {
@@ -288,7 +300,8 @@ const std::vector<SampleStep>& SampleSteps() {
           {"Tuto_Talk_4506"}, {"Tuto_Talk_4507"}, {"Tuto_Talk_4508"}, {"Tuto_Talk_4509"}},
          false,
          AddSchoolTaskElement,
-         {1}},
+         {1},
+         {{5, AddRightMenuElement}, {6, AddRightMenuElement}}},
     };
     return steps;
 }
@@ -388,7 +401,9 @@ void BuildSampleStep(eng::SceneObject& root, const SampleStep& sample) {
     step->m_Live3DList = {NObjectTemplate::Find(NTutoLive3DGui::kLobbyPortraitPaths[0])};
     for (std::size_t i = 0; i < sample.elements.size(); ++i) {
         eng::SceneObject* object = eng::SceneObject::Create("Element" + std::to_string(i), &root);
-        NTutoElementGui* element = sample.addElement(*object);
+        const auto other = std::find_if(sample.others.begin(), sample.others.end(),
+                                        [i](const auto& entry) { return entry.first == i; });
+        NTutoElementGui* element = other != sample.others.end() ? other->second(*object) : sample.addElement(*object);
         element->m_TutoLabelList = sample.elements[i];
         element->m_CardLabelList = {"Tuto_Speaker"};
         element->m_ShowTalkFrame = 0;

@@ -444,17 +444,16 @@ std::string CommandPlayer::PathOf(const eng::SceneObject& object) {
     if (eng::World::Get().Find(path) == &object) {
         return path;
     }
-    // Markers and selectors of one kind share their name: the path counts the object among its siblings.
+    // Markers and selectors of one kind share their name, and so do the rows of a list that hold them: the
+    // path counts the object among its same-named siblings, and so each parent that the plain path would
+    // not find (a button of a list's third row is "Row[3]/Button", not the first row's "Row/Button").
     const eng::SceneObject* parent = object.Parent();
-    int seen = 0;
-    for (int i = 0; parent && i < parent->ChildCount(); ++i) {
-        const eng::SceneObject* child = parent->GetChild(i);
-        seen += child && child->Name() == object.Name() ? 1 : 0;
-        if (child == &object) {
-            return path + "[" + std::to_string(seen) + "]";
-        }
+    if (!parent) {
+        return path;
     }
-    return path;
+    int count = 0;
+    const int number = SiblingNumber(object, &count);
+    return PathOf(*parent) + "/" + object.Name() + (count > 1 ? "[" + std::to_string(number) + "]" : "");
 }
 
 std::string CommandPlayer::NumberedPath(const eng::SceneObject& object) {

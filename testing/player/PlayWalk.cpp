@@ -54,6 +54,7 @@ PlayWalk::PlayWalk(Goal goal, std::string nickname, bool freeName, const BattleW
       m_Heroes(m_Report, Fill()),
       m_Map(m_Report),
       m_Growth(m_Report),
+      m_Visits(m_Report),
       m_Player(m_Report) {
     m_Player.SetNumbered(false);
     // Waiting out the step bound behind the failure's box would only hide which request failed.
@@ -156,7 +157,7 @@ void PlayWalk::OnFrame() {
     // A tutorial over the screen takes its touches: the login walk plays it through before the play goes on
     // (a notice box over it is the play's to close first, below).
     const bool tutorialStands = m_Leg != Leg::Login && !m_Login.Done();
-    if (tutorialStands && (m_Leg == Leg::Heroes || m_Leg == Leg::Map)) {
+    if (tutorialStands && (m_Leg == Leg::Heroes || m_Leg == Leg::Map || m_Leg == Leg::Visits)) {
         return;
     }
     switch (m_Leg) {
@@ -207,6 +208,13 @@ void PlayWalk::OnFrame() {
         case Leg::Growth:
             m_Growth.OnFrame();
             if (m_Growth.Done()) {
+                m_Map.Restart();
+                m_Leg = Leg::Map;
+            }
+            return;
+        case Leg::Visits:
+            m_Visits.OnFrame();
+            if (m_Visits.Done()) {
                 m_Map.Restart();
                 m_Leg = Leg::Map;
             }
@@ -310,6 +318,9 @@ void PlayWalk::OnFrame() {
                     m_GrowthDue = false;
                     m_Growth.Start();
                     m_Leg = Leg::Growth;
+                } else if (m_Settle > kSettle && m_Visits.Due()) {
+                    m_Visits.Start();
+                    m_Leg = Leg::Visits;
                 } else if (m_Settle > kSettle) {
                     m_Map.Restart();
                     m_Leg = Leg::Map;
@@ -464,6 +475,11 @@ void PlayWalk::LeaveByResultButtons(const NGameResultButtonContainer& buttons) {
     } else if (CommandPlayer::IsUp(lobby) && !rewardWaits && !m_ClearPending && m_HeroesDue) {
         // The troop's heroes wait for their walk since the forced chain led the play past the lobby.
         Step("the troop's heroes wait: tap the lobby button");
+        Play(CommandPlayer::TapLine(*lobby));
+        m_Settle = 0;
+        m_Leg = Leg::Lobby;
+    } else if (CommandPlayer::IsUp(lobby) && !rewardWaits && !m_ClearPending && m_Visits.Due()) {
+        Step("a screen's lesson waits: tap the lobby button");
         Play(CommandPlayer::TapLine(*lobby));
         m_Settle = 0;
         m_Leg = Leg::Lobby;

@@ -10,6 +10,7 @@
 #include "testing/player/LoginWalk.h"
 #include "testing/player/MapWalk.h"
 #include "testing/player/QuietTime.h"
+#include "testing/player/TutorialVisits.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -92,6 +93,7 @@ private:
         Rewards,
         Lobby,
         Growth,
+        Visits,
         Cleared
     };
 
@@ -107,6 +109,8 @@ private:
                 return ask(m_Map);
             case Leg::Growth:
                 return ask(m_Growth);
+            case Leg::Visits:
+                return ask(m_Visits);
             default:
                 return own();
         }
@@ -134,6 +138,8 @@ private:
     HeroWalk m_Heroes;
     MapWalk m_Map;
     GrowthWalk m_Growth;
+    // The screens whose own lessons wait once the forced chain is over, visited from the lobby.
+    TutorialVisits m_Visits;
     CommandPlayer m_Player;
     // The troop can grow: the lobby the result's button leads to goes on to the hero screens.
     bool m_GrowthDue = false;

@@ -242,8 +242,11 @@ TEST_F(PlayRunTest, ANewGuestClearsTheWholeCampaignAndThePlainWalkPassesAfterIt)
     // Every tutorial the play meets is cleared once, its reward paid by one accepted clear: the start-up
     // battle's lessons, the forced chain's (stages 1 to 6 in its order, each lesson starting the next stage),
     // the modes' lessons on their own screens as their stages are won (the play goes back to the lobby from
-    // each), the epic map's and the held battles' notices; the end names the screens' lessons the campaign
-    // never opens.
+    // each), the epic map's and the held battles' notices, and once the chain is over the lessons of the make,
+    // skill enhance, devil crystal (the chain's last reward holds a crystal) and item screens, which the play
+    // visits from the lobby (the item screen's once it has made a charm); the end names the lessons whose rule
+    // the campaign never meets: no held hero can awaken a potential, and the package shop asks for no
+    // tutorial.
     std::map<std::string, int> cleared;
     static const std::regex clearLine("^tutorial ([0-9]+) cleared$");
     for (const std::string& line : LinesStarting(run.out, "tutorial ")) {
@@ -254,15 +257,17 @@ TEST_F(PlayRunTest, ANewGuestClearsTheWholeCampaignAndThePlainWalkPassesAfterIt)
     }
     std::map<std::string, int> expected;
     for (const char* index : {"1", "10", "15", "17", "20", "25", "35", "37", "40", "43", "45", "50", "55", "60",
-                              "65", "70", "75", "80", "9020", "9025", "9030"}) {
+                              "65", "70", "75", "80", "9000", "9005", "9010", "9020", "9025", "9030",
+                              "9040"}) {
         expected[index] = 1;
     }
     EXPECT_EQ(cleared, expected);
     EXPECT_EQ(LinesStarting(run.out, "request TutorialClear: OK").size(), cleared.size());
-    EXPECT_EQ(LinesStarting(run.out, "the tutorial left the player on ").size(), 6u);
+    EXPECT_EQ(LinesStarting(run.out, "the tutorial left the player on ").size(), 10u);
+    EXPECT_EQ(LinesStarting(run.out, "make Blade Charm").size(), 1u);
     const std::vector<std::string> notCleared = LinesStarting(run.out, "tutorials not cleared: ");
     ASSERT_EQ(notCleared.size(), 1u);
-    EXPECT_EQ(notCleared[0], "tutorials not cleared: 9000, 9005, 9010, 9035, 9040, 9045");
+    EXPECT_EQ(notCleared[0], "tutorials not cleared: 9035, 9045");
     const std::vector<std::string> account = LinesStarting(run.out, "account: ");
     const std::vector<std::string> serverAccount = LinesStarting(run.out, "server account: ");
     ASSERT_EQ(account.size(), 1u);

@@ -6,7 +6,9 @@
 #include "client/data/NStageData.h"
 #include "client/data/NTroopData.h"
 #include "client/data/NItemData.h"
+#include "client/data/NRewardData.h"
 #include "client/data/NTutoData.h"
+#include "client/model/NUserInstance.h"
 #include "client/net/login/NRegistManager.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/tutorial/NTutoElementGui.h"
@@ -30,6 +32,8 @@
 #include "tests/support/SamplePackTest.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <fstream>
 #include <regex>
@@ -112,6 +116,22 @@ TEST_F(SampleTutorialsTest, EveryRowTheRulesPlayHoldsItsNameRewardAndStepScreens
         }
     }
     EXPECT_EQ(rows, played.size()) << "a row no rule plays";
+}
+
+// The crystal lessons meet a devil crystal the player holds by then (the skill enhance screen's shows a held
+// crystal's details, the devil crystal screen's rule asks for one): the forced chain's last reward pays one
+// for sure, where the pack pays crystals nowhere else.
+TEST_F(SampleTutorialsTest, TheChainsLastRewardPaysTheDevilCrystalTheCrystalLessonsShow) {
+    const auto tuto = m_Data->FindTutoData(NUserInstance::GetForceTutorial());
+    ASSERT_TRUE(tuto);
+    ASSERT_TRUE(tuto->m_TutoReward);
+    const bool crystal = std::ranges::any_of(tuto->m_TutoReward->m_Rewards, [this](const auto& entry) {
+        const auto* item = dynamic_cast<const NRewardData::NRewardBaseItem*>(entry.get());
+        const auto row = item ? m_Data->FindItemData(item->m_RewardItem) : nullptr;
+        return row && row->IsDevilCrystal() && item->m_RewardObtain == NRewardWay::TutorialClear &&
+               item->Chance() >= 100.0f && item->GetCount(NRewardData::NRewardBase::CountType::Min) >= 1;
+    });
+    EXPECT_TRUE(crystal);
 }
 
 // The content and optional tutorials' step screens, as the pack names them: each step's elements are of the
@@ -279,6 +299,8 @@ TEST_F(SampleTutorialsTest, TheChainsLessonStepsHoldTheirElementsAndLeadOn) {
         std::size_t elements;
         bool handsOver;
         int startsStage;  // 0: none
+        // Elements of another family, by index: the last lesson's right-hand menu is the school popup's.
+        std::vector<std::pair<std::size_t, const char*>> others = {};
     };
     const LessonStep cases[] = {
         {20, 1, "NTutoEle_AdvDeckIn", 5, true, 2},   {20, 2, "NTutoEle_ToAdv20", 2, false, 0},
@@ -288,7 +310,7 @@ TEST_F(SampleTutorialsTest, TheChainsLessonStepsHoldTheirElementsAndLeadOn) {
         {40, 2, "NTutoEle_ToAdv25", 3, false, 0},    {40, 3, "NTutoEle_ToAdv25", 3, false, 0},
         {43, 1, "NTutoEle_StarReward", 3, true, 6},  {43, 2, "NTutoEle_ToAdv25", 3, false, 0},
         {43, 3, "NTutoEle_ToAdvMap", 3, false, 0},   {43, 4, "NTutoEle_ToAdv25", 3, false, 0},
-        {45, 1, "NTutoEle_School45", 9, true, 0},
+        {45, 1, "NTutoEle_School45", 9, true, 0, {{5, "NTutoEle_ToAdvSchool"}, {6, "NTutoEle_ToAdvSchool"}}},
     };
     NTutorialManagerGui::RegisterTemplates();
     for (const LessonStep& c : cases) {
@@ -303,9 +325,12 @@ TEST_F(SampleTutorialsTest, TheChainsLessonStepsHoldTheirElementsAndLeadOn) {
         const NTutoStepGui* step = made ? made->GetComponent<NTutoStepGui>() : nullptr;
         ASSERT_TRUE(step) << path;
         ASSERT_EQ(step->m_TutoElementList.size(), c.elements) << path;
-        for (const auto& element : step->m_TutoElementList) {
+        for (std::size_t i = 0; i < step->m_TutoElementList.size(); ++i) {
+            const auto& element = step->m_TutoElementList[i];
             ASSERT_TRUE(element);
-            EXPECT_EQ(element->GetClassInfo().Name(), c.element);
+            const auto other = std::ranges::find(c.others, i, &std::pair<std::size_t, const char*>::first);
+            EXPECT_EQ(element->GetClassInfo().Name(), other != c.others.end() ? other->second : c.element)
+                << "element " << i;
             for (const std::string& term : element->m_TutoLabelList) {
                 EXPECT_NE(NDataManager::GetTermTranslation(term), term) << "a talk page without its text";
             }

@@ -78,6 +78,30 @@ TEST_F(CommandPlayerTest, ANumberedPathTapsThatOneOfSiblingsThatShareAName) {
     EXPECT_FALSE(Clicked(0));
 }
 
+// A list's rows share their name and each holds a button of one name: the tap line of a later row's button
+// numbers the row, so that it taps that row's button and not the first row's.
+TEST_F(CommandPlayerTest, ATapLineNumbersTheSameNamedRowThatHoldsTheButton) {
+    std::vector<std::string> journals[3];
+    std::vector<eng::SceneObject*> buttons;
+    for (int i = 0; i < 3; ++i) {
+        eng::SceneObject* row = Object("Row", &m_Panel->Owner());
+        row->SetLocalPosition({-300.0f + 300.0f * static_cast<float>(i), 200.0f, 0.0f});
+        auto* show = Widget("Btn_Show", row, 0, 0, 80, 40);
+        show->Owner().AddComponent<guitest::EventRecorder>(&journals[i]);
+        buttons.push_back(&show->Owner());
+    }
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(CommandPlayer::PathOf(*buttons[0]), "UI Root/UI Camera/Panel/Row/Btn_Show");
+    EXPECT_EQ(CommandPlayer::TapLine(*buttons[2]), "tap \"UI Root/UI Camera/Panel/Row[3]/Btn_Show\"");
+    Play({CommandPlayer::TapLine(*buttons[2])});
+    const auto clicked = [](const std::vector<std::string>& journal) {
+        return std::ranges::find(journal, "Btn_Show:OnClick") != journal.end();
+    };
+    EXPECT_FALSE(clicked(journals[0]));
+    EXPECT_FALSE(clicked(journals[1]));
+    EXPECT_TRUE(clicked(journals[2]));
+}
+
 TEST_F(CommandPlayerTest, ANumberPastTheSiblingsOrNoNumberAtAllFindsNoWidget) {
     for (const char* path : {"UI Root/UI Camera/Panel/Marker[4]", "UI Root/UI Camera/Panel/Marker[0]",
                              "UI Root/UI Camera/Panel/Marker[x]", "UI Root/UI Camera/Panel/Marker[]",
