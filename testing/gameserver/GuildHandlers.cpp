@@ -1648,17 +1648,15 @@ void GuildHandlers::LevyTax(AccountStore& store, const std::string& packet) {
     if (gains.empty()) {
         return;  // most requests raise no gold: no walk over every guild's members for them
     }
-    // Read first, so that a request no member of a taxing guild gained in leaves the shared state untouched.
+    // Read first, so that a request no member of a taxing guild gained in leaves the shared state untouched;
+    // each gainer's guild is found through the store's index of members, not by walking every guild.
     std::map<std::uint64_t, std::uint64_t> levies;
-    for (const GuildRecord& guild : std::as_const(store).Shared().guilds.guilds) {
-        for (const NetGuildMemberInfo& member : guild.members) {
-            auto gain = gains.find(member.user_seq);
-            const std::uint64_t tax = gain == gains.end() ? 0
-                                                          : static_cast<std::uint64_t>(gain->second) *
-                                                                guild.info.guild_taxratio / 100;
-            if (tax > 0) {
-                levies[guild.info.guild_seq] += tax;
-            }
+    for (const auto& [userNo, gain] : gains) {
+        const GuildRecord* guild = std::as_const(store).GuildOfMember(userNo);
+        const std::uint64_t tax =
+            guild ? static_cast<std::uint64_t>(gain) * guild->info.guild_taxratio / 100 : 0;
+        if (tax > 0) {
+            levies[guild->info.guild_seq] += tax;
         }
     }
     for (const auto& [guildSeq, tax] : levies) {
@@ -1699,10 +1697,13 @@ GuildRecord* GuildHandlers::GuildOfUser(GuildWorld& world, std::uint64_t userNo)
 }
 
 NGuildGrade GuildHandlers::GradeOf(AccountStore& store, std::uint64_t userNo, std::uint64_t guildSeq) {
-    // Read as it stands: a login or a chat check makes no guild.
-    GuildRecord* guild = guild_families::FindGuild(store.Shared().guilds, guildSeq);
-    NetGuildMemberInfo* member = guild ? guild_families::FindMember(*guild, userNo) : nullptr;
-    return member ? member->guild_member_grade : NGuildGrade::None;
+    // Read as it stands: a login or a chat check makes no guild and hands nothing out for change.
+    const GuildRecord* guild = std::as_const(store).GuildOfMember(userNo);
+    if (!guild || guild->info.guild_seq != guildSeq) {
+        return NGuildGrade::None;
+    }
+    const auto member = std::ranges::find(guild->members, userNo, &NetGuildMemberInfo::user_seq);
+    return member != guild->members.end() ? member->guild_member_grade : NGuildGrade::None;
 }
 
 bool GuildHandlers::Allows(GuildRecord& guild, std::uint64_t userNo, bool NetGuildPermission::*flag) {
@@ -1728,7 +1729,7 @@ void GuildHandlers::NickRegistered(AccountStore& store, std::uint64_t userNo, co
 }
 
 std::uint64_t GuildHandlers::GuildOf(AccountStore& store, std::uint64_t userNo) {
-    GuildRecord* guild = guild_families::GuildOfUser(store.Shared().guilds, userNo);
+    const GuildRecord* guild = std::as_const(store).GuildOfMember(userNo);
     return guild ? guild->info.guild_seq : 0;
 }
 
