@@ -371,7 +371,12 @@ std::string Info(AccountStore& store, Account&, const std::string& json) {
 }
 
 std::string InfoEdit(AccountStore& store, Account& account, const std::string& json) {
-    const auto request = handler::Read<WebPacket::GuildInfoEditRecords::Request>(json);
+    // A body that does not read (a ratio of -1, a text for a number) would read as an edit of nothing, and be
+    // answered OK for a change never made.
+    WebPacket::GuildInfoEditRecords::Request request;
+    if (!handler::Read(json, request)) {
+        return Code(C::ERROR_WRONG_COMMAND);
+    }
     Membership mine = MembershipOf(store, account);
     if (!mine.guild) {
         return Code(C::ERROR_GUILD_INFO_EDIT_GUILD_SEQ);
@@ -982,7 +987,10 @@ std::string GoldSend(AccountStore& store, Account& account, const std::string& j
         return Code(C::ERROR_GUILD_PERMISSION);
     }
     NetGuildMemberInfo* target = FindMember(*mine.guild, request.to_user_seq);
-    if (!target) {
+    // A member row whose account the store no longer holds (a row dropped as spoiled) has nobody to take
+    // the gold: the purse would pay it into nothing.
+    Account* receiver = target ? store.FindByUserNo(request.to_user_seq) : nullptr;
+    if (!receiver) {
         return Code(C::ERROR_GUILD_TARGET_NOT_MEMBER);
     }
     GuildWorld& world = World(store);
@@ -1005,9 +1013,7 @@ std::string GoldSend(AccountStore& store, Account& account, const std::string& j
     mine.guild->info.guild_gold -= request.gold;
     mine.member->gold_send_cnt = static_cast<std::uint8_t>(sentToday + 1);
     world.goldSendDays[account.userNo] = now;
-    if (Account* receiver = store.FindByUserNo(request.to_user_seq)) {
-        RewardGrants::AddWealth(receiver->userInfo.gold, NRewardReposit::GoldInven, request.gold);
-    }
+    RewardGrants::AddWealth(receiver->userInfo.gold, NRewardReposit::GoldInven, request.gold);
     AddHistory(*mine.guild, NGuildHistory::Guild_History_Gold_Send,
                target->user_nickname + "," + std::to_string(request.gold), store.ServerNow());
     WebPacket::GuildGoldSendRecords::Response reply;
