@@ -17,6 +17,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -253,6 +254,62 @@ TEST_F(DeathTempleClearTest, AStartOfAStageThatIsNoTempleFloorIsRefusedAndSpends
     EXPECT_EQ(test_support::SavedState(m_Store, *m_Player), before) << "no skull spent, no attempt kept";
     EXPECT_EQ(Start(kFloor).ret_code, C::OK);
     EXPECT_EQ(m_Player->userInfo.skull, 4u);
+}
+
+TEST_F(DeathTempleClearTest, AHostileClearIsRefusedAndPaysNothing) {
+    const auto start = Start(kFloor);
+    ASSERT_EQ(start.ret_code, C::OK);
+    WebPacket::DeathTemplelClearGameRecords::Request won;
+    won.wave = 3;
+    won.result.gameKey = start.game_key;
+    won.result.result = NGameResult::CLEAR;
+    ASSERT_EQ(Ask<WebPacket::DeathTemplelClearGameRecords::Response>("DeathTemplelClearGame", won).ret_code,
+              C::OK);
+    struct Case {
+        const char* what;
+        std::string key;
+        std::uint8_t wave;
+        NGameResult result;
+        C code;
+    };
+    const Case cases[] = {
+        {"the same run cleared again", start.game_key, 3, NGameResult::CLEAR,
+         C::ERROR_DEATH_TEMPLE_CLEAR_GAME_KEY},
+        {"a key never given", "9:forged", 3, NGameResult::CLEAR, C::ERROR_DEATH_TEMPLE_CLEAR_GAME_KEY},
+        {"no key", "", 3, NGameResult::CLEAR, C::ERROR_DEATH_TEMPLE_CLEAR_GAME_KEY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = test_support::SavedState(m_Store, *m_Player);
+        WebPacket::DeathTemplelClearGameRecords::Request request;
+        request.wave = c.wave;
+        request.result.gameKey = c.key;
+        request.result.result = c.result;
+        const auto reply =
+            Ask<WebPacket::DeathTemplelClearGameRecords::Response>("DeathTemplelClearGame", request);
+        EXPECT_EQ(reply.ret_code, c.code);
+        EXPECT_EQ(test_support::SavedState(m_Store, *m_Player), before);
+    }
+    // A live run's clear past the last wave or of no known result spends nothing of it either.
+    const auto next = Start(kFloor);
+    ASSERT_EQ(next.ret_code, C::OK);
+    for (const auto& [wave, result, code] :
+         {std::tuple{std::uint8_t{21}, NGameResult::CLEAR, C::ERROR_DEATH_TEMPLE_CLEAR_WAVE},
+          std::tuple{std::uint8_t{3}, static_cast<NGameResult>(99), C::ERROR_WRONG_COMMAND}}) {
+        const std::string before = test_support::SavedState(m_Store, *m_Player);
+        WebPacket::DeathTemplelClearGameRecords::Request request;
+        request.wave = wave;
+        request.result.gameKey = next.game_key;
+        request.result.result = result;
+        EXPECT_EQ(
+            Ask<WebPacket::DeathTemplelClearGameRecords::Response>("DeathTemplelClearGame", request).ret_code,
+            code);
+        EXPECT_EQ(test_support::SavedState(m_Store, *m_Player), before);
+    }
+    won.result.gameKey = next.game_key;
+    EXPECT_EQ(Ask<WebPacket::DeathTemplelClearGameRecords::Response>("DeathTemplelClearGame", won).ret_code,
+              C::OK)
+        << "the run still stands after the refusals";
 }
 
 }  // namespace
