@@ -28,12 +28,17 @@ using testing_gameserver::StageRule;
 using testing_gameserver::TempleRewardRules;
 using C = WebResultCode;
 
-StageReward SeasonGold(std::uint32_t count) {
+StageReward Entry(NRewardWay way, NRewardReposit reposit, std::uint32_t count) {
     StageReward entry;
-    entry.reposit = NRewardReposit::GoldInven;
+    entry.way = way;
+    entry.reposit = reposit;
     entry.count = count;
     entry.chance = 100.0f;
     return entry;
+}
+
+StageReward SeasonGold(std::uint32_t count) {
+    return Entry(StageReward{}.way, NRewardReposit::GoldInven, count);
 }
 
 // The sample table's shape: first place, places 2 to 10, a tier row (no season row), the top 10 per cent.
@@ -154,15 +159,6 @@ TEST_F(DeathTempleSeasonTest, AFullPostBoxRefusesTheClaimAndKeepsTheReward) {
 
 constexpr std::uint32_t kFloor = 70000;
 constexpr std::uint32_t kCampaignStage = 9001;
-
-StageReward Entry(NRewardWay way, NRewardReposit reposit, std::uint32_t count) {
-    StageReward entry;
-    entry.way = way;
-    entry.reposit = reposit;
-    entry.count = count;
-    entry.chance = 100.0f;
-    return entry;
-}
 
 // The sample floor's row in small: a clear's account experience and 150 gold, and 30 rubies for the first
 // clear; beside it a campaign stage.

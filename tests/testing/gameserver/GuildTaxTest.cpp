@@ -2,13 +2,13 @@
 // ratio's share of the rise, through the game server as both stand-ins answer. A refusal, the purse's own
 // gold sent to a member and an account in no guild pay nothing.
 #include "client/data/NConstantsCS.h"
-#include "client/data/NSecurityData.h"
 #include "client/net/packets/guild/WebPacketGuildFounding.h"
 #include "client/net/packets/guild/WebPacketGuildRewards.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/GameServer.h"
 #include "testing/gameserver/GuildHandlers.h"
+#include "tests/support/SampleServer.h"
 #include "tests/support/StandinAnswers.h"
 
 #include <gtest/gtest.h>
@@ -33,10 +33,8 @@ constexpr std::uint32_t kSupport = NConstantsCS::GuildSetting::SupportGoldPerTim
 class GuildTaxTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::optional<NSecurityData> security =
-            NSecurityData::LoadFile("samples/Security/NSecurityData.json");
-        ASSERT_TRUE(security);
-        m_Server = std::make_unique<GameServer>(*security);
+        m_Server = testsupport::SampleServer();
+        ASSERT_TRUE(m_Server);
         NetUserInfo wealth;
         wealth.gold = NConstantsCS::GuildCreateDefine::NEED_GOLD_GUILD_CREATE + 100000;
         m_Server->SetStartWealth(wealth);
