@@ -356,6 +356,8 @@ int main(int argc, char** argv) {
         argc, argv,
         {
             {"account_change_growth_100x", "BM_ChangedRequest100000", "BM_ChangedRequest1000", 1.5},
+            // GuildTaxBench.cpp: a request that raised a member's gold at 100,000 guilds over 1,000.
+            {"guild_tax_growth_100x", "BM_GoldIncome100000Guilds", "BM_GoldIncome1000Guilds", 1.5},
             {.name = "account_100_logins_at_100000_g_instructions",
              .numerator = "BM_Logins100000",
              .limit = 0.4,

@@ -383,7 +383,30 @@ SharedModeState& AccountStore::Shared() {
         m_Request->shared = m_Shared;
     }
     m_SharedTouched = true;
+    m_MemberGuilds.reset();
     return m_Shared;
+}
+
+const GuildRecord* AccountStore::GuildOfMember(std::uint64_t userNo) const {
+    const std::vector<GuildRecord>& guilds = m_Shared.guilds.guilds;
+    const auto isMember = [userNo](const GuildRecord& guild) {
+        return std::ranges::find(guild.members, userNo, &NetGuildMemberInfo::user_seq) != guild.members.end();
+    };
+    // The guilds handed out for change may still be changing through the reference handed out.
+    if (m_SharedTouched) {
+        const auto found = std::ranges::find_if(guilds, isMember);
+        return found == guilds.end() ? nullptr : &*found;
+    }
+    if (!m_MemberGuilds) {
+        m_MemberGuilds.emplace();
+        for (std::size_t place = 0; place < guilds.size(); ++place) {
+            for (const NetGuildMemberInfo& member : guilds[place].members) {
+                m_MemberGuilds->try_emplace(member.user_seq, place);  // the first guild listing it, as a walk
+            }
+        }
+    }
+    const auto found = m_MemberGuilds->find(userNo);
+    return found == m_MemberGuilds->end() ? nullptr : &guilds[found->second];
 }
 
 void AccountStore::SetHeroes(const std::string& socialId, std::vector<NetCardInfo> heroes) {
@@ -732,6 +755,7 @@ bool AccountStore::ImportFile(const std::string& json, bool& imported, std::stri
         m_File.clear();
     }
     m_Shared = std::move(contents.shared);
+    m_MemberGuilds.reset();
     for (Account& account : contents.accounts) {
         // The first form of the file kept the identities alone: the rest starts from the start values.
         if (contents.version == 0) {
@@ -848,6 +872,7 @@ bool AccountStore::ReadDatabase(std::string& error) {
     }
     std::erase_if(entries, [](const Entry& entry) { return entry.userNo == 0; });
     m_Shared = std::move(shared);
+    m_MemberGuilds.reset();
     m_NextUserNo = NextPast(std::max(m_NextUserNo, next), entries, spoiled);
     PlaceEntries(std::move(entries));
     m_SharedHashes = std::move(sharedHashes);
@@ -918,6 +943,7 @@ bool AccountStore::FillEntries(std::string& error) {
         // The store keeps to memory without the database's accounts, as for any database it cannot use.
         ClearPlaces();
         m_Shared = SharedModeState{};
+        m_MemberGuilds.reset();
         return false;
     }
     eng::Log::Info("stand-in accounts: the {} accounts of {} are given their entries (format version {})",
@@ -1341,6 +1367,7 @@ void AccountStore::Undo(Before& before) {
     }
     if (before.shared) {
         m_Shared = std::move(*before.shared);
+        m_MemberGuilds.reset();
     }
     m_NextUserNo = before.nextUserNo;
 }
@@ -1659,16 +1686,12 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         reply.attendInfoList = m_AttendanceRules.Boards(account->social, ServerNow());
         reply.push_alram = account->push;
         // The guild the account belongs to, as the guild families keep it.
-        if (const std::uint64_t guildSeq = GuildHandlers::GuildOf(*this, account->userNo)) {
-            reply.guild_seq = guildSeq;
-            reply.guild_grade =
-                static_cast<std::uint8_t>(GuildHandlers::GradeOf(*this, account->userNo, guildSeq));
+        if (const GuildRecord* guild = std::as_const(*this).GuildOfMember(account->userNo)) {
+            reply.guild_seq = guild->info.guild_seq;
+            reply.guild_grade = static_cast<std::uint8_t>(
+                GuildHandlers::GradeOf(*this, account->userNo, guild->info.guild_seq));
             reply.guild_level = 1;
-            for (const GuildRecord& guild : m_Shared.guilds.guilds) {
-                if (guild.info.guild_seq == guildSeq) {
-                    reply.guild_name = guild.info.guild_name;
-                }
-            }
+            reply.guild_name = guild->info.guild_name;
         }
         reply.chatServer = m_ChatPeers ? m_ChatPeers->community : std::vector<std::string>{chatHost};
         reply.chatGuildServer = m_ChatPeers ? m_ChatPeers->guild : std::vector<std::string>{chatHost};

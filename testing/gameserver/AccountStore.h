@@ -305,6 +305,11 @@ public:
     // marked (a hero the account does not hold registers nothing) with its price and hire counts.
     void SetMercenaries(const MercenaryLenders& lenders);
     const SharedModeState& Shared() const { return m_Shared; }
+    // The guild the account is a member of, none for an account in no guild, found through an index of the
+    // guilds' members, so that a request reading its account's guild (the login, the tax on a gold income)
+    // costs what it touches, not the number of guilds. While the shared state is handed out for change (in
+    // the open request, or outside one until the next save) the guilds are read as they stand.
+    const GuildRecord* GuildOfMember(std::uint64_t userNo) const;
     // The achievements the server judges.
     void SetAchievementRules(AchievementRules rules) { m_AchievementRules = std::move(rules); }
     const AchievementRules& Achievements() const { return m_AchievementRules; }
@@ -526,6 +531,9 @@ private:
     std::map<std::uint32_t, StoryStage> m_StoryStages;
     std::map<std::int32_t, QuestRule> m_QuestStages;
     SharedModeState m_Shared;
+    // Each guild member's place in the guild list, made on the first look-up after the shared state was
+    // last handed out for change or replaced.
+    mutable std::optional<std::unordered_map<std::uint64_t, std::size_t>> m_MemberGuilds;
     AchievementRules m_AchievementRules;
     AttendanceRules m_AttendanceRules;
     TutorialRules m_TutorialRules;

@@ -371,7 +371,12 @@ std::string Info(AccountStore& store, Account&, const std::string& json) {
 }
 
 std::string InfoEdit(AccountStore& store, Account& account, const std::string& json) {
-    const auto request = handler::Read<WebPacket::GuildInfoEditRecords::Request>(json);
+    // A body that does not read (a ratio of -1, a text for a number) would read as an edit of nothing, and be
+    // answered OK for a change never made.
+    WebPacket::GuildInfoEditRecords::Request request;
+    if (!handler::Read(json, request)) {
+        return Code(C::ERROR_WRONG_COMMAND);
+    }
     Membership mine = MembershipOf(store, account);
     if (!mine.guild) {
         return Code(C::ERROR_GUILD_INFO_EDIT_GUILD_SEQ);
@@ -982,7 +987,10 @@ std::string GoldSend(AccountStore& store, Account& account, const std::string& j
         return Code(C::ERROR_GUILD_PERMISSION);
     }
     NetGuildMemberInfo* target = FindMember(*mine.guild, request.to_user_seq);
-    if (!target) {
+    // A member row whose account the store no longer holds (a row dropped as spoiled) has nobody to take
+    // the gold: the purse would pay it into nothing.
+    Account* receiver = target ? store.FindByUserNo(request.to_user_seq) : nullptr;
+    if (!receiver) {
         return Code(C::ERROR_GUILD_TARGET_NOT_MEMBER);
     }
     GuildWorld& world = World(store);
@@ -1005,9 +1013,7 @@ std::string GoldSend(AccountStore& store, Account& account, const std::string& j
     mine.guild->info.guild_gold -= request.gold;
     mine.member->gold_send_cnt = static_cast<std::uint8_t>(sentToday + 1);
     world.goldSendDays[account.userNo] = now;
-    if (Account* receiver = store.FindByUserNo(request.to_user_seq)) {
-        RewardGrants::AddWealth(receiver->userInfo.gold, NRewardReposit::GoldInven, request.gold);
-    }
+    RewardGrants::AddWealth(receiver->userInfo.gold, NRewardReposit::GoldInven, request.gold);
     AddHistory(*mine.guild, NGuildHistory::Guild_History_Gold_Send,
                target->user_nickname + "," + std::to_string(request.gold), store.ServerNow());
     WebPacket::GuildGoldSendRecords::Response reply;
@@ -1648,17 +1654,15 @@ void GuildHandlers::LevyTax(AccountStore& store, const std::string& packet) {
     if (gains.empty()) {
         return;  // most requests raise no gold: no walk over every guild's members for them
     }
-    // Read first, so that a request no member of a taxing guild gained in leaves the shared state untouched.
+    // Read first, so that a request no member of a taxing guild gained in leaves the shared state untouched;
+    // each gainer's guild is found through the store's index of members, not by walking every guild.
     std::map<std::uint64_t, std::uint64_t> levies;
-    for (const GuildRecord& guild : std::as_const(store).Shared().guilds.guilds) {
-        for (const NetGuildMemberInfo& member : guild.members) {
-            auto gain = gains.find(member.user_seq);
-            const std::uint64_t tax = gain == gains.end() ? 0
-                                                          : static_cast<std::uint64_t>(gain->second) *
-                                                                guild.info.guild_taxratio / 100;
-            if (tax > 0) {
-                levies[guild.info.guild_seq] += tax;
-            }
+    for (const auto& [userNo, gain] : gains) {
+        const GuildRecord* guild = std::as_const(store).GuildOfMember(userNo);
+        const std::uint64_t tax =
+            guild ? static_cast<std::uint64_t>(gain) * guild->info.guild_taxratio / 100 : 0;
+        if (tax > 0) {
+            levies[guild->info.guild_seq] += tax;
         }
     }
     for (const auto& [guildSeq, tax] : levies) {
@@ -1699,10 +1703,13 @@ GuildRecord* GuildHandlers::GuildOfUser(GuildWorld& world, std::uint64_t userNo)
 }
 
 NGuildGrade GuildHandlers::GradeOf(AccountStore& store, std::uint64_t userNo, std::uint64_t guildSeq) {
-    // Read as it stands: a login or a chat check makes no guild.
-    GuildRecord* guild = guild_families::FindGuild(store.Shared().guilds, guildSeq);
-    NetGuildMemberInfo* member = guild ? guild_families::FindMember(*guild, userNo) : nullptr;
-    return member ? member->guild_member_grade : NGuildGrade::None;
+    // Read as it stands: a login or a chat check makes no guild and hands nothing out for change.
+    const GuildRecord* guild = std::as_const(store).GuildOfMember(userNo);
+    if (!guild || guild->info.guild_seq != guildSeq) {
+        return NGuildGrade::None;
+    }
+    const auto member = std::ranges::find(guild->members, userNo, &NetGuildMemberInfo::user_seq);
+    return member != guild->members.end() ? member->guild_member_grade : NGuildGrade::None;
 }
 
 bool GuildHandlers::Allows(GuildRecord& guild, std::uint64_t userNo, bool NetGuildPermission::*flag) {
@@ -1728,7 +1735,7 @@ void GuildHandlers::NickRegistered(AccountStore& store, std::uint64_t userNo, co
 }
 
 std::uint64_t GuildHandlers::GuildOf(AccountStore& store, std::uint64_t userNo) {
-    GuildRecord* guild = guild_families::GuildOfUser(store.Shared().guilds, userNo);
+    const GuildRecord* guild = std::as_const(store).GuildOfMember(userNo);
     return guild ? guild->info.guild_seq : 0;
 }
 

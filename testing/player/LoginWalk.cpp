@@ -159,6 +159,16 @@ void LoginWalk::Step(const std::string& text) {
     TakeStep(text, m_LastStep, m_Quiet, m_Report);
 }
 
+void LoginWalk::Follow(const std::string& step, const std::vector<std::string>& commands) {
+    m_Settled = false;
+    m_IdleFrames = 0;
+    m_IdleSeconds = 0.0;
+    Step(step);
+    for (const std::string& line : commands) {
+        m_Player.Add(line, ++m_Lines);
+    }
+}
+
 void LoginWalk::Play(const std::vector<const char*>& commands) {
     for (std::string line : commands) {
         for (std::size_t at = line.find("{nickname}"); at != std::string::npos;
@@ -245,13 +255,7 @@ void LoginWalk::OnFrame() {
         m_TutorialAnswers < kMostTutorialAnswers) {
         if (std::optional<TutorialWalk::Answer> answer = TutorialWalk::Asked()) {
             ++m_TutorialAnswers;
-            m_Settled = false;
-            m_IdleFrames = 0;
-            m_IdleSeconds = 0.0;
-            Step(answer->note);
-            for (const std::string& line : answer->commands) {
-                m_Player.Add(line, ++m_Lines);
-            }
+            Follow(answer->note, answer->commands);
         } else if (TutorialWalk::Playing() && !TutorialWalk::BoxOver()) {
             m_Settled = false;
         }
@@ -263,13 +267,7 @@ void LoginWalk::OnFrame() {
         m_LessonOnModeScreen = false;
         if (std::optional<TutorialWalk::Answer> back = TutorialWalk::BackFromModeScreen()) {
             m_BackFromModeScreen = true;
-            m_Settled = false;
-            m_IdleFrames = 0;
-            m_IdleSeconds = 0.0;
-            Step(back->note);
-            for (const std::string& line : back->commands) {
-                m_Player.Add(line, ++m_Lines);
-            }
+            Follow(back->note, back->commands);
         }
     }
     // The menu opens a moment after the lobby (behind its entry boards): the walk looks for it as long as the
@@ -283,22 +281,14 @@ void LoginWalk::OnFrame() {
         if (const eng::SceneObject* close = eng::World::Get().Find("NBattleSelectDlgPrefab/CloseBar/Btn_Close");
             CommandPlayer::IsUp(close)) {
             m_BackFromModeScreen = m_BackInLobby = false;
-            m_Settled = false;
-            m_IdleFrames = 0;
-            m_IdleSeconds = 0.0;
-            Step("the battle menu over the lobby: closed");
-            m_Player.Add(CommandPlayer::TapLine(*close), ++m_Lines);
-            m_Player.Add("wait 0.5s", ++m_Lines);
+            Follow("the battle menu over the lobby: closed", {CommandPlayer::TapLine(*close), "wait 0.5s"});
         }
     }
     for (const Board& board : boards) {
         if (m_Settled && m_Player.Idle() && !*board.closed &&
             (m_Ending == Ending::Registered || m_Ending == Ending::Returning) && board.open()) {
             *board.closed = true;
-            m_Settled = false;
-            m_IdleFrames = 0;
-            m_IdleSeconds = 0.0;
-            Step(board.step);
+            Follow(board.step, {});
             std::vector<const char*> commands = board.close;
             commands.push_back("wait 1s");
             Play(commands);

@@ -102,6 +102,9 @@ public:
 
 private:
     void Step(const std::string& text);
+    // A step the walk takes on its own (a tutorial answered, a board or menu closed): told, its commands
+    // queued, and the screens awaited anew before the next.
+    void Follow(const std::string& step, const std::vector<std::string>& commands);
     void React();
     void Play(const std::vector<const char*>& commands);
     void PlayEnd();

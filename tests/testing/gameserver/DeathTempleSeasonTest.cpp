@@ -17,6 +17,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -27,12 +28,17 @@ using testing_gameserver::StageRule;
 using testing_gameserver::TempleRewardRules;
 using C = WebResultCode;
 
-StageReward SeasonGold(std::uint32_t count) {
+StageReward Entry(NRewardWay way, NRewardReposit reposit, std::uint32_t count) {
     StageReward entry;
-    entry.reposit = NRewardReposit::GoldInven;
+    entry.way = way;
+    entry.reposit = reposit;
     entry.count = count;
     entry.chance = 100.0f;
     return entry;
+}
+
+StageReward SeasonGold(std::uint32_t count) {
+    return Entry(StageReward{}.way, NRewardReposit::GoldInven, count);
 }
 
 // The sample table's shape: first place, places 2 to 10, a tier row (no season row), the top 10 per cent.
@@ -154,15 +160,6 @@ TEST_F(DeathTempleSeasonTest, AFullPostBoxRefusesTheClaimAndKeepsTheReward) {
 constexpr std::uint32_t kFloor = 70000;
 constexpr std::uint32_t kCampaignStage = 9001;
 
-StageReward Entry(NRewardWay way, NRewardReposit reposit, std::uint32_t count) {
-    StageReward entry;
-    entry.way = way;
-    entry.reposit = reposit;
-    entry.count = count;
-    entry.chance = 100.0f;
-    return entry;
-}
-
 // The sample floor's row in small: a clear's account experience and 150 gold, and 30 rubies for the first
 // clear; beside it a campaign stage.
 std::map<std::uint32_t, StageRule> Rules() {
@@ -253,6 +250,62 @@ TEST_F(DeathTempleClearTest, AStartOfAStageThatIsNoTempleFloorIsRefusedAndSpends
     EXPECT_EQ(test_support::SavedState(m_Store, *m_Player), before) << "no skull spent, no attempt kept";
     EXPECT_EQ(Start(kFloor).ret_code, C::OK);
     EXPECT_EQ(m_Player->userInfo.skull, 4u);
+}
+
+TEST_F(DeathTempleClearTest, AHostileClearIsRefusedAndPaysNothing) {
+    const auto start = Start(kFloor);
+    ASSERT_EQ(start.ret_code, C::OK);
+    WebPacket::DeathTemplelClearGameRecords::Request won;
+    won.wave = 3;
+    won.result.gameKey = start.game_key;
+    won.result.result = NGameResult::CLEAR;
+    ASSERT_EQ(Ask<WebPacket::DeathTemplelClearGameRecords::Response>("DeathTemplelClearGame", won).ret_code,
+              C::OK);
+    struct Case {
+        const char* what;
+        std::string key;
+        std::uint8_t wave;
+        NGameResult result;
+        C code;
+    };
+    const Case cases[] = {
+        {"the same run cleared again", start.game_key, 3, NGameResult::CLEAR,
+         C::ERROR_DEATH_TEMPLE_CLEAR_GAME_KEY},
+        {"a key never given", "9:forged", 3, NGameResult::CLEAR, C::ERROR_DEATH_TEMPLE_CLEAR_GAME_KEY},
+        {"no key", "", 3, NGameResult::CLEAR, C::ERROR_DEATH_TEMPLE_CLEAR_GAME_KEY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = test_support::SavedState(m_Store, *m_Player);
+        WebPacket::DeathTemplelClearGameRecords::Request request;
+        request.wave = c.wave;
+        request.result.gameKey = c.key;
+        request.result.result = c.result;
+        const auto reply =
+            Ask<WebPacket::DeathTemplelClearGameRecords::Response>("DeathTemplelClearGame", request);
+        EXPECT_EQ(reply.ret_code, c.code);
+        EXPECT_EQ(test_support::SavedState(m_Store, *m_Player), before);
+    }
+    // A live run's clear past the last wave or of no known result spends nothing of it either.
+    const auto next = Start(kFloor);
+    ASSERT_EQ(next.ret_code, C::OK);
+    for (const auto& [wave, result, code] :
+         {std::tuple{std::uint8_t{21}, NGameResult::CLEAR, C::ERROR_DEATH_TEMPLE_CLEAR_WAVE},
+          std::tuple{std::uint8_t{3}, static_cast<NGameResult>(99), C::ERROR_WRONG_COMMAND}}) {
+        const std::string before = test_support::SavedState(m_Store, *m_Player);
+        WebPacket::DeathTemplelClearGameRecords::Request request;
+        request.wave = wave;
+        request.result.gameKey = next.game_key;
+        request.result.result = result;
+        EXPECT_EQ(
+            Ask<WebPacket::DeathTemplelClearGameRecords::Response>("DeathTemplelClearGame", request).ret_code,
+            code);
+        EXPECT_EQ(test_support::SavedState(m_Store, *m_Player), before);
+    }
+    won.result.gameKey = next.game_key;
+    EXPECT_EQ(Ask<WebPacket::DeathTemplelClearGameRecords::Response>("DeathTemplelClearGame", won).ret_code,
+              C::OK)
+        << "the run still stands after the refusals";
 }
 
 }  // namespace

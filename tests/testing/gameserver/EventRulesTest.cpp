@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -120,6 +121,28 @@ public:
         auto& progress = m_Account->modes.eventProgress[{static_cast<std::int32_t>(type), 1u}];
         progress.userData.resize(20);
         return progress.userData[static_cast<std::size_t>(n - 1)];
+    }
+    // A spending event's count (UserData1) before a purchase, what the purchase noted, whether the event's
+    // record is answered and the count after.
+    struct CountCase {
+        std::int32_t before;
+        double noted;
+        bool answered;
+        std::int32_t after;
+    };
+    void ExpectCounts(NEventType type, const std::vector<CountCase>& cases,
+                      const std::function<std::optional<NetEventInfo>(double)>& note) {
+        for (const CountCase& c : cases) {
+            SCOPED_TRACE(c.noted);
+            Progress(type, 1) = c.before;
+            const std::optional<NetEventInfo> record = note(c.noted);
+            EXPECT_EQ(record.has_value(), c.answered);
+            EXPECT_EQ(Progress(type, 1), c.after);
+            if (record) {
+                EXPECT_EQ(record->eventType, type);
+                EXPECT_EQ(record->UserData1, c.after);
+            }
+        }
     }
 
     AccountStore m_Store;
@@ -297,26 +320,16 @@ TEST_F(EventRulesTest, APaidClaimMovesTheRecordTakesThePriceAndPostsTheReward) {
 TEST_F(EventRulesTest, StoreSpendingCountsIntoThePurchaseTotal) {
     const EventRules& rules = *m_Store.Events();
     const eng::DateTime now = m_Store.ServerNow();
-    struct Case {
-        std::int32_t before;
-        double price;
-        bool answered;
-        std::int32_t after;
-    } cases[] = {
-        {0, 980.0, true, 980}, {980, 120.5, true, 1100},  // the store's cents are not yen
-        {5, 0.0, false, 5},    {5, 0.5, false, 5},
-        {5, -120.0, false, 5}, {INT32_MAX - 10, 980.0, true, INT32_MAX},
-    };
-    for (const Case& c : cases) {
-        Progress(NEventType::ShopTotalCash, 1) = c.before;
-        const std::optional<NetEventInfo> record = rules.NoteStoreSpending(*m_Account, c.price, now);
-        EXPECT_EQ(record.has_value(), c.answered) << c.price;
-        EXPECT_EQ(Progress(NEventType::ShopTotalCash, 1), c.after) << c.price;
-        if (record) {
-            EXPECT_EQ(record->eventType, NEventType::ShopTotalCash);
-            EXPECT_EQ(record->UserData1, c.after);
-        }
-    }
+    ExpectCounts(NEventType::ShopTotalCash,
+                 {
+                     {0, 980.0, true, 980},
+                     {980, 120.5, true, 1100},  // the store's cents are not yen
+                     {5, 0.0, false, 5},
+                     {5, 0.5, false, 5},
+                     {5, -120.0, false, 5},
+                     {INT32_MAX - 10, 980.0, true, INT32_MAX},
+                 },
+                 [&](double price) { return rules.NoteStoreSpending(*m_Account, price, now); });
     // What was spent reaches the threshold: its reward can be taken, once.
     Progress(NEventType::ShopTotalCash, 1) = 0;
     EXPECT_EQ(Claim(Body(NEventType::ShopTotalCash, 1, 1)).ret_code, C::ERROR_EVENT_STEP);
@@ -338,27 +351,16 @@ TEST_F(EventRulesTest, StoreSpendingCountsIntoThePurchaseTotal) {
 TEST_F(EventRulesTest, BoughtRubiesCountIntoTheChargeBonus) {
     const EventRules& rules = *m_Store.Events();
     const eng::DateTime now = m_Store.ServerNow();
-    struct Case {
-        std::int32_t before;
-        std::int64_t rubies;
-        bool answered;
-        std::int32_t after;
-    } cases[] = {
-        {0, 60, true, 60},
-        {60, 0, false, 60},
-        {60, -5, false, 60},
-        {INT32_MAX - 1, 300, true, INT32_MAX},
-    };
-    for (const Case& c : cases) {
-        Progress(NEventType::RubyChargeBonus, 1) = c.before;
-        const std::optional<NetEventInfo> record = rules.NoteRubyCharge(*m_Account, c.rubies, now);
-        EXPECT_EQ(record.has_value(), c.answered) << c.rubies;
-        EXPECT_EQ(Progress(NEventType::RubyChargeBonus, 1), c.after) << c.rubies;
-        if (record) {
-            EXPECT_EQ(record->eventType, NEventType::RubyChargeBonus);
-            EXPECT_EQ(record->UserData1, c.after);
-        }
-    }
+    ExpectCounts(NEventType::RubyChargeBonus,
+                 {
+                     {0, 60, true, 60},
+                     {60, 0, false, 60},
+                     {60, -5, false, 60},
+                     {INT32_MAX - 1, 300, true, INT32_MAX},
+                 },
+                 [&](double rubies) {
+                     return rules.NoteRubyCharge(*m_Account, static_cast<std::int64_t>(rubies), now);
+                 });
     Progress(NEventType::RubyChargeBonus, 1) = 60;
     EXPECT_EQ(Claim(Body(NEventType::RubyChargeBonus, 1, 100)).ret_code, C::ERROR_EVENT_STEP);
     ASSERT_TRUE(rules.NoteRubyCharge(*m_Account, 40, now));

@@ -2,15 +2,19 @@
 // ratio's share of the rise, through the game server as both stand-ins answer. A refusal, the purse's own
 // gold sent to a member and an account in no guild pay nothing.
 #include "client/data/NConstantsCS.h"
-#include "client/data/NSecurityData.h"
 #include "client/net/packets/guild/WebPacketGuildFounding.h"
 #include "client/net/packets/guild/WebPacketGuildRewards.h"
 #include "engine/codec/JsonCodec.h"
+#include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/GameServer.h"
+#include "testing/gameserver/GuildHandlers.h"
+#include "tests/support/SampleServer.h"
 #include "tests/support/StandinAnswers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,7 +22,10 @@
 
 namespace {
 
+using testing_gameserver::AccountStore;
 using testing_gameserver::GameServer;
+using testing_gameserver::GuildHandlers;
+using testing_gameserver::GuildRecord;
 using C = WebResultCode;
 
 constexpr std::uint32_t kSupport = NConstantsCS::GuildSetting::SupportGoldPerTime;
@@ -26,10 +33,8 @@ constexpr std::uint32_t kSupport = NConstantsCS::GuildSetting::SupportGoldPerTim
 class GuildTaxTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::optional<NSecurityData> security =
-            NSecurityData::LoadFile("samples/Security/NSecurityData.json");
-        ASSERT_TRUE(security);
-        m_Server = std::make_unique<GameServer>(*security);
+        m_Server = testsupport::SampleServer();
+        ASSERT_TRUE(m_Server);
         NetUserInfo wealth;
         wealth.gold = NConstantsCS::GuildCreateDefine::NEED_GOLD_GUILD_CREATE + 100000;
         m_Server->SetStartWealth(wealth);
@@ -96,6 +101,90 @@ TEST_F(GuildTaxTest, AMembersGoldIncomePaysTheTaxRatiosShareIntoThePurse) {
         if (c.code == C::OK) {
             EXPECT_EQ(Gold(c.who), before + kSupport) << "the member keeps the whole income";
         }
+    }
+}
+
+// The tax finds a gainer's guild through the store's index of members: the index follows every change of
+// membership, made between requests or inside the request that raised the gold, and a guild closed before
+// the others moves them in the list.
+TEST(GuildTaxIndexTest, TheTaxFindsEachGainersGuildAsMembershipChanges) {
+    AccountStore store;
+    std::map<std::string, std::uint64_t> user;
+    for (const char* name : {"ann", "bob", "cid"}) {
+        store.SetUserInfo(name, NetUserInfo{});
+        user[name] = store.FindBySocialId(name)->userNo;
+    }
+    const auto guildOf = [&](std::uint64_t seq) -> GuildRecord* {
+        return GuildHandlers::FindGuild(store.Shared().guilds, seq);
+    };
+    const auto purse = [&](std::uint64_t seq) -> std::uint64_t {
+        const auto& guilds = std::as_const(store).Shared().guilds.guilds;
+        const auto found =
+            std::ranges::find(guilds, seq, [](const GuildRecord& g) { return g.info.guild_seq; });
+        return found == guilds.end() ? 0 : found->info.guild_gold;
+    };
+    const auto join = [&](std::uint64_t seq, const char* who) {
+        guildOf(seq)->members.emplace_back().user_seq = user[who];
+    };
+    const auto leave = [&](std::uint64_t seq, const char* who) {
+        std::erase_if(guildOf(seq)->members,
+                      [&](const NetGuildMemberInfo& m) { return m.user_seq == user[who]; });
+    };
+    for (const auto& [seq, ratio] : {std::pair{7u, 10u}, std::pair{8u, 50u}}) {
+        GuildRecord& guild = store.Shared().guilds.guilds.emplace_back();
+        guild.info.guild_seq = seq;
+        guild.info.guild_taxratio = static_cast<std::uint8_t>(ratio);
+    }
+    join(7, "ann");
+    join(8, "bob");
+    store.Save();
+    struct Case {
+        const char* what;
+        std::function<void()> between;  // a change of membership saved before the request
+        std::function<void()> within;   // one made in the request, before the gold is raised
+        const char* gainer;
+        std::uint64_t guild;  // the gainer's guild as the login tells it, 0 for none
+        std::uint64_t purse7;
+        std::uint64_t purse8;
+    };
+    const Case cases[] = {
+        {"a member of the first guild", {}, {}, "ann", 7, 100, 0},
+        {"a member of the second guild", {}, {}, "bob", 8, 100, 500},
+        {"an account in no guild", {}, {}, "cid", 0, 100, 500},
+        {"joined between requests", [&] { join(8, "cid"); }, {}, "cid", 8, 100, 1000},
+        {"moved in the request that raised the gold",
+         {},
+         [&] { leave(8, "bob"), join(7, "bob"); },
+         "bob",
+         7,
+         200,
+         1000},
+        {"left between requests", [&] { leave(7, "ann"); }, {}, "ann", 0, 200, 1000},
+        {"its guild closed before the others",
+         [&] { store.Shared().guilds.guilds.erase(store.Shared().guilds.guilds.begin()); },
+         {},
+         "cid",
+         8,
+         0,
+         1500},
+        {"the member of the closed guild", {}, {}, "bob", 0, 0, 1500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.between) {
+            c.between();
+            store.Save();
+        }
+        store.BeginRequest();
+        if (c.within) {
+            c.within();
+        }
+        store.FindByUserNo(user[c.gainer])->userInfo.gold += 1000;
+        GuildHandlers::LevyTax(store, "ItemSell");
+        store.EndRequest("{}", "ItemSell");
+        EXPECT_EQ(GuildHandlers::GuildOf(store, user[c.gainer]), c.guild);
+        EXPECT_EQ(purse(7), c.purse7);
+        EXPECT_EQ(purse(8), c.purse8);
     }
 }
 

@@ -2,7 +2,6 @@
 // ERROR_WRONG_COMMAND and changes nothing; every packet the families list is answered by its family; the
 // session's housekeeping messages are answered for a signed-in player only; a port that another stand-in
 // holds is not shared; a saved position list is bounded by the kinds it holds.
-#include "client/data/NSecurityData.h"
 #include "client/net/session/WebPacketEcho.h"
 #include "client/net/session/WebPacketGetSaveData.h"
 #include "client/net/session/WebPacketHeartBeat.h"
@@ -11,6 +10,7 @@
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/GameServer.h"
 #include "testing/gameserver/TradeMarket.h"
+#include "tests/support/SampleServer.h"
 #include "tests/support/StandinAnswers.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +27,8 @@ using testing_gameserver::GameServer;
 class PacketGuardsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::optional<NSecurityData> security =
-            NSecurityData::LoadFile("samples/Security/NSecurityData.json");
-        ASSERT_TRUE(security);
-        m_Server = std::make_unique<GameServer>(*security);
+        m_Server = testsupport::SampleServer();
+        ASSERT_TRUE(m_Server);
         m_Session = SessionOf(m_Server->Answer("UserLogin", R"({"social_id":"guard"})"));
         ASSERT_FALSE(m_Session.empty());
     }
