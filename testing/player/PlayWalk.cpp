@@ -195,6 +195,11 @@ void PlayWalk::OnFrame() {
                     m_Map.Restart();
                 }
                 m_Leg = Leg::Map;
+                // Heroes that joined the troop behind its leader catch up before the map.
+                if (GrowthWalk::CatchUp()) {
+                    m_Growth.Start(true);
+                    m_Leg = Leg::Growth;
+                }
             }
             return;
         case Leg::Map:
