@@ -27,6 +27,9 @@ namespace {
 
 constexpr const char* kDetailMenu =
     "UI Root/UI Camera/NSceneHeroV3RootGui/DetailMenu/NHeroDetailMenuGui/FrameGrow/";
+// The info pane's level-up shortcut (the growth menu keeps its level-up for another tab).
+constexpr const char* kLevelUpShortcut =
+    "UI Root/UI Camera/NSceneHeroV3RootGui/DetailInfo/NHeroDetailInfoGui/Content/Btn_LevelUp";
 
 bool InTroop1(const NCardInstance& hero) {
     return hero.GetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1) != 0;
@@ -222,10 +225,9 @@ void GrowthWalk::SeekOwner() {
     const bool detail = root && root->HeroDetailMode() == NHeroDetailMode::Detail;
     if (detail && shown && shown->CardSeq() == owner.CardSeq()) {
         if (m_Plan->levelUp) {
-            Step("level up " + NameOf(owner) + " with " + NameOf(*m_Plan->levelUp) + " to catch up with the troop's leader");
-            // The info pane's shortcut: the growth menu keeps its level-up for another tab.
-            Play({"tap \"UI Root/UI Camera/NSceneHeroV3RootGui/DetailInfo/NHeroDetailInfoGui/Content/Btn_LevelUp\"",
-                  "wait scene sceneLevelUp", "wait 2s"});
+            Step("level up " + NameOf(owner) + " with " + NameOf(*m_Plan->levelUp) +
+                 " to catch up with the troop's leader");
+            Play({"tap \"" + std::string(kLevelUpShortcut) + "\"", "wait scene sceneLevelUp", "wait 2s"});
             m_Leg = Leg::LevelUp;
         } else if (m_Plan->enhance) {
             Step("enhance " + NameOf(owner) + " with " + NameOf(*m_Plan->enhance));
@@ -316,11 +318,12 @@ void GrowthWalk::PickCore() {
 
 void GrowthWalk::LevelUp() {
     if (!TapCard(*m_Plan->levelUp, "the level-up material's card")) {
-        m_StuckAt = "\"" + m_LastStep + "\": the level-up screen shows no card of " + NameOf(*m_Plan->levelUp);
+        m_StuckAt =
+            "\"" + m_LastStep + "\": the level-up screen shows no card of " + NameOf(*m_Plan->levelUp);
         return;
     }
-    Play({"tap \"UI Root/UI Camera/NSceneCardLevelUpRootGui/Btn_LevelUp\"", "wait dialog NCardLevelUpResultDlg",
-          "wait 1s", "tap NCardLevelUpResultDlg/Btn_Ok", "wait 1s",
+    Play({"tap \"UI Root/UI Camera/NSceneCardLevelUpRootGui/Btn_LevelUp\"",
+          "wait dialog NCardLevelUpResultDlg", "wait 1s", "tap NCardLevelUpResultDlg/Btn_Ok", "wait 1s",
           "tap \"UI Root/UI Camera/NSceneCardLevelUpRootGui/Btn_Back\"", "wait scene sceneHero", "wait 2s"});
     m_Leg = Leg::Detail;
 }
@@ -350,8 +353,7 @@ void GrowthWalk::OnFrame() {
             case Leg::Detail:
                 if (NSceneHeroV3RootGui::Live()) {
                     if (m_Leg == Leg::Detail && m_Plan) {
-                        Step(NameOf(*m_Plan->owner) +
-                             (m_Plan->levelUp ? " levelled up" : " promoted"));
+                        Step(NameOf(*m_Plan->owner) + (m_Plan->levelUp ? " levelled up" : " promoted"));
                     }
                     OpenDetail();
                 }

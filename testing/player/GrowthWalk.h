@@ -23,7 +23,8 @@ namespace testing_player {
 // the steps it lacks, and the gold of both. Begun as a catch-up (once the troop is filled), it first levels
 // each hero that stands more than a clear's experience behind the troop's leader (slot 1) on the level-up
 // screen, with the spare copy that brings it closest to the leader (past it by a clear at most): heroes that
-// joined late would otherwise reach each cap on clears of their own. The walk only looks; every action is a command line.
+// joined late would otherwise reach each cap on clears of their own. The walk only looks; every action is a
+// command line.
 class GrowthWalk {
 public:
     static constexpr double kStepBound = 30.0;

@@ -33,9 +33,9 @@ std::vector<NCardData> Rows() {
         float amp;
     };
     const Row made[] = {
-        {3, NJobType::Warrior, NAttribute::Fire, 1.0f}, {4, NJobType::Warrior, NAttribute::Fire, 1.0f},
-        {3, NJobType::Core, NAttribute::Super, 1.0f},   {3, NJobType::Core, NAttribute::Water, 1.0f},
-        {2, NJobType::Core, NAttribute::Super, 1.0f},   {3, NJobType::Warrior, NAttribute::Light, 5.0f},
+        {3, NJobType::Warrior, NAttribute::Fire, 1.0f},  {4, NJobType::Warrior, NAttribute::Fire, 1.0f},
+        {3, NJobType::Core, NAttribute::Super, 1.0f},    {3, NJobType::Core, NAttribute::Water, 1.0f},
+        {2, NJobType::Core, NAttribute::Super, 1.0f},    {3, NJobType::Warrior, NAttribute::Light, 5.0f},
         {1, NJobType::Warrior, NAttribute::Light, 5.0f}, {1, NJobType::Warrior, NAttribute::Earth, 1.0f},
         {2, NJobType::Mage, NAttribute::Water, 1.0f}};
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -53,8 +53,8 @@ std::vector<NCardData> Rows() {
 class GrowthWalkTest : public testsupport::StandInServerTest {
 protected:
     // Logs in holding the owner (seq 1, troop 1 slot 1) with that experience and enhance points, the
-    // followers of those rows and experience (seqs 2, 3, ... in slots 2, 3, ...) and the spare heroes of those
-    // rows (seqs 11, 12, ...).
+    // followers of those rows and experience (seqs 2, 3, ... in slots 2, 3, ...) and the spare heroes of
+    // those rows (seqs 11, 12, ...).
     void LogIn(const std::string& user, std::uint32_t exp, std::uint32_t enhance,
                const std::vector<int>& spares, std::uint32_t gold,
                const std::vector<std::pair<int, std::uint32_t>>& followers = {}) {
@@ -70,9 +70,8 @@ protected:
         held.push_back(owner);
         for (std::size_t i = 0; i < followers.size(); ++i) {
             const auto slot = static_cast<std::uint8_t>(2 + i);
-            NetCardInfo follower =
-                heroes::Record(2 + i, static_cast<std::uint32_t>(followers[i].first),
-                               {{TroopType::Troop_Base, NTroopsNo::TroopsNo_1, slot}});
+            NetCardInfo follower = heroes::Record(2 + i, static_cast<std::uint32_t>(followers[i].first),
+                                                  {{TroopType::Troop_Base, NTroopsNo::TroopsNo_1, slot}});
             follower.card_exp = followers[i].second;
             held.push_back(follower);
         }
