@@ -4,8 +4,10 @@
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NStageData.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
+#include "client/heroes/growth/NCardLevelUpManager.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
@@ -25,6 +27,9 @@ namespace {
 
 constexpr const char* kDetailMenu =
     "UI Root/UI Camera/NSceneHeroV3RootGui/DetailMenu/NHeroDetailMenuGui/FrameGrow/";
+// The info pane's level-up shortcut (the growth menu keeps its level-up for another tab).
+constexpr const char* kLevelUpShortcut =
+    "UI Root/UI Camera/NSceneHeroV3RootGui/DetailInfo/NHeroDetailInfoGui/Content/Btn_LevelUp";
 
 bool InTroop1(const NCardInstance& hero) {
     return hero.GetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1) != 0;
@@ -42,6 +47,17 @@ int GradeOf(const NCardInstance& hero) {
     return hero.CardData() ? hero.CardData()->m_InitGrade : 0;
 }
 
+// The held heroes of troop 1, by slot.
+std::vector<std::shared_ptr<NCardInstance>> Troop1(const std::vector<std::shared_ptr<NCardInstance>>& held) {
+    std::vector<std::shared_ptr<NCardInstance>> troop;
+    std::ranges::copy_if(held, std::back_inserter(troop), [](const auto& hero) { return InTroop1(*hero); });
+    std::ranges::sort(troop, [](const auto& a, const auto& b) {
+        return a->GetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1) <
+               b->GetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1);
+    });
+    return troop;
+}
+
 std::string NameOf(const NCardInstance& hero) {
     return "hero " + std::to_string(hero.CardSeq()) + " (" + hero.GetCardName() + ")";
 }
@@ -55,19 +71,13 @@ std::optional<GrowthWalk::Plan> GrowthWalk::Next() {
         return std::nullopt;
     }
     const std::vector<std::shared_ptr<NCardInstance>> held = HeroWalk::HeldHeroes();
-    std::vector<std::shared_ptr<NCardInstance>> troop;
-    std::ranges::copy_if(held, std::back_inserter(troop), [](const auto& hero) { return InTroop1(*hero); });
-    std::ranges::sort(troop, [](const auto& a, const auto& b) {
-        return a->GetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1) <
-               b->GetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1);
-    });
-    for (const std::shared_ptr<NCardInstance>& owner : troop) {
+    for (const std::shared_ptr<NCardInstance>& owner : Troop1(held)) {
         const NCardData* row = owner->CardData().get();
         if (!row || row->m_PromoteIdx == 0 || owner->RecordLevel() < owner->MaxLevel()) {
             continue;
         }
         const int grade = GradeOf(*owner);
-        Plan plan{owner, nullptr, nullptr};
+        Plan plan{owner, nullptr, nullptr, nullptr};
         for (const std::shared_ptr<NCardInstance>& hero : held) {
             const NCardData* material = hero->CardData().get();
             if (hero != owner && FreeMaterial(*hero) && material->m_JobType == NJobType::Core &&
@@ -109,6 +119,55 @@ std::optional<GrowthWalk::Plan> GrowthWalk::Next() {
     return std::nullopt;
 }
 
+std::optional<GrowthWalk::Plan> GrowthWalk::CatchUp() {
+    const std::shared_ptr<const NStageData> next = MapWalk::NextStageOfAccount();
+    return next && next->m_ClearEXP > 0 ? CatchUp(next->m_ClearEXP) : std::nullopt;
+}
+
+std::optional<GrowthWalk::Plan> GrowthWalk::CatchUp(std::int64_t clearExp) {
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    if (!user) {
+        return std::nullopt;
+    }
+    const std::vector<std::shared_ptr<NCardInstance>> held = HeroWalk::HeldHeroes();
+    const std::vector<std::shared_ptr<NCardInstance>> troop = Troop1(held);
+    if (troop.empty()) {
+        return std::nullopt;
+    }
+    const std::int64_t lead = troop.front()->m_CardExp();
+    for (const std::shared_ptr<NCardInstance>& owner : troop) {
+        const std::int64_t gap = lead - owner->m_CardExp();
+        if (owner == troop.front() || gap <= clearExp || !owner->IsPossibleLevelUp()) {
+            continue;
+        }
+        // Only a spare copy is eaten: a hero of a row held more than once, not the first of them, and none
+        // the growth screens take as an enhance material or a Core.
+        Plan plan{owner, nullptr, nullptr, nullptr};
+        std::int64_t best = gap;
+        for (const std::shared_ptr<NCardInstance>& hero : held) {
+            const NCardData* row = hero->CardData().get();
+            const bool copy = std::ranges::any_of(held, [&](const std::shared_ptr<NCardInstance>& other) {
+                return other->CardIndex() == hero->CardIndex() && other->CardSeq() < hero->CardSeq();
+            });
+            if (hero == owner || !copy || !FreeMaterial(*hero) || row->m_JobType == NJobType::Core ||
+                row->m_EnhanceAmp > 1.0f ||
+                user->Gold() < NCardLevelUpManager::GetHeroLevelUpNeedGold(owner.get(), {hero})) {
+                continue;
+            }
+            // Past the leader by more than a clear, the hero would reach its caps ahead of the leader's.
+            const std::int64_t left = gap - NCardLevelUpManager::GetHeroLevelUpPoint(owner.get(), hero.get());
+            if (std::abs(left) < best && -left <= clearExp) {
+                plan.levelUp = hero;
+                best = std::abs(left);
+            }
+        }
+        if (plan.levelUp) {
+            return plan;
+        }
+    }
+    return std::nullopt;
+}
+
 GrowthWalk::GrowthWalk(std::function<void(const std::string&)> report)
     : m_Report(std::move(report)), m_Player(m_Report) {}
 
@@ -120,7 +179,8 @@ void GrowthWalk::Play(const std::vector<std::string>& commands) {
     PlayLines(m_Player, commands, m_Lines);
 }
 
-void GrowthWalk::Start() {
+void GrowthWalk::Start(bool catchUp) {
+    m_CatchUp = catchUp;
     m_Plan.reset();
     m_StuckAt.clear();
     m_Quiet.Reset();
@@ -139,7 +199,10 @@ bool GrowthWalk::TapCard(const NCardInstance& hero, const std::string& what) {
 }
 
 void GrowthWalk::OpenDetail() {
-    m_Plan = Next();
+    m_Plan = m_CatchUp ? CatchUp() : std::nullopt;
+    if (!m_Plan) {
+        m_Plan = Next();
+    }
     m_Seeks = 0;
     if (!m_Plan) {
         Step("no hero of the troop can grow now: back to the lobby");
@@ -161,7 +224,12 @@ void GrowthWalk::SeekOwner() {
     const NTroopDic::CardPtr shown = NCardTroopInven::FindSelectCardInst();
     const bool detail = root && root->HeroDetailMode() == NHeroDetailMode::Detail;
     if (detail && shown && shown->CardSeq() == owner.CardSeq()) {
-        if (m_Plan->enhance) {
+        if (m_Plan->levelUp) {
+            Step("level up " + NameOf(owner) + " with " + NameOf(*m_Plan->levelUp) +
+                 " to catch up with the troop's leader");
+            Play({"tap \"" + std::string(kLevelUpShortcut) + "\"", "wait scene sceneLevelUp", "wait 2s"});
+            m_Leg = Leg::LevelUp;
+        } else if (m_Plan->enhance) {
             Step("enhance " + NameOf(owner) + " with " + NameOf(*m_Plan->enhance));
             Play({"tap \"" + std::string(kDetailMenu) + "Btn_Enhance\"", "wait scene sceneEnhance",
                   "wait 2s"});
@@ -248,6 +316,18 @@ void GrowthWalk::PickCore() {
     m_Leg = Leg::Detail;
 }
 
+void GrowthWalk::LevelUp() {
+    if (!TapCard(*m_Plan->levelUp, "the level-up material's card")) {
+        m_StuckAt =
+            "\"" + m_LastStep + "\": the level-up screen shows no card of " + NameOf(*m_Plan->levelUp);
+        return;
+    }
+    Play({"tap \"UI Root/UI Camera/NSceneCardLevelUpRootGui/Btn_LevelUp\"",
+          "wait dialog NCardLevelUpResultDlg", "wait 1s", "tap NCardLevelUpResultDlg/Btn_Ok", "wait 1s",
+          "tap \"UI Root/UI Camera/NSceneCardLevelUpRootGui/Btn_Back\"", "wait scene sceneHero", "wait 2s"});
+    m_Leg = Leg::Detail;
+}
+
 void GrowthWalk::OnFrame() {
     m_Player.OnFrame();
     if (Done() || Stuck()) {
@@ -273,7 +353,7 @@ void GrowthWalk::OnFrame() {
             case Leg::Detail:
                 if (NSceneHeroV3RootGui::Live()) {
                     if (m_Leg == Leg::Detail && m_Plan) {
-                        Step(NameOf(*m_Plan->owner) + " promoted");
+                        Step(NameOf(*m_Plan->owner) + (m_Plan->levelUp ? " levelled up" : " promoted"));
                     }
                     OpenDetail();
                 }
@@ -289,6 +369,9 @@ void GrowthWalk::OnFrame() {
                 break;
             case Leg::Promote:
                 PickCore();
+                break;
+            case Leg::LevelUp:
+                LevelUp();
                 break;
             case Leg::Back:
                 // The back button leaves the detail for the deck, then the deck for the lobby.

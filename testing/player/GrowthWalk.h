@@ -20,24 +20,34 @@ namespace testing_player {
 // hero that can grow the same way, and back to the lobby. A hero can grow when it stands in troop 1 at its
 // level cap, its row promotes, the account holds a spare Core of its grade (of its element or the Super
 // one) and, below step 5, a spare enhance material (a hero whose row's enhance multiplier is above 1) worth
-// the steps it lacks, and the gold of both. The walk only looks; every action is a command line.
+// the steps it lacks, and the gold of both. Begun as a catch-up (once the troop is filled), it first levels
+// each hero that stands more than a clear's experience behind the troop's leader (slot 1) on the level-up
+// screen, with the spare copy that brings it closest to the leader (past it by a clear at most): heroes that
+// joined late would otherwise reach each cap on clears of their own. The walk only looks; every action is a
+// command line.
 class GrowthWalk {
 public:
     static constexpr double kStepBound = 30.0;
 
-    // What one hero's growth takes: the owner, the enhance material (none at step 5) and the Core.
+    // What one hero's growth takes: the owner, the enhance material (none at step 5) and the Core; or, for a
+    // catch-up, the level-up material alone.
     struct Plan {
         std::shared_ptr<NCardInstance> owner;
         std::shared_ptr<NCardInstance> enhance;
         std::shared_ptr<NCardInstance> core;
+        std::shared_ptr<NCardInstance> levelUp;
     };
     // The first hero of troop 1 (by slot) that can grow now, with its materials.
     static std::optional<Plan> Next();
+    // The first hero of troop 1 (by slot) more than a clear's experience (the next campaign stage's) behind
+    // the leader that a spare copy brings closer to it.
+    static std::optional<Plan> CatchUp();
+    static std::optional<Plan> CatchUp(std::int64_t clearExp);
 
     explicit GrowthWalk(std::function<void(const std::string&)> report);
 
-    // Begins again from the lobby.
-    void Start();
+    // Begins again from the lobby; a catch-up levels the troop's late heroes before it promotes.
+    void Start(bool catchUp = false);
     // Called once a frame while the walk runs.
     void OnFrame();
 
@@ -49,7 +59,7 @@ public:
     int Promoted() const { return m_Promoted; }
 
 private:
-    enum class Leg { Lobby, Enter, Detail, Seek, Enhance, Enhanced, Promote, Back, Done };
+    enum class Leg { Lobby, Enter, Detail, Seek, Enhance, Enhanced, Promote, LevelUp, Back, Done };
     // Frames the lobby stands before the walk acts on it, so that its entry popups have opened.
     static constexpr int kSettle = 30;
     // Back-button taps from the hero screen to the lobby, at most.
@@ -64,6 +74,7 @@ private:
     void PickEnhanceMaterial();
     void Enhance();
     void PickCore();
+    void LevelUp();
 
     std::function<void(const std::string&)> m_Report;
     CommandPlayer m_Player;
@@ -71,6 +82,7 @@ private:
     std::optional<Plan> m_Plan;
     int m_Lines = 0;
     int m_Promoted = 0;
+    bool m_CatchUp = false;
     int m_Settle = 0;
     // Taps spent bringing the detail to the owner.
     int m_Seeks = 0;

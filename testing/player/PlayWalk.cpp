@@ -196,6 +196,11 @@ void PlayWalk::OnFrame() {
                     m_Map.Restart();
                 }
                 m_Leg = Leg::Map;
+                // Heroes that joined the troop behind its leader catch up before the map.
+                if (GrowthWalk::CatchUp()) {
+                    m_Growth.Start(true);
+                    m_Leg = Leg::Growth;
+                }
             }
             return;
         case Leg::Map:
@@ -306,8 +311,12 @@ void PlayWalk::OnFrame() {
                 m_Leg = Leg::Map;
                 break;
             case Leg::Lobby:
-                // A stage's closing cut-scene leads back to the map rather than to the lobby.
-                if (NSceneAdventureRootGui::sm_Instance.Get()) {
+                m_LeavingMap = m_LeavingMap && !NSceneLobbyRootGui::sm_Instance.Get();
+                // A stage's closing cut-scene leads back to the map rather than to the lobby (a map left by
+                // its own lobby button stands until the lobby loads).
+                if (NSceneAdventureRootGui::sm_Instance.Get() && m_LeavingMap) {
+                    m_Settle = 0;
+                } else if (NSceneAdventureRootGui::sm_Instance.Get()) {
                     m_Map.SelectAgain();
                     m_Leg = Leg::Map;
                 } else if (!NSceneLobbyRootGui::sm_Instance.Get()) {
@@ -582,6 +591,16 @@ void PlayWalk::TakeRewards() {
     m_RewardMoves = 0;
     if (m_ClearPending) {
         Clear();
+    } else if (GrowthWalk::Next()) {
+        // The rewards were taken on the way to another chapter's map: a hero that can grow now does so
+        // before the next stage, by the map's lobby button.
+        Step("a hero of the troop can grow: tap the map's lobby button");
+        Play("tap \"UI Root/UI Camera/NSceneAdventureRootGui/Btn_ToLobby\"");
+        Play("wait 1s");
+        m_Settle = 0;
+        m_GrowthDue = true;
+        m_LeavingMap = true;
+        m_Leg = Leg::Lobby;
     } else {
         m_Leg = Leg::ToMap;
     }

@@ -143,6 +143,8 @@ private:
     CommandPlayer m_Player;
     // The troop can grow: the lobby the result's button leads to goes on to the hero screens.
     bool m_GrowthDue = false;
+    // The map's lobby button was tapped: the map stands until the lobby loads.
+    bool m_LeavingMap = false;
     // The forced chain led the play from the lobby onto the map before the hero walk: the next lobby walks it.
     bool m_HeroesDue = false;
     // What the play has met, told before its end: the lost-experience boxes, and each estimate the start

@@ -216,16 +216,18 @@ TEST_F(PlayRunTest, ANewGuestClearsTheWholeCampaignAndThePlainWalkPassesAfterIt)
                                "The raids are open.", "The road trial is open.", "The invasion is open."}) {
         EXPECT_EQ(LinesStarting(run.out, "notice \"" + std::string(notice) + "\"").size(), 1u) << notice;
     }
-    // Heroes of the troop promote on the way and few clears lose their experience (the troop lesson puts Pip,
-    // whom the growth rewards promote, in slot 4, and the play's grower puts Sela in slot 5; a hero that never
-    // promotes there lost the experience of half the clears; the troop's own test below holds the tighter
-    // bound of a play past the lessons, whose growth walk meets every lobby); the
+    // Heroes of the troop promote on the way and the lost-experience box is the exception (the troop lesson
+    // puts Pip, whom the growth rewards promote, in slot 4, and the play's grower puts Sela in slot 5; a hero
+    // that never promotes there lost the experience of half the clears; the heroes that joined behind the
+    // leader catch up on the level-up screen, so that the troop's heroes reach their caps on shared clears,
+    // and a hero that can grow after star rewards taken on the way to another map grows before the next
+    // stage: 14 boxes before either); the
     // start dialogs weigh the stages as more than one kind of fight; the daily attendance board is taken
     // once, at login (it opens as the skills' lesson leads the new guest from the lobby to the map, and again
     // in the next lobby, where it is taken), and never shows after a battle.
     const auto [lost, promoted] = LostAndPromoted(run.out);
     ASSERT_GE(lost, 0) << "no lost-experience line: " << run.LastLine();
-    EXPECT_LT(lost * 15, static_cast<int>(won.size())) << lost << " lost-experience boxes";
+    EXPECT_LT(lost, 10) << lost << " lost-experience boxes";
     EXPECT_GT(promoted, 0);
     const std::vector<std::string> estimates = LinesStarting(run.out, "estimates: ");
     ASSERT_EQ(estimates.size(), 1u);

@@ -22,9 +22,10 @@ namespace {
 using testing_player::GrowthWalk;
 
 // Rows: 1001 a grade-3 Fire warrior that promotes to 1002; Cores 1003 (grade 3 Super), 1004 (grade 3 Water),
-// 1005 (grade 2 Super); enhance materials 1006 (grade 3, five steps' worth) and 1007 (grade 1, one step's).
+// 1005 (grade 2 Super); enhance materials 1006 (grade 3, five steps' worth) and 1007 (grade 1, one step's);
+// plain heroes 1008 (grade 1) and 1009 (grade 2).
 std::vector<NCardData> Rows() {
-    std::vector<NCardData> rows(7);
+    std::vector<NCardData> rows(9);
     struct Row {
         int grade;
         NJobType job;
@@ -32,10 +33,11 @@ std::vector<NCardData> Rows() {
         float amp;
     };
     const Row made[] = {
-        {3, NJobType::Warrior, NAttribute::Fire, 1.0f}, {4, NJobType::Warrior, NAttribute::Fire, 1.0f},
-        {3, NJobType::Core, NAttribute::Super, 1.0f},   {3, NJobType::Core, NAttribute::Water, 1.0f},
-        {2, NJobType::Core, NAttribute::Super, 1.0f},   {3, NJobType::Warrior, NAttribute::Light, 5.0f},
-        {1, NJobType::Warrior, NAttribute::Light, 5.0f}};
+        {3, NJobType::Warrior, NAttribute::Fire, 1.0f},  {4, NJobType::Warrior, NAttribute::Fire, 1.0f},
+        {3, NJobType::Core, NAttribute::Super, 1.0f},    {3, NJobType::Core, NAttribute::Water, 1.0f},
+        {2, NJobType::Core, NAttribute::Super, 1.0f},    {3, NJobType::Warrior, NAttribute::Light, 5.0f},
+        {1, NJobType::Warrior, NAttribute::Light, 5.0f}, {1, NJobType::Warrior, NAttribute::Earth, 1.0f},
+        {2, NJobType::Mage, NAttribute::Water, 1.0f}};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows[i].m_CardIndex = static_cast<int>(1001 + i);
         rows[i].m_CardGroup = static_cast<int>(40 + i);
@@ -50,10 +52,12 @@ std::vector<NCardData> Rows() {
 
 class GrowthWalkTest : public testsupport::StandInServerTest {
 protected:
-    // Logs in holding the owner (seq 1, troop 1 slot 1) with that experience and enhance points, and the
-    // spare heroes of those rows (seqs 11, 12, ...).
+    // Logs in holding the owner (seq 1, troop 1 slot 1) with that experience and enhance points, the
+    // followers of those rows and experience (seqs 2, 3, ... in slots 2, 3, ...) and the spare heroes of
+    // those rows (seqs 11, 12, ...).
     void LogIn(const std::string& user, std::uint32_t exp, std::uint32_t enhance,
-               const std::vector<int>& spares, std::uint32_t gold) {
+               const std::vector<int>& spares, std::uint32_t gold,
+               const std::vector<std::pair<int, std::uint32_t>>& followers = {}) {
         NCardTroopInven::Clear();
         NDataManager* data = MakeRequestScreen(m_Session);
         ASSERT_NE(m_Session, nullptr);
@@ -64,6 +68,13 @@ protected:
         owner.card_exp = exp;
         owner.card_enhance_point = enhance;
         held.push_back(owner);
+        for (std::size_t i = 0; i < followers.size(); ++i) {
+            const auto slot = static_cast<std::uint8_t>(2 + i);
+            NetCardInfo follower = heroes::Record(2 + i, static_cast<std::uint32_t>(followers[i].first),
+                                                  {{TroopType::Troop_Base, NTroopsNo::TroopsNo_1, slot}});
+            follower.card_exp = followers[i].second;
+            held.push_back(follower);
+        }
         for (std::size_t i = 0; i < spares.size(); ++i) {
             held.push_back(heroes::Record(11 + i, static_cast<std::uint32_t>(spares[i])));
         }
@@ -117,6 +128,45 @@ TEST_F(GrowthWalkTest, AHeroAtItsCapGrowsWithACoreOfItsGradeAndAnEnhanceMaterial
         EXPECT_EQ(plan->owner->CardSeq(), 1u);
         EXPECT_EQ(plan->core->CardSeq(), c.core);
         EXPECT_EQ(plan->enhance ? plan->enhance->CardSeq() : 0u, c.enhancer);
+    }
+}
+
+// A hero of troop 1 more than a clear's experience behind the leader (slot 1) is levelled with the spare copy
+// that brings it closest to the leader, past it by a clear at most; unique heroes, growth materials and Cores
+// are never eaten. A grade-1 copy of the follower's own family gives 300, a grade-2 plain hero 480.
+TEST_F(GrowthWalkTest, AHeroBehindTheLeaderCatchesUpWithTheSpareCopyThatBringsItClosest) {
+    constexpr std::int64_t kClear = 120;
+    constexpr std::uint32_t kLead = 1000;
+    struct Case {
+        const char* name;
+        std::uint32_t followerExp;
+        std::vector<int> spares;
+        std::uint32_t gold;
+        std::uint64_t material;  // 0: no plan
+    };
+    const Case cases[] = {
+        {"a copy of its own family, past the leader by less than a clear", 800, {1008, 1008}, 30'000, 11},
+        {"the closer of two copies (the first of a row is kept)", 500, {1009, 1009, 1008}, 30'000, 12},
+        {"within a clear of the leader", 900, {1008, 1008}, 30'000, 0},
+        {"a copy that would pass the leader by more than a clear", 850, {1009, 1009}, 30'000, 0},
+        {"no copy: the one hero of its row", 500, {1009}, 30'000, 0},
+        {"growth materials and Cores are kept", 500, {1005, 1005, 1007, 1007}, 30'000, 0},
+        {"short of the level-up's gold", 800, {1008, 1008}, 50, 0},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogIn("catcher" + std::to_string(++n), kLead, 0, c.spares, c.gold, {{1008, c.followerExp}});
+        const std::optional<GrowthWalk::Plan> plan = GrowthWalk::CatchUp(kClear);
+        if (c.material == 0) {
+            EXPECT_FALSE(plan);
+            continue;
+        }
+        ASSERT_TRUE(plan);
+        EXPECT_EQ(plan->owner->CardSeq(), 2u);
+        ASSERT_TRUE(plan->levelUp);
+        EXPECT_EQ(plan->levelUp->CardSeq(), c.material);
+        EXPECT_FALSE(plan->core);
     }
 }
 
