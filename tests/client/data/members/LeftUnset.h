@@ -403,6 +403,7 @@ inline constexpr LeftUnset kLeftUnset[] = {
     {"NTutoEle_Invade::m_TxSearchPrice", kNoPartYet},
     {"NTutoEle_Potential::m_NeedGold", kOtherTemplatesOnly},
     {"NTutoEle_RoadTrial::m_TxSearchPrice", kOtherTemplatesOnly},
+    {"NTutoEle_SchoolPopup::m_AdcSchoolObjGui", kNoPartYet},
     {"NTutoEle_SkillBattle1::m_DeckInfoGui", kNoPartYet},
     {"NTutoEle_SkillBattle1::m_SkillSprite", kNoPartYet},
     {"NTutoEle_UltiSkillBattle10::m_DeckInfoGui", kNoPartYet},
