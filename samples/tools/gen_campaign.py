@@ -691,7 +691,7 @@ NEW_HEROES = {
     # Liora, the healer: magic bolt, holy light over the team, water orb, tanker's leader strike.
     HEALER_HERO: dict(name="Liora", job="Mage", klass="A", country="Tanatos", attribute="Light", grade=4,
                       model=2, ability=2, group=6, base="2004", active="2006", ultimate=2005, leader=2007,
-                      critical=0, promote=1246),
+                      critical=2017, promote=1246),
     # Brann, the front guard a chapter 1 boss can bring: strike, splash, fire burst, critical shield.
     DROP_HERO: dict(name="Brann", job="Warrior", klass="B", country="Akain", attribute="Earth", grade=3,
                     model=1, ability=1, group=7, base="2001", active="2002,2003", ultimate=2005, leader=2007,
@@ -771,7 +771,7 @@ SELA_FORM = dict(job="Mage", country="Tanatos", attribute="Water", model=2, abil
 AREN_FORM = dict(job="Warrior", country="Akain", attribute="Fire", model=1, ability=1, group=1, base="2001",
                  active="2002,2003", ultimate=2005, leader=2007, critical=2008)
 LIORA_FORM = dict(job="Mage", country="Tanatos", attribute="Light", model=2, ability=2, group=6, base="2004",
-                  active="2006", ultimate=2005, leader=2007, critical=0)
+                  active="2006", ultimate=2005, leader=2007, critical=2017)
 KAYA_FORM = dict(job="Hunter", country="Urk", attribute="Wind", model=3, ability=3, group=3, base="2001,2002",
                  active="2003", ultimate=2006, leader=0, critical=2008)
 
@@ -1027,6 +1027,12 @@ BUFF_SKILLS = (
     # Sela's dawn rain heals the whole troop each second for 6 s and lifts its debuffs; it heals her at once.
     BuffSkill(2015, 3047, 3547, "SunnyDay", "Dawn Rain", 2006, "tar", 0, 0, 6, 1, 0, "Dawn rain"),
     BuffSkill(2015, 3048, 3548, "UesEffHeal", "Dawn Rain", 2006, "self", 0, 0, 0, 0, 0, "Dawn light"),
+    # Mirel: each skill she casts (not her blows) heals her by 8 % of her life, once in 6 s at most.
+    BuffSkill(2016, 3049, 3549, "AwOnSkillRecover", "Tidal Respite", "passive", "self", 0, 8, 0, 0, 0,
+              "Tidal respite"),
+    # Liora: every wave begins with her armour and resistance 20 % up for 8 s.
+    BuffSkill(2017, 3050, 3550, "IH_BeginArmorRegi", "Dawn Guard", "passive", "self", 0, 20, 0, 8, 0,
+              "Dawn guard"),
 )
 # Where the skills stand: hero rows of the generator take them through their dicts (below); the hand-written
 # rows get the cells named here.
@@ -1035,6 +1041,7 @@ BUFF_SKILL_HAND_CELLS = {
     MONSTER_SCOUT: {"criticalSkillIndex": 2010},
     MONSTER_SHAMAN: {"criticalSkillIndex": 2011},
     1005: {"activeSkillList": "2003,2015"},
+    1002: {"criticalSkillIndex": 2016},
 }
 # The sample skills the active ones copy, as their rows in Skill.xml hold them (damage, mana, cool-down and
 # the buff slots are the new skill's own). Each active skill has an animation id of its own, whose model
