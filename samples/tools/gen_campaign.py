@@ -666,7 +666,7 @@ DAILY_GUARDS = {9063: ("Monday", "Earth"), 9003: ("Tuesday", "Fire"), 9013: ("We
 
 def daily_guard_heroes():
     common = dict(prefix="DailyGuard", klass="C", grade=1, ability=GATE_GUARD_ABILITY, active="0", ultimate=0,
-                  leader=0, critical=0, show="false", kind=0, job="Warrior", country="Hestia", model=1,
+                  leader=0, critical=2012, show="false", kind=0, job="Warrior", country="Hestia", model=1,
                   base="2001")
     return {index: dict(common, name=day, attribute=attribute, group=index)
             for index, (day, attribute) in DAILY_GUARDS.items()}
@@ -889,7 +889,7 @@ NEW_MONSTERS = {
     # The grunts' captain, the enemy stage 3's lesson watches.
     GRUNT_CAPTAIN: dict(prefix="Monster", name="GruntCaptain", job="Warrior", klass="B", country="Akain",
                         attribute="Earth", grade=1, model=1, ability=1, group=CAPTAIN_GROUP, base="2001",
-                        active="0", ultimate=0, leader=0, critical=2012),
+                        active="0", ultimate=0, leader=0, critical=2009),
 }
 STONE_GOLEM_ABILITY = 7
 
@@ -1008,15 +1008,15 @@ def formation_rows():
 BuffSkill = collections.namedtuple("BuffSkill", "skill buff kind buff_type name shape slot value per time act "
                                                 "condition kind_name")
 BUFF_SKILLS = (
-    # The grunts strike back now and then: one blow in five answered with 30 % of its physical damage.
-    BuffSkill(2009, 3041, 3541, "CounterAttack", "Counter Blow", "passive", "self", 30, 0, 0, 0, 20,
+    # The grunts' captain strikes back now and then: one blow in ten answered with 20 % of its physical damage.
+    BuffSkill(2009, 3041, 3541, "CounterAttack", "Counter Blow", "passive", "self", 20, 0, 0, 0, 10,
               "Counter blow"),
-    # The scouts heal by 15 % of the physical damage they deal.
-    BuffSkill(2010, 3042, 3542, "AdSucking", "Leeching Blade", "passive", "self", 0, 15, 0, 0, 0,
+    # The scouts heal by 10 % of the physical damage they deal.
+    BuffSkill(2010, 3042, 3542, "AdSucking", "Leeching Blade", "passive", "self", 0, 10, 0, 0, 0,
               "Life steal"),
     # The shamans gather 20 mana every tenth blow they strike.
     BuffSkill(2011, 3043, 3543, "AwManaRecover", "Mana Tap", "passive", "self", 20, 0, 0, 0, 0, "Mana tap"),
-    # The grunts' captain grows 10 % harder (armour and resistance) with each hero it fells.
+    # The daily dungeons' guardians grow 10 % harder (armour and resistance) with each hero they fell.
     BuffSkill(2012, 3044, 3544, "IH_CollectKill", "Trophy Hunter", "passive", "self", 0, 10, 0, 0, 0,
               "Trophies"),
     # Pip: every fifth blow takes a fifth off the cool-downs still running.
@@ -1037,7 +1037,9 @@ BUFF_SKILLS = (
 # Where the skills stand: hero rows of the generator take them through their dicts (below); the hand-written
 # rows get the cells named here.
 BUFF_SKILL_HAND_CELLS = {
-    MONSTER_GRUNT: {"criticalSkillIndex": 2009},
+    # The grunts fight every stage: a counter blow there too made chapter 1's boss too hard for a troop that
+    # has just cleared the chapter.
+    MONSTER_GRUNT: {"criticalSkillIndex": 0},
     MONSTER_SCOUT: {"criticalSkillIndex": 2010},
     MONSTER_SHAMAN: {"criticalSkillIndex": 2011},
     1005: {"activeSkillList": "2003,2015"},

@@ -188,14 +188,10 @@ TEST_F(BattleLineRunTest, ALeagueBattleCountsItsFramesRewardsAndRivalAndReplays)
     std::ofstream(changed, std::ios::binary) << edited;
     const ProgramRun refused = Run("refused", {"--replay", changed.string(), "--start-account", account});
     EXPECT_EQ(refused.exitCode, 1) << refused.out;
-    // The second league battle is the run's third (the start-up battle comes first). Against the other rival
-    // it either ends otherwise or is still being fought when the log's input ends: both are that battle.
-    const std::string line = refused.LastLine();
-    EXPECT_TRUE(
-        line.rfind("end: exit 1, the replay differs: battle 3 differs: recorded \"", 0) == 0 ||
-        line.rfind("end: exit 1, the replay differs: battle 3 of the log was not fought again: recorded \"",
-                   0) == 0)
-        << line;
+    // The second league battle is the run's third (the start-up battle comes first).
+    EXPECT_EQ(refused.LastLine().rfind("end: exit 1, the replay differs: battle 3 differs: recorded \"", 0),
+              0u)
+        << refused.LastLine();
 }
 
 // Where each mode's battle stands in its shipped script: it is started by the line that expects its start's

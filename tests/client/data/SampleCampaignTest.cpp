@@ -332,9 +332,9 @@ TEST_F(SampleCampaignTest, TheHeroesCoverTheTroopsRolesWithAllTheirSkills) {
 }
 
 // The campaign's troop heroes (Pip, Sela and Liora in every form their promotions give), Mirel (a league
-// rival's) and the monsters of its stages carry the further buff kinds through skills of their own rows: each
-// skill a buff of the kind in one of its slots, named by its term, and an active one with an animation id no
-// other skill plays.
+// rival's), the monsters of its stages and the daily dungeons' guardians carry the further buff kinds through
+// skills of their own rows: each skill a buff of the kind in one of its slots, named by its term, and an
+// active one with an animation id no other skill plays.
 TEST_F(SampleCampaignTest, TheTroopAndTheMonstersCarryTheFurtherBuffKinds) {
     m_Data->LoadXmlList();
     const struct {
@@ -345,8 +345,8 @@ TEST_F(SampleCampaignTest, TheTroopAndTheMonstersCarryTheFurtherBuffKinds) {
         {1273, NBuffType::FirstAttack},       {1273, NBuffType::WhiteShield},
         {1005, NBuffType::SunnyDay},          {1005, NBuffType::UesEffHeal},
         {1274, NBuffType::SunnyDay},          {1274, NBuffType::UesEffHeal},
-        {1101, NBuffType::CounterAttack},     {1103, NBuffType::AdSucking},
-        {1102, NBuffType::AwManaRecover},     {1106, NBuffType::IH_CollectKill},
+        {1106, NBuffType::CounterAttack},     {1103, NBuffType::AdSucking},
+        {1102, NBuffType::AwManaRecover},     {9003, NBuffType::IH_CollectKill},
         {1002, NBuffType::AwOnSkillRecover},  {1006, NBuffType::IH_BeginArmorRegi},
         {1272, NBuffType::IH_BeginArmorRegi},
     };

@@ -384,13 +384,13 @@ TEST_F(DeterministicBattleTest, AShieldAndReflectorHeroAgainstCriticalStrikersMa
         aren + "926 at 16 s: +1 -1",
         aren + "831 at 17 s: -1 -48 -48 +2",
         aren + "781 at 18 s: -24 -1 -24 -1",
-        aren + "694 at 19 s: -24 -1 -37 -24 -1",
-        aren + "693 at 22 s: -1",
-        aren + "692 at 23 s: -1",
-        aren + "773 at 25 s: +81",
-        aren + "855 at 26 s: +82",
-        aren + "856 at 32 s: +1",
-        aren + "858 at 33 s: +2",
+        aren + "731 at 19 s: -24 -1 -24 -1",
+        aren + "730 at 22 s: -1",
+        aren + "729 at 23 s: -1",
+        aren + "810 at 25 s: +81",
+        aren + "892 at 26 s: +82",
+        aren + "893 at 32 s: +1",
+        aren + "895 at 33 s: +2",
     };
     std::vector<std::string> told;
     for (const std::string& line : m_Lines) {
@@ -402,15 +402,13 @@ TEST_F(DeterministicBattleTest, AShieldAndReflectorHeroAgainstCriticalStrikersMa
 }
 
 // The stage's monsters carry their critical passives from the moment they are put on the field: the
-// grunts' counter blow, the scouts' life steal and the shamans' mana tap.
+// scouts' life steal and the shamans' mana tap.
 TEST_F(DeterministicBattleTest, EachMonsterCarriesItsPassiveFromItsSpawn) {
     ASSERT_EQ(Play(StageRun::Plan::Hold), StageRun::Outcome::Won);
     const struct {
         const char* monster;
         const char* kind;
-    } cases[] = {{"monster 1101 ", "CounterAttack"},
-                 {"monster 1103 ", "AdSucking"},
-                 {"monster 1102 ", "AwManaRecover"}};
+    } cases[] = {{"monster 1103 ", "AdSucking"}, {"monster 1102 ", "AwManaRecover"}};
     for (const auto& c : cases) {
         // Every unit of the monster's kind spawned gains the kind on the frame it is spawned.
         std::map<std::string, bool> spawned;
