@@ -295,8 +295,7 @@ std::string AdventureClear(AccountStore& store, Account& account, const std::str
         const NRewardData::ClearExp exp = mode_support::ClearExpOf(rule);
         reply.game_result =
             GrantClear(account, rule.clearGold, static_cast<std::uint32_t>(exp.account), firstClear);
-        std::vector<NetRewardData>& granted = reply.game_result->reward_data_list;
-        GrantStageRewards(store, account, rule, firstClear, granted);
+        GrantStageRewards(store, account, rule, firstClear, *reply.game_result);
         reply.game_result->card_exp = static_cast<std::uint32_t>(exp.card);
         reply.cardInfoList = RewardGrants::GrantHeroExp(
             store, account, attempt->troopNo, reply.game_result->card_exp, &reply.is_card_level_max);
@@ -334,7 +333,7 @@ std::string AdventureDungeonClear(AccountStore& store, Account& account, const s
         reply.game_result =
             GrantClear(account, rule.clearGold,
                        static_cast<std::uint32_t>(mode_support::ClearExpOf(rule).account), false);
-        GrantStageRewards(store, account, rule, false, reply.game_result->reward_data_list);
+        GrantStageRewards(store, account, rule, false, *reply.game_result);
     }
     return Answer(reply);
 }
@@ -395,7 +394,7 @@ std::string AdventureClearTicket(AccountStore& store, Account& account, const st
         NetGameResultInfo& run = reply.game_result_list.emplace_back(
             GrantClear(account, rule->clearGold, rule->clearUserExp, false));
         // Each run is a repeat clear of the stage's rows: their clear entries and their drops, drawn per run.
-        GrantStageRewards(store, account, *rule, false, run.reward_data_list);
+        GrantStageRewards(store, account, *rule, false, run);
         exp += rule->clearExp;
         ++reply.ClearCount;
     }

@@ -189,7 +189,8 @@ bool HasWay(const StageReward& entry, NRewardWay way) {
 // The drops are decided here, not named by the start: the battle's own course stays that of its seed and
 // input.
 void GrantStageRewards(AccountStore& store, Account& account, const StageRule& rule, bool firstClear,
-                       std::vector<NetRewardData>& granted) {
+                       NetGameResultInfo& result) {
+    std::vector<NetRewardData>& granted = result.reward_data_list;
     for (const StageReward& entry : rule.rewards) {
         const bool first = firstClear && HasWay(entry, NRewardWay::First);
         const bool drop = HasWay(entry, NRewardWay::Drop);
@@ -198,7 +199,15 @@ void GrantStageRewards(AccountStore& store, Account& account, const StageRule& r
         }
         if (std::optional<StageReward> drawn = RewardGrants::Draw(store.Drawing(), entry)) {
             const NRewardWay way = first ? NRewardWay::First : drop ? NRewardWay::Drop : NRewardWay::Clear;
+            const std::size_t before = granted.size();
             RewardGrants::File(store, account, *drawn, way, granted);
+            for (std::size_t line = before; line < granted.size(); ++line) {
+                if (granted[line].RewardReposit == NRewardReposit::GoldInven) {
+                    std::uint32_t& field = drop ? result.reward_drop_gold : result.reward_clear_gold;
+                    field = static_cast<std::uint32_t>(
+                        std::min<std::uint64_t>(std::uint64_t{field} + granted[line].RewardCount, UINT32_MAX));
+                }
+            }
         }
     }
 }
@@ -219,7 +228,7 @@ NetGameResultInfo GrantStageClear(AccountStore& store, Account& account, const M
     result.card_exp = static_cast<std::uint32_t>(exp.card);
     RewardGrants::GrantHeroExp(store, account, attempt.troopNo, result.card_exp, nullptr,
                                FoughtTroopType(attempt.startPacket));
-    GrantStageRewards(store, account, rule, firstClear, result.reward_data_list);
+    GrantStageRewards(store, account, rule, firstClear, result);
     return result;
 }
 

@@ -45,10 +45,11 @@ NetGameResultInfo GrantClear(AccountStore::Account& account, std::uint32_t gold,
                              bool firstClear);
 
 // The entries of the stage's reward row that this clear earns, each drawn (chance, count, pick) with the
-// server's generator and filed into granted: every clear's and every drop's, and on the first clear the first
-// clear's.
+// server's generator and filed into the result's rewards: every clear's and every drop's, and on the first
+// clear the first clear's. The gold among them counts into the result's clear and drop gold, so that those
+// say what the run paid (a sweep's rows and the result panels read them beside the reward lines).
 void GrantStageRewards(AccountStore& store, AccountStore::Account& account, const StageRule& rule,
-                       bool firstClear, std::vector<NetRewardData>& granted);
+                       bool firstClear, NetGameResultInfo& result);
 
 // The experience a won clear of the stage pays (account, hero): the rule its start dialog shows.
 NRewardData::ClearExp ClearExpOf(const StageRule& rule);

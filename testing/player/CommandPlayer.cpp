@@ -590,9 +590,11 @@ bool CommandPlayer::AdvanceTouch(int phase) {
         }
         // A widget over the point takes the finger, as it takes a player's.
         if (!picker->IgnoreGui() && eng::GuiBlocksPoint(*from, picker->m_ThroughGuiTagList)) {
+            const eng::SceneObject* widget = eng::GuiCamera::LastHitObject();
             return Fail("a widget stands over " + PlayerCommand::Quoted(command.first) + " at " +
                         std::to_string(static_cast<int>(from->x)) + "," +
-                        std::to_string(static_cast<int>(from->y)));
+                        std::to_string(static_cast<int>(from->y)) +
+                        (widget ? " (" + PlayerCommand::Quoted(PathOf(*widget)) + " takes it)" : ""));
         }
         m_From = *from;
         m_To = *to;

@@ -18,6 +18,7 @@
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/text/TextFormat.h"
@@ -173,29 +174,28 @@ void NAdventureGameContinueDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "GuiPopup", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NAdventureGameContinueDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 800, 520);
-        const auto toggle = [&root](const char* name) {
-            return eng::Ref<eng::GuiToggle>(
-                eng::SceneObject::Create(name, &root)->AddComponent<eng::GuiToggle>());
+        // A toggle that only shows a choice sits on the button that makes it, whose caption it shares; the
+        // stop conditions are toggles of their own, each captioned.
+        const auto shownOn = [](eng::GuiButton* button) {
+            auto* shown = button->Owner().AddComponent<eng::GuiToggle>();
+            shown->SetIsEnabled(false);
+            return eng::Ref<eng::GuiToggle>(shown);
         };
-        dialog->m_ContinueCount = toggle("Tgl_ContinueCount");
-        // The count toggle only shows the choice; its button decides what a click does.
-        dialog->m_ContinueCount->SetIsEnabled(false);
-        NMessageBoxSlots::AddButton(root, "Btn_ContinueCount", -200.0f, 160.0f, dialog,
-                                    "OnClick_ContinueCount", "Label_ContinueCount");
+        dialog->m_ContinueCount =
+            shownOn(NMessageBoxSlots::AddButton(root, "Btn_ContinueCount", -200.0f, 160.0f, dialog,
+                                                "OnClick_ContinueCount", "Label_ContinueCount"));
         dialog->m_lbContinueCount =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbContinueCount", 160.0f));
-        dialog->m_EpicGauge = toggle("Tgl_EpicGauge");
-        dialog->m_HeroMax = toggle("Tgl_HeroMax");
-        dialog->m_BattleFail = toggle("Tgl_BattleFail");
-        dialog->m_VibrationOn = toggle("Tgl_VibrationOn");
-        dialog->m_VibrationOff = toggle("Tgl_VibrationOff");
-        for (eng::GuiToggle* shown : {dialog->m_VibrationOn.Get(), dialog->m_VibrationOff.Get()}) {
-            shown->SetIsEnabled(false);
-        }
-        NMessageBoxSlots::AddButton(root, "Btn_VibrationOn", -100.0f, -60.0f, dialog, "OnClick_VibrationOn",
-                                    "Label_VibrationOn");
-        NMessageBoxSlots::AddButton(root, "Btn_VibrationOff", 100.0f, -60.0f, dialog, "OnClick_VibrationOff",
-                                    "Label_VibrationOff");
+        dialog->m_EpicGauge = eng::Ref<eng::GuiToggle>(
+            NMessageBoxSlots::AddToggle(root, "Tgl_EpicGauge", -250.0f, 60.0f, 0, "Label_Continue_StopEpicGauge"));
+        dialog->m_HeroMax = eng::Ref<eng::GuiToggle>(
+            NMessageBoxSlots::AddToggle(root, "Tgl_HeroMax", 0.0f, 60.0f, 0, "Label_Continue_StopHeroMax"));
+        dialog->m_BattleFail = eng::Ref<eng::GuiToggle>(
+            NMessageBoxSlots::AddToggle(root, "Tgl_BattleFail", 250.0f, 60.0f, 0, "Label_Continue_StopDefeat"));
+        dialog->m_VibrationOn = shownOn(NMessageBoxSlots::AddButton(
+            root, "Btn_VibrationOn", -100.0f, -60.0f, dialog, "OnClick_VibrationOn", "Label_VibrationOn"));
+        dialog->m_VibrationOff = shownOn(NMessageBoxSlots::AddButton(
+            root, "Btn_VibrationOff", 100.0f, -60.0f, dialog, "OnClick_VibrationOff", "Label_VibrationOff"));
         dialog->m_lbGoldValue =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbGoldValue", -120.0f));
         dialog->m_lbCrystalNum =

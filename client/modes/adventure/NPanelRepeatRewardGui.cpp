@@ -121,9 +121,11 @@ void NPanelRepeatRewardGui::UpdateGui() {
 }
 
 void NPanelRepeatRewardGui::RegisterTemplate() {
+    // An item row names its item over its count, as the hero rows do: a count alone says nothing.
     NObjectTemplate::Register(kItemSlotPath, "UI", [](eng::SceneObject& root) {
-        root.AddComponent<NUpdateItemInfo>()->TxCount =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxCount", 0.0f));
+        auto* item = root.AddComponent<NUpdateItemInfo>();
+        item->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", 20.0f));
+        item->TxCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxCount", -20.0f));
     });
     NObjectTemplate::Register(kCardSlotPath, "UI", [](eng::SceneObject& root) {
         auto* card = root.AddComponent<NUpdateCardInstInfo>();

@@ -85,6 +85,11 @@ inline bool NamesCode(const std::string& text) {
 // The Korean texts the client shows as they stand, in every language, each for its screen's own reason; any
 // other Hangul is a text of another language.
 inline std::string WithoutStandingKorean(std::string text) {
+    // The developer console's lines (its bot's chat lines: the word list, its refusals, the replies'
+    // follow-ups) are fixed Korean texts of the developer's own tool, in every language.
+    if (text.rfind("CommanderBot: ", 0) == 0) {
+        return {};
+    }
     static const std::regex standing(
         // The developer console's cheat replies are fixed Korean lines of the developer's own tool.
         "적용됨|"

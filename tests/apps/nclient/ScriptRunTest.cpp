@@ -207,6 +207,8 @@ TEST(ScreenCheckTest, FindsPlaceholdersCodeNamesAndTextsOfAnotherScript) {
         "  UI Root/UI Camera/NEventDlg/TxStep active=true | [label] text=\"12차\"\n"
         "  UI Root/UI Camera/NEventDlg/TxCheat active=true | [label] text=\"Bot: setgold: -800 적용됨\"\n"
         "  UI Root/UI Camera/NEventDlg/TxWar active=true | [label] text=\"전쟁 준비 기간입니다.\"\n"
+        "  UI Root/UI Camera/NEventDlg/TxConsole active=true | [label] text=\"CommanderBot: 알 수 없는 타입\"\n"
+        "  UI Root/UI Camera/NEventDlg/TxChat active=true | [label] text=\"Nova: 알 수 없는 타입\"\n"
         "  UI Root/UI Camera/NEventDlg/TxName active=true | [label] text=\"Monday dungeon-[80FF80]Easy[-]\"\n"
         "  UI Root/UI Camera/NEventDlg/TxHero active=true | [label] text=\"Dorn\"\n"
         "  UI Root/UI Camera/NEventDlg/TxPvp active=true | [label] text=\"PvP arena, 3/3 (owned 5)\"\n";
@@ -222,6 +224,8 @@ TEST(ScreenCheckTest, FindsPlaceholdersCodeNamesAndTextsOfAnotherScript) {
         "code name UI Root/UI Camera/NEventDlg/TxClass \"NSceneLobbyRootGui\"",
         "code name UI Root/UI Camera/NEventDlg/TxPage \"EventLimit\"",
         "markup UI Root/UI Camera/NEventDlg/TxName \"Monday dungeon-[80FF80]Easy[-]\"",
+        // A player's chat line in Korean is another script; the console's own line is not.
+        "other script UI Root/UI Camera/NEventDlg/TxChat \"Nova: 알 수 없는 타입\"",
         "other script UI Root/UI Camera/NEventDlg/TxDays \"Days left 6日\"",
         "other script UI Root/UI Camera/NEventDlg/TxKorean \"재료를선택\"",
         // The step toggles' counter is a term of the run's language: its Korean text shows only in Korean.
@@ -233,7 +237,7 @@ TEST(ScreenCheckTest, FindsPlaceholdersCodeNamesAndTextsOfAnotherScript) {
     EXPECT_EQ(lines("English"), english);
     // A Japanese run reads kana and CJK; Hangul is another script there too.
     std::vector<std::string> japanese = english;
-    japanese.erase(japanese.begin() + 4);
+    japanese.erase(japanese.begin() + 5);
     EXPECT_EQ(lines("日本語"), japanese);
 }
 

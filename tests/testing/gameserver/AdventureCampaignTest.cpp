@@ -183,6 +183,9 @@ TEST_F(AdventureCampaignTest, AChapterPlayedThroughKeepsTheAccountConsistent) {
         EXPECT_GE(golds.back().RewardCount, 10u);
         EXPECT_LE(golds.back().RewardCount, 20u);
         gold += 100 + golds.back().RewardCount;
+        // The result's clear gold is what the clear paid in all, the row's gold with the stage's.
+        EXPECT_EQ(clear.game_result->reward_clear_gold, 100 + golds.back().RewardCount);
+        EXPECT_EQ(clear.game_result->reward_drop_gold, 0u);
         const auto items = Lines(lines, R::ItemInven);
         ASSERT_GE(items.size(), 1u);
         EXPECT_EQ(items.front().RewardIndex, 5001u) << "the first clear's item";
@@ -335,7 +338,10 @@ TEST_F(AdventureCampaignTest, ASweepDrawsEachRunsRewardsAndDrops) {
         Answer("AdventureClearTicket", eng::JsonCodec::Encode(request)));
     ASSERT_EQ(reply.game_result_list.size(), 2u);
     for (const NetGameResultInfo& run : reply.game_result_list) {
-        EXPECT_EQ(Lines(run.reward_data_list, R::GoldInven).size(), 2u);
+        const auto golds = Lines(run.reward_data_list, R::GoldInven);
+        ASSERT_EQ(golds.size(), 2u);
+        // A run's summary row reads its clear gold: every gold line of the run, not the stage's alone.
+        EXPECT_EQ(run.reward_clear_gold, golds.front().RewardCount + golds.back().RewardCount);
         EXPECT_EQ(Lines(run.reward_data_list, R::CardInven).size(), 1u) << "the boss's drop, every run";
         for (const NetRewardData& line : run.reward_data_list) {
             EXPECT_NE(line.RewardWay, W::First);

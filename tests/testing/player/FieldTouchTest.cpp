@@ -177,8 +177,9 @@ TEST_F(FieldTouchTest, ATouchThatCannotReachTheFieldFailsSayingWhy) {
     eng::testing::RunFrames(1);
     m_Player.ClearFailure();
     Play("touch hero 1006");
-    EXPECT_NE(m_Player.Failure().find("a widget stands over \"hero 1006\" at 640,360"), std::string::npos)
+    EXPECT_NE(m_Player.Failure().find("a widget stands over \"hero 1006\" at 640,360 (\""), std::string::npos)
         << m_Player.Failure();
+    EXPECT_NE(m_Player.Failure().find("/Cover\" takes it)"), std::string::npos) << "it names the widget";
     // Without a field's picker there is nothing to touch.
     eng::World::DestroyImmediate(&m_Picker->Owner());
     m_Player.ClearFailure();

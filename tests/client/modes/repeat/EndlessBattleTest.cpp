@@ -363,6 +363,7 @@ TEST_F(EndlessBattleTest, TheSummaryShowsTheGoldTotalTheItemsAndTheHeroesGathere
     NItemData item;
     item.m_ItemIndex = 501;
     item.m_ItemType = NItemType::Material;
+    item.m_ItemName = "Tonic";
     testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, std::vector<NItemData>{item},
                               &NItemData::m_ItemIndex);
     m_Repeat->StartRepeatGame(NGameMode::Adventure, {{Opt::RepeatCount, 5, 0, ""}});
@@ -383,6 +384,8 @@ TEST_F(EndlessBattleTest, TheSummaryShowsTheGoldTotalTheItemsAndTheHeroesGathere
     ASSERT_EQ(items.size(), 1u) << "an item without its row is left out";
     EXPECT_EQ(items[0]->Item_Inst()->ItemCount(), 4);
     EXPECT_EQ(items[0]->m_CountType, NUpdateItemInfo::CountPrintType::Always);
+    ASSERT_TRUE(items[0]->m_TxName) << "a row names its item: a count alone says nothing";
+    EXPECT_EQ(items[0]->m_TxName->Text(), "Tonic");
     const auto cards = panel->m_CardGrid->GetComponentsInChildren<NUpdateCardInstInfo>(false);
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(cards[0]->CardCnt(), 2);
