@@ -39,7 +39,7 @@ struct SampleSkill {
 };
 
 // Each sample skill has an animation id of its own, so that a model's state names one skill.
-constexpr std::array<SampleSkill, 8> kSkills = {{
+constexpr std::array<SampleSkill, 10> kSkills = {{
     {2001, 1, 0.6f, 0.3f, 0.3f},   // base melee strike, healing its striker over time
     {2002, 11, 0.8f, 0.4f},        // melee-spot strike with its splash
     {2003, 21, 1.2f, 0.6f, 0.6f},  // fire burst on the foes' centre
@@ -48,6 +48,8 @@ constexpr std::array<SampleSkill, 8> kSkills = {{
     {2006, 51, 2.0f, 1.0f, 1.0f},  // holy light over the team (an ultimate)
     {2007, 61, 0.6f, 0.3f, 0.1f},  // tanker's strike, its striker striking critically
     {2008, 71, 0.8f, 0.4f},        // critical strike
+    {2014, 81, 0.8f, 0.4f, 0.4f},  // warden's cleave, its striker warded
+    {2015, 91, 2.0f, 1.0f, 1.0f},  // dawn rain over the team, its caster healed at once
 }};
 
 // The heroes' and the costume's battle models; each has its lobby model beside it

@@ -20,6 +20,7 @@ the game server's result codes from client/wire/WebResultCode.h).
 """
 
 import argparse
+import collections
 import os
 import re
 import sys
@@ -665,7 +666,7 @@ DAILY_GUARDS = {9063: ("Monday", "Earth"), 9003: ("Tuesday", "Fire"), 9013: ("We
 
 def daily_guard_heroes():
     common = dict(prefix="DailyGuard", klass="C", grade=1, ability=GATE_GUARD_ABILITY, active="0", ultimate=0,
-                  leader=0, critical=0, show="false", kind=0, job="Warrior", country="Hestia", model=1,
+                  leader=0, critical=2012, show="false", kind=0, job="Warrior", country="Hestia", model=1,
                   base="2001")
     return {index: dict(common, name=day, attribute=attribute, group=index)
             for index, (day, attribute) in DAILY_GUARDS.items()}
@@ -690,7 +691,7 @@ NEW_HEROES = {
     # Liora, the healer: magic bolt, holy light over the team, water orb, tanker's leader strike.
     HEALER_HERO: dict(name="Liora", job="Mage", klass="A", country="Tanatos", attribute="Light", grade=4,
                       model=2, ability=2, group=6, base="2004", active="2006", ultimate=2005, leader=2007,
-                      critical=0, promote=1246),
+                      critical=2017, promote=1246),
     # Brann, the front guard a chapter 1 boss can bring: strike, splash, fire burst, critical shield.
     DROP_HERO: dict(name="Brann", job="Warrior", klass="B", country="Akain", attribute="Earth", grade=3,
                     model=1, ability=1, group=7, base="2001", active="2002,2003", ultimate=2005, leader=2007,
@@ -702,7 +703,7 @@ NEW_HEROES = {
 POTENTIAL_MATERIAL_GROUP, SUCCESSOR_MATERIAL_GROUP = 2801, 2811
 SPARE_HEROES = {
     1201: dict(name="Pip", job="Warrior", klass="C", country="Akain", attribute="Earth", grade=1, model=1,
-               ability=1, group=21, base="2001", active="2002", ultimate=2005, leader=0, critical=0,
+               ability=1, group=21, base="2001", active="2002,2014", ultimate=2005, leader=0, critical=2013,
                promote=1241),
     1202: dict(name="Tamsin", job="Mage", klass="C", country="Tanatos", attribute="Water", grade=2, model=2,
                ability=2, group=22, base="2004", active="2006", ultimate=2005, leader=0, critical=0),
@@ -764,13 +765,13 @@ SPARE_HEROES = {
 # campaign pays them on first clears (`GROWTH_REWARDS`).
 # What each growing hero's forms share with it: all but the name, class, grade and the next form.
 PIP_FORM = dict(job="Warrior", country="Akain", attribute="Earth", model=1, ability=1, group=21, base="2001",
-                active="2002", ultimate=2005, leader=0, critical=0)
+                active="2002,2014", ultimate=2005, leader=0, critical=2013)
 SELA_FORM = dict(job="Mage", country="Tanatos", attribute="Water", model=2, ability=2, group=5, base="2001",
-                 active="2003", ultimate=2005, leader=0, critical=2008)
+                 active="2003,2015", ultimate=2005, leader=0, critical=2008)
 AREN_FORM = dict(job="Warrior", country="Akain", attribute="Fire", model=1, ability=1, group=1, base="2001",
                  active="2002,2003", ultimate=2005, leader=2007, critical=2008)
 LIORA_FORM = dict(job="Mage", country="Tanatos", attribute="Light", model=2, ability=2, group=6, base="2004",
-                  active="2006", ultimate=2005, leader=2007, critical=0)
+                  active="2006", ultimate=2005, leader=2007, critical=2017)
 KAYA_FORM = dict(job="Hunter", country="Urk", attribute="Wind", model=3, ability=3, group=3, base="2001,2002",
                  active="2003", ultimate=2006, leader=0, critical=2008)
 
@@ -888,7 +889,7 @@ NEW_MONSTERS = {
     # The grunts' captain, the enemy stage 3's lesson watches.
     GRUNT_CAPTAIN: dict(prefix="Monster", name="GruntCaptain", job="Warrior", klass="B", country="Akain",
                         attribute="Earth", grade=1, model=1, ability=1, group=CAPTAIN_GROUP, base="2001",
-                        active="0", ultimate=0, leader=0, critical=0),
+                        active="0", ultimate=0, leader=0, critical=2009),
 }
 STONE_GOLEM_ABILITY = 7
 
@@ -995,6 +996,139 @@ def formation_rows():
             ("expExpire", ""), ("expScale", ""), ("projData", 0), ("buffNs", f"BUFF_NS_{kind}"), ("deBuffNs", ""),
             ("buffUse", "Permanent")])
     return skills, buffs, kinds
+
+
+# Skills that bring the battle's further buff kinds into the campaign's battles. A passive skill lays its
+# self buff for the whole battle from the slot it stands in (a monster's or a hero's critical skill slot); an
+# active one is cast by the auto battle like the sample skills it is shaped after. Each row: skill id, buff
+# id, buff type id, kind, the skill's name, what the skill is (passive, or the sample skill it copies and
+# the buff slot its buff fills), the buff's value, percent, time, tick and condition, and the kind's name.
+# The numbers are those a player would expect of a monster or a troop hero of the sample campaign. No row is
+# cleansed: the dawn rain and the ward clear their carrier's cleansable buffs, which would take them too.
+BuffSkill = collections.namedtuple("BuffSkill", "skill buff kind buff_type name shape slot value per time act "
+                                                "condition kind_name")
+BUFF_SKILLS = (
+    # The grunts' captain strikes back now and then: one blow in ten answered with 20 % of its physical damage.
+    BuffSkill(2009, 3041, 3541, "CounterAttack", "Counter Blow", "passive", "self", 20, 0, 0, 0, 10,
+              "Counter blow"),
+    # The scouts heal by 10 % of the physical damage they deal.
+    BuffSkill(2010, 3042, 3542, "AdSucking", "Leeching Blade", "passive", "self", 0, 10, 0, 0, 0,
+              "Life steal"),
+    # The shamans gather 20 mana every tenth blow they strike.
+    BuffSkill(2011, 3043, 3543, "AwManaRecover", "Mana Tap", "passive", "self", 20, 0, 0, 0, 0, "Mana tap"),
+    # The daily dungeons' guardians grow 10 % harder (armour and resistance) with each hero they fell.
+    BuffSkill(2012, 3044, 3544, "IH_CollectKill", "Trophy Hunter", "passive", "self", 0, 10, 0, 0, 0,
+              "Trophies"),
+    # Pip: every fifth blow takes a fifth off the cool-downs still running.
+    BuffSkill(2013, 3045, 3545, "FirstAttack", "Quick Study", "passive", "self", 0, 20, 0, 0, 0,
+              "Quick study"),
+    # Pip's warden cleave wards him for 2 s: no blow lands and his debuffs are cleared.
+    BuffSkill(2014, 3046, 3546, "WhiteShield", "Warden's Cleave", 2002, "self", 0, 0, 2, 0, 0, "White ward"),
+    # Sela's dawn rain heals the whole troop each second for 6 s and lifts its debuffs; it heals her at once.
+    BuffSkill(2015, 3047, 3547, "SunnyDay", "Dawn Rain", 2006, "tar", 0, 0, 6, 1, 0, "Dawn rain"),
+    BuffSkill(2015, 3048, 3548, "UesEffHeal", "Dawn Rain", 2006, "self", 0, 0, 0, 0, 0, "Dawn light"),
+    # Mirel: each skill she casts (not her blows) heals her by 8 % of her life, once in 6 s at most.
+    BuffSkill(2016, 3049, 3549, "AwOnSkillRecover", "Tidal Respite", "passive", "self", 0, 8, 0, 0, 0,
+              "Tidal respite"),
+    # Liora: every wave begins with her armour and resistance 20 % up for 8 s.
+    BuffSkill(2017, 3050, 3550, "IH_BeginArmorRegi", "Dawn Guard", "passive", "self", 0, 20, 0, 8, 0,
+              "Dawn guard"),
+)
+# Where the skills stand: hero rows of the generator take them through their dicts (below); the hand-written
+# rows get the cells named here.
+BUFF_SKILL_HAND_CELLS = {
+    # The grunts fight every stage: a counter blow there too made chapter 1's boss too hard for a troop that
+    # has just cleared the chapter.
+    MONSTER_GRUNT: {"criticalSkillIndex": 0},
+    MONSTER_SCOUT: {"criticalSkillIndex": 2010},
+    MONSTER_SHAMAN: {"criticalSkillIndex": 2011},
+    1005: {"activeSkillList": "2003,2015"},
+    1002: {"criticalSkillIndex": 2016},
+}
+# The sample skills the active ones copy, as their rows in Skill.xml hold them (damage, mana, cool-down and
+# the buff slots are the new skill's own). Each active skill has an animation id of its own, whose model
+# state plays its own cinematic (client/battle/NBattleSampleContent.cpp), and costs less mana than the
+# skill before it in its hero's list, so that the auto battle casts it while that one cools.
+BUFF_SKILL_MECANIMS = {2014: 81, 2015: 91}
+BUFF_SKILL_SHAPES = {
+    2002: dict(attackRage=3, spendMp=20, skillPriority=2, damage=100, applyType="Enemy",
+               damageType="Ad", coolTime=12, targetingType="MeleeSpot", cardGroups=1, autoSkillFlag="AS_Close",
+               adFactor=1.2, apFactor=0, onHitData=4202, expData=4101, icon="skill_2002"),
+    2006: dict(attackRage=10, spendMp=30, skillPriority=2, damage=30, applyType="TeamAll",
+               damageType="Light", coolTime=18, targetingType="ExplosionSpawn", cardGroups=2,
+               autoSkillFlag="AS_Heal", adFactor=0, apFactor=0.5, onHitData=0, expData=4103, icon="skill_2006"),
+}
+
+
+def buff_skill_rows():
+    """The Skill, Buff and BuffType rows of BUFF_SKILLS."""
+    skills, buffs, kinds = {}, {}, {}
+    for skill_id in dict.fromkeys(row.skill for row in BUFF_SKILLS):
+        rows = [row for row in BUFF_SKILLS if row.skill == skill_id]
+        self_buff = next((row.buff for row in rows if row.slot == "self"), 0)
+        tar_buff = next((row.buff for row in rows if row.slot == "tar"), 0)
+        head = [("id", skill_id), ("NameNs", f"SKILL_NAME_{skill_id}"), ("skillDesc", f"SKILL_DESC_{skill_id}")]
+        if rows[0].shape == "passive":
+            cells = head + [
+                ("skillDescType", "SBuf"), ("skillType", "Passive"), ("damage", 0), ("applyType", "Self"),
+                ("damageType", "Ad"), ("damageDisable", "true"), ("coolTime", 6), ("coolFactor", 1),
+                ("targetingType", "None"), ("autoSkillFlag", "AS_HalfDeath"), ("selfBuff", self_buff),
+                ("tarBuff", tar_buff), ("iconAtlasPathIndex", 69), ("iconSpriteName", "skill_2008")]
+        else:
+            shape = BUFF_SKILL_SHAPES[rows[0].shape]
+            cells = head + [
+                ("skillDescType", "Def_Ad_Ap_SBuf" if tar_buff == 0 else "SBuf_TBuf"),
+                ("mecanimList", BUFF_SKILL_MECANIMS[skill_id]), ("attackRage", shape["attackRage"]),
+                ("spendMp", shape["spendMp"]), ("skillPriority", shape["skillPriority"]), ("skillType", "Use"),
+                ("damage", shape["damage"]), ("applyType", shape["applyType"]),
+                ("damageType", shape["damageType"]),
+                ("damageDisable", "true" if shape["applyType"] == "TeamAll" else "false"),
+                ("coolTime", shape["coolTime"]), ("coolFactor", 1), ("targetingType", shape["targetingType"]),
+                ("cardGroups", shape["cardGroups"]), ("autoSkillFlag", shape["autoSkillFlag"]),
+                ("selfBuff", self_buff), ("tarBuff", tar_buff), ("iconAtlasPathIndex", 69),
+                ("iconSpriteName", shape["icon"]), ("adFactor", shape["adFactor"]), ("apFactor", shape["apFactor"]),
+                ("onHitData", shape["onHitData"]), ("expData", shape["expData"])]
+        skills[skill_id] = element("Skill", cells)
+    for row in BUFF_SKILLS:
+        timed = row.time > 0
+        buffs[row.buff] = element("Buff", [
+            ("id", row.buff), ("buffTypeData", row.kind), ("buffValue", row.value), ("buffPer", row.per),
+            ("buffTime", row.time), ("buffActTime", row.act), ("buffCondition", row.condition)])
+        # A kind of no number is told by its time alone (as the stun is).
+        desc = "Time" if timed and not (row.per or row.value) else ("Per" if row.per else "Val") + ("_Time" if timed else "")
+        kinds[row.kind] = element("BuffType", [
+            ("id", row.kind), ("buffType", row.buff_type), ("buffDescType", desc),
+            ("buffTypeDesc", f"BUFF_DESC_{row.kind}"), ("buffMaxValue", 0), ("buffPriority", 1),
+            ("buffOverlapCount", 1), ("cleanAble", "false"),
+            ("actCleanAble", "false"), ("hardCC", "false"), ("stackAble", "false"), ("levelFactor", 0),
+            ("levelPer", 0), ("levelTime", 0), ("levelOverlap", 0), ("levelMax", 0), ("buffCool", 0),
+            ("beginBuffPathId", ""), ("actBuffPathId", ""), ("endBuffPathId", ""), ("expData", 0),
+            ("expExpire", ""), ("expScale", ""), ("projData", 0), ("buffNs", f"BUFF_NS_{row.kind}"),
+            ("deBuffNs", ""), ("buffUse", "Duration" if timed else "Permanent")])
+    return skills, buffs, kinds
+
+
+def set_hand_cells(path, tag, cells_by_key):
+    """Sets the named cells of the hand-written rows (keyed by their id cell); a second run changes nothing.
+    A row or cell that is not there ends the run saying so."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    out = text
+    for key, cells in cells_by_key.items():
+        row = re.search(r"<%s>\s*<id>%d</id>.*?</%s>" % (tag, key, tag), out, re.S)
+        if not row:
+            sys.exit(f"gen_campaign: {path} lacks the hand-written row {key}")
+        body = row.group(0)
+        for name, value in cells.items():
+            body, count = re.subn(r"<%s>[^<]*</%s>" % (name, name), f"<{name}>{value}</{name}>", body)
+            if count != 1:
+                sys.exit(f"gen_campaign: row {key} of {path} has no single {name} cell")
+        out = out[:row.start()] + body + out[row.end():]
+    if out != text:
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(out)
+        return True
+    return False
 
 
 def hero_row(index, h):
@@ -1112,6 +1246,10 @@ def campaign_terms():
         terms[f"SKILL_NAME_{skill}"] = name
         terms[f"SKILL_DESC_{skill}"] = name + "."
         terms[f"BUFF_NS_{kind}"] = name
+    for row in BUFF_SKILLS:
+        terms[f"SKILL_NAME_{row.skill}"] = row.name
+        terms[f"SKILL_DESC_{row.skill}"] = row.name + "."
+        terms[f"BUFF_NS_{row.kind}"] = row.kind_name
     for item, name in ITEM_NAMES.items():
         terms[f"Item_Name_{item}"] = name
         terms[f"Item_Desc_{item}"] = name + "."
@@ -1280,12 +1418,14 @@ def main():
     reward_keys = set(rewards)
     # The buff kinds first: their descriptions' terms are read from the written table below.
     formation_skills, formation_buffs, formation_kinds = formation_rows()
+    buff_skills, buff_skill_buffs, buff_skill_kinds = buff_skill_rows()
     written_first = [
         replace_rows(os.path.join(xml, "Buff.xml"), "Buff", "id",
-                     {ATTACK_DOWN_BUFF: attack_down_rows()[0], **formation_buffs}),
+                     {ATTACK_DOWN_BUFF: attack_down_rows()[0], **formation_buffs, **buff_skill_buffs}),
         replace_rows(os.path.join(xml, "BuffType.xml"), "BuffType", "id",
-                     {ATTACK_DOWN_TYPE: attack_down_rows()[1], **formation_kinds}),
-        replace_rows(os.path.join(xml, "Skill.xml"), "Skill", "id", formation_skills),
+                     {ATTACK_DOWN_TYPE: attack_down_rows()[1], **formation_kinds, **buff_skill_kinds}),
+        replace_rows(os.path.join(xml, "Skill.xml"), "Skill", "id", {**formation_skills, **buff_skills}),
+        set_hand_cells(os.path.join(xml, "Card.xml"), "CardData", BUFF_SKILL_HAND_CELLS),
     ]
     with open(RESULT_CODE_HEADER, encoding="utf-8") as f:
         client = client_terms.client_terms(f.read())

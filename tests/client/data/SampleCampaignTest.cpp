@@ -1,6 +1,7 @@
 #include "client/battle/NBattleSampleContent.h"
 #include "client/battle/NGameLog.h"
 #include "client/battle/screen/NWavePurposeGui.h"
+#include "client/battle/units/mecanim/NMecanimSyncBehaviour.h"
 #include "client/content/NClientContent.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
@@ -328,6 +329,70 @@ TEST_F(SampleCampaignTest, TheHeroesCoverTheTroopsRolesWithAllTheirSkills) {
     EXPECT_NE(m_Data->FindCardData(1006)->m_LeaderSkillDataId, 0);
     EXPECT_NE(m_Data->FindCardData(1007)->m_LeaderSkillDataId, 0);
     EXPECT_EQ(missing, std::vector<std::string>{});
+}
+
+// The campaign's troop heroes (Pip, Sela and Liora in every form their promotions give), Mirel (a league
+// rival's), the monsters of its stages and the daily dungeons' guardians carry the further buff kinds through
+// skills of their own rows: each skill a buff of the kind in one of its slots, named by its term, and an
+// active one with an animation id no other skill plays.
+TEST_F(SampleCampaignTest, TheTroopAndTheMonstersCarryTheFurtherBuffKinds) {
+    m_Data->LoadXmlList();
+    const struct {
+        int card;
+        NBuffType kind;
+    } cases[] = {
+        {1201, NBuffType::FirstAttack},       {1201, NBuffType::WhiteShield},
+        {1273, NBuffType::FirstAttack},       {1273, NBuffType::WhiteShield},
+        {1005, NBuffType::SunnyDay},          {1005, NBuffType::UesEffHeal},
+        {1274, NBuffType::SunnyDay},          {1274, NBuffType::UesEffHeal},
+        {1106, NBuffType::CounterAttack},     {1103, NBuffType::AdSucking},
+        {1102, NBuffType::AwManaRecover},     {9003, NBuffType::IH_CollectKill},
+        {1002, NBuffType::AwOnSkillRecover},  {1006, NBuffType::IH_BeginArmorRegi},
+        {1272, NBuffType::IH_BeginArmorRegi},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.card) + " " + std::string(eng::EnumName(c.kind)));
+        auto row = m_Data->FindCardData(c.card);
+        ASSERT_TRUE(row);
+        std::shared_ptr<const NSkillData> carrier;
+        for (int skill : {row->m_ActiveSkillDataId0, row->m_ActiveSkillDataId1, row->m_CriticalSkillDataId}) {
+            auto data = skill ? m_Data->FindSkillData(skill) : nullptr;
+            for (int buff : {data ? data->m_SelfBuffDataId : 0, data ? data->m_TarBuffDataId : 0}) {
+                auto found = buff ? m_Data->FindBuffData(buff) : nullptr;
+                auto kind = found ? m_Data->FindBuffTypeData(found->m_BuffTypeDataId) : nullptr;
+                if (kind && kind->m_BuffType == c.kind) {
+                    carrier = data;
+                }
+            }
+        }
+        ASSERT_TRUE(carrier);
+        EXPECT_EQ(MissingTerm(carrier->m_SkillNSID), "");
+        if (carrier->m_SkillType == NSkillType::Passive) {
+            continue;
+        }
+        // Each of the skill's animation ids plays a model state whose cinematic is the skill's own: another
+        // skill's would cast that skill instead.
+        const auto controller = NBattleSampleContent::ModelController();
+        ASSERT_TRUE(controller);
+        for (int mecanim : carrier->MecanimList()) {
+            if (mecanim == 0) {
+                continue;
+            }
+            std::string played;
+            for (const eng::AnimatorLayer& layer : controller->layers) {
+                const int state = layer.FindState("skill" + std::to_string(mecanim));
+                for (const eng::StateBehaviourEntry& entry :
+                     state < 0 ? std::vector<eng::StateBehaviourEntry>{} : layer.states[state].behaviours) {
+                    const auto* sync = dynamic_cast<const NMecanimSyncBehaviour*>(entry.configured.get());
+                    if (sync && sync->m_Cine) {
+                        played = sync->m_Cine->path;
+                    }
+                }
+            }
+            EXPECT_EQ(played, NBattleSampleContent::CinePath(carrier->m_SkillIndex))
+                << "animation " << mecanim;
+        }
+    }
 }
 
 // Every key the campaign's screens show has its term: worlds, chapters, difficulties, heroes and monsters,

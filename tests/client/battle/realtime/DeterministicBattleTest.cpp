@@ -40,7 +40,7 @@ using S = NGameState;
 const int kBossStage = testsupport::SampleStage(2, NLevelOfDifficulty::Easy, 3);
 // A seed whose fight reaches an ultimate, casts every sample hero's buff and sees the heal over time land;
 // the boss golem of the last wave keeps the fight long enough for the gauges to fill.
-constexpr std::uint32_t kSeed = 7;
+constexpr std::uint32_t kSeed = 1;
 
 // A drag across the field, injected at a frame of the battle counted from its GameBegin.
 struct Drag {
@@ -379,10 +379,18 @@ TEST_F(DeterministicBattleTest, AShieldAndReflectorHeroAgainstCriticalStrikersMa
     // The fight of an account that has fought the start-up battle, whose first lesson leaves the automatic
     // skills and the acceleration on.
     const std::vector<std::string> expected = {
-        aren + "927 at 7 s: -1 +1",            aren + "927 at 15 s: -1 +1",      aren + "927 at 16 s: -1 +1",
-        aren + "831 at 17 s: -1 -22 -48 -24 -1", aren + "732 at 18 s: -1 -72 -1 -24 -1", aren + "731 at 19 s: -1",
-        aren + "683 at 20 s: -48",             aren + "765 at 23 s: +82",        aren + "846 at 25 s: +81",
-        aren + "848 at 30 s: +2",              aren + "849 at 31 s: +1",         aren + "851 at 32 s: +2",
+        aren + "927 at 7 s: -1 -1 +2",
+        aren + "926 at 15 s: -1 +1 -1",
+        aren + "926 at 16 s: +1 -1",
+        aren + "831 at 17 s: -1 -48 -48 +2",
+        aren + "781 at 18 s: -24 -1 -24 -1",
+        aren + "731 at 19 s: -24 -1 -24 -1",
+        aren + "730 at 22 s: -1",
+        aren + "729 at 23 s: -1",
+        aren + "810 at 25 s: +81",
+        aren + "892 at 26 s: +82",
+        aren + "893 at 32 s: +1",
+        aren + "895 at 33 s: +2",
     };
     std::vector<std::string> told;
     for (const std::string& line : m_Lines) {
@@ -391,6 +399,37 @@ TEST_F(DeterministicBattleTest, AShieldAndReflectorHeroAgainstCriticalStrikersMa
         }
     }
     EXPECT_EQ(told, expected);
+}
+
+// The stage's monsters carry their critical passives from the moment they are put on the field: the
+// scouts' life steal and the shamans' mana tap.
+TEST_F(DeterministicBattleTest, EachMonsterCarriesItsPassiveFromItsSpawn) {
+    ASSERT_EQ(Play(StageRun::Plan::Hold), StageRun::Outcome::Won);
+    const struct {
+        const char* monster;
+        const char* kind;
+    } cases[] = {{"monster 1103 ", "AdSucking"}, {"monster 1102 ", "AwManaRecover"}};
+    for (const auto& c : cases) {
+        // Every unit of the monster's kind spawned gains the kind on the frame it is spawned.
+        std::map<std::string, bool> spawned;
+        for (std::size_t i = 0; i < m_Lines.size(); ++i) {
+            const std::string& line = m_Lines[i];
+            const std::size_t at = line.find(std::string(" spawned ") + c.monster);
+            if (at == std::string::npos) {
+                continue;
+            }
+            const std::string unit = line.substr(at + std::strlen(" spawned "));
+            bool gained = false;
+            for (std::size_t j = i + 1; j < m_Lines.size() && !gained; ++j) {
+                gained = m_Lines[j] == unit + " gains " + c.kind;
+            }
+            spawned[unit] = gained;
+        }
+        EXPECT_FALSE(spawned.empty()) << c.monster;
+        for (const auto& [unit, gained] : spawned) {
+            EXPECT_TRUE(gained) << unit << " " << c.kind;
+        }
+    }
 }
 
 }  // namespace
