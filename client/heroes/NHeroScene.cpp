@@ -36,6 +36,7 @@
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
 #include "client/heroes/detail/NRandomLevelResultDlg.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/cinema/CutScene.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -63,6 +64,8 @@ constexpr const char* kLobbyRootPath = "bundle/gui/hero/NSceneHeroRootGuiV3PreFa
 constexpr const char* kLobbyMaterialListPath = "bundle/gui/hero/NHeroDeckInvenMatGuiPrefab.prefab";
 constexpr const char* kLobbyListPath = "bundle/gui/hero/NHeroDeckInvenGuiPrefab.prefab";
 constexpr int kTroopGroup = 45;
+// The intro cut-scene's length: the camera frames the shown troop's formation once it has ended.
+constexpr float kIntroSeconds = 0.5f;
 
 // Stand positions of slots 1 to 5 per formation, front row first: 3-2, 2-3, 4-1, 1-4.
 using Layout = std::array<eng::Vector3, kDeckSlots>;
@@ -347,10 +350,18 @@ void NRtHeroManager::BuildScene(const std::function<NRtHeroManager*(eng::SceneOb
     picker->m_ColliderLayers = 1u << static_cast<unsigned>(eng::Layers::Default);
     eng::SceneObject* camPos = eng::SceneObject::Create("CamPosDetail", object);
     camPos->SetLocalPosition({0.0f, 1.6f, -8.0f});
+    // The look-at stands on the ground amid the formation, so that the heroes stand in the screen's middle,
+    // above the deck panel's cards and troop toggles.
     eng::SceneObject* camTar = eng::SceneObject::Create("CamTarDetail", object);
-    camTar->SetLocalPosition({0.0f, 1.0f, 1.0f});
+    camTar->SetLocalPosition({0.0f, 0.0f, 1.0f});
     manager->m_CamPosDetail = eng::Ref<eng::SceneObject>(camPos);
     manager->m_CamTarDetail = eng::Ref<eng::SceneObject>(camTar);
+    auto* intro = eng::SceneObject::Create("PresentCutScene", object)->AddComponent<eng::CutScene>();
+    intro->SetDuration(kIntroSeconds);
+    manager->m_PresentCutScene = eng::Ref<eng::CutScene>(intro);
+    // The camera looks at the formation from the start: the intro framing then only draws it nearer along
+    // its line of sight, and its look-at, first placed ahead of it, travels along that same line.
+    camera->LookAt(camTar->Position());
     manager->m_MainCamMax = {20.0f, 8.0f};
     manager->m_CamTarOffset = {0.0f, 0.2f, 0.0f};
     eng::SceneObject* detail = eng::SceneObject::Create("PlayerDetail", object);
@@ -361,7 +372,11 @@ void NRtHeroManager::BuildScene(const std::function<NRtHeroManager*(eng::SceneOb
     for (int slot = 0; slot < kDeckSlots; ++slot) {
         eng::SceneObject* place = eng::SceneObject::Create("Hero" + std::to_string(slot + 1), deck);
         place->AddComponent<NAbilityBase>();
-        place->AddComponent<eng::BoxCollider>();
+        // The touch box of a standing hero's body (a unit of radius 0.5 and height 2), which the deck's
+        // picker casts its ray at: the models carry no navigation that would size it from their rows.
+        auto* body = place->AddComponent<eng::BoxCollider>();
+        body->SetSize({1.0f, 2.0f, 1.0f});
+        body->SetCenter({0.0f, 1.1f, 0.0f});
         manager->m_PlayerList.emplace_back(place->AddComponent<NPlayer>());
     }
     eng::SceneObject* camps = eng::SceneObject::Create("CampGroup", object);

@@ -7,6 +7,7 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/model/NCardInstance.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Screen.h"
 #include "engine/text/NumberText.h"
@@ -30,10 +31,19 @@ const NPlayerStateInfo* RecordOf(const NCardManager* side, const NPlayer& unit) 
     return nullptr;
 }
 
-// Each unit of both rosters that stands on the field, the player's side first.
+// Each unit of both rosters that stands on the field, the player's side first. A scene with no battle (the
+// hero screen's troop, the lobby's heroes) has no rosters: its units are the scene's own, in scene order.
 template <class Fn>
 void ForEachStandingUnit(Fn&& fn) {
     const NCardManager* sides[] = {NDeckManager::sm_Instance.Get(), NEnemyManager::sm_Instance.Get()};
+    if (!sides[0] && !sides[1]) {
+        for (NPlayer* unit : eng::World::Get().FindObjectsOfType<NPlayer>()) {
+            if (unit->Owner().ActiveInHierarchy() && fn(*unit)) {
+                return;
+            }
+        }
+        return;
+    }
     for (const NCardManager* side : sides) {
         for (std::size_t i = 0; side && i < side->m_PlayerList.size(); ++i) {
             const auto& record = side->m_PlayerList[i];

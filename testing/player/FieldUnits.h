@@ -17,11 +17,12 @@ namespace testing_player {
 // troop slot ("monster 1101 (enemy slot 4)"), the side alone once the unit has left its side's list.
 std::string UnitName(const NPlayer& unit);
 
-// The unit of both sides' rosters (the player's side first) with that name; "hero ID" alone names the
-// account's hero of that id whatever its sequence. Null when none is on the field.
+// The unit of both sides' rosters (the player's side first; outside a battle, the scene's units in scene
+// order) with that name; "hero ID" alone names the account's hero of that id whatever its sequence. Null
+// when none is on the field.
 NPlayer* FieldUnitNamed(std::string_view name);
 
-// The names of the units standing on the field, in roster order, ", " between them ("none" for none).
+// The names of the units standing on the field, in that order, ", " between them ("none" for none).
 std::string FieldUnitNames();
 
 // Where a finger touches the field for a target written as in a script: a unit's name (its body's hit point
