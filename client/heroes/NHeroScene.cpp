@@ -341,6 +341,9 @@ void NRtHeroManager::BuildScene(const std::function<NRtHeroManager*(eng::SceneOb
     eye->SetDepth(-1.0f);
     eye->SetCullingMask(1u << static_cast<unsigned>(eng::Layers::Default));
     manager->m_MainCamera = eng::Ref<NMainCamera>(camera->AddComponent<NMainCamera>());
+    // The framing keeps a margin of the view free, so that the outer heroes stay clear of the hero list
+    // down the screen's right side.
+    manager->m_MainCamera->m_ScreenSafeArea = 20.0f;
     camera->AddComponent<NCameraDragGui>();
     // The deck's picker: a tap on a hero model opens that hero's detail.
     eng::SceneObject* pickerObject = eng::SceneObject::Create("NRtDeckPickManager");

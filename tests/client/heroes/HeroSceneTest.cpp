@@ -13,6 +13,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/gui/NScreenFadeGui.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
@@ -26,13 +27,19 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPassThrough.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/Screen.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/StandInServerTest.h"
 #include "tests/support/TableRows.h"
@@ -537,6 +544,74 @@ TEST_F(HeroSceneTest, TheHeroSceneStandsTheSelectedTroopOnItsLayout) {
     EXPECT_EQ(manager->m_PlayerSelectGuiList.size(), 5u) << "a drop target on every slot";
     EXPECT_TRUE(manager->m_CampTypeList[0]->ActiveSelf());
     EXPECT_FALSE(manager->m_CampTypeList[1]->ActiveSelf());
+}
+
+// The scene's own camera, once its intro has framed the troop: every hero's body shows in the screen's
+// middle with no widget over it (the deck panel's cards and toggles stand below), where a finger's ray meets
+// that hero's model.
+TEST_F(HeroSceneTest, TheIntroFramesTheTroopInTheScreensMiddleWhereAFingerReachesEachHero) {
+    // Heroes of a common build: a body 2 high and 1 wide, touched 1.3 above the feet.
+    NCardData row;
+    row.m_CardIndex = kRow;
+    row.m_ModelPath = 7;
+    row.m_CardGroup = 50;
+    row.m_Radius = 0.5f;
+    row.m_Height = 2.0f;
+    row.m_Scale = 1.0f;
+    row.m_HitHeight = 1.3f;
+    testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, {row}, &NCardData::m_CardIndex);
+    LogIn({SceneRecord(1, 1), SceneRecord(2, 2), SceneRecord(3, 3)});
+    m_Data->Owner().DontDestroyOnLoad();
+    NConstants::sm_Instance->Owner().DontDestroyOnLoad();
+    eng::SceneManager::LoadScene(NRtHeroManager::kScenePath);
+    ASSERT_TRUE(eng::testing::RunUntil([] { return NRtHeroManager::sm_RtInstance.Get() != nullptr; }));
+    NRtHeroManager* manager = NRtHeroManager::sm_RtInstance.Get();
+    manager->SetSpawnDeckList(NTroopsNo::TroopsNo_1, 0);
+    NMainCamera* camera = manager->m_MainCamera.Get();
+    ASSERT_NE(camera, nullptr);
+    // While the framing draws the camera in, it keeps looking at the formation's look-at point.
+    const eng::Vector3 lookAt = manager->m_CamTarDetail->Position();
+    float worstAim = 1.0f;
+    ASSERT_TRUE(eng::testing::RunUntil(
+        [&] {
+            if (manager->m_InitCamera) {
+                const eng::Vector3 toLookAt = eng::Normalized(lookAt - camera->Owner().Position());
+                worstAim = std::min(worstAim, eng::Dot(camera->Owner().Forward(), toLookAt));
+            }
+            return !manager->IsDeckSpawn() && manager->m_InitCamera &&
+                   camera->CameraState() == NCameraState::CameraState_Idle &&
+                   !NPopupMessageBox::sm_PopupMessageBox;
+        },
+        1200))
+        << "the intro ends, the requests' wait box closes and the camera comes to rest on the formation";
+    EXPECT_GT(worstAim, 0.9999f) << "the view swung while the camera moved";
+    const eng::Camera* eye = camera->Owner().GetComponent<eng::Camera>();
+    ASSERT_NE(eye, nullptr);
+    const float width = static_cast<float>(eng::Screen::Width());
+    const float height = static_cast<float>(eng::Screen::Height());
+    int shown = 0;
+    for (const eng::Ref<NPlayer>& ref : manager->m_PlayerList) {
+        const NPlayer* hero = ref.Get();
+        if (!hero || !hero->CardInst()) {
+            continue;
+        }
+        ++shown;
+        SCOPED_TRACE("hero " + std::to_string(hero->CardInst()->Card_Seq()));
+        const eng::Vector3 body = eye->WorldToScreenPoint(hero->GetHitPosition());
+        EXPECT_GT(body.z, 0.0f) << "in front of the camera";
+        EXPECT_GT(body.x, width * 0.25f);
+        EXPECT_LT(body.x, width * 0.75f);
+        EXPECT_GT(body.y, height * 0.4f) << "above the deck panel";
+        EXPECT_LT(body.y, height * 0.75f);
+        const bool covered = eng::GuiBlocksPoint({body.x, body.y}, {});
+        const eng::SceneObject* over = covered ? eng::GuiCamera::LastHitObject() : nullptr;
+        EXPECT_FALSE(covered) << "a widget over the hero's body: " << (over ? over->Name() : "");
+        eng::RaycastHit hit;
+        ASSERT_TRUE(eng::Physics::Raycast(eye->ScreenPointToRay(body), hit, 1000.0f,
+                                          1u << static_cast<unsigned>(eng::Layers::Default)));
+        EXPECT_EQ(hit.collider->Owner().GetComponent<NPlayer>(), hero) << "the ray meets this hero's model";
+    }
+    EXPECT_EQ(shown, 3);
 }
 
 TEST_F(HeroSceneTest, TheDetailMenuTabIsRestoredAndSaved) {

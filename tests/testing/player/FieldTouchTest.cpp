@@ -187,6 +187,29 @@ TEST_F(FieldTouchTest, ATouchThatCannotReachTheFieldFailsSayingWhy) {
     EXPECT_NE(m_Player.Failure().find("no field to touch"), std::string::npos) << m_Player.Failure();
 }
 
+TEST_F(FieldTouchTest, OutsideABattleTheFieldIsTheScenesOwnUnitsInSceneOrder) {
+    // A hero screen's troop: no battle's rosters, only the units its scene stands up.
+    NDeckManager::sm_Instance.Reset();
+    NEnemyManager::sm_Instance.Reset();
+    auto* shown = eng::SceneObject::Create("Hero2")->AddComponent<NPlayer>();
+    auto card = std::make_shared<NCardInstance>(1003);
+    card->SetCard_Seq(5003);
+    shown->SetCardInst(card);
+    shown->Owner().SetPosition({-3.0f, -1.3f, 10.0f});
+    auto* hidden = eng::SceneObject::Create("Hero3")->AddComponent<NPlayer>();
+    hidden->SetCardInst(std::make_shared<NCardInstance>(1001));
+    hidden->Owner().SetActive(false);
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(testing_player::FieldUnitNames(),
+              "hero 1006 (seq 5006), monster 1101 (enemy side), hero 1003 (seq 5003)");
+    EXPECT_EQ(testing_player::FieldUnitNamed("hero 1003"), shown);
+    EXPECT_EQ(testing_player::FieldUnitNamed("hero 1001"), nullptr) << "a hidden unit is not on the field";
+    Play("touch hero 1003");
+    EXPECT_TRUE(m_Player.Failure().empty()) << m_Player.Failure();
+    ASSERT_FALSE(m_Picker->m_Heard.empty());
+    EXPECT_EQ(m_Picker->m_Heard.front(), "down " + Screen(shown));
+}
+
 TEST(PlayerCommandTest, TouchReadsOneTargetOrTwoJoinedByTo) {
     using testing_player::PlayerCommand;
     struct Case {
