@@ -1010,6 +1010,11 @@ std::string GoldSend(AccountStore& store, Account& account, const std::string& j
     if (request.gold > mine.guild->info.guild_gold) {
         return Code(C::ERROR_GUILD_GOLD_SEND_NOT_ENOUGHT_GOLD);
     }
+    // The purse pays the whole amount or nothing, and the sender is told the whole amount went: gold that
+    // the receiver's gold store cannot hold would leave the purse into nothing.
+    if (!RewardGrants::WealthFits(*receiver, NRewardReposit::GoldInven, request.gold)) {
+        return Code(C::ERROR_NOT_ENOUGH_WEALTH_INVENTORY);
+    }
     mine.guild->info.guild_gold -= request.gold;
     mine.member->gold_send_cnt = static_cast<std::uint8_t>(sentToday + 1);
     world.goldSendDays[account.userNo] = now;
