@@ -825,7 +825,11 @@ std::string SubMasterPermission(AccountStore& store, Account& account, const std
 }
 
 std::string SubMasterPermissionEdit(AccountStore& store, Account& account, const std::string& json) {
-    const auto request = handler::Read<WebPacket::GuildSubMasterPermissionEditRecords::Request>(json);
+    // A body that does not read would take every right from the sub-masters, a change never asked for.
+    WebPacket::GuildSubMasterPermissionEditRecords::Request request;
+    if (!handler::Read(json, request)) {
+        return Code(C::ERROR_WRONG_COMMAND);
+    }
     Membership mine = MembershipOf(store, account);
     if (!mine.guild) {
         return Code(C::ERROR_GUILD_SEQ);
