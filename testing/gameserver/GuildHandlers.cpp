@@ -1727,15 +1727,25 @@ bool GuildHandlers::Allows(GuildRecord& guild, std::uint64_t userNo, bool NetGui
 }
 
 void GuildHandlers::NickRegistered(AccountStore& store, std::uint64_t userNo, const std::string& nickName) {
-    // The guilds as they stand: a registration makes no seeded guild.
-    for (GuildRecord& guild : store.Shared().guilds.guilds) {
-        if (NetGuildMemberInfo* member = guild_families::FindMember(guild, userNo)) {
-            member->user_nickname = nickName;
-            if (member->guild_member_grade == NGuildGrade::Master) {
-                guild.info.guild_master_nickname = nickName;
-            }
+    // The guilds as they stand (a registration makes no seeded guild), found through the store's index of
+    // members and join requests: a registration costs what it touches, not the number of guilds, and one
+    // that no guild lists hands no shared state out for change.
+    const std::optional<std::size_t> memberOf = std::as_const(store).GuildPlaceOfMember(userNo);
+    const std::vector<std::size_t> askedAt = std::as_const(store).GuildPlacesAskedBy(userNo);
+    if (!memberOf && askedAt.empty()) {
+        return;
+    }
+    std::vector<GuildRecord>& guilds = store.Shared().guilds.guilds;
+    if (memberOf) {
+        GuildRecord& guild = guilds[*memberOf];
+        NetGuildMemberInfo* member = guild_families::FindMember(guild, userNo);
+        member->user_nickname = nickName;
+        if (member->guild_member_grade == NGuildGrade::Master) {
+            guild.info.guild_master_nickname = nickName;
         }
-        for (NetGuildJoinReqRecvInfo& request : guild.requests) {
+    }
+    for (const std::size_t place : askedAt) {
+        for (NetGuildJoinReqRecvInfo& request : guilds[place].requests) {
             if (request.user_seq == userNo) {
                 request.nick_name = nickName;
             }
