@@ -1665,19 +1665,24 @@ void GuildHandlers::LevyTax(AccountStore& store, const std::string& packet) {
     }
     // Read first, so that a request no member of a taxing guild gained in leaves the shared state untouched;
     // each gainer's guild is found through the store's index of members, not by walking every guild.
-    std::map<std::uint64_t, std::uint64_t> levies;
+    // The levies go by the guild's place in the list, so that paying one finds it without a walk either.
+    std::map<std::size_t, std::uint64_t> levies;
     for (const auto& [userNo, gain] : gains) {
-        const GuildRecord* guild = std::as_const(store).GuildOfMember(userNo);
+        const std::optional<std::size_t> place = std::as_const(store).GuildPlaceOfMember(userNo);
         const std::uint64_t tax =
-            guild ? static_cast<std::uint64_t>(gain) * guild->info.guild_taxratio / 100 : 0;
+            place ? static_cast<std::uint64_t>(gain) *
+                        std::as_const(store).Shared().guilds.guilds[*place].info.guild_taxratio / 100
+                  : 0;
         if (tax > 0) {
-            levies[guild->info.guild_seq] += tax;
+            levies[*place] += tax;
         }
     }
-    for (const auto& [guildSeq, tax] : levies) {
-        if (GuildRecord* guild = guild_families::FindGuild(store.Shared().guilds, guildSeq)) {
-            PayIntoPurse(*guild, tax);
-        }
+    if (levies.empty()) {
+        return;
+    }
+    std::vector<GuildRecord>& guilds = store.Shared().guilds.guilds;
+    for (const auto& [place, tax] : levies) {
+        PayIntoPurse(guilds[place], tax);
     }
 }
 
