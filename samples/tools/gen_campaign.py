@@ -901,7 +901,7 @@ STONE_GOLEM_ABILITY = 7
 # The families stand at 9101 and 9111: the daily dungeon screen's fixed portrait ids take 9003 and 9013.
 DEFENCE_TOOL_FAMILIES = {
     9101: dict(name="Ballista", job="Warrior", klass="B", country="Akain", attribute="Fire", model=1, ability=1,
-               base="2001", active="2002", ultimate=0, leader=0, critical=0),
+               base="2001", active="2002", ultimate=0, leader=0, critical=2022),
     9111: dict(name="SpikeWall", job="Warrior", klass="B", country="Akain", attribute="Earth", model=1, ability=1,
                base="2001", active="0", ultimate=0, leader=0, critical=0),
 }
@@ -1046,6 +1046,9 @@ BUFF_SKILLS = (
     # the script no longer meets the war's result in the frames it waits).
     BuffSkill(2021, 3054, 3554, "HitApDamageIncBuff", "Keen Sight", "passive", "self", 0, 5, 0, 0, 0,
               "Keen sight"),
+    # The ballista's crew mends 10 % of every blow it takes (the invasion's rivals stand one in their troops).
+    BuffSkill(2022, 3055, 3555, "HealingFactor", "Braced Frame", "passive", "self", 0, 10, 0, 0, 0,
+              "Braced frame"),
 )
 # Where the skills stand: hero rows of the generator take them through their dicts (below); the hand-written
 # rows get the cells named here.
