@@ -288,8 +288,6 @@ inline constexpr LeftUnset kLeftUnset[] = {
     {"NPanelTitleHeroDlg::m_ChangeLeaderSkill", kNoPartYet},
     {"NPanelTitleHeroDlg::m_CurrentCard", kNoPartYet},
     {"NPanelTitleHeroDlg::m_CurrentLeaderSkill", kNoPartYet},
-    {"NResizeGrid::m_Widget", kNoPartYet},
-    {"NResizeGrid::m_uiGrid", kNoPartYet},
     {"NResizeGrid::m_uiScrollView", kNoPartYet},
     {"NRuneHeroEquip::m_AbilityInfo", kNoPartYet},
     {"NSceneAdventureRootGui::m_AdvSlotBossEff", kNoPartYet},
