@@ -316,7 +316,6 @@ inline constexpr LeftUnset kLeftUnset[] = {
     {"NSceneHeroV3RootGui::m_HeroDeckAbilityGui", kNoPartYet},
     {"NSceneHeroV3RootGui::m_HeroDeckEditPrefab",
      "on purpose: the hero screen opens the troop editor by its path when the screen holds no template"},
-    {"NSceneHeroV3RootGui::m_HeroDetailAbilityGuiPrefab", kNoPartYet},
     {"NSceneHeroV3RootGui::m_SideArrow", kNoPartYet},
     {"NSceneHeroV3RootGui::m_TwAlphaDeckAbility", kNoPartYet},
     {"NSceneHeroV3RootGui::m_TwAlphaDeckEdit", kNoPartYet},
