@@ -21,6 +21,11 @@ inline constexpr const char* kBossGauge =
 inline constexpr const char* kMoviePanel =
     "on purpose: only the patch scene's loading screen has the intro movie's panel";
 
+// The contract's presentation ends in its notice: nothing pushes the result widget, whose animation would
+// have to play it out, so the screen names no result template.
+inline constexpr const char* kNoContractResult =
+    "on purpose: no reply or operation shows the devil crystal contract's result widget";
+
 inline constexpr LeftUnset kLeftUnset[] = {
     {"NAchieveObjectGui::m_Clear", kOtherTemplatesOnly},
     {"NAchieveObjectGui::m_RewardCard", kOtherTemplatesOnly},
@@ -298,7 +303,7 @@ inline constexpr LeftUnset kLeftUnset[] = {
     {"NSceneCardPotentialRootGui::m_MatUIScrollView", kNoPartYet},
     {"NSceneDetailRootGui::m_AbilityDetail", kNoPartYet},
     {"NSceneDevilCrystalEnhanceRootGui::m_ResultTws", kNoPartYet},
-    {"NSceneDevilCrystalRootGui::m_DevilCrystalResultPrefab", kNoPartYet},
+    {"NSceneDevilCrystalRootGui::m_DevilCrystalResultPrefab", kNoContractResult},
     {"NSceneDevilCrystalRootGui::m_DevilCrystalSkillInfo", kNoPartYet},
     {"NSceneDevilCrystalRootGui::m_PresentHide", kNoPartYet},
     {"NSceneDevilCrystalRootGui::m_ScrollWidget", kNoPartYet},
