@@ -651,9 +651,9 @@ def gate_guard_heroes():
                   leader=0, critical=0, show="false", kind=0)
     return {
         GATE_GUARD_FRONT: dict(common, name="Warden", job="Warrior", country="Hestia", attribute="Earth", model=1,
-                               group=GATE_GUARD_FRONT, base="2001"),
+                               group=GATE_GUARD_FRONT, base="2001", critical=2020),
         GATE_GUARD_BACK: dict(common, name="Bowman", job="Hunter", country="Hestia", attribute="Fire", model=2,
-                              group=GATE_GUARD_BACK, base="2004"),
+                              group=GATE_GUARD_BACK, base="2004", critical=2021),
     }
 
 
@@ -885,7 +885,7 @@ def growth_reward_chances(chapter, difficulty, slot):
 NEW_MONSTERS = {
     STONE_GOLEM: dict(prefix="Monster", name="StoneGolem", job="Warrior", klass="B", country="Akain",
                       attribute="Earth", grade=1, model=1, ability=7, group=15, base="2001", active="0",
-                      ultimate=0, leader=0, critical=0),
+                      ultimate=0, leader=0, critical=2019),
     # The grunts' captain, the enemy stage 3's lesson watches.
     GRUNT_CAPTAIN: dict(prefix="Monster", name="GruntCaptain", job="Warrior", klass="B", country="Akain",
                         attribute="Earth", grade=1, model=1, ability=1, group=CAPTAIN_GROUP, base="2001",
@@ -901,7 +901,7 @@ STONE_GOLEM_ABILITY = 7
 # The families stand at 9101 and 9111: the daily dungeon screen's fixed portrait ids take 9003 and 9013.
 DEFENCE_TOOL_FAMILIES = {
     9101: dict(name="Ballista", job="Warrior", klass="B", country="Akain", attribute="Fire", model=1, ability=1,
-               base="2001", active="2002", ultimate=0, leader=0, critical=0),
+               base="2001", active="2002", ultimate=0, leader=0, critical=2022),
     9111: dict(name="SpikeWall", job="Warrior", klass="B", country="Akain", attribute="Earth", model=1, ability=1,
                base="2001", active="0", ultimate=0, leader=0, critical=0),
 }
@@ -1033,6 +1033,22 @@ BUFF_SKILLS = (
     # Liora: every wave begins with her armour and resistance 20 % up for 8 s.
     BuffSkill(2017, 3050, 3550, "IH_BeginArmorRegi", "Dawn Guard", "passive", "self", 0, 20, 0, 8, 0,
               "Dawn guard"),
+    # The golem of chapter 2's timed waves: one blow in ten glances off its windworn hide.
+    BuffSkill(2018, 3051, 3551, "WindShield", "Wind Veil", "passive", "self", 0, 10, 0, 0, 0, "Wind veil"),
+    # The stone golem that leads chapter 2's boss wave takes 10 % less of every hit.
+    BuffSkill(2019, 3052, 3552, "OnHitDamageDecBuff", "Stone Hide", "passive", "self", 0, 10, 0, 0, 0,
+              "Stone hide"),
+    # The gate warden: every fifth blow cracks its target's guard, armour and resistance 20 % down for 3 s (the
+    # mark is the row's active copy, which lasts its act time; the warden's own stays for the battle).
+    BuffSkill(2020, 3053, 3553, "IR_ArmorRegiDn", "Guard Breaker", "passive", "self", 0, 20, 0, 3, 0,
+              "Cracked guard"),
+    # The gate bowman's bolts strike 5 % harder (at 10 % the guild war script's door battle lasts so long that
+    # the script no longer meets the war's result in the frames it waits).
+    BuffSkill(2021, 3054, 3554, "HitApDamageIncBuff", "Keen Sight", "passive", "self", 0, 5, 0, 0, 0,
+              "Keen sight"),
+    # The ballista's crew mends 10 % of every blow it takes (the invasion's rivals stand one in their troops).
+    BuffSkill(2022, 3055, 3555, "HealingFactor", "Braced Frame", "passive", "self", 0, 10, 0, 0, 0,
+              "Braced frame"),
 )
 # Where the skills stand: hero rows of the generator take them through their dicts (below); the hand-written
 # rows get the cells named here.
@@ -1044,6 +1060,7 @@ BUFF_SKILL_HAND_CELLS = {
     MONSTER_SHAMAN: {"criticalSkillIndex": 2011},
     1005: {"activeSkillList": "2003,2015"},
     1002: {"criticalSkillIndex": 2016},
+    1104: {"criticalSkillIndex": 2018},
 }
 # The sample skills the active ones copy, as their rows in Skill.xml hold them (damage, mana, cool-down and
 # the buff slots are the new skill's own). Each active skill has an animation id of its own, whose model

@@ -332,29 +332,33 @@ TEST_F(SampleCampaignTest, TheHeroesCoverTheTroopsRolesWithAllTheirSkills) {
 }
 
 // The campaign's troop heroes (Pip, Sela and Liora in every form their promotions give), Mirel (a league
-// rival's), the monsters of its stages and the daily dungeons' guardians carry the further buff kinds through
-// skills of their own rows: each skill a buff of the kind in one of its slots, named by its term, and an
-// active one with an animation id no other skill plays.
+// rival's), the monsters of its stages, the daily dungeons' guardians, the guild war's gate guards and the
+// invasion's ballista carry the further buff kinds through skills of their own rows: each skill a buff of the
+// kind in one of its slots, named by its term, and an active one with an animation id no other skill plays.
 TEST_F(SampleCampaignTest, TheTroopAndTheMonstersCarryTheFurtherBuffKinds) {
     m_Data->LoadXmlList();
     const struct {
         int card;
         NBuffType kind;
     } cases[] = {
-        {1201, NBuffType::FirstAttack},       {1201, NBuffType::WhiteShield},
-        {1273, NBuffType::FirstAttack},       {1273, NBuffType::WhiteShield},
-        {1005, NBuffType::SunnyDay},          {1005, NBuffType::UesEffHeal},
-        {1274, NBuffType::SunnyDay},          {1274, NBuffType::UesEffHeal},
-        {1106, NBuffType::CounterAttack},     {1103, NBuffType::AdSucking},
-        {1102, NBuffType::AwManaRecover},     {9003, NBuffType::IH_CollectKill},
-        {1002, NBuffType::AwOnSkillRecover},  {1006, NBuffType::IH_BeginArmorRegi},
-        {1272, NBuffType::IH_BeginArmorRegi},
+        {1201, NBuffType::FirstAttack},        {1201, NBuffType::WhiteShield},
+        {1273, NBuffType::FirstAttack},        {1273, NBuffType::WhiteShield},
+        {1005, NBuffType::SunnyDay},           {1005, NBuffType::UesEffHeal},
+        {1274, NBuffType::SunnyDay},           {1274, NBuffType::UesEffHeal},
+        {1106, NBuffType::CounterAttack},      {1103, NBuffType::AdSucking},
+        {1102, NBuffType::AwManaRecover},      {9003, NBuffType::IH_CollectKill},
+        {1002, NBuffType::AwOnSkillRecover},   {1006, NBuffType::IH_BeginArmorRegi},
+        {1272, NBuffType::IH_BeginArmorRegi},  {1104, NBuffType::WindShield},
+        {1105, NBuffType::OnHitDamageDecBuff}, {83, NBuffType::IR_ArmorRegiDn},
+        {103, NBuffType::HitApDamageIncBuff},  {9101, NBuffType::HealingFactor},
+        {9106, NBuffType::HealingFactor},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.card) + " " + std::string(eng::EnumName(c.kind)));
         auto row = m_Data->FindCardData(c.card);
         ASSERT_TRUE(row);
         std::shared_ptr<const NSkillData> carrier;
+        std::shared_ptr<const NBuffData> carried;
         for (int skill : {row->m_ActiveSkillDataId0, row->m_ActiveSkillDataId1, row->m_CriticalSkillDataId}) {
             auto data = skill ? m_Data->FindSkillData(skill) : nullptr;
             for (int buff : {data ? data->m_SelfBuffDataId : 0, data ? data->m_TarBuffDataId : 0}) {
@@ -362,12 +366,16 @@ TEST_F(SampleCampaignTest, TheTroopAndTheMonstersCarryTheFurtherBuffKinds) {
                 auto kind = found ? m_Data->FindBuffTypeData(found->m_BuffTypeDataId) : nullptr;
                 if (kind && kind->m_BuffType == c.kind) {
                     carrier = data;
+                    carried = found;
                 }
             }
         }
         ASSERT_TRUE(carrier);
         EXPECT_EQ(MissingTerm(carrier->m_SkillNSID), "");
         if (carrier->m_SkillType == NSkillType::Passive) {
+            // The passive's copy laid at spawn is at rest, and a copy at rest runs out at the row's time: a
+            // passive's row lasts the battle (what an active copy of it lasts is its act time).
+            EXPECT_EQ(carried->m_BuffTime, 0.0f);
             continue;
         }
         // Each of the skill's animation ids plays a model state whose cinematic is the skill's own: another

@@ -402,13 +402,15 @@ TEST_F(DeterministicBattleTest, AShieldAndReflectorHeroAgainstCriticalStrikersMa
 }
 
 // The stage's monsters carry their critical passives from the moment they are put on the field: the
-// scouts' life steal and the shamans' mana tap.
+// scouts' life steal, the shamans' mana tap and the last wave's stone golem's hide.
 TEST_F(DeterministicBattleTest, EachMonsterCarriesItsPassiveFromItsSpawn) {
     ASSERT_EQ(Play(StageRun::Plan::Hold), StageRun::Outcome::Won);
     const struct {
         const char* monster;
         const char* kind;
-    } cases[] = {{"monster 1103 ", "AdSucking"}, {"monster 1102 ", "AwManaRecover"}};
+    } cases[] = {{"monster 1103 ", "AdSucking"},
+                 {"monster 1102 ", "AwManaRecover"},
+                 {"monster 1105 ", "OnHitDamageDecBuff"}};
     for (const auto& c : cases) {
         // Every unit of the monster's kind spawned gains the kind on the frame it is spawned.
         std::map<std::string, bool> spawned;
