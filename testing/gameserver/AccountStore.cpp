@@ -383,30 +383,64 @@ SharedModeState& AccountStore::Shared() {
         m_Request->shared = m_Shared;
     }
     m_SharedTouched = true;
-    m_MemberGuilds.reset();
+    m_GuildIndex.reset();
     return m_Shared;
 }
 
-const GuildRecord* AccountStore::GuildOfMember(std::uint64_t userNo) const {
-    const std::vector<GuildRecord>& guilds = m_Shared.guilds.guilds;
-    const auto isMember = [userNo](const GuildRecord& guild) {
-        return std::ranges::find(guild.members, userNo, &NetGuildMemberInfo::user_seq) != guild.members.end();
-    };
-    // The guilds handed out for change may still be changing through the reference handed out.
-    if (m_SharedTouched) {
-        const auto found = std::ranges::find_if(guilds, isMember);
-        return found == guilds.end() ? nullptr : &*found;
-    }
-    if (!m_MemberGuilds) {
-        m_MemberGuilds.emplace();
+const AccountStore::GuildIndex& AccountStore::IndexedGuilds() const {
+    if (!m_GuildIndex) {
+        const std::vector<GuildRecord>& guilds = m_Shared.guilds.guilds;
+        m_GuildIndex.emplace();
         for (std::size_t place = 0; place < guilds.size(); ++place) {
             for (const NetGuildMemberInfo& member : guilds[place].members) {
-                m_MemberGuilds->try_emplace(member.user_seq, place);  // the first guild listing it, as a walk
+                m_GuildIndex->members.try_emplace(member.user_seq, place);  // the first guild listing it
+            }
+            for (const NetGuildJoinReqRecvInfo& request : guilds[place].requests) {
+                std::vector<std::size_t>& asked = m_GuildIndex->requests[request.user_seq];
+                if (asked.empty() || asked.back() != place) {
+                    asked.push_back(place);
+                }
             }
         }
     }
-    const auto found = m_MemberGuilds->find(userNo);
-    return found == m_MemberGuilds->end() ? nullptr : &guilds[found->second];
+    return *m_GuildIndex;
+}
+
+std::optional<std::size_t> AccountStore::GuildPlaceOfMember(std::uint64_t userNo) const {
+    const std::vector<GuildRecord>& guilds = m_Shared.guilds.guilds;
+    // The guilds handed out for change may still be changing through the reference handed out.
+    if (m_SharedTouched) {
+        const auto found = std::ranges::find_if(guilds, [userNo](const GuildRecord& guild) {
+            return std::ranges::find(guild.members, userNo, &NetGuildMemberInfo::user_seq) !=
+                   guild.members.end();
+        });
+        return found == guilds.end()
+                   ? std::nullopt
+                   : std::optional<std::size_t>(static_cast<std::size_t>(found - guilds.begin()));
+    }
+    const auto found = IndexedGuilds().members.find(userNo);
+    return found == m_GuildIndex->members.end() ? std::nullopt : std::optional<std::size_t>(found->second);
+}
+
+const GuildRecord* AccountStore::GuildOfMember(std::uint64_t userNo) const {
+    const std::optional<std::size_t> place = GuildPlaceOfMember(userNo);
+    return place ? &m_Shared.guilds.guilds[*place] : nullptr;
+}
+
+std::vector<std::size_t> AccountStore::GuildPlacesAskedBy(std::uint64_t userNo) const {
+    const std::vector<GuildRecord>& guilds = m_Shared.guilds.guilds;
+    if (m_SharedTouched) {
+        std::vector<std::size_t> asked;
+        for (std::size_t place = 0; place < guilds.size(); ++place) {
+            if (std::ranges::find(guilds[place].requests, userNo, &NetGuildJoinReqRecvInfo::user_seq) !=
+                guilds[place].requests.end()) {
+                asked.push_back(place);
+            }
+        }
+        return asked;
+    }
+    const auto found = IndexedGuilds().requests.find(userNo);
+    return found == m_GuildIndex->requests.end() ? std::vector<std::size_t>{} : found->second;
 }
 
 void AccountStore::SetHeroes(const std::string& socialId, std::vector<NetCardInfo> heroes) {
@@ -755,7 +789,7 @@ bool AccountStore::ImportFile(const std::string& json, bool& imported, std::stri
         m_File.clear();
     }
     m_Shared = std::move(contents.shared);
-    m_MemberGuilds.reset();
+    m_GuildIndex.reset();
     for (Account& account : contents.accounts) {
         // The first form of the file kept the identities alone: the rest starts from the start values.
         if (contents.version == 0) {
@@ -872,7 +906,7 @@ bool AccountStore::ReadDatabase(std::string& error) {
     }
     std::erase_if(entries, [](const Entry& entry) { return entry.userNo == 0; });
     m_Shared = std::move(shared);
-    m_MemberGuilds.reset();
+    m_GuildIndex.reset();
     m_NextUserNo = NextPast(std::max(m_NextUserNo, next), entries, spoiled);
     PlaceEntries(std::move(entries));
     m_SharedHashes = std::move(sharedHashes);
@@ -943,7 +977,7 @@ bool AccountStore::FillEntries(std::string& error) {
         // The store keeps to memory without the database's accounts, as for any database it cannot use.
         ClearPlaces();
         m_Shared = SharedModeState{};
-        m_MemberGuilds.reset();
+        m_GuildIndex.reset();
         return false;
     }
     eng::Log::Info("stand-in accounts: the {} accounts of {} are given their entries (format version {})",
@@ -1367,7 +1401,7 @@ void AccountStore::Undo(Before& before) {
     }
     if (before.shared) {
         m_Shared = std::move(*before.shared);
-        m_MemberGuilds.reset();
+        m_GuildIndex.reset();
     }
     m_NextUserNo = before.nextUserNo;
 }

@@ -310,6 +310,10 @@ public:
     // costs what it touches, not the number of guilds. While the shared state is handed out for change (in
     // the open request, or outside one until the next save) the guilds are read as they stand.
     const GuildRecord* GuildOfMember(std::uint64_t userNo) const;
+    // The places in the guild list (Shared().guilds.guilds) of the guild the account is a member of (none
+    // for an account in no guild) and of the guilds holding its join requests, found the same way.
+    std::optional<std::size_t> GuildPlaceOfMember(std::uint64_t userNo) const;
+    std::vector<std::size_t> GuildPlacesAskedBy(std::uint64_t userNo) const;
     // The achievements the server judges.
     void SetAchievementRules(AchievementRules rules) { m_AchievementRules = std::move(rules); }
     const AchievementRules& Achievements() const { return m_AchievementRules; }
@@ -531,9 +535,14 @@ private:
     std::map<std::uint32_t, StoryStage> m_StoryStages;
     std::map<std::int32_t, QuestRule> m_QuestStages;
     SharedModeState m_Shared;
-    // Each guild member's place in the guild list, made on the first look-up after the shared state was
-    // last handed out for change or replaced.
-    mutable std::optional<std::unordered_map<std::uint64_t, std::size_t>> m_MemberGuilds;
+    // Each guild member's place in the guild list and the places of the guilds each account asked to join,
+    // made on the first look-up after the shared state was last handed out for change or replaced.
+    struct GuildIndex {
+        std::unordered_map<std::uint64_t, std::size_t> members;
+        std::unordered_map<std::uint64_t, std::vector<std::size_t>> requests;
+    };
+    const GuildIndex& IndexedGuilds() const;
+    mutable std::optional<GuildIndex> m_GuildIndex;
     AchievementRules m_AchievementRules;
     AttendanceRules m_AttendanceRules;
     TutorialRules m_TutorialRules;

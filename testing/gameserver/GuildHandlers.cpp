@@ -825,7 +825,11 @@ std::string SubMasterPermission(AccountStore& store, Account& account, const std
 }
 
 std::string SubMasterPermissionEdit(AccountStore& store, Account& account, const std::string& json) {
-    const auto request = handler::Read<WebPacket::GuildSubMasterPermissionEditRecords::Request>(json);
+    // A body that does not read would take every right from the sub-masters, a change never asked for.
+    WebPacket::GuildSubMasterPermissionEditRecords::Request request;
+    if (!handler::Read(json, request)) {
+        return Code(C::ERROR_WRONG_COMMAND);
+    }
     Membership mine = MembershipOf(store, account);
     if (!mine.guild) {
         return Code(C::ERROR_GUILD_SEQ);
@@ -1009,6 +1013,11 @@ std::string GoldSend(AccountStore& store, Account& account, const std::string& j
     }
     if (request.gold > mine.guild->info.guild_gold) {
         return Code(C::ERROR_GUILD_GOLD_SEND_NOT_ENOUGHT_GOLD);
+    }
+    // The purse pays the whole amount or nothing, and the sender is told the whole amount went: gold that
+    // the receiver's gold store cannot hold would leave the purse into nothing.
+    if (!RewardGrants::WealthFits(*receiver, NRewardReposit::GoldInven, request.gold)) {
+        return Code(C::ERROR_NOT_ENOUGH_WEALTH_INVENTORY);
     }
     mine.guild->info.guild_gold -= request.gold;
     mine.member->gold_send_cnt = static_cast<std::uint8_t>(sentToday + 1);
@@ -1656,19 +1665,24 @@ void GuildHandlers::LevyTax(AccountStore& store, const std::string& packet) {
     }
     // Read first, so that a request no member of a taxing guild gained in leaves the shared state untouched;
     // each gainer's guild is found through the store's index of members, not by walking every guild.
-    std::map<std::uint64_t, std::uint64_t> levies;
+    // The levies go by the guild's place in the list, so that paying one finds it without a walk either.
+    std::map<std::size_t, std::uint64_t> levies;
     for (const auto& [userNo, gain] : gains) {
-        const GuildRecord* guild = std::as_const(store).GuildOfMember(userNo);
+        const std::optional<std::size_t> place = std::as_const(store).GuildPlaceOfMember(userNo);
         const std::uint64_t tax =
-            guild ? static_cast<std::uint64_t>(gain) * guild->info.guild_taxratio / 100 : 0;
+            place ? static_cast<std::uint64_t>(gain) *
+                        std::as_const(store).Shared().guilds.guilds[*place].info.guild_taxratio / 100
+                  : 0;
         if (tax > 0) {
-            levies[guild->info.guild_seq] += tax;
+            levies[*place] += tax;
         }
     }
-    for (const auto& [guildSeq, tax] : levies) {
-        if (GuildRecord* guild = guild_families::FindGuild(store.Shared().guilds, guildSeq)) {
-            PayIntoPurse(*guild, tax);
-        }
+    if (levies.empty()) {
+        return;
+    }
+    std::vector<GuildRecord>& guilds = store.Shared().guilds.guilds;
+    for (const auto& [place, tax] : levies) {
+        PayIntoPurse(guilds[place], tax);
     }
 }
 
@@ -1718,15 +1732,25 @@ bool GuildHandlers::Allows(GuildRecord& guild, std::uint64_t userNo, bool NetGui
 }
 
 void GuildHandlers::NickRegistered(AccountStore& store, std::uint64_t userNo, const std::string& nickName) {
-    // The guilds as they stand: a registration makes no seeded guild.
-    for (GuildRecord& guild : store.Shared().guilds.guilds) {
-        if (NetGuildMemberInfo* member = guild_families::FindMember(guild, userNo)) {
-            member->user_nickname = nickName;
-            if (member->guild_member_grade == NGuildGrade::Master) {
-                guild.info.guild_master_nickname = nickName;
-            }
+    // The guilds as they stand (a registration makes no seeded guild), found through the store's index of
+    // members and join requests: a registration costs what it touches, not the number of guilds, and one
+    // that no guild lists hands no shared state out for change.
+    const std::optional<std::size_t> memberOf = std::as_const(store).GuildPlaceOfMember(userNo);
+    const std::vector<std::size_t> askedAt = std::as_const(store).GuildPlacesAskedBy(userNo);
+    if (!memberOf && askedAt.empty()) {
+        return;
+    }
+    std::vector<GuildRecord>& guilds = store.Shared().guilds.guilds;
+    if (memberOf) {
+        GuildRecord& guild = guilds[*memberOf];
+        NetGuildMemberInfo* member = guild_families::FindMember(guild, userNo);
+        member->user_nickname = nickName;
+        if (member->guild_member_grade == NGuildGrade::Master) {
+            guild.info.guild_master_nickname = nickName;
         }
-        for (NetGuildJoinReqRecvInfo& request : guild.requests) {
+    }
+    for (const std::size_t place : askedAt) {
+        for (NetGuildJoinReqRecvInfo& request : guilds[place].requests) {
             if (request.user_seq == userNo) {
                 request.nick_name = nickName;
             }

@@ -349,7 +349,11 @@ std::string CardList(AccountStore& store, Account& account, const std::string&) 
 
 // The member's lent heroes become exactly those sent.
 std::string CardSend(AccountStore& store, Account& account, const std::string& json) {
-    const auto request = handler::Read<WebPacket::GuildCardSendRecords::Request>(json);
+    // A body that does not read would read as an empty list and take back every lent hero.
+    WebPacket::GuildCardSendRecords::Request request;
+    if (!handler::Read(json, request)) {
+        return Code(C::ERROR_WRONG_COMMAND);
+    }
     const Mine mine = MineOf(store, account);
     if (!mine.guild) {
         return Code(C::ERROR_GUILD_SEQ);

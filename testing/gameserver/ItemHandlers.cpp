@@ -170,7 +170,11 @@ std::uint32_t SaleGold(const AccountStore& store, const Account& account, std::u
 }
 
 std::string InvenExtend(AccountStore&, Account& account, const std::string& json) {
-    const auto request = Read<WebPacket::InvenExtendRecords::Request>(json);
+    // A body that does not read would extend the hero storage, whichever storage was asked for, for rubies.
+    WebPacket::InvenExtendRecords::Request request;
+    if (!Read(json, request)) {
+        return Code(C::ERROR_WRONG_COMMAND);
+    }
     NetUserInfo& wealth = account.userInfo;
     // The same stop as the inventories' offer: no extension at or past the room's maximum.
     if (request.isiteminven ? !NConstantsCS::ItemInven::CanExtend(wealth.item_inven_max_count)

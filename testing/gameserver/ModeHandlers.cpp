@@ -742,7 +742,11 @@ namespace {
 // An event the client reports itself: a beaten troop counts for the troop-death achievements on the
 // difficulty it was beaten on.
 std::string AchievementUpdate(AccountStore& store, Account& account, const std::string& json) {
-    auto request = Read<WebPacket::AchievementUpdateRecords::Request>(json);
+    // A body that does not read would count no death and be answered OK as counted.
+    WebPacket::AchievementUpdateRecords::Request request;
+    if (!Read(json, request)) {
+        return Code(C::ERROR_WRONG_COMMAND);
+    }
     if (request.type == NAchieveDetailType::Troop_Death) {
         store.ReportAchievement(account, "Troop_Death", static_cast<std::uint32_t>(request.diff));
     }

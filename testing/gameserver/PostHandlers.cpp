@@ -197,7 +197,11 @@ std::string PostTakeLottery(AccountStore& store, Account& account, const std::st
 }
 
 std::string PostRead(AccountStore&, Account& account, const std::string& json) {
-    const auto request = handler::Read<WebPacket::PostReadRecords::Request>(json);
+    // A body that does not read would mark no post and be answered OK as read.
+    WebPacket::PostReadRecords::Request request;
+    if (!handler::Read(json, request)) {
+        return Code(C::ERROR_WRONG_COMMAND);
+    }
     for (const std::uint64_t seq : request.readPostList) {
         if (std::ranges::find(account.social.posts, seq, &NetPostInfo::postSeq) ==
             account.social.posts.end()) {

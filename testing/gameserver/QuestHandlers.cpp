@@ -118,7 +118,11 @@ std::string QuestPage(AccountStore&, AccountStore::Account& account, const std::
 }
 
 std::string QuestTalkSelect(AccountStore& store, AccountStore::Account& account, const std::string& json) {
-    auto request = Read<WebPacket::QuestTalkSelectRecords::Request>(json);
+    // A body that does not read would file a choice of no talk, not the one made, and answer it OK.
+    WebPacket::QuestTalkSelectRecords::Request request;
+    if (!Read(json, request)) {
+        return Code(WebResultCode::ERROR_WRONG_COMMAND);
+    }
     ModeState& modes = account.modes;
     // A talk is had in the quest's battle: a key named is that battle's live key and the quest its start's;
     // a talk outside a battle (no key, as the client sends it then) names a quest of the quest table (a

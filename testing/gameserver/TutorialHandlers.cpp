@@ -80,7 +80,11 @@ std::string TutorialClear(AccountStore& store, Account& account, const std::stri
 
 // Every tutorial skipped is one the table holds; one unknown refuses the whole list.
 std::string TutorialSkip(AccountStore& store, Account& account, const std::string& json) {
-    const auto request = Read<WebPacket::TutorialSkipRecords::Request>(json);
+    // A body that does not read would skip no tutorial and be answered OK as skipped.
+    WebPacket::TutorialSkipRecords::Request request;
+    if (!Read(json, request)) {
+        return Code(WebResultCode::ERROR_WRONG_COMMAND);
+    }
     const TutorialRules& tutorials = store.Tutorials();
     if (std::any_of(request.skip_tuto_list.begin(), request.skip_tuto_list.end(), [&](std::uint32_t index) {
             // An index past the signed range turns negative, which no table holds.

@@ -1,8 +1,10 @@
 // The guild purse's requests sent past the screens with hostile bodies: a tax ratio that does not read or
 // lies outside the tax dialog's range, a member who is not the master, an account in no guild, a send to
 // no member, to oneself, to a member row whose account the store no longer holds, of an amount outside the
-// dialog's or above the purse. Each is refused with its result code and writes nothing, guild or account;
-// a send within the rules moves the gold from the purse to the member.
+// dialog's or above the purse, or more than the receiver's gold store holds. Each is refused with its
+// result code and writes nothing, guild or account; a send within the rules moves the gold from the purse
+// to the member.
+#include "client/data/NConstantsCS.h"
 #include "client/guild/economy/NPanelGuildGoldSendDlg.h"
 #include "client/wire/PlatformCode.h"
 #include "client/wire/WebResultCode.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -134,6 +137,42 @@ TEST_F(GuildPurseRefusalsTest, ASendWithinTheRulesMovesThePursesGoldToTheMember)
     EXPECT_EQ(testsupport::CodeOf(Ask("ann", "GuildInfoEdit", R"("isGold":true,"guild_taxratio":35)")),
               C::OK);
     EXPECT_EQ(Guild().info.guild_taxratio, 35);
+}
+
+// The purse pays a send whole or not at all: a receiver whose gold store cannot take the whole amount (at
+// its cap, a little short of room, past the cap at the 32-bit most) is refused with the storage code and
+// nothing moves; a send that just fits fills the store to its cap.
+TEST_F(GuildPurseRefusalsTest, ASendTheReceiversGoldStoreCannotHoldWholeMovesNothing) {
+    constexpr std::uint32_t kCap = NConstantsCS::WealthDefine::GOLD_CNT_MAX;
+    struct Case {
+        const char* what;
+        std::uint32_t held;
+        C code;
+        std::uint32_t heldAfter;
+        std::uint64_t purseAfter;
+    };
+    const Case cases[] = {
+        {"a receiver at the cap", kCap, C::ERROR_NOT_ENOUGH_WEALTH_INVENTORY, kCap, kPurse},
+        {"room for all but one gold", kCap - 1'999, C::ERROR_NOT_ENOUGH_WEALTH_INVENTORY, kCap - 1'999,
+         kPurse},
+        {"a receiver past the cap at the 32-bit most", UINT32_MAX, C::ERROR_NOT_ENOUGH_WEALTH_INVENTORY,
+         UINT32_MAX, kPurse},
+        {"room for the whole amount", kCap - 2'000, C::OK, kCap, kPurse - 2'000},
+    };
+    const std::string send = "\"to_user_seq\":" + std::to_string(m_Users["bob"]) + ",\"gold\":2000";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_Store.FindByUserNo(m_Users["bob"])->userInfo.gold = c.held;
+        m_Store.Save();
+        const std::string before = Saved();
+        EXPECT_EQ(testsupport::CodeOf(Ask("ann", "GuildGoldSend", send)), c.code);
+        EXPECT_EQ(m_Store.AccountAt(m_Users["bob"])->userInfo.gold, c.heldAfter);
+        EXPECT_EQ(Guild().info.guild_gold, c.purseAfter);
+        if (c.code != C::OK) {
+            m_Store.Save();
+            EXPECT_EQ(Saved(), before) << "a refusal writes nothing";
+        }
+    }
 }
 
 }  // namespace

@@ -357,12 +357,18 @@ TEST_F(GuildRulesTest, GoldSendsAndSubMastersKeepTheirLimits) {
     EXPECT_EQ(Of("cid").userInfo.gold, kPrice + 500 + 49'000);
 }
 
-// Gold sent from the guild's purse fills the member's gold store up to its cap like every other grant.
+// Gold sent from the guild's purse goes whole into the member's gold store or not at all: a store 10 short
+// of its cap refuses 1,000 and the purse keeps it; a send that fits fills the store to its cap.
 TEST_F(GuildRulesTest, GoldSentStopsAtTheGoldCap) {
     const std::uint64_t guild = Found("ann", "Alpha", true);
     ASSERT_EQ(Code(Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + std::to_string(guild))), C::OK);
     RecordOf(guild)->info.guild_gold = 10'000;
     Of("bob").userInfo.gold = NConstantsCS::WealthDefine::GOLD_CNT_MAX - 10;
+    EXPECT_EQ(Code(Ask("ann", "GuildGoldSend", "\"to_user_seq\":" + No("bob") + ",\"gold\":1000")),
+              C::ERROR_NOT_ENOUGH_WEALTH_INVENTORY);
+    EXPECT_EQ(Of("bob").userInfo.gold, NConstantsCS::WealthDefine::GOLD_CNT_MAX - 10);
+    EXPECT_EQ(RecordOf(guild)->info.guild_gold, 10'000u);
+    Of("bob").userInfo.gold = NConstantsCS::WealthDefine::GOLD_CNT_MAX - 1000;
     EXPECT_EQ(Code(Ask("ann", "GuildGoldSend", "\"to_user_seq\":" + No("bob") + ",\"gold\":1000")), C::OK);
     EXPECT_EQ(Of("bob").userInfo.gold, NConstantsCS::WealthDefine::GOLD_CNT_MAX);
     EXPECT_EQ(RecordOf(guild)->info.guild_gold, 9'000u);
