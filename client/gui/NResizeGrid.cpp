@@ -19,8 +19,7 @@ void NResizeGrid::Start() {
     }
 }
 
-void NResizeGrid::ApplyCells(int cellWidth, int cellHeight) {
-    eng::GuiGrid& grid = *m_uiGrid;
+void NResizeGrid::ApplyCells(eng::GuiGrid& grid, int cellWidth, int cellHeight) {
     grid.SetCellWidth(static_cast<float>(cellWidth));
     grid.SetCellHeight(static_cast<float>(cellHeight));
     m_childList.clear();
@@ -41,8 +40,7 @@ void NResizeGrid::ApplyCells(int cellWidth, int cellHeight) {
     }
 }
 
-bool NResizeGrid::TakeCount(int frameSize, int designedCell, float currentCell) {
-    eng::GuiGrid& grid = *m_uiGrid;
+bool NResizeGrid::TakeCount(eng::GuiGrid& grid, int frameSize, int designedCell, float currentCell) {
     const int designed = designedCell >= 1 ? designedCell : static_cast<int>(currentCell);
     numOfColumns = maxOfColums >= 1 ? maxOfColums : (designed >= 1 ? frameSize / designed : 0);
     if (numOfColumns == 0) {

@@ -36,10 +36,11 @@ public:
     virtual void OnChangeWidget() {}
 
 protected:
+    // Both take the grid the fit found, so that a template without one lays nothing out.
     // The number of cells across the frame size (designed cell size, else the grid's), or the fixed one, into
     // numOfColumns and a wrapping grid's items per line; false when it is 0.
-    bool TakeCount(int frameSize, int designedCell, float currentCell);
-    void ApplyCells(int cellWidth, int cellHeight);
+    bool TakeCount(eng::GuiGrid& grid, int frameSize, int designedCell, float currentCell);
+    void ApplyCells(eng::GuiGrid& grid, int cellWidth, int cellHeight);
 };
 
 ENG_OPERATIONS(NResizeGrid)

@@ -10,7 +10,7 @@ void NResizeGridOnlyHeight::OnChangeWidget() {
         return;
     }
     const int height = m_Widget->Height();
-    if (!TakeCount(height, itemHeight, grid->CellHeight())) {
+    if (!TakeCount(*grid, height, itemHeight, grid->CellHeight())) {
         return;
     }
     const int cellHeight = height / numOfColumns;
@@ -19,5 +19,5 @@ void NResizeGridOnlyHeight::OnChangeWidget() {
         const eng::Vector3 position = object.LocalPosition();
         object.SetLocalPosition({position.x, static_cast<float>(cellHeight / 2 - height / 2), position.z});
     }
-    ApplyCells(static_cast<int>(grid->CellWidth()), cellHeight);
+    ApplyCells(*grid, static_cast<int>(grid->CellWidth()), cellHeight);
 }

@@ -10,7 +10,7 @@ void NResizeGridOnlyWidth::OnChangeWidget() {
         return;
     }
     const int width = m_Widget->Width();
-    if (!TakeCount(width, itemWidth, grid->CellWidth())) {
+    if (!TakeCount(*grid, width, itemWidth, grid->CellWidth())) {
         return;
     }
     const int cellWidth = width / numOfColumns;
@@ -24,5 +24,5 @@ void NResizeGridOnlyWidth::OnChangeWidget() {
         const eng::Vector3 position = object.LocalPosition();
         object.SetLocalPosition({static_cast<float>(cellWidth / 2 - width / 2), position.y, position.z});
     }
-    ApplyCells(cellWidth, cellHeight);
+    ApplyCells(*grid, cellWidth, cellHeight);
 }

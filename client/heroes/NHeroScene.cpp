@@ -10,6 +10,7 @@
 #include "client/battle/NPlayerHeadUpGui.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/realtime/input/NRtDeckPickManager.h"
+#include "client/battle/screen/results/NUpdateAbilityInfo.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/effects/NGameObjList.h"
@@ -57,6 +58,7 @@ namespace {
 constexpr int kDeckSlots = 5;
 constexpr float kEffectSeconds = 1.0f;
 constexpr const char* kInfoPath = "bundle/gui/hero/NHeroDetailInfoGui.prefab";
+constexpr const char* kAbilityPath = "bundle/gui/hero/NHeroDetailAbilityGui.prefab";
 constexpr const char* kListPath = "bundle/gui/hero/NHeroDeckInvenGui.prefab";
 constexpr const char* kCardPath = "bundle/gui/hero/NHeroDeckCard.prefab";
 constexpr const char* kMarkerPath = "bundle/gui/hero/NHeroTroopInGui.prefab";
@@ -223,6 +225,15 @@ void RegisterCards() {
         NMessageBoxSlots::AddButton(*buttons, "Btn_Emotion", -90.0f, 0.0f, pane, "OnClick_Emotion",
                                     "Label_Emotion");
         NMessageBoxSlots::AddButton(*buttons, "Btn_Leader", 90.0f, 0.0f, pane, "OnClick_Leader", "Label_Leader");
+        // Opens and closes the hero's stat list beside the pane.
+        NMessageBoxSlots::AddButton(*pane->m_DetailInfoObj, "Btn_DetailAbility", 0.0f, 130.0f, pane,
+                                    "OnClick_DetailAbility", "Label_Ability");
+    });
+    // The detail hero's stat list: its name and level over every stat row, on a frame the screen fits to the
+    // height of the pane's place.
+    NObjectTemplate::Register(kAbilityPath, "UI", [](eng::SceneObject& root) {
+        root.AddComponent<eng::GuiSprite>()->SetDimensions(360, 720);
+        NUpdateAbilityInfo::AddEveryRow(root);
     });
 }
 
@@ -270,6 +281,7 @@ void BuildRoot(eng::SceneObject& root) {
     screen->m_wgtHeroInvenOn = eng::Ref<eng::SceneObject>(Child(root, "HeroInvenOn", 480.0f, 0.0f));
     screen->m_wgtHeroInvenOff = eng::Ref<eng::SceneObject>(Child(root, "HeroInvenOff", 760.0f, 0.0f));
     screen->m_HeroDetailInfoGuiPrefab = NObjectTemplate::Find(kInfoPath);
+    screen->m_HeroDetailAbilityGuiPrefab = NObjectTemplate::Find(kAbilityPath);
     screen->m_HeroDetailMenuGuiPrefab = NObjectTemplate::Find(NHeroDetailMenuGui::kPrefabPath);
     screen->m_HeroDeckInvenGuiPrefab = NObjectTemplate::Find(kListPath);
     screen->m_HeroDetailItemFrameGuiPrefab = NObjectTemplate::Find(NHeroDetailItemFrameGui::kPath);

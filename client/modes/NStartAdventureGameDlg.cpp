@@ -694,8 +694,8 @@ void NStartAdventureGameDlg::RegisterTemplate() {
         dialog->m_CrystalCharge = label(root, "CrystalCharge", 250.0f);
         dialog->m_CrystalChargeSlider = eng::Ref<eng::GuiProgressBar>(
             eng::SceneObject::Create("CrystalChargeSlider", &root)->AddComponent<eng::GuiSlider>());
-        dialog->m_StageMonsterFrame = eng::Ref<NStageMonsterFrame>(
-            eng::SceneObject::Create("StageMonsterFrame", &root)->AddComponent<NStageMonsterFrame>());
+        dialog->m_StageMonsterFrame =
+            eng::Ref<NStageMonsterFrame>(NStageMonsterFrame::AddTo(root, "StageMonsterFrame", 160.0f, 600.0f));
         dialog->m_StageRewardFrameInFirstClear =
             eng::Ref<NStageRewadFrame>(eng::SceneObject::Create("StageRewardFrameInFirstClear", &root)
                                            ->AddComponent<NStageRewadFrame>());

@@ -79,16 +79,13 @@ Tween* IdleTween(eng::SceneObject& object) {
 // The stat panel: every row (the stat detail panel) or life, attack and defence (the small one).
 NUpdateAbilityInfo* AddStats(eng::SceneObject& parent, const char* name, float x, float y, bool everyRow) {
     eng::SceneObject* object = DetailChild(parent, name, x, y);
-    auto* stats = object->AddComponent<NUpdateAbilityInfo>();
     if (everyRow) {
-        stats->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "TxName", 360.0f));
-        stats->TxLevel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "TxLevel", 330.0f));
-        NAbilityRows::AddLabels(*object, stats->m_RowLabels);
-    } else {
-        constexpr NAbilityRows::Row kSmall[] = {NAbilityRows::Row::Life, NAbilityRows::Row::Attack,
-                                                NAbilityRows::Row::Defence};
-        NAbilityRows::AddLabels(*object, stats->m_RowLabels, kSmall);
+        return NUpdateAbilityInfo::AddEveryRow(*object);
     }
+    auto* stats = object->AddComponent<NUpdateAbilityInfo>();
+    constexpr NAbilityRows::Row kSmall[] = {NAbilityRows::Row::Life, NAbilityRows::Row::Attack,
+                                            NAbilityRows::Row::Defence};
+    NAbilityRows::AddLabels(*object, stats->m_RowLabels, kSmall);
     return stats;
 }
 

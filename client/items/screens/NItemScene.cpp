@@ -383,7 +383,20 @@ void AddGrid(eng::SceneObject& root, NSceneItemRootGui& screen) {
 
 void AddTabs(eng::SceneObject& root, NSceneItemRootGui& screen) {
     eng::SceneObject* row = NMessageBoxSlots::AddChild(root, "Tabs", -360.0f, 280.0f);
+    // The tabs share the row's width: the tab of a locked category is hidden and the others widen into its
+    // place. The row stays where it starts and its tabs keep their height (a left pivot, not the top-left
+    // one that centres the row and grows the cells' height with their width).
+    constexpr int kTabWidth = 130;
+    constexpr int kTabHeight = 60;
+    auto* grid = row->AddComponent<eng::GuiGrid>();
+    grid->SetCellWidth(static_cast<float>(kTabWidth));
+    grid->SetCellHeight(static_cast<float>(kTabHeight));
+    grid->SetPivot(eng::GuiPivot::Left);
+    auto* frame = row->AddComponent<eng::GuiWidget>();
+    frame->SetDimensions(kTabWidth * NSceneItemRootGui::kCategoryCount, kTabHeight);
     auto* layout = row->AddComponent<NResizeGridOnlyWidth>();
+    layout->m_uiGrid = eng::Ref<eng::GuiGrid>(grid);
+    layout->m_Widget = eng::Ref<eng::GuiWidget>(frame);
     layout->maxOfColums = NSceneItemRootGui::kCategoryCount;
     screen.m_ResizeGridOnlyWidth = eng::Ref<NResizeGridOnlyWidth>(layout);
     const eng::Ref<NSceneItemRootGui> held(&screen);
@@ -393,8 +406,9 @@ void AddTabs(eng::SceneObject& root, NSceneItemRootGui& screen) {
                                                 "Label_Item_Category_DevilCristal", "Label_Item_Category_Etc"};
     static_assert(std::size(kCaptions) == NSceneItemRootGui::kCategoryCount);
     for (int i = 0; i < NSceneItemRootGui::kCategoryCount; ++i) {
-        eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(*row, "Tab" + std::to_string(i), 130.0f * i, 0.0f,
-                                                             kTabGroup, kCaptions[i]);
+        eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(*row, "Tab" + std::to_string(i),
+                                                             static_cast<float>(kTabWidth * i), 0.0f, kTabGroup,
+                                                             kCaptions[i]);
         toggle->onChange.emplace_back([held, i] {
             if (NSceneItemRootGui* target = held.Get()) {
                 target->OnChange_Category(i);

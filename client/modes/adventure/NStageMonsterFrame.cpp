@@ -1,5 +1,6 @@
 #include "client/modes/adventure/NStageMonsterFrame.h"
 
+#include "client/battle/screen/results/NPanelSimpleRewardDirectGui.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
@@ -13,6 +14,16 @@
 #include "engine/gui/GuiScrollView.h"
 
 #include <algorithm>
+
+NStageMonsterFrame* NStageMonsterFrame::AddTo(eng::SceneObject& parent, const char* name, float y, float width) {
+    eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
+    object->SetLocalPosition({0.0f, y, 0.0f});
+    auto* frame = object->AddComponent<NStageMonsterFrame>();
+    NPanelSimpleRewardDirectGui::AddRewardList(*object, "ScrollView", 0.0f, frame->m_ScrollView, frame->m_Grid,
+                                               width);
+    frame->m_SpawnMonsterBase = NObjectTemplate::Find(NPanelSimpleRewardDirectGui::kCardEntryPath);
+    return frame;
+}
 
 void NStageMonsterFrame::StartUpdateGui() {
     StopTask(m_UpdateTask);

@@ -26,6 +26,10 @@ public:
     eng::Ref<eng::GuiScrollView> m_ScrollView;
     eng::Ref<eng::GuiGrid> m_Grid;
 
+    // A frame under the parent at height y: a clipped horizontal list `width` wide whose entries are the
+    // named hero card, as each start dialog shows the stage's enemies.
+    static NStageMonsterFrame* AddTo(eng::SceneObject& parent, const char* name, float y, float width);
+
     void StartUpdateGui();
     eng::Task UpdateGui();
     // Templates are builders here, not hidden objects: showing the entries shows the list they stand in.

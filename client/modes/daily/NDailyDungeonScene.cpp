@@ -144,8 +144,8 @@ void RegisterStartDialog() {
                 eng::SceneObject::Create(name, &root)->AddComponent<eng::GuiSprite>());
         };
         dialog->m_StageName = label("StageName", 290.0f);
-        dialog->m_StageMonsterFrame = eng::Ref<NStageMonsterFrame>(
-            eng::SceneObject::Create("StageMonsterFrame", &root)->AddComponent<NStageMonsterFrame>());
+        dialog->m_StageMonsterFrame =
+            eng::Ref<NStageMonsterFrame>(NStageMonsterFrame::AddTo(root, "StageMonsterFrame", 190.0f, 800.0f));
         dialog->m_StageReward = eng::Ref<NStageRewadFrame>(
             eng::SceneObject::Create("StageReward", &root)->AddComponent<NStageRewadFrame>());
         for (int troop = 0; troop < 4; ++troop) {

@@ -85,8 +85,8 @@ void RegisterInfoPanel(const char* path, const char* title) {
         NMessageBoxSlots::BuildFrame(root, *panel, 440, 600);
         root.SetLocalPosition({380.0f, 0.0f, 0.0f});
         panel->m_TxTowerName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, title, 260.0f));
-        panel->m_MonsterFrame = eng::Ref<NStageMonsterFrame>(
-            eng::SceneObject::Create("MonsterFrame", &root)->AddComponent<NStageMonsterFrame>());
+        panel->m_MonsterFrame =
+            eng::Ref<NStageMonsterFrame>(NStageMonsterFrame::AddTo(root, "MonsterFrame", 170.0f, 400.0f));
         panel->m_RewardBlock = eng::Ref<NInfiniteRewardBlock>(RewardBlock(root, "RewardBlock", 60.0f));
         for (int slot = 0; slot < 5; ++slot) {
             eng::SceneObject* anchor = eng::SceneObject::Create("wgtIcon" + std::to_string(slot + 1), &root);
@@ -108,8 +108,8 @@ void RegisterStartDialog() {
         NMessageBoxSlots::BuildFrame(root, *dialog, 1000, 640);
         dialog->m_StageName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "StageName", 290.0f));
         dialog->m_TroopName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TroopName", 250.0f));
-        dialog->m_StageMonsterFrame = eng::Ref<NStageMonsterFrame>(
-            eng::SceneObject::Create("StageMonsterFrame", &root)->AddComponent<NStageMonsterFrame>());
+        dialog->m_StageMonsterFrame =
+            eng::Ref<NStageMonsterFrame>(NStageMonsterFrame::AddTo(root, "StageMonsterFrame", 190.0f, 800.0f));
         dialog->m_RewardBlock = eng::Ref<NInfiniteRewardBlock>(RewardBlock(root, "RewardBlock", 120.0f));
         dialog->m_lbCampName =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbCampName", -100.0f));

@@ -1,8 +1,14 @@
 #include "client/gui/NGoogleBtn.h"
 #include "client/gui/NResizeGridOnlyHeight.h"
 #include "client/gui/NResizeGridOnlyWidth.h"
+#include "client/items/books/NGameBooksRootGuiVer2.h"
+#include "client/items/books/NGameSpecialBooksRootGui.h"
+#include "client/items/screens/NItemManager.h"
+#include "client/items/screens/NSceneItemRootGui.h"
+#include "client/resources/NObjectTemplate.h"
 #include "client/gui/NUIGridZ.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
@@ -79,6 +85,58 @@ TEST_F(LayoutHelpersTest, HeightFitStretchesRowsAndKeepsTheWidth) {
     EXPECT_FLOAT_EQ(grid->CellWidth(), 300.0f);
     EXPECT_FLOAT_EQ(grid->CellHeight(), 450.0f);
     EXPECT_FLOAT_EQ(grid->Owner().LocalPosition().y, 225.0f - 450.0f);
+}
+
+// The width fits the screens' templates build find their grid and frame, so that the fit lays the grid out.
+// The item screen's category tabs: with two categories locked, the four tabs left share the row's width in
+// place of the six, and keep their height and the row its place.
+TEST_F(LayoutHelpersTest, TheItemScreensTabsWidenIntoTheRowOfTheLockedOnes) {
+    eng::World::BuildScope unwoken;
+    eng::SceneObject* made = NObjectTemplate::Find(NItemManager::kRootGuiPath)->Instantiate();
+    auto* screen = made->GetComponent<NSceneItemRootGui>();
+    NResizeGridOnlyWidth* fit = screen->m_ResizeGridOnlyWidth.Get();
+    ASSERT_NE(fit, nullptr);
+    using C = NSceneItemRootGui::CategoryItem;
+    screen->GetCategoryTab(static_cast<int>(C::Potential))->SetActive(false);
+    screen->GetCategoryTab(static_cast<int>(C::Charm))->SetActive(false);
+    fit->maxOfColums = NSceneItemRootGui::kCategoryCount - 2;
+    fit->OnChangeWidget();
+    eng::SceneObject& row = fit->Owner();
+    EXPECT_FLOAT_EQ(row.LocalPosition().x, -360.0f);
+    float x = 0.0f;
+    for (int i = 0; i < row.ChildCount(); ++i) {
+        eng::SceneObject* tab = row.GetChild(i);
+        if (!tab->ActiveSelf()) {
+            continue;
+        }
+        SCOPED_TRACE(tab->Name());
+        EXPECT_FLOAT_EQ(tab->LocalPosition().x, x);
+        EXPECT_EQ(tab->GetComponent<eng::GuiWidget>()->Width(), 195);
+        EXPECT_EQ(tab->GetComponent<eng::GuiWidget>()->Height(), 60);
+        x += 195.0f;
+    }
+    EXPECT_FLOAT_EQ(x, 4 * 195.0f);
+    eng::World::DestroyImmediate(made);
+}
+
+// The books' card grids: six cards across the 800-wide frame, stretched to fill it, the grid centred.
+TEST_F(LayoutHelpersTest, TheBooksCardGridsFillTheirFrameCentred) {
+    for (const char* path : {NGameBooksRootGuiVer2::kPath, NGameSpecialBooksRootGui::kPath}) {
+        SCOPED_TRACE(path);
+        eng::World::BuildScope unwoken;
+        eng::SceneObject* made = NObjectTemplate::Find(path)->Instantiate();
+        const auto fits = made->GetComponentsInChildren<NResizeGridOnlyWidth>(true);
+        ASSERT_EQ(fits.size(), 1u);
+        NResizeGridOnlyWidth* fit = fits.front();
+        fit->OnChangeWidget();
+        const eng::GuiGrid* grid = fit->m_uiGrid.Get();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(fit->numOfColumns, 6);
+        EXPECT_EQ(grid->MaxPerLine(), 6);
+        EXPECT_FLOAT_EQ(grid->CellWidth(), 133.0f);
+        EXPECT_FLOAT_EQ(grid->Owner().LocalPosition().x, 66.0f - 400.0f);
+        eng::World::DestroyImmediate(made);
+    }
 }
 
 TEST_F(LayoutHelpersTest, ZigZagGridWindsAcrossRows) {

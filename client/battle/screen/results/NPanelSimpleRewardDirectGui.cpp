@@ -23,9 +23,6 @@
 
 namespace {
 
-constexpr const char* kItemEntryPath = "Resources/Prefabs/UI/Reward/SimpleRewardItem.prefab";
-constexpr const char* kCardEntryPath = "Resources/Prefabs/UI/Reward/SimpleRewardCard.prefab";
-
 void ShowGroup(const eng::Ref<eng::SceneObject>& group, bool show) {
     if (eng::SceneObject* target = group.Get()) {
         target->SetActive(show);
@@ -128,12 +125,12 @@ void NPanelSimpleRewardDirectGui::PopIn(eng::SceneObject& entry, eng::GuiScrollV
 
 void NPanelSimpleRewardDirectGui::AddRewardList(eng::SceneObject& root, const char* name, float y,
                                                 eng::Ref<eng::GuiScrollView>& scroll,
-                                                eng::Ref<eng::GuiGrid>& grid) {
+                                                eng::Ref<eng::GuiGrid>& grid, float width) {
     eng::SceneObject* view = eng::SceneObject::Create(name, &root);
     view->SetLocalPosition({0.0f, y, 0.0f});
     auto* panel = view->AddComponent<eng::GuiPanel>();
     panel->SetClipping(eng::GuiPanel::Clipping::SoftClip);
-    panel->SetBaseClipRegion({0.0f, 0.0f, 800.0f, 120.0f});
+    panel->SetBaseClipRegion({0.0f, 0.0f, width, 120.0f});
     scroll = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
     scroll->SetMovement(eng::GuiScrollView::Movement::Horizontal);
     auto* made = eng::SceneObject::Create("Grid", view)->AddComponent<eng::GuiGrid>();

@@ -16,6 +16,9 @@ class NPanelSimpleRewardDirectGui : public NGameRewardDirectGui {
 public:
     static constexpr const char* kPath = "bundle/gui/ingame/NPanelSimpleRewardDirectGui.prefab";
     static constexpr float kEntrySeconds = 0.3f;
+    // The entries every reward or hero list of the client draws: an item slot, a hero card, each named.
+    static constexpr const char* kItemEntryPath = "Resources/Prefabs/UI/Reward/SimpleRewardItem.prefab";
+    static constexpr const char* kCardEntryPath = "Resources/Prefabs/UI/Reward/SimpleRewardCard.prefab";
 
     eng::Ref<eng::GuiScrollView> m_ScrollViewCard;
     eng::Ref<eng::GuiGrid> m_GridCard;
@@ -34,10 +37,11 @@ public:
 
     // Shared with the mode panels that list their rewards the same way: a new entry pops in from
     // `fromScale` times its size over the pause between entries and drags its own list; a list is a
-    // clipped horizontal scroll view at height y holding its grid.
+    // clipped horizontal scroll view at height y, `width` wide, holding its grid of entry-wide cells.
     static void PopIn(eng::SceneObject& entry, eng::GuiScrollView* scrollView, float fromScale);
     static void AddRewardList(eng::SceneObject& root, const char* name, float y,
-                              eng::Ref<eng::GuiScrollView>& scroll, eng::Ref<eng::GuiGrid>& grid);
+                              eng::Ref<eng::GuiScrollView>& scroll, eng::Ref<eng::GuiGrid>& grid,
+                              float width = 800.0f);
 };
 
 ENG_OPERATIONS(NPanelSimpleRewardDirectGui)

@@ -1,6 +1,7 @@
 #include "client/battle/screen/results/NUpdateAbilityInfo.h"
 
 #include "client/battle/ability/NAbilityBase.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/net/platform/NWebPage.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -92,4 +93,12 @@ void NUpdateAbilityInfo::OnClick_OepnAbilityHelp() {
 
 void NUpdateAbilityInfo::BindLabels() {
     NAbilityRows::BindLabels(Owner(), m_RowLabels);
+}
+
+NUpdateAbilityInfo* NUpdateAbilityInfo::AddEveryRow(eng::SceneObject& object) {
+    auto* stats = object.AddComponent<NUpdateAbilityInfo>();
+    stats->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(object, "TxName", 360.0f));
+    stats->TxLevel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(object, "TxLevel", 330.0f));
+    NAbilityRows::AddLabels(object, stats->m_RowLabels);
+    return stats;
 }

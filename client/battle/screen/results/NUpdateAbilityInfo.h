@@ -49,6 +49,10 @@ public:
 
     void Update() override;
 
+    // The widget on the object with its head (name and level) over every row's labels: the full stat list the
+    // hero screens show.
+    static NUpdateAbilityInfo* AddEveryRow(eng::SceneObject& object);
+
     // The help page of the stats, under the help site's address.
     static constexpr const char* kHelpPage = "help002";
     // Seconds of real time between timed refreshes.

@@ -21,6 +21,11 @@ inline constexpr const char* kBossGauge =
 inline constexpr const char* kMoviePanel =
     "on purpose: only the patch scene's loading screen has the intro movie's panel";
 
+// The contract's presentation ends in its notice: nothing pushes the result widget, whose animation would
+// have to play it out, so the screen names no result template.
+inline constexpr const char* kNoContractResult =
+    "on purpose: no reply or operation shows the devil crystal contract's result widget";
+
 inline constexpr LeftUnset kLeftUnset[] = {
     {"NAchieveObjectGui::m_Clear", kOtherTemplatesOnly},
     {"NAchieveObjectGui::m_RewardCard", kOtherTemplatesOnly},
@@ -288,8 +293,6 @@ inline constexpr LeftUnset kLeftUnset[] = {
     {"NPanelTitleHeroDlg::m_ChangeLeaderSkill", kNoPartYet},
     {"NPanelTitleHeroDlg::m_CurrentCard", kNoPartYet},
     {"NPanelTitleHeroDlg::m_CurrentLeaderSkill", kNoPartYet},
-    {"NResizeGrid::m_Widget", kNoPartYet},
-    {"NResizeGrid::m_uiGrid", kNoPartYet},
     {"NResizeGrid::m_uiScrollView", kNoPartYet},
     {"NRuneHeroEquip::m_AbilityInfo", kNoPartYet},
     {"NSceneAdventureRootGui::m_AdvSlotBossEff", kNoPartYet},
@@ -300,7 +303,7 @@ inline constexpr LeftUnset kLeftUnset[] = {
     {"NSceneCardPotentialRootGui::m_MatUIScrollView", kNoPartYet},
     {"NSceneDetailRootGui::m_AbilityDetail", kNoPartYet},
     {"NSceneDevilCrystalEnhanceRootGui::m_ResultTws", kNoPartYet},
-    {"NSceneDevilCrystalRootGui::m_DevilCrystalResultPrefab", kNoPartYet},
+    {"NSceneDevilCrystalRootGui::m_DevilCrystalResultPrefab", kNoContractResult},
     {"NSceneDevilCrystalRootGui::m_DevilCrystalSkillInfo", kNoPartYet},
     {"NSceneDevilCrystalRootGui::m_PresentHide", kNoPartYet},
     {"NSceneDevilCrystalRootGui::m_ScrollWidget", kNoPartYet},
@@ -318,7 +321,6 @@ inline constexpr LeftUnset kLeftUnset[] = {
     {"NSceneHeroV3RootGui::m_HeroDeckAbilityGui", kNoPartYet},
     {"NSceneHeroV3RootGui::m_HeroDeckEditPrefab",
      "on purpose: the hero screen opens the troop editor by its path when the screen holds no template"},
-    {"NSceneHeroV3RootGui::m_HeroDetailAbilityGuiPrefab", kNoPartYet},
     {"NSceneHeroV3RootGui::m_SideArrow", kNoPartYet},
     {"NSceneHeroV3RootGui::m_TwAlphaDeckAbility", kNoPartYet},
     {"NSceneHeroV3RootGui::m_TwAlphaDeckEdit", kNoPartYet},
@@ -353,9 +355,6 @@ inline constexpr LeftUnset kLeftUnset[] = {
     {"NSceneTitleRootGui::m_wgSeverGroup", kNoPartYet},
     {"NSkillEnhanceInfo::m_lbSkillDesc", kNoPartYet},
     {"NSpecialComposeUseMaterialGui::m_Scroll", kNoPartYet},
-    {"NStageMonsterFrame::m_Grid", kNoPartYet},
-    {"NStageMonsterFrame::m_ScrollView", kNoPartYet},
-    {"NStageMonsterFrame::m_SpawnMonsterBase", kNoPartYet},
     {"NStageRewadFrame::m_GridCard", kNoPartYet},
     {"NStageRewadFrame::m_GridItem", kNoPartYet},
     {"NStageRewadFrame::m_ScrollViewCard", kNoPartYet},
