@@ -81,13 +81,15 @@ eng::SceneObject* AddMark(eng::SceneObject& object, const char* name, const char
     return mark;
 }
 
-// A step: one talk page per element, the elements' class and, where the class needs it, the scene its lobby
-// step leads to.
+// A step: one talk page per element, the elements' class, where the class needs it the scene its lobby
+// step leads to, and whether its later pages carry a button back to the page before (a lesson that only
+// talks over a screen, which the player may read again).
 struct ModeStep {
     const char* path;
     std::vector<const char*> pages;
     NTutoElementGui* (*addElement)(eng::SceneObject& object, int element, const ModeStep& step);
     NSceneStage toStage = NSceneStage::SceneStage_None;
+    bool back = false;
 };
 
 template <class Element>
@@ -313,7 +315,9 @@ const std::vector<ModeStep>& ModeSteps() {
          AddCharm},
         {"bundle/gui/tutorial/TutoStep9045.prefab",
          {"Tuto_Talk_9045_01", "Tuto_Talk_9045_02", "Tuto_Talk_9045_03"},
-         AddPotential},
+         AddPotential,
+         S::SceneStage_None,
+         true},
     };
     return steps;
 }
@@ -330,6 +334,12 @@ void BuildModeStep(eng::SceneObject& root, const ModeStep& mode) {
         element->m_ShowTalkFrame = 0;
         element->m_ShowLive3D = 0;
         element->m_Live3DSelectList = {0};
+        if (mode.back && i > 0) {
+            NMessageBoxSlots::ShowButtonTerm(*NMessageBoxSlots::AddButton(*object, "BtnBack", -420.0f, -280.0f,
+                                                                          element, "OnClick_PreTutoElement",
+                                                                          "lbBack", "Label_Back"),
+                                             "Label_Back");
+        }
         step->m_TutoElementList.emplace_back(element);
     }
 }
