@@ -600,7 +600,14 @@ std::optional<int> NAiBase::AnimatorsSkillIdx() const {
 }
 
 bool NAiBase::IsSocialSync() const {
-    return m_Player && (m_AniSocial > 0 || AniState_Integer("social_Idx") > 0);
+    if (!m_Player) {
+        return false;
+    }
+    // As for a skill: the animator says when the social animation has ended (its state gives "social_Idx"
+    // back); the number last asked for stands in only while the unit has no animator to ask.
+    const bool animated = std::any_of(m_Animators.begin(), m_Animators.end(),
+                                      [](const eng::Ref<eng::Animator>& animator) { return bool(animator); });
+    return animated ? AniState_Integer("social_Idx") > 0 : m_AniSocial > 0;
 }
 
 bool NAiBase::IsRunning() const {

@@ -127,4 +127,24 @@ TEST_F(CutSceneSyncTest, TheEndForgetsTheUnitsItGaveBackAndThoseThatAreGone) {
     EXPECT_EQ(Controller(unit), skill.get());
 }
 
+TEST_F(CutSceneSyncTest, ACutScenesSocialPoseEndsSoTheUnitIsReadyForBattleAgain) {
+    // The pose a sync asks for is a social animation: once it has played through, the unit is no longer
+    // busy, and a troop waiting for its units at their battle spots does not wait for it.
+    m_Director->PlayCutScene(SwapRow(), 0);
+    NPlayer* unit = Spawn(1);
+    eng::testing::RunFrames(1, 0.1f);
+    ASSERT_EQ(Controller(unit), m_Cut.get());
+    EXPECT_TRUE(unit->m_Ai->IsSocialSync());
+    m_Director->EndCutScene();
+    ASSERT_EQ(Controller(unit), m_Own.get());
+    eng::testing::RunFrames(30, 0.1f);
+    EXPECT_FALSE(unit->m_Ai->IsSocialSync());
+    EXPECT_EQ(unit->m_Ai->AniState_Integer("social_Idx"), 0);
+
+    // A unit without an animator keeps the number it was last asked for.
+    NPlayer* bare = MakeUnit(2);
+    bare->m_Ai->AniState_Social(3);
+    EXPECT_TRUE(bare->m_Ai->IsSocialSync());
+}
+
 }  // namespace
