@@ -737,7 +737,8 @@ void NStartAdventureGameDlg::RegisterTemplate() {
             eng::SceneObject::Create("spPowerArrow", &root)->AddComponent<eng::GuiSprite>());
         dialog->m_StaminaCnts.push_back(label(*dialog->m_AdventureMode.Get(), "StaminaCnt", -270.0f));
         dialog->m_EpicStaminaCnt = label(*dialog->m_EpicMode.Get(), "EpicStaminaCnt", -270.0f);
-        eng::GuiToggle* story = toggle(root, "TgShowStory", 400.0f, 200.0f, 0);
+        // Captioned: the toggle shows only for a stage with a story, whose scenes it turns on or off.
+        eng::GuiToggle* story = NMessageBoxSlots::AddToggle(root, "TgShowStory", 400.0f, 200.0f, 0, "Label_Story");
         story->onChange.emplace_back([self] {
             if (NStartAdventureGameDlg* live = self.Get()) {
                 live->OnToggle_ShowStory();
