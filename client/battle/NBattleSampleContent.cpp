@@ -244,6 +244,9 @@ void NBattleSampleContent::Register() {
         NObjectTemplate::Register(std::string(path), "", BuildModel);
         NObjectTemplate::Register(NCardData::LobbyModelPath(std::string(path)), "", BuildModel);
     }
+    // Aren's cut-scene controller, which the field's wave cut-scene swaps in for its step: a template whose
+    // animator carries it, as the cut-scene table's controller paths come.
+    NObjectTemplate::Register("bundle/model/hero/h1001/h1001_cut.controller", "", BuildModel);
     for (const char* path :
          {"bundle/shape/projectile/Proj_MagicBolt.prefab", "bundle/shape/projectile/Proj_WaterOrb.prefab",
           "bundle/shape/projectile/Proj_Arrow.prefab"}) {
