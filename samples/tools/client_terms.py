@@ -2487,6 +2487,7 @@ TABLE_WORDED = {
     "Tower_Name_0001": "Dragon tower", "Tower_Name_0002": "Upper dragon tower",
     "CutScene_Subject_0001": "Arrival", "CutScene_Subject_0002": "The vale", "CutScene_Subject_0004": "The gate",
     "CutScene_Subject_0005": "Farewell", "Cut_Text_0001": "At last, the vale.",
+    "CutScene_Subject_0006": "The captain", "Cut_Text_0006": "Their captain waits ahead. Hold together!",
     "Card_Name_1001": "Aren",
 }
 

@@ -94,6 +94,10 @@ FIRST_STAGE = stage_index(1, EASY, 1)
 CUT_SCENE_STAGE = stage_index(1, NORMAL, 2)
 CUT_SCENE_START = 4
 CUT_SCENE_WAVE_CLEAR = 5
+# The first Normal stage opens with a cut-scene on the battle field itself, before its first wave fights:
+# Aren's line, his controller swapped for the cut-scene's and given back as the battle goes on.
+WAVE_CUT_SCENE_STAGE = stage_index(1, NORMAL, 1)
+WAVE_CUT_SCENE = 6
 FIRST_STAGE_WAVES = ((4511,), (4511, 4512))
 FIRST_STAGE_TRAP = 4301
 FIRST_STAGE_WAVE_REWARD = 6002
@@ -208,7 +212,8 @@ def stage_row(index, chapter, difficulty, slot):
     scenes = SCENE_PATHS.get(chapter, OTHER_SCENES)
     first = index == FIRST_STAGE
     waves = "".join(
-        "\n      <spawnTroop><wavePurpose>Eliminate</wavePurpose><purposeValue>0</purposeValue><cutScene>0</cutScene>"
+        "\n      <spawnTroop><wavePurpose>Eliminate</wavePurpose><purposeValue>0</purposeValue>"
+        f"<cutScene>{WAVE_CUT_SCENE if index == WAVE_CUT_SCENE_STAGE and wave == 0 else 0}</cutScene>"
         f"<troopList>{','.join(map(str, troops))}</troopList>"
         f"<trapList>{FIRST_STAGE_TRAP if first and wave == 1 else ''}</trapList></spawnTroop>"
         for wave, troops in enumerate(troops_of(chapter, difficulty, slot)))
