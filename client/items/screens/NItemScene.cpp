@@ -217,6 +217,8 @@ void BuildItemDialog(eng::SceneObject& root) {
         {"Btn_Sell", "OnClick_Sell", "Label_Common_Sell", &D::m_btnSell},
         {"Btn_Decomposition", "OnClick_Decomposition", "Label_Decomposition", &D::m_btnDecomposition},
         {"Btn_Enhance", "OnClick_Enhance", "Label_Enhance", &D::m_btnEnhance},
+        // Equipment at its top enhance level goes on in the awaken panel: options, amplify, conversion.
+        {"Btn_Awaken", "OnClick_Awaken", "Label_Potential_Awake", &D::m_btnAwaken},
         {"Btn_Lock", "OnClick_ItemLock", nullptr, &D::m_btnLock},
         // Shown for an item a recipe makes: what it is made of.
         {"Btn_ItemMakeInfo", "OnClick_ItemMakeInfo", "Label_ItemBook_MakeInfo", &D::m_btnCombine},
