@@ -443,6 +443,8 @@ void RegisterRoot() {
         NMessageBoxSlots::AddButton(root, "Btn_Decomposition", -340.0f, -320.0f, screen,
                                     "OnClick_OpenDecompositionDlg", "Label_Decomposition");
         NMessageBoxSlots::AddButton(root, "Btn_Help", -180.0f, -320.0f, screen, "OnClick_OpenHelp", "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_ItemCombine", -20.0f, -320.0f, screen, "OnClick_ChangeToItemCombine",
+                                    "Label", "Label_ItemCombine_Recipes");
     });
 }
 
