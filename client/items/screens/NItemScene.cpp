@@ -222,6 +222,8 @@ void BuildItemDialog(eng::SceneObject& root) {
         {"Btn_Lock", "OnClick_ItemLock", nullptr, &D::m_btnLock},
         // Shown for an item a recipe makes: what it is made of.
         {"Btn_ItemMakeInfo", "OnClick_ItemMakeInfo", "Label_ItemBook_MakeInfo", &D::m_btnCombine},
+        // The stages whose rewards give the item.
+        {"Btn_Collect", "OnClick_ItemGetInfo", "Label_ItemBook_GetInfo", &D::m_btnCollect},
     };
     for (const Button& row : rows) {
         // An empty caption term keeps the kit's standard one off the lock and the dialog-written captions.
