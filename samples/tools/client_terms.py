@@ -2274,6 +2274,7 @@ BUTTON_TERMS = {
     "Label_Formation": "Formation",
     "Label_ItemEnhance": "Enhance",
     "Label_Combine": "Combine",
+    "Label_DevilCrystal_Enhance": "Enhance crystal",
     "Label_ItemCombine_Recipes": "Recipes",
     "Label_SubRecipe": "Recipe",
     "Label_UseMaterial": "Use",
