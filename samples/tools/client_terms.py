@@ -2568,7 +2568,7 @@ def _buff_desc(row, texts):
 PRODUCT_NAMES = {
     "8201": "Step package 1", "8202": "Step package 2", "8203": "Step package 3",
     "8311": "Achievement ruby pack", "8312": "Daily shop ruby pack", "8315": "Limited ruby pack",
-    "8401": "Daily ruby package", "8404": "Adventure package",
+    "8401": "Daily ruby package", "8404": "Adventure package", "8110": "Festival costume set",
     "8402": "Seven-day ruby package", "8403": "Seven-day event package",
     "8405": "Daily gold package", "8406": "Daily fortune package", "8407": "Daily battle package",
     **{product: f"Gold x500 ({page} shop)" for product, page in (
