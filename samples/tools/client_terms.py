@@ -2274,6 +2274,8 @@ BUTTON_TERMS = {
     "Label_Formation": "Formation",
     "Label_ItemEnhance": "Enhance",
     "Label_Combine": "Combine",
+    "Label_Item_Batch_Enhanced": "Enhanced too",
+    "Label_Item_Batch_Material": "Materials too",
     "Label_DevilCrystal_Enhance": "Enhance crystal",
     "Label_ItemCombine_Recipes": "Recipes",
     "Label_SubRecipe": "Recipe",
