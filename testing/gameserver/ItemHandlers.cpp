@@ -823,9 +823,13 @@ std::string ItemDevilEnhance(AccountStore& store, Account& account, const std::s
         return Code(C::ERROR_NOT_ENOUGH_GOLD);
     }
     account.userInfo.gold -= static_cast<std::uint32_t>(price);
+    // A crystal of the same kind and level gives a whole skill level; a devil stone a share of one.
+    const bool crystalFed = store.Kinds().IsType(material->item_index, NItemType::DevilCrystal);
+    const std::uint32_t points =
+        crystalFed ? NItemData::Enhance2EnhancePoint(grade, 1) : kDevilEnhancePointsPerMaterial;
     SpendMaterials(account, {{request.material_item_seq, 1}});
     NetItemInfo* enhanced = FindOwned(account, request.base_item_seq);
-    enhanced->item_enhance_point += kDevilEnhancePointsPerMaterial;
+    enhanced->item_enhance_point += points;
     WebPacket::ItemDevilEnhanceRecords::Response reply;
     reply.after_gold = account.userInfo.gold;
     reply.after_ruby = account.userInfo.ruby;

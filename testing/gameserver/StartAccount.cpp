@@ -4,6 +4,8 @@
 
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
+#include "client/data/NItemType.h"
 #include "client/data/NPlayerText.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/wire/NGuildLaboratory.h"
@@ -14,6 +16,7 @@
 #include "testing/gameserver/AchievementRules.h"
 #include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/CardGroups.h"
+#include "testing/gameserver/ItemKinds.h"
 
 #include <nlohmann/json.hpp>
 
@@ -48,8 +51,8 @@ const std::map<std::string, std::uint32_t NetUserInfo::*>& StartWealthCounters()
 class StartAccountReader {
 public:
     StartAccountReader(const CardGroups& heroes, const std::map<std::uint32_t, StageRule>& stages,
-                       const AchievementRules& achievements)
-        : m_Heroes(heroes), m_Stages(stages), m_Achievements(achievements) {}
+                       const AchievementRules& achievements, const ItemKinds& items)
+        : m_Heroes(heroes), m_Stages(stages), m_Achievements(achievements), m_Items(items) {}
 
     bool Read(const Json& root, StartAccount& into) {
         static const std::set<std::string> kKeys = {
@@ -292,14 +295,35 @@ private:
         for (std::size_t i = 0; i < items.size(); ++i) {
             const std::string path = "items[" + std::to_string(i) + "]";
             StartAccount::Item item;
-            if (!Keys(items[i], path, {"item", "count"}) ||
+            if (!Keys(items[i], path, {"item", "count", "enhance"}) ||
                 !Whole(items[i].value("item", Json(0)), path + ".item", 1, 99'999'999, item.index) ||
                 !Whole(items[i].value("count", Json(1)), path + ".count", 1, 1'000'000, item.count)) {
+                return false;
+            }
+            if (items[i].contains("enhance") && !Enhance(items[i]["enhance"], path, item)) {
                 return false;
             }
             list.push_back(item);
         }
         into.items = std::move(list);
+        return true;
+    }
+
+    // An enhance level is a piece of equipment's: one the item table knows, one piece of it.
+    bool Enhance(const Json& value, const std::string& path, StartAccount::Item& item) {
+        std::uint32_t level = 0;
+        if (!Whole(value, path + ".enhance", 0, NConstantsCS::ItemEnhanceDefine::MAX_ITEM_ENHANCE_LEVEL, level)) {
+            return false;
+        }
+        const ItemKinds::Kind* kind = m_Items.Find(item.index);
+        if (!kind || kind->type < NItemType::Weapon || kind->type > NItemType::Necklace) {
+            return Fail(path + ".enhance", "item " + std::to_string(item.index) +
+                                               " is no equipment of the item table");
+        }
+        if (item.count != 1) {
+            return Fail(path + ".count", "an enhanced item is one piece");
+        }
+        item.enhancePoint = NItemData::Enhance2EnhancePoint(static_cast<int>(kind->grade), level);
         return true;
     }
 
@@ -483,6 +507,7 @@ private:
     const CardGroups& m_Heroes;
     const std::map<std::uint32_t, StageRule>& m_Stages;
     const AchievementRules& m_Achievements;
+    const ItemKinds& m_Items;
     std::string m_Error;
 };
 
@@ -578,7 +603,8 @@ private:
 
 std::optional<StartAccount> StartAccount::Read(const std::string& path, const CardGroups& heroes,
                                                const std::map<std::uint32_t, StageRule>& stages,
-                                               const AchievementRules& achievements, std::string& error) {
+                                               const AchievementRules& achievements, const ItemKinds& items,
+                                               std::string& error) {
     const std::optional<std::string> text = eng::Files::ReadAll(path);
     if (!text) {
         error = "--start-account " + path + ": cannot be read";
@@ -600,7 +626,7 @@ std::optional<StartAccount> StartAccount::Read(const std::string& path, const Ca
         return std::nullopt;
     }
     StartAccount account;
-    StartAccountReader reader(heroes, stages, achievements);
+    StartAccountReader reader(heroes, stages, achievements, items);
     if (!reader.Read(root, account)) {
         error = "--start-account " + path + ": " + reader.Error();
         return std::nullopt;
@@ -620,12 +646,15 @@ std::optional<StartAccount> StartAccount::ReadWithSamples(const std::string& pat
         heroes && adventure ? AchievementRules::ReadTable(
                                   (fs::path(samples) / "bundle/xml/Achievement.xml").string(), tableError)
                             : std::nullopt;
-    if (!heroes || !adventure || !achievements) {
+    const std::optional<ItemKinds> items =
+        achievements ? ItemKinds::ReadTable((fs::path(samples) / "bundle/xml/Item.xml").string(), tableError)
+                     : std::nullopt;
+    if (!heroes || !adventure || !achievements || !items) {
         error = "--start-account " + path +
                 ": the sample tables it is checked against do not read: " + tableError;
         return std::nullopt;
     }
-    return Read(path, *heroes, adventure->stages, *achievements, error);
+    return Read(path, *heroes, adventure->stages, *achievements, *items, error);
 }
 
 void StartAccount::ApplyTo(NetUserInfo& userInfo, std::int32_t& platform,
@@ -670,6 +699,7 @@ void StartAccount::ApplyTo(NetUserInfo& userInfo, std::int32_t& platform,
             item.item_seq = i + 1;
             item.item_index = (*items)[i].index;
             item.item_count = (*items)[i].count;
+            item.item_enhance_point = (*items)[i].enhancePoint;
         }
     }
     for (const Achievement& entry : achievements) {

@@ -15,10 +15,11 @@ namespace testing_gameserver {
 
 class AchievementRules;
 class CardGroups;
+class ItemKinds;
 
 // What every new account of a run starts with beside (or instead of) the sample pack's start values, as a
 // --start-account file gives it: wealth counters, the account level, adventure stages cleared with their
-// stars, heroes with level, grade, enhance level and troop slot, items with counts, the account type,
+// stars, heroes with level, grade, enhance level and troop slot, items with counts and enhance levels, the account type,
 // friends among the accounts already kept, a death temple season reward waiting, letters in the post box and
 // the stand-in's guild war schedule. The file is read strictly: an unknown key, a wrong type or a hero or
 // stage the sample tables do not know refuses it whole.
@@ -35,6 +36,8 @@ struct StartAccount {
     struct Item {
         std::uint32_t index = 0;
         std::uint32_t count = 0;
+        // Enhance level (0 to 5) of a piece of equipment, stored as the points of that level at its grade.
+        std::uint32_t enhancePoint = 0;
     };
     // An achievement's progress: its current step, state (0 running, 1 complete with the reward waiting,
     // 2 rewarded) and count.
@@ -104,12 +107,14 @@ struct StartAccount {
     };
     std::optional<Guild> guild;
 
-    // The file, checked against the hero table, the adventure stages and the achievement table; none, with
-    // `error` as "FILE: key.path: reason", when it does not read or check.
+    // The file, checked against the hero table, the adventure stages, the achievement table and (for an
+    // enhanced item) the item table; none, with `error` as "FILE: key.path: reason", when it does not read or
+    // check.
     static std::optional<StartAccount> Read(const std::string& path, const CardGroups& heroes,
                                             const std::map<std::uint32_t, StageRule>& stages,
-                                            const AchievementRules& achievements, std::string& error);
-    // Reads the sample folder's hero and stage tables and then the file.
+                                            const AchievementRules& achievements, const ItemKinds& items,
+                                            std::string& error);
+    // Reads the sample folder's hero, stage, achievement and item tables and then the file.
     static std::optional<StartAccount> ReadWithSamples(const std::string& path, const std::string& samples,
                                                        std::string& error);
 

@@ -18,6 +18,7 @@
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiScrollView.h"
+#include "engine/gui/GuiSprite.h"
 
 #include <algorithm>
 #include <tuple>
@@ -303,15 +304,27 @@ void NCollectDlg::RegisterTemplate() {
         auto* dialog = root.AddComponent<NCollectDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 600, 480);
         dialog->m_TitleLabel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "Title", 200.0f));
-        eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", &root);
-        dialog->m_ScrollView = eng::Ref<eng::GuiScrollView>(scroll->AddComponent<eng::GuiScrollView>());
-        eng::SceneObject* grid = eng::SceneObject::Create("Grid", scroll);
-        dialog->m_Grid = eng::Ref<eng::GuiGrid>(grid->AddComponent<eng::GuiGrid>());
+        // The stages one under another, in a list that scrolls inside the frame.
+        eng::GuiScrollView* scroll = nullptr;
+        eng::SceneObject* lines = NMessageBoxSlots::AddScrollList(
+            root, "Scroll", 0.0f, 10.0f, static_cast<float>(NCollectStageObjGui::kRowWidth), 300.0f, &scroll);
+        dialog->m_ScrollView = eng::Ref<eng::GuiScrollView>(scroll);
+        eng::SceneObject* grid = NMessageBoxSlots::AddChild(*lines, "Grid", 0.0f,
+                                                            -NCollectStageObjGui::kRowHeight * 0.5f);
+        auto* cells = grid->AddComponent<eng::GuiGrid>();
+        cells->SetMaxPerLine(1);
+        cells->SetCellWidth(static_cast<float>(NCollectStageObjGui::kRowWidth));
+        cells->SetCellHeight(static_cast<float>(NCollectStageObjGui::kRowHeight));
+        dialog->m_Grid = eng::Ref<eng::GuiGrid>(cells);
         eng::SceneObject* pool = eng::SceneObject::Create("Pool", &root);
         pool->SetActive(false);
         dialog->m_UnActivePool = eng::Ref<eng::SceneObject>(pool);
         dialog->m_Prefab = NObjectTemplate::Find(NCollectStageObjGui::kPath);
+        // The chosen row's frame.
         eng::SceneObject* mark = eng::SceneObject::Create("SelectedMark", &root);
+        auto* frame = mark->AddComponent<eng::GuiSprite>();
+        frame->SetDimensions(NCollectStageObjGui::kRowWidth, NCollectStageObjGui::kRowHeight);
+        frame->SetSpriteName("select_frame");
         mark->SetActive(false);
         dialog->m_SelectedMark = eng::Ref<eng::SceneObject>(mark);
         NMessageBoxSlots::AddButton(root, "Btn_Move", -120.0f, -200.0f, dialog, "OnClick_Move", "Label_Move");

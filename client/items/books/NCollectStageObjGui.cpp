@@ -3,10 +3,14 @@
 #include "client/gui/NManagerBase.h"
 #include "client/data/NStageData.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NTermCaption.h"
 #include "client/items/books/NCollectDlg.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiWidget.h"
 
 #include <string>
 
@@ -57,18 +61,30 @@ void NCollectStageObjGui::OnClick_OpenDropItem() {
 }
 
 void NCollectStageObjGui::RegisterTemplate() {
+    // One row of the list: the stage's name, its choice and its drop list; a stage the player cannot try yet
+    // lies under a cover that takes the taps.
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        root.AddComponent<eng::GuiWidget>()->SetDimensions(kRowWidth, kRowHeight);
         auto* row = root.AddComponent<NCollectStageObjGui>();
         for (int i = 0; i < 3; ++i) {
             row->m_LevelOfDifficultys.emplace_back(
                 eng::SceneObject::Create("Difficulty_" + std::to_string(i), &root));
         }
-        row->m_StageName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "StageName", 0.0f));
-        NMessageBoxSlots::AddButton(root, "Btn_Select", 0.0f, 0.0f, row, "OnClick_Select", "Label_Select");
-        NMessageBoxSlots::AddButton(root, "Btn_DropItem", 200.0f, 0.0f, row, "OnClick_OpenDropItem",
+        row->m_StageName = eng::Ref<eng::GuiLabel>(
+            NMessageBoxSlots::AddLabelAt(root, "StageName", -170.0f, 0.0f, 220));
+        NMessageBoxSlots::AddButton(root, "Btn_Select", 20.0f, 0.0f, row, "OnClick_Select", "Label_Select");
+        NMessageBoxSlots::AddButton(root, "Btn_DropItem", 190.0f, 0.0f, row, "OnClick_OpenDropItem",
                                     "Label_DropItem");
         eng::SceneObject* cover = eng::SceneObject::Create("Cover", &root);
+        auto* shade = cover->AddComponent<eng::GuiSprite>();
+        shade->SetDimensions(kRowWidth, kRowHeight);
+        shade->SetDepth(4);
+        shade->SetAlpha(0.6f);
+        shade->SetCollider(true);
+        cover->AddComponent<eng::GuiButton>()->onClick.emplace_back(row, "OnClick_Cover");
+        eng::GuiLabel* locked = NMessageBoxSlots::AddLabelAt(*cover, "Label_Common_Lock", 100.0f, 0.0f, 200);
+        locked->SetDepth(5);
+        locked->Owner().AddComponent<NTermCaption>()->Show("Label_Common_Lock");
         row->m_Cover = eng::Ref<eng::SceneObject>(cover);
-        NMessageBoxSlots::AddButton(*cover, "Btn_Cover", 0.0f, 0.0f, row, "OnClick_Cover", "Label_Cover");
     });
 }

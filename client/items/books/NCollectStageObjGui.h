@@ -19,6 +19,9 @@ class NCollectStageObjGui : public eng::Component {
     ENG_CLASS(NCollectStageObjGui, eng::Component)
 public:
     static constexpr const char* kPath = "bundle/gui/etc/NCollectStageObjGui";
+    // A row's size in the where-to-get list.
+    static constexpr int kRowWidth = 560;
+    static constexpr int kRowHeight = 70;
     using OnSelectHandler = std::function<void(NCollectStageObjGui*)>;
 
     std::vector<eng::Ref<eng::SceneObject>> m_LevelOfDifficultys;

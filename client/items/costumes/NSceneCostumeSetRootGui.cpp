@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -169,9 +170,14 @@ void NSceneCostumeSetRootGui::SetSelectIndex(int index) {
         manager->SetCostumeData(costume.get());
     }
     if (NUpdateCardInstInfo* card = m_CardInfo.Get()) {
+        // The costume names its hero by card group: the card is the group's first row, as the purchase
+        // dialog names the group (a group's number is no card index).
         NDataManager* data = NDataManager::sm_Instance.Get();
-        card->SetCard_Data(costume && data ? std::shared_ptr<const NCardData>(data->FindCardData(costume->m_CardGroup))
-                                           : nullptr);
+        std::vector<std::shared_ptr<const NCardData>> forms;
+        if (costume && data) {
+            forms = data->FindCardGroupList(costume->m_CardGroup, true);
+        }
+        card->SetCard_Data(forms.empty() ? nullptr : forms.front());
     }
     for (std::size_t i = 0; i < m_NCostumeObjGuis.size(); ++i) {
         if (NCostumeObjGui* slot = m_NCostumeObjGuis[i].Get()) {

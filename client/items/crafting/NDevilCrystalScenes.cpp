@@ -20,6 +20,7 @@
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiWidget.h"
 #include "engine/scene3d/ParticleSystem.h"
@@ -73,6 +74,9 @@ void RegisterRoot() {
         screen->m_NoneCrystalObj = eng::Ref<eng::SceneObject>(none);
         NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 280.0f, screen, "ChangeToPrep", "Tag_Back");
         NMessageBoxSlots::AddButton(root, "Btn_Shop", 420.0f, -300.0f, screen, "OnClick_GoToShop", "Label");
+        screen->m_btnCrystalEnhance = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+            root, "Btn_CrystalEnhance", 260.0f, 60.0f, screen, "OnClick_CrystalEnhance", "Label",
+            "Label_DevilCrystal_Enhance"));
         for (std::size_t i = 0; i < kEffectPaths.size(); ++i) {
             screen->m_EffectPaths[i] = kEffectPaths[i];
         }

@@ -6,6 +6,7 @@
 #include "client/data/NItemType.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NTermCaption.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
@@ -172,11 +173,19 @@ void NItemAmplifyProtectionGui::RegisterTemplate() {
         dialog->m_ProtectToggle = eng::Ref<eng::SceneObject>(part);
         dialog->m_Sprite = eng::Ref<eng::GuiSprite>(
             eng::SceneObject::Create("Sp_Ticket", part)->AddComponent<eng::GuiSprite>());
-        dialog->m_LbHaveValue = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*part, "Lb_Have", 20.0f));
+        // Each figure beside the words that say what it counts; the toggle names what it asks for.
+        const auto caption = [](eng::SceneObject& parent, const char* term, float x, float y) {
+            eng::GuiLabel* words = NMessageBoxSlots::AddLabelAt(parent, term, x, y, 300);
+            words->Owner().AddComponent<NTermCaption>()->Show(term);
+        };
+        caption(*part, "Label_Amplify_Protect_Have", -140.0f, 20.0f);
+        dialog->m_LbHaveValue = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*part, "Lb_Have", 120.0f, 20.0f, 120));
         dialog->m_LbHaveValue->SetText("0");
-        dialog->m_LbCostValue = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*part, "Lb_Cost", -20.0f));
+        caption(*part, "Label_Amplify_Protect_Cost", -140.0f, -20.0f);
+        dialog->m_LbCostValue = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*part, "Lb_Cost", 120.0f, -20.0f, 120));
         dialog->m_LbCostValue->SetText("0");
         eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(*part, "Tg_Protect", 0.0f, -70.0f, 0);
+        caption(toggle->Owner(), "Label_Amplify_Protect_Use", 180.0f, 0.0f);
         toggle->Set(true);
         dialog->m_btnToggle = eng::Ref<eng::GuiToggle>(toggle);
         dialog->m_btnAmplify = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(

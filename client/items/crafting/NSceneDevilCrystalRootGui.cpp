@@ -15,6 +15,7 @@
 #include "client/model/shop/NShopInven.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiWidget.h"
@@ -58,6 +59,9 @@ void NSceneDevilCrystalRootGui::UpdateGui() {
     }
     if (eng::SceneObject* none = m_NoneCrystalObj.Get()) {
         none->SetActive(!crystal);
+    }
+    if (eng::GuiButton* enhance = m_btnCrystalEnhance.Get()) {
+        enhance->Owner().SetActive(static_cast<bool>(crystal));
     }
 }
 
@@ -141,6 +145,12 @@ void NSceneDevilCrystalRootGui::HideGui(bool isHide) {
 void NSceneDevilCrystalRootGui::ChangeToPrep() {
     if (NDevilCrystalManager* manager = NDevilCrystalManager::sm_Instance.Get()) {
         manager->ChangeToPrep();
+    }
+}
+
+void NSceneDevilCrystalRootGui::OnClick_CrystalEnhance() {
+    if (NDevilCrystalManager* manager = NDevilCrystalManager::sm_Instance.Get()) {
+        manager->ChangeToDevilCrystalEnhance();
     }
 }
 

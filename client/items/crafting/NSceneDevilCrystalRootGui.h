@@ -17,6 +17,7 @@ class NPanelItemInvenGui;
 class NUpdateItemInfo;
 class NUpdateSkillInfo;
 namespace eng {
+class GuiButton;
 class GuiWidget;
 class SceneObject;
 }  // namespace eng
@@ -45,6 +46,8 @@ public:
     std::optional<NObjectTemplate> m_DevilCrystalResultPrefab;
     std::shared_ptr<NCardInstance> m_OwnerCardInst;
     eng::Ref<NUpdateItemInfo> m_EquipItemInfo;
+    // Leads to the crystal enhance screen; shown while the hero holds a crystal.
+    eng::Ref<eng::GuiButton> m_btnCrystalEnhance;
     eng::Ref<eng::GuiWidget> m_ScrollWidget;
     // Effects: [0] the loop on a bound crystal, [1] the contract, [2] the cancel.
     std::array<std::string, 3> m_EffectPaths;
@@ -70,6 +73,7 @@ public:
     // Hides (or shows) the rest of the screen around a presentation; the price dialog stays.
     void HideGui(bool isHide);
     void ChangeToPrep();
+    void OnClick_CrystalEnhance();
     // The summon shop on its devil crystal page.
     void OnClick_GoToShop();
 
@@ -78,4 +82,5 @@ private:
     eng::SceneObject* PlaceEffect(std::size_t index);
 };
 
-ENG_OPERATIONS(NSceneDevilCrystalRootGui, ENG_OP(UpdateGui), ENG_OP(ChangeToPrep), ENG_OP(OnClick_GoToShop))
+ENG_OPERATIONS(NSceneDevilCrystalRootGui, ENG_OP(UpdateGui), ENG_OP(ChangeToPrep), ENG_OP(OnClick_CrystalEnhance),
+               ENG_OP(OnClick_GoToShop))

@@ -25,8 +25,10 @@ void Store(const eng::Ref<eng::GuiToggle>& toggle, bool& flag) {
     }
 }
 
-eng::Ref<eng::GuiToggle> AddToggle(eng::SceneObject& root, const std::string& name) {
-    return eng::Ref<eng::GuiToggle>(eng::SceneObject::Create(name, &root)->AddComponent<eng::GuiToggle>());
+// A check box the player taps, with the words of what it takes in.
+eng::Ref<eng::GuiToggle> AddToggle(eng::SceneObject& root, const std::string& name, float x, float y,
+                                   const char* term) {
+    return eng::Ref<eng::GuiToggle>(NMessageBoxSlots::AddToggle(root, name, x, y, 0, term));
 }
 
 }  // namespace
@@ -96,8 +98,15 @@ void NItemGradeSelectDlg::RegisterTemplate() {
         dialog->m_lbTitle = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "Lb_Title", 170.0f));
         eng::SceneObject* grades = eng::SceneObject::Create("Grades", &root);
         const eng::Ref<NItemGradeSelectDlg> self(dialog);
+        // The grades in two rows of three, the two options under them.
+        static constexpr const char* kGradeTerms[kGradeCount] = {"Label_Item_Grade_1", "Label_Item_Grade_2",
+                                                                 "Label_Item_Grade_3", "Label_Item_Grade_4",
+                                                                 "Label_Item_Grade_5", "Label_Item_Grade_6"};
         for (int grade = 1; grade <= kGradeCount; ++grade) {
-            eng::Ref<eng::GuiToggle> toggle = AddToggle(*grades, "Tg_Grade" + std::to_string(grade));
+            const float x = -180.0f + 180.0f * static_cast<float>((grade - 1) % 3);
+            const float y = grade <= 3 ? 100.0f : 30.0f;
+            eng::Ref<eng::GuiToggle> toggle =
+                AddToggle(*grades, "Tg_Grade" + std::to_string(grade), x, y, kGradeTerms[grade - 1]);
             toggle->onChange.emplace_back([self, grade] {
                 if (NItemGradeSelectDlg* d = self.Get()) {
                     d->Toggle_SelectGrade(grade - 1);
@@ -105,11 +114,11 @@ void NItemGradeSelectDlg::RegisterTemplate() {
             });
             dialog->m_checkBtns.push_back(toggle);
         }
-        dialog->m_checkReinforceItem = AddToggle(root, "Tg_ReinforceItem");
+        dialog->m_checkReinforceItem = AddToggle(root, "Tg_ReinforceItem", -140.0f, -50.0f, "Label_Item_Batch_Enhanced");
         dialog->m_checkReinforceItem->onChange.emplace_back(dialog, "Toggle_ReinforceItem");
         eng::SceneObject* material = eng::SceneObject::Create("MaterialItemGroup", &root);
         dialog->m_MaterialItemGroup = eng::Ref<eng::SceneObject>(material);
-        dialog->m_checkMaterialItem = AddToggle(*material, "Tg_MaterialItem");
+        dialog->m_checkMaterialItem = AddToggle(*material, "Tg_MaterialItem", 140.0f, -50.0f, "Label_Item_Batch_Material");
         dialog->m_checkMaterialItem->onChange.emplace_back(dialog, "Toggle_MaterialItem");
         eng::GuiButton* ok = NMessageBoxSlots::AddButton(root, "Btn_Ok", -100.0f, -160.0f, dialog,
                                                          "OnClick_SelectOK", "Label_Ok");

@@ -217,9 +217,13 @@ void BuildItemDialog(eng::SceneObject& root) {
         {"Btn_Sell", "OnClick_Sell", "Label_Common_Sell", &D::m_btnSell},
         {"Btn_Decomposition", "OnClick_Decomposition", "Label_Decomposition", &D::m_btnDecomposition},
         {"Btn_Enhance", "OnClick_Enhance", "Label_Enhance", &D::m_btnEnhance},
+        // Equipment at its top enhance level goes on in the awaken panel: options, amplify, conversion.
+        {"Btn_Awaken", "OnClick_Awaken", "Label_Potential_Awake", &D::m_btnAwaken},
         {"Btn_Lock", "OnClick_ItemLock", nullptr, &D::m_btnLock},
         // Shown for an item a recipe makes: what it is made of.
         {"Btn_ItemMakeInfo", "OnClick_ItemMakeInfo", "Label_ItemBook_MakeInfo", &D::m_btnCombine},
+        // The stages whose rewards give the item.
+        {"Btn_Collect", "OnClick_ItemGetInfo", "Label_ItemBook_GetInfo", &D::m_btnCollect},
     };
     for (const Button& row : rows) {
         // An empty caption term keeps the kit's standard one off the lock and the dialog-written captions.
@@ -441,6 +445,8 @@ void RegisterRoot() {
         NMessageBoxSlots::AddButton(root, "Btn_Decomposition", -340.0f, -320.0f, screen,
                                     "OnClick_OpenDecompositionDlg", "Label_Decomposition");
         NMessageBoxSlots::AddButton(root, "Btn_Help", -180.0f, -320.0f, screen, "OnClick_OpenHelp", "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_ItemCombine", -20.0f, -320.0f, screen, "OnClick_ChangeToItemCombine",
+                                    "Label", "Label_ItemCombine_Recipes");
     });
 }
 

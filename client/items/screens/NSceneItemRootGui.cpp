@@ -233,6 +233,12 @@ void NSceneItemRootGui::OnClick_ChangeToLobby() {
     }
 }
 
+void NSceneItemRootGui::OnClick_ChangeToItemCombine() {
+    if (NItemManager* manager = NItemManager::sm_Instance.Get()) {
+        manager->ChangeToItemCombine();
+    }
+}
+
 void NSceneItemRootGui::OnClick_OpenItemSellDlg() {
     NItemManager* manager = NItemManager::sm_Instance.Get();
     if (!manager || !m_ItemSellPrefab || NItemSellInfoGui::sm_Instance) {

@@ -81,6 +81,8 @@ public:
     // Redraws every hero equipment panel: its hero and its slots.
     void RefreshHeroInven();
     void OnClick_ChangeToLobby();
+    // The combine screen: every recipe, and the tree of the one picked.
+    void OnClick_ChangeToItemCombine();
     void OnClick_OpenItemSellDlg();
     void OnClick_OpenDecompositionDlg();
     void OnClick_OpenItemEquipDlg();
@@ -95,6 +97,7 @@ private:
 };
 
 ENG_OPERATIONS(NSceneItemRootGui, ENG_OP(UpdateNewMark), ENG_OP(RefreshHeroInven),
-               ENG_OP(OnClick_ChangeToLobby), ENG_OP(OnClick_OpenItemSellDlg),
+               ENG_OP(OnClick_ChangeToLobby), ENG_OP(OnClick_ChangeToItemCombine),
+               ENG_OP(OnClick_OpenItemSellDlg),
                ENG_OP(OnClick_OpenDecompositionDlg), ENG_OP(OnClick_OpenItemEquipDlg),
                ENG_OP(OnClick_OpenItemDevilcristalDlg), ENG_OP(OnClick_OpenHelp))

@@ -78,7 +78,7 @@ TEST_F(SampleLookupsTest, WholeTablesAndPageListsKeepFileOrder) {
     for (const auto& product : m_Data->FindProductDataList(NShopPage::ShopPage_Package)) {
         packages.push_back(product->m_ProductIndex);
     }
-    EXPECT_EQ(packages, (std::vector<int>{8004, 8005}));
+    EXPECT_EQ(packages, (std::vector<int>{8004, 8005, 8110}));
     ASSERT_EQ(m_Data->FindProductDataList(NShopPage::ShopPage_Trophy).size(), 1u);
     EXPECT_EQ(m_Data->FindProductDataList(NShopPage::ShopPage_Trophy).front()->m_ProductIndex, 8316);
 

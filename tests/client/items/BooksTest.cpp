@@ -113,7 +113,7 @@ TEST_F(BooksTest, WhereToGetListsTheOpenStagesThatGiveTheItem) {
     EXPECT_FALSE(NCollectDlg::OpenColletDlg(static_cast<const NItemData*>(nullptr), message));
     EXPECT_EQ(message, "There is no item.");
     EXPECT_FALSE(NCollectDlg::OpenColletDlg(&other, message));
-    EXPECT_EQ(message, "The collection points cannot be taken.");
+    EXPECT_EQ(message, "No stage gives this item yet.");
     EXPECT_FALSE(NCollectDlg::sm_Instance);
 
     ASSERT_TRUE(NCollectDlg::OpenColletDlg(&ore, message));
@@ -125,7 +125,7 @@ TEST_F(BooksTest, WhereToGetListsTheOpenStagesThatGiveTheItem) {
         shown.push_back(stage->m_StageIndex);
     }
     EXPECT_EQ(shown, (std::vector<int>{302, 301})) << "the easier stage first";
-    EXPECT_EQ(dialog->Caption(), "Add this item to the collection?");
+    EXPECT_EQ(dialog->Caption(), "Where to get this item");
 
     NCollectDlg::Close();
     EXPECT_FALSE(NCollectDlg::sm_Instance);

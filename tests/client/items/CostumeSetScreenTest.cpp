@@ -66,10 +66,11 @@ protected:
         testsupport::SetTableRows(m_Data->m_ProductDataLoad, m_Data->m_ProductDataMap, std::move(products),
                                   &NProductData::m_ProductIndex);
         std::vector<NCardData> cards(2);
-        cards[0].m_CardIndex = 5;
+        // A group's number is no card index of it, as in the sample tables (group 1 is hero 1001).
+        cards[0].m_CardIndex = 1005;
         cards[0].m_CardGroup = 5;
         cards[0].m_CardNameNsId = "Kaya";
-        cards[1].m_CardIndex = 7;
+        cards[1].m_CardIndex = 1007;
         cards[1].m_CardGroup = 7;
         cards[1].m_CardNameNsId = "Oren";
         heroes::SetCardRows(*m_Data, std::move(cards));
@@ -144,7 +145,8 @@ protected:
 TEST_F(CostumeSetScreenTest, TheSetShowsItsCostumesOnceWithItsPricesAndTheFirstSelected) {
     NSceneCostumeSetRootGui* screen = Open(900);
     EXPECT_EQ(Slots(*screen), (std::vector<std::string>{"11*", "12", "13"}));
-    EXPECT_EQ(screen->m_CardInfo->Card_Data()->m_CardIndex, 5);
+    ASSERT_TRUE(screen->m_CardInfo->Card_Data()) << "the hero card shows the costume's hero";
+    EXPECT_EQ(screen->m_CardInfo->Card_Data()->m_CardIndex, 1005);
     // 900 listed, 720 after the discount (two missing), 240 taken off for the owned one, 480 to pay.
     EXPECT_EQ(screen->m_lbCutPriceRuby->Text(), "720");
     EXPECT_EQ(screen->m_lbExistDeductionPriceRuby[0]->Text(), "-240");
@@ -155,7 +157,8 @@ TEST_F(CostumeSetScreenTest, TheSetShowsItsCostumesOnceWithItsPricesAndTheFirstS
     // A slot's tap selects its costume and switches the hero card to its group.
     screen->m_NCostumeObjGuis[2]->OnClick_SelectSet();
     EXPECT_EQ(Slots(*screen), (std::vector<std::string>{"11", "12", "13*"}));
-    EXPECT_EQ(screen->m_CardInfo->Card_Data()->m_CardIndex, 7);
+    ASSERT_TRUE(screen->m_CardInfo->Card_Data());
+    EXPECT_EQ(screen->m_CardInfo->Card_Data()->m_CardIndex, 1007);
 
     // Once every costume is owned nothing is left to pay and the discount does not apply.
     m_Costumes->SetCostumeData(std::vector<std::uint32_t>{5, 7}, std::vector<std::uint32_t>{11, 12, 13});
@@ -224,7 +227,7 @@ TEST_F(CostumeSetScreenTest, TheDialogChargesTheFinalPriceOfTheSetBought) {
     EXPECT_EQ(dialog->m_TxPrice->Text(), "Ruby 480");
 
     // Nobody can wear group 7's costumes yet: the purchase is refused, naming the hero.
-    JoinHero(5, 1);
+    JoinHero(1005, 1);
     dialog->OnClick_Yes();
     eng::testing::RunFrames(1);
     EXPECT_EQ(testsupport::OkBoxText(), "You have no hero who can wear this costume.\n(Oren)");

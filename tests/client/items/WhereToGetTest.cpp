@@ -194,7 +194,7 @@ TEST_F(WhereToGetTest, NothingToShowGivesTheMessageInsteadOfADialog) {
     std::string message;
     SetStages({Adv(10, D::Easy, 1)}, true);
     EXPECT_FALSE(NCollectDlg::OpenColletDlg(&ore, message)) << "a locked world is never listed";
-    EXPECT_EQ(message, "The collection points cannot be taken.");
+    EXPECT_EQ(message, "No stage gives this item yet.");
     SetStages({Adv(10, D::Easy, 1)});
     EXPECT_FALSE(NCollectDlg::OpenColletDlg(&hero, message));
     EXPECT_FALSE(message.empty());

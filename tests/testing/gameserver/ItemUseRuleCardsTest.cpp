@@ -400,11 +400,13 @@ TEST_F(ItemUseRuleCardsTest, ACrystalIsFedACrystalOfItsKindAndLevelOrADevilStone
 
     Held(160)->item_enhance_point = 2 * perLevel;
     Held(161)->item_enhance_point = 2 * perLevel;
-    ASSERT_EQ(Code("ItemDevilEnhance", body(160, 161)), C::OK) << "one below the top still takes one";
-    EXPECT_EQ(Held(161), nullptr);
     Contracted();
     ASSERT_EQ(Code("ItemDevilEnhance", body(160, 163)), C::OK) << "a worn crystal is fed where it is worn";
     EXPECT_EQ(Held(163)->item_count, 4u);
+    EXPECT_EQ(Worn(1)->item_enhance_point, 2 * perLevel + 10) << "a devil stone gives a share of a level";
+    ASSERT_EQ(Code("ItemDevilEnhance", body(160, 161)), C::OK) << "one below the top still takes one";
+    EXPECT_EQ(Held(161), nullptr);
+    EXPECT_EQ(Worn(1)->item_enhance_point, 3 * perLevel + 10) << "a crystal of its level gives a whole level";
     EXPECT_EQ(m_Account.userInfo.gold,
               1000000u - 2 * levelThreePrice - NDataManager::GetPriceDevilContract(kCrystalGrade));
 }

@@ -18,6 +18,7 @@
 #include "testing/gameserver/StartAccount.h"
 
 #include "client/data/NCardData.h"
+#include "client/data/NItemData.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -124,6 +125,14 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
          "stages[0].stars: must be a whole number between 1 and 3"},
         {R"({"items": [{"item": 5015, "count": 0}]})",
          "items[0].count: must be a whole number between 1 and 1000000"},
+        {R"({"items": [{"item": 5103, "enhance": 6}]})",
+         "items[0].enhance: must be a whole number between 0 and 5"},
+        {R"({"items": [{"item": 5019, "count": 50, "enhance": 1}]})",
+         "items[0].enhance: item 5019 is no equipment of the item table"},
+        {R"({"items": [{"item": 999999, "enhance": 1}]})",
+         "items[0].enhance: item 999999 is no equipment of the item table"},
+        {R"({"items": [{"item": 5103, "count": 2, "enhance": 5}]})",
+         "items[0].count: an enhanced item is one piece"},
         {R"({"accountType": "vip"})", "accountType: must be \"guest\", \"normal\" or \"dev\""},
         {R"({"deathTempleSeasonReward": 0})",
          "deathTempleSeasonReward: must be a whole number between 1 and 4294967295"},
@@ -173,7 +182,7 @@ TEST_F(StartAccountTest, EveryNewAccountStartsWithTheFilesValues) {
         "wealth": {"gold": 5000000, "ruby": 20000, "crystal": 3000},
         "stages": [{"stage": 1, "stars": 3}, {"stage": 2, "stars": 2}],
         "heroes": [{"hero": 1002, "level": 25, "grade": 4, "enhance": 5, "slot": 2}, {"hero": 1001, "level": 1}],
-        "items": [{"item": 5015, "count": 50}],
+        "items": [{"item": 5015, "count": 50}, {"item": 5103, "enhance": 5}],
         "achievements": [{"achievement": 9001, "step": 1, "state": 1, "count": 3}]})");
     ASSERT_TRUE(start) << m_Error;
     AccountStore store;
@@ -212,9 +221,14 @@ TEST_F(StartAccountTest, EveryNewAccountStartsWithTheFilesValues) {
     EXPECT_EQ(account->modes.adventureStars.at(1), 3);
     EXPECT_EQ(account->modes.adventureStars.at(2), 2);
     EXPECT_EQ(account->modes.adventureDepth, 2u);
-    ASSERT_EQ(account->modes.items.size(), 1u);
+    ASSERT_EQ(account->modes.items.size(), 2u);
     EXPECT_EQ(account->modes.items[0].item_index, 5015u);
     EXPECT_EQ(account->modes.items[0].item_count, 50u);
+    EXPECT_EQ(account->modes.items[0].item_enhance_point, 0u) << "no enhance named: none";
+    EXPECT_EQ(account->modes.items[1].item_index, 5103u);
+    EXPECT_EQ(account->modes.items[1].item_count, 1u);
+    EXPECT_EQ(NItemData::LevelOfPoints(3, account->modes.items[1].item_enhance_point, 5), 5)
+        << "the sword stands at +5, its grade's points of that level";
     const auto& achievement = account->modes.achievements.at(9001);
     EXPECT_EQ(achievement.step, 1u);
     EXPECT_EQ(achievement.state, 1);

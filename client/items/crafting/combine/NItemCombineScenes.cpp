@@ -14,12 +14,16 @@
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTable.h"
 #include "engine/gui/GuiWidget.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace item_combine_scenes {
 
@@ -31,31 +35,66 @@ constexpr const char* kPresentRootPath = "bundle/gui/itemcombine/NSceneItemCombi
 constexpr const char* kCombineScenePath = "bundle/scene/inlobby/sceneItemCombine";
 constexpr const char* kPresentScenePath = "bundle/scene/inlobby/sceneItemCombinePresnet";
 constexpr int kNodeWidth = 100;
-constexpr int kNodeGap = 40;
+constexpr int kNodeGap = 80;
 constexpr float kPresentWaitSeconds = 1.0f;
 
 void RegisterParts() {
+    // A recipe entry is its item's picture, tapped to show its tree, over the item's name.
     NObjectTemplate::Register(kEntryPath, "UI", [](eng::SceneObject& root) {
-        root.AddComponent<eng::GuiWidget>()->SetDimensions(90, 90);
+        auto* picture = root.AddComponent<eng::GuiSprite>();
+        picture->SetDimensions(90, 90);
+        picture->SetCollider(true);
         auto* entry = root.AddComponent<NItemCombineInfo>();
-        entry->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", -55.0f));
-        NMessageBoxSlots::AddButton(root, "Btn_Open", 0.0f, 0.0f, entry, "OnClick_OpenItemCombineTable", "");
+        entry->SpIcon = eng::Ref<eng::GuiSprite>(picture);
+        entry->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxName", 0.0f, -55.0f, 200));
+        root.AddComponent<eng::GuiButton>()->onClick.emplace_back(entry, "OnClick_OpenItemCombineTable");
     });
+    // A node: its item's picture with its name and the count held against the count needed under it, a
+    // line up to its parent, and under it a line down to the row of its own materials and one across it.
     NObjectTemplate::Register(kNodePath, "UI", [](eng::SceneObject& root) {
-        root.AddComponent<eng::GuiWidget>()->SetDimensions(kNodeWidth, kNodeWidth);
-        root.AddComponent<NUpdateItemInfo>()->m_TxName =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", -55.0f));
+        auto* picture = root.AddComponent<eng::GuiSprite>();
+        picture->SetDimensions(kNodeWidth, kNodeWidth);
+        auto* slot = root.AddComponent<NUpdateItemInfo>();
+        slot->SpIcon = eng::Ref<eng::GuiSprite>(picture);
+        slot->m_TxName = eng::Ref<eng::GuiLabel>(
+            NMessageBoxSlots::AddLabelAt(root, "TxName", 0.0f, -kNodeWidth * 0.6f, kNodeWidth + kNodeGap));
         auto* node = root.AddComponent<NItemCombineMaterialGui>();
-        const auto sprite = [&root](const char* name) {
-            return eng::Ref<eng::GuiSprite>(
-                eng::SceneObject::Create(name, &root)->AddComponent<eng::GuiSprite>());
+        node->m_ItemCount = eng::Ref<eng::GuiLabel>(
+            NMessageBoxSlots::AddLabelAt(root, "lbCount", 0.0f, -kNodeWidth * 0.85f, kNodeWidth + kNodeGap));
+        const auto line = [&root](const char* name, float y, int width, int height) {
+            eng::SceneObject* object = NMessageBoxSlots::AddChild(root, name, 0.0f, y);
+            auto* sprite = object->AddComponent<eng::GuiSprite>();
+            sprite->SetDimensions(width, height);
+            return eng::Ref<eng::GuiSprite>(sprite);
         };
-        node->m_UpLink = sprite("UpLink");
-        node->m_DnLink = sprite("DnLink");
-        node->m_SideLink = sprite("SideLink");
-        eng::SceneObject* table = NMessageBoxSlots::AddChild(root, "Table", 0.0f, -140.0f);
-        node->m_Table = eng::Ref<eng::GuiTable>(table->AddComponent<eng::GuiTable>());
-        node->m_ItemCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbCount", -75.0f));
+        const float below = kNodeWidth + kNodeGap;
+        node->m_UpLink = line("UpLink", kNodeWidth * 0.5f + kNodeGap * 0.25f, 4, kNodeGap / 2);
+        node->m_DnLink = line("DnLink", -kNodeWidth * 0.5f - kNodeGap * 0.5f, 4, kNodeGap / 2);
+        node->m_SideLink = line("SideLink", -below + kNodeWidth * 0.5f + kNodeGap * 0.5f, kNodeWidth, 4);
+        eng::SceneObject* table = NMessageBoxSlots::AddChild(root, "Table", 0.0f, -below);
+        auto* row = table->AddComponent<eng::GuiTable>();
+        node->m_Table = eng::Ref<eng::GuiTable>(row);
+        // The table lays the materials out from its left edge; the row is then centred under the node, so
+        // that the line down from the node meets the middle of the line across its materials.
+        row->onReposition.emplace_back([held = eng::Ref<eng::GuiTable>(row)] {
+            eng::GuiTable* laid = held.Get();
+            const std::vector<eng::SceneObject*> children = laid ? laid->GetChildList() : std::vector<eng::SceneObject*>{};
+            if (children.empty()) {
+                return;
+            }
+            float least = children.front()->LocalPosition().x;
+            float most = least;
+            for (const eng::SceneObject* child : children) {
+                least = std::min(least, child->LocalPosition().x);
+                most = std::max(most, child->LocalPosition().x);
+            }
+            const float middle = (least + most) * 0.5f;
+            for (eng::SceneObject* child : children) {
+                eng::Vector3 at = child->LocalPosition();
+                at.x -= middle;
+                child->SetLocalPosition(at);
+            }
+        });
     });
 }
 
@@ -63,9 +102,11 @@ void AddRecipeList(eng::SceneObject& root) {
     eng::SceneObject* holder = NMessageBoxSlots::AddChild(root, "RecipeList", -420.0f, 0.0f);
     auto* list = holder->AddComponent<NItemCombineDataListGui>();
     list->mChildPrefab = NObjectTemplate::Find(kEntryPath);
-    eng::SceneObject* view = NMessageBoxSlots::AddChild(*holder, "ScrollView", 0.0f, 200.0f);
-    list->mScrollView = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
-    auto* grid = NMessageBoxSlots::AddChild(*view, "Grid", 0.0f, 0.0f)->AddComponent<eng::GuiGrid>();
+    // The list scrolls inside a clip the height of the screen's middle.
+    eng::GuiScrollView* scroll = nullptr;
+    eng::SceneObject* lines = NMessageBoxSlots::AddScrollList(*holder, "ScrollView", 0.0f, 0.0f, 240.0f, 560.0f, &scroll);
+    list->mScrollView = eng::Ref<eng::GuiScrollView>(scroll);
+    auto* grid = NMessageBoxSlots::AddChild(*lines, "Grid", 0.0f, -60.0f)->AddComponent<eng::GuiGrid>();
     grid->SetCellHeight(110.0f);
     grid->SetMaxPerLine(1);
     list->mGrid = eng::Ref<eng::GuiGrid>(grid);
@@ -74,9 +115,11 @@ void AddRecipeList(eng::SceneObject& root) {
 void AddTree(eng::SceneObject& root) {
     eng::SceneObject* holder = NMessageBoxSlots::AddChild(root, "CombineFrame", 120.0f, 0.0f);
     auto* frame = holder->AddComponent<NItemCombineFrame>();
-    eng::SceneObject* view = NMessageBoxSlots::AddChild(*holder, "ScrollView", 0.0f, 0.0f);
-    frame->m_UIScrollView = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
-    auto* table = NMessageBoxSlots::AddChild(*view, "Table", 0.0f, 200.0f)->AddComponent<eng::GuiWidget>();
+    // The tree scrolls inside a clip beside the list; its widget grows with the tree.
+    eng::GuiScrollView* scroll = nullptr;
+    eng::SceneObject* lines = NMessageBoxSlots::AddScrollList(*holder, "ScrollView", 0.0f, 0.0f, 760.0f, 460.0f, &scroll);
+    frame->m_UIScrollView = eng::Ref<eng::GuiScrollView>(scroll);
+    auto* table = NMessageBoxSlots::AddChild(*lines, "Table", 0.0f, -180.0f)->AddComponent<eng::GuiWidget>();
     table->SetDimensions(600, 400);
     frame->m_ItemCombineTable = eng::Ref<eng::GuiWidget>(table);
     frame->m_BaseSize = {600.0f, 400.0f};
