@@ -929,6 +929,7 @@ void NSceneLobbyRootGui::RegisterTemplate() {
             {"Btn_Event", "OnClick_SpecialEvent", -250.0f, 150.0f, "Label_Lobby_Event"},
             {"Btn_Option", "OnClick_OpenOption", 550.0f, 150.0f, "Label_Option"},
             {"Btn_Story", "ChangeToStory", 550.0f, -250.0f, "Label_Story"},
+            {"Btn_Compose", "OnClick_ComposeChoice", -550.0f, 150.0f, "Label_Compose"},
         };
         for (const Button& b : buttons) {
             NMessageBoxSlots::AddButton(root, b.name, b.x, b.y, screen, b.operation, b.caption);
