@@ -370,7 +370,7 @@ UI_TERMS = {
     "Message_GuildWar_Result_Mail": "The guild war reward is in your post box.",
     "Label_Guild_Contributiveness_SendToPost": "The contribution reward is in your post box.",
     "Label_Guild_Tax_SendToPost": "The tax reward is in your post box.",
-    "Message_AcountSkill_LearnChkr": "Learn it now for {0} rubies?",
+    "Message_AcountSkill_LearnChkr": "Learn it now for {0} trophies?",
     "Label_AccountSkill_ReqLevel": "Needs level {0}",
     "Label_AccountSkill_Step": "Step {0}",
     "Label_AccountSkill_StepSection": "Steps {0} to {1}",
@@ -2144,6 +2144,7 @@ BUTTON_TERMS = {
     "Label_Lobby_Attendance": "Attendance",
     "Label_Lobby_Friend": "Friends",
     "Label_Lobby_Achievement": "Achievements",
+    "Label_Lobby_AccountSkill": "Account skills",
     "Label_Lobby_Book": "Books",
     "Label_Lobby_Event": "Events",
     "Label_Lobby_PackageShop": "Packages",
@@ -2468,6 +2469,7 @@ _REWARD_WEALTH = {"rewardGoldList": "Gold", "rewardRubyList": "Rubies", "rewardC
 # Keys a table names whose text a person words: achievements, collections, costumes, quests and the rest.
 TABLE_WORDED = {
     "AccountSkill_Guard": "Guard", "AccountSkill_Guard_Desc": "Your heroes take less damage: {0}",
+    "AccountSkill_GuardPlus": "Greater guard", "AccountSkill_GuardPlus_Desc": "Your heroes take much less damage: {0}",
     "AccountSkill_Might": "Might", "AccountSkill_Might_Desc": "Your heroes strike harder: {0}",
     "AccountSkill_MightPlus": "Greater might", "AccountSkill_MightPlus_Desc": "Your heroes strike much harder: {0}",
     "Collect_Balanced_Name": "A balanced band", "Collect_Balanced_Desc": "Heroes of every calling side by side.",
