@@ -310,8 +310,9 @@ void BuildRoot(eng::SceneObject& root) {
         &NMessageBoxSlots::AddButton(root, "Btn_Costume", 400.0f, -300.0f, screen, "OnClick_Costume",
                                      "Label_Costume")
              ->Owner());
+    // Right of the growth menu's second column, which would take its touch in the detail view.
     screen->m_btnPreHero = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
-        root, "Btn_PreHero", -300.0f, 0.0f, screen, "OnClick_PrepHero", "Label_Pre"));
+        root, "Btn_PreHero", -130.0f, 0.0f, screen, "OnClick_PrepHero", "Label_Pre"));
     screen->m_btnNextHero = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
         root, "Btn_NextHero", 300.0f, 0.0f, screen, "OnClick_NextHero", "Label_Next"));
     NMessageBoxSlots::AddButton(root, "Btn_Lock", 240.0f, 300.0f, screen, "OnClick_HeroLock",
