@@ -225,11 +225,11 @@ void RegisterCards() {
         NMessageBoxSlots::AddButton(*buttons, "Btn_Emotion", -90.0f, 0.0f, pane, "OnClick_Emotion",
                                     "Label_Emotion");
         NMessageBoxSlots::AddButton(*buttons, "Btn_Leader", 90.0f, 0.0f, pane, "OnClick_Leader", "Label_Leader");
-        // The troop shortcuts beside them: the deck edit of the hero's troop, and the list of every troop
-        // the hero stands in, which frees it from all of them.
-        NMessageBoxSlots::AddButton(*pane->m_DetailInfoObj, "Btn_DeckEdit", 180.0f, -60.0f, pane,
+        // The troop shortcuts, left of the hero list's columns: the deck edit of the hero's troop, and the
+        // list of every troop the hero stands in, which frees it from all of them.
+        NMessageBoxSlots::AddButton(*pane->m_DetailInfoObj, "Btn_DeckEdit", -240.0f, 10.0f, pane,
                                     "OnClick_DeckEdit", "Label_DeckEdit");
-        NMessageBoxSlots::AddButton(*pane->m_DetailInfoObj, "Btn_TroopOutAll", 180.0f, -130.0f, pane,
+        NMessageBoxSlots::AddButton(*pane->m_DetailInfoObj, "Btn_TroopOutAll", -240.0f, -60.0f, pane,
                                     "OnClick_TroopOutAll", "Label_TroopOutAll");
         // Opens and closes the hero's stat list beside the pane.
         NMessageBoxSlots::AddButton(*pane->m_DetailInfoObj, "Btn_DetailAbility", 0.0f, 130.0f, pane,
