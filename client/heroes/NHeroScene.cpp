@@ -225,6 +225,12 @@ void RegisterCards() {
         NMessageBoxSlots::AddButton(*buttons, "Btn_Emotion", -90.0f, 0.0f, pane, "OnClick_Emotion",
                                     "Label_Emotion");
         NMessageBoxSlots::AddButton(*buttons, "Btn_Leader", 90.0f, 0.0f, pane, "OnClick_Leader", "Label_Leader");
+        // The troop shortcuts, left of the hero list's columns: the deck edit of the hero's troop, and the
+        // list of every troop the hero stands in, which frees it from all of them.
+        NMessageBoxSlots::AddButton(*pane->m_DetailInfoObj, "Btn_DeckEdit", -240.0f, 10.0f, pane,
+                                    "OnClick_DeckEdit", "Label_DeckEdit");
+        NMessageBoxSlots::AddButton(*pane->m_DetailInfoObj, "Btn_TroopOutAll", -240.0f, -60.0f, pane,
+                                    "OnClick_TroopOutAll", "Label_TroopOutAll");
         // Opens and closes the hero's stat list beside the pane.
         NMessageBoxSlots::AddButton(*pane->m_DetailInfoObj, "Btn_DetailAbility", 0.0f, 130.0f, pane,
                                     "OnClick_DetailAbility", "Label_Ability");
@@ -310,8 +316,9 @@ void BuildRoot(eng::SceneObject& root) {
         &NMessageBoxSlots::AddButton(root, "Btn_Costume", 400.0f, -300.0f, screen, "OnClick_Costume",
                                      "Label_Costume")
              ->Owner());
+    // Right of the growth menu's second column, which would take its touch in the detail view.
     screen->m_btnPreHero = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
-        root, "Btn_PreHero", -300.0f, 0.0f, screen, "OnClick_PrepHero", "Label_Pre"));
+        root, "Btn_PreHero", -130.0f, 0.0f, screen, "OnClick_PrepHero", "Label_Pre"));
     screen->m_btnNextHero = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
         root, "Btn_NextHero", 300.0f, 0.0f, screen, "OnClick_NextHero", "Label_Next"));
     NMessageBoxSlots::AddButton(root, "Btn_Lock", 240.0f, 300.0f, screen, "OnClick_HeroLock",

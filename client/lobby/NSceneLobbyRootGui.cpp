@@ -15,6 +15,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NTimeViewListGui.h"
+#include "client/heroes/NPanelAccountSkillListGui.h"
 #include "client/lobby/NBattleSelectDlgGui.h"
 #include "client/lobby/NLobbyManager.h"
 #include "client/lobby/NNetBuffInfoGui.h"
@@ -820,6 +821,9 @@ void NSceneLobbyRootGui::SelectDeck(int troopsNo) {
 }
 
 void NSceneLobbyRootGui::OnClick_OpenAccountSkillDlg() {
+    if (NPanelAccountSkillListGui::sm_Instance) {
+        return;
+    }
     PushOnCurrent(kAccountSkillPath);
 }
 
@@ -929,6 +933,8 @@ void NSceneLobbyRootGui::RegisterTemplate() {
             {"Btn_Event", "OnClick_SpecialEvent", -250.0f, 150.0f, "Label_Lobby_Event"},
             {"Btn_Option", "OnClick_OpenOption", 550.0f, 150.0f, "Label_Option"},
             {"Btn_Story", "ChangeToStory", 550.0f, -250.0f, "Label_Story"},
+            {"Btn_Compose", "OnClick_ComposeChoice", -550.0f, 150.0f, "Label_Compose"},
+            {"Btn_AccountSkill", "OnClick_OpenAccountSkillDlg", -550.0f, 50.0f, "Label_Lobby_AccountSkill"},
         };
         for (const Button& b : buttons) {
             NMessageBoxSlots::AddButton(root, b.name, b.x, b.y, screen, b.operation, b.caption);

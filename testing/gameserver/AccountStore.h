@@ -13,6 +13,7 @@
 #include "testing/gameserver/CollectRules.h"
 #include "testing/gameserver/CombineRules.h"
 #include "testing/gameserver/Draws.h"
+#include "testing/gameserver/AccountSkillRules.h"
 #include "testing/gameserver/GuildSkillRules.h"
 #include "testing/gameserver/ItemKinds.h"
 #include "testing/gameserver/ModeState.h"
@@ -332,6 +333,9 @@ public:
     // The guild skill table a skill research is judged by.
     void SetGuildSkillRules(GuildSkillRules rules) { m_GuildSkillRules = std::move(rules); }
     const GuildSkillRules& GuildSkills() const { return m_GuildSkillRules; }
+    // The account skill table a skill step's learn is judged by.
+    void SetAccountSkillRules(AccountSkillRules rules) { m_AccountSkillRules = std::move(rules); }
+    const AccountSkillRules& AccountSkills() const { return m_AccountSkillRules; }
     // The shop's products the server sells.
     void SetShopRules(ShopRules rules) { m_ShopRules = std::move(rules); }
     // The key the phone store signs its purchase data with (shared with the store, as a real server holds
@@ -549,6 +553,7 @@ private:
     TempleRewardRules m_TempleRewards;
     RaidRewardRows m_RaidRewards;
     GuildSkillRules m_GuildSkillRules;
+    AccountSkillRules m_AccountSkillRules;
     ShopRules m_ShopRules;
     std::string m_StoreSigningKey;
     std::int32_t m_PublisherNoticeChecks = 0;

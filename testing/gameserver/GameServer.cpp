@@ -561,6 +561,11 @@ void GameServer::SetGuildSkillRules(GuildSkillRules rules) {
     m_Impl->accounts.SetGuildSkillRules(std::move(rules));
 }
 
+void GameServer::SetAccountSkillRules(AccountSkillRules rules) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetAccountSkillRules(std::move(rules));
+}
+
 void GameServer::SetCombineRules(CombineRules rules) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.SetCombineRules(std::move(rules));
@@ -688,8 +693,7 @@ std::optional<AccountSummary> GameServer::AccountSummaryOf(const std::string& so
             return std::nullopt;
         }
         AccountSummary summary;
-        summary.level = NDataManager::UserLevelOfExp(
-            static_cast<int>(std::min<std::uint64_t>(account->userInfo.user_exp, 0x7fffffff)));
+        summary.level = handler::AccountLevel(*account);
         summary.gold = account->userInfo.gold;
         summary.rubies = account->userInfo.ruby;
         summary.crystals = account->userInfo.crystal;

@@ -134,6 +134,7 @@ public:
     void SetRaidBosses(std::vector<SharedModeState::RaidBoss> bosses);
     void SetRaidRewards(RaidRewardRows rows);
     void SetGuildSkillRules(GuildSkillRules rules);
+    void SetAccountSkillRules(AccountSkillRules rules);
     void SetCombineRules(CombineRules rules);
     void SetAmplifyRules(AmplifyRules rules);
     // The hero table's families, by hero index: a troop holds one hero of a family.

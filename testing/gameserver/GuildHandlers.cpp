@@ -34,6 +34,7 @@ namespace {
 using Account = AccountStore::Account;
 using handler::Answer;
 using handler::Code;
+using handler::AccountLevel;
 using C = WebResultCode;
 using Define = NConstantsCS::GuildDefine;
 
@@ -47,8 +48,7 @@ constexpr std::size_t kHistoryPage = 20;
 constexpr std::uint32_t kAttendExp = 10;
 
 std::uint32_t LevelOf(const Account& account) {
-    return static_cast<std::uint32_t>(NDataManager::UserLevelOfExp(
-        static_cast<int>(std::min<std::uint64_t>(account.userInfo.user_exp, 0x7fffffff))));
+    return AccountLevel(account);
 }
 
 // The hero a guild's rows show for the player: the chosen title hero, else the first one held.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NDataManager.h"
 #include "client/heroes/NHeroDutyFilter.h"
 #include "client/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
@@ -67,6 +68,12 @@ auto* Bought(AccountT& account, std::uint32_t productId) {
 }
 
 // The inventory stack of that number, or null.
+// The account's level by the account curve: the server's view of a level, which needs no tables.
+inline std::uint32_t AccountLevel(const AccountStore::Account& account) {
+    return static_cast<std::uint32_t>(NDataManager::UserLevelOfExp(
+        static_cast<int>(std::min<std::uint64_t>(account.userInfo.user_exp, 0x7fffffff))));
+}
+
 inline NetItemInfo* FindItem(AccountStore::Account& account, std::uint64_t seq) {
     auto found = std::find_if(account.modes.items.begin(), account.modes.items.end(),
                               [seq](const NetItemInfo& item) { return item.item_seq == seq; });

@@ -145,6 +145,14 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         return false;
     }
     m_Server->SetGuildSkillRules(std::move(*guildSkills));
+    // The account skill table, so that a step costs and waits for what the account skill list shows.
+    std::optional<AccountSkillRules> accountSkills =
+        ReadAccountSkillRules((fs::path(samples) / "bundle/xml/AccountSkill.xml").string(), raidError);
+    if (!accountSkills) {
+        m_Error = "the sample account skill table does not read: " + raidError;
+        return false;
+    }
+    m_Server->SetAccountSkillRules(std::move(*accountSkills));
     // After the start values, which the accounts of a file's first form (identities alone) take.
     if (!accountFile.empty() && !m_Server->SetAccountFile(accountFile, m_Error)) {
         return false;

@@ -15,6 +15,7 @@
 #include "testing/gameserver/HandlerSupport.h"
 
 #include <algorithm>
+#include <variant>
 
 namespace testing_gameserver {
 
@@ -27,6 +28,7 @@ using handler::Answer;
 using handler::Code;
 using handler::FindHero;
 using handler::Read;
+using handler::AccountLevel;
 
 // Invasion troops 1 to 3 share one family rule.
 constexpr int kInvadeTroops = 3;
@@ -254,21 +256,47 @@ std::string SkillMacroSave(AccountStore&, Account& account, const std::string& j
     return Code(C::OK);
 }
 
-// A step paid in trophies costs the stand-in's one price; the sample data has no account skill table.
+// A step paid in trophies costs the stand-in's one price when it knows no account skill table.
 constexpr std::uint32_t kSkillStepTrophies = 100;
 
-std::string UserSkillLearn(AccountStore&, Account& account, const std::string& json) {
+// The trophies the line's next step takes, or its refusal: by the table, the step must be one of the line,
+// and a free learn waits for the step's account level (the special line is always paid for).
+std::variant<std::uint32_t, C> SkillStepPrice(const AccountStore& store, const Account& account, bool special,
+                                             bool paid) {
+    const NetUserInfo& user = account.userInfo;
+    const AccountSkillRules& rules = store.AccountSkills();
+    if (rules.empty()) {
+        return paid ? kSkillStepTrophies : 0u;
+    }
+    const auto row = rules.find((special ? user.user_special_skill : user.user_skill) + 1);
+    const std::optional<AccountSkillStep>* step = row == rules.end() ? nullptr : &row->second[special ? 1 : 0];
+    if (!step || !*step) {
+        return C::ERROR_DB_RS_NULL;
+    }
+    if (paid) {
+        return (*step)->price;
+    }
+    if (special || AccountLevel(account) < (*step)->requestLevel) {
+        return C::ERROR_NOT_ENOUGH_USER_LEVEL;
+    }
+    return 0u;
+}
+
+std::string UserSkillLearn(AccountStore& store, Account& account, const std::string& json) {
     WebPacket::UserSkillLearnRecords::Request request;
     if (!Read(json, request)) {
         return Code(C::ERROR_DB_RS_NULL);
     }
     NetUserInfo& user = account.userInfo;
-    if (request.isTrophy && user.trophy < kSkillStepTrophies) {
+    const std::variant<std::uint32_t, C> price = SkillStepPrice(store, account, request.isSpecial, request.isTrophy);
+    if (const C* refused = std::get_if<C>(&price)) {
+        return Code(*refused);
+    }
+    const std::uint32_t trophies = std::get<std::uint32_t>(price);
+    if (user.trophy < trophies) {
         return Code(C::ERROR_NOT_ENOUGH_TROPHY);
     }
-    if (request.isTrophy) {
-        user.trophy -= kSkillStepTrophies;
-    }
+    user.trophy -= trophies;
     ++(request.isSpecial ? user.user_special_skill : user.user_skill);
     WebPacket::UserSkillLearnRecords::Response reply;
     reply.after_trophy = user.trophy;

@@ -65,6 +65,8 @@ public:
         double (*value)(const NAbilityBase&);
         bool decimal;
         const char* suffix;
+        // The term of the stat's name, which the table's row shows beside the two values.
+        const char* nameTerm;
     };
     static const std::vector<StatRow>& StatRows();
 

@@ -9,6 +9,7 @@
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NTermCaption.h"
 #include "client/heroes/grade/NPromoteAbility.h"
 #include "client/heroes/grade/NPromoteManager.h"
 #include "client/heroes/grade/NPromotePresentManager.h"
@@ -30,6 +31,7 @@
 #include "engine/scene3d/Camera.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -62,18 +64,28 @@ eng::GuiTweenAlpha* AddPanel(eng::SceneObject& parent, const char* name, float x
 
 // The stat table: one row a stat, its current and promoted values side by side.
 void AddAbilityTable(eng::SceneObject& panel, NPromoteAbility& ability) {
-    eng::SceneObject* view = eng::SceneObject::Create("ScrollView", &panel);
-    ability.m_ScrollView = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
-    eng::SceneObject* rows = eng::SceneObject::Create("Grid", view);
+    // The 28 rows run past the panel: the list clips them above the close button and scrolls.
+    eng::GuiScrollView* scroll = nullptr;
+    eng::SceneObject* lines = NMessageBoxSlots::AddScrollList(panel, "ScrollView", 0.0f, 30.0f, 340.0f, 480.0f, &scroll);
+    ability.m_ScrollView = eng::Ref<eng::GuiScrollView>(scroll);
+    eng::SceneObject* rows = eng::SceneObject::Create("Grid", lines);
     auto* grid = rows->AddComponent<eng::GuiGrid>();
+    // One stat a line, down the panel: its name, then the hero as it is and a fresh hero of the next row.
+    grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
     grid->SetCellHeight(30.0f);
     ability.m_Grid = eng::Ref<eng::GuiGrid>(grid);
     int index = 0;
     for (const NPromoteAbility::StatRow& stat : NPromoteAbility::StatRows()) {
         eng::SceneObject* row = eng::SceneObject::Create(("Row" + std::to_string(++index)).c_str(), rows);
+        eng::GuiLabel* name = NGrowthSceneParts::AddLabel(*row, "Name", -100.0f, 0.0f);
+        name->SetDimensions(160, 30);
+        name->Owner().AddComponent<NTermCaption>()->Show(stat.nameTerm);
         NPromoteAbility::Labels& labels = ability.*stat.labels;
-        labels.emplace_back(NGrowthSceneParts::AddLabel(*row, "Now", -80.0f, 0.0f));
-        labels.emplace_back(NGrowthSceneParts::AddLabel(*row, "Next", 80.0f, 0.0f));
+        for (const auto& [column, x] : {std::pair{"Now", 40.0f}, std::pair{"Next", 130.0f}}) {
+            eng::GuiLabel* value = NGrowthSceneParts::AddLabel(*row, column, x, 0.0f);
+            value->SetDimensions(90, 30);
+            labels.emplace_back(value);
+        }
     }
     NMessageBoxSlots::AddButton(panel, "Btn_Close", 0.0f, -280.0f, &ability, "OnClick_Close", "Label");
 }

@@ -48,15 +48,24 @@ NUpdateSpecialComposeInfo* AddMatSlot(eng::SceneObject& parent, int at) {
     touch->SetDimensions(120, 120);
     touch->SetCollider(true);
     object->AddComponent<eng::GuiButton>()->onClick.emplace_back(slot, "OnClick_SetMaterial");
-    slot->m_UpdateCardInfo =
-        eng::Ref<NUpdateCardInstInfo>(Part(*object, "Card", 0.0f, 0.0f)->AddComponent<NUpdateCardInstInfo>());
-    slot->m_UpdateItemInfo =
-        eng::Ref<NUpdateItemInfo>(Part(*object, "Item", 0.0f, 0.0f)->AddComponent<NUpdateItemInfo>());
+    // The material's picture: the hero's icon and name, or the item's icon, each on a sprite of its own.
+    slot->m_UpdateCardInfo = eng::Ref<NUpdateCardInstInfo>(NGrowthSceneParts::AddCard(*object, "Card", 0.0f, 0.0f));
+    eng::SceneObject* item = Part(*object, "Item", 0.0f, 0.0f);
+    item->AddComponent<eng::GuiSprite>()->SetDimensions(72, 72);
+    slot->m_UpdateItemInfo = eng::Ref<NUpdateItemInfo>(item->AddComponent<NUpdateItemInfo>());
     slot->m_lbCount = eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(*object, "lbCount", 0.0f, -70.0f));
-    slot->m_objCover = eng::Ref<eng::SceneObject>(Part(*object, "Cover", 0.0f, 0.0f));
-    slot->m_objCompleteCheck = eng::Ref<eng::SceneObject>(Part(*object, "CompleteCheck", 40.0f, 40.0f));
-    slot->m_objMatCheck = eng::Ref<eng::SceneObject>(Part(*object, "MatCheck", 40.0f, 40.0f));
-    slot->m_EmptySlotGo = eng::Ref<eng::SceneObject>(Part(*object, "EmptySlot", 0.0f, 0.0f));
+    const auto mark = [&](const char* name, const char* sprite, float x, float y, int size) {
+        eng::SceneObject* part = Part(*object, name, x, y);
+        auto* picture = part->AddComponent<eng::GuiSprite>();
+        picture->SetSpriteName(sprite);
+        picture->SetDimensions(size, size);
+        return eng::Ref<eng::SceneObject>(part);
+    };
+    slot->m_objCover = mark("Cover", "slot_cover", 0.0f, 0.0f, 110);
+    slot->m_objCompleteCheck = mark("CompleteCheck", "icon_check", 40.0f, 40.0f, 32);
+    slot->m_objMatCheck = mark("MatCheck", "icon_lack", 40.0f, 40.0f, 32);
+    // A slot the recipe leaves unused shows the empty frame.
+    slot->m_EmptySlotGo = mark("EmptySlot", "slot_empty", 0.0f, 0.0f, 110);
     return slot;
 }
 
@@ -73,9 +82,11 @@ void RegisterList() {
         list->m_txHeroCounter =
             eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(root, "txHeroCounter", 0.0f, 280.0f));
         list->m_objEmptyMessage = eng::Ref<eng::SceneObject>(Part(root, "EmptyMessage", 0.0f, 0.0f));
+        constexpr const char* kPageCaptions[] = {"Label_SpecialCompose_Page1", "Label_SpecialCompose_Page2"};
         for (int page = 0; page < 2; ++page) {
             eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "Page" + std::to_string(page + 1),
-                                                                 -100.0f + 200.0f * page, 320.0f, 7);
+                                                                 -100.0f + 200.0f * page, 320.0f, 7,
+                                                                 kPageCaptions[page]);
             list->m_ToggleSort.emplace_back(toggle);
         }
     });
@@ -157,10 +168,10 @@ void RegisterRoot() {
         screen->m_btnCompose = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
             root, "Btn_Compose", -260.0f, -300.0f, screen, "OnClick_CardCompose", "Label"));
         eng::GuiButton* skill = NMessageBoxSlots::AddButton(root, "Btn_SkillInfo", -560.0f, 160.0f, screen,
-                                                            "OnClick_SkillInfo", "Label");
+                                                            "OnClick_SkillInfo", "Label_Skill");
         screen->m_btnSkillInfo = eng::Ref<eng::SceneObject>(&skill->Owner());
         NMessageBoxSlots::AddButton(root, "Btn_ChangeMaterial", 0.0f, -120.0f, screen,
-                                    "OnClick_ChangeMaterial", "Label");
+                                    "OnClick_ChangeMaterial", "Label_SpecialCompose_ChangeMaterial");
         NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 300.0f, screen, "OnClick_PreSceneStage",
                                     "Tag_Back");
         eng::SceneObject* listObject = Part(root, "HeroSpecialComposeInven", 420.0f, 0.0f);

@@ -112,6 +112,12 @@ void NTranscendCheckGui::OnClick_HeroDetail() {
     }
 }
 
+namespace {
+
+constexpr const char* kBaseTroopCaptions[] = {"Label_Troop_1", "Label_Troop_2", "Label_Troop_3", "Label_Troop_4"};
+
+}  // namespace
+
 void NTranscendCheckGui::RegisterTemplate() {
     NObjectTemplate::Register(NConstants::NTranscendCheckGui_Path, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NTranscendCheckGui>();
@@ -121,18 +127,32 @@ void NTranscendCheckGui::RegisterTemplate() {
         for (int troop = 1; troop <= 4; ++troop) {
             dialog->m_tgBase.emplace_back(
                 NMessageBoxSlots::AddToggle(root, "Tg_Base" + std::to_string(troop),
-                                            -100.0f + 130.0f * static_cast<float>(troop - 1), 120.0f, 0));
+                                            -100.0f + 130.0f * static_cast<float>(troop - 1), 120.0f, 0,
+                                            kBaseTroopCaptions[troop - 1]));
         }
         int slot = 0;
-        for (auto [name, toggle] :
-             {std::pair{"Tg_Pvp", &dialog->m_tgPvp}, std::pair{"Tg_Raid", &dialog->m_tgRaid},
-              std::pair{"Tg_Invade", &dialog->m_tgInvade}, std::pair{"Tg_RoadTrial", &dialog->m_tgRoadTrial},
-              std::pair{"Tg_GuildWar", &dialog->m_tgGuildWar}, std::pair{"Tg_Tower", &dialog->m_tgTower},
-              std::pair{"Tg_Dragon", &dialog->m_tgDragon}, std::pair{"Tg_Temple", &dialog->m_tgTemple},
-              std::pair{"Tg_Arena", &dialog->m_tgArena}}) {
+        // Each mark names the troop kind it stands for.
+        struct Kind {
+            const char* name;
+            eng::Ref<eng::GuiToggle> NTranscendCheckGui::*toggle;
+            const char* caption;
+        };
+        static constexpr Kind kKinds[] = {
+            {"Tg_Pvp", &NTranscendCheckGui::m_tgPvp, "Label_TroopKind_Pvp"},
+            {"Tg_Raid", &NTranscendCheckGui::m_tgRaid, "Label_TroopKind_Raid"},
+            {"Tg_Invade", &NTranscendCheckGui::m_tgInvade, "Label_TroopKind_Invade"},
+            {"Tg_RoadTrial", &NTranscendCheckGui::m_tgRoadTrial, "Label_TroopKind_RoadTrial"},
+            {"Tg_GuildWar", &NTranscendCheckGui::m_tgGuildWar, "Label_TroopKind_GuildWar"},
+            {"Tg_Tower", &NTranscendCheckGui::m_tgTower, "Label_TroopKind_Tower"},
+            {"Tg_Dragon", &NTranscendCheckGui::m_tgDragon, "Label_TroopKind_Dragon"},
+            {"Tg_Temple", &NTranscendCheckGui::m_tgTemple, "Label_TroopKind_Temple"},
+            {"Tg_Arena", &NTranscendCheckGui::m_tgArena, "Label_TroopKind_Arena"},
+        };
+        for (const Kind& kind : kKinds) {
             const float x = -100.0f + 130.0f * static_cast<float>(slot % 4);
             const float y = 50.0f - 70.0f * static_cast<float>(slot / 4);
-            *toggle = eng::Ref<eng::GuiToggle>(NMessageBoxSlots::AddToggle(root, name, x, y, 0));
+            dialog->*kind.toggle =
+                eng::Ref<eng::GuiToggle>(NMessageBoxSlots::AddToggle(root, kind.name, x, y, 0, kind.caption));
             ++slot;
         }
         NMessageBoxSlots::AddButton(root, "Btn_StateClear", -200.0f, -140.0f, dialog, "OnClick_StateClear",

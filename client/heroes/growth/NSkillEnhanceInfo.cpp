@@ -227,6 +227,8 @@ NSkillEnhanceInfo* NSkillEnhanceInfo::AddSlot(eng::SceneObject& parent, const ch
     slot->m_spNotPotentialBack = sprite("spNotPotentialBack");
     slot->m_spPotentialBack = sprite("spPotentialBack");
     slot->m_spIcon = sprite("spIcon");
+    // Until a skill is shown the slot holds the empty skill frame, so that no slot stands blank.
+    slot->m_spIcon->SetSpriteName(kEmptySkillSprite);
     slot->m_spIcon->Owner().SetActive(true);
     slot->m_lbSkillName = label("lbSkillName", -44.0f);
     slot->m_spLevelFrame = eng::Ref<eng::SceneObject>(part("spLevelFrame"));

@@ -9,6 +9,7 @@
 #include "client/wire/NetGuildMemberInfo.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiPopupList.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 #include "tests/client/heroes/HeroListFixture.h"
 
@@ -397,6 +398,32 @@ TEST_F(HeroListRebuildTest, TheGradeSelectionDialogSelectsByItsToggles) {
     eng::testing::RunFrames(120);
     EXPECT_FALSE(closing);
     NYNMessageBox::CloseMessageBox();
+}
+
+// Each toggle of the grade selection dialog is a box that takes a touch and shows what it picks: its grade,
+// or the kind of hero an option adds.
+TEST_F(HeroListRebuildTest, TheGradeSelectionDialogsTogglesAreCaptionedBoxes) {
+    eng::SceneObject* object = NObjectTemplate::Find(NHeroGradeSelectDlg::kPath)->Instantiate();
+    ASSERT_TRUE(object);
+    eng::testing::RunFrames(1);
+    auto* dialog = object->GetComponent<NHeroGradeSelectDlg>();
+    std::vector<eng::Ref<eng::GuiToggle>> toggles = dialog->m_checkBtns;
+    for (const auto& option : {dialog->m_checkReinforceHero, dialog->m_checkEnhanceAmpHero,
+                               dialog->m_checkCoreHero, dialog->m_checkSuccessorHero}) {
+        toggles.push_back(option);
+    }
+    ASSERT_EQ(toggles.size(), 10u);
+    for (const eng::Ref<eng::GuiToggle>& toggle : toggles) {
+        ASSERT_TRUE(toggle);
+        SCOPED_TRACE(toggle->Owner().Name());
+        const auto* box = toggle->Owner().GetComponent<eng::GuiSprite>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->HasCollider());
+        const auto* caption = toggle->Owner().GetComponentInChildren<eng::GuiLabel>();
+        ASSERT_NE(caption, nullptr);
+        EXPECT_FALSE(caption->Text().empty());
+    }
+    eng::World::DestroyImmediate(object);
 }
 
 // A card tap chooses its hero for the open sale and takes it back on a second tap; a card's count and

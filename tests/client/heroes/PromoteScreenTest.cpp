@@ -7,6 +7,7 @@
 #include "client/data/NItemData.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/heroes/grade/NPromoteAbility.h"
 #include "client/heroes/grade/NPromoteManager.h"
 #include "client/heroes/grade/NPromotePresentManager.h"
 #include "client/heroes/grade/NPromoteTransMaintainPopup.h"
@@ -20,7 +21,10 @@
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPanel.h"
+#include "engine/gui/GuiScrollView.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/ItemRows.h"
@@ -263,3 +267,38 @@ TEST_F(PromoteScreenTest, TheGainTextCarriesOneSign) {
 }
 
 }  // namespace
+
+// The stat table of the promote screen's template lists its 28 stats one under the other, each row with its
+// stat's name before the two values, inside a list that clips what runs past the panel.
+TEST_F(PromoteScreenTest, TheStatTableListsEachNamedStatDownAClippedList) {
+    const std::optional<NObjectTemplate> screen =
+        NObjectTemplate::Find("bundle/gui/herograde/NScenePromoteRootGui.prefab");
+    ASSERT_TRUE(screen);
+    eng::SceneObject* root = screen->Instantiate();
+    eng::testing::RunFrames(2);
+    NPromoteAbility* ability = root->GetComponentInChildren<NPromoteAbility>(true);
+    ASSERT_NE(ability, nullptr);
+    ASSERT_TRUE(ability->m_Grid && ability->m_ScrollView);
+    eng::GuiGrid& grid = *ability->m_Grid;
+    grid.Reposition();
+    std::vector<const eng::SceneObject*> rows;
+    for (int i = 0; i < grid.Owner().ChildCount(); ++i) {
+        rows.push_back(grid.Owner().GetChild(i));
+    }
+    ASSERT_EQ(rows.size(), NPromoteAbility::StatRows().size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i]->Name());
+        const eng::SceneObject* name = rows[i]->FindChild("Name");
+        ASSERT_NE(name, nullptr);
+        const eng::GuiLabel* label = name->GetComponent<eng::GuiLabel>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_FALSE(label->Text().empty());
+        if (i > 0) {
+            EXPECT_EQ(rows[i]->LocalPosition().x, rows[i - 1]->LocalPosition().x);
+            EXPECT_LT(rows[i]->LocalPosition().y, rows[i - 1]->LocalPosition().y);
+        }
+    }
+    const eng::GuiPanel* clip = ability->m_ScrollView->Owner().GetComponent<eng::GuiPanel>();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->GetClipping(), eng::GuiPanel::Clipping::SoftClip);
+}

@@ -3,6 +3,7 @@
 // and troop buttons, the rental countdown, the lock and rental release requests that outlive the pane, and
 // the dialogs the menu hands its hero.
 #include "client/base/NUtil.h"
+#include "client/data/NConstants.h"
 #include "client/data/NPolicyData.h"
 #include "client/heroes/NPeriodCardUnLockPopup.h"
 #include "client/heroes/NRtHeroManager.h"
@@ -18,6 +19,7 @@
 #include "client/shop/screens/NOkPriceDlg.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiCamera.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/i18n/TermSource.h"
@@ -547,6 +549,69 @@ TEST_F(HeroDetailPanesTest, NothingOfTheHeroScreenStandsOverTheMenusSkillSlots) 
         ASSERT_TRUE(eng::GuiCamera::Raycast(point));
         EXPECT_EQ(eng::GuiCamera::LastHitObject(), &slot->Owner()) << eng::GuiCamera::LastHitObject()->Path();
     }
+}
+
+// In the detail view a finger on the previous and next hero buttons, and on the info pane's troop
+// shortcuts, reaches that button: neither the growth menu nor the hero list stands over them.
+TEST_F(HeroDetailPanesTest, TheHeroButtonsAndTheTroopShortcutsTakeTheirTouchInTheDetailView) {
+    eng::SceneObject* camera = eng::World::Get().Find("UI Root/UI Camera");
+    ASSERT_NE(camera, nullptr);
+    const std::optional<NObjectTemplate> rootTemplate = NObjectTemplate::Find(NRtHeroManager::kRootGuiPath);
+    const std::optional<NObjectTemplate> menuTemplate =
+        NObjectTemplate::Find(NHeroDetailMenuGui::kPrefabPath);
+    ASSERT_TRUE(rootTemplate && menuTemplate);
+    eng::SceneObject* root = rootTemplate->Instantiate(camera);
+    eng::SceneObject* place = root->FindChild("DetailMenu");
+    ASSERT_NE(place, nullptr);
+    NHeroDetailMenuGui* menu = menuTemplate->Instantiate(place)->GetComponent<NHeroDetailMenuGui>();
+    const std::optional<NObjectTemplate> paneTemplate =
+        NObjectTemplate::Find("bundle/gui/hero/NHeroDetailInfoGui.prefab");
+    eng::SceneObject* paneplace = root->FindChild("DetailInfo");
+    ASSERT_TRUE(paneTemplate && paneplace);
+    eng::SceneObject* pane = paneTemplate->Instantiate(paneplace);
+    ASSERT_TRUE(RunQueue());
+    // The growth tab, whose two columns of buttons stand nearest the previous hero button.
+    menu->m_TgMenuList[static_cast<std::size_t>(NHeroDetailMenuGui::eMenu::Grow)]->Set(true);
+    eng::testing::RunFrames(1);
+    const std::pair<eng::SceneObject*, const char*> buttons[] = {{root, "Btn_PreHero"},
+                                                                 {root, "Btn_NextHero"},
+                                                                 {pane, "Content/Btn_DeckEdit"},
+                                                                 {pane, "Content/Btn_TroopOutAll"}};
+    for (const auto& [holder, name] : buttons) {
+        eng::SceneObject* button = holder->FindChild(name);
+        ASSERT_NE(button, nullptr) << name;
+        const std::string path = button->Path();
+        SCOPED_TRACE(path);
+        eng::Vector2 point;
+        ASSERT_TRUE(eng::testing::WidgetScreenPoint(path, point));
+        ASSERT_TRUE(eng::GuiCamera::Raycast(point));
+        EXPECT_EQ(eng::GuiCamera::LastHitObject(), button) << eng::GuiCamera::LastHitObject()->Path();
+    }
+}
+
+// Each mark of the troop list names the troop it stands for.
+TEST_F(HeroDetailPanesTest, TheTroopListsMarksNameTheirTroops) {
+    const std::optional<NObjectTemplate> list = NObjectTemplate::Find(NConstants::NTranscendCheckGui_Path);
+    ASSERT_TRUE(list);
+    eng::SceneObject* object = list->Instantiate();
+    eng::testing::RunFrames(1);
+    const auto* dialog = object->GetComponent<NTranscendCheckGui>();
+    ASSERT_NE(dialog, nullptr);
+    std::vector<eng::Ref<eng::GuiToggle>> marks = dialog->m_tgBase;
+    for (const auto& mark : {dialog->m_tgPvp, dialog->m_tgRaid, dialog->m_tgInvade, dialog->m_tgRoadTrial,
+                             dialog->m_tgGuildWar, dialog->m_tgTower, dialog->m_tgDragon, dialog->m_tgTemple,
+                             dialog->m_tgArena}) {
+        marks.push_back(mark);
+    }
+    ASSERT_EQ(marks.size(), 13u);
+    for (const eng::Ref<eng::GuiToggle>& mark : marks) {
+        ASSERT_TRUE(mark);
+        SCOPED_TRACE(mark->Owner().Name());
+        const auto* caption = mark->Owner().GetComponentInChildren<eng::GuiLabel>();
+        ASSERT_NE(caption, nullptr);
+        EXPECT_FALSE(caption->Text().empty());
+    }
+    eng::World::DestroyImmediate(object);
 }
 
 TEST_F(HeroDetailPanesTest, AnEndedRentalShowsTheMenusRentalFrame) {

@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTesting.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/heroes/growth/GrowthScreenFixture.h"
@@ -87,6 +88,17 @@ TEST_F(SkillBarTest, TheEntriesTakeTheHerosSkillsAndTheButtonsTheirIndex) {
     EXPECT_EQ(m_Bar->m_BtnLeaderSkill->GetComponent<NOnPressSkillGui>()->m_SkillIndex, 0)
         << "no leader skill";
     EXPECT_FALSE(m_Bar->m_skillList[4]->SkillInst());
+}
+
+// Before a hero is shown (a dialog's first frame) every slot, a button, shows the empty skill frame.
+TEST_F(SkillBarTest, EverySlotShowsTheEmptyFrameBeforeAHeroIsShown) {
+    ASSERT_EQ(m_Bar->m_skillList.size(), 7u);
+    for (const auto& slot : m_Bar->m_skillList) {
+        SCOPED_TRACE(slot->Owner().Name());
+        ASSERT_TRUE(slot->m_spIcon);
+        EXPECT_EQ(slot->m_spIcon->SpriteName(), "spInGameSkillFrame6");
+        EXPECT_TRUE(slot->m_spIcon->Owner().ActiveSelf());
+    }
 }
 
 TEST_F(SkillBarTest, ATapLeadsToGrowthOnDeckStagesAndOpensTheTooltipElsewhere) {
