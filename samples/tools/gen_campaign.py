@@ -884,8 +884,8 @@ def growth_reward_chances(chapter, difficulty, slot):
 
 NEW_MONSTERS = {
     STONE_GOLEM: dict(prefix="Monster", name="StoneGolem", job="Warrior", klass="B", country="Akain",
-                      attribute="Earth", grade=1, model=1, ability=7, group=15, base="2001", active="0",
-                      ultimate=0, leader=0, critical=2019),
+                      attribute="Earth", grade=1, model=1, ability=7, group=15, base="2001",
+                      active="2119,2120,2121,2122", ultimate=0, leader=0, critical=2019),
     # The grunts' captain, the enemy stage 3's lesson watches.
     GRUNT_CAPTAIN: dict(prefix="Monster", name="GruntCaptain", job="Warrior", klass="B", country="Akain",
                         attribute="Earth", grade=1, model=1, ability=1, group=CAPTAIN_GROUP, base="2001",
@@ -1049,18 +1049,59 @@ BUFF_SKILLS = (
     # The ballista's crew mends 10 % of every blow it takes (the invasion's rivals stand one in their troops).
     BuffSkill(2022, 3055, 3555, "HealingFactor", "Braced Frame", "passive", "self", 0, 10, 0, 0, 0,
               "Braced frame"),
+    # The monsters' further passives: the monsters of every stage carry passives in their active slots (which no
+    # battle casts) at figures of 1 or 2 %, so that the buffs' hit hooks run in the campaign with the balance
+    # kept. The grunts: a hide that blunts each blow, a mark that makes other skills bite, a daze that feeds
+    # the attacker, a blind eye now and then.
+    BuffSkill(2101, 3101, 3601, "DragonSkin", "Scaled Hide", "passive", "self", 0, 1, 0, 0, 0, "Scaled hide"),
+    BuffSkill(2102, 3102, 3602, "HuntingMark", "Hunted", "passive", "self", 0, 2, 0, 0, 0, "Hunted"),
+    BuffSkill(2103, 3103, 3603, "Dazzlement", "Dazed Guard", "passive", "self", 0, 1, 0, 0, 0, "Dazed guard"),
+    BuffSkill(2104, 3104, 3604, "Blind", "Dusty Eyes", "passive", "self", 0, 1, 0, 0, 0, "Dusty eyes"),
+    # The shamans: a spell sink, a braced stance and a riposte against critical blows, a mana leak, mana
+    # from their own critical strikes.
+    BuffSkill(2105, 3105, 3605, "AwSuckApDmg", "Spell Sink", "passive", "self", 0, 1, 0, 0, 0, "Spell sink"),
+    BuffSkill(2106, 3106, 3606, "IA_BlockCritical", "Braced Stance", "passive", "self", 0, 1, 0, 0, 0,
+              "Braced stance"),
+    BuffSkill(2107, 3107, 3607, "IA_CriCounter", "Riposte", "passive", "self", 0, 1, 0, 0, 1, "Riposte"),
+    BuffSkill(2108, 3108, 3608, "ElecShock", "Mana Leak", "passive", "self", 0, 1, 0, 0, 0, "Mana leak"),
+    BuffSkill(2109, 3109, 3609, "IH_Sickle", "Reaping Focus", "passive", "self", 0, 1, 0, 0, 0, "Reaping focus"),
+    # The scouts: a ward against arrows, a soul aura, a thick skin now and then, a grudge that sharpens the
+    # fifth blow after a beating.
+    BuffSkill(2110, 3110, 3610, "SteelWill", "Arrow Ward", "passive", "self", 0, 1, 0, 0, 0, "Arrow ward"),
+    BuffSkill(2111, 3111, 3611, "SoulAura", "Soul Aura", "passive", "self", 0, 1, 0, 0, 1, "Soul aura"),
+    BuffSkill(2112, 3112, 3612, "PainBear", "Thick Skin", "passive", "self", 1, 0, 0, 0, 10, "Thick skin"),
+    BuffSkill(2113, 3113, 3613, "Irritation", "Grudge", "passive", "self", 0, 1, 0, 0, 0, "Grudge"),
+    # The timed waves' golem: a spiked cloak that hands back a share of each blow (on the scouts too, it made
+    # chapter 1's boss too hard for the troop that has just cleared the chapter), a light shield, a flat guard,
+    # a circle that mends its fellows from the blows it takes, a thirst that heals it by nothing past its max.
+    BuffSkill(2114, 3114, 3614, "DamageReflect", "Spiked Cloak", "passive", "self", 0, 1, 0, 0, 0,
+              "Spiked cloak"),
+    BuffSkill(2115, 3115, 3615, "LightShield", "Glow Shield", "passive", "self", 0, 1, 0, 0, 0, "Glow shield"),
+    BuffSkill(2116, 3116, 3616, "EnemyAssault", "Stone Guard", "passive", "self", 1, 0, 0, 0, 0, "Stone guard"),
+    BuffSkill(2117, 3117, 3617, "CircleOfSoul", "Circle of Stone", "passive", "self", 0, 1, 0, 1, 0,
+              "Circle of stone"),
+    BuffSkill(2118, 3118, 3618, "LifeSuckBogs", "Bog Thirst", "passive", "self", 0, 1, 0, 0, 0, "Bog thirst"),
+    # The boss wave's stone golem: a brush that holds back magic for its next blow, weight against bigger
+    # foes (both held to a max of 0), a cracked side that turns physical skills critical.
+    BuffSkill(2119, 3119, 3619, "BlackBrush", "Black Brush", "passive", "self", 0, 1, 0, 0, 0, "Black brush"),
+    BuffSkill(2120, 3120, 3620, "IH_UltimateHp", "Giant's Reach", "passive", "self", 0, 1, 0, 0, 0,
+              "Giant's reach"),
+    BuffSkill(2121, 3121, 3621, "OvercomingWeight", "Heavy Blows", "passive", "self", 0, 1, 0, 0, 0,
+              "Heavy blows"),
+    BuffSkill(2122, 3122, 3622, "CriticalOnHit", "Cracked Side", "passive", "self", 0, 1, 0, 0, 0,
+              "Cracked side"),
 )
 # Where the skills stand: hero rows of the generator take them through their dicts (below); the hand-written
 # rows get the cells named here.
 BUFF_SKILL_HAND_CELLS = {
     # The grunts fight every stage: a counter blow there too made chapter 1's boss too hard for a troop that
     # has just cleared the chapter.
-    MONSTER_GRUNT: {"criticalSkillIndex": 0},
-    MONSTER_SCOUT: {"criticalSkillIndex": 2010},
-    MONSTER_SHAMAN: {"criticalSkillIndex": 2011},
+    MONSTER_GRUNT: {"criticalSkillIndex": 0, "activeSkillList": "2101,2102,2103,2104"},
+    MONSTER_SCOUT: {"criticalSkillIndex": 2010, "activeSkillList": "2110,2111,2112,2113"},
+    MONSTER_SHAMAN: {"criticalSkillIndex": 2011, "activeSkillList": "2105,2106,2107,2108,2109"},
     1005: {"activeSkillList": "2003,2015"},
     1002: {"criticalSkillIndex": 2016},
-    1104: {"criticalSkillIndex": 2018},
+    1104: {"criticalSkillIndex": 2018, "activeSkillList": "2114,2115,2116,2117,2118"},
 }
 # The sample skills the active ones copy, as their rows in Skill.xml hold them (damage, mana, cool-down and
 # the buff slots are the new skill's own). Each active skill has an animation id of its own, whose model
