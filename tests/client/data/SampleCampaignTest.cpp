@@ -352,6 +352,18 @@ TEST_F(SampleCampaignTest, TheTroopAndTheMonstersCarryTheFurtherBuffKinds) {
         {1105, NBuffType::OnHitDamageDecBuff}, {83, NBuffType::IR_ArmorRegiDn},
         {103, NBuffType::HitApDamageIncBuff},  {9101, NBuffType::HealingFactor},
         {9106, NBuffType::HealingFactor},
+        // The monsters' further passives, in the active slots they are never cast from.
+        {1101, NBuffType::DragonSkin},         {1101, NBuffType::HuntingMark},
+        {1101, NBuffType::Dazzlement},         {1101, NBuffType::Blind},
+        {1102, NBuffType::AwSuckApDmg},        {1102, NBuffType::IA_BlockCritical},
+        {1102, NBuffType::IA_CriCounter},      {1102, NBuffType::ElecShock},
+        {1102, NBuffType::IH_Sickle},          {1103, NBuffType::SteelWill},
+        {1103, NBuffType::SoulAura},           {1103, NBuffType::PainBear},
+        {1103, NBuffType::Irritation},         {1104, NBuffType::DamageReflect},
+        {1104, NBuffType::LightShield},        {1104, NBuffType::EnemyAssault},
+        {1104, NBuffType::CircleOfSoul},       {1104, NBuffType::LifeSuckBogs},
+        {1105, NBuffType::BlackBrush},         {1105, NBuffType::IH_UltimateHp},
+        {1105, NBuffType::OvercomingWeight},   {1105, NBuffType::CriticalOnHit},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.card) + " " + std::string(eng::EnumName(c.kind)));
@@ -359,7 +371,8 @@ TEST_F(SampleCampaignTest, TheTroopAndTheMonstersCarryTheFurtherBuffKinds) {
         ASSERT_TRUE(row);
         std::shared_ptr<const NSkillData> carrier;
         std::shared_ptr<const NBuffData> carried;
-        for (int skill : {row->m_ActiveSkillDataId0, row->m_ActiveSkillDataId1, row->m_CriticalSkillDataId}) {
+        for (int skill : {row->m_ActiveSkillDataId0, row->m_ActiveSkillDataId1, row->m_ActiveSkillDataId2,
+                          row->m_ActiveSkillDataId3, row->m_ActiveSkillDataId4, row->m_CriticalSkillDataId}) {
             auto data = skill ? m_Data->FindSkillData(skill) : nullptr;
             for (int buff : {data ? data->m_SelfBuffDataId : 0, data ? data->m_TarBuffDataId : 0}) {
                 auto found = buff ? m_Data->FindBuffData(buff) : nullptr;
