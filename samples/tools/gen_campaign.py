@@ -665,7 +665,7 @@ DAILY_GUARDS = {9063: ("Monday", "Earth"), 9003: ("Tuesday", "Fire"), 9013: ("We
 
 
 def daily_guard_heroes():
-    common = dict(prefix="DailyGuard", klass="C", grade=1, ability=GATE_GUARD_ABILITY, active="0", ultimate=0,
+    common = dict(prefix="DailyGuard", klass="C", grade=1, ability=GATE_GUARD_ABILITY, active="2112", ultimate=0,
                   leader=0, critical=2012, show="false", kind=0, job="Warrior", country="Hestia", model=1,
                   base="2001")
     return {index: dict(common, name=day, attribute=attribute, group=index)
@@ -1065,17 +1065,18 @@ BUFF_SKILLS = (
     BuffSkill(2107, 3107, 3607, "IA_CriCounter", "Riposte", "passive", "self", 0, 1, 0, 0, 1, "Riposte"),
     BuffSkill(2108, 3108, 3608, "ElecShock", "Mana Leak", "passive", "self", 0, 1, 0, 0, 0, "Mana leak"),
     BuffSkill(2109, 3109, 3609, "IH_Sickle", "Reaping Focus", "passive", "self", 0, 1, 0, 0, 0, "Reaping focus"),
-    # The scouts: a ward against arrows, a soul aura, a thick skin now and then, a grudge that sharpens the
-    # fifth blow after a beating.
+    # The scouts: a ward against arrows, a soul aura, a grudge that sharpens the fifth blow after a beating.
     BuffSkill(2110, 3110, 3610, "SteelWill", "Arrow Ward", "passive", "self", 0, 1, 0, 0, 0, "Arrow ward"),
     BuffSkill(2111, 3111, 3611, "SoulAura", "Soul Aura", "passive", "self", 0, 1, 0, 0, 1, "Soul aura"),
-    BuffSkill(2112, 3112, 3612, "PainBear", "Thick Skin", "passive", "self", 1, 0, 0, 0, 10, "Thick skin"),
     BuffSkill(2113, 3113, 3613, "Irritation", "Grudge", "passive", "self", 0, 1, 0, 0, 0, "Grudge"),
-    # The timed waves' golem: a spiked cloak that hands back a share of each blow (on the scouts too, it made
-    # chapter 1's boss too hard for the troop that has just cleared the chapter), a light shield, a flat guard,
-    # a circle that mends its fellows from the blows it takes, a thirst that heals it by nothing past its max.
-    BuffSkill(2114, 3114, 3614, "DamageReflect", "Spiked Cloak", "passive", "self", 0, 1, 0, 0, 0,
-              "Spiked cloak"),
+    # The daily dungeons' guardians: a thick skin now and then (a draw on every blow they take; on the scouts
+    # the draws turned the seeded fights of the campaign's stages).
+    BuffSkill(2112, 3112, 3612, "PainBear", "Thick Skin", "passive", "self", 1, 0, 0, 0, 10, "Thick skin"),
+    # The timed waves' golem: a stone fist whose every sixth blow braces it against the next blow it takes, a
+    # light shield, a flat guard, a circle that mends its fellows from the blows it takes, a thirst that heals
+    # it by nothing past its max.
+    BuffSkill(2114, 3114, 3614, "IW_IgnoreBase", "Braced Fist", "passive", "self", 0, 0, 0, 0, 0,
+              "Braced fist"),
     BuffSkill(2115, 3115, 3615, "LightShield", "Glow Shield", "passive", "self", 0, 1, 0, 0, 0, "Glow shield"),
     BuffSkill(2116, 3116, 3616, "EnemyAssault", "Stone Guard", "passive", "self", 1, 0, 0, 0, 0, "Stone guard"),
     BuffSkill(2117, 3117, 3617, "CircleOfSoul", "Circle of Stone", "passive", "self", 0, 1, 0, 1, 0,
@@ -1097,7 +1098,7 @@ BUFF_SKILL_HAND_CELLS = {
     # The grunts fight every stage: a counter blow there too made chapter 1's boss too hard for a troop that
     # has just cleared the chapter.
     MONSTER_GRUNT: {"criticalSkillIndex": 0, "activeSkillList": "2101,2102,2103,2104"},
-    MONSTER_SCOUT: {"criticalSkillIndex": 2010, "activeSkillList": "2110,2111,2112,2113"},
+    MONSTER_SCOUT: {"criticalSkillIndex": 2010, "activeSkillList": "2110,2111,2113"},
     MONSTER_SHAMAN: {"criticalSkillIndex": 2011, "activeSkillList": "2105,2106,2107,2108,2109"},
     1005: {"activeSkillList": "2003,2015"},
     1002: {"criticalSkillIndex": 2016},
