@@ -651,9 +651,11 @@ def gate_guard_heroes():
                   leader=0, critical=0, show="false", kind=0)
     return {
         GATE_GUARD_FRONT: dict(common, name="Warden", job="Warrior", country="Hestia", attribute="Earth", model=1,
-                               group=GATE_GUARD_FRONT, base="2001", critical=2020),
+                               group=GATE_GUARD_FRONT, base="2001", critical=2020,
+                               active="2127,2128,2129,2130,2131"),
         GATE_GUARD_BACK: dict(common, name="Bowman", job="Hunter", country="Hestia", attribute="Fire", model=2,
-                              group=GATE_GUARD_BACK, base="2004", critical=2021),
+                              group=GATE_GUARD_BACK, base="2004", critical=2021,
+                              active="2132,2133,2134,2135,2112"),
     }
 
 
@@ -665,7 +667,7 @@ DAILY_GUARDS = {9063: ("Monday", "Earth"), 9003: ("Tuesday", "Fire"), 9013: ("We
 
 
 def daily_guard_heroes():
-    common = dict(prefix="DailyGuard", klass="C", grade=1, ability=GATE_GUARD_ABILITY, active="2112", ultimate=0,
+    common = dict(prefix="DailyGuard", klass="C", grade=1, ability=GATE_GUARD_ABILITY, active="0", ultimate=0,
                   leader=0, critical=2012, show="false", kind=0, job="Warrior", country="Hestia", model=1,
                   base="2001")
     return {index: dict(common, name=day, attribute=attribute, group=index)
@@ -885,7 +887,7 @@ def growth_reward_chances(chapter, difficulty, slot):
 NEW_MONSTERS = {
     STONE_GOLEM: dict(prefix="Monster", name="StoneGolem", job="Warrior", klass="B", country="Akain",
                       attribute="Earth", grade=1, model=1, ability=7, group=15, base="2001",
-                      active="2119,2120,2121,2122", ultimate=0, leader=0, critical=2019),
+                      active="2119,2120,2121,2122,2126", ultimate=0, leader=0, critical=2019),
     # The grunts' captain, the enemy stage 3's lesson watches.
     GRUNT_CAPTAIN: dict(prefix="Monster", name="GruntCaptain", job="Warrior", klass="B", country="Akain",
                         attribute="Earth", grade=1, model=1, ability=1, group=CAPTAIN_GROUP, base="2001",
@@ -1069,8 +1071,9 @@ BUFF_SKILLS = (
     BuffSkill(2110, 3110, 3610, "SteelWill", "Arrow Ward", "passive", "self", 0, 1, 0, 0, 0, "Arrow ward"),
     BuffSkill(2111, 3111, 3611, "SoulAura", "Soul Aura", "passive", "self", 0, 1, 0, 0, 1, "Soul aura"),
     BuffSkill(2113, 3113, 3613, "Irritation", "Grudge", "passive", "self", 0, 1, 0, 0, 0, "Grudge"),
-    # The daily dungeons' guardians: a thick skin now and then (a draw on every blow they take; on the scouts
-    # the draws turned the seeded fights of the campaign's stages).
+    # The gate bowman: a thick skin now and then (a draw on every blow it takes; on the scouts the draws
+    # turned the seeded fights of the campaign's stages, and the daily dungeons' guardians are portraits
+    # that field no unit).
     BuffSkill(2112, 3112, 3612, "PainBear", "Thick Skin", "passive", "self", 1, 0, 0, 0, 10, "Thick skin"),
     # The timed waves' golem: a stone fist whose every sixth blow braces it against the next blow it takes, a
     # light shield, a flat guard, a circle that mends its fellows from the blows it takes, a thirst that heals
@@ -1091,14 +1094,41 @@ BUFF_SKILLS = (
               "Heavy blows"),
     BuffSkill(2122, 3122, 3622, "CriticalOnHit", "Cracked Side", "passive", "self", 0, 1, 0, 0, 0,
               "Cracked side"),
+    # The monsters' strikes: the grunts' wild swings hurt themselves a little, the scouts mend on every third
+    # arrow and sap a foe's mana on every fifth, the stone golem hits a foe that cannot move the harder.
+    BuffSkill(2123, 3123, 3623, "TheBlackArt", "Wild Swing", "passive", "self", 0, 1, 0, 0, 0, "Wild swing"),
+    BuffSkill(2124, 3124, 3624, "IA_AdHeal", "Field Dressing", "passive", "self", 0, 1, 0, 0, 0,
+              "Field dressing"),
+    BuffSkill(2125, 3125, 3625, "AwThunder", "Sapping Shot", "passive", "self", 1, 0, 0, 0, 0, "Sapping shot"),
+    BuffSkill(2126, 3126, 3626, "IW_DiableStatic", "Crushing Weight", "passive", "self", 0, 1, 0, 0, 0,
+              "Crushing weight"),
+    # The gate warden's guards, each raised by its blows for 3 s and held to a max of 0 (the gate battles
+    # stay as long as they were): a blood shield, a life shield on every sixth blow, a rally of the gate's
+    # guards on every tenth, a rage shield over the guards within 3 on every tenth, a mana theft.
+    BuffSkill(2127, 3127, 3627, "IW_BloodShield", "Blood Guard", "passive", "self", 0, 1, 0, 3, 0,
+              "Blood guard"),
+    BuffSkill(2128, 3128, 3628, "IW_HpShield", "Life Guard", "passive", "self", 0, 1, 0, 3, 0, "Life guard"),
+    BuffSkill(2129, 3129, 3629, "OvercomingSituation", "Rally the Gate", "passive", "self", 0, 1, 0, 3, 0,
+              "Rally the gate"),
+    BuffSkill(2130, 3130, 3630, "IH_RageShield", "Rage Guard", "passive", "self", 3, 1, 0, 3, 0,
+              "Rage guard"),
+    BuffSkill(2131, 3131, 3631, "IS_ManaSteal", "Mana Theft", "passive", "self", 0, 1, 0, 0, 0, "Mana theft"),
+    # The gate bowman's: an angel shield from its magic, flame on its skills, a mend of a guard drawn at
+    # random on every tenth bolt, a shield for one drawn at random on every seventh.
+    BuffSkill(2132, 3132, 3632, "IW_AngelShield", "Angel Guard", "passive", "self", 0, 1, 0, 3, 0,
+              "Angel guard"),
+    BuffSkill(2133, 3133, 3633, "IH_Flame", "Ember Bolts", "passive", "self", 0, 1, 0, 0, 0, "Ember bolts"),
+    BuffSkill(2134, 3134, 3634, "IH_RandHeal", "Field Mending", "passive", "self", 0, 1, 0, 0, 0,
+              "Field mending"),
+    BuffSkill(2135, 3135, 3635, "IN_RandShield", "Lucky Cover", "passive", "self", 0, 1, 0, 3, 0, "Lucky cover"),
 )
 # Where the skills stand: hero rows of the generator take them through their dicts (below); the hand-written
 # rows get the cells named here.
 BUFF_SKILL_HAND_CELLS = {
     # The grunts fight every stage: a counter blow there too made chapter 1's boss too hard for a troop that
     # has just cleared the chapter.
-    MONSTER_GRUNT: {"criticalSkillIndex": 0, "activeSkillList": "2101,2102,2103,2104"},
-    MONSTER_SCOUT: {"criticalSkillIndex": 2010, "activeSkillList": "2110,2111,2113"},
+    MONSTER_GRUNT: {"criticalSkillIndex": 0, "activeSkillList": "2101,2102,2103,2104,2123"},
+    MONSTER_SCOUT: {"criticalSkillIndex": 2010, "activeSkillList": "2110,2111,2113,2124,2125"},
     MONSTER_SHAMAN: {"criticalSkillIndex": 2011, "activeSkillList": "2105,2106,2107,2108,2109"},
     1005: {"activeSkillList": "2003,2015"},
     1002: {"criticalSkillIndex": 2016},
