@@ -358,12 +358,19 @@ TEST_F(SampleCampaignTest, TheTroopAndTheMonstersCarryTheFurtherBuffKinds) {
         {1102, NBuffType::AwSuckApDmg},        {1102, NBuffType::IA_BlockCritical},
         {1102, NBuffType::IA_CriCounter},      {1102, NBuffType::ElecShock},
         {1102, NBuffType::IH_Sickle},          {1103, NBuffType::SteelWill},
-        {1103, NBuffType::SoulAura},           {9003, NBuffType::PainBear},
+        {1103, NBuffType::SoulAura},           {103, NBuffType::PainBear},
         {1103, NBuffType::Irritation},         {1104, NBuffType::IW_IgnoreBase},
         {1104, NBuffType::LightShield},        {1104, NBuffType::EnemyAssault},
         {1104, NBuffType::CircleOfSoul},       {1104, NBuffType::LifeSuckBogs},
         {1105, NBuffType::BlackBrush},         {1105, NBuffType::IH_UltimateHp},
         {1105, NBuffType::OvercomingWeight},   {1105, NBuffType::CriticalOnHit},
+        {1101, NBuffType::TheBlackArt},        {1103, NBuffType::IA_AdHeal},
+        {1103, NBuffType::AwThunder},          {1105, NBuffType::IW_DiableStatic},
+        {83, NBuffType::IW_BloodShield},       {83, NBuffType::IW_HpShield},
+        {83, NBuffType::OvercomingSituation},  {83, NBuffType::IH_RageShield},
+        {83, NBuffType::IS_ManaSteal},         {103, NBuffType::IW_AngelShield},
+        {103, NBuffType::IH_Flame},            {103, NBuffType::IH_RandHeal},
+        {103, NBuffType::IN_RandShield},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.card) + " " + std::string(eng::EnumName(c.kind)));
