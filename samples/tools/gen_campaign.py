@@ -956,6 +956,26 @@ def attack_down_rows():
     return buff, kind
 
 
+# The revival a paid continue lays on every hero of the fallen troop (the client asks for buff row 31050):
+# a fallen hero stands again with full life (a percentage of it on a later revival in the same battle).
+REVIVAL_BUFF, REVIVAL_TYPE = 31050, 3660
+
+
+def revival_rows():
+    buff = (f"  <Buff>\n    <id>{REVIVAL_BUFF}</id>\n    <buffTypeData>{REVIVAL_TYPE}</buffTypeData>\n"
+            "    <buffValue>0</buffValue>\n    <buffPer>50</buffPer>\n    <buffTime>0</buffTime>\n"
+            "    <buffActTime>0</buffActTime>\n    <buffCondition>0</buffCondition>\n  </Buff>")
+    kind = element("BuffType", [
+        ("id", REVIVAL_TYPE), ("buffType", "Revive"), ("buffDescType", "Per"),
+        ("buffTypeDesc", f"BUFF_DESC_{REVIVAL_TYPE}"), ("buffMaxValue", 0), ("buffPriority", 1),
+        ("buffOverlapCount", 1), ("cleanAble", "false"), ("actCleanAble", "false"), ("hardCC", "false"),
+        ("stackAble", "false"), ("levelFactor", 0), ("levelPer", 0), ("levelTime", 0), ("levelOverlap", 0),
+        ("levelMax", 0), ("buffCool", 0), ("beginBuffPathId", ""), ("actBuffPathId", ""), ("endBuffPathId", ""),
+        ("expData", 0), ("expExpire", ""), ("expScale", ""), ("projData", 0), ("buffNs", f"BUFF_NS_{REVIVAL_TYPE}"),
+        ("deBuffNs", ""), ("buffUse", "Permanent")])
+    return buff, kind
+
+
 # The formations' skills (the client asks for skills 989050-989057, one for a formation's front-line slots
 # and one for its back-line slots): each lays a permanent self buff of the formation's own kind, armour,
 # resistance and life on the front line, physical and magic attack on the back line, the percentage growing
@@ -1339,6 +1359,7 @@ def campaign_terms():
         terms[f"SKILL_NAME_{row.skill}"] = row.name
         terms[f"SKILL_DESC_{row.skill}"] = row.name + "."
         terms[f"BUFF_NS_{row.kind}"] = row.kind_name
+    terms[f"BUFF_NS_{REVIVAL_TYPE}"] = "Revival"
     for item, name in ITEM_NAMES.items():
         terms[f"Item_Name_{item}"] = name
         terms[f"Item_Desc_{item}"] = name + "."
@@ -1510,9 +1531,11 @@ def main():
     buff_skills, buff_skill_buffs, buff_skill_kinds = buff_skill_rows()
     written_first = [
         replace_rows(os.path.join(xml, "Buff.xml"), "Buff", "id",
-                     {ATTACK_DOWN_BUFF: attack_down_rows()[0], **formation_buffs, **buff_skill_buffs}),
+                     {ATTACK_DOWN_BUFF: attack_down_rows()[0], REVIVAL_BUFF: revival_rows()[0], **formation_buffs,
+                      **buff_skill_buffs}),
         replace_rows(os.path.join(xml, "BuffType.xml"), "BuffType", "id",
-                     {ATTACK_DOWN_TYPE: attack_down_rows()[1], **formation_kinds, **buff_skill_kinds}),
+                     {ATTACK_DOWN_TYPE: attack_down_rows()[1], REVIVAL_TYPE: revival_rows()[1], **formation_kinds,
+                      **buff_skill_kinds}),
         replace_rows(os.path.join(xml, "Skill.xml"), "Skill", "id", {**formation_skills, **buff_skills}),
         set_hand_cells(os.path.join(xml, "Card.xml"), "CardData", BUFF_SKILL_HAND_CELLS),
     ]
