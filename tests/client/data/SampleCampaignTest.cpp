@@ -423,6 +423,18 @@ TEST_F(SampleCampaignTest, TheTroopAndTheMonstersCarryTheFurtherBuffKinds) {
     }
 }
 
+// A paid continue raises the fallen troop by buff row 31050: without it the rubies went and the battle never
+// resumed.
+TEST_F(SampleCampaignTest, APaidContinueRaisesTheTroopByTheRevivalRow) {
+    m_Data->LoadXmlList();
+    auto revival = m_Data->FindBuffData(31050);
+    ASSERT_TRUE(revival);
+    auto kind = m_Data->FindBuffTypeData(revival->m_BuffTypeDataId);
+    ASSERT_TRUE(kind);
+    EXPECT_EQ(kind->m_BuffType, NBuffType::Revive);
+    EXPECT_EQ(revival->m_BuffTime, 0.0f);
+}
+
 // Every key the campaign's screens show has its term: worlds, chapters, difficulties, heroes and monsters,
 // their skills, and the items the stages and stars grant.
 TEST_F(SampleCampaignTest, EveryKeyTheCampaignScreensShowHasItsTerm) {
