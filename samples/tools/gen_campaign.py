@@ -887,7 +887,7 @@ def growth_reward_chances(chapter, difficulty, slot):
 NEW_MONSTERS = {
     STONE_GOLEM: dict(prefix="Monster", name="StoneGolem", job="Warrior", klass="B", country="Akain",
                       attribute="Earth", grade=1, model=1, ability=7, group=15, base="2001",
-                      active="2119,2120,2121,2122,2126", ultimate=0, leader=0, critical=2019),
+                      active="2119,2120,2121,2122,2126", ultimate=0, leader=2140, critical=2019),
     # The grunts' captain, the enemy stage 3's lesson watches.
     GRUNT_CAPTAIN: dict(prefix="Monster", name="GruntCaptain", job="Warrior", klass="B", country="Akain",
                         attribute="Earth", grade=1, model=1, ability=1, group=CAPTAIN_GROUP, base="2001",
@@ -1141,18 +1141,33 @@ BUFF_SKILLS = (
     BuffSkill(2134, 3134, 3634, "IH_RandHeal", "Field Mending", "passive", "self", 0, 1, 0, 0, 0,
               "Field mending"),
     BuffSkill(2135, 3135, 3635, "IN_RandShield", "Lucky Cover", "passive", "self", 0, 1, 0, 3, 0, "Lucky cover"),
+    # In the monsters' leader slots, which lead no troop of monsters and which the start dialogs' estimate
+    # leaves out: the grunts' soul crack (spent on their first blow, with no soul fragments to break), the
+    # shamans' rich vein and the scouts' mana from heals (each for an active copy or a heal they never get),
+    # the golems' heal shields (raised by heals of their own side).
+    BuffSkill(2136, 3136, 3636, "SoulCrack", "Soul Crack", "passive", "self", 1, 0, 0, 0, 0, "Soul crack"),
+    BuffSkill(2137, 3137, 3637, "IH_RichVein", "Rich Vein", "passive", "self", 0, 1, 0, 0, 0, "Rich vein"),
+    BuffSkill(2138, 3138, 3638, "IW_HealToMana", "Mending Focus", "passive", "self", 0, 1, 0, 0, 0,
+              "Mending focus"),
+    BuffSkill(2139, 3139, 3639, "AwHealShield", "Mending Shell", "passive", "self", 0, 1, 0, 3, 0,
+              "Mending shell"),
+    BuffSkill(2140, 3140, 3640, "IA_HealAccumShield", "Gathered Shell", "passive", "self", 0, 1, 0, 3, 0,
+              "Gathered shell"),
 )
 # Where the skills stand: hero rows of the generator take them through their dicts (below); the hand-written
 # rows get the cells named here.
 BUFF_SKILL_HAND_CELLS = {
     # The grunts fight every stage: a counter blow there too made chapter 1's boss too hard for a troop that
     # has just cleared the chapter.
-    MONSTER_GRUNT: {"criticalSkillIndex": 0, "activeSkillList": "2101,2102,2103,2104,2123"},
-    MONSTER_SCOUT: {"criticalSkillIndex": 2010, "activeSkillList": "2110,2111,2113,2124,2125"},
-    MONSTER_SHAMAN: {"criticalSkillIndex": 2011, "activeSkillList": "2105,2106,2107,2108,2109"},
+    MONSTER_GRUNT: {"criticalSkillIndex": 0, "activeSkillList": "2101,2102,2103,2104,2123",
+                    "leaderSkillIndex": 2136},
+    MONSTER_SCOUT: {"criticalSkillIndex": 2010, "activeSkillList": "2110,2111,2113,2124,2125",
+                    "leaderSkillIndex": 2138},
+    MONSTER_SHAMAN: {"criticalSkillIndex": 2011, "activeSkillList": "2105,2106,2107,2108,2109",
+                     "leaderSkillIndex": 2137},
     1005: {"activeSkillList": "2003,2015"},
     1002: {"criticalSkillIndex": 2016},
-    1104: {"criticalSkillIndex": 2018, "activeSkillList": "2114,2115,2116,2117,2118"},
+    1104: {"criticalSkillIndex": 2018, "activeSkillList": "2114,2115,2116,2117,2118", "leaderSkillIndex": 2139},
 }
 # The sample skills the active ones copy, as their rows in Skill.xml hold them (damage, mana, cool-down and
 # the buff slots are the new skill's own). Each active skill has an animation id of its own, whose model
