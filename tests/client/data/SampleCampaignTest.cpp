@@ -371,6 +371,10 @@ TEST_F(SampleCampaignTest, TheTroopAndTheMonstersCarryTheFurtherBuffKinds) {
         {83, NBuffType::IS_ManaSteal},         {103, NBuffType::IW_AngelShield},
         {103, NBuffType::IH_Flame},            {103, NBuffType::IH_RandHeal},
         {103, NBuffType::IN_RandShield},
+        // In the monsters' leader slots, which the estimate leaves out.
+        {1101, NBuffType::SoulCrack},          {1102, NBuffType::IH_RichVein},
+        {1103, NBuffType::IW_HealToMana},      {1104, NBuffType::AwHealShield},
+        {1105, NBuffType::IA_HealAccumShield},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.card) + " " + std::string(eng::EnumName(c.kind)));
@@ -379,7 +383,8 @@ TEST_F(SampleCampaignTest, TheTroopAndTheMonstersCarryTheFurtherBuffKinds) {
         std::shared_ptr<const NSkillData> carrier;
         std::shared_ptr<const NBuffData> carried;
         for (int skill : {row->m_ActiveSkillDataId0, row->m_ActiveSkillDataId1, row->m_ActiveSkillDataId2,
-                          row->m_ActiveSkillDataId3, row->m_ActiveSkillDataId4, row->m_CriticalSkillDataId}) {
+                          row->m_ActiveSkillDataId3, row->m_ActiveSkillDataId4, row->m_CriticalSkillDataId,
+                          row->m_LeaderSkillDataId}) {
             auto data = skill ? m_Data->FindSkillData(skill) : nullptr;
             for (int buff : {data ? data->m_SelfBuffDataId : 0, data ? data->m_TarBuffDataId : 0}) {
                 auto found = buff ? m_Data->FindBuffData(buff) : nullptr;
