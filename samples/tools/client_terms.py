@@ -1146,9 +1146,12 @@ UI_TERMS = {
     "Message_SkillPermission_Death": "The hero has fallen.",
     "Bf_HealMp": "Mana +",
     "Bf_NotRecover": "No healing",
+    "BattleStatistic_Damage": "Total damage",
     "BattleStatistic_Ad": "Physical damage",
     "BattleStatistic_Ap": "Magic damage",
     "BattleStatistic_Critical": "Critical hits",
+    "BattleStatistic_OnHit": "Damage taken",
+    "BattleStatistic_Heal": "Healing",
     # ---- books and collections ----
     "Label_HeroBook": "Hero Book",
     "Label_ItemBook": "Item Book",

@@ -656,9 +656,11 @@ def gate_guard_heroes():
                   leader=0, critical=0, show="false", kind=0)
     return {
         GATE_GUARD_FRONT: dict(common, name="Warden", job="Warrior", country="Hestia", attribute="Earth", model=1,
-                               group=GATE_GUARD_FRONT, base="2001", critical=2020),
+                               group=GATE_GUARD_FRONT, base="2001", critical=2020,
+                               active="2127,2128,2129,2130,2131"),
         GATE_GUARD_BACK: dict(common, name="Bowman", job="Hunter", country="Hestia", attribute="Fire", model=2,
-                              group=GATE_GUARD_BACK, base="2004", critical=2021),
+                              group=GATE_GUARD_BACK, base="2004", critical=2021,
+                              active="2132,2133,2134,2135,2112"),
     }
 
 
@@ -889,8 +891,8 @@ def growth_reward_chances(chapter, difficulty, slot):
 
 NEW_MONSTERS = {
     STONE_GOLEM: dict(prefix="Monster", name="StoneGolem", job="Warrior", klass="B", country="Akain",
-                      attribute="Earth", grade=1, model=1, ability=7, group=15, base="2001", active="0",
-                      ultimate=0, leader=0, critical=2019),
+                      attribute="Earth", grade=1, model=1, ability=7, group=15, base="2001",
+                      active="2119,2120,2121,2122,2126", ultimate=0, leader=2140, critical=2019),
     # The grunts' captain, the enemy stage 3's lesson watches.
     GRUNT_CAPTAIN: dict(prefix="Monster", name="GruntCaptain", job="Warrior", klass="B", country="Akain",
                         attribute="Earth", grade=1, model=1, ability=1, group=CAPTAIN_GROUP, base="2001",
@@ -956,6 +958,26 @@ def attack_down_rows():
         ("levelMax", 0), ("buffCool", 0), ("beginBuffPathId", 0), ("actBuffPathId", ""), ("endBuffPathId", 0),
         ("expData", 0), ("expExpire", ""), ("expScale", ""), ("projData", 0), ("buffNs", ""),
         ("deBuffNs", f"DEBUFF_NS_{ATTACK_DOWN_TYPE}"), ("buffUse", "Duration")])
+    return buff, kind
+
+
+# The revival a paid continue lays on every hero of the fallen troop (the client asks for buff row 31050):
+# a fallen hero stands again with full life (a percentage of it on a later revival in the same battle).
+REVIVAL_BUFF, REVIVAL_TYPE = 31050, 3660
+
+
+def revival_rows():
+    buff = (f"  <Buff>\n    <id>{REVIVAL_BUFF}</id>\n    <buffTypeData>{REVIVAL_TYPE}</buffTypeData>\n"
+            "    <buffValue>0</buffValue>\n    <buffPer>50</buffPer>\n    <buffTime>0</buffTime>\n"
+            "    <buffActTime>0</buffActTime>\n    <buffCondition>0</buffCondition>\n  </Buff>")
+    kind = element("BuffType", [
+        ("id", REVIVAL_TYPE), ("buffType", "Revive"), ("buffDescType", "Per"),
+        ("buffTypeDesc", f"BUFF_DESC_{REVIVAL_TYPE}"), ("buffMaxValue", 0), ("buffPriority", 1),
+        ("buffOverlapCount", 1), ("cleanAble", "false"), ("actCleanAble", "false"), ("hardCC", "false"),
+        ("stackAble", "false"), ("levelFactor", 0), ("levelPer", 0), ("levelTime", 0), ("levelOverlap", 0),
+        ("levelMax", 0), ("buffCool", 0), ("beginBuffPathId", ""), ("actBuffPathId", ""), ("endBuffPathId", ""),
+        ("expData", 0), ("expExpire", ""), ("expScale", ""), ("projData", 0), ("buffNs", f"BUFF_NS_{REVIVAL_TYPE}"),
+        ("deBuffNs", ""), ("buffUse", "Permanent")])
     return buff, kind
 
 
@@ -1054,18 +1076,103 @@ BUFF_SKILLS = (
     # The ballista's crew mends 10 % of every blow it takes (the invasion's rivals stand one in their troops).
     BuffSkill(2022, 3055, 3555, "HealingFactor", "Braced Frame", "passive", "self", 0, 10, 0, 0, 0,
               "Braced frame"),
+    # The monsters' further passives: the monsters of every stage carry passives in their active slots (which no
+    # battle casts) at figures of 1 or 2 %, so that the buffs' hit hooks run in the campaign with the balance
+    # kept. The grunts: a hide that blunts each blow, a mark that makes other skills bite, a daze that feeds
+    # the attacker, a blind eye now and then.
+    BuffSkill(2101, 3101, 3601, "DragonSkin", "Scaled Hide", "passive", "self", 0, 1, 0, 0, 0, "Scaled hide"),
+    BuffSkill(2102, 3102, 3602, "HuntingMark", "Hunted", "passive", "self", 0, 2, 0, 0, 0, "Hunted"),
+    BuffSkill(2103, 3103, 3603, "Dazzlement", "Dazed Guard", "passive", "self", 0, 1, 0, 0, 0, "Dazed guard"),
+    BuffSkill(2104, 3104, 3604, "Blind", "Dusty Eyes", "passive", "self", 0, 1, 0, 0, 0, "Dusty eyes"),
+    # The shamans: a spell sink, a braced stance and a riposte against critical blows, a mana leak, mana
+    # from their own critical strikes.
+    BuffSkill(2105, 3105, 3605, "AwSuckApDmg", "Spell Sink", "passive", "self", 0, 1, 0, 0, 0, "Spell sink"),
+    BuffSkill(2106, 3106, 3606, "IA_BlockCritical", "Braced Stance", "passive", "self", 0, 1, 0, 0, 0,
+              "Braced stance"),
+    BuffSkill(2107, 3107, 3607, "IA_CriCounter", "Riposte", "passive", "self", 0, 1, 0, 0, 1, "Riposte"),
+    BuffSkill(2108, 3108, 3608, "ElecShock", "Mana Leak", "passive", "self", 0, 1, 0, 0, 0, "Mana leak"),
+    BuffSkill(2109, 3109, 3609, "IH_Sickle", "Reaping Focus", "passive", "self", 0, 1, 0, 0, 0, "Reaping focus"),
+    # The scouts: a ward against arrows, a soul aura, a grudge that sharpens the fifth blow after a beating.
+    BuffSkill(2110, 3110, 3610, "SteelWill", "Arrow Ward", "passive", "self", 0, 1, 0, 0, 0, "Arrow ward"),
+    BuffSkill(2111, 3111, 3611, "SoulAura", "Soul Aura", "passive", "self", 0, 1, 0, 0, 1, "Soul aura"),
+    BuffSkill(2113, 3113, 3613, "Irritation", "Grudge", "passive", "self", 0, 1, 0, 0, 0, "Grudge"),
+    # The gate bowman: a thick skin now and then (a draw on every blow it takes; on the scouts the draws
+    # turned the seeded fights of the campaign's stages, and the daily dungeons' guardians are portraits
+    # that field no unit).
+    BuffSkill(2112, 3112, 3612, "PainBear", "Thick Skin", "passive", "self", 1, 0, 0, 0, 10, "Thick skin"),
+    # The timed waves' golem: a stone fist whose every sixth blow braces it against the next blow it takes, a
+    # light shield, a flat guard, a circle that mends its fellows from the blows it takes, a thirst that heals
+    # it by nothing past its max.
+    BuffSkill(2114, 3114, 3614, "IW_IgnoreBase", "Braced Fist", "passive", "self", 0, 0, 0, 0, 0,
+              "Braced fist"),
+    BuffSkill(2115, 3115, 3615, "LightShield", "Glow Shield", "passive", "self", 0, 1, 0, 0, 0, "Glow shield"),
+    BuffSkill(2116, 3116, 3616, "EnemyAssault", "Stone Guard", "passive", "self", 1, 0, 0, 0, 0, "Stone guard"),
+    BuffSkill(2117, 3117, 3617, "CircleOfSoul", "Circle of Stone", "passive", "self", 0, 1, 0, 1, 0,
+              "Circle of stone"),
+    BuffSkill(2118, 3118, 3618, "LifeSuckBogs", "Bog Thirst", "passive", "self", 0, 1, 0, 0, 0, "Bog thirst"),
+    # The boss wave's stone golem: a brush that holds back magic for its next blow, weight against bigger
+    # foes (both held to a max of 0), a cracked side that turns physical skills critical.
+    BuffSkill(2119, 3119, 3619, "BlackBrush", "Black Brush", "passive", "self", 0, 1, 0, 0, 0, "Black brush"),
+    BuffSkill(2120, 3120, 3620, "IH_UltimateHp", "Giant's Reach", "passive", "self", 0, 1, 0, 0, 0,
+              "Giant's reach"),
+    BuffSkill(2121, 3121, 3621, "OvercomingWeight", "Heavy Blows", "passive", "self", 0, 1, 0, 0, 0,
+              "Heavy blows"),
+    BuffSkill(2122, 3122, 3622, "CriticalOnHit", "Cracked Side", "passive", "self", 0, 1, 0, 0, 0,
+              "Cracked side"),
+    # The monsters' strikes: the grunts' wild swings hurt themselves a little, the scouts mend on every third
+    # arrow and sap a foe's mana on every fifth, the stone golem hits a foe that cannot move the harder.
+    BuffSkill(2123, 3123, 3623, "TheBlackArt", "Wild Swing", "passive", "self", 0, 1, 0, 0, 0, "Wild swing"),
+    BuffSkill(2124, 3124, 3624, "IA_AdHeal", "Field Dressing", "passive", "self", 0, 1, 0, 0, 0,
+              "Field dressing"),
+    BuffSkill(2125, 3125, 3625, "AwThunder", "Sapping Shot", "passive", "self", 1, 0, 0, 0, 0, "Sapping shot"),
+    BuffSkill(2126, 3126, 3626, "IW_DiableStatic", "Crushing Weight", "passive", "self", 0, 1, 0, 0, 0,
+              "Crushing weight"),
+    # The gate warden's guards, each raised by its blows for 3 s and held to a max of 0 (the gate battles
+    # stay as long as they were): a blood shield, a life shield on every sixth blow, a rally of the gate's
+    # guards on every tenth, a rage shield over the guards within 3 on every tenth, a mana theft.
+    BuffSkill(2127, 3127, 3627, "IW_BloodShield", "Blood Guard", "passive", "self", 0, 1, 0, 3, 0,
+              "Blood guard"),
+    BuffSkill(2128, 3128, 3628, "IW_HpShield", "Life Guard", "passive", "self", 0, 1, 0, 3, 0, "Life guard"),
+    BuffSkill(2129, 3129, 3629, "OvercomingSituation", "Rally the Gate", "passive", "self", 0, 1, 0, 3, 0,
+              "Rally the gate"),
+    BuffSkill(2130, 3130, 3630, "IH_RageShield", "Rage Guard", "passive", "self", 3, 1, 0, 3, 0,
+              "Rage guard"),
+    BuffSkill(2131, 3131, 3631, "IS_ManaSteal", "Mana Theft", "passive", "self", 0, 1, 0, 0, 0, "Mana theft"),
+    # The gate bowman's: an angel shield from its magic, flame on its skills, a mend of a guard drawn at
+    # random on every tenth bolt, a shield for one drawn at random on every seventh.
+    BuffSkill(2132, 3132, 3632, "IW_AngelShield", "Angel Guard", "passive", "self", 0, 1, 0, 3, 0,
+              "Angel guard"),
+    BuffSkill(2133, 3133, 3633, "IH_Flame", "Ember Bolts", "passive", "self", 0, 1, 0, 0, 0, "Ember bolts"),
+    BuffSkill(2134, 3134, 3634, "IH_RandHeal", "Field Mending", "passive", "self", 0, 1, 0, 0, 0,
+              "Field mending"),
+    BuffSkill(2135, 3135, 3635, "IN_RandShield", "Lucky Cover", "passive", "self", 0, 1, 0, 3, 0, "Lucky cover"),
+    # In the monsters' leader slots, which lead no troop of monsters and which the start dialogs' estimate
+    # leaves out: the grunts' soul crack (spent on their first blow, with no soul fragments to break), the
+    # shamans' rich vein and the scouts' mana from heals (each for an active copy or a heal they never get),
+    # the golems' heal shields (raised by heals of their own side).
+    BuffSkill(2136, 3136, 3636, "SoulCrack", "Soul Crack", "passive", "self", 1, 0, 0, 0, 0, "Soul crack"),
+    BuffSkill(2137, 3137, 3637, "IH_RichVein", "Rich Vein", "passive", "self", 0, 1, 0, 0, 0, "Rich vein"),
+    BuffSkill(2138, 3138, 3638, "IW_HealToMana", "Mending Focus", "passive", "self", 0, 1, 0, 0, 0,
+              "Mending focus"),
+    BuffSkill(2139, 3139, 3639, "AwHealShield", "Mending Shell", "passive", "self", 0, 1, 0, 3, 0,
+              "Mending shell"),
+    BuffSkill(2140, 3140, 3640, "IA_HealAccumShield", "Gathered Shell", "passive", "self", 0, 1, 0, 3, 0,
+              "Gathered shell"),
 )
 # Where the skills stand: hero rows of the generator take them through their dicts (below); the hand-written
 # rows get the cells named here.
 BUFF_SKILL_HAND_CELLS = {
     # The grunts fight every stage: a counter blow there too made chapter 1's boss too hard for a troop that
     # has just cleared the chapter.
-    MONSTER_GRUNT: {"criticalSkillIndex": 0},
-    MONSTER_SCOUT: {"criticalSkillIndex": 2010},
-    MONSTER_SHAMAN: {"criticalSkillIndex": 2011},
+    MONSTER_GRUNT: {"criticalSkillIndex": 0, "activeSkillList": "2101,2102,2103,2104,2123",
+                    "leaderSkillIndex": 2136},
+    MONSTER_SCOUT: {"criticalSkillIndex": 2010, "activeSkillList": "2110,2111,2113,2124,2125",
+                    "leaderSkillIndex": 2138},
+    MONSTER_SHAMAN: {"criticalSkillIndex": 2011, "activeSkillList": "2105,2106,2107,2108,2109",
+                     "leaderSkillIndex": 2137},
     1005: {"activeSkillList": "2003,2015"},
     1002: {"criticalSkillIndex": 2016},
-    1104: {"criticalSkillIndex": 2018},
+    1104: {"criticalSkillIndex": 2018, "activeSkillList": "2114,2115,2116,2117,2118", "leaderSkillIndex": 2139},
 }
 # The sample skills the active ones copy, as their rows in Skill.xml hold them (damage, mana, cool-down and
 # the buff slots are the new skill's own). Each active skill has an animation id of its own, whose model
@@ -1272,6 +1379,7 @@ def campaign_terms():
         terms[f"SKILL_NAME_{row.skill}"] = row.name
         terms[f"SKILL_DESC_{row.skill}"] = row.name + "."
         terms[f"BUFF_NS_{row.kind}"] = row.kind_name
+    terms[f"BUFF_NS_{REVIVAL_TYPE}"] = "Revival"
     for item, name in ITEM_NAMES.items():
         terms[f"Item_Name_{item}"] = name
         terms[f"Item_Desc_{item}"] = name + "."
@@ -1443,9 +1551,11 @@ def main():
     buff_skills, buff_skill_buffs, buff_skill_kinds = buff_skill_rows()
     written_first = [
         replace_rows(os.path.join(xml, "Buff.xml"), "Buff", "id",
-                     {ATTACK_DOWN_BUFF: attack_down_rows()[0], **formation_buffs, **buff_skill_buffs}),
+                     {ATTACK_DOWN_BUFF: attack_down_rows()[0], REVIVAL_BUFF: revival_rows()[0], **formation_buffs,
+                      **buff_skill_buffs}),
         replace_rows(os.path.join(xml, "BuffType.xml"), "BuffType", "id",
-                     {ATTACK_DOWN_TYPE: attack_down_rows()[1], **formation_kinds, **buff_skill_kinds}),
+                     {ATTACK_DOWN_TYPE: attack_down_rows()[1], REVIVAL_TYPE: revival_rows()[1], **formation_kinds,
+                      **buff_skill_kinds}),
         replace_rows(os.path.join(xml, "Skill.xml"), "Skill", "id", {**formation_skills, **buff_skills}),
         set_hand_cells(os.path.join(xml, "Card.xml"), "CardData", BUFF_SKILL_HAND_CELLS),
     ]

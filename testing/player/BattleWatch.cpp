@@ -80,6 +80,12 @@ void BattleWatch::OnFrame() {
         m_Told = false;
         m_Before = AccountNow();
     }
+    // A lost battle that a paid continue raised fights on: its next end is told too, counted from the begin.
+    if (m_Told && m_ToldLost && running) {
+        m_Told = false;
+        m_ToldLost = false;
+        m_BattleFrames = 0;
+    }
     const bool resultGoesOut = state == S::NGameState_GameClearWait || state == S::NGameState_GameOver ||
                                state == S::NGameState_GameItemReward;
     if (resultGoesOut && m_BattleFrames == 0 && m_FramesSinceBegin >= 0) {
@@ -95,6 +101,7 @@ void BattleWatch::OnFrame() {
 
 void BattleWatch::Tell(bool won) {
     m_Told = true;
+    m_ToldLost = !won;
     // A mode whose result goes out while the battle stands in its fight (the friendly match, the temple's
     // last wave) is counted to the frame its result is known.
     if (m_BattleFrames == 0 && m_FramesSinceBegin >= 0) {

@@ -71,6 +71,8 @@ private:
     bool m_InBattle = false;
     int m_State = -1;
     bool m_Told = false;
+    // The battle told was a loss: a paid continue may bring it back to its fight.
+    bool m_ToldLost = false;
     std::int64_t m_FramesSinceBegin = -1;
     std::int64_t m_BattleFrames = 0;
     Holdings m_Before;

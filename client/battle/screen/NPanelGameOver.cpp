@@ -205,10 +205,12 @@ void NPanelGameOver::RegisterTemplate() {
         auto* panel = root.AddComponent<NPanelGameOver>();
         NMessageBoxSlots::BuildFrame(root, *panel, 700, 420);
         panel->m_LUT = kDefeatLut;
-        // One offer per wealth: its object, its price caption and its buy button.
+        // One offer per wealth: its object, its price caption and its buy button, above the row of the
+        // result's buttons (at the row's height the Repeat button took the revival's touch).
+        constexpr float kOfferY = 110.0f;
         auto offer = [&](const char* name, eng::Ref<eng::SceneObject>& object, eng::Ref<eng::GuiLabel>& price,
                          const char* priceName, const char* buttonName, const char* operation) {
-            eng::SceneObject* made = eng::SceneObject::Create(name, &root);
+            eng::SceneObject* made = NMessageBoxSlots::AddChild(root, name, 0.0f, kOfferY);
             object = eng::Ref<eng::SceneObject>(made);
             price = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*made, priceName, 60.0f));
             NMessageBoxSlots::AddButton(*made, buttonName, 0.0f, 0.0f, panel, operation,
@@ -220,7 +222,7 @@ void NPanelGameOver::RegisterTemplate() {
               "Btn_ContinueDia", "OnClick_ContinueGameByDia");
         NMessageBoxSlots::AddButton(root, "Btn_Statistic", 0.0f, -150.0f, panel, "OnClick_ShowStatistic",
                                     "Label", "Label_Statistic");
-        eng::SceneObject* noMore = eng::SceneObject::Create("NoMoreObj", &root);
+        eng::SceneObject* noMore = NMessageBoxSlots::AddChild(root, "NoMoreObj", 0.0f, kOfferY);
         panel->m_NoMoreObj = eng::Ref<eng::SceneObject>(noMore);
         NMessageBoxSlots::AddLabel(*noMore, "lbNoMore", 0.0f);
         NVictoryOrDefeatDirectGui::AddTo(root);

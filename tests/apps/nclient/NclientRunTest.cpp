@@ -49,7 +49,7 @@ constexpr const char* kNovaTaken =
 TEST_F(NclientRunTest, TheStartDialogsPowerLineWritesBothPowersAlike) {
     const ProgramRun run = Walk({"--seed", "1", "--start-account", StandingBelow(87)});
     ASSERT_EQ(run.exitCode, 0) << run.LastLine();
-    EXPECT_TRUE(run.Says("start dialog: stage 87, troop 1 power 1,235 against the enemy's 1,043 (Even)\n"))
+    EXPECT_TRUE(run.Says("start dialog: stage 87, troop 1 power 1,235 against the enemy's 2,191 (Very hard)\n"))
         << run.out;
 }
 

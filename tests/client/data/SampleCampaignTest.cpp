@@ -352,6 +352,29 @@ TEST_F(SampleCampaignTest, TheTroopAndTheMonstersCarryTheFurtherBuffKinds) {
         {1105, NBuffType::OnHitDamageDecBuff}, {83, NBuffType::IR_ArmorRegiDn},
         {103, NBuffType::HitApDamageIncBuff},  {9101, NBuffType::HealingFactor},
         {9106, NBuffType::HealingFactor},
+        // The monsters' further passives, in the active slots they are never cast from.
+        {1101, NBuffType::DragonSkin},         {1101, NBuffType::HuntingMark},
+        {1101, NBuffType::Dazzlement},         {1101, NBuffType::Blind},
+        {1102, NBuffType::AwSuckApDmg},        {1102, NBuffType::IA_BlockCritical},
+        {1102, NBuffType::IA_CriCounter},      {1102, NBuffType::ElecShock},
+        {1102, NBuffType::IH_Sickle},          {1103, NBuffType::SteelWill},
+        {1103, NBuffType::SoulAura},           {103, NBuffType::PainBear},
+        {1103, NBuffType::Irritation},         {1104, NBuffType::IW_IgnoreBase},
+        {1104, NBuffType::LightShield},        {1104, NBuffType::EnemyAssault},
+        {1104, NBuffType::CircleOfSoul},       {1104, NBuffType::LifeSuckBogs},
+        {1105, NBuffType::BlackBrush},         {1105, NBuffType::IH_UltimateHp},
+        {1105, NBuffType::OvercomingWeight},   {1105, NBuffType::CriticalOnHit},
+        {1101, NBuffType::TheBlackArt},        {1103, NBuffType::IA_AdHeal},
+        {1103, NBuffType::AwThunder},          {1105, NBuffType::IW_DiableStatic},
+        {83, NBuffType::IW_BloodShield},       {83, NBuffType::IW_HpShield},
+        {83, NBuffType::OvercomingSituation},  {83, NBuffType::IH_RageShield},
+        {83, NBuffType::IS_ManaSteal},         {103, NBuffType::IW_AngelShield},
+        {103, NBuffType::IH_Flame},            {103, NBuffType::IH_RandHeal},
+        {103, NBuffType::IN_RandShield},
+        // In the monsters' leader slots, which the estimate leaves out.
+        {1101, NBuffType::SoulCrack},          {1102, NBuffType::IH_RichVein},
+        {1103, NBuffType::IW_HealToMana},      {1104, NBuffType::AwHealShield},
+        {1105, NBuffType::IA_HealAccumShield},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.card) + " " + std::string(eng::EnumName(c.kind)));
@@ -359,7 +382,9 @@ TEST_F(SampleCampaignTest, TheTroopAndTheMonstersCarryTheFurtherBuffKinds) {
         ASSERT_TRUE(row);
         std::shared_ptr<const NSkillData> carrier;
         std::shared_ptr<const NBuffData> carried;
-        for (int skill : {row->m_ActiveSkillDataId0, row->m_ActiveSkillDataId1, row->m_CriticalSkillDataId}) {
+        for (int skill : {row->m_ActiveSkillDataId0, row->m_ActiveSkillDataId1, row->m_ActiveSkillDataId2,
+                          row->m_ActiveSkillDataId3, row->m_ActiveSkillDataId4, row->m_CriticalSkillDataId,
+                          row->m_LeaderSkillDataId}) {
             auto data = skill ? m_Data->FindSkillData(skill) : nullptr;
             for (int buff : {data ? data->m_SelfBuffDataId : 0, data ? data->m_TarBuffDataId : 0}) {
                 auto found = buff ? m_Data->FindBuffData(buff) : nullptr;
@@ -401,6 +426,18 @@ TEST_F(SampleCampaignTest, TheTroopAndTheMonstersCarryTheFurtherBuffKinds) {
                 << "animation " << mecanim;
         }
     }
+}
+
+// A paid continue raises the fallen troop by buff row 31050: without it the rubies went and the battle never
+// resumed.
+TEST_F(SampleCampaignTest, APaidContinueRaisesTheTroopByTheRevivalRow) {
+    m_Data->LoadXmlList();
+    auto revival = m_Data->FindBuffData(31050);
+    ASSERT_TRUE(revival);
+    auto kind = m_Data->FindBuffTypeData(revival->m_BuffTypeDataId);
+    ASSERT_TRUE(kind);
+    EXPECT_EQ(kind->m_BuffType, NBuffType::Revive);
+    EXPECT_EQ(revival->m_BuffTime, 0.0f);
 }
 
 // Every key the campaign's screens show has its term: worlds, chapters, difficulties, heroes and monsters,

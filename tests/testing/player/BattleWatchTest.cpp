@@ -124,6 +124,36 @@ TEST(BattleWatchTest, EveryBattleIsToldOnceEvenWithoutItsBeginSeen) {
     eng::testing::ResetEngine();
 }
 
+// A lost battle that a paid continue raises fights on: the loss is told, and so is the battle's next end; a
+// won battle that stands again is not told twice.
+TEST(BattleWatchTest, ALossThatAContinueRaisesIsToldAndSoIsItsNextEnd) {
+    eng::testing::ResetEngine();
+    std::vector<std::string> told;
+    BattleWatch watch([&told](const std::string& line) { told.push_back(line); });
+    eng::SceneObject* field = eng::SceneObject::Create("Battle");
+    auto* manager = field->AddComponent<NGameManager>();
+    const auto step = [&](NGameState state) {
+        manager->m_GameState = state;
+        watch.OnFrame();
+    };
+    step(NGameState::NGameState_GameBegin);
+    step(NGameState::NGameState_BattleBegin);
+    step(NGameState::NGameState_GameOver);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find(" lost "), std::string::npos) << told[0];
+    // The revival puts the battle back in its fight.
+    step(NGameState::NGameState_BattleBegin);
+    step(NGameState::NGameState_GameClearWait);
+    step(NGameState::NGameState_GameClear);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_NE(told[1].find(" won "), std::string::npos) << told[1];
+    step(NGameState::NGameState_BattleBegin);
+    step(NGameState::NGameState_GameClear);
+    EXPECT_EQ(told.size(), 2u) << "a win is told once";
+    eng::World::DestroyImmediate(field);
+    eng::testing::ResetEngine();
+}
+
 // A battle whose clock runs is fighting, however quiet: the clock moves while its play time changes in a
 // running state, and not when it stands, when the battle is over or when there is none.
 TEST(BattleWatchTest, TheBattleClockMovesWhileTheBattleRuns) {

@@ -12,9 +12,11 @@
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSlider.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 void NPanelBattleStatisticDlg::Awake() {
@@ -139,20 +141,69 @@ void NPanelBattleStatisticDlg::Open() {
     }
 }
 
+namespace {
+
+// The figure toggles' own group: choosing one figure lets go of the one shown before.
+constexpr int kFigureToggleGroup = 16114;
+
+struct FigureToggle {
+    const char* name;
+    const char* captionTerm;
+    void (NPanelBattleStatisticDlg::*handler)(bool);
+};
+
+constexpr FigureToggle kFigureToggles[] = {
+    {"Tg_Damage", "BattleStatistic_Damage", &NPanelBattleStatisticDlg::OnToggle_BattleStatistic_Damage},
+    {"Tg_Ad", "BattleStatistic_Ad", &NPanelBattleStatisticDlg::OnToggle_BattleStatistic_Ad},
+    {"Tg_Ap", "BattleStatistic_Ap", &NPanelBattleStatisticDlg::OnToggle_BattleStatistic_Ap},
+    {"Tg_OnHit", "BattleStatistic_OnHit", &NPanelBattleStatisticDlg::OnToggle_BattleStatistic_OnHit},
+    {"Tg_Heal", "BattleStatistic_Heal", &NPanelBattleStatisticDlg::OnToggle_BattleStatistic_Heal},
+};
+
+}  // namespace
+
 void NPanelBattleStatisticDlg::RegisterTemplate() {
+    // A row: the hero's card (portrait and name), the figure's name, its bar and its number.
     NObjectTemplate::Register(kRowPath, "UI", [](eng::SceneObject& root) {
         auto* row = root.AddComponent<NBattleStatisticObjGui>();
-        row->m_TxStatisticType =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxStatisticType", 20.0f));
-        eng::SceneObject* bar = eng::SceneObject::Create("Slider", &root);
+        eng::SceneObject* cardObject = NMessageBoxSlots::AddChild(root, "CardInfo", -300.0f, 0.0f);
+        cardObject->AddComponent<eng::GuiSprite>()->SetDimensions(70, 70);
+        auto* card = cardObject->AddComponent<NUpdateCardInstInfo>();
+        card->TxName =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*cardObject, "TxName", 0.0f, -30.0f, 140));
+        row->m_CardInfo = eng::Ref<NUpdateCardInstInfo>(card);
+        row->m_TxStatisticType = eng::Ref<eng::GuiLabel>(
+            NMessageBoxSlots::AddLabelAt(root, "TxStatisticType", -120.0f, 0.0f, 180));
+        eng::SceneObject* bar = NMessageBoxSlots::AddChild(root, "Slider", 80.0f, 0.0f);
         row->m_Slder = eng::Ref<eng::GuiSlider>(bar->AddComponent<eng::GuiSlider>());
-        row->m_TxValue = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxValue", -20.0f));
+        row->m_TxValue =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxValue", 280.0f, 0.0f, 120));
     });
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelBattleStatisticDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 800, 600);
-        eng::SceneObject* list = eng::SceneObject::Create("Grid", &root);
-        dialog->mGrid = eng::Ref<eng::GuiGrid>(list->AddComponent<eng::GuiGrid>());
+        // The figure shown is the player's choice; total damage first.
+        for (std::size_t i = 0; i < std::size(kFigureToggles); ++i) {
+            const FigureToggle& figure = kFigureToggles[i];
+            eng::GuiToggle* toggle =
+                NMessageBoxSlots::AddToggle(root, figure.name, -320.0f + 130.0f * static_cast<float>(i),
+                                            180.0f, kFigureToggleGroup, figure.captionTerm);
+            toggle->SetStartsActive(i == 0);
+            toggle->onChange.emplace_back([dialog = eng::Ref<NPanelBattleStatisticDlg>(dialog),
+                                           self = eng::Ref<eng::GuiToggle>(toggle),
+                                           handler = figure.handler] {
+                if (dialog && self) {
+                    (dialog.Get()->*handler)(self->Value());
+                }
+            });
+        }
+        eng::SceneObject* list = NMessageBoxSlots::AddChild(root, "Grid", 0.0f, 100.0f);
+        auto* grid = list->AddComponent<eng::GuiGrid>();
+        // One hero a line, under the toggles.
+        grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
+        grid->SetCellWidth(700.0f);
+        grid->SetCellHeight(80.0f);
+        dialog->mGrid = eng::Ref<eng::GuiGrid>(grid);
         dialog->mChildPrefab = NObjectTemplate::Find(kRowPath);
         NMessageBoxSlots::AddButton(root, "Btn_Close", 350.0f, 250.0f, dialog, "OnClick_Close", "Label");
     });

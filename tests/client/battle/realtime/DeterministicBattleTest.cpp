@@ -384,13 +384,13 @@ TEST_F(DeterministicBattleTest, AShieldAndReflectorHeroAgainstCriticalStrikersMa
         aren + "926 at 16 s: +1 -1",
         aren + "831 at 17 s: -1 -48 -48 +2",
         aren + "781 at 18 s: -24 -1 -24 -1",
-        aren + "731 at 19 s: -24 -1 -24 -1",
-        aren + "730 at 22 s: -1",
-        aren + "729 at 23 s: -1",
-        aren + "810 at 25 s: +81",
-        aren + "892 at 26 s: +82",
-        aren + "893 at 32 s: +1",
-        aren + "895 at 33 s: +2",
+        aren + "755 at 19 s: -1 -24 -1",
+        aren + "754 at 20 s: -1",
+        aren + "753 at 21 s: -1",
+        aren + "754 at 29 s: +1",
+        aren + "756 at 30 s: +2",
+        aren + "837 at 31 s: +81",
+        aren + "927 at 32 s: +18 +72",
     };
     std::vector<std::string> told;
     for (const std::string& line : m_Lines) {

@@ -65,13 +65,14 @@ TEST_F(BattleStatisticsTest, RowsFollowTheSlotsAndBarsMeasureAgainstTheBestUnit)
     EXPECT_FLOAT_EQ(rows[0]->m_Slder->Value(), 0.6f);
     EXPECT_FLOAT_EQ(rows[1]->m_Slder->Value(), 0.3f);
     EXPECT_EQ(rows[0]->m_TxValue->Text(), "600");
-    EXPECT_EQ(rows[0]->m_TxStatisticType->Text(), "BattleStatistic_Damage");
+    // The figure is named by its term ("BattleStatistic_{0}").
+    EXPECT_EQ(rows[0]->m_TxStatisticType->Text(), "Total damage");
 
     dialog->OnToggle_BattleStatistic_Heal(true);
     for (NBattleStatisticObjGui* row : rows) {
         EXPECT_FLOAT_EQ(row->m_Slder->Value(), 0.0f);
         EXPECT_EQ(row->m_TxValue->Text(), "0");
-        EXPECT_EQ(row->m_TxStatisticType->Text(), "BattleStatistic_Heal");
+        EXPECT_EQ(row->m_TxStatisticType->Text(), "Healing");
     }
     // A toggle turning off changes nothing.
     dialog->OnToggle_BattleStatistic_Ad(false);

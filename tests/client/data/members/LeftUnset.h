@@ -34,7 +34,6 @@ inline constexpr LeftUnset kLeftUnset[] = {
     {"NAfterAbilityInfo::m_PointInt", kNoPartYet},
     {"NAfterAbilityInfo::m_PointStr", kNoPartYet},
     {"NAfterAbilityInfo::m_effAbilityPoint", kNoPartYet},
-    {"NBattleStatisticObjGui::m_CardInfo", kNoPartYet},
     {"NBirthdayRewardDlg::m_CloseAutoDestruct", kNoPartYet},
     {"NBookRelationCardGui::m_EnemyList", kOtherTemplatesOnly},
     {"NBookRelationCardGui::m_FamilyList", kOtherTemplatesOnly},
