@@ -1159,8 +1159,10 @@ void NGameOptionGui::RegisterTemplate() {
             layout->m_Btn = eng::Ref<eng::GuiSprite>(google->Owner().GetComponent<eng::GuiSprite>());
             layout->m_label = dialog->m_lbGooglePlayBtn;
         }
-        dialog->m_LoginPlz =
-            eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddLabel(root, "LoginPlz", -280.0f)->Owner());
+        // At the title: what the account's controls wait for.
+        eng::GuiLabel* hint = NMessageBoxSlots::AddLabel(root, "LoginPlz", -280.0f);
+        hint->Owner().AddComponent<NTermCaption>()->Show("Label_Option_LoginPlz");
+        dialog->m_LoginPlz = eng::Ref<eng::SceneObject>(&hint->Owner());
         // The coupon, leave-game and logout buttons sit in the publisher groups, whose menu offers them only
         // where a signed-in player can use them (never at the title or without a session).
         eng::SceneObject* pub = eng::SceneObject::Create("PUBMenu", &root);
