@@ -338,8 +338,6 @@ inline constexpr LeftUnset kLeftUnset[] = {
     {"NSceneLobbyRootGui::m_BtnItemCombineObj", kNoPartYet},
     {"NSceneLobbyRootGui::m_BuffDetail", kNoPartYet},
     {"NSceneLobbyRootGui::m_ItemBookBtn", kNoPartYet},
-    {"NSceneLobbyRootGui::m_TgFolder", kNoPartYet},
-    {"NSceneLobbyRootGui::m_TgRtFolder", kNoPartYet},
     {"NSceneLobbyRootGui::m_gridTopMenu", kNoPartYet},
     {"NSceneLobbyRootGui::m_objTimeViewList", kNoPartYet},
     {"NSceneLobbyRootGui::m_objTimeViewParent", kNoPartYet},
