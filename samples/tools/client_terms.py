@@ -2154,6 +2154,7 @@ BUTTON_TERMS = {
     "Label_Lobby_Collection": "Collection",
     "Label_Lobby_Help": "Help",
     "Label_Lobby_Mercenary": "Mercenaries",
+    "Label_Lobby_BingGo": "Bingo",
     "Label_Lobby_Books": "Hero book",
     "Label_Lobby_ItemBook": "Item book",
     "Label_Lobby_Infinity": "Towers",
