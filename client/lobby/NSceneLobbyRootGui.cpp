@@ -944,7 +944,7 @@ void AddFolder(eng::SceneObject& root, NSceneLobbyRootGui& screen, const FolderS
     float y = side.top;
     for (const FolderButton& button : buttons) {
         NMessageBoxSlots::AddButton(*group, button.name, 0.0f, y, &screen, button.operation, button.caption);
-        y -= 70.0f;
+        y -= 60.0f;
     }
 }
 
@@ -1086,12 +1086,13 @@ void NSceneLobbyRootGui::RegisterTemplate() {
         AddTimeViews(root);
         using L = NSceneLobbyRootGui;
         AddFolder(root, *screen,
-                  {"Tg_Folder", "Label_Lobby_LeftFolder", "OnToggle_Folder", -550.0f, 100.0f, -900.0f, -380.0f,
-                   60.0f, &L::m_TgFolder, &L::m_TgDefault, &L::m_FolderObj, &L::m_objFolderHide,
+                  {"Tg_Folder", "Label_Lobby_LeftFolder", "OnToggle_Folder", -550.0f, 100.0f, -900.0f, -370.0f,
+                   90.0f, &L::m_TgFolder, &L::m_TgDefault, &L::m_FolderObj, &L::m_objFolderHide,
                    &L::m_objFolderShow, &L::m_TwAlphaLeft, &L::m_sideArrow},
                   {{"Btn_Collection", "OnClick_OpenCollection", "Label_Lobby_Collection"},
                    {"Btn_Help", "OnClick_OpenHelp", "Label_Lobby_Help"},
-                   {"Btn_Mercenary", "OnClick_Mecenary", "Label_Lobby_Mercenary"}});
+                   {"Btn_Mercenary", "OnClick_Mecenary", "Label_Lobby_Mercenary"},
+                   {"Btn_BingGo", "OnClick_OpenBingGo", "Label_Lobby_BingGo"}});
         AddFolder(root, *screen,
                   {"Tg_RtFolder", "Label_Lobby_RightFolder", "OnToggle_RtFolder", 550.0f, 30.0f, 900.0f, 380.0f,
                    30.0f, &L::m_TgRtFolder, &L::m_TgRtDefault, &L::m_RtFolderObj, &L::m_objRtFolderHide,
