@@ -1065,6 +1065,11 @@ void NSceneLobbyRootGui::RegisterTemplate() {
             }
         }
         eng::SceneObject* bubble = eng::SceneObject::Create("PackageDetail", &root);
+        // The bubble is the touch that leads to its package in the shop.
+        auto* face = bubble->AddComponent<eng::GuiSprite>();
+        face->SetDimensions(320, 80);
+        face->SetDepth(3);
+        face->SetCollider(true);
         bubble->AddComponent<eng::GuiButton>()->onClick.emplace_back(screen, "OnClick_PackageDetail");
         screen->m_WgtPackageDetail = eng::Ref<eng::SceneObject>(bubble);
         screen->m_TxPackageRemainTime =

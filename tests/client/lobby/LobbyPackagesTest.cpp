@@ -15,6 +15,7 @@
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/gui/GuiWidget.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/prefs/Settings.h"
 #include "engine/prefs/SettingsStore.h"
@@ -364,6 +365,17 @@ TEST_F(LobbyPackagesTest, TheFoldersStartFoldedUnfoldOnTheirTogglesAndFoldAgain)
         EXPECT_FLOAT_EQ((screen.*side.group)->LocalPosition().x, hidden);
         EXPECT_TRUE((screen.*side.arrows)[0]->ActiveSelf());
     }
+}
+
+// The package detail bubble takes the touch that leads to its package in the shop: it has a widget the GUI
+// camera hits.
+TEST_F(LobbyPackagesTest, ThePackageDetailBubbleHasATouchArea) {
+    ASSERT_TRUE(m_Screen->m_WgtPackageDetail);
+    const eng::GuiWidget* face = m_Screen->m_WgtPackageDetail->GetComponent<eng::GuiWidget>();
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(face->HasCollider());
+    EXPECT_GT(face->Width(), 0);
+    EXPECT_GT(face->Height(), 0);
 }
 
 }  // namespace
