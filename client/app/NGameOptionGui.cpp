@@ -929,19 +929,21 @@ void AddPairs(eng::SceneObject& page, NGameOptionGui& dialog, const PairRow* row
 }
 
 // A tab toggle and the page it shows; the first tab's page shows at the start.
-eng::SceneObject* AddPage(eng::SceneObject& root, NGameOptionGui& dialog, const char* name, const char* term) {
+eng::SceneObject* AddPage(eng::SceneObject& root, NGameOptionGui& dialog, const char* name,
+                          const char* term) {
     const std::size_t index = dialog.m_Option.size();
     eng::SceneObject* page = eng::SceneObject::Create(std::string("Page_") + name, &root);
-    eng::GuiToggle* tab = NMessageBoxSlots::AddToggle(root, std::string("Tab_") + name,
-                                                      -480.0f + 130.0f * static_cast<float>(index), 290.0f,
-                                                      kTabGroup, term);
+    eng::GuiToggle* tab =
+        NMessageBoxSlots::AddToggle(root, std::string("Tab_") + name,
+                                    -480.0f + 130.0f * static_cast<float>(index), 290.0f, kTabGroup, term);
     auto* shows = tab->Owner().AddComponent<NObjectVisibleToggle>();
     shows->m_Targets.emplace_back(page);
-    tab->onChange.emplace_back([shows = eng::Ref<NObjectVisibleToggle>(shows), tab = eng::Ref<eng::GuiToggle>(tab)] {
-        if (shows && tab) {
-            shows->SetVisible(tab->Value());
-        }
-    });
+    tab->onChange.emplace_back(
+        [shows = eng::Ref<NObjectVisibleToggle>(shows), tab = eng::Ref<eng::GuiToggle>(tab)] {
+            if (shows && tab) {
+                shows->SetVisible(tab->Value());
+            }
+        });
     tab->SetStartsActive(index == 0);
     page->SetActive(index == 0);
     dialog.m_Option.emplace_back(tab);
@@ -1004,18 +1006,20 @@ void AddGraphicPage(eng::SceneObject& page, NGameOptionGui& dialog) {
     using G = NGameOptionGui;
     static constexpr Operation kGraphicButtons[] = {&G::OnClick_Graphic0, &G::OnClick_Graphic1,
                                                     &G::OnClick_Graphic2, &G::OnClick_Graphic3};
-    AddChoices(page, dialog, "Graphic", "Label_Option_Graphic", kPageTop, kGraphicGroup,
-               {"Label_Option_Graphic_0", "Label_Option_Graphic_1", "Label_Option_Graphic_2",
-                "Label_Option_Graphic_3"},
-               [](G& open, int button) { (open.*kGraphicButtons[button])(); }, dialog.m_GraphicToggles);
-    AddChoices(page, dialog, "Frame", "Label_Option_Frame", kPageTop - kRowPitch, kFrameGroup,
-               {"Label_Option_Frame_0", "Label_Option_Frame_1"},
-               [](G& open, int choice) { open.OnClick_Frame(choice); }, dialog.m_FrameToggles);
-    AddChoices(page, dialog, "Resolution", "Label_Option_Resolution", kPageTop - 2.0f * kRowPitch,
-               kResolutionGroup,
-               {"Label_Option_Resolution_0", "Label_Option_Resolution_1", "Label_Option_Resolution_2",
-                "Label_Option_Resolution_3"},
-               [](G& open, int choice) { open.OnClick_ScreenResolution(choice); }, dialog.m_ScreenResToggles);
+    AddChoices(
+        page, dialog, "Graphic", "Label_Option_Graphic", kPageTop, kGraphicGroup,
+        {"Label_Option_Graphic_0", "Label_Option_Graphic_1", "Label_Option_Graphic_2",
+         "Label_Option_Graphic_3"},
+        [](G& open, int button) { (open.*kGraphicButtons[button])(); }, dialog.m_GraphicToggles);
+    AddChoices(
+        page, dialog, "Frame", "Label_Option_Frame", kPageTop - kRowPitch, kFrameGroup,
+        {"Label_Option_Frame_0", "Label_Option_Frame_1"},
+        [](G& open, int choice) { open.OnClick_Frame(choice); }, dialog.m_FrameToggles);
+    AddChoices(
+        page, dialog, "Resolution", "Label_Option_Resolution", kPageTop - 2.0f * kRowPitch, kResolutionGroup,
+        {"Label_Option_Resolution_0", "Label_Option_Resolution_1", "Label_Option_Resolution_2",
+         "Label_Option_Resolution_3"},
+        [](G& open, int choice) { open.OnClick_ScreenResolution(choice); }, dialog.m_ScreenResToggles);
     const float effects = kPageTop - 3.0f * kRowPitch;
     AddRowCaption(page, "Effects", -430.0f, effects, "Label_Option_Effects");
     struct Switch {
@@ -1032,11 +1036,13 @@ void AddGraphicPage(eng::SceneObject& page, NGameOptionGui& dialog) {
     };
     float x = -260.0f;
     for (const Switch& item : switches) {
-        dialog.*item.toggle = AddOptionToggle(page, item.name, x, effects, 0, item.term, Call(&dialog, item.click));
+        dialog.*item.toggle =
+            AddOptionToggle(page, item.name, x, effects, 0, item.term, Call(&dialog, item.click));
         x += 130.0f;
     }
     const PairRow pairs[] = {
-        {"DOF", "Label_Option_DOF", &G::OnClick_DOF_On, &G::OnClick_DOF_Off, &G::m_DOFToggleOn, &G::m_DOFToggleOff},
+        {"DOF", "Label_Option_DOF", &G::OnClick_DOF_On, &G::OnClick_DOF_Off, &G::m_DOFToggleOn,
+         &G::m_DOFToggleOff},
         {"SSAO", "Label_Option_SSAO", &G::OnClick_SSAO_On, &G::OnClick_SSAO_Off, &G::m_SSAOToggleOn,
          &G::m_SSAOToggleOff},
         {"Blur", "Label_Option_Blur", &G::OnClick_Blur_On, &G::OnClick_Blur_Off, &G::m_BlurToggleOn,
@@ -1072,8 +1078,8 @@ void AddGamePage(eng::SceneObject& page, NGameOptionGui& dialog) {
     eng::SceneObject* server = eng::SceneObject::Create("ServerPushGroup", &page);
     dialog.m_ServerPushGroup = eng::Ref<eng::SceneObject>(server);
     const PairRow serverPairs[] = {
-        {"PushDay", "Label_Option_PushDay", &G::OnClick_PushDayOn, &G::OnClick_PushDayOff, &G::m_PushDayToggleOn,
-         &G::m_PushDayToggleOff},
+        {"PushDay", "Label_Option_PushDay", &G::OnClick_PushDayOn, &G::OnClick_PushDayOff,
+         &G::m_PushDayToggleOn, &G::m_PushDayToggleOff},
         {"PushNight", "Label_Option_PushNight", &G::OnClick_PushNightOn, &G::OnClick_PushNightOff,
          &G::m_PushNightToggleOn, &G::m_PushNightToggleOff},
     };
@@ -1100,8 +1106,8 @@ void AddAccountPage(eng::SceneObject& page, NGameOptionGui& dialog) {
         if (row.value == &NGameOptionGui::m_TxUserGuid) {
             dialog.m_TxUserGuidLabel = eng::Ref<eng::GuiLabel>(caption);
         }
-        dialog.*row.value =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(page, ("Tx" + name).c_str(), -150.0f, y, 400));
+        dialog.*row.value = eng::Ref<eng::GuiLabel>(
+            NMessageBoxSlots::AddLabelAt(page, ("Tx" + name).c_str(), -150.0f, y, 400));
         y -= kRowPitch;
     }
 }

@@ -914,7 +914,8 @@ struct FolderButton {
 void AddFolder(eng::SceneObject& root, NSceneLobbyRootGui& screen, const FolderSide& side,
                const std::vector<FolderButton>& buttons) {
     const std::string name(side.toggle);
-    eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, name, side.toggleX, side.toggleY, 0, side.caption);
+    eng::GuiToggle* toggle =
+        NMessageBoxSlots::AddToggle(root, name, side.toggleX, side.toggleY, 0, side.caption);
     toggle->onChange.emplace_back(&screen, side.onToggle);
     screen.*side.toggleRef = eng::Ref<eng::GuiToggle>(toggle);
     // The arrows on the toggle: the even one points to open, the odd one to close.
@@ -928,8 +929,10 @@ void AddFolder(eng::SceneObject& root, NSceneLobbyRootGui& screen, const FolderS
     }
     screen.*side.rest = eng::Ref<eng::SceneObject>(
         NMessageBoxSlots::AddChild(root, name + "Rest", side.toggleX, side.toggleY));
-    screen.*side.hide = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, name + "Hide", side.hiddenX, 0.0f));
-    screen.*side.show = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, name + "Show", side.shownX, 0.0f));
+    screen.*side.hide =
+        eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, name + "Hide", side.hiddenX, 0.0f));
+    screen.*side.show =
+        eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, name + "Show", side.shownX, 0.0f));
     eng::SceneObject* group = NMessageBoxSlots::AddChild(root, name + "Menu", side.hiddenX, 0.0f);
     auto* slide = group->AddComponent<eng::GuiTweenPosition>();
     slide->SetDuration(0.2f);
@@ -1091,17 +1094,17 @@ void NSceneLobbyRootGui::RegisterTemplate() {
         AddTimeViews(root);
         using L = NSceneLobbyRootGui;
         AddFolder(root, *screen,
-                  {"Tg_Folder", "Label_Lobby_LeftFolder", "OnToggle_Folder", -550.0f, 100.0f, -900.0f, -370.0f,
-                   90.0f, &L::m_TgFolder, &L::m_TgDefault, &L::m_FolderObj, &L::m_objFolderHide,
+                  {"Tg_Folder", "Label_Lobby_LeftFolder", "OnToggle_Folder", -550.0f, 100.0f, -900.0f,
+                   -370.0f, 90.0f, &L::m_TgFolder, &L::m_TgDefault, &L::m_FolderObj, &L::m_objFolderHide,
                    &L::m_objFolderShow, &L::m_TwAlphaLeft, &L::m_sideArrow},
                   {{"Btn_Collection", "OnClick_OpenCollection", "Label_Lobby_Collection"},
                    {"Btn_Help", "OnClick_OpenHelp", "Label_Lobby_Help"},
                    {"Btn_Mercenary", "OnClick_Mecenary", "Label_Lobby_Mercenary"},
                    {"Btn_BingGo", "OnClick_OpenBingGo", "Label_Lobby_BingGo"}});
         AddFolder(root, *screen,
-                  {"Tg_RtFolder", "Label_Lobby_RightFolder", "OnToggle_RtFolder", 550.0f, 30.0f, 900.0f, 380.0f,
-                   30.0f, &L::m_TgRtFolder, &L::m_TgRtDefault, &L::m_RtFolderObj, &L::m_objRtFolderHide,
-                   &L::m_objRtFolderShow, &L::m_TwAlphaRight, &L::m_RtSideArrow},
+                  {"Tg_RtFolder", "Label_Lobby_RightFolder", "OnToggle_RtFolder", 550.0f, 30.0f, 900.0f,
+                   380.0f, 30.0f, &L::m_TgRtFolder, &L::m_TgRtDefault, &L::m_RtFolderObj,
+                   &L::m_objRtFolderHide, &L::m_objRtFolderShow, &L::m_TwAlphaRight, &L::m_RtSideArrow},
                   {{"Btn_Books", "ChangeToBooks", "Label_Lobby_Books"},
                    {"Btn_ItemBook", "ChangeToItemBook", "Label_Lobby_ItemBook"},
                    {"Btn_Infinity", "ChangeToInfinity", "Label_Lobby_Infinity"},

@@ -829,9 +829,9 @@ protected:
         NGameOptionGui::RegisterTemplate();
         NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
         EXPECT_NE(manager, nullptr);
-        eng::SceneObject* object =
-            manager ? manager->PushDialog(NGameOptionGui::kPrefabPath, GameLoad::CachingType::Mortality_LoadStep)
-                    : nullptr;
+        eng::SceneObject* object = manager ? manager->PushDialog(NGameOptionGui::kPrefabPath,
+                                                                 GameLoad::CachingType::Mortality_LoadStep)
+                                           : nullptr;
         eng::testing::RunFrames(2);
         m_Path = object ? object->Path() : std::string();
         return object ? object->GetComponent<NGameOptionGui>() : nullptr;
@@ -853,17 +853,17 @@ TEST_F(OptionTemplateTest, TheTemplateHoldsEveryControlTheDialogShowsASettingOn)
     ASSERT_NE(dialog, nullptr);
     using G = NGameOptionGui;
     const eng::Ref<eng::GuiToggle> G::*toggles[] = {
-        &G::m_MusicMuteToggle,      &G::m_EffectMuteToggle,      &G::m_VoiceMuteToggle,
-        &G::m_PushDayToggleOn,      &G::m_PushDayToggleOff,      &G::m_PushNightToggleOn,
-        &G::m_PushNightToggleOff,   &G::m_ColorCollectToggle,    &G::m_FXAAToggle,
-        &G::m_SunShineToggle,       &G::m_CloudShadowToggle,     &G::m_DOFToggleOn,
-        &G::m_DOFToggleOff,         &G::m_SSAOToggleOn,          &G::m_SSAOToggleOff,
-        &G::m_BlurToggleOn,         &G::m_BlurToggleOff,         &G::m_BloomToggleOn,
-        &G::m_BloomToggleOff,       &G::m_SkipUltimateToggleOn,  &G::m_SkipUltimateToggleOff,
-        &G::m_PushCrystalToggleOn,  &G::m_PushCrystalToggleOff,  &G::m_PushDaggerToggleOn,
-        &G::m_PushDaggerToggleOff,  &G::m_PushAchieveToggleOn,   &G::m_PushAchieveToggleOff,
-        &G::m_PushCombineToggleOn,  &G::m_PushCombineToggleOff,  &G::m_SkipCameraToggleOn,
-        &G::m_SkipCameraToggleOff,  &G::m_SimpleRewardToggleOn,  &G::m_SimpleRewardToggleOff,
+        &G::m_MusicMuteToggle,     &G::m_EffectMuteToggle,     &G::m_VoiceMuteToggle,
+        &G::m_PushDayToggleOn,     &G::m_PushDayToggleOff,     &G::m_PushNightToggleOn,
+        &G::m_PushNightToggleOff,  &G::m_ColorCollectToggle,   &G::m_FXAAToggle,
+        &G::m_SunShineToggle,      &G::m_CloudShadowToggle,    &G::m_DOFToggleOn,
+        &G::m_DOFToggleOff,        &G::m_SSAOToggleOn,         &G::m_SSAOToggleOff,
+        &G::m_BlurToggleOn,        &G::m_BlurToggleOff,        &G::m_BloomToggleOn,
+        &G::m_BloomToggleOff,      &G::m_SkipUltimateToggleOn, &G::m_SkipUltimateToggleOff,
+        &G::m_PushCrystalToggleOn, &G::m_PushCrystalToggleOff, &G::m_PushDaggerToggleOn,
+        &G::m_PushDaggerToggleOff, &G::m_PushAchieveToggleOn,  &G::m_PushAchieveToggleOff,
+        &G::m_PushCombineToggleOn, &G::m_PushCombineToggleOff, &G::m_SkipCameraToggleOn,
+        &G::m_SkipCameraToggleOff, &G::m_SimpleRewardToggleOn, &G::m_SimpleRewardToggleOff,
     };
     for (std::size_t i = 0; i < std::size(toggles); ++i) {
         EXPECT_TRUE(dialog->*toggles[i]) << "toggle " << i;
@@ -902,7 +902,8 @@ TEST_F(OptionTemplateTest, ATabShowsItsPageAloneAndTheAskedTabOpensFirst) {
     EXPECT_EQ(NGameOptionGui::sm_InitTab, 0);
 }
 
-// A touch runs the control's handler after the toggle flipped: the setting is stored and the control shows it.
+// A touch runs the control's handler after the toggle flipped: the setting is stored and the control shows
+// it.
 TEST_F(OptionTemplateTest, ATouchedControlStoresItsSettingAndShowsIt) {
     struct Case {
         const char* tab;

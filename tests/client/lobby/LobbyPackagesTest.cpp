@@ -1,10 +1,10 @@
 #include "client/base/NConfigManager.h"
-#include "client/gui/NManagerBase.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NAttendanceData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
+#include "client/gui/NManagerBase.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/shop/NProductInstance.h"
@@ -14,9 +14,9 @@
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiWidget.h"
-#include "engine/gui/GuiLabel.h"
 #include "engine/prefs/Settings.h"
 #include "engine/prefs/SettingsStore.h"
 #include "engine/testing/Testing.h"
@@ -324,8 +324,8 @@ TEST_F(LobbyPackagesTest, TheEventButtonAndTheBoostBannerFollowTheRunningEvents)
     eng::DateTime::SetClock({});
 }
 
-// The screen's two folding side menus: folded at the start, unfolded by their toggles (the column slides to its
-// shown place, the arrow turns), folded again when the screen closes its folders.
+// The screen's two folding side menus: folded at the start, unfolded by their toggles (the column slides to
+// its shown place, the arrow turns), folded again when the screen closes its folders.
 TEST_F(LobbyPackagesTest, TheFoldersStartFoldedUnfoldOnTheirTogglesAndFoldAgain) {
     struct Side {
         eng::Ref<eng::GuiToggle> NSceneLobbyRootGui::*toggle;
