@@ -4,6 +4,7 @@
 #include "client/app/NGameOptionCouponDlg.h"
 #include "client/app/NGameOptionGui_PUBMenu.h"
 #include "client/app/NMainCamera.h"
+#include "client/app/NObjectVisibleToggle.h"
 #include "client/app/NPanelMd5Gui.h"
 #include "client/app/NShaderConstants.h"
 #include "client/base/NConfigManager.h"
@@ -12,13 +13,16 @@
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"
+#include "client/gui/NEventDelegate.h"
 #include "client/gui/NGoogleBtn.h"
+#include "client/gui/NGuiClickEventGui.h"
 #include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NOkMessageBoxV4.h"
+#include "client/gui/NTermCaption.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/login/NPlatformLoginManager.h"
@@ -44,6 +48,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <optional>
 
@@ -451,6 +456,8 @@ void NGameOptionGui::OnClick_Bloom_Off() {
 
 void NGameOptionGui::OnClick_DOF_On() {
     if (!NConfigManager::OnDof()) {
+        // The touched On stays off until the question is answered yes: the pair shows the setting.
+        RefreshGraphicToggles();
         NMessageBoxYesNo::OpenMessageBoxYesNo(NUtil::Localize("Message_Option_Need_VeryHighDevice"),
                                               NMessageBoxSlots::MakeRecord(this, "TurnOnDOF"), std::nullopt);
     }
@@ -463,6 +470,7 @@ void NGameOptionGui::OnClick_DOF_Off() {
 
 void NGameOptionGui::OnClick_SSAO_On() {
     if (!NConfigManager::OnScreenAmbient()) {
+        RefreshGraphicToggles();
         NMessageBoxYesNo::OpenMessageBoxYesNo(NUtil::Localize("Message_Option_Need_HighDevice"),
                                               NMessageBoxSlots::MakeRecord(this, "TurnOnSSAO"), std::nullopt);
     }
@@ -848,18 +856,283 @@ void NGameOptionGui::OpenServiceCenterWebPage(const std::string& url) {
     page->SetURL(url);
 }
 
+namespace {
+namespace option_pages {
+
+// The options pages. Each group number is the dialog's own, apart from every other screen's radio groups.
+constexpr int kTabGroup = 1220;
+constexpr int kGraphicGroup = 1221;
+constexpr int kFrameGroup = 1222;
+constexpr int kResolutionGroup = 1223;
+// The On/Off pairs take one group each from here on.
+constexpr int kFirstPairGroup = 1230;
+constexpr float kPageTop = 210.0f;
+constexpr float kRowPitch = 60.0f;
+
+using Operation = void (NGameOptionGui::*)();
+
+// The dialog's handler, run while the dialog stands.
+std::function<void()> Bound(NGameOptionGui* dialog, Operation operation) {
+    return [dialog = eng::Ref<NGameOptionGui>(dialog), operation] {
+        if (NGameOptionGui* open = dialog.Get()) {
+            (open->*operation)();
+        }
+    };
+}
+
+NEventDelegate::Callback Call(NGameOptionGui* dialog, Operation operation) {
+    return NEventDelegate::Callback(Bound(dialog, operation));
+}
+
+// A row's name on the left of its controls, in the language of the moment.
+eng::GuiLabel* AddRowCaption(eng::SceneObject& page, const char* name, float x, float y, const char* term) {
+    eng::GuiLabel* label = NMessageBoxSlots::AddLabelAt(page, name, x, y, 160);
+    label->Owner().AddComponent<NTermCaption>()->Show(term);
+    return label;
+}
+
+// A toggle whose touch runs the dialog's handler once the toggle itself has flipped (the handler stores the
+// setting and shows it again), so that a value the dialog sets from the settings runs no handler.
+eng::Ref<eng::GuiToggle> AddOptionToggle(eng::SceneObject& page, const std::string& name, float x, float y,
+                                         int group, const char* caption, NEventDelegate::Callback onTouch) {
+    eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(page, name, x, y, group, caption);
+    auto* touch = toggle->Owner().AddComponent<NGuiClickEventGui>();
+    touch->m_UpEvent = std::make_shared<NEventDelegate>(std::move(onTouch));
+    return eng::Ref<eng::GuiToggle>(toggle);
+}
+
+// A setting shown as an On and an Off toggle, one of them on.
+struct PairRow {
+    const char* name;
+    const char* term;
+    Operation on;
+    Operation off;
+    eng::Ref<eng::GuiToggle> NGameOptionGui::*onToggle;
+    eng::Ref<eng::GuiToggle> NGameOptionGui::*offToggle;
+};
+
+// Two pairs a row: the left column, then the right.
+void AddPairs(eng::SceneObject& page, NGameOptionGui& dialog, const PairRow* rows, std::size_t count,
+              float top, int& group) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const PairRow& row = rows[i];
+        const float x = i % 2 == 0 ? -430.0f : 40.0f;
+        const float y = top - kRowPitch * static_cast<float>(i / 2);
+        AddRowCaption(page, row.name, x, y, row.term);
+        const std::string name(row.name);
+        dialog.*row.onToggle = AddOptionToggle(page, name + "_On", x + 170.0f, y, group, "Label_Option_On",
+                                               Call(&dialog, row.on));
+        dialog.*row.offToggle = AddOptionToggle(page, name + "_Off", x + 300.0f, y, group, "Label_Option_Off",
+                                                Call(&dialog, row.off));
+        ++group;
+    }
+}
+
+// A tab toggle and the page it shows; the first tab's page shows at the start.
+eng::SceneObject* AddPage(eng::SceneObject& root, NGameOptionGui& dialog, const char* name,
+                          const char* term) {
+    const std::size_t index = dialog.m_Option.size();
+    eng::SceneObject* page = eng::SceneObject::Create(std::string("Page_") + name, &root);
+    eng::GuiToggle* tab =
+        NMessageBoxSlots::AddToggle(root, std::string("Tab_") + name,
+                                    -480.0f + 130.0f * static_cast<float>(index), 290.0f, kTabGroup, term);
+    auto* shows = tab->Owner().AddComponent<NObjectVisibleToggle>();
+    shows->m_Targets.emplace_back(page);
+    tab->onChange.emplace_back(
+        [shows = eng::Ref<NObjectVisibleToggle>(shows), tab = eng::Ref<eng::GuiToggle>(tab)] {
+            if (shows && tab) {
+                shows->SetVisible(tab->Value());
+            }
+        });
+    tab->SetStartsActive(index == 0);
+    page->SetActive(index == 0);
+    dialog.m_Option.emplace_back(tab);
+    return page;
+}
+
+void AddSoundPage(eng::SceneObject& page, NGameOptionGui& dialog) {
+    struct Row {
+        const char* name;
+        const char* term;
+        Operation change;
+        Operation mute;
+        eng::Ref<eng::GuiSlider> NGameOptionGui::*slider;
+        eng::Ref<eng::GuiToggle> NGameOptionGui::*muteToggle;
+    };
+    const Row rows[] = {
+        {"Music", "Label_Option_Music", &NGameOptionGui::OnChange_BGM, &NGameOptionGui::OnClick_BGM,
+         &NGameOptionGui::m_MusicSlider, &NGameOptionGui::m_MusicMuteToggle},
+        {"Effect", "Label_Option_Effect", &NGameOptionGui::OnChange_Effect, &NGameOptionGui::OnClick_Effect,
+         &NGameOptionGui::m_EffectSlider, &NGameOptionGui::m_EffectMuteToggle},
+        {"Voice", "Label_Option_Voice", &NGameOptionGui::OnChange_Voice, &NGameOptionGui::OnClick_Voice,
+         &NGameOptionGui::m_VoiceSlider, &NGameOptionGui::m_VoiceMuteToggle},
+    };
+    float y = kPageTop;
+    for (const Row& row : rows) {
+        const std::string name(row.name);
+        AddRowCaption(page, row.name, -430.0f, y, row.term);
+        eng::SceneObject* bar = NMessageBoxSlots::AddChild(page, name + "Slider", -60.0f, y);
+        auto* track = bar->AddComponent<eng::GuiSprite>();
+        track->SetDimensions(400, 30);
+        track->SetCollider(true);
+        auto* slider = bar->AddComponent<eng::GuiSlider>();
+        slider->onChange.emplace_back(Bound(&dialog, row.change));
+        dialog.*row.slider = eng::Ref<eng::GuiSlider>(slider);
+        dialog.*row.muteToggle =
+            AddOptionToggle(page, name + "Mute", 260.0f, y, 0, "Label_Option_Mute", Call(&dialog, row.mute));
+        y -= kRowPitch;
+    }
+}
+
+// A row of choices in one group, the handler of each told its position.
+void AddChoices(eng::SceneObject& page, NGameOptionGui& dialog, const char* name, const char* term, float y,
+                int group, const std::vector<const char*>& captions, void (*choose)(NGameOptionGui&, int),
+                std::vector<eng::Ref<eng::GuiToggle>>& toggles) {
+    AddRowCaption(page, name, -430.0f, y, term);
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        const int value = static_cast<int>(i);
+        NEventDelegate::Callback pick([dialog = eng::Ref<NGameOptionGui>(&dialog), choose, value] {
+            if (NGameOptionGui* open = dialog.Get()) {
+                choose(*open, value);
+            }
+        });
+        toggles.push_back(AddOptionToggle(page, std::string(name) + "_" + std::to_string(i),
+                                          -260.0f + 130.0f * static_cast<float>(i), y, group, captions[i],
+                                          std::move(pick)));
+    }
+}
+
+void AddGraphicPage(eng::SceneObject& page, NGameOptionGui& dialog) {
+    using G = NGameOptionGui;
+    static constexpr Operation kGraphicButtons[] = {&G::OnClick_Graphic0, &G::OnClick_Graphic1,
+                                                    &G::OnClick_Graphic2, &G::OnClick_Graphic3};
+    AddChoices(
+        page, dialog, "Graphic", "Label_Option_Graphic", kPageTop, kGraphicGroup,
+        {"Label_Option_Graphic_0", "Label_Option_Graphic_1", "Label_Option_Graphic_2",
+         "Label_Option_Graphic_3"},
+        [](G& open, int button) { (open.*kGraphicButtons[button])(); }, dialog.m_GraphicToggles);
+    AddChoices(
+        page, dialog, "Frame", "Label_Option_Frame", kPageTop - kRowPitch, kFrameGroup,
+        {"Label_Option_Frame_0", "Label_Option_Frame_1"},
+        [](G& open, int choice) { open.OnClick_Frame(choice); }, dialog.m_FrameToggles);
+    AddChoices(
+        page, dialog, "Resolution", "Label_Option_Resolution", kPageTop - 2.0f * kRowPitch, kResolutionGroup,
+        {"Label_Option_Resolution_0", "Label_Option_Resolution_1", "Label_Option_Resolution_2",
+         "Label_Option_Resolution_3"},
+        [](G& open, int choice) { open.OnClick_ScreenResolution(choice); }, dialog.m_ScreenResToggles);
+    const float effects = kPageTop - 3.0f * kRowPitch;
+    AddRowCaption(page, "Effects", -430.0f, effects, "Label_Option_Effects");
+    struct Switch {
+        const char* name;
+        const char* term;
+        Operation click;
+        eng::Ref<eng::GuiToggle> G::*toggle;
+    };
+    const Switch switches[] = {
+        {"ColorCollect", "Label_Option_ColorCollect", &G::OnClick_ColorCollect, &G::m_ColorCollectToggle},
+        {"FXAA", "Label_Option_FXAA", &G::OnClick_FXAA, &G::m_FXAAToggle},
+        {"Sunshine", "Label_Option_Sunshine", &G::OnClick_Sunshine, &G::m_SunShineToggle},
+        {"CloudShadow", "Label_Option_CloudShadow", &G::OnClick_CloudShadow, &G::m_CloudShadowToggle},
+    };
+    float x = -260.0f;
+    for (const Switch& item : switches) {
+        dialog.*item.toggle =
+            AddOptionToggle(page, item.name, x, effects, 0, item.term, Call(&dialog, item.click));
+        x += 130.0f;
+    }
+    const PairRow pairs[] = {
+        {"DOF", "Label_Option_DOF", &G::OnClick_DOF_On, &G::OnClick_DOF_Off, &G::m_DOFToggleOn,
+         &G::m_DOFToggleOff},
+        {"SSAO", "Label_Option_SSAO", &G::OnClick_SSAO_On, &G::OnClick_SSAO_Off, &G::m_SSAOToggleOn,
+         &G::m_SSAOToggleOff},
+        {"Blur", "Label_Option_Blur", &G::OnClick_Blur_On, &G::OnClick_Blur_Off, &G::m_BlurToggleOn,
+         &G::m_BlurToggleOff},
+        {"Bloom", "Label_Option_Bloom", &G::OnClick_Bloom_On, &G::OnClick_Bloom_Off, &G::m_BloomToggleOn,
+         &G::m_BloomToggleOff},
+    };
+    int group = kFirstPairGroup;
+    AddPairs(page, dialog, pairs, std::size(pairs), kPageTop - 4.0f * kRowPitch, group);
+}
+
+void AddGamePage(eng::SceneObject& page, NGameOptionGui& dialog) {
+    using G = NGameOptionGui;
+    const PairRow pairs[] = {
+        {"SkipUltimate", "Label_Option_SkipUltimate", &G::OnClick_SkipUltimateOn, &G::OnClick_SkipUltimateOff,
+         &G::m_SkipUltimateToggleOn, &G::m_SkipUltimateToggleOff},
+        {"SkillCamera", "Label_Option_SkillCamera", &G::OnClick_SkillFocusCameraOn,
+         &G::OnClick_SkillFocusCameraOff, &G::m_SkipCameraToggleOn, &G::m_SkipCameraToggleOff},
+        {"SimpleReward", "Label_Option_SimpleReward", &G::OnClick_SimpleRewardOn, &G::OnClick_SimpleRewardOff,
+         &G::m_SimpleRewardToggleOn, &G::m_SimpleRewardToggleOff},
+        {"PushAchieve", "Label_Option_PushAchieve", &G::OnClick_PushAchieveOn, &G::OnClick_PushAchieveOff,
+         &G::m_PushAchieveToggleOn, &G::m_PushAchieveToggleOff},
+        {"PushCombine", "Label_Option_PushCombine", &G::OnClick_PushCombineOn, &G::OnClick_PushCombineOff,
+         &G::m_PushCombineToggleOn, &G::m_PushCombineToggleOff},
+        {"PushCrystal", "Label_Option_PushCrystal", &G::OnClick_PushCrystalOn, &G::OnClick_PushCrystalOff,
+         &G::m_PushCrystalToggleOn, &G::m_PushCrystalToggleOff},
+        {"PushDagger", "Label_Option_PushDagger", &G::OnClick_PushDaggerOn, &G::OnClick_PushDaggerOff,
+         &G::m_PushDaggerToggleOn, &G::m_PushDaggerToggleOff},
+    };
+    int group = kFirstPairGroup + 10;
+    AddPairs(page, dialog, pairs, std::size(pairs), kPageTop, group);
+    // The day and night notifications are the server's: hidden at the title, where no account is signed in.
+    eng::SceneObject* server = eng::SceneObject::Create("ServerPushGroup", &page);
+    dialog.m_ServerPushGroup = eng::Ref<eng::SceneObject>(server);
+    const PairRow serverPairs[] = {
+        {"PushDay", "Label_Option_PushDay", &G::OnClick_PushDayOn, &G::OnClick_PushDayOff,
+         &G::m_PushDayToggleOn, &G::m_PushDayToggleOff},
+        {"PushNight", "Label_Option_PushNight", &G::OnClick_PushNightOn, &G::OnClick_PushNightOff,
+         &G::m_PushNightToggleOn, &G::m_PushNightToggleOff},
+    };
+    AddPairs(*server, dialog, serverPairs, std::size(serverPairs), kPageTop - 4.0f * kRowPitch, group);
+}
+
+void AddAccountPage(eng::SceneObject& page, NGameOptionGui& dialog) {
+    struct Row {
+        const char* name;
+        const char* term;
+        eng::Ref<eng::GuiLabel> NGameOptionGui::*value;
+    };
+    const Row rows[] = {
+        {"UserGuid", "Label_Option_UserGuid", &NGameOptionGui::m_TxUserGuid},
+        {"GameVersion", "Label_Option_GameVersion", &NGameOptionGui::m_TxGameVersion},
+        {"BundleVersion", "Label_Option_BundleVersion", &NGameOptionGui::m_TxBundleVersion},
+        {"DeviceName", "Label_Option_DeviceName", &NGameOptionGui::m_DeviceName},
+    };
+    float y = kPageTop;
+    for (const Row& row : rows) {
+        const std::string name(row.name);
+        eng::GuiLabel* caption = AddRowCaption(page, ("Caption" + name).c_str(), -430.0f, y, row.term);
+        // The user id's caption hides with the id when there is no session key.
+        if (row.value == &NGameOptionGui::m_TxUserGuid) {
+            dialog.m_TxUserGuidLabel = eng::Ref<eng::GuiLabel>(caption);
+        }
+        dialog.*row.value = eng::Ref<eng::GuiLabel>(
+            NMessageBoxSlots::AddLabelAt(page, ("Tx" + name).c_str(), -150.0f, y, 400));
+        y -= kRowPitch;
+    }
+}
+
+}  // namespace option_pages
+}  // namespace
+
 void NGameOptionGui::RegisterTemplate() {
     NGameOptionCouponDlg::RegisterTemplate();
     NPanelMd5Gui::RegisterTemplate();
     NObjectTemplate::Register(kPrefabPath, "UI", [](eng::SceneObject& root) {
+        using namespace option_pages;
         auto* dialog = root.AddComponent<NGameOptionGui>();
-        NMessageBoxSlots::BuildFrame(root, *dialog, 900, 600);
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 380.0f, 250.0f, dialog, "OnClick_Close",
+        NMessageBoxSlots::BuildFrame(root, *dialog, 1100, 680);
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 480.0f, 290.0f, dialog, "OnClick_Close",
                                     "Label_Close");
         // The customer-service FAQ: checked first, then opened in an event page.
         dialog->m_ServiceCenterWebPage = NObjectTemplate::Find(NEventWebpage::kPath);
-        NMessageBoxSlots::AddButton(root, "Btn_CustomerCenter", 200.0f, 250.0f, dialog,
+        NMessageBoxSlots::AddButton(root, "Btn_CustomerCenter", 300.0f, 290.0f, dialog,
                                     "OnClick_QueryServiceCenter", "Label_Option_Customer_Center");
+        // The settings, a page a tab; the account's actions stand below every page.
+        AddSoundPage(*AddPage(root, *dialog, "Sound", "Label_Option_Tab_Sound"), *dialog);
+        AddGraphicPage(*AddPage(root, *dialog, "Graphic", "Label_Option_Tab_Graphic"), *dialog);
+        AddGamePage(*AddPage(root, *dialog, "Game", "Label_Option_Tab_Game"), *dialog);
+        AddAccountPage(*AddPage(root, *dialog, "Account", "Label_Option_Tab_Account"), *dialog);
         struct LinkGroup {
             const char* group;
             const char* button;
@@ -875,9 +1148,10 @@ void NGameOptionGui::RegisterTemplate() {
              &NGameOptionGui::m_btnGameCenter, &NGameOptionGui::m_lbGameCenterBtn},
         };
         for (const LinkGroup& link : groups) {
-            eng::SceneObject* group = eng::SceneObject::Create(link.group, &root);
-            eng::GuiButton* button = NMessageBoxSlots::AddButton(*group, link.button, -200.0f, -150.0f,
-                                                                 dialog, link.operation, "Label");
+            // The dialog places each button at its group's origin, below every page.
+            eng::SceneObject* group = NMessageBoxSlots::AddChild(root, link.group, -200.0f, -200.0f);
+            eng::GuiButton* button =
+                NMessageBoxSlots::AddButton(*group, link.button, 0.0f, 0.0f, dialog, link.operation, "Label");
             dialog->*link.groupRef = eng::Ref<eng::SceneObject>(group);
             dialog->*link.buttonRef = eng::Ref<eng::GuiButton>(button);
             dialog->*link.labelRef =
@@ -891,8 +1165,10 @@ void NGameOptionGui::RegisterTemplate() {
             layout->m_Btn = eng::Ref<eng::GuiSprite>(google->Owner().GetComponent<eng::GuiSprite>());
             layout->m_label = dialog->m_lbGooglePlayBtn;
         }
-        dialog->m_LoginPlz =
-            eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddLabel(root, "LoginPlz", -230.0f)->Owner());
+        // At the title: what the account's controls wait for.
+        eng::GuiLabel* hint = NMessageBoxSlots::AddLabel(root, "LoginPlz", -280.0f);
+        hint->Owner().AddComponent<NTermCaption>()->Show("Label_Option_LoginPlz");
+        dialog->m_LoginPlz = eng::Ref<eng::SceneObject>(&hint->Owner());
         // The coupon, leave-game and logout buttons sit in the publisher groups, whose menu offers them only
         // where a signed-in player can use them (never at the title or without a session).
         eng::SceneObject* pub = eng::SceneObject::Create("PUBMenu", &root);
@@ -915,7 +1191,7 @@ void NGameOptionGui::RegisterTemplate() {
             menu->*group.group = eng::Ref<eng::SceneObject>(object);
             const auto add = [&](const char* name, float x, const char* operation, const char* label) {
                 return eng::Ref<eng::SceneObject>(
-                    &NMessageBoxSlots::AddButton(*object, name, x, -220.0f, dialog, operation, label)
+                    &NMessageBoxSlots::AddButton(*object, name, x, -280.0f, dialog, operation, label)
                          ->Owner());
             };
             menu->*group.leave = add("Btn_GameLeave", -200.0f, "CheckLeaveGame", "Label_GameLeave");

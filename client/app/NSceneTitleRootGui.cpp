@@ -8,6 +8,7 @@
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NPopupMessageBox.h"
+#include "client/gui/NTermCaption.h"
 #include "client/model/social/NNotifyInven.h"
 #include "client/net/login/NNickNameLoginDlg.h"
 #include "client/net/login/NPlatformLoginManager.h"
@@ -282,8 +283,10 @@ void NSceneTitleRootGui::RegisterTemplate() {
         area->SetDimensions(1280, 720);
         area->SetCollider(true);
         root.AddComponent<eng::GuiButton>()->onClick.emplace_back(screen, "TouchScreen");
-        screen->m_TouchLabel =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "Label_Touch", -250.0f));
+        // Shown once a sign-in stands: it tells the player to touch the screen to go on.
+        eng::GuiLabel* touch = NMessageBoxSlots::AddLabel(root, "Label_Touch", -250.0f);
+        touch->Owner().AddComponent<NTermCaption>()->Show("Touch_Screen");
+        screen->m_TouchLabel = eng::Ref<eng::GuiLabel>(touch);
         screen->m_lbVersion =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "Label_Version", -330.0f));
         eng::GuiButton* option = NMessageBoxSlots::AddButton(root, "Btn_Option", 560.0f, 310.0f, screen,

@@ -889,6 +889,72 @@ void AddTimeViews(eng::SceneObject& root) {
         });
 }
 
+// The two folding side menus: a toggle at its rest place unfolds a column of buttons that slides in from
+// beyond the screen's edge and fades in, and folds it back.
+struct FolderSide {
+    const char* toggle;
+    const char* caption;
+    const char* onToggle;
+    float toggleX;
+    float toggleY;
+    float hiddenX;
+    float shownX;
+    float top;
+    eng::Ref<eng::GuiToggle> NSceneLobbyRootGui::*toggleRef;
+    eng::Ref<eng::SceneObject> NSceneLobbyRootGui::*rest;
+    eng::Ref<eng::SceneObject> NSceneLobbyRootGui::*group;
+    eng::Ref<eng::SceneObject> NSceneLobbyRootGui::*hide;
+    eng::Ref<eng::SceneObject> NSceneLobbyRootGui::*show;
+    eng::Ref<eng::GuiTweenAlpha> NSceneLobbyRootGui::*fade;
+    std::vector<eng::Ref<eng::SceneObject>> NSceneLobbyRootGui::*arrows;
+};
+
+struct FolderButton {
+    const char* name;
+    const char* operation;
+    const char* caption;
+};
+
+void AddFolder(eng::SceneObject& root, NSceneLobbyRootGui& screen, const FolderSide& side,
+               const std::vector<FolderButton>& buttons) {
+    const std::string name(side.toggle);
+    eng::GuiToggle* toggle =
+        NMessageBoxSlots::AddToggle(root, name, side.toggleX, side.toggleY, 0, side.caption);
+    toggle->onChange.emplace_back(&screen, side.onToggle);
+    screen.*side.toggleRef = eng::Ref<eng::GuiToggle>(toggle);
+    // The arrows on the toggle: the even one points to open, the odd one to close.
+    for (const char* arrow : {"ArrowOpen", "ArrowClose"}) {
+        eng::SceneObject* object = NMessageBoxSlots::AddChild(toggle->Owner(), arrow, 50.0f, 0.0f);
+        const bool opens = arrow == std::string("ArrowOpen");
+        object->AddComponent<eng::GuiSprite>()->SetSpriteName(opens ? "arrow_open" : "arrow_close");
+        // A folder starts folded: it shows the arrow that opens it.
+        object->SetActive(opens);
+        (screen.*side.arrows).emplace_back(object);
+    }
+    screen.*side.rest = eng::Ref<eng::SceneObject>(
+        NMessageBoxSlots::AddChild(root, name + "Rest", side.toggleX, side.toggleY));
+    screen.*side.hide =
+        eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, name + "Hide", side.hiddenX, 0.0f));
+    screen.*side.show =
+        eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, name + "Show", side.shownX, 0.0f));
+    eng::SceneObject* group = NMessageBoxSlots::AddChild(root, name + "Menu", side.hiddenX, 0.0f);
+    auto* slide = group->AddComponent<eng::GuiTweenPosition>();
+    slide->SetDuration(0.2f);
+    slide->SetEnabled(false);
+    screen.*side.group = eng::Ref<eng::SceneObject>(group);
+    auto* face = group->AddComponent<eng::GuiWidget>();
+    face->SetAlpha(0.0f);
+    auto* fade = group->AddComponent<eng::GuiTweenAlpha>();
+    fade->SetDuration(0.2f);
+    fade->SetEnabled(false);
+    screen.*side.fade = eng::Ref<eng::GuiTweenAlpha>(fade);
+    float y = side.top;
+    for (const FolderButton& button : buttons) {
+        NMessageBoxSlots::AddButton(*group, button.name, 0.0f, y, &screen, button.operation, button.caption);
+        y -= 60.0f;
+    }
+}
+
 }  // namespace
 
 void NSceneLobbyRootGui::RegisterTemplate() {
@@ -1008,6 +1074,11 @@ void NSceneLobbyRootGui::RegisterTemplate() {
             }
         }
         eng::SceneObject* bubble = eng::SceneObject::Create("PackageDetail", &root);
+        // The bubble is the touch that leads to its package in the shop.
+        auto* face = bubble->AddComponent<eng::GuiSprite>();
+        face->SetDimensions(320, 80);
+        face->SetDepth(3);
+        face->SetCollider(true);
         bubble->AddComponent<eng::GuiButton>()->onClick.emplace_back(screen, "OnClick_PackageDetail");
         screen->m_WgtPackageDetail = eng::Ref<eng::SceneObject>(bubble);
         screen->m_TxPackageRemainTime =
@@ -1027,5 +1098,22 @@ void NSceneLobbyRootGui::RegisterTemplate() {
         warn->SetText(NUtil::Localize("NeedToSetDeck"));
         screen->m_DeckWarnObj = eng::Ref<eng::SceneObject>(&warn->Owner());
         AddTimeViews(root);
+        using L = NSceneLobbyRootGui;
+        AddFolder(root, *screen,
+                  {"Tg_Folder", "Label_Lobby_LeftFolder", "OnToggle_Folder", -550.0f, 100.0f, -900.0f,
+                   -370.0f, 90.0f, &L::m_TgFolder, &L::m_TgDefault, &L::m_FolderObj, &L::m_objFolderHide,
+                   &L::m_objFolderShow, &L::m_TwAlphaLeft, &L::m_sideArrow},
+                  {{"Btn_Collection", "OnClick_OpenCollection", "Label_Lobby_Collection"},
+                   {"Btn_Help", "OnClick_OpenHelp", "Label_Lobby_Help"},
+                   {"Btn_Mercenary", "OnClick_Mecenary", "Label_Lobby_Mercenary"},
+                   {"Btn_BingGo", "OnClick_OpenBingGo", "Label_Lobby_BingGo"}});
+        AddFolder(root, *screen,
+                  {"Tg_RtFolder", "Label_Lobby_RightFolder", "OnToggle_RtFolder", 550.0f, 30.0f, 900.0f,
+                   380.0f, 30.0f, &L::m_TgRtFolder, &L::m_TgRtDefault, &L::m_RtFolderObj,
+                   &L::m_objRtFolderHide, &L::m_objRtFolderShow, &L::m_TwAlphaRight, &L::m_RtSideArrow},
+                  {{"Btn_Books", "ChangeToBooks", "Label_Lobby_Books"},
+                   {"Btn_ItemBook", "ChangeToItemBook", "Label_Lobby_ItemBook"},
+                   {"Btn_Infinity", "ChangeToInfinity", "Label_Lobby_Infinity"},
+                   {"Btn_Compose", "OnClick_ComposeChoice", "Label_Lobby_Compose"}});
     });
 }

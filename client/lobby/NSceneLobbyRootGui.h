@@ -258,4 +258,5 @@ ENG_OPERATIONS(NSceneLobbyRootGui, ENG_OP(UpdateSceneLobbyRootGui), ENG_OP(Updat
                ENG_OP(OnClick_PackageRubySpecial), ENG_OP(OnClick_PackageGold), ENG_OP(OnClick_PackageDetail),
                ENG_OP(OnClick_Package7Day), ENG_OP(OnClick_Package7DayRuby), ENG_OP(OnClick_SelectDeck1),
                ENG_OP(OnClick_SelectDeck2), ENG_OP(OnClick_SelectDeck3), ENG_OP(OnClick_InvadeNotifyOk),
-               ENG_OP(OnToggle_Folder), ENG_OP(OnToggle_RtFolder), ENG_OP(OnClick_OpenAccountSkillDlg))
+               ENG_OP(OnToggle_Folder), ENG_OP(OnToggle_RtFolder), ENG_OP(OnClick_OpenAccountSkillDlg),
+               ENG_OP(OnClick_Mecenary), ENG_OP(OnClick_OpenBingGo))

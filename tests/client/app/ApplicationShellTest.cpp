@@ -18,6 +18,7 @@
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/app/NUserTermsDlg.h"
+#include "client/gui/NTermCaption.h"
 #include "client/net/platform/NNotification.h"
 #include "client/net/session/CoSendOperation.h"
 #include "engine/audio/AudioClip.h"
@@ -456,6 +457,30 @@ TEST_F(TitleTest, WithoutTheDeveloperBuildTheDesktopTouchNeedsASignIn) {
     screen->TouchScreen();
     EXPECT_EQ(NSession::PendingCount(), 0u);
     EXPECT_NE(NPlatformLoginManager::PlatformType, PlatformCode::Dev);
+}
+
+// The title's touch hint and the options dialog's title hint say what they wait for, in the language of the
+// moment, rather than standing as empty labels.
+TEST_F(TitleTest, TheTouchHintAndTheOptionsTitleHintCarryTheirTerms) {
+    NGameOptionGui::RegisterTemplate();
+    struct Case {
+        const char* prefab;
+        const char* label;
+        const char* term;
+    };
+    for (const Case c : {Case{NSceneTitleRootGui::kPrefabPath, "Label_Touch", "Touch_Screen"},
+                         Case{NGameOptionGui::kPrefabPath, "LoginPlz", "Label_Option_LoginPlz"}}) {
+        SCOPED_TRACE(c.label);
+        eng::SceneObject* root = NObjectTemplate::Find(c.prefab)->Instantiate();
+        ASSERT_NE(root, nullptr);
+        eng::SceneObject* label = root->FindChild(c.label);
+        ASSERT_NE(label, nullptr);
+        const NTermCaption* caption = label->GetComponent<NTermCaption>();
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->Key(), c.term);
+        eng::World::Destroy(root);
+        eng::testing::RunFrames(1);
+    }
 }
 
 class SoundWiringTest : public testsupport::ClientTest {

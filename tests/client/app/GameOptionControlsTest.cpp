@@ -40,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -818,6 +819,153 @@ TEST_F(PublisherMenuTest, TheDialogsTemplateOffersCouponLeaveAndLogoutOnlyPastTh
         eng::World::Destroy(dialog);
         eng::testing::RunFrames(1);
     }
+}
+
+// The dialog as the options button opens it: pushed from its template on the screen manager, touched through
+// the GUI camera as a finger touches it.
+class OptionTemplateTest : public GameOptionControlsTest {
+protected:
+    NGameOptionGui* Open() {
+        NGameOptionGui::RegisterTemplate();
+        NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+        EXPECT_NE(manager, nullptr);
+        eng::SceneObject* object = manager ? manager->PushDialog(NGameOptionGui::kPrefabPath,
+                                                                 GameLoad::CachingType::Mortality_LoadStep)
+                                           : nullptr;
+        eng::testing::RunFrames(2);
+        m_Path = object ? object->Path() : std::string();
+        return object ? object->GetComponent<NGameOptionGui>() : nullptr;
+    }
+    bool Tap(const std::string& below) {
+        const bool tapped = eng::testing::TapWidget(m_Path + "/" + below);
+        eng::testing::RunFrames(1);
+        return tapped;
+    }
+    bool Shown(const std::string& below) {
+        eng::SceneObject* object = eng::World::Get().Find(m_Path + "/" + below);
+        return object && object->ActiveInHierarchy();
+    }
+    std::string m_Path;
+};
+
+TEST_F(OptionTemplateTest, TheTemplateHoldsEveryControlTheDialogShowsASettingOn) {
+    NGameOptionGui* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    using G = NGameOptionGui;
+    const eng::Ref<eng::GuiToggle> G::*toggles[] = {
+        &G::m_MusicMuteToggle,     &G::m_EffectMuteToggle,     &G::m_VoiceMuteToggle,
+        &G::m_PushDayToggleOn,     &G::m_PushDayToggleOff,     &G::m_PushNightToggleOn,
+        &G::m_PushNightToggleOff,  &G::m_ColorCollectToggle,   &G::m_FXAAToggle,
+        &G::m_SunShineToggle,      &G::m_CloudShadowToggle,    &G::m_DOFToggleOn,
+        &G::m_DOFToggleOff,        &G::m_SSAOToggleOn,         &G::m_SSAOToggleOff,
+        &G::m_BlurToggleOn,        &G::m_BlurToggleOff,        &G::m_BloomToggleOn,
+        &G::m_BloomToggleOff,      &G::m_SkipUltimateToggleOn, &G::m_SkipUltimateToggleOff,
+        &G::m_PushCrystalToggleOn, &G::m_PushCrystalToggleOff, &G::m_PushDaggerToggleOn,
+        &G::m_PushDaggerToggleOff, &G::m_PushAchieveToggleOn,  &G::m_PushAchieveToggleOff,
+        &G::m_PushCombineToggleOn, &G::m_PushCombineToggleOff, &G::m_SkipCameraToggleOn,
+        &G::m_SkipCameraToggleOff, &G::m_SimpleRewardToggleOn, &G::m_SimpleRewardToggleOff,
+    };
+    for (std::size_t i = 0; i < std::size(toggles); ++i) {
+        EXPECT_TRUE(dialog->*toggles[i]) << "toggle " << i;
+    }
+    for (const auto* slider : {&dialog->m_MusicSlider, &dialog->m_EffectSlider, &dialog->m_VoiceSlider}) {
+        EXPECT_TRUE(*slider);
+    }
+    for (const auto* label : {&dialog->m_TxGameVersion, &dialog->m_TxUserGuidLabel, &dialog->m_TxUserGuid,
+                              &dialog->m_DeviceName, &dialog->m_TxBundleVersion}) {
+        EXPECT_TRUE(*label);
+    }
+    EXPECT_TRUE(dialog->m_ServerPushGroup);
+    EXPECT_EQ(dialog->m_Option.size(), 4u);
+    EXPECT_EQ(dialog->m_GraphicToggles.size(), 4u);
+    EXPECT_EQ(dialog->m_FrameToggles.size(), 2u);
+    EXPECT_EQ(dialog->m_ScreenResToggles.size(), 4u);
+    EXPECT_EQ(dialog->m_TxUserGuid->Text(), "77");
+}
+
+// Each tab shows its page alone; the guest purchase warning's tab request opens the dialog on that tab.
+TEST_F(OptionTemplateTest, ATabShowsItsPageAloneAndTheAskedTabOpensFirst) {
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_TRUE(Shown("Page_Sound/MusicSlider"));
+    EXPECT_FALSE(Shown("Page_Game/SkipUltimate_On"));
+    ASSERT_TRUE(Tap("Tab_Game"));
+    EXPECT_TRUE(Shown("Page_Game/SkipUltimate_On"));
+    EXPECT_FALSE(Shown("Page_Sound/MusicSlider"));
+    EXPECT_FALSE(Shown("Page_Graphic/FXAA"));
+    eng::World::Destroy(eng::World::Get().Find(m_Path));
+    eng::testing::RunFrames(1);
+
+    NGameOptionGui::sm_InitTab = 3;
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_TRUE(Shown("Page_Account/TxUserGuid"));
+    EXPECT_FALSE(Shown("Page_Sound/MusicSlider"));
+    EXPECT_EQ(NGameOptionGui::sm_InitTab, 0);
+}
+
+// A touch runs the control's handler after the toggle flipped: the setting is stored and the control shows
+// it.
+TEST_F(OptionTemplateTest, ATouchedControlStoresItsSettingAndShowsIt) {
+    struct Case {
+        const char* tab;
+        const char* control;
+        std::function<bool()> stored;
+    };
+    const Case cases[] = {
+        {"Tab_Sound", "Page_Sound/EffectMute", [] { return NConfigManager::MuteEffect(); }},
+        {"Tab_Sound", "Page_Sound/MusicSlider", [] { return NConfigManager::VolumeMusic() == 0.5f; }},
+        {"Tab_Graphic", "Page_Graphic/FXAA", [] { return NConfigManager::OnFXAA(); }},
+        {"Tab_Graphic", "Page_Graphic/Frame_1", [] { return NConfigManager::RenderFrame() == 60; }},
+        {"Tab_Graphic", "Page_Graphic/Blur_Off", [] { return !NConfigManager::OnBlur(); }},
+        {"Tab_Game", "Page_Game/SimpleReward_On", [] { return NConfigManager::SimpleReward(); }},
+        {"Tab_Game", "Page_Game/SkillCamera_Off", [] { return !NConfigManager::SkillFocusCamera(); }},
+        {"Tab_Game", "Page_Game/PushCrystal_Off", [] { return NConfigManager::pushCrystal() == 0; }},
+    };
+    NConfigManager::SetMuteEffect(false);
+    NConfigManager::SetOnFXAA(false);
+    NConfigManager::SetRenderFrame(30);
+    NConfigManager::SetOnBlur(true);
+    NConfigManager::SetSimpleReward(false);
+    NConfigManager::SetSkillFocusCamera(true);
+    NConfigManager::SetpushCrystal(1);
+    NGameOptionGui* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        EXPECT_FALSE(c.stored());
+        ASSERT_TRUE(Tap(c.tab));
+        ASSERT_TRUE(Tap(c.control));
+        EXPECT_TRUE(c.stored());
+    }
+    EXPECT_TRUE(dialog->m_EffectMuteToggle->Value());
+    EXPECT_TRUE(dialog->m_FrameToggles[1]->Value());
+    EXPECT_FALSE(dialog->m_FrameToggles[0]->Value());
+    EXPECT_TRUE(dialog->m_BlurToggleOff->Value());
+    EXPECT_FALSE(dialog->m_BlurToggleOn->Value());
+    EXPECT_TRUE(dialog->m_PushCrystalToggleOff->Value());
+}
+
+// Depth of field touched On asks first: until the answer is yes the pair shows the setting, off.
+TEST_F(OptionTemplateTest, DepthOfFieldTouchedOnShowsOffUntilTheQuestionIsAnsweredYes) {
+    NConfigManager::SetOnDof(false);
+    NGameOptionGui* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(Tap("Tab_Graphic"));
+    ASSERT_TRUE(Tap("Page_Graphic/DOF_On"));
+    ASSERT_TRUE(NMessageBoxYesNo::sm_Instance);
+    EXPECT_FALSE(dialog->m_DOFToggleOn->Value());
+    EXPECT_TRUE(dialog->m_DOFToggleOff->Value());
+    NMessageBoxYesNo::sm_Instance->OnClick_No();
+    eng::testing::RunFrames(30);
+    EXPECT_FALSE(NConfigManager::OnDof());
+    EXPECT_TRUE(dialog->m_DOFToggleOff->Value());
+
+    ASSERT_TRUE(Tap("Page_Graphic/DOF_On"));
+    ASSERT_TRUE(NMessageBoxYesNo::sm_Instance);
+    NMessageBoxYesNo::sm_Instance->OnClick_Yes();
+    eng::testing::RunFrames(30);
+    EXPECT_TRUE(NConfigManager::OnDof());
+    EXPECT_TRUE(dialog->m_DOFToggleOn->Value());
+    EXPECT_FALSE(dialog->m_DOFToggleOff->Value());
 }
 
 }  // namespace

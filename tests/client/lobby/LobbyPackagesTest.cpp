@@ -1,10 +1,10 @@
 #include "client/base/NConfigManager.h"
-#include "client/gui/NManagerBase.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NAttendanceData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
+#include "client/gui/NManagerBase.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/shop/NProductInstance.h"
@@ -15,6 +15,8 @@
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiToggle.h"
+#include "engine/gui/GuiWidget.h"
 #include "engine/prefs/Settings.h"
 #include "engine/prefs/SettingsStore.h"
 #include "engine/testing/Testing.h"
@@ -320,6 +322,60 @@ TEST_F(LobbyPackagesTest, TheEventButtonAndTheBoostBannerFollowTheRunningEvents)
         EXPECT_EQ(Shown(m_Screen->m_objEventBurningAdvanture), c.banner) << c.what;
     }
     eng::DateTime::SetClock({});
+}
+
+// The screen's two folding side menus: folded at the start, unfolded by their toggles (the column slides to
+// its shown place, the arrow turns), folded again when the screen closes its folders.
+TEST_F(LobbyPackagesTest, TheFoldersStartFoldedUnfoldOnTheirTogglesAndFoldAgain) {
+    struct Side {
+        eng::Ref<eng::GuiToggle> NSceneLobbyRootGui::*toggle;
+        eng::Ref<eng::SceneObject> NSceneLobbyRootGui::*group;
+        eng::Ref<eng::SceneObject> NSceneLobbyRootGui::*hide;
+        eng::Ref<eng::SceneObject> NSceneLobbyRootGui::*show;
+        std::vector<eng::Ref<eng::SceneObject>> NSceneLobbyRootGui::*arrows;
+        bool NSceneLobbyRootGui::*open;
+    };
+    using L = NSceneLobbyRootGui;
+    for (const Side side : {Side{&L::m_TgFolder, &L::m_FolderObj, &L::m_objFolderHide, &L::m_objFolderShow,
+                                 &L::m_sideArrow, &L::m_OpenFolder},
+                            Side{&L::m_TgRtFolder, &L::m_RtFolderObj, &L::m_objRtFolderHide,
+                                 &L::m_objRtFolderShow, &L::m_RtSideArrow, &L::m_RtOpenFolder}}) {
+        L& screen = *m_Screen;
+        ASSERT_TRUE(screen.*side.toggle);
+        ASSERT_TRUE(screen.*side.group);
+        ASSERT_EQ((screen.*side.arrows).size(), 2u);
+        const float hidden = (screen.*side.hide)->LocalPosition().x;
+        const float shown = (screen.*side.show)->LocalPosition().x;
+        EXPECT_EQ((screen.*side.group)->LocalPosition().x, hidden);
+        EXPECT_FALSE(screen.*side.open);
+        EXPECT_TRUE((screen.*side.arrows)[0]->ActiveSelf());
+        EXPECT_FALSE((screen.*side.arrows)[1]->ActiveSelf());
+
+        (screen.*side.toggle)->Set(true);
+        eng::testing::RunFrames(30);
+        EXPECT_TRUE(screen.*side.open);
+        EXPECT_FLOAT_EQ((screen.*side.group)->LocalPosition().x, shown);
+        EXPECT_FALSE((screen.*side.arrows)[0]->ActiveSelf());
+        EXPECT_TRUE((screen.*side.arrows)[1]->ActiveSelf());
+
+        screen.CloseTgFolder();
+        eng::testing::RunFrames(30);
+        EXPECT_FALSE((screen.*side.toggle)->Value());
+        EXPECT_FALSE(screen.*side.open);
+        EXPECT_FLOAT_EQ((screen.*side.group)->LocalPosition().x, hidden);
+        EXPECT_TRUE((screen.*side.arrows)[0]->ActiveSelf());
+    }
+}
+
+// The package detail bubble takes the touch that leads to its package in the shop: it has a widget the GUI
+// camera hits.
+TEST_F(LobbyPackagesTest, ThePackageDetailBubbleHasATouchArea) {
+    ASSERT_TRUE(m_Screen->m_WgtPackageDetail);
+    const eng::GuiWidget* face = m_Screen->m_WgtPackageDetail->GetComponent<eng::GuiWidget>();
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(face->HasCollider());
+    EXPECT_GT(face->Width(), 0);
+    EXPECT_GT(face->Height(), 0);
 }
 
 }  // namespace

@@ -78,9 +78,11 @@ TEST_F(AccountRequestsTest, LinkOfACredentialOfAnotherAccountAsksToSwitch) {
     EXPECT_EQ(NPlatformLoginManager::PlatformType, P::Guest);
     EXPECT_EQ(NConfigManager::LinkedPlatformCode(), static_cast<int>(P::AOS));
     ASSERT_TRUE(NMessageBoxYesNo::sm_Instance);
-    EXPECT_NE(
-        NMessageBoxYesNo::sm_Instance->MESSAGE().find("That sign-in is already linked to another account."),
-        std::string::npos);
+    // The question names the account that holds the credential.
+    EXPECT_NE(NMessageBoxYesNo::sm_Instance->MESSAGE().find(
+                  "That sign-in belongs to Lv.12 Other. Play that account instead?"),
+              std::string::npos)
+        << NMessageBoxYesNo::sm_Instance->MESSAGE();
 }
 
 TEST_F(AccountRequestsTest, LinkOfTheOwnCredentialCountsAsLinkedButKeepsTheGuestId) {
