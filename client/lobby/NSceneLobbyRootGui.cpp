@@ -999,8 +999,6 @@ void NSceneLobbyRootGui::RegisterTemplate() {
             {"Btn_Event", "OnClick_SpecialEvent", -250.0f, 150.0f, "Label_Lobby_Event"},
             {"Btn_Option", "OnClick_OpenOption", 550.0f, 150.0f, "Label_Option"},
             {"Btn_Story", "ChangeToStory", 550.0f, -250.0f, "Label_Story"},
-            {"Btn_Compose", "OnClick_ComposeChoice", -550.0f, 150.0f, "Label_Compose"},
-            {"Btn_AccountSkill", "OnClick_OpenAccountSkillDlg", -550.0f, 50.0f, "Label_Lobby_AccountSkill"},
         };
         for (const Button& b : buttons) {
             NMessageBoxSlots::AddButton(root, b.name, b.x, b.y, screen, b.operation, b.caption);
@@ -1106,7 +1104,8 @@ void NSceneLobbyRootGui::RegisterTemplate() {
                   {{"Btn_Collection", "OnClick_OpenCollection", "Label_Lobby_Collection"},
                    {"Btn_Help", "OnClick_OpenHelp", "Label_Lobby_Help"},
                    {"Btn_Mercenary", "OnClick_Mecenary", "Label_Lobby_Mercenary"},
-                   {"Btn_BingGo", "OnClick_OpenBingGo", "Label_Lobby_BingGo"}});
+                   {"Btn_BingGo", "OnClick_OpenBingGo", "Label_Lobby_BingGo"},
+                   {"Btn_AccountSkill", "OnClick_OpenAccountSkillDlg", "Label_Lobby_AccountSkill"}});
         AddFolder(root, *screen,
                   {"Tg_RtFolder", "Label_Lobby_RightFolder", "OnToggle_RtFolder", 550.0f, 30.0f, 900.0f,
                    380.0f, 30.0f, &L::m_TgRtFolder, &L::m_TgRtDefault, &L::m_RtFolderObj,
