@@ -1541,8 +1541,9 @@ UI_TERMS = {
     "Label_RefreshPossibleTime": "Refresh in {0}",
     "Label_Common_Cancel": "Cancel",
     "Label_Common_Confirm": "OK",
-    "Fomat_Time_H_M": "{0} h {1} min ago",
-    "Fomat_Time_D_H": "{0} d {1} h ago",
+    # Spans, as the countdowns and research times show them ("Last seen" puts them after its own words).
+    "Fomat_Time_H_M": "{0}h {1}m",
+    "Fomat_Time_D_H": "{0}d {1}h",
     "Format_Guild_LevelCondition": "Level {0} or more",
     "Format_Guild_TroopCondition": "Battle power {0} or more",
     "Fomat_Guild_Create": "Found the guild {0}?",
