@@ -148,15 +148,13 @@ void NPanelGuildDungeonDlg::SetGuildDungeonMode(NGuildDungeonMode mode) {
 }
 
 void NPanelGuildDungeonDlg::OnToggle_GuildDungeon() {
-    const eng::GuiToggle* toggle = eng::GuiToggle::Current();
-    if (!toggle || toggle->Value()) {
+    if (NGuildScreenParts::SwitchedOn()) {
         SetGuildDungeonMode(NGuildDungeonMode::Dungeon);
     }
 }
 
 void NPanelGuildDungeonDlg::OnToggle_GuildTraining() {
-    const eng::GuiToggle* toggle = eng::GuiToggle::Current();
-    if (!toggle || toggle->Value()) {
+    if (NGuildScreenParts::SwitchedOn()) {
         SetGuildDungeonMode(NGuildDungeonMode::Training);
     }
 }
