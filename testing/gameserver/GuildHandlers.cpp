@@ -83,6 +83,8 @@ NetGuildJoinReqRecvInfo RequestOf(const Account& account, std::uint32_t battlePo
     return request;
 }
 
+// A history line's data: its fields joined by commas, in the order the guild news reads them for its kind
+// (the founding the guild's name; a gold send, a research and a storage hand-out who did it first).
 void AddHistory(GuildRecord& guild, NGuildHistory kind, std::string data, eng::DateTime now) {
     guild.history.push_back({kind, now, std::move(data)});
 }
@@ -352,7 +354,7 @@ std::string Create(AccountStore& store, Account& account, const std::string& jso
         guild.requests.push_back(RequestOf(*applicant, 1500, now));
         guild.joinReqTime = now;
     }
-    AddHistory(guild, NGuildHistory::Guild_History_Create, account.nickName, now);
+    AddHistory(guild, NGuildHistory::Guild_History_Create, guild.info.guild_name, now);
     DropRequestsOf(world, account.userNo);
     WebPacket::GuildCreateRecords::Response reply;
     reply.guild_seq = guild.info.guild_seq;
@@ -1024,7 +1026,8 @@ std::string GoldSend(AccountStore& store, Account& account, const std::string& j
     world.goldSendDays[account.userNo] = now;
     RewardGrants::AddWealth(receiver->userInfo.gold, NRewardReposit::GoldInven, request.gold);
     AddHistory(*mine.guild, NGuildHistory::Guild_History_Gold_Send,
-               target->user_nickname + "," + std::to_string(request.gold), store.ServerNow());
+               account.nickName + "," + target->user_nickname + "," + std::to_string(request.gold),
+               store.ServerNow());
     WebPacket::GuildGoldSendRecords::Response reply;
     reply.po_gold = mine.guild->info.guild_gold;
     reply.send_cnt = mine.member->gold_send_cnt;
@@ -1194,7 +1197,8 @@ std::string LabResearch(AccountStore& store, Account& account, const std::string
             ? now.AddSeconds(mine.guild->researchSeconds)
             : now.AddMinutes(NGuildInven::GuildLabResearchTime(request.labType, request.labLevel));
     AddHistory(*mine.guild, NGuildHistory::Guild_History_Lab_Research,
-               std::to_string(static_cast<int>(request.labType)) + "," + std::to_string(request.labLevel),
+               account.nickName + "," + std::to_string(static_cast<int>(request.labType)) + "," +
+                   std::to_string(request.labLevel),
                now);
     WebPacket::GuildLabResearchRecords::Response reply;
     reply.labInfo = lab;
@@ -1307,7 +1311,9 @@ std::string SkillResearch(AccountStore& store, Account& account, const std::stri
                                   ? now.AddSeconds(mine.guild->researchSeconds)
                                   : now.AddMinutes(NGuildInven::GetResearch_SkillMin(request.skillLevel));
     AddHistory(*mine.guild, NGuildHistory::Guild_History_Skill_Research,
-               std::to_string(request.skillSeq) + "," + std::to_string(request.skillLevel), now);
+               account.nickName + "," + std::to_string(request.skillSeq) + "," +
+                   std::to_string(request.skillLevel),
+               now);
     WebPacket::GuildSkillResearchRecords::Response reply;
     reply.guildSkillInfo = skill;
     reply.guildGold = mine.guild->info.guild_gold;
@@ -1571,8 +1577,8 @@ std::string ItemOut(AccountStore& store, Account& account, const std::string& js
         receiver->modes.items.push_back(given);
         stored->item_count -= material.UseCount;
         AddHistory(*mine.guild, NGuildHistory::Guild_History_inven_Out,
-                   target->user_nickname + "," + std::to_string(given.item_index) + "," +
-                       std::to_string(material.UseCount),
+                   account.nickName + "," + target->user_nickname + "," + std::to_string(given.item_index) +
+                       "," + std::to_string(material.UseCount),
                    now);
     }
     std::erase_if(mine.guild->storage, [](const NetItemInfo& item) { return item.item_count == 0; });
