@@ -1722,6 +1722,11 @@ GuildRecord* GuildHandlers::GuildOfUser(GuildWorld& world, std::uint64_t userNo)
     return guild_families::GuildOfUser(world, userNo);
 }
 
+NetGuildMemberInfo GuildHandlers::MemberRow(const AccountStore::Account& account, NGuildGrade grade,
+                                            eng::DateTime now) {
+    return guild_families::MemberOf(account, grade, now);
+}
+
 NGuildGrade GuildHandlers::GradeOf(AccountStore& store, std::uint64_t userNo, std::uint64_t guildSeq) {
     // Read as it stands: a login or a chat check makes no guild and hands nothing out for change.
     const GuildRecord* guild = std::as_const(store).GuildOfMember(userNo);

@@ -214,15 +214,10 @@ void NPanelGuildGoldSendDlg::RegisterTemplate() {
                               {"Btn_Sub1000", "OnClick_Sub1000", -1000, 60.0f},
                               {"Btn_Clear", "OnClick_ClearSendGold", 0, 180.0f}};
         for (const Step& step : steps) {
-            eng::GuiButton* button =
-                NMessageBoxSlots::AddButton(root, step.name, step.x, -70.0f, dialog, step.operation, "TxButton");
             const std::uint64_t size = step.gold < 0 ? 0 - static_cast<std::uint64_t>(step.gold)
                                                      : static_cast<std::uint64_t>(step.gold);
-            const std::string caption =
-                step.gold == 0 ? Money(0) : (step.gold > 0 ? "+" : "-") + Money(size);
-            for (eng::GuiLabel* label : button->Owner().GetComponentsInChildren<eng::GuiLabel>()) {
-                label->SetText(caption);
-            }
+            NMessageBoxSlots::AddTextButton(root, step.name, step.x, -70.0f, dialog, step.operation,
+                                            step.gold == 0 ? Money(0) : (step.gold > 0 ? "+" : "-") + Money(size));
         }
         dialog->m_btnSendGold = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
             root, "Btn_Send", -100.0f, -160.0f, dialog, "OnClick_SendGuildGold", "Label_Guild_GoldSend"));
