@@ -500,7 +500,8 @@ UI_TERMS = {
     "Message_Hero_Troop_Error_004": "The troop is full.",
     "Message_Hero_FormationChange_Name": "Formation",
     "Message_Hero_FormationChange": "Change to {0}?",
-    "Message_Hero_FormationEnhance": "Strengthen {0} to level {1}?",
+    # The notice after the strengthening's answer, not a question.
+    "Message_Hero_FormationEnhance": "{0} strengthened to level {1}.",
     "Message_Formation_ChangeAlarm": "The formation is now {0}.",
     "Message_Question_FormationEnhance": "Strengthen the formation?",
     "Message_Result_FormationEnhance": "The formation is stronger.",
