@@ -84,7 +84,8 @@ NetGuildJoinReqRecvInfo RequestOf(const Account& account, std::uint32_t battlePo
 }
 
 // A history line's data: its fields joined by commas, in the order the guild news reads them for its kind
-// (the founding the guild's name; a gold send, a research and a storage hand-out who did it first).
+// (the founding the guild's name; a gold send, a research and a storage hand-out who did it first; an
+// assist the minutes it took off last).
 void AddHistory(GuildRecord& guild, NGuildHistory kind, std::string data, eng::DateTime now) {
     guild.history.push_back({kind, now, std::move(data)});
 }
@@ -1120,16 +1121,14 @@ std::optional<WebResultCode> AssistWealthRefusal(const Account& account, std::ui
 void Assist(Account& account, eng::DateTime& researchEnd, std::uint32_t gold, std::uint32_t ruby) {
     account.userInfo.gold -= gold;
     account.userInfo.ruby -= ruby;
-    const int minutes = static_cast<int>(gold / Lab::ASSIST_MIN_PER_GOLD + ruby / Lab::ASSIST_MIN_PER_RUBY);
-    researchEnd = researchEnd.AddMinutes(-static_cast<double>(minutes));
+    researchEnd = researchEnd.AddMinutes(-static_cast<double>(NGuildInven::AssistMinutes(gold, ruby)));
 }
 
 // Within ASSIST_ABLE_MIN minutes of the end, or an offer that would reach the end: an assist shortens a
 // research, it never finishes one.
 bool AssistTooLate(eng::DateTime researchEnd, eng::DateTime now, std::uint32_t gold, std::uint32_t ruby) {
     const double left = (researchEnd - now).TotalMinutes();
-    const double offered =
-        static_cast<double>(gold / Lab::ASSIST_MIN_PER_GOLD + ruby / Lab::ASSIST_MIN_PER_RUBY);
+    const double offered = static_cast<double>(NGuildInven::AssistMinutes(gold, ruby));
     return left <= Lab::ASSIST_ABLE_MIN || left <= offered;
 }
 
@@ -1245,7 +1244,9 @@ std::string LabResearchAssist(AccountStore& store, Account& account, const std::
     }
     Assist(account, lab->labResearchDate, request.spendGold, request.spendRuby);
     AddHistory(*mine.guild, NGuildHistory::Guild_Histroy_Lab_Research_Assist,
-               account.nickName + "," + std::to_string(static_cast<int>(request.labType)), now);
+               account.nickName + "," + std::to_string(static_cast<int>(request.labType)) + "," +
+                   std::to_string(NGuildInven::AssistMinutes(request.spendGold, request.spendRuby)),
+               now);
     WebPacket::GuildLabResearchAssistRecords::Response reply;
     reply.labInfo = *lab;
     reply.userGold = account.userInfo.gold;
@@ -1342,7 +1343,9 @@ std::string SkillResearchAssist(AccountStore& store, Account& account, const std
     }
     Assist(account, skill->skillResearchDate, request.spendGold, request.spendRuby);
     AddHistory(*mine.guild, NGuildHistory::Guild_Histroy_Skill_Research_Assist,
-               account.nickName + "," + std::to_string(request.skillSeq), now);
+               account.nickName + "," + std::to_string(request.skillSeq) + "," +
+                   std::to_string(NGuildInven::AssistMinutes(request.spendGold, request.spendRuby)),
+               now);
     WebPacket::GuildSkillResearchAssistRecords::Response reply;
     reply.guildSkillInfo = *skill;
     reply.afterGold = request.spendGold != 0 ? account.userInfo.gold : 0;
