@@ -324,6 +324,8 @@ public:
     const NTableMap<int, NPriceItemUnEquip>& PriceItemUnEquipDataMap();
     // The guild dungeons read so far: no load.
     const NTableMap<int, NGuildDungeonData>& GuildDungeonMap() const { return m_GuildDungeonMap; }
+    // Every guild dungeon, the table read first when needed.
+    const NTableMap<int, NGuildDungeonData>& GuildDungeonRows();
     // The first item row of that kind in the rows read so far (no load); none for None.
     std::shared_ptr<const NItemData> FindItemDataByType(NItemType type) const;
     // An item row drawn uniformly from every row read so far (no load), the last one included; none when

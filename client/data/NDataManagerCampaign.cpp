@@ -1039,6 +1039,11 @@ void NDataManager::LoadGuildDungeonData() {
                                      ByFields(fields), NDataManager::TableOptions::Quiet(true));
 }
 
+const NTableMap<int, NGuildDungeonData>& NDataManager::GuildDungeonRows() {
+    EnsureLoaded(m_GuildDungeonLoad, &NDataManager::LoadGuildDungeonData);
+    return m_GuildDungeonMap;
+}
+
 NRowRef<NGuildDungeonData> NDataManager::FindGuildDungeonData(int index) {
     return LoadedRow(m_GuildDungeonLoad, &NDataManager::LoadGuildDungeonData, m_GuildDungeonMap, index);
 }

@@ -286,6 +286,14 @@ eng::GuiButton* NMessageBoxSlots::AddButton(eng::SceneObject& parent, const char
     return button;
 }
 
+eng::GuiButton* NMessageBoxSlots::AddTextButton(eng::SceneObject& parent, const char* name, float x, float y,
+                                                eng::Component* box, const char* operation,
+                                                const std::string& text) {
+    eng::GuiButton* button = AddButton(parent, name, x, y, box, operation, "TxButton");
+    WriteLabel(eng::Ref<eng::GuiLabel>(FindLabel(button->Owner(), "TxButton")), text);
+    return button;
+}
+
 std::string NMessageBoxSlots::CaptionTermOf(std::string_view buttonName, std::string_view labelName) {
     // The label is named after the caption's term; a template's plain label name ("Label") leaves the
     // caption to the standard term of the button's own name.

@@ -85,6 +85,9 @@ struct NMessageBoxSlots {
     static eng::GuiButton* AddButton(eng::SceneObject& parent, const char* name, float x, float y,
                                      eng::Component* box, const char* operation, const char* labelName,
                                      const char* captionTerm = nullptr);
+    // A button captioned by a text of no term (a figure or a sign: "+1,000", "-") on its child "TxButton".
+    static eng::GuiButton* AddTextButton(eng::SceneObject& parent, const char* name, float x, float y,
+                                         eng::Component* box, const char* operation, const std::string& text);
     // A built button's caption term: the term its label is named after, else the standard term of a
     // standard button's name ("Btn_Close": "Tag_Close"); each only where the pack has it, else empty (a
     // screen that sets its own text). Never a term made from the name's shape: "BtnChapter_1" is a world,

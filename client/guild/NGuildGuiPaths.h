@@ -7,6 +7,7 @@
 namespace NGuildGuiPaths {
 inline constexpr const char* kJoinDlg = "bundle/gui/guild/NPanelGuildJoinDlg.prefab";
 inline constexpr const char* kRankDlg = "bundle/gui/guild/NPanelGuildRankDlg.prefab";
+inline constexpr const char* kLogDlg = "bundle/gui/guild/NGuildLogGui.prefab";
 inline constexpr const char* kCreateDlg = "bundle/gui/guild/NPanelGuildCreateDlg.prefab";
 inline constexpr const char* kRequestDlg = "bundle/gui/guild/NPanelGuildRequestDlg.prefab";
 inline constexpr const char* kLobbyDlg = NConstants::NPanelGuildLobbyDlg_Path;

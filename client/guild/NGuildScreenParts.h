@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiToggle.h"
 #include "engine/math/Color.h"
 
 #include <string>
@@ -28,6 +29,13 @@ inline void Tint(const eng::Ref<eng::GuiSprite>& sprite, bool white) {
     if (eng::GuiSprite* s = sprite.Get()) {
         s->SetColor(white ? eng::Color::White() : eng::Color::Gray());
     }
+}
+
+// A toggle of a group calls its handler when it is switched off too (another of the group was chosen): the
+// handler acts only for the one switched on, or for a call that no toggle made.
+inline bool SwitchedOn() {
+    const eng::GuiToggle* sender = eng::GuiToggle::Current();
+    return !sender || sender->Value();
 }
 
 }  // namespace NGuildScreenParts

@@ -83,6 +83,9 @@ NetGuildJoinReqRecvInfo RequestOf(const Account& account, std::uint32_t battlePo
     return request;
 }
 
+// A history line's data: its fields joined by commas, in the order the guild news reads them for its kind
+// (the founding the guild's name; a gold send, a research and a storage hand-out who did it first; an
+// assist the minutes it took off last).
 void AddHistory(GuildRecord& guild, NGuildHistory kind, std::string data, eng::DateTime now) {
     guild.history.push_back({kind, now, std::move(data)});
 }
@@ -352,7 +355,7 @@ std::string Create(AccountStore& store, Account& account, const std::string& jso
         guild.requests.push_back(RequestOf(*applicant, 1500, now));
         guild.joinReqTime = now;
     }
-    AddHistory(guild, NGuildHistory::Guild_History_Create, account.nickName, now);
+    AddHistory(guild, NGuildHistory::Guild_History_Create, guild.info.guild_name, now);
     DropRequestsOf(world, account.userNo);
     WebPacket::GuildCreateRecords::Response reply;
     reply.guild_seq = guild.info.guild_seq;
@@ -1024,7 +1027,8 @@ std::string GoldSend(AccountStore& store, Account& account, const std::string& j
     world.goldSendDays[account.userNo] = now;
     RewardGrants::AddWealth(receiver->userInfo.gold, NRewardReposit::GoldInven, request.gold);
     AddHistory(*mine.guild, NGuildHistory::Guild_History_Gold_Send,
-               target->user_nickname + "," + std::to_string(request.gold), store.ServerNow());
+               account.nickName + "," + target->user_nickname + "," + std::to_string(request.gold),
+               store.ServerNow());
     WebPacket::GuildGoldSendRecords::Response reply;
     reply.po_gold = mine.guild->info.guild_gold;
     reply.send_cnt = mine.member->gold_send_cnt;
@@ -1117,16 +1121,14 @@ std::optional<WebResultCode> AssistWealthRefusal(const Account& account, std::ui
 void Assist(Account& account, eng::DateTime& researchEnd, std::uint32_t gold, std::uint32_t ruby) {
     account.userInfo.gold -= gold;
     account.userInfo.ruby -= ruby;
-    const int minutes = static_cast<int>(gold / Lab::ASSIST_MIN_PER_GOLD + ruby / Lab::ASSIST_MIN_PER_RUBY);
-    researchEnd = researchEnd.AddMinutes(-static_cast<double>(minutes));
+    researchEnd = researchEnd.AddMinutes(-static_cast<double>(NGuildInven::AssistMinutes(gold, ruby)));
 }
 
 // Within ASSIST_ABLE_MIN minutes of the end, or an offer that would reach the end: an assist shortens a
 // research, it never finishes one.
 bool AssistTooLate(eng::DateTime researchEnd, eng::DateTime now, std::uint32_t gold, std::uint32_t ruby) {
     const double left = (researchEnd - now).TotalMinutes();
-    const double offered =
-        static_cast<double>(gold / Lab::ASSIST_MIN_PER_GOLD + ruby / Lab::ASSIST_MIN_PER_RUBY);
+    const double offered = static_cast<double>(NGuildInven::AssistMinutes(gold, ruby));
     return left <= Lab::ASSIST_ABLE_MIN || left <= offered;
 }
 
@@ -1194,7 +1196,8 @@ std::string LabResearch(AccountStore& store, Account& account, const std::string
             ? now.AddSeconds(mine.guild->researchSeconds)
             : now.AddMinutes(NGuildInven::GuildLabResearchTime(request.labType, request.labLevel));
     AddHistory(*mine.guild, NGuildHistory::Guild_History_Lab_Research,
-               std::to_string(static_cast<int>(request.labType)) + "," + std::to_string(request.labLevel),
+               account.nickName + "," + std::to_string(static_cast<int>(request.labType)) + "," +
+                   std::to_string(request.labLevel),
                now);
     WebPacket::GuildLabResearchRecords::Response reply;
     reply.labInfo = lab;
@@ -1241,7 +1244,9 @@ std::string LabResearchAssist(AccountStore& store, Account& account, const std::
     }
     Assist(account, lab->labResearchDate, request.spendGold, request.spendRuby);
     AddHistory(*mine.guild, NGuildHistory::Guild_Histroy_Lab_Research_Assist,
-               account.nickName + "," + std::to_string(static_cast<int>(request.labType)), now);
+               account.nickName + "," + std::to_string(static_cast<int>(request.labType)) + "," +
+                   std::to_string(NGuildInven::AssistMinutes(request.spendGold, request.spendRuby)),
+               now);
     WebPacket::GuildLabResearchAssistRecords::Response reply;
     reply.labInfo = *lab;
     reply.userGold = account.userInfo.gold;
@@ -1307,7 +1312,9 @@ std::string SkillResearch(AccountStore& store, Account& account, const std::stri
                                   ? now.AddSeconds(mine.guild->researchSeconds)
                                   : now.AddMinutes(NGuildInven::GetResearch_SkillMin(request.skillLevel));
     AddHistory(*mine.guild, NGuildHistory::Guild_History_Skill_Research,
-               std::to_string(request.skillSeq) + "," + std::to_string(request.skillLevel), now);
+               account.nickName + "," + std::to_string(request.skillSeq) + "," +
+                   std::to_string(request.skillLevel),
+               now);
     WebPacket::GuildSkillResearchRecords::Response reply;
     reply.guildSkillInfo = skill;
     reply.guildGold = mine.guild->info.guild_gold;
@@ -1336,7 +1343,9 @@ std::string SkillResearchAssist(AccountStore& store, Account& account, const std
     }
     Assist(account, skill->skillResearchDate, request.spendGold, request.spendRuby);
     AddHistory(*mine.guild, NGuildHistory::Guild_Histroy_Skill_Research_Assist,
-               account.nickName + "," + std::to_string(request.skillSeq), now);
+               account.nickName + "," + std::to_string(request.skillSeq) + "," +
+                   std::to_string(NGuildInven::AssistMinutes(request.spendGold, request.spendRuby)),
+               now);
     WebPacket::GuildSkillResearchAssistRecords::Response reply;
     reply.guildSkillInfo = *skill;
     reply.afterGold = request.spendGold != 0 ? account.userInfo.gold : 0;
@@ -1571,8 +1580,8 @@ std::string ItemOut(AccountStore& store, Account& account, const std::string& js
         receiver->modes.items.push_back(given);
         stored->item_count -= material.UseCount;
         AddHistory(*mine.guild, NGuildHistory::Guild_History_inven_Out,
-                   target->user_nickname + "," + std::to_string(given.item_index) + "," +
-                       std::to_string(material.UseCount),
+                   account.nickName + "," + target->user_nickname + "," + std::to_string(given.item_index) +
+                       "," + std::to_string(material.UseCount),
                    now);
     }
     std::erase_if(mine.guild->storage, [](const NetItemInfo& item) { return item.item_count == 0; });
@@ -1714,6 +1723,11 @@ GuildRecord* GuildHandlers::FindGuild(GuildWorld& world, std::uint64_t guildSeq)
 
 GuildRecord* GuildHandlers::GuildOfUser(GuildWorld& world, std::uint64_t userNo) {
     return guild_families::GuildOfUser(world, userNo);
+}
+
+NetGuildMemberInfo GuildHandlers::MemberRow(const AccountStore::Account& account, NGuildGrade grade,
+                                            eng::DateTime now) {
+    return guild_families::MemberOf(account, grade, now);
 }
 
 NGuildGrade GuildHandlers::GradeOf(AccountStore& store, std::uint64_t userNo, std::uint64_t guildSeq) {

@@ -57,6 +57,8 @@ public:
     static GuildWorld& WorldOf(AccountStore& store);
     static GuildRecord* FindGuild(GuildWorld& world, std::uint64_t guildSeq);
     static GuildRecord* GuildOfUser(GuildWorld& world, std::uint64_t userNo);
+    // An account's member row in that grade from now: its nickname, level and experience as they stand.
+    static NetGuildMemberInfo MemberRow(const AccountStore::Account& account, NGuildGrade grade, eng::DateTime now);
 
     // The seeded guild, of the stand-in's own stored accounts, and the applicant (a stored account in no
     // guild, made when the earlier ones found one) who asks to join every new guild.

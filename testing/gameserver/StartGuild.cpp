@@ -23,12 +23,8 @@ void FoundStartGuild(AccountStore& store, std::uint64_t userNo, const StartAccou
     guild.info.guild_gold = start.gold;
     guild.info.guild_membercnt = 1;
     guild.info.reg_time = now;
-    NetGuildMemberInfo master;
-    master.user_seq = userNo;
-    master.user_nickname = account->nickName;
-    master.guild_member_grade = NGuildGrade::Master;
-    master.last_login_time = now;
-    guild.members.push_back(master);
+    // The master's row as a founding in play makes it: his level shows on the member screens.
+    guild.members.push_back(GuildHandlers::MemberRow(*account, NGuildGrade::Master, now));
     guild.memberRegTime = now;
     for (const auto& [name, level] : start.labs) {
         NetGuildLabInfo lab;

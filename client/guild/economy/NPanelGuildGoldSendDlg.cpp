@@ -67,7 +67,7 @@ void NPanelGuildGoldSendDlg::UpdateGuildGoldSendDlg() {
     NMessageBoxSlots::WriteLabel(m_TxNickName, eng::GuiLabel::EscapeMarkup(m_NickName));
     NMessageBoxSlots::WriteLabel(m_TxGuildGold, Money(m_GuildGold));
     SetSendGold(0);
-    NMessageBoxSlots::WriteLabel(m_TxSendGold, Money(m_SendGold));
+    ShowSendGold();
     const int sent = guilds ? guilds->GetSendGoldCount() : 0;
     NMessageBoxSlots::WriteLabel(m_TxSendCount, std::to_string(kMaxSends - sent));
 }
@@ -92,6 +92,11 @@ void NPanelGuildGoldSendDlg::OnClick_AddSendGold(std::int64_t addGold) {
         gold = m_SendGold > step ? m_SendGold - step : 0;
     }
     SetSendGold(std::min(gold, m_GuildGold));
+    ShowSendGold();
+}
+
+void NPanelGuildGoldSendDlg::ShowSendGold() {
+    // The amount field's label shows the field's value: both say the amount, 0 included.
     NMessageBoxSlots::WriteLabel(m_TxSendGold, Money(m_SendGold));
     if (eng::GuiInput* input = m_GoldInput.Get()) {
         input->SetValue(Money(m_SendGold));
@@ -197,19 +202,22 @@ void NPanelGuildGoldSendDlg::RegisterTemplate() {
         input->onChange.emplace_back(dialog, "OnChange_GoldInput");
         dialog->m_GoldInput = eng::Ref<eng::GuiInput>(input);
         dialog->m_TxSendGold = eng::Ref<eng::GuiLabel>(shown);
-        // Steps of the amount; the last clears it.
+        // Steps of the amount, captioned by the gold they add or take ("+1,000"); the last clears it ("0").
         struct Step {
             const char* name;
             const char* operation;
-            const char* term;
+            std::int64_t gold;
             float x;
         };
-        const Step steps[] = {{"Btn_Add1000", "OnClick_Add1000", "+1,000", -180.0f},
-                              {"Btn_Add10000", "OnClick_Add10000", "+10,000", -60.0f},
-                              {"Btn_Sub1000", "OnClick_Sub1000", "-1,000", 60.0f},
-                              {"Btn_Clear", "OnClick_ClearSendGold", "0", 180.0f}};
+        const Step steps[] = {{"Btn_Add1000", "OnClick_Add1000", 1000, -180.0f},
+                              {"Btn_Add10000", "OnClick_Add10000", 10000, -60.0f},
+                              {"Btn_Sub1000", "OnClick_Sub1000", -1000, 60.0f},
+                              {"Btn_Clear", "OnClick_ClearSendGold", 0, 180.0f}};
         for (const Step& step : steps) {
-            NMessageBoxSlots::AddButton(root, step.name, step.x, -70.0f, dialog, step.operation, step.term);
+            const std::uint64_t size = step.gold < 0 ? 0 - static_cast<std::uint64_t>(step.gold)
+                                                     : static_cast<std::uint64_t>(step.gold);
+            NMessageBoxSlots::AddTextButton(root, step.name, step.x, -70.0f, dialog, step.operation,
+                                            step.gold == 0 ? Money(0) : (step.gold > 0 ? "+" : "-") + Money(size));
         }
         dialog->m_btnSendGold = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
             root, "Btn_Send", -100.0f, -160.0f, dialog, "OnClick_SendGuildGold", "Label_Guild_GoldSend"));

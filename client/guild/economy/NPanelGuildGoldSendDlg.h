@@ -65,6 +65,9 @@ public:
     static std::string Refusal(std::uint64_t amount, std::uint64_t toUserSeq);
 
 private:
+    // The amount in its field and on its label.
+    void ShowSendGold();
+
     std::uint64_t m_ToUserSeq = 0;
     std::string m_NickName;
 };

@@ -135,19 +135,11 @@ void NPanelGuildStorageItemInfoDlg::RegisterTemplate() {
         dialog->m_GuildGoldIcon =
             eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "GuildGoldIcon", -150.0f, -60.0f));
         dialog->m_GoldIcon = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "GoldIcon", -150.0f, -60.0f));
-        struct Button {
-            const char* name;
-            const char* operation;
-            const char* term;
-            float x;
-        };
-        const Button counts[] = {{"Btn_Min", "OnClick_SendCountMin", "Label_Min", -210.0f},
-                                 {"Btn_Down", "OnClick_SendCountDown", "-", -130.0f},
-                                 {"Btn_Up", "OnClick_SendCountUp", "+", 130.0f},
-                                 {"Btn_Max", "OnClick_SendCountMax", "Label_Max", 210.0f}};
-        for (const Button& button : counts) {
-            NMessageBoxSlots::AddButton(root, button.name, button.x, 0.0f, dialog, button.operation, button.term);
-        }
+        // The count's steps: the least and the most by their terms, one down and one up as "-" and "+".
+        NMessageBoxSlots::AddButton(root, "Btn_Min", -210.0f, 0.0f, dialog, "OnClick_SendCountMin", "Label_Min");
+        NMessageBoxSlots::AddTextButton(root, "Btn_Down", -130.0f, 0.0f, dialog, "OnClick_SendCountDown", "-");
+        NMessageBoxSlots::AddTextButton(root, "Btn_Up", 130.0f, 0.0f, dialog, "OnClick_SendCountUp", "+");
+        NMessageBoxSlots::AddButton(root, "Btn_Max", 210.0f, 0.0f, dialog, "OnClick_SendCountMax", "Label_Max");
         NMessageBoxSlots::AddButton(root, "Btn_Send", -100.0f, -180.0f, dialog, "OnClick_Send", "Label_Guild_ItemSend");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -180.0f, dialog, "OnClick_Close", "Label_Close");
     });

@@ -168,6 +168,10 @@ void NPanelGuildLobbyDlg::OnClick_GuildSkillDev() {
     PushGuildDialog(NGuildGuiPaths::kSkillLabDlg);
 }
 
+void NPanelGuildLobbyDlg::OnClick_GuildRecord() {
+    PushGuildDialog(NGuildGuiPaths::kLogDlg, IsOpen("NGuildLogGui"));
+}
+
 void NPanelGuildLobbyDlg::OnClick_GuildStorage() {
     PushGuildDialog(NGuildGuiPaths::kStorageOpnerDlg, IsOpen("NGuildStorageOpnerDlg"));
 }
@@ -202,6 +206,8 @@ void NPanelGuildLobbyDlg::RegisterTemplate() {
             {"Btn_Training", "OnClick_GuildTraninig", "Label_Guild_Training", 0.0f, -200.0f},
             {"Btn_SkillDev", "OnClick_GuildSkillDev", "Label_Guild_Skill", 150.0f, -200.0f},
             {"Btn_Storage", "OnClick_GuildStorage", "Label_Guild_Storage", 300.0f, -200.0f},
+            // The game names no opener of the guild's news: the lobby's row of buttons holds it.
+            {"Btn_Record", "OnClick_GuildRecord", "Label_Guild_Record", 450.0f, -200.0f},
         };
         for (const Button& button : kButtons) {
             NMessageBoxSlots::AddButton(root, button.name, button.x, button.y, dialog, button.op,

@@ -49,9 +49,11 @@ public:
     void OnClick_GuildTraninig();
     void OnClick_GuildSkillDev();
     void OnClick_GuildStorage();
+    // The guild's news (its history), as a dialog of the guild scene.
+    void OnClick_GuildRecord();
 };
 
 ENG_OPERATIONS(NPanelGuildLobbyDlg, ENG_OP(OnClick_GuildReflash), ENG_OP(OnClick_NoticeEdit),
                ENG_OP(OnClick_GuildEdit), ENG_OP(OnClick_RankDetail), ENG_OP(OnClick_TexEdit),
                ENG_OP(OnClick_GoldReflash), ENG_OP(OnClick_GuildReward), ENG_OP(OnClick_GuildTraninig),
-               ENG_OP(OnClick_GuildSkillDev), ENG_OP(OnClick_GuildStorage))
+               ENG_OP(OnClick_GuildSkillDev), ENG_OP(OnClick_GuildStorage), ENG_OP(OnClick_GuildRecord))

@@ -4,6 +4,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/NGuildGuiPaths.h"
+#include "client/guild/NGuildScreenParts.h"
 #include "client/guild/lobby/NGuildMark.h"
 #include "client/guild/lobby/NPanelGuildCreateDlg.h"
 #include "client/model/guild/NGuildInven.h"
@@ -97,6 +98,10 @@ void NPanelGuildMarkSelectGui::OnNotify_SelectGuildMark(int i, const std::string
 }
 
 void NPanelGuildMarkSelectGui::OnToggle_SubToggle1() {
+    // The tab switched off by the choice of the other must not switch itself on again.
+    if (!NGuildScreenParts::SwitchedOn()) {
+        return;
+    }
     if (!m_TgList.empty() && m_TgList[0]) {
         m_TgList[0]->Set(true);
     }
@@ -109,6 +114,9 @@ void NPanelGuildMarkSelectGui::OnToggle_SubToggle1() {
 }
 
 void NPanelGuildMarkSelectGui::OnToggle_SubToggle2() {
+    if (!NGuildScreenParts::SwitchedOn()) {
+        return;
+    }
     if (m_TgList.size() > 1 && m_TgList[1]) {
         m_TgList[1]->Set(true);
     }

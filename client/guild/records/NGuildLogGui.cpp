@@ -83,9 +83,9 @@ void NGuildLogGui::UpdateGuildLogGui() {
     if (!guilds || !grid) {
         return;
     }
-    // Row i shows entry i of the store's log, which the store keeps newest first (a stable order for
-    // entries of one time). A page of older entries lands after the rows shown, so the rows before it keep
-    // their entries and are not drawn again. The log's entries are distinct records, so no row of this pass
+    // The rows show the store's entries in its order, newest first (a stable order for entries of one
+    // time), each kind with words of its own. A page of older entries lands after the rows shown, so the
+    // rows before it keep their entries and are not drawn again. The log's entries are distinct records, so no row of this pass
     // already shows the entry at hand.
     eng::SceneObject& rows = grid->Owner();
     int at = 0;
@@ -102,11 +102,16 @@ void NGuildLogGui::UpdateGuildLogGui() {
             if (!log) {
                 break;
             }
+            log->SetGuildHistory(&entry);
+            // A kind the news has no words for takes no row (it would be a row of nothing to tap): the
+            // next entry takes this one.
+            if (!log->GetLogString()) {
+                continue;
+            }
             ++at;
             if (!row->ActiveSelf()) {
                 row->SetActive(true);
             }
-            log->SetGuildHistory(&entry);
         }
     }
     for (int i = at; i < rows.ChildCount(); ++i) {
@@ -126,7 +131,10 @@ void NGuildLogGui::UpdateGuildLogGui() {
 void NGuildLogGui::RegisterTemplate() {
     NObjectTemplate::Register(kRowPath, "UI", [](eng::SceneObject& root) {
         auto* row = root.AddComponent<NGuildLogObjGui>();
-        root.AddComponent<eng::GuiWidget>()->SetDimensions(560, 70);
+        auto* area = root.AddComponent<eng::GuiWidget>();
+        area->SetDimensions(560, 70);
+        // The whole row is the button that shows the entry in a box.
+        area->SetCollider(true);
         row->m_TxLog = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxLog", 0.0f, 0.0f, 560));
         auto* button = root.AddComponent<eng::GuiButton>();
         button->onClick.emplace_back(row, "OnClick_LogDetail");
@@ -138,6 +146,10 @@ void NGuildLogGui::RegisterTemplate() {
         auto* clip = view->AddComponent<eng::GuiPanel>();
         clip->SetClipping(eng::GuiPanel::Clipping::SoftClip);
         clip->SetBaseClipRegion({0.0f, 0.0f, 580.0f, 460.0f});
+        // The list lies over the dialog's own frame, so that a row takes the touch that falls on it.
+        if (const eng::GuiPanel* frame = root.GetComponent<eng::GuiPanel>()) {
+            clip->SetDepth(frame->Depth() + 1);
+        }
         log->m_UIScrollView = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
         auto* bar = eng::SceneObject::Create("ScrollBar", &root)->AddComponent<eng::GuiProgressBar>();
         log->m_UIScrollView->SetVerticalScrollBar(bar);

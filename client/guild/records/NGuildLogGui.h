@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
+#include "client/guild/NGuildGuiPaths.h"
 #include "client/resources/NObjectTemplate.h"
 
 #include <optional>
@@ -17,7 +18,7 @@ struct NetGuildHistory;
 class NGuildLogGui : public NGuiBase {
     ENG_CLASS(NGuildLogGui, NGuiBase)
 public:
-    static constexpr const char* kPath = "bundle/gui/guild/NGuildLogGui.prefab";
+    static constexpr const char* kPath = NGuildGuiPaths::kLogDlg;
     static constexpr const char* kRowPath = "bundle/gui/guild/NGuildLogObjGui.prefab";
     static inline eng::Ref<NGuildLogGui> sm_Instance;
 

@@ -148,15 +148,13 @@ void NPanelGuildDungeonDlg::SetGuildDungeonMode(NGuildDungeonMode mode) {
 }
 
 void NPanelGuildDungeonDlg::OnToggle_GuildDungeon() {
-    const eng::GuiToggle* toggle = eng::GuiToggle::Current();
-    if (!toggle || toggle->Value()) {
+    if (NGuildScreenParts::SwitchedOn()) {
         SetGuildDungeonMode(NGuildDungeonMode::Dungeon);
     }
 }
 
 void NPanelGuildDungeonDlg::OnToggle_GuildTraining() {
-    const eng::GuiToggle* toggle = eng::GuiToggle::Current();
-    if (!toggle || toggle->Value()) {
+    if (NGuildScreenParts::SwitchedOn()) {
         SetGuildDungeonMode(NGuildDungeonMode::Training);
     }
 }
@@ -183,7 +181,8 @@ void NPanelGuildDungeonCreateDlg::OnDestroy() {
 void NPanelGuildDungeonCreateDlg::UpdateGuildDungeonCreateDlg() {
     ClearScrollView();
     if (NDataManager* data = NDataManager::sm_Instance.Get()) {
-        for (const auto& [index, row] : data->GuildDungeonMap()) {
+        // Every dungeon of the table, which no screen may have read yet.
+        for (const auto& [index, row] : data->GuildDungeonRows()) {
             eng::SceneObject* object = AddItem(mChildPrefab, false);
             if (auto* kind = object ? object->GetComponent<NGuildDungeonCreateObj>() : nullptr) {
                 kind->SetGuildDungeonData(row);
@@ -275,7 +274,8 @@ void NPanelGuildDungeonDlg::RegisterTemplate() {
     NObjectTemplate::Register(NConstants::NPanelGuildDungeonDlg_Path, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelGuildDungeonDlg>();
         root.AddComponent<eng::GuiWidget>()->SetDimensions(1000, 560);
-        eng::GuiToggle* training = NMessageBoxSlots::AddToggle(root, "Tg_Training", -120.0f, 250.0f, 40801);
+        eng::GuiToggle* training = NMessageBoxSlots::AddToggle(root, "Tg_Training", -120.0f, 250.0f, 40801,
+                                                                 "Label_Guild_Training");
         training->onChange.emplace_back(dialog, "OnToggle_GuildTraining");
         eng::GuiToggle* dungeon = NMessageBoxSlots::AddToggle(root, "Tg_Dungeon", 120.0f, 250.0f, 40801);
         dungeon->onChange.emplace_back(dialog, "OnToggle_GuildDungeon");

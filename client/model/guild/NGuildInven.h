@@ -289,6 +289,9 @@ public:
     static int GuildLabResearchTime(NGuildLaboratory labType, std::uint16_t toLevel);
     static int GetResearch_SkillMin(int level);
     static std::uint32_t GetResearch_SkillGold(std::uint16_t skillLevel);
+    // Minutes an assist takes off a research: whole minutes per gold and per ruby, laboratories and skills
+    // alike (the client's notice and the server's new end date).
+    static int AssistMinutes(std::uint32_t gold, std::uint32_t ruby);
     static int GetLabAbility_Gate_ADAP(std::uint32_t gateLevel);
     static int GetLabAbility_Gate_ArmorRegi(std::uint32_t gateLevel);
     static int GetLabAbility_Gate_Hp(std::uint32_t gateLevel);

@@ -192,6 +192,11 @@ int NGuildInven::GetResearch_SkillMin(int level) {
     return static_cast<int>(value);
 }
 
+int NGuildInven::AssistMinutes(std::uint32_t gold, std::uint32_t ruby) {
+    using Lab = NConstantsCS::GuildLaboratory;
+    return static_cast<int>(gold / Lab::ASSIST_MIN_PER_GOLD + ruby / Lab::ASSIST_MIN_PER_RUBY);
+}
+
 std::uint32_t NGuildInven::GetResearch_SkillGold(std::uint16_t skillLevel) {
     // Both terms use the base constant; the server never reads the multiplier.
     const double level = skillLevel;

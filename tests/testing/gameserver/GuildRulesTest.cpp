@@ -12,6 +12,7 @@
 #include "client/net/packets/guild/WebPacketGuildRewards.h"
 #include "client/wire/PlatformCode.h"
 #include "engine/codec/JsonCodec.h"
+#include "engine/text/EnumTable.h"
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/GuildHandlers.h"
@@ -1042,6 +1043,58 @@ TEST_F(GuildSkillRulesTest, ASkillResearchRefusedForAnyBrokenRuleChangesNothing)
     record->skills.push_back({2, NConstantsCS::GuildSkill::MAX_SKILL_LEVEL, NGuildSkillState::Normal, {}});
     t.Play(with_lab);
     EXPECT_EQ(record->info.guild_gold, 0u) << "the one research's price";
+}
+
+// The guild news reads each line's fields by its kind: the founding names the guild; a gold send, a research,
+// an assist and a storage hand-out name who did it first, then whom or what, then the figure (an assist's
+// minutes taken off).
+TEST_F(GuildSkillRulesTest, EachHistoryLineHoldsItsFieldsInTheOrderTheNewsReadsThem) {
+    Rules& t = m_Rules;
+    const std::uint64_t guild = t.Found("ann", "Alpha", true);
+    ASSERT_EQ(t.Code(t.Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + std::to_string(guild))), C::OK);
+    testing_gameserver::GuildRecord* record = t.RecordOf(guild);
+    ASSERT_NE(record, nullptr);
+    record->labs.push_back({NGuildLaboratory::Skill, 1, NGuildLabState::Normal, {}});
+    record->info.guild_gold = 1'000'000;
+    NetItemInfo item;
+    item.item_seq = 11;
+    item.item_index = 5001;
+    item.item_count = 1;
+    t.m_Store.SetItems("ann", {item});
+    testing_gameserver::ItemKinds kinds;
+    kinds.Add(5001, {});
+    t.m_Store.SetItemKinds(std::move(kinds));
+    t.Of("ann").userInfo.gold = NConstantsCS::GuildInven::TO_MEMBER_GOLD;
+    t.Of("ann").userInfo.ruby = 30;
+    const RuleCase steps[] = {
+        {"ann", "GuildGoldSend", "\"to_user_seq\":" + t.No("bob") + ",\"gold\":2000", C::OK},
+        {"ann", "GuildLabResearch", R"("labType":1,"labLevel":1)", C::OK},
+        {"ann", "GuildSkillResearch", R"("skillSeq":1,"skillLevel":1)", C::OK},
+        {"ann", "GuildLabResearchAssist", R"("labType":1,"labLevel":0,"spendRuby":10)", C::OK},
+        {"ann", "GuildSkillResearchAssist", R"("skillSeq":1,"skillLevel":0,"spendRuby":20)", C::OK},
+        {"ann", "GuildItemAdd", R"("add_item_list":[{"ItemSeq":11,"UseCount":1}])", C::OK},
+        {"ann", "GuildItemOut", "\"toUserSeq\":" + t.No("bob") + R"(,"out_item_list":[{"ItemSeq":900000,"UseCount":1}])",
+         C::OK},
+    };
+    t.Play(steps);
+    std::map<NGuildHistory, std::string> data;
+    for (const NetGuildHistory& line : record->history) {
+        data[line.Sub_Cd] = line.History_Data;
+    }
+    const std::pair<NGuildHistory, std::string> expected[] = {
+        {NGuildHistory::Guild_History_Create, "Alpha"},
+        {NGuildHistory::Guild_History_Gold_Send, "Nick ann,Nick bob,2000"},
+        {NGuildHistory::Guild_History_Lab_Research, "Nick ann,1,1"},
+        {NGuildHistory::Guild_History_Skill_Research, "Nick ann,1,1"},
+        {NGuildHistory::Guild_Histroy_Lab_Research_Assist, "Nick ann,1,10"},
+        {NGuildHistory::Guild_Histroy_Skill_Research_Assist, "Nick ann,1,20"},
+        {NGuildHistory::Guild_History_inven_Add, "Nick ann,5001,1"},
+        {NGuildHistory::Guild_History_inven_Out, "Nick ann,Nick bob,5001,1"},
+    };
+    for (const auto& [kind, fields] : expected) {
+        SCOPED_TRACE(eng::EnumToString(kind));
+        EXPECT_EQ(data[kind], fields);
+    }
 }
 
 }  // namespace

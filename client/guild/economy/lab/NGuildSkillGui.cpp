@@ -314,13 +314,15 @@ NGuildSkillGui* NGuildSkillGui::Build(eng::SceneObject& frame) {
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*detail, "TxCurLevel", 0.0f, 150.0f, 300));
     screen->m_TxLabAbility =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*detail, "TxAbility", 0.0f, 80.0f, 300));
-    const auto button = [&](const char* name, const char* handler, float y) {
+    // Opening a skill is the research of its first level: both buttons read as the laboratory's own.
+    const auto button = [&](const char* name, const char* handler, float y, const char* term) {
         return eng::Ref<eng::SceneObject>(
-            &NMessageBoxSlots::AddButton(*detail, name, 0.0f, y, screen, handler, "TxButton")->Owner());
+            &NMessageBoxSlots::AddButton(*detail, name, 0.0f, y, screen, handler, "TxButton", term)->Owner());
     };
-    screen->m_BtnDevelopObj = button("Btn_SkillDevelop", "OnClick_SkillDevelop", -150.0f);
-    screen->m_BtnDevelopOpenObj = button("Btn_SkillOpen", "OnClick_SkillDevelop", -150.0f);
-    screen->m_BtnAssistObj = button("Btn_SkillAssist", "OnClick_SkillDevelopAssist", -220.0f);
+    screen->m_BtnDevelopObj = button("Btn_SkillDevelop", "OnClick_SkillDevelop", -150.0f, "Label_Dev");
+    screen->m_BtnDevelopOpenObj = button("Btn_SkillOpen", "OnClick_SkillDevelop", -150.0f, "Label_Dev");
+    screen->m_BtnAssistObj =
+        button("Btn_SkillAssist", "OnClick_SkillDevelopAssist", -220.0f, "Label_Guild_Assist");
     return screen;
 }
 

@@ -162,6 +162,10 @@ void NGuildSkillGuiObj::Update() {
 }
 
 void NGuildSkillGuiObj::OnClick_SelectSkill() {
+    // The row switched off by the choice of another must not take the selection back.
+    if (!NGuildScreenParts::SwitchedOn()) {
+        return;
+    }
     if (NGuildSkillGui* screen = NGuildSkillGui::sm_Instance.Get()) {
         screen->SelectGuildSkillGui(GetGuildSkillType());
     }

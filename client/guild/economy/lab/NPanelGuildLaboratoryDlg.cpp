@@ -1,6 +1,7 @@
 #include "client/guild/economy/lab/NPanelGuildLaboratoryDlg.h"
 
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/guild/NGuildScreenParts.h"
 #include "client/guild/economy/lab/NGuildLabScreens.h"
 #include "client/guild/economy/lab/NGuildSkillGui.h"
 #include "client/guild/economy/lab/NGuildTechGui.h"
@@ -15,12 +16,6 @@
 namespace {
 
 constexpr int kLaboratoryTabGroup = 41104;
-
-// A tab toggle acts only when it is switched on (its group switches the other one off too).
-bool SwitchedOn() {
-    const eng::GuiToggle* sender = eng::GuiToggle::Current();
-    return !sender || sender->Value();
-}
 
 }  // namespace
 
@@ -51,13 +46,13 @@ void NPanelGuildLaboratoryDlg::OnDestroy() {
 }
 
 void NPanelGuildLaboratoryDlg::OnToggle_GuildTech() {
-    if (SwitchedOn()) {
+    if (NGuildScreenParts::SwitchedOn()) {
         SetGuildLaboratoryMode(NGuildLaboratoryMode::Tech);
     }
 }
 
 void NPanelGuildLaboratoryDlg::OnToggle_GuildSkill() {
-    if (SwitchedOn()) {
+    if (NGuildScreenParts::SwitchedOn()) {
         SetGuildLaboratoryMode(NGuildLaboratoryMode::Skill);
     }
 }

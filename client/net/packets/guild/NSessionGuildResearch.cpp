@@ -33,12 +33,6 @@ void Notice(std::string_view key) {
     NNotice::OpenNotice(NUtil::Localize(key));
 }
 
-// Minutes an assist takes off a research: whole minutes per gold and per ruby, for laboratories and skills.
-int AssistMinutes(std::uint32_t gold, std::uint32_t ruby) {
-    using Lab = NConstantsCS::GuildLaboratory;
-    return static_cast<int>(gold / Lab::ASSIST_MIN_PER_GOLD + ruby / Lab::ASSIST_MIN_PER_RUBY);
-}
-
 void AssistNotice(std::string_view nameKey, int minutes) {
     NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("Label_LAB_ASSIST_RESULT"),
                                                 NUtil::Localize(nameKey), std::to_string(minutes)));
@@ -187,7 +181,8 @@ eng::Task NSession::Process_GuildLabReasearchAssist(NGuildLaboratory labType, st
             }
         }
         NSessionHooks::OnWalletChanged.Run();
-        AssistNotice("GuildLaboratory_" + eng::EnumToString(labType), AssistMinutes(gold, ruby));
+        AssistNotice("GuildLaboratory_" + eng::EnumToString(labType),
+                     NGuildInven::AssistMinutes(gold, ruby));
     });
     co_return;
 }
@@ -243,7 +238,8 @@ eng::Task NSession::Process_GuildSkillResearchAssist(std::uint32_t skillSeq, std
         NDataManager* data = NDataManager::sm_Instance.Get();
         if (NRowRef<NGuildSkillData> row =
                 data ? data->FindGuildSkillData(static_cast<int>(skillSeq)) : NRowRef<NGuildSkillData>{}) {
-            AssistNotice("LAB_SKILL_" + eng::EnumToString(row->m_GuildSkillType), AssistMinutes(gold, ruby));
+            AssistNotice("LAB_SKILL_" + eng::EnumToString(row->m_GuildSkillType),
+                         NGuildInven::AssistMinutes(gold, ruby));
         }
     });
     co_return;
