@@ -190,8 +190,8 @@ TEST_F(CraftingRepliesTest, EachUpgradeReplyReachesTheOpenCraftingScreen) {
              EXPECT_EQ(panel->m_InitAmpPassCount, 1);
              NAchieveRewardResultDlg* rewards = testsupport::TopDialog<NAchieveRewardResultDlg>();
              ASSERT_TRUE(rewards);
-             EXPECT_EQ(rewards->m_TxCaption->Text(), "Item_Amplify_Init_Complete");
-             EXPECT_EQ(rewards->m_TxMessage->Text(), "Item_Amplify_Init_Result");
+             EXPECT_EQ(rewards->m_TxCaption->Text(), "Reset complete");
+             EXPECT_EQ(rewards->m_TxMessage->Text(), "The item's options and amplification were reset. Returned:");
          }},
     };
     for (const Case& c : cases) {
