@@ -2233,6 +2233,7 @@ BUTTON_TERMS = {
     "Label_EnhanceDown": "Enhance -",
     "Label_EnhanceUp": "Enhance +",
     "Label_LevelDown": "Level -",
+    "Label_LevelPlus": "Level +",
     "Label_Acquire": "Where to find",
     "Label_Demote": "Demote",
     "Label_Emotion": "Emotions",
