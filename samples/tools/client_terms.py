@@ -2308,6 +2308,7 @@ SCREEN_TERMS = {
     "Label_PracticeTarget": "Pick enemies",
     "Label_PracticeReset": "Restart",
     "Label_PracticeTeamMatch": "Mirror match",
+    "Label_Invade_Consecutively": "Invade in a row",
     "Label_GuildWar_Matching": "Find an opponent",
     "Label_GuildWar_RankReward": "Rank rewards",
     "Label_GuildWar_LastResult": "Last war",
