@@ -96,6 +96,8 @@ void RegisterRewardTable() {
             dialog->m_PointLabels.push_back(Label(root, name.c_str(), -420.0f, 200.0f - 60.0f * i));
         }
         static constexpr const char* kTabs[] = {"TgRank", "TgTier", "TgFirstTier"};
+        static constexpr const char* kTabCaptions[] = {"Label_RewardTab_Rank", "Label_RewardTab_Tier",
+                                                       "Label_RewardTab_FirstTier"};
         const eng::Ref<NPanelChallengeRewardTableDlg> held(dialog);
         for (int tab = 0; tab < 3; ++tab) {
             eng::SceneObject* page =
@@ -107,7 +109,7 @@ void RegisterRewardTable() {
             dialog->m_ScrollViews.emplace_back(list.scroll);
             dialog->m_ChildPrefabs.push_back(NObjectTemplate::Find(kRewardRowPath));
             eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, kTabs[tab], -200.0f + 200.0f * tab,
-                                                                 270.0f, kRewardTabGroup);
+                                                                 270.0f, kRewardTabGroup, kTabCaptions[tab]);
             toggle->onChange.emplace_back(
                 [held, shown = eng::Ref<eng::SceneObject>(page), on = eng::Ref<eng::GuiToggle>(toggle), tab] {
                     if (eng::SceneObject* tabPage = shown.Get(); tabPage && on.Get()) {
