@@ -2263,6 +2263,7 @@ BUTTON_TERMS = {
     "Label_TroopIn1": "Place",
     "Label_TroopIn2": "Place",
     "Label_TroopOut1": "Remove",
+    "Label_TroopOut2": "Remove",
     "Label_Gather": "Gather",
     "Label_DefenceTool": "Defence tools",
     "Label_Formation": "Formation",
