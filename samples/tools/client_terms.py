@@ -2321,6 +2321,8 @@ SCREEN_TERMS = {
     "Label_Ranking_Tier": "My tier",
     "Label_Ranking_Friend": "Friends",
     "Label_Ranking_HOF": "Hall of fame",
+    "Label_Ranking_MyRank": "My rank",
+    "Label_Ranking_History": "History",
     "Label_GuildWar_Matching": "Find an opponent",
     "Label_GuildWar_RankReward": "Rank rewards",
     "Label_GuildWar_LastResult": "Last war",
