@@ -185,7 +185,7 @@ void AddRankPage(eng::SceneObject& root, NSceneSurvivalSelectRootGui& screen, co
     if (kind == RankingsType::Tier) {
         NMessageBoxSlots::AddButton(*page, "Btn_Up", 200.0f, 250.0f, list, "OnClick_UpTierRankings", "Label");
         NMessageBoxSlots::AddButton(*page, "Btn_Down", -200.0f, 250.0f, list, "OnClick_DownTierRankings",
-                                    "Label");
+                                    "Label", "Label_Dn");
     }
     screen.m_SurvivalRankListGui.emplace_back(list);
     eng::GuiToggle* toggle =
