@@ -282,17 +282,19 @@ void RegisterContinueDialogs() {
             const char* name;
             const char* op;
             eng::Ref<eng::GuiToggle> NChallengeContinueDlg::*field;
+            const char* caption;
         };
         static const Check kChecks[] = {
-            {"checkLose", "OnToggle_Lose", &NChallengeContinueDlg::m_checkLose},
-            {"checkRankUp", "OnToggle_RankUp", &NChallengeContinueDlg::m_checkRankUp},
-            {"checkRankDown", "OnToggle_RankDown", &NChallengeContinueDlg::m_checkRankDown},
-            {"checkHonorMax", "", &NChallengeContinueDlg::m_checkHonorMax},
+            {"checkLose", "OnToggle_Lose", &NChallengeContinueDlg::m_checkLose, "Label_PvpStop_Lose"},
+            {"checkRankUp", "OnToggle_RankUp", &NChallengeContinueDlg::m_checkRankUp, "Label_PvpStop_RankUp"},
+            {"checkRankDown", "OnToggle_RankDown", &NChallengeContinueDlg::m_checkRankDown,
+             "Label_PvpStop_RankDown"},
+            {"checkHonorMax", "", &NChallengeContinueDlg::m_checkHonorMax, "Label_PvpStop_HonorMax"},
         };
         float y = 100.0f;
         for (const Check& check : kChecks) {
             // Each condition its own group: the conditions are chosen independently.
-            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, check.name, 0.0f, y, 0);
+            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, check.name, 0.0f, y, 0, check.caption);
             if (*check.op != '\0') {
                 toggle->onChange.emplace_back(dialog, check.op);
             }
