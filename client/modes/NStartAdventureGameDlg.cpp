@@ -694,13 +694,13 @@ void NStartAdventureGameDlg::RegisterTemplate() {
         dialog->m_CrystalCharge = label(root, "CrystalCharge", 250.0f);
         dialog->m_CrystalChargeSlider = eng::Ref<eng::GuiProgressBar>(
             eng::SceneObject::Create("CrystalChargeSlider", &root)->AddComponent<eng::GuiSlider>());
+        constexpr float kRewardFrameY = 30.0f;
         dialog->m_StageMonsterFrame =
             eng::Ref<NStageMonsterFrame>(NStageMonsterFrame::AddTo(root, "StageMonsterFrame", 160.0f, 600.0f));
-        dialog->m_StageRewardFrameInFirstClear =
-            eng::Ref<NStageRewadFrame>(eng::SceneObject::Create("StageRewardFrameInFirstClear", &root)
-                                           ->AddComponent<NStageRewadFrame>());
-        dialog->m_StageRewardFrame = eng::Ref<NStageRewadFrame>(
-            eng::SceneObject::Create("StageRewardFrame", &root)->AddComponent<NStageRewadFrame>());
+        // The first clear's frame and the cleared stage's stand in one place: only one shows at a time.
+        dialog->m_StageRewardFrameInFirstClear = eng::Ref<NStageRewadFrame>(
+            NStageRewadFrame::AddTo(root, kRewardFrameY, "StageRewardFrameInFirstClear"));
+        dialog->m_StageRewardFrame = eng::Ref<NStageRewadFrame>(NStageRewadFrame::AddTo(root, kRewardFrameY));
         constexpr int kTroopGroup = 33;
         for (int troop = 1; troop <= NCardTroopInven::Base_Troop_Max; ++troop) {
             eng::GuiToggle* tg =

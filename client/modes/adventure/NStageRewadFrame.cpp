@@ -6,6 +6,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NStageData.h"
+#include "client/gui/NLocalize.h"
 #include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/NUserInstance.h"
@@ -52,19 +53,22 @@ void NStageRewadFrame::Start() {
     }
 }
 
-NStageRewadFrame* NStageRewadFrame::AddTo(eng::SceneObject& parent, float y) {
-    eng::SceneObject* object = eng::SceneObject::Create("StageRewardFrame", &parent);
+NStageRewadFrame* NStageRewadFrame::AddTo(eng::SceneObject& parent, float y, const char* name) {
+    eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
     object->SetLocalPosition({0.0f, y, 0.0f});
     auto* frame = object->AddComponent<NStageRewadFrame>();
     // The list names what a clear or a drop can bring of heroes and items; gold and experience have labels.
     frame->m_RewardWayTags = {NRewardWay::Clear, NRewardWay::Drop};
     frame->m_NRewardRepositTags = {NRewardReposit::CardInven, NRewardReposit::ItemInven};
-    frame->m_RewardAccountExp =
-        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "RewardAccountExp", 60.0f));
-    frame->m_RewardCardExp =
-        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "RewardCardExp", 40.0f));
-    frame->m_RewardClearGold =
-        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "RewardClearGold", 20.0f));
+    // Each figure is a plain number, so a caption beside it says which it is.
+    const auto figure = [object](const char* name, const char* caption, float figureY) {
+        NMessageBoxSlots::AddLabelAt(*object, caption, -110.0f, figureY, 260)->Owner().AddComponent<NLocalize>()->key =
+            caption;
+        return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, name, 120.0f, figureY, 160));
+    };
+    frame->m_RewardAccountExp = figure("RewardAccountExp", "Label_Reward_AccountExp", 60.0f);
+    frame->m_RewardCardExp = figure("RewardCardExp", "Label_Reward_HeroExp", 40.0f);
+    frame->m_RewardClearGold = figure("RewardClearGold", "Label_Reward_ClearGold", 20.0f);
     eng::SceneObject* scroll = eng::SceneObject::Create("ScrollViewAll", object);
     frame->m_ScrollViewAll = eng::Ref<eng::GuiScrollView>(scroll->AddComponent<eng::GuiScrollView>());
     frame->m_GridAll =

@@ -54,8 +54,8 @@ public:
     void Start() override;
 
     // A frame under a dialog's template: the three figures, the combined list and the first-clear slot,
-    // with the simple reward rows as its item and hero templates.
-    static NStageRewadFrame* AddTo(eng::SceneObject& parent, float y);
+    // with the simple reward rows as its item and hero templates. A dialog with two frames names each.
+    static NStageRewadFrame* AddTo(eng::SceneObject& parent, float y, const char* name = "StageRewardFrame");
 
     void StartUpdateGui();
     eng::Task UpdateGui();

@@ -96,6 +96,8 @@ void RegisterRewardTable() {
             dialog->m_PointLabels.push_back(Label(root, name.c_str(), -420.0f, 200.0f - 60.0f * i));
         }
         static constexpr const char* kTabs[] = {"TgRank", "TgTier", "TgFirstTier"};
+        static constexpr const char* kTabCaptions[] = {"Label_RewardTab_Rank", "Label_RewardTab_Tier",
+                                                       "Label_RewardTab_FirstTier"};
         const eng::Ref<NPanelChallengeRewardTableDlg> held(dialog);
         for (int tab = 0; tab < 3; ++tab) {
             eng::SceneObject* page =
@@ -107,7 +109,7 @@ void RegisterRewardTable() {
             dialog->m_ScrollViews.emplace_back(list.scroll);
             dialog->m_ChildPrefabs.push_back(NObjectTemplate::Find(kRewardRowPath));
             eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, kTabs[tab], -200.0f + 200.0f * tab,
-                                                                 270.0f, kRewardTabGroup);
+                                                                 270.0f, kRewardTabGroup, kTabCaptions[tab]);
             toggle->onChange.emplace_back(
                 [held, shown = eng::Ref<eng::SceneObject>(page), on = eng::Ref<eng::GuiToggle>(toggle), tab] {
                     if (eng::SceneObject* tabPage = shown.Get(); tabPage && on.Get()) {
@@ -156,9 +158,9 @@ void Register() {
 }
 
 void AddPage(eng::SceneObject& root, NSceneChallengeRootGui& screen, const char* toggleName,
-             eng::SceneObject& page, float x, float y) {
+             eng::SceneObject& page, float x, float y, const char* caption) {
     const int menuNo = static_cast<int>(screen.m_RankToggles.size()) + 1;
-    eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, toggleName, x, y, kPageGroup);
+    eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, toggleName, x, y, kPageGroup, caption);
     toggle->onChange.emplace_back([held = eng::Ref<NSceneChallengeRootGui>(&screen),
                                    shown = eng::Ref<eng::SceneObject>(&page),
                                    on = eng::Ref<eng::GuiToggle>(toggle), menuNo] {
@@ -177,11 +179,14 @@ void AddRankPages(eng::SceneObject& root, NSceneChallengeRootGui& screen) {
         const char* toggle;
         const char* list;
         RankingsType kind;
+        const char* caption;
     };
     static constexpr Page kPages[] = {
-        {"TgTier", "RankTier", RankingsType::Tier},       {"TgHigh", "RankHigh", RankingsType::High},
-        {"TgFriend", "RankFriend", RankingsType::Friend}, {"TgHOF", "RankHOF", RankingsType::HOF},
-        {"TgMyRank", "RankMyRank", RankingsType::MyRnak},
+        {"TgTier", "RankTier", RankingsType::Tier, "Label_Ranking_Tier"},
+        {"TgHigh", "RankHigh", RankingsType::High, "Label_Ranking_High"},
+        {"TgFriend", "RankFriend", RankingsType::Friend, "Label_Ranking_Friend"},
+        {"TgHOF", "RankHOF", RankingsType::HOF, "Label_Ranking_HOF"},
+        {"TgMyRank", "RankMyRank", RankingsType::MyRnak, "Label_Ranking_MyRank"},
     };
     float x = -120.0f;
     for (const Page& page : kPages) {
@@ -200,10 +205,10 @@ void AddRankPages(eng::SceneObject& root, NSceneChallengeRootGui& screen) {
             NMessageBoxSlots::AddButton(*object, "Btn_Up", 200.0f, 230.0f, list, "OnClick_UpTireRankings",
                                         "Label");
             NMessageBoxSlots::AddButton(*object, "Btn_Down", -200.0f, 230.0f, list,
-                                        "OnClick_DownTireRankings", "Label");
+                                        "OnClick_DownTireRankings", "Label", "Label_Dn");
         }
         screen.m_RankerListGuis.emplace_back(list);
-        AddPage(root, screen, page.toggle, *object, x, 300.0f);
+        AddPage(root, screen, page.toggle, *object, x, 300.0f, page.caption);
         x += 130.0f;
     }
 }

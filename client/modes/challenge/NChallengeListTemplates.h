@@ -21,7 +21,7 @@ void BuildRewardRow(eng::SceneObject& root, NChallengeRewardObjectGui& row);
 // A page of the league screen: its toggle (in the screen's page group) shows the page while it is on and
 // keeps its index as the screen's chosen page.
 void AddPage(eng::SceneObject& root, NSceneChallengeRootGui& screen, const char* toggleName,
-             eng::SceneObject& page, float x, float y);
+             eng::SceneObject& page, float x, float y, const char* caption);
 // The ranking pages, one per kind in the order of the screen's page index: tier, this week, friends, hall
 // of fame, one's own ranking. The tier page steps through the tier groups.
 void AddRankPages(eng::SceneObject& root, NSceneChallengeRootGui& screen);

@@ -75,6 +75,16 @@ void NChallengeRewardObjectGui::UpdateGui() {
     std::shared_ptr<const NItemData> item;
     int itemCount = 0;
     NDataManager::GetRewardRepresentative(reward, item, itemCount);
+    // A representative the row names as paid into a counter it shows already (its rubies, say) is not listed
+    // twice.
+    const NRewardData::NRepositIndexCount* named = reward ? reward->Representative() : nullptr;
+    const NRewardReposit itemStore = named ? named->reposit : NRewardReposit::None;
+    const bool counted = (itemStore == NRewardReposit::RubyInven && ruby > 0) ||
+                         (itemStore == NRewardReposit::TrophyInven && trophy > 0) ||
+                         (itemStore == NRewardReposit::DiamondInven && diamond > 0);
+    if (counted) {
+        item = nullptr;
+    }
 
     ShowRewardPart(m_Rank, row.m_RewardType == 1);
     if (row.m_RewardType == 1) {
@@ -92,6 +102,8 @@ void NChallengeRewardObjectGui::UpdateGui() {
     ShowRewardText(m_RewardRuby, NUtil::GetMoneyString(std::to_string(ruby)));
     ShowRewardObject(m_RewardTrophyObj, trophy > 0);
     ShowRewardText(m_RewardTrophy, NUtil::GetMoneyString(std::to_string(trophy)));
+    // Each counter shows only what the row pays, as the ruby and trophy parts do: no "0 diamonds".
+    ShowRewardPart(m_RewardDiamond, diamond > 0);
     ShowRewardText(m_RewardDiamond,
                    eng::TextFormat::Format(NUtil::Localize("FormatChallengeRewardDia"), diamond));
     ShowRewardPart(m_RewardItem, item != nullptr);

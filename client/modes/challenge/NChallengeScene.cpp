@@ -156,7 +156,8 @@ void RegisterRoot() {
         screen->m_TxRecord = LeagueLabel(root, "TxRecord", 0.0f, 240.0f);
         // The ranking pages, then the history page, each shown while its toggle is on.
         NChallengeListTemplates::AddRankPages(root, *screen);
-        NChallengeListTemplates::AddPage(root, *screen, "TgHistory", *BuildHistory(root), 530.0f, 300.0f);
+        NChallengeListTemplates::AddPage(root, *screen, "TgHistory", *BuildHistory(root), 530.0f, 300.0f,
+                                         "Label_Ranking_History");
         screen->m_StartChallengeDlgPrefab = NObjectTemplate::Find(kStartDlgPath);
         screen->m_PanelChallengeReward = NObjectTemplate::Find(NChallengeListTemplates::kRewardTablePath);
         screen->m_SelectMathPrice = LeagueLabel(root, "SelectMathPrice", 220.0f, -350.0f);
@@ -165,20 +166,22 @@ void RegisterRoot() {
             float x;
             float y;
             const char* op;
+            // Null where the button's name has a standard caption ("Btn_Back", "Btn_Start", "Btn_Reward").
+            const char* caption;
         };
         static constexpr Button kButtons[] = {
-            {"Btn_Back", -560.0f, 300.0f, "OnClick_PreStage"},
-            {"Btn_Start", 420.0f, -300.0f, "OnClick_StartChallenge"},
-            {"Btn_StartDlg", 420.0f, -240.0f, "StartChallengeDlg"},
-            {"Btn_SelectMatch", 220.0f, -300.0f, "OnClick_SelectMatch"},
-            {"Btn_Deck", 20.0f, -300.0f, "OnClick_ChangeChallengeDeck"},
-            {"Btn_Reward", -180.0f, -300.0f, "OnClick_OpenChallengeReward"},
-            {"Btn_SeasonReward", -380.0f, -300.0f, "OnClick_PvpSeasonReward"},
-            {"Btn_Continue", 220.0f, -240.0f, "OnClick_ContinueDlg"},
+            {"Btn_Back", -560.0f, 300.0f, "OnClick_PreStage", nullptr},
+            {"Btn_Start", 420.0f, -300.0f, "OnClick_StartChallenge", nullptr},
+            {"Btn_StartDlg", 420.0f, -240.0f, "StartChallengeDlg", "Label_Challenge_Mode"},
+            {"Btn_SelectMatch", 220.0f, -300.0f, "OnClick_SelectMatch", "Pvp_SelectMatch"},
+            {"Btn_Deck", 20.0f, -300.0f, "OnClick_ChangeChallengeDeck", "Label_DeckEdit"},
+            {"Btn_Reward", -180.0f, -300.0f, "OnClick_OpenChallengeReward", nullptr},
+            {"Btn_SeasonReward", -380.0f, -300.0f, "OnClick_PvpSeasonReward", "Label_RewardTab_Season"},
+            {"Btn_Continue", 220.0f, -240.0f, "OnClick_ContinueDlg", "Label_Common_Continue"},
         };
         for (const Button& button : kButtons) {
             eng::GuiButton* made = NMessageBoxSlots::AddButton(root, button.name, button.x, button.y, screen,
-                                                               button.op, "Label");
+                                                               button.op, "Label", button.caption);
             if (std::string_view(button.op) == "OnClick_SelectMatch") {
                 screen->m_btnSelectMatch = eng::Ref<eng::GuiButton>(made);
             }
@@ -279,17 +282,19 @@ void RegisterContinueDialogs() {
             const char* name;
             const char* op;
             eng::Ref<eng::GuiToggle> NChallengeContinueDlg::*field;
+            const char* caption;
         };
         static const Check kChecks[] = {
-            {"checkLose", "OnToggle_Lose", &NChallengeContinueDlg::m_checkLose},
-            {"checkRankUp", "OnToggle_RankUp", &NChallengeContinueDlg::m_checkRankUp},
-            {"checkRankDown", "OnToggle_RankDown", &NChallengeContinueDlg::m_checkRankDown},
-            {"checkHonorMax", "", &NChallengeContinueDlg::m_checkHonorMax},
+            {"checkLose", "OnToggle_Lose", &NChallengeContinueDlg::m_checkLose, "Label_PvpStop_Lose"},
+            {"checkRankUp", "OnToggle_RankUp", &NChallengeContinueDlg::m_checkRankUp, "Label_PvpStop_RankUp"},
+            {"checkRankDown", "OnToggle_RankDown", &NChallengeContinueDlg::m_checkRankDown,
+             "Label_PvpStop_RankDown"},
+            {"checkHonorMax", "", &NChallengeContinueDlg::m_checkHonorMax, "Label_PvpStop_HonorMax"},
         };
         float y = 100.0f;
         for (const Check& check : kChecks) {
             // Each condition its own group: the conditions are chosen independently.
-            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, check.name, 0.0f, y, 0);
+            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, check.name, 0.0f, y, 0, check.caption);
             if (*check.op != '\0') {
                 toggle->onChange.emplace_back(dialog, check.op);
             }

@@ -146,8 +146,7 @@ void RegisterStartDialog() {
         dialog->m_StageName = label("StageName", 290.0f);
         dialog->m_StageMonsterFrame =
             eng::Ref<NStageMonsterFrame>(NStageMonsterFrame::AddTo(root, "StageMonsterFrame", 190.0f, 800.0f));
-        dialog->m_StageReward = eng::Ref<NStageRewadFrame>(
-            eng::SceneObject::Create("StageReward", &root)->AddComponent<NStageRewadFrame>());
+        dialog->m_StageReward = eng::Ref<NStageRewadFrame>(NStageRewadFrame::AddTo(root, 60.0f, "StageReward"));
         for (int troop = 0; troop < 4; ++troop) {
             eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(
                 root, "TgDeck" + std::to_string(troop + 1), -225.0f + 150.0f * troop, -40.0f, kTroopGroup,

@@ -61,15 +61,15 @@ void RegisterRoot() {
         screen->m_lbBack = LabelAt(root, "lbBack", -420.0f, 300.0f);
         eng::SceneObject* info = eng::SceneObject::Create("InfoMode", &root);
         NMessageBoxSlots::AddButton(*info, "Btn_FindTheMatch", 420.0f, -300.0f, screen, "OnClick_FindTheMatch",
-                                    "Label");
+                                    "Label", "Label_Invade_FindNext");
         NMessageBoxSlots::AddButton(*info, "Btn_Consecutively", 220.0f, -300.0f, screen,
-                                    "OnClick_Consecutively", "Label");
+                                    "OnClick_Consecutively", "Label", "Label_Invade_Consecutively");
         NMessageBoxSlots::AddButton(*info, "Btn_TroopMode", 20.0f, -300.0f, screen, "OnClick_TroopMode",
-                                    "Label");
+                                    "Label", "Label_Invade_Manager");
         NMessageBoxSlots::AddButton(*info, "Btn_Gather", -180.0f, -300.0f, screen, "OnClick_OpenGather",
                                     "Label", "Label_Gather");
         NMessageBoxSlots::AddButton(*info, "Btn_GatherEnhance", -380.0f, -300.0f, screen,
-                                    "OnClick_OpenGatheringEnhance", "Label");
+                                    "OnClick_OpenGatheringEnhance", "Label", "Label_Invade_Mine_Study");
         {
             // The base and the mine.
             eng::SceneObject* panel = NMessageBoxSlots::AddChild(*info, "NInvadeInfoGui", -300.0f, 100.0f);
@@ -112,8 +112,10 @@ void RegisterRoot() {
             rank->mRankingIcon = eng::Ref<eng::GuiSprite>(
                 NMessageBoxSlots::AddChild(view->Owner(), "spRankingIcon", -200.0f, 260.0f)->AddComponent<eng::GuiSprite>());
             rank->mRakingLabel = LabelAt(view->Owner(), "lbRanking", 0.0f, 260.0f);
-            rank->mLastSelectToggle = eng::Ref<eng::GuiToggle>(
-                NMessageBoxSlots::AddToggle(view->Owner(), "TgRanking", 200.0f, 260.0f, 0));
+            // The ranking is laid out but never filled, so its choice toggle offers nothing: it stays hidden.
+            eng::GuiToggle* choice = NMessageBoxSlots::AddToggle(view->Owner(), "TgRanking", 200.0f, 260.0f, 0);
+            choice->Owner().SetActive(false);
+            rank->mLastSelectToggle = eng::Ref<eng::GuiToggle>(choice);
         }
         eng::SceneObject* troop = eng::SceneObject::Create("TroopMode", &root);
         troop->SetActive(false);

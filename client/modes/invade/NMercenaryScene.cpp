@@ -105,6 +105,9 @@ void BuildHireTab(eng::SceneObject& frame, NMercenaryDlg& dialog) {
 
     eng::GuiScrollView* view = nullptr;
     eng::GuiGrid* grid = ScrolledGrid(frame, "HireList", -260.0f, 104.0f, view);
+    // Below the running hire and its remaining time, so that the first row's choice button does not lie
+    // over the dismissal.
+    view->Owner().SetLocalPosition({-260.0f, -110.0f, 0.0f});
     auto* list = view->Owner().AddComponent<NMercenaryDeckInvenGui>();
     list->m_ScrollView = eng::Ref<eng::GuiScrollView>(view);
     list->m_Grid = eng::Ref<eng::GuiGrid>(grid);
@@ -159,7 +162,7 @@ void BuildEnhanceTab(eng::SceneObject& frame, NMercenaryDlg& dialog) {
     NMessageBoxSlots::AddButton(frame, "Btn_Minus", -120.0f, 0.0f, &dialog, "OnClick_EnchantMinus", "Label");
     dialog.m_lbTryEnhanceCount = LabelAt(frame, "lbTryEnhanceCount", 0.0f, 0.0f);
     NMessageBoxSlots::AddButton(frame, "Btn_Plus", 120.0f, 0.0f, &dialog, "OnClick_EnchantPlus", "Label");
-    NMessageBoxSlots::AddButton(frame, "Btn_Max", 240.0f, 0.0f, &dialog, "OnClick_EnchantMax", "Label");
+    NMessageBoxSlots::AddButton(frame, "Btn_Max", 290.0f, 0.0f, &dialog, "OnClick_EnchantMax", "Label");
     dialog.m_lbEnhancePrice = LabelAt(frame, "lbEnhancePrice", 0.0f, -80.0f);
     dialog.m_BtnEnhance = ButtonAt(frame, "Btn_Enhance", 0.0f, -150.0f, &dialog, "OnClick_Enhance");
     dialog.m_BtnEnhanceMax = eng::Ref<eng::SceneObject>(Mark(frame, "objEnhanceMax"));

@@ -397,7 +397,7 @@ void NPanelInvadeDefenceEnchantDlg::RegisterTemplates() {
         dlg->m_BtnRuby = button("Btn_Ruby", -200.0f, -250.0f, "OnClick_Ruby", "Label_Ruby");
         dlg->m_TxRuby = label(*dlg->m_BtnRuby.Get(), "lbPrice", 0.0f, 0.0f);
         if (evolve) {
-            dlg->m_BtnMithril = button("Btn_Mithril", 200.0f, -250.0f, "OnClick_Mithril");
+            dlg->m_BtnMithril = button("Btn_Mithril", 200.0f, -250.0f, "OnClick_Mithril", "Item_NS_Mithril");
             dlg->m_TxMithril = label(*dlg->m_BtnMithril.Get(), "lbPrice", 0.0f, 0.0f);
         } else {
             dlg->m_BtnGold = button("Btn_Gold", 200.0f, -250.0f, "OnClick_Gold", "Label_Gold");
@@ -406,7 +406,7 @@ void NPanelInvadeDefenceEnchantDlg::RegisterTemplates() {
             dlg->m_ObjEnchantNum = eng::Ref<eng::SceneObject>(count);
             NMessageBoxSlots::AddButton(*count, "Btn_Minus", -200.0f, 0.0f, dlg, "OnClick_EnchantMinus", "Label");
             NMessageBoxSlots::AddButton(*count, "Btn_Plus", 100.0f, 0.0f, dlg, "OnClick_EnchantPlus", "Label");
-            NMessageBoxSlots::AddButton(*count, "Btn_Max", 250.0f, 0.0f, dlg, "OnClick_EnchantMax", "Label");
+            NMessageBoxSlots::AddButton(*count, "Btn_Max", 270.0f, 0.0f, dlg, "OnClick_EnchantMax", "Label");
             dlg->m_TxEnchantLevel = label(*count, "lbEnchantLevel", -50.0f, 0.0f);
         }
         NMessageBoxSlots::AddButton(root, "Btn_Close", 460.0f, 290.0f, dlg, "OnClick_Close", "Label_Ok");

@@ -388,7 +388,7 @@ void NPanelInvadeDefenceToolDlg::RegisterTemplate() {
             button(*select, "Btn_TroopOut1", -120.0f, -60.0f, "OnClick_TroopOut1", "Label_TroopOut1");
         dlg->m_BtnTroopIn2 =
             button(*select, "Btn_TroopIn2", 120.0f, -60.0f, "OnClick_TroopIn2", "Label_TroopIn2");
-        dlg->m_BtnTroopOut2 = button(*select, "Btn_TroopOut2", 120.0f, -60.0f, "OnClick_TroopOut2");
+        dlg->m_BtnTroopOut2 = button(*select, "Btn_TroopOut2", 120.0f, -60.0f, "OnClick_TroopOut2", "Label_TroopOut2");
         dlg->m_BtnLevelUp = button(*select, "Btn_LevelUp", 0.0f, -140.0f, "OnClick_LevelUp");
         dlg->m_BtnEnchant = button(*select, "Btn_Enchant", 0.0f, -140.0f, "OnClick_Enchant");
         dlg->m_BtnEvolve = button(*select, "Btn_Evolve", 0.0f, -140.0f, "OnClick_Evolve");

@@ -176,9 +176,10 @@ void NPanelInvadeGatheEnhanceDlg::RegisterTemplate() {
         dlg->m_TxMiningEnhanceGold = label("lbMiningEnhanceGold", 0.0f, -140.0f);
         NMessageBoxSlots::AddButton(root, "Btn_Minus", -120.0f, -80.0f, dlg, "OnClick_EnchantMinus", "Label");
         NMessageBoxSlots::AddButton(root, "Btn_Plus", 120.0f, -80.0f, dlg, "OnClick_EnchantPlus", "Label");
-        NMessageBoxSlots::AddButton(root, "Btn_Max", 240.0f, -80.0f, dlg, "OnClick_EnchantMax", "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Max", 290.0f, -80.0f, dlg, "OnClick_EnchantMax", "Label");
         eng::GuiButton* enhance =
-            NMessageBoxSlots::AddButton(root, "Btn_Enchant", 0.0f, -220.0f, dlg, "OnClick_MiningEnhance", "Label");
+            NMessageBoxSlots::AddButton(root, "Btn_Enchant", 0.0f, -220.0f, dlg, "OnClick_MiningEnhance", "Label",
+                                        "Label_Invade_Mine_Study");
         dlg->m_BtnEnchant = eng::Ref<eng::SceneObject>(&enhance->Owner());
         eng::SceneObject* top = NMessageBoxSlots::AddChild(root, "BtnEnchantMax", 0.0f, -220.0f);
         dlg->m_TxEnchantMax = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*top, "lbEnchantMax", 0.0f, 0.0f, 200));

@@ -17,6 +17,8 @@ void NPanelInvadeRewardGui::Set_Result() {
     Set_InvadePointGui();
     Set_RewardGoldGui();
     StartTask(Set_RewardListGui());
+    // The next step raises the result buttons, whose showing also runs an invasion series' next round.
+    StartTask(Set_Next());
 }
 
 std::string NPanelInvadeRewardGui::DescriptionKey(std::int32_t takenOre, std::int64_t storedOre,

@@ -30,11 +30,11 @@ void RegisterPracticeScreen() {
         // Above the battle screen's own groups, which would take the taps.
         buttons->AddComponent<eng::GuiPanel>()->SetDepth(50);
         NMessageBoxSlots::AddButton(*buttons, "Btn_Target", 0.0f, 0.0f, screen, "OnClick_OpenPracticeTaget",
-                                    "Label");
+                                    "Label", "Label_PracticeTarget");
         NMessageBoxSlots::AddButton(*buttons, "Btn_Reset", 0.0f, -70.0f, screen, "OnClick_InitPractical",
-                                    "Label");
+                                    "Label", "Label_PracticeReset");
         NMessageBoxSlots::AddButton(*buttons, "Btn_TeamMatch", 0.0f, -140.0f, screen, "OnClick_TeamMath",
-                                    "Label");
+                                    "Label", "Label_PracticeTeamMatch");
     });
 }
 
@@ -42,31 +42,34 @@ void RegisterTargetPick() {
     NObjectTemplate::Register(NPraticeTargetPickDlg::kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPraticeTargetPickDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 1100, 680);
-        const auto label = [&](const char* name, float y) {
-            return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, name, y));
+        // Four stepper rows, each a minus and a plus button beside the value they step: the enemies' grade
+        // and level on the left, the hero's level and enhancement on the right; the two enemy labels the
+        // dialog never writes stand under their rows. Rows 70 apart, so that no button lies over another.
+        const auto label = [&](const char* name, float x, float y) {
+            return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, name, x, y, 80));
         };
-        dialog->m_txEnemyGrade = label("txEnemyGrade", 290.0f);
-        dialog->m_txEnemyLevel = label("txEnemyLevel", 260.0f);
-        dialog->m_txEnemyEnhance = label("txEnemyEnhance", 230.0f);
-        dialog->m_txEnemyTranscendence = label("txEnemyTranscendence", 200.0f);
-        dialog->m_txHeroLevel = label("txHeroLevel", 170.0f);
-        dialog->m_txHeroEnhance = label("txHeroEnhance", 140.0f);
-        NMessageBoxSlots::AddButton(root, "Btn_GradeDown", -420.0f, 290.0f, dialog, "OnClick_EnemyGradeDown",
-                                    "Label", "Label_GradeDown");
-        NMessageBoxSlots::AddButton(root, "Btn_GradeUp", -300.0f, 290.0f, dialog, "OnClick_EnemyGradeUp",
-                                    "Label", "Label_GradeUp");
-        NMessageBoxSlots::AddButton(root, "Btn_LevelDown", -420.0f, 230.0f, dialog, "OnClick_EnemyLevelDown",
-                                    "Label", "Label_LevelDown");
-        NMessageBoxSlots::AddButton(root, "Btn_LevelUp", -300.0f, 230.0f, dialog, "OnClick_EnemyLevelUp",
-                                    "Label");
-        NMessageBoxSlots::AddButton(root, "Btn_HeroLevelDown", -420.0f, 170.0f, dialog,
-                                    "OnClick_HeroLevelDown", "Label", "Label_HeroLevelDown");
-        NMessageBoxSlots::AddButton(root, "Btn_HeroLevelUp", -300.0f, 170.0f, dialog, "OnClick_HeroLevelUp",
-                                    "Label", "Label_HeroLevelUp");
-        NMessageBoxSlots::AddButton(root, "Btn_HeroEnhanceDown", -420.0f, 140.0f, dialog,
-                                    "OnClick_HeroEnhanceDown", "Label", "Label_HeroEnhanceDown");
-        NMessageBoxSlots::AddButton(root, "Btn_HeroEnhanceUp", -300.0f, 140.0f, dialog,
-                                    "OnClick_HeroEnhanceUp", "Label", "Label_HeroEnhanceUp");
+        const auto stepper = [&](const char* down, const char* downOperation, const char* downTerm,
+                                 const char* up, const char* upOperation, const char* upTerm, float x, float y) {
+            NMessageBoxSlots::AddButton(root, down, x, y, dialog, downOperation, "Label", downTerm);
+            NMessageBoxSlots::AddButton(root, up, x + 170.0f, y, dialog, upOperation, "Label", upTerm);
+        };
+        constexpr float kLeft = -460.0f;
+        constexpr float kRight = 40.0f;
+        constexpr float kValue = 300.0f;
+        dialog->m_txEnemyGrade = label("txEnemyGrade", kLeft + kValue, 290.0f);
+        dialog->m_txEnemyLevel = label("txEnemyLevel", kLeft + kValue, 220.0f);
+        dialog->m_txEnemyEnhance = label("txEnemyEnhance", kLeft + kValue, 160.0f);
+        dialog->m_txEnemyTranscendence = label("txEnemyTranscendence", kRight + kValue, 160.0f);
+        dialog->m_txHeroLevel = label("txHeroLevel", kRight + kValue, 290.0f);
+        dialog->m_txHeroEnhance = label("txHeroEnhance", kRight + kValue, 220.0f);
+        stepper("Btn_GradeDown", "OnClick_EnemyGradeDown", "Label_GradeDown", "Btn_GradeUp", "OnClick_EnemyGradeUp",
+                "Label_GradeUp", kLeft, 290.0f);
+        stepper("Btn_LevelDown", "OnClick_EnemyLevelDown", "Label_LevelDown", "Btn_LevelUp", "OnClick_EnemyLevelUp",
+                "Label_LevelPlus", kLeft, 220.0f);
+        stepper("Btn_HeroLevelDown", "OnClick_HeroLevelDown", "Label_HeroLevelDown", "Btn_HeroLevelUp",
+                "OnClick_HeroLevelUp", "Label_HeroLevelUp", kRight, 290.0f);
+        stepper("Btn_HeroEnhanceDown", "OnClick_HeroEnhanceDown", "Label_HeroEnhanceDown", "Btn_HeroEnhanceUp",
+                "OnClick_HeroEnhanceUp", "Label_HeroEnhanceUp", kRight, 220.0f);
         static constexpr const char* kPops[] = {"OnClick_PopSlot1", "OnClick_PopSlot2", "OnClick_PopSlot3",
                                                 "OnClick_PopSlot4", "OnClick_PopSlot5"};
         eng::SceneObject* slots = eng::SceneObject::Create("SpawnTarget", &root);
@@ -94,7 +97,7 @@ void RegisterTargetPick() {
         dialog->mChildPrefab = NObjectTemplate::Find(kHeroEntryPath);
         NMessageBoxSlots::AddButton(root, "Btn_Spawn", 300.0f, -300.0f, dialog, "OnClick_SpawnEnemy", "Label",
                                     "Label_Spawn");
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 480.0f, 300.0f, dialog, "OnClick_Close", "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 465.0f, 300.0f, dialog, "OnClick_Close", "Label");
     });
 }
 

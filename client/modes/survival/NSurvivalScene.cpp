@@ -96,6 +96,7 @@ void RegisterRewardTable() {
             dialog->m_PointLabels.push_back(Label(root, name.c_str(), -420.0f, 200.0f - 60.0f * i));
         }
         static constexpr const char* kTabs[] = {"TgSeason", "TgFirstTier"};
+        static constexpr const char* kTabCaptions[] = {"Label_RewardTab_Season", "Label_RewardTab_FirstTier"};
         const eng::Ref<NPanelSurvivalRewardTableDlg> held(dialog);
         for (int tab = 0; tab < 2; ++tab) {
             eng::SceneObject* page =
@@ -107,7 +108,7 @@ void RegisterRewardTable() {
             dialog->m_ScrollViews.emplace_back(list.scroll);
             dialog->m_ChildPrefabs.push_back(NObjectTemplate::Find(kRewardRowPath));
             eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, kTabs[tab], -200.0f + 200.0f * tab,
-                                                                 270.0f, kRewardTabGroup);
+                                                                 270.0f, kRewardTabGroup, kTabCaptions[tab]);
             toggle->onChange.emplace_back(
                 [held, shown = eng::Ref<eng::SceneObject>(page), on = eng::Ref<eng::GuiToggle>(toggle), tab] {
                     if (eng::SceneObject* tabPage = shown.Get(); tabPage && on.Get()) {
@@ -170,7 +171,7 @@ NSurvivalInfoGui* BuildInfo(eng::SceneObject& root) {
 
 // A ranking page under its toggle; the high ranking is shown first.
 void AddRankPage(eng::SceneObject& root, NSceneSurvivalSelectRootGui& screen, const char* name,
-                 RankingsType kind, float toggleX, bool on) {
+                 RankingsType kind, float toggleX, bool on, const char* caption) {
     eng::SceneObject* page = NMessageBoxSlots::AddChild(root, std::string(name) + "List", 300.0f, 0.0f);
     page->SetActive(on);
     auto* list = page->AddComponent<NSurvivalRankerListGui>();
@@ -184,11 +185,11 @@ void AddRankPage(eng::SceneObject& root, NSceneSurvivalSelectRootGui& screen, co
     if (kind == RankingsType::Tier) {
         NMessageBoxSlots::AddButton(*page, "Btn_Up", 200.0f, 250.0f, list, "OnClick_UpTierRankings", "Label");
         NMessageBoxSlots::AddButton(*page, "Btn_Down", -200.0f, 250.0f, list, "OnClick_DownTierRankings",
-                                    "Label");
+                                    "Label", "Label_Dn");
     }
     screen.m_SurvivalRankListGui.emplace_back(list);
     eng::GuiToggle* toggle =
-        NMessageBoxSlots::AddToggle(root, std::string("Tg") + name, toggleX, 300.0f, kPageGroup);
+        NMessageBoxSlots::AddToggle(root, std::string("Tg") + name, toggleX, 300.0f, kPageGroup, caption);
     toggle->onChange.emplace_back(
         [shown = eng::Ref<eng::SceneObject>(page), t = eng::Ref<eng::GuiToggle>(toggle)] {
             if (eng::SceneObject* target = shown.Get(); target && t.Get()) {
@@ -202,26 +203,28 @@ void RegisterRoot() {
     NObjectTemplate::Register(NSceneSurvivalSelectRootGui::kPath, "UI", [](eng::SceneObject& root) {
         auto* screen = root.AddComponent<NSceneSurvivalSelectRootGui>();
         screen->m_SurvivalInfoGui = eng::Ref<NSurvivalInfoGui>(BuildInfo(root));
-        AddRankPage(root, *screen, "High", RankingsType::High, 200.0f, true);
-        AddRankPage(root, *screen, "Tier", RankingsType::Tier, 330.0f, false);
-        AddRankPage(root, *screen, "Friend", RankingsType::Friend, 460.0f, false);
-        AddRankPage(root, *screen, "HOF", RankingsType::HOF, 590.0f, false);
+        AddRankPage(root, *screen, "High", RankingsType::High, 200.0f, true, "Label_Ranking_High");
+        AddRankPage(root, *screen, "Tier", RankingsType::Tier, 330.0f, false, "Label_Ranking_Tier");
+        AddRankPage(root, *screen, "Friend", RankingsType::Friend, 460.0f, false, "Label_Ranking_Friend");
+        AddRankPage(root, *screen, "HOF", RankingsType::HOF, 590.0f, false, "Label_Ranking_HOF");
         screen->m_PanelSurvivalReward = NObjectTemplate::Find(NPanelSurvivalRewardTableDlg::kPath);
         struct Button {
             const char* name;
             float x;
             float y;
             const char* op;
+            const char* caption;
         };
         static constexpr Button kButtons[] = {
-            {"Btn_Back", -560.0f, 300.0f, "OnClick_PreStage"},
-            {"Btn_Deck", 20.0f, -300.0f, "OnClick_ChangeSurvivalDeck"},
-            {"Btn_RewardInfo", -180.0f, -300.0f, "OnClick_RewardInfo"},
-            {"Btn_SeasonReward", -380.0f, -300.0f, "OnClick_SeasonReward"},
-            {"Btn_Help", -560.0f, -300.0f, "OnClick_Help"},
+            {"Btn_Back", -560.0f, 300.0f, "OnClick_PreStage", "Tag_Back"},
+            {"Btn_Deck", 20.0f, -300.0f, "OnClick_ChangeSurvivalDeck", "Label_DeckEdit"},
+            {"Btn_RewardInfo", -180.0f, -300.0f, "OnClick_RewardInfo", "Tag_Reward"},
+            {"Btn_SeasonReward", -380.0f, -300.0f, "OnClick_SeasonReward", "Label_RewardTab_Season"},
+            {"Btn_Help", -560.0f, -300.0f, "OnClick_Help", "Tag_Help"},
         };
         for (const Button& button : kButtons) {
-            NMessageBoxSlots::AddButton(root, button.name, button.x, button.y, screen, button.op, "Label");
+            NMessageBoxSlots::AddButton(root, button.name, button.x, button.y, screen, button.op, "Label",
+                                        button.caption);
         }
         eng::GuiButton* start = NMessageBoxSlots::AddButton(root, "Btn_Start", 420.0f, -300.0f, screen,
                                                             "OnClick_StartSurvival", "Label");

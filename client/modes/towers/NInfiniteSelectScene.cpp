@@ -12,9 +12,11 @@
 #include "client/modes/towers/NInfiniteRewardBlock.h"
 #include "client/modes/towers/NInfiniteSelectManager.h"
 #include "client/modes/towers/NInfiniteTowerSpin.h"
+#include "client/modes/towers/NInfinityDeckManager.h"
 #include "client/modes/towers/NInfiniteSelectDragGui.h"
 #include "client/modes/towers/NSceneInfiniteSelectRootGui.h"
 #include "client/modes/towers/NStartInfiGameDlg.h"
+#include "client/battle/screen/results/NPanelSimpleRewardDirectGui.h"
 #include "client/modes/towers/NTowerEnterGui.h"
 #include "client/modes/towers/NTowerRewardInfoDlg.h"
 #include "client/resources/NObjectTemplate.h"
@@ -50,10 +52,22 @@ NInfiniteRewardBlock* RewardBlock(eng::SceneObject& parent, const char* name, fl
     eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
     object->SetLocalPosition({0.0f, y, 0.0f});
     auto* block = object->AddComponent<NInfiniteRewardBlock>();
-    block->m_ItemInfo = eng::Ref<NUpdateItemInfo>(
-        eng::SceneObject::Create("ItemInfo", object)->AddComponent<NUpdateItemInfo>());
-    block->m_CardInfo = eng::Ref<NUpdateCardInstInfo>(
-        eng::SceneObject::Create("CardInfo", object)->AddComponent<NUpdateCardInstInfo>());
+    // The slots are the reward lists' item and hero entries, so that the floor's reward shows its name and
+    // count (a bare slot has no label to show them on).
+    const auto slot = [object](const char* path, const char* name) {
+        const std::optional<NObjectTemplate> entry = NObjectTemplate::Find(path);
+        eng::SceneObject* made = entry ? entry->Instantiate(object) : nullptr;
+        made = made ? made : eng::SceneObject::Create(name, object);
+        made->SetName(name);
+        return made;
+    };
+    eng::SceneObject* itemSlot = slot(NPanelSimpleRewardDirectGui::kItemEntryPath, "ItemInfo");
+    NUpdateItemInfo* item = itemSlot->GetComponent<NUpdateItemInfo>();
+    block->m_ItemInfo = eng::Ref<NUpdateItemInfo>(item ? item : itemSlot->AddComponent<NUpdateItemInfo>());
+    eng::SceneObject* cardSlot = slot(NPanelSimpleRewardDirectGui::kCardEntryPath, "CardInfo");
+    NUpdateCardInstInfo* card = cardSlot->GetComponent<NUpdateCardInstInfo>();
+    block->m_CardInfo =
+        eng::Ref<NUpdateCardInstInfo>(card ? card : cardSlot->AddComponent<NUpdateCardInstInfo>());
     eng::SceneObject* complete = eng::SceneObject::Create("CompleteFlag", object);
     complete->AddComponent<eng::GuiSprite>()->SetSpriteName("infi_complete");
     complete->SetActive(false);
@@ -64,6 +78,9 @@ NInfiniteRewardBlock* RewardBlock(eng::SceneObject& parent, const char* name, fl
 void RegisterGate() {
     NObjectTemplate::Register(kGatePath, "UI", [](eng::SceneObject& root) {
         auto* gate = root.AddComponent<NTowerEnterGui>();
+        // The gate follows its floor's anchor on the screen, so that each floor's gate stands at its floor.
+        gate->m_AttachX = true;
+        gate->m_AttachY = true;
         gate->m_OpenGate = eng::Ref<eng::GuiSprite>(Sprite(root, "OpenGate"));
         gate->m_OpenPotalBack = eng::Ref<eng::GuiSprite>(Sprite(root, "OpenPotalBack"));
         gate->m_OpenPotal = eng::Ref<eng::GuiSprite>(Sprite(root, "OpenPotal"));
@@ -276,5 +293,11 @@ void NInfiniteSelectManager::RegisterScene() {
             manager->m_AngelOpenPotalEff.push_back(NObjectTemplate::Find(kPortalPath));
         }
         manager->m_DragonOpenPotal = NObjectTemplate::Find(kPortalPath);
+    });
+    // The tower deck: the hero screen's live deck on the tower troop, entered from the floor panel's troop
+    // button and the start dialog's hero button.
+    eng::SceneManager::Register(NInfinityDeckManager::kScenePath, [](eng::Scene&) {
+        NRtHeroManager::BuildScene(
+            [](eng::SceneObject& object) { return object.AddComponent<NInfinityDeckManager>(); });
     });
 }

@@ -224,7 +224,8 @@ void NStartInfiGameDlg::OnClick_ChangeHero() {
         return;
     }
     if (NPopupManager* popups = NPopupManager::sm_Instance.Get()) {
-        popups->Add_Infinite("bundle/gui/Infinite/NStartInfiGameDlgPreFab", sm_IsAngelTower, sm_Floor, 0.2f);
+        // The dialog opens again from its own template when the tower select is back.
+        popups->Add_Infinite(kPath, sm_IsAngelTower, sm_Floor, 0.2f);
     }
     if (NInfiniteSelectManager* select = NInfiniteSelectManager::sm_Instance.Get()) {
         select->ChangeTowerDeck();

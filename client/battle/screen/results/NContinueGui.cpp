@@ -303,7 +303,7 @@ void NContinueGui::RegisterTemplate() {
         widget->m_RepeatCounter =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "RepeatCounter", 0.0f));
         NMessageBoxSlots::AddButton(root, "Btn_EndContinue", 0.0f, -60.0f, widget, "OnClick_EndContinue",
-                                    "Label");
+                                    "Label", "Label_Stop");
         root.SetActive(false);
     });
 }
