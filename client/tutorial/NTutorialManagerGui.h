@@ -96,7 +96,8 @@ public:
     static bool IsPlaying() { return sm_Instance && sm_Instance->IsTutoPlaying(); }
 
     static void RegisterTemplates();
-    // The content and optional tutorials' step screens (NTutorialModeTemplates.cpp).
+    // The content and optional tutorials' step screens and the talk lessons with a back button
+    // (NTutorialModeTemplates.cpp).
     static void RegisterModeTemplates();
 
 private:
