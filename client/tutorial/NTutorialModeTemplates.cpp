@@ -349,10 +349,7 @@ void BuildModeStep(eng::SceneObject& root, const ModeStep& mode) {
         element->m_ShowLive3D = 0;
         element->m_Live3DSelectList = {0};
         if (mode.back && i > 0) {
-            NMessageBoxSlots::ShowButtonTerm(*NMessageBoxSlots::AddButton(*object, "BtnBack", -420.0f, -280.0f,
-                                                                          element, "OnClick_PreTutoElement",
-                                                                          "lbBack", "Label_Back"),
-                                             "Label_Back");
+            NTutorialManagerGui::AddBackButton(*object, *element);
         }
         step->m_TutoElementList.emplace_back(element);
     }
@@ -360,6 +357,12 @@ void BuildModeStep(eng::SceneObject& root, const ModeStep& mode) {
 
 }  // namespace
 }  // namespace tutomodesteps
+
+void NTutorialManagerGui::AddBackButton(eng::SceneObject& object, NTutoElementGui& element) {
+    NMessageBoxSlots::ShowButtonTerm(*NMessageBoxSlots::AddButton(object, "BtnBack", -420.0f, -280.0f, &element,
+                                                                  "OnClick_PreTutoElement", "lbBack", "Label_Back"),
+                                     "Label_Back");
+}
 
 void NTutorialManagerGui::RegisterModeTemplates() {
     using namespace tutomodesteps;
