@@ -17,6 +17,7 @@ class GuiTweenAlpha;
 class NPlayer;
 class NTutoRewardDlg;
 class NTutoStepGui;
+class NTutoElementGui;
 struct NSkillData;
 struct NTutoData;
 
@@ -96,8 +97,11 @@ public:
     static bool IsPlaying() { return sm_Instance && sm_Instance->IsTutoPlaying(); }
 
     static void RegisterTemplates();
-    // The content and optional tutorials' step screens (NTutorialModeTemplates.cpp).
+    // The content and optional tutorials' step screens and the talk lessons with a back button
+    // (NTutorialModeTemplates.cpp).
     static void RegisterModeTemplates();
+    // A step template's button back to the page before, on an element's object (the element's own touch).
+    static void AddBackButton(eng::SceneObject& object, NTutoElementGui& element);
 
 private:
     eng::SceneObject* AddUnderFrame(std::string_view path);

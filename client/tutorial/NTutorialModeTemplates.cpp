@@ -15,6 +15,7 @@
 #include "client/tutorial/elements/NTutoEleItemScreen.h"
 #include "client/tutorial/elements/NTutoEleModeIntro.h"
 #include "client/tutorial/elements/NTutoEleModeMaps.h"
+#include "client/tutorial/elements/NTutoEle_AdvCam.h"
 #include "client/tutorial/elements/NTutoEle_ArchiveShop.h"
 #include "client/tutorial/elements/NTutoEle_Lobby.h"
 #include "client/tutorial/elements/NTutoEle_StageMap.h"
@@ -286,6 +287,13 @@ const std::vector<ModeStep>& ModeSteps() {
         {"bundle/gui/tutorial/TutoStepMenu80.prefab",
          {"Tuto_Talk_0080_11", "Tuto_Talk_0080_12", "Tuto_Talk_0080_13"},
          AddPlain<NTutoEle_ToAdv30>},
+        // The early adventure's camera lesson (tutorial 17, over stage 1's second wave): its first page
+        // lifts the camera over the field, its last clears the tutorial.
+        {"bundle/gui/tutorial/TutoStepCam17.prefab",
+         {"Tuto_Talk_0251", "Tuto_Talk_0252", "Tuto_Talk_0253"},
+         AddPlain<NTutoEle_AdvCam>,
+         S::SceneStage_None,
+         true},
         // The optional tutorials, one step each.
         {"bundle/gui/tutorial/TutoStep9000.prefab",
          {"Tuto_Talk_9000_01", "Tuto_Talk_9000_02", "Tuto_Talk_9000_03", "Tuto_Talk_9000_04",
@@ -341,10 +349,7 @@ void BuildModeStep(eng::SceneObject& root, const ModeStep& mode) {
         element->m_ShowLive3D = 0;
         element->m_Live3DSelectList = {0};
         if (mode.back && i > 0) {
-            NMessageBoxSlots::ShowButtonTerm(*NMessageBoxSlots::AddButton(*object, "BtnBack", -420.0f, -280.0f,
-                                                                          element, "OnClick_PreTutoElement",
-                                                                          "lbBack", "Label_Back"),
-                                             "Label_Back");
+            NTutorialManagerGui::AddBackButton(*object, *element);
         }
         step->m_TutoElementList.emplace_back(element);
     }
@@ -352,6 +357,12 @@ void BuildModeStep(eng::SceneObject& root, const ModeStep& mode) {
 
 }  // namespace
 }  // namespace tutomodesteps
+
+void NTutorialManagerGui::AddBackButton(eng::SceneObject& object, NTutoElementGui& element) {
+    NMessageBoxSlots::ShowButtonTerm(*NMessageBoxSlots::AddButton(object, "BtnBack", -420.0f, -280.0f, &element,
+                                                                  "OnClick_PreTutoElement", "lbBack", "Label_Back"),
+                                     "Label_Back");
+}
 
 void NTutorialManagerGui::RegisterModeTemplates() {
     using namespace tutomodesteps;

@@ -201,7 +201,8 @@ NTutoElementGui* AddRightMenuElement(eng::SceneObject& object) {
 
 // A step of the sample pack: its elements' talk pages (one element per entry), whether it stays, the
 // elements' class, the elements that point at a control (their next pointer, which a touch passes on as
-// the talk frame's next would) and the elements of another class than the step's, by index.
+// the talk frame's next would), the elements of another class than the step's, by index, and whether its
+// later pages carry a button back to the page before (a lesson that talks before it acts).
 struct SampleStep {
     const char* path;
     std::vector<std::vector<std::string>> elements;
@@ -209,6 +210,7 @@ struct SampleStep {
     NTutoElementGui* (*addElement)(eng::SceneObject&) = AddTalkElement;
     std::vector<std::size_t> pointing = {};
     std::vector<std::pair<std::size_t, NTutoElementGui* (*)(eng::SceneObject&)>> others = {};
+    bool back = false;
 };
 
 const std::vector<SampleStep>& SampleSteps() {
@@ -257,7 +259,10 @@ const std::vector<SampleStep>& SampleSteps() {
         {"bundle/gui/tutorial/TutoStepEnhance25.prefab",
          {{"Tuto_Talk_2501"}, {"Tuto_Talk_2502"}, {"Tuto_Talk_2503"}},
          false,
-         AddStageLesson<NTutoEle_AdvEnhance, 3>},
+         AddStageLesson<NTutoEle_AdvEnhance, 3>,
+         {},
+         {},
+         true},
         {"bundle/gui/tutorial/TutoStepLobby25.prefab",
          {{"Tuto_Talk_2511"}, {"Tuto_Talk_2512"}, {"Tuto_Talk_2012"}},
          false,
@@ -265,7 +270,10 @@ const std::vector<SampleStep>& SampleSteps() {
         {"bundle/gui/tutorial/TutoStepLobby35.prefab",
          {{"Tuto_Talk_3511"}, {"Tuto_Talk_3512"}, {"Tuto_Talk_3513"}, {"Tuto_Talk_2012"}},
          false,
-         AddToMapElement<NTutoEle_ToAdv35>},
+         AddToMapElement<NTutoEle_ToAdv35>,
+         {},
+         {},
+         true},
         {"bundle/gui/tutorial/TutoStepSchool37.prefab",
          {{"Tuto_Talk_3701"}, {"Tuto_Talk_3702"}, {"Tuto_Talk_3703"}},
          false,
@@ -411,6 +419,9 @@ void BuildSampleStep(eng::SceneObject& root, const SampleStep& sample) {
         element->m_Live3DSelectList = {0};
         if (std::find(sample.pointing.begin(), sample.pointing.end(), i) != sample.pointing.end()) {
             AddNextPointer(*object, *element);
+        }
+        if (sample.back && i > 0) {
+            NTutorialManagerGui::AddBackButton(*object, *element);
         }
         step->m_TutoElementList.emplace_back(element);
     }
