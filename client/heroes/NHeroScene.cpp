@@ -28,6 +28,7 @@
 #include "client/heroes/NPanelHeroCamp.h"
 #include "client/heroes/NPanelHeroCampEnhance.h"
 #include "client/heroes/NPanelHeroOverlapDlg.h"
+#include "client/heroes/NPanelLeaderDlg.h"
 #include "client/heroes/NPeriodCardUnLockPopup.h"
 #include "client/heroes/NPlayerSelectGui.h"
 #include "client/heroes/NRtHeroManager.h"
@@ -421,6 +422,7 @@ void NRtHeroManager::RegisterScene() {
     NPanelHeroCampEnhance::RegisterTemplate();
     NPanelHeroCamp::RegisterTemplate();
     NPanelAutoDeckDlg::RegisterTemplates();
+    NPanelLeaderDlg::RegisterTemplate();
     RegisterPanels();
     RegisterCards();
     NHeroDetailMenuGui::RegisterTemplate();

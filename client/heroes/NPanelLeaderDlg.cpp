@@ -4,9 +4,14 @@
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/heroes/NSceneHeroV3RootGui.h"
+#include "client/heroes/growth/NGrowthSceneParts.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneObject.h"
 
 namespace {
 
@@ -52,4 +57,25 @@ void NPanelLeaderDlg::OnClick_SetLeader() {
             session->Process_CardMasterChange(current->Card_Seq(), m_ChangeLeaderInst->Card_Seq()));
     }
     OnClick_Close();
+}
+
+void NPanelLeaderDlg::RegisterTemplate() {
+    NObjectTemplate::Register(NSceneHeroV3RootGui::kLeaderDlgPath, "UI", [](eng::SceneObject& root) {
+        root.SetName("NPanelLeaderDlg");
+        auto* dialog = root.AddComponent<NPanelLeaderDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 800, 460);
+        const auto side = [&](const char* name, float x, eng::Ref<NUpdateCardInstInfo>& card,
+                              eng::Ref<NUpdateSkillInfo>& skill, eng::Ref<NPlayer>& player) {
+            eng::SceneObject* column = NMessageBoxSlots::AddChild(root, name, x, 0.0f);
+            card = eng::Ref<NUpdateCardInstInfo>(NGrowthSceneParts::AddCard(*column, "Card", 0.0f, 140.0f));
+            skill = eng::Ref<NUpdateSkillInfo>(NUpdateSkillInfo::AddSkillInfo(*column, "LeaderSkill", 0.0f, -10.0f));
+            // The unit the skill's figures are computed on: built from the hero, never shown.
+            player = eng::Ref<NPlayer>(NGrowthSceneParts::AddFigure(*column, "Player", 0.0f, 0.0f, 0.0f));
+        };
+        side("Current", -200.0f, dialog->m_CurrentCard, dialog->m_CurrentLeaderSkill, dialog->m_MasterPlayer);
+        side("Change", 200.0f, dialog->m_ChangeCard, dialog->m_ChangeLeaderSkill, dialog->m_ChangerPlayer);
+        NMessageBoxSlots::AddButton(root, "Btn_SetLeader", -100.0f, -190.0f, dialog, "OnClick_SetLeader",
+                                    "Label_Ok");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -190.0f, dialog, "OnClick_Close", "Label_Close");
+    });
 }

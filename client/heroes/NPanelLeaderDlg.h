@@ -29,6 +29,10 @@ public:
     // ("Already_Leader"); otherwise sends the change and closes.
     void OnClick_SetLeader();
 
+    // The dialog the hero screen pushes: the leader on the left, the candidate on the right, each with its
+    // card and leader skill, over the confirm and close buttons.
+    static void RegisterTemplate();
+
 private:
     std::shared_ptr<NCardInstance> m_ChangeLeaderInst;
 };

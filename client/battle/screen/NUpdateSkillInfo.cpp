@@ -3,6 +3,7 @@
 #include "client/base/NUtil.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NSkillData.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/model/NSkillInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
@@ -126,4 +127,28 @@ void NUpdateSkillInfo::DrawSkillInfo() {
 
 void NUpdateSkillInfo::OnClick_Close() {
     eng::World::Destroy(&Owner());
+}
+
+NUpdateSkillInfo* NUpdateSkillInfo::AddSkillInfo(eng::SceneObject& parent, const char* name, float x, float y) {
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(parent, name, x, y);
+    auto* info = object->AddComponent<NUpdateSkillInfo>();
+    const auto label = [&](const char* labelName, float labelX, float labelY, int width) {
+        return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, labelName, labelX, labelY, width));
+    };
+    const auto sprite = [&](const char* spriteName, float spriteX, float spriteY, int size) {
+        auto* made = NMessageBoxSlots::AddChild(*object, spriteName, spriteX, spriteY)->AddComponent<eng::GuiSprite>();
+        made->SetDimensions(size, size);
+        return eng::Ref<eng::GuiSprite>(made);
+    };
+    info->m_spSkillIcon = sprite("SpSkillIcon", -120.0f, 40.0f, 56);
+    info->m_spAttribute = sprite("SpAttribute", -120.0f, 0.0f, 24);
+    info->m_txSkillNameLevel = label("TxSkillNameLevel", 30.0f, 60.0f, 240);
+    info->m_txSkillName = label("TxSkillName", 30.0f, 35.0f, 240);
+    info->m_txSkillLevel = label("TxSkillLevel", -40.0f, 10.0f, 100);
+    info->m_txSkillPurpose = label("TxSkillPurpose", 80.0f, 10.0f, 140);
+    info->m_txSkillDesc = label("TxSkillDesc", 0.0f, -30.0f, 300);
+    info->m_txSkillCool = label("TxSkillCool", -100.0f, -70.0f, 100);
+    info->m_txMana = label("TxMana", 0.0f, -70.0f, 100);
+    info->m_txDamage = label("TxDamage", 100.0f, -70.0f, 100);
+    return info;
 }

@@ -11,6 +11,7 @@ class NPlayer;
 class NSkillInstance;
 namespace eng {
 class GuiLabel;
+class SceneObject;
 class GuiSprite;
 }  // namespace eng
 
@@ -45,6 +46,10 @@ public:
     // The refresh: draws everything in its first step, then waits a frame and ends.
     virtual eng::Task UpdateSkillInfoCo();
     void OnClick_Close();
+
+    // A template's skill panel on a new child of parent at (x, y): the name with its level and role over
+    // the icon and element, the text below, then the cool-down, mana cost and damage.
+    static NUpdateSkillInfo* AddSkillInfo(eng::SceneObject& parent, const char* name, float x, float y);
 
 private:
     void StartRefresh();
