@@ -480,7 +480,8 @@ UI_TERMS = {
     "CampType_41_Name": "Formation 4-1",
     "AlreadySelectedCamp": "That formation is already chosen.",
     "Already_Leader": "That hero already leads.",
-    "Message_Change_Leader": "Make this hero the leader?",
+    # The notice after the change: the leader has already changed when it shows.
+    "Message_Change_Leader": "The leader has changed.",
     "Message_HeroLeader_0004": "This hero cannot lead.",
     "Message_Hero_LeaderSetErr_Name": "Leader",
     "Message_Hero_LeaderSetErr": "This hero cannot be the leader.",
