@@ -111,8 +111,13 @@ NStageSlot* NAdvWorldMap::FindStageSlot(int chapter, int slot) const {
 
 void NAdvWorldMap::RegisterChapterTemplate(const std::string& path, int chapter) {
     constexpr int kStageSlots = 9;
+    // Each slot's selector is 90 pixels square and the map camera shows a unit as about 30: the slots zigzag
+    // two units apart between two rows a selector's height apart, so no selector lies over a neighbour's (on
+    // rows 1.5 deep each covered half of the next and a tap opened the wrong stage), and the whole chapter
+    // stays on the screen wherever the camera stands.
     constexpr float kMinX = -8.0f;
     constexpr float kMaxX = 8.0f;
+    constexpr float kBackRowZ = 6.0f;
     NObjectTemplate::Register(path, "", [chapter](eng::SceneObject& root) {
         root.SetName("AdvWorldMapChapter" + std::to_string(chapter));
         auto* map = root.AddComponent<NAdvWorldMap>();
@@ -122,7 +127,7 @@ void NAdvWorldMap::RegisterChapterTemplate(const std::string& path, int chapter)
             eng::SceneObject* object = eng::SceneObject::Create("Slot" + std::to_string(i + 1), &root);
             const float x =
                 kMinX + (kMaxX - kMinX) * static_cast<float>(i) / static_cast<float>(kStageSlots - 1);
-            object->SetLocalPosition({x, 0.0f, (i % 2 == 0) ? 0.0f : 1.5f});
+            object->SetLocalPosition({x, 0.0f, (i % 2 == 0) ? 0.0f : kBackRowZ});
             auto* slot = object->AddComponent<NStageSlot>();
             slot->m_OpenCrystal = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("OpenCrystal", object));
             slot->m_CloseCrystal =
@@ -130,7 +135,7 @@ void NAdvWorldMap::RegisterChapterTemplate(const std::string& path, int chapter)
             map->m_StageSlotList.emplace_back(slot);
         }
         eng::SceneObject* crystalObject = eng::SceneObject::Create("SlotCrystal", &root);
-        crystalObject->SetLocalPosition({kMaxX + 2.0f, 0.0f, 3.0f});
+        crystalObject->SetLocalPosition({kMaxX + 2.0f, 0.0f, kBackRowZ});
         auto* crystal = crystalObject->AddComponent<NStageCrystalSlot>();
         crystal->m_BossRoot = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("BossRoot", crystalObject));
         eng::SceneObject* crystalRoot = eng::SceneObject::Create("CrystalRoot", crystalObject);
