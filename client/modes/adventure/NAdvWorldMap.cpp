@@ -112,10 +112,11 @@ NStageSlot* NAdvWorldMap::FindStageSlot(int chapter, int slot) const {
 void NAdvWorldMap::RegisterChapterTemplate(const std::string& path, int chapter) {
     constexpr int kStageSlots = 9;
     // Each slot's selector is 90 pixels square and the map camera shows a unit as about 30: the slots zigzag
-    // three units apart between two rows a selector's height apart, so no selector lies over a neighbour's
-    // (two units apart on rows 1.5 deep, each covered half of the next and a tap opened the wrong stage).
-    constexpr float kMinX = -12.0f;
-    constexpr float kMaxX = 12.0f;
+    // two units apart between two rows a selector's height apart, so no selector lies over a neighbour's (on
+    // rows 1.5 deep each covered half of the next and a tap opened the wrong stage), and the whole chapter
+    // stays on the screen wherever the camera stands.
+    constexpr float kMinX = -8.0f;
+    constexpr float kMaxX = 8.0f;
     constexpr float kBackRowZ = 6.0f;
     NObjectTemplate::Register(path, "", [chapter](eng::SceneObject& root) {
         root.SetName("AdvWorldMapChapter" + std::to_string(chapter));
@@ -134,7 +135,7 @@ void NAdvWorldMap::RegisterChapterTemplate(const std::string& path, int chapter)
             map->m_StageSlotList.emplace_back(slot);
         }
         eng::SceneObject* crystalObject = eng::SceneObject::Create("SlotCrystal", &root);
-        crystalObject->SetLocalPosition({kMaxX + 3.0f, 0.0f, kBackRowZ});
+        crystalObject->SetLocalPosition({kMaxX + 2.0f, 0.0f, kBackRowZ});
         auto* crystal = crystalObject->AddComponent<NStageCrystalSlot>();
         crystal->m_BossRoot = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("BossRoot", crystalObject));
         eng::SceneObject* crystalRoot = eng::SceneObject::Create("CrystalRoot", crystalObject);

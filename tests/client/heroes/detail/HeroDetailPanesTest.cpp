@@ -54,6 +54,26 @@ bool PaneShows(const eng::Component* widget) {
 // with every widget they drive.
 class HeroDetailPanesTest : public DetailStageTest {
 public:
+    // The hero screen's root under the GUI camera with the detail menu in its place, as the screen builds them.
+    static void PlaceScreenAndMenu(eng::SceneObject*& root, NHeroDetailMenuGui*& menu) {
+        eng::SceneObject* camera = eng::World::Get().Find("UI Root/UI Camera");
+        ASSERT_NE(camera, nullptr);
+        const std::optional<NObjectTemplate> rootTemplate = NObjectTemplate::Find(NRtHeroManager::kRootGuiPath);
+        const std::optional<NObjectTemplate> menuTemplate =
+            NObjectTemplate::Find(NHeroDetailMenuGui::kPrefabPath);
+        ASSERT_TRUE(rootTemplate && menuTemplate);
+        root = rootTemplate->Instantiate(camera);
+        eng::SceneObject* place = root->FindChild("DetailMenu");
+        ASSERT_NE(place, nullptr);
+        menu = menuTemplate->Instantiate(place)->GetComponent<NHeroDetailMenuGui>();
+    }
+    // A finger on the widget's centre reaches that widget, not one standing over it.
+    static void ExpectTakesTheTouch(const eng::SceneObject& widget) {
+        eng::Vector2 point;
+        ASSERT_TRUE(eng::testing::WidgetScreenPoint(widget.Path(), point));
+        ASSERT_TRUE(eng::GuiCamera::Raycast(point));
+        EXPECT_EQ(eng::GuiCamera::LastHitObject(), &widget) << eng::GuiCamera::LastHitObject()->Path();
+    }
     void SetUp() override {
         DetailStageTest::SetUp();
         File({DetailRecord(kPaneHero, kWarrior, 30, 5), DetailRecord(kPaneMage, kMage, 30, 5),
@@ -524,16 +544,9 @@ TEST_F(HeroDetailPanesTest, TheHeroScreensInfoPaneLeadsToTheLevelUpWhereTheMenuS
 // On the hero screen the menu's skill slots are the front-most colliders where they stand: no button of the
 // screen (its previous and next hero buttons stand beside the menu) takes their taps.
 TEST_F(HeroDetailPanesTest, NothingOfTheHeroScreenStandsOverTheMenusSkillSlots) {
-    eng::SceneObject* camera = eng::World::Get().Find("UI Root/UI Camera");
-    ASSERT_NE(camera, nullptr);
-    const std::optional<NObjectTemplate> rootTemplate = NObjectTemplate::Find(NRtHeroManager::kRootGuiPath);
-    const std::optional<NObjectTemplate> menuTemplate =
-        NObjectTemplate::Find(NHeroDetailMenuGui::kPrefabPath);
-    ASSERT_TRUE(rootTemplate && menuTemplate);
-    eng::SceneObject* root = rootTemplate->Instantiate(camera);
-    eng::SceneObject* place = root->FindChild("DetailMenu");
-    ASSERT_NE(place, nullptr);
-    NHeroDetailMenuGui* menu = menuTemplate->Instantiate(place)->GetComponent<NHeroDetailMenuGui>();
+    eng::SceneObject* root = nullptr;
+    NHeroDetailMenuGui* menu = nullptr;
+    ASSERT_NO_FATAL_FAILURE(PlaceScreenAndMenu(root, menu));
     // The screen asks for its troops first; the wait for the answer covers the whole screen.
     ASSERT_TRUE(RunQueue());
     menu->m_TgMenuList[static_cast<std::size_t>(NHeroDetailMenuGui::eMenu::Skill)]->Set(true);
@@ -542,28 +555,17 @@ TEST_F(HeroDetailPanesTest, NothingOfTheHeroScreenStandsOverTheMenusSkillSlots) 
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->m_skillList.size(), 7u);
     for (const eng::Ref<NSkillEnhanceInfo>& slot : bar->m_skillList) {
-        const std::string path = slot->Owner().Path();
-        SCOPED_TRACE(path);
-        eng::Vector2 point;
-        ASSERT_TRUE(eng::testing::WidgetScreenPoint(path, point));
-        ASSERT_TRUE(eng::GuiCamera::Raycast(point));
-        EXPECT_EQ(eng::GuiCamera::LastHitObject(), &slot->Owner()) << eng::GuiCamera::LastHitObject()->Path();
+        SCOPED_TRACE(slot->Owner().Path());
+        ExpectTakesTheTouch(slot->Owner());
     }
 }
 
 // In the detail view a finger on the previous and next hero buttons, and on the info pane's troop
 // shortcuts, reaches that button: neither the growth menu nor the hero list stands over them.
 TEST_F(HeroDetailPanesTest, TheHeroButtonsAndTheTroopShortcutsTakeTheirTouchInTheDetailView) {
-    eng::SceneObject* camera = eng::World::Get().Find("UI Root/UI Camera");
-    ASSERT_NE(camera, nullptr);
-    const std::optional<NObjectTemplate> rootTemplate = NObjectTemplate::Find(NRtHeroManager::kRootGuiPath);
-    const std::optional<NObjectTemplate> menuTemplate =
-        NObjectTemplate::Find(NHeroDetailMenuGui::kPrefabPath);
-    ASSERT_TRUE(rootTemplate && menuTemplate);
-    eng::SceneObject* root = rootTemplate->Instantiate(camera);
-    eng::SceneObject* place = root->FindChild("DetailMenu");
-    ASSERT_NE(place, nullptr);
-    NHeroDetailMenuGui* menu = menuTemplate->Instantiate(place)->GetComponent<NHeroDetailMenuGui>();
+    eng::SceneObject* root = nullptr;
+    NHeroDetailMenuGui* menu = nullptr;
+    ASSERT_NO_FATAL_FAILURE(PlaceScreenAndMenu(root, menu));
     const std::optional<NObjectTemplate> paneTemplate =
         NObjectTemplate::Find("bundle/gui/hero/NHeroDetailInfoGui.prefab");
     eng::SceneObject* paneplace = root->FindChild("DetailInfo");
@@ -580,12 +582,8 @@ TEST_F(HeroDetailPanesTest, TheHeroButtonsAndTheTroopShortcutsTakeTheirTouchInTh
     for (const auto& [holder, name] : buttons) {
         eng::SceneObject* button = holder->FindChild(name);
         ASSERT_NE(button, nullptr) << name;
-        const std::string path = button->Path();
-        SCOPED_TRACE(path);
-        eng::Vector2 point;
-        ASSERT_TRUE(eng::testing::WidgetScreenPoint(path, point));
-        ASSERT_TRUE(eng::GuiCamera::Raycast(point));
-        EXPECT_EQ(eng::GuiCamera::LastHitObject(), button) << eng::GuiCamera::LastHitObject()->Path();
+        SCOPED_TRACE(button->Path());
+        ExpectTakesTheTouch(*button);
     }
 }
 

@@ -363,9 +363,8 @@ TEST_F(DevilStandInTest, TheStandInAnswersEachFamilyFromTheAccountAndTheClientAg
          [](T& t) {
              EXPECT_EQ(t.Stored(520)->item_count, 2u);
              EXPECT_EQ(T::Count(520), 2);
-             // A crystal fed to a crystal gives a whole skill level of its grade.
-             EXPECT_EQ(T::Worn()->BaseInfo().item_enhance_point,
-                       NItemData::Enhance2EnhancePoint(T::Worn()->GetItemGrade(), 1));
+             // A crystal fed to a crystal gives a whole skill level of its grade (2 in the stand-in's table).
+             EXPECT_EQ(T::Worn()->BaseInfo().item_enhance_point, NItemData::Enhance2EnhancePoint(2, 1));
              EXPECT_LT(t.Account().userInfo.gold, kGoldHeld);
              EXPECT_EQ(t.m_User->Gold(), t.Account().userInfo.gold);
          }},
