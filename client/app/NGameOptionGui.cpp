@@ -1004,13 +1004,16 @@ void AddChoices(eng::SceneObject& page, NGameOptionGui& dialog, const char* name
 
 void AddGraphicPage(eng::SceneObject& page, NGameOptionGui& dialog) {
     using G = NGameOptionGui;
-    static constexpr Operation kGraphicButtons[] = {&G::OnClick_Graphic0, &G::OnClick_Graphic1,
-                                                    &G::OnClick_Graphic2, &G::OnClick_Graphic3};
     AddChoices(
         page, dialog, "Graphic", "Label_Option_Graphic", kPageTop, kGraphicGroup,
         {"Label_Option_Graphic_0", "Label_Option_Graphic_1", "Label_Option_Graphic_2",
          "Label_Option_Graphic_3"},
-        [](G& open, int button) { (open.*kGraphicButtons[button])(); }, dialog.m_GraphicToggles);
+        // What each level button does (OnClick_Graphic0 to 3): its preset, then the page redrawn.
+        [](G& open, int button) {
+            open.OnClick_Graphic(button);
+            open.UpdateGraphicOption();
+        },
+        dialog.m_GraphicToggles);
     AddChoices(
         page, dialog, "Frame", "Label_Option_Frame", kPageTop - kRowPitch, kFrameGroup,
         {"Label_Option_Frame_0", "Label_Option_Frame_1"},
