@@ -40,6 +40,14 @@ eng::GuiSprite* Sprite(const char* name, eng::SceneObject& parent, int width, in
     return sprite;
 }
 
+// A marker frame, hidden until its state shows it.
+eng::SceneObject* Marker(const char* name, eng::SceneObject& parent, const char* spriteName) {
+    eng::GuiSprite* frame = Sprite(name, parent, 110, 56);
+    frame->SetSpriteName(spriteName);
+    frame->Owner().SetActive(false);
+    return &frame->Owner();
+}
+
 // A hero of the troop: name, portrait, element and its four skill buttons two by two (the actives, the
 // ultimate with its lock mark, the successor skill), each captioned by its skill's name; a button shows
 // only once the hero shown has that skill.
@@ -63,7 +71,7 @@ void HeroWidget(eng::SceneObject& parent, NPanelSkillMacroDlg& dialog, int slot)
         button->Owner().GetComponent<eng::GuiSprite>()->SetDimensions(105, 50);
         card->m_TxSkillNameList.emplace_back(NMessageBoxSlots::FindLabel(button->Owner(), "TxSkillName"));
         card->m_IconSkillList.emplace_back(&Sprite("Icon", button->Owner(), 40, 40)->Owner());
-        card->m_SkillSelectObjList.emplace_back(Hidden("Select", button->Owner()));
+        card->m_SkillSelectObjList.emplace_back(Marker("Select", button->Owner(), "skill_select"));
         card->m_OnPorcessSkillList.emplace_back(button->Owner().AddComponent<NOnPressSkillGui>());
         button->Owner().SetActive(false);
     }
@@ -84,8 +92,8 @@ void Position(eng::SceneObject& parent, NPanelSkillMacroDlg& dialog, int order) 
         ->Owner()
         .GetComponent<eng::GuiSprite>()
         ->SetDimensions(60, 60);
-    position->m_SelectObj = eng::Ref<eng::SceneObject>(Hidden("SelectObj", *object));
-    position->m_SetObj = eng::Ref<eng::SceneObject>(Hidden("SetObj", *object));
+    position->m_SelectObj = eng::Ref<eng::SceneObject>(Marker("SelectObj", *object, "macro_select"));
+    position->m_SetObj = eng::Ref<eng::SceneObject>(Marker("SetObj", *object, "macro_set"));
     eng::GuiSprite* icon = Sprite("SpSkill", *object, 40, 40);
     icon->Owner().SetLocalPosition({-20.0f, 0.0f, 0.0f});
     position->m_SpSkill = eng::Ref<eng::GuiSprite>(icon);
