@@ -17,6 +17,7 @@
 #include "client/battle/screen/NBuffIcon.h"
 #include "client/battle/screen/NBuffPresentGui.h"
 #include "client/battle/screen/NSkillCoolGui.h"
+#include "client/battle/units/macro/NPanelSkillMacroDlg.h"
 #include "client/battle/screen/NSkillLockGui.h"
 #include "client/battle/screen/NVitalGauge.h"
 #include "client/battle/screen/NWavePurposeGui.h"
@@ -693,6 +694,7 @@ void NClientContent::Register() {
     NHeroGradeSelectDlg::RegisterTemplate();
     NPanelAccountSkillInfoGui::RegisterTemplate();
     NPanelDeckAbilityGuiDlg::RegisterTemplate();
+    NPanelSkillMacroDlg::RegisterTemplate();
     NPanelSkillMacroHelpDlg::RegisterTemplate();
     NCollectDlg::RegisterTemplate();
     NCollectionDlg::RegisterTemplate();

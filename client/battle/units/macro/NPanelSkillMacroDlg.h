@@ -15,6 +15,7 @@ class NPanelSkillMacroDlg : public NGuiBase {
     ENG_CLASS(NPanelSkillMacroDlg, NGuiBase)
 public:
     static inline eng::Ref<NPanelSkillMacroDlg> sm_Instance;
+    static constexpr const char* kPath = "bundle/gui/hero/NPanelSkillMacroDlg";
     static constexpr const char* kHelpPath = "bundle/gui/hero/NPanelSkillMacroHelpDlg";
     // The wait of a position that takes a skill.
     static constexpr int kDefaultWaitSec = 2;
@@ -29,6 +30,10 @@ public:
 
     bool SkillMacroDirty() const { return m_SkillMacroDirty; }
     void SetSkillMacroDirty(bool dirty) { m_SkillMacroDirty = dirty; }
+
+    // The dialog's layout: the troop's hero widgets, the macro positions and the confirm, clear, help and
+    // close buttons; with it the wait dialog the positions open.
+    static void RegisterTemplate();
 
     void Awake() override;
     void Start() override;

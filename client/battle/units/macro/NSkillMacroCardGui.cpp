@@ -4,6 +4,7 @@
 #include "client/battle/screen/NOnPressSkillGui.h"
 #include "client/battle/units/macro/NPanelSkillMacroDlg.h"
 #include "client/data/NCardData.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/data/NSkillData.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NSkillInstance.h"
@@ -39,6 +40,7 @@ void NSkillMacroCardGui::InitDeckInfoGui(NPlayer* /*deckPlayer*/) {
     Show(m_objSkillLock.Get(), false);
     Show(m_spAttribute ? &m_spAttribute->Owner() : nullptr, false);
     Show(m_spPic ? &m_spPic->Owner() : nullptr, false);
+    NMessageBoxSlots::WriteLabel(m_TxCardName, "");
 }
 
 void NSkillMacroCardGui::UpdateMacroCardGui(std::shared_ptr<const NCardInstance> cardInst) {
@@ -59,6 +61,9 @@ void NSkillMacroCardGui::ShowSkill(std::size_t position, const NSkillData* skill
         return;
     }
     frame->SetActive(true);
+    if (position < m_TxSkillNameList.size()) {
+        NMessageBoxSlots::WriteLabel(m_TxSkillNameList[position], skill->GetSkillName());
+    }
     ShowSprite(icon->GetComponent<eng::GuiSprite>(), skill->GetSkillAtlas(), skill->GetSkillSpriteName());
     if (position < m_OnPorcessSkillList.size()) {
         if (NOnPressSkillGui* press = m_OnPorcessSkillList[position].Get()) {
@@ -79,6 +84,7 @@ void NSkillMacroCardGui::ShowCard() {
         attribute->SetColor(m_ColorAttributeList[static_cast<std::size_t>(element)]);
     }
     ShowSprite(m_spPic.Get(), m_CardInst->GetCardAtlas(), m_CardInst->GetCardSpriteName());
+    NMessageBoxSlots::WriteLabel(m_TxCardName, data->GetCardNameNS());
 
     const auto actives = data->m_ActiveSkillDatas();
     for (std::size_t j = 0; j < actives.size(); ++j) {

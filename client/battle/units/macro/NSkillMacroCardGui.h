@@ -7,6 +7,9 @@
 #include <vector>
 
 class NCardInstance;
+namespace eng {
+class GuiLabel;
+}  // namespace eng
 
 // One hero of the troop in the skill macro dialog: its portrait, element and four skill icons (two active
 // skills, the ultimate, the successor skill), from which the player picks the skill to place in a slot.
@@ -19,6 +22,9 @@ public:
 
     std::shared_ptr<const NCardInstance> m_CardInst;
     std::vector<eng::Ref<eng::SceneObject>> m_SkillSelectObjList;
+    // The hero's name, and each skill button's caption: the name of the skill on its icon.
+    eng::Ref<eng::GuiLabel> m_TxCardName;
+    std::vector<eng::Ref<eng::GuiLabel>> m_TxSkillNameList;
 
     const NCardInstance* CardInst() const { return m_CardInst.get(); }
 

@@ -3,6 +3,7 @@
 #include "client/battle/units/macro/NPanelSkillMacroDlg.h"
 #include "client/battle/units/macro/NPanelSkillMacroTimeDlg.h"
 #include "client/gui/NManagerBase.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NSkillData.h"
 #include "client/resources/NObjectTemplate.h"
@@ -39,6 +40,7 @@ void NSkillMacroGui::InitSkillMacroGui(int skillOrder, const NetSkillMacroInfo* 
     if (!skill) {
         ShowMacroPart(icon != nullptr ? &icon->Owner() : nullptr, false);
         ShowMacroPart(m_WaitTimeObj.Get(), false);
+        NMessageBoxSlots::WriteLabel(m_TxSkillName, "");
         return;
     }
     if (icon != nullptr) {
@@ -48,6 +50,7 @@ void NSkillMacroGui::InitSkillMacroGui(int skillOrder, const NetSkillMacroInfo* 
         }
         icon->SetSpriteName(skill->GetSkillSpriteName());
     }
+    NMessageBoxSlots::WriteLabel(m_TxSkillName, skill->GetSkillName());
     ShowMacroPart(m_WaitTimeObj.Get(), true);
     if (eng::GuiLabel* label = m_TxWaitTime.Get()) {
         label->SetText(eng::TextFormat::Format("{0} sec", static_cast<int>(m_SkillMacroInfo.macro_wait_sec)));

@@ -20,6 +20,8 @@ public:
     eng::Ref<eng::SceneObject> m_SetObj;
     eng::Ref<eng::SceneObject> m_WaitTimeObj;
     eng::Ref<eng::GuiLabel> m_TxWaitTime;
+    // The placed skill's name beside its icon (hidden with the icon).
+    eng::Ref<eng::GuiLabel> m_TxSkillName;
     NetSkillMacroInfo m_SkillMacroInfo;
 
     NetSkillMacroInfo& SkillMacroInfo() { return m_SkillMacroInfo; }
