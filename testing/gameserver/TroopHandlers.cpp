@@ -239,10 +239,23 @@ std::string BattlePointUpdate(AccountStore&, Account& account, const std::string
     return Code(C::OK);
 }
 
+// A macro's steps stand at positions from 1, each position once.
+bool StepsAtOwnPositions(const std::vector<NetSkillMacroInfo>& steps) {
+    std::vector<std::uint8_t> orders;
+    orders.reserve(steps.size());
+    for (const NetSkillMacroInfo& step : steps) {
+        orders.push_back(step.macro_order);
+    }
+    std::sort(orders.begin(), orders.end());
+    return (orders.empty() || orders.front() > 0) &&
+           std::adjacent_find(orders.begin(), orders.end()) == orders.end();
+}
+
 // A troop without a macro list on the client (base troop 4, invasion, guild gate) is still saved.
 std::string SkillMacroSave(AccountStore&, Account& account, const std::string& json) {
     WebPacket::SkillMacroSaveRecords::Request request;
-    if (!Read(json, request) || !KeptTroop(request.troopType, request.troopsNo)) {
+    if (!Read(json, request) || !KeptTroop(request.troopType, request.troopsNo) ||
+        !StepsAtOwnPositions(request.skillmacro_info_list)) {
         return Code(C::ERROR_SKILL_MACRO_INFO_WRONG_TYPE);
     }
     std::vector<NetSkillMacroData>& macros = account.modes.skillMacros;

@@ -166,6 +166,20 @@ TEST_F(PreviewedLimitRuleCardsTest, TheTroopRequestsNameATroopAndAHeroOnce) {
                                            {"no troop kind", nullptr, body(0, 1), request.code},
                                        });
     }
+    // A macro's steps stand at positions from 1, each position once.
+    ExpectRefusals(
+        "SkillMacroSave",
+        {
+            {"a step at position 0", nullptr,
+             R"({"troopType": 1, "troopsNo": 1, "skillmacro_info_list": [)"
+             R"({"macro_order": 0, "card_group": 40, "skill_index": 7001, "macro_wait_sec": 0}]})",
+             C::ERROR_SKILL_MACRO_INFO_WRONG_TYPE},
+            {"two steps at one position", nullptr,
+             R"({"troopType": 1, "troopsNo": 1, "skillmacro_info_list": [)"
+             R"({"macro_order": 1, "card_group": 40, "skill_index": 7001, "macro_wait_sec": 0}, )"
+             R"({"macro_order": 1, "card_group": 41, "skill_index": 7002, "macro_wait_sec": 2}]})",
+             C::ERROR_SKILL_MACRO_INFO_WRONG_TYPE},
+        });
     ExpectRefusals(
         "TroopsCardChangeAll",
         {
