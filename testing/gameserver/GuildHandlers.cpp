@@ -47,10 +47,6 @@ constexpr std::size_t kHistoryPage = 20;
 // What one attendance adds to the guild's experience and the member's contribution.
 constexpr std::uint32_t kAttendExp = 10;
 
-std::uint32_t LevelOf(const Account& account) {
-    return AccountLevel(account);
-}
-
 // The hero a guild's rows show for the player: the chosen title hero, else the first one held.
 std::uint32_t TitleHeroIndex(const Account& account) {
     const auto chosen = std::ranges::find(account.heroes, account.masterCardSeq, &NetCardInfo::card_seq);
@@ -64,7 +60,7 @@ NetGuildMemberInfo MemberOf(const Account& account, NGuildGrade grade, eng::Date
     NetGuildMemberInfo member;
     member.user_seq = account.userNo;
     member.user_nickname = account.nickName;
-    member.user_level = LevelOf(account);
+    member.user_level = AccountLevel(account);
     member.user_exp =
         static_cast<std::uint32_t>(std::min<std::uint64_t>(account.userInfo.user_exp, 0xffffffff));
     member.guild_member_grade = grade;
@@ -77,7 +73,7 @@ NetGuildJoinReqRecvInfo RequestOf(const Account& account, std::uint32_t battlePo
     request.user_seq = account.userNo;
     request.master_card_index = TitleHeroIndex(account);
     request.nick_name = account.nickName;
-    request.user_level = LevelOf(account);
+    request.user_level = AccountLevel(account);
     request.battle_point = battlePoint;
     request.last_login_time = now;
     return request;
@@ -576,7 +572,7 @@ std::string JoinPublic(AccountStore& store, Account& account, const std::string&
     if (guild->info.guild_autoreg == 0) {
         return Code(C::ERROR_GUILD_JOIN_PUBLIC_NOT_PUBLIC);
     }
-    if (LevelOf(account) < guild->info.condition_user_level) {
+    if (AccountLevel(account) < guild->info.condition_user_level) {
         return Code(C::ERROR_GUILD_JOIN_PUBLIC_CONDITION_LEVEL);
     }
     if (request.battle_point < guild->info.condition_user_battle_point) {
@@ -615,7 +611,7 @@ std::string JoinReq(AccountStore& store, Account& account, const std::string& js
                             [&](const NetGuildJoinReqRecvInfo& r) { return r.user_seq == account.userNo; })) {
         return Code(C::ERROR_GUILD_JOIN_REQ_ALREADY_REQ);
     }
-    if (LevelOf(account) < guild->info.condition_user_level) {
+    if (AccountLevel(account) < guild->info.condition_user_level) {
         return Code(C::ERROR_GUILD_JOIN_REQ_CONDITION_LEVEL);
     }
     if (request.battle_point < guild->info.condition_user_battle_point) {

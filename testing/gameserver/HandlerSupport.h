@@ -67,13 +67,13 @@ auto* Bought(AccountT& account, std::uint32_t productId) {
     return found == held.end() ? nullptr : &*found;
 }
 
-// The inventory stack of that number, or null.
 // The account's level by the account curve: the server's view of a level, which needs no tables.
 inline std::uint32_t AccountLevel(const AccountStore::Account& account) {
     return static_cast<std::uint32_t>(NDataManager::UserLevelOfExp(
         static_cast<int>(std::min<std::uint64_t>(account.userInfo.user_exp, 0x7fffffff))));
 }
 
+// The inventory stack of that number, or null.
 inline NetItemInfo* FindItem(AccountStore::Account& account, std::uint64_t seq) {
     auto found = std::find_if(account.modes.items.begin(), account.modes.items.end(),
                               [seq](const NetItemInfo& item) { return item.item_seq == seq; });

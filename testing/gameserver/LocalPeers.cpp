@@ -146,10 +146,11 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
     }
     m_Server->SetGuildSkillRules(std::move(*guildSkills));
     // The account skill table, so that a step costs and waits for what the account skill list shows.
-    std::optional<AccountSkillRules> accountSkills =
-        ReadAccountSkillRules((fs::path(samples) / "bundle/xml/AccountSkill.xml").string(), raidError);
+    std::string accountSkillError;
+    std::optional<AccountSkillRules> accountSkills = ReadAccountSkillRules(
+        (fs::path(samples) / "bundle/xml/AccountSkill.xml").string(), accountSkillError);
     if (!accountSkills) {
-        m_Error = "the sample account skill table does not read: " + raidError;
+        m_Error = "the sample account skill table does not read: " + accountSkillError;
         return false;
     }
     m_Server->SetAccountSkillRules(std::move(*accountSkills));

@@ -75,8 +75,8 @@ TEST_F(AccountSkillLearnTest, AStepPastTheLevelOrTheTableOrTheTrophiesIsRefused)
         {
             {"step 2 free at level 7 (it asks 10)", learned(1, 0), kFree, C::ERROR_NOT_ENOUGH_USER_LEVEL},
             {"step 1 free at level 4", [](T& t) { t.LevelAt(4); }, kFree, C::ERROR_NOT_ENOUGH_USER_LEVEL},
-            {"the special line unpaid", nullptr, R"({"isTrophy": false, "isSpecial": true})",
-             C::ERROR_NOT_ENOUGH_USER_LEVEL},
+            {"the special line unpaid, past its step's level", [](T& t) { t.LevelAt(30); },
+             R"({"isTrophy": false, "isSpecial": true})", C::ERROR_NOT_ENOUGH_USER_LEVEL},
             {"the ordinary line past the table", learned(2, 0), kPaid, C::ERROR_DB_RS_NULL},
             {"the special line past its steps", learned(0, 2), kSpecialPaid, C::ERROR_DB_RS_NULL},
             {"the special step short of its 5,000 trophies", [](T& t) { t.m_Account.userInfo.trophy = 4999; },
