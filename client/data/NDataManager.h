@@ -323,7 +323,6 @@ public:
     const NTableMap<int, NSummonChanceInfoData>& DATA_SUMMONCHANCEINFO_MAP();
     const NTableMap<int, NPriceItemUnEquip>& PriceItemUnEquipDataMap();
     // The guild dungeons read so far: no load.
-    const NTableMap<int, NGuildDungeonData>& GuildDungeonMap() const { return m_GuildDungeonMap; }
     // Every guild dungeon, the table read first when needed.
     const NTableMap<int, NGuildDungeonData>& GuildDungeonRows();
     // The first item row of that kind in the rows read so far (no load); none for None.
@@ -494,6 +493,8 @@ public:
     // Hero queries. The group, kind and job lists walk the card rows as they stand (no load).
     // The rows of the group in table order; without includePromote only the rows that promote further.
     std::vector<std::shared_ptr<const NCardData>> FindCardGroupList(int cardGroup, bool includePromote) const;
+    // The group's first row, which names the group's hero (a group's number is no card index); null for none.
+    std::shared_ptr<const NCardData> FindGroupFirstCard(int cardGroup) const;
     // The rows of every group above 0, in the groups' order, each row once; none for no list.
     std::optional<std::vector<std::shared_ptr<const NCardData>>> FindCardGroupList(
         const std::vector<int>* cardGroups, bool includePromote) const;

@@ -262,6 +262,11 @@ std::vector<std::shared_ptr<const NCardData>> NDataManager::FindCardDatasByKind(
     return rows;
 }
 
+std::shared_ptr<const NCardData> NDataManager::FindGroupFirstCard(int cardGroup) const {
+    const std::vector<std::shared_ptr<const NCardData>> forms = FindCardGroupList(cardGroup, true);
+    return forms.empty() ? nullptr : forms.front();
+}
+
 std::vector<std::shared_ptr<const NCardData>> NDataManager::FindCardGroupList(int cardGroup,
                                                                               bool includePromote) const {
     std::vector<std::shared_ptr<const NCardData>> rows;

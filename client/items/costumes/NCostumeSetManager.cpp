@@ -48,8 +48,7 @@ void NCostumeSetManager::SetCostumeData(const NCostumeData* costumeData) {
     if (!costumeData || !unit || !data) {
         return;
     }
-    // The group id is also the card index of the group's base hero row.
-    const std::shared_ptr<const NCardData> row = data->FindCardData(costumeData->m_CardGroup);
+    const std::shared_ptr<const NCardData> row = data->FindGroupFirstCard(costumeData->m_CardGroup);
     if (!row) {
         return;
     }

@@ -173,11 +173,7 @@ void NSceneCostumeSetRootGui::SetSelectIndex(int index) {
         // The costume names its hero by card group: the card is the group's first row, as the purchase
         // dialog names the group (a group's number is no card index).
         NDataManager* data = NDataManager::sm_Instance.Get();
-        std::vector<std::shared_ptr<const NCardData>> forms;
-        if (costume && data) {
-            forms = data->FindCardGroupList(costume->m_CardGroup, true);
-        }
-        card->SetCard_Data(forms.empty() ? nullptr : forms.front());
+        card->SetCard_Data(costume && data ? data->FindGroupFirstCard(costume->m_CardGroup) : nullptr);
     }
     for (std::size_t i = 0; i < m_NCostumeObjGuis.size(); ++i) {
         if (NCostumeObjGui* slot = m_NCostumeObjGuis[i].Get()) {

@@ -100,11 +100,8 @@ std::string MissingHeroNames(const NProductData& row) {
         if (NCardTroopInven::TroopDic().FindCardInstByGroup(group)) {
             continue;
         }
-        std::vector<std::shared_ptr<const NCardData>> forms;
-        if (data) {
-            forms = data->FindCardGroupList(group, true);
-        }
-        const std::string name = forms.empty() ? std::to_string(group) : forms.front()->GetCardNameNS();
+        const std::shared_ptr<const NCardData> first = data ? data->FindGroupFirstCard(group) : nullptr;
+        const std::string name = first ? first->GetCardNameNS() : std::to_string(group);
         names += names.empty() ? name : ", " + name;
     }
     return names;
