@@ -1008,11 +1008,8 @@ void AddGraphicPage(eng::SceneObject& page, NGameOptionGui& dialog) {
         page, dialog, "Graphic", "Label_Option_Graphic", kPageTop, kGraphicGroup,
         {"Label_Option_Graphic_0", "Label_Option_Graphic_1", "Label_Option_Graphic_2",
          "Label_Option_Graphic_3"},
-        // What each level button does (OnClick_Graphic0 to 3): its preset, then the page redrawn.
-        [](G& open, int button) {
-            open.OnClick_Graphic(button);
-            open.UpdateGraphicOption();
-        },
+        // The level's preset, which applies and redraws the page itself.
+        [](G& open, int button) { open.OnClick_Graphic(button); },
         dialog.m_GraphicToggles);
     AddChoices(
         page, dialog, "Frame", "Label_Option_Frame", kPageTop - kRowPitch, kFrameGroup,
