@@ -502,15 +502,15 @@ void NGameOptionGui::UpdatePushNight() {
 }
 
 void NGameOptionGui::SetServerPush(bool day, int value) {
-    if (NNotice::sm_Instance || (day ? NConfigManager::pushDay() : NConfigManager::pushNight()) == value) {
-        return;
+    const bool ignored =
+        NNotice::sm_Instance || (day ? NConfigManager::pushDay() : NConfigManager::pushNight()) == value;
+    if (!ignored) {
+        day ? NConfigManager::SetpushDay(value) : NConfigManager::SetpushNight(value);
     }
-    if (day) {
-        NConfigManager::SetpushDay(value);
-        UpdatePushDay();
-    } else {
-        NConfigManager::SetpushNight(value);
-        UpdatePushNight();
+    // An ignored touch shows the stored value again: the toggle flipped before its handler ran.
+    day ? UpdatePushDay() : UpdatePushNight();
+    if (ignored) {
+        return;
     }
     if (NApplication* application = NApplication::sm_Instance.Get()) {
         application->PushOption();
@@ -869,19 +869,11 @@ constexpr int kFirstPairGroup = 1230;
 constexpr float kPageTop = 210.0f;
 constexpr float kRowPitch = 60.0f;
 
-using Operation = void (NGameOptionGui::*)();
-
-// The dialog's handler, run while the dialog stands.
-std::function<void()> Bound(NGameOptionGui* dialog, Operation operation) {
-    return [dialog = eng::Ref<NGameOptionGui>(dialog), operation] {
-        if (NGameOptionGui* open = dialog.Get()) {
-            (open->*operation)();
-        }
-    };
-}
+// A handler of the dialog by its operation name, as its buttons are bound: it runs while the dialog stands.
+using Operation = const char*;
 
 NEventDelegate::Callback Call(NGameOptionGui* dialog, Operation operation) {
-    return NEventDelegate::Callback(Bound(dialog, operation));
+    return NEventDelegate::Callback(dialog, operation);
 }
 
 // A row's name on the left of its controls, in the language of the moment.
@@ -960,12 +952,12 @@ void AddSoundPage(eng::SceneObject& page, NGameOptionGui& dialog) {
         eng::Ref<eng::GuiToggle> NGameOptionGui::*muteToggle;
     };
     const Row rows[] = {
-        {"Music", "Label_Option_Music", &NGameOptionGui::OnChange_BGM, &NGameOptionGui::OnClick_BGM,
-         &NGameOptionGui::m_MusicSlider, &NGameOptionGui::m_MusicMuteToggle},
-        {"Effect", "Label_Option_Effect", &NGameOptionGui::OnChange_Effect, &NGameOptionGui::OnClick_Effect,
+        {"Music", "Label_Option_Music", "OnChange_BGM", "OnClick_BGM", &NGameOptionGui::m_MusicSlider,
+         &NGameOptionGui::m_MusicMuteToggle},
+        {"Effect", "Label_Option_Effect", "OnChange_Effect", "OnClick_Effect",
          &NGameOptionGui::m_EffectSlider, &NGameOptionGui::m_EffectMuteToggle},
-        {"Voice", "Label_Option_Voice", &NGameOptionGui::OnChange_Voice, &NGameOptionGui::OnClick_Voice,
-         &NGameOptionGui::m_VoiceSlider, &NGameOptionGui::m_VoiceMuteToggle},
+        {"Voice", "Label_Option_Voice", "OnChange_Voice", "OnClick_Voice", &NGameOptionGui::m_VoiceSlider,
+         &NGameOptionGui::m_VoiceMuteToggle},
     };
     float y = kPageTop;
     for (const Row& row : rows) {
@@ -976,7 +968,7 @@ void AddSoundPage(eng::SceneObject& page, NGameOptionGui& dialog) {
         track->SetDimensions(400, 30);
         track->SetCollider(true);
         auto* slider = bar->AddComponent<eng::GuiSlider>();
-        slider->onChange.emplace_back(Bound(&dialog, row.change));
+        slider->onChange.emplace_back([call = Call(&dialog, row.change)] { call.Invoke(); });
         dialog.*row.slider = eng::Ref<eng::GuiSlider>(slider);
         dialog.*row.muteToggle =
             AddOptionToggle(page, name + "Mute", 260.0f, y, 0, "Label_Option_Mute", Call(&dialog, row.mute));
@@ -1009,8 +1001,7 @@ void AddGraphicPage(eng::SceneObject& page, NGameOptionGui& dialog) {
         {"Label_Option_Graphic_0", "Label_Option_Graphic_1", "Label_Option_Graphic_2",
          "Label_Option_Graphic_3"},
         // The level's preset, which applies and redraws the page itself.
-        [](G& open, int button) { open.OnClick_Graphic(button); },
-        dialog.m_GraphicToggles);
+        [](G& open, int button) { open.OnClick_Graphic(button); }, dialog.m_GraphicToggles);
     AddChoices(
         page, dialog, "Frame", "Label_Option_Frame", kPageTop - kRowPitch, kFrameGroup,
         {"Label_Option_Frame_0", "Label_Option_Frame_1"},
@@ -1029,10 +1020,10 @@ void AddGraphicPage(eng::SceneObject& page, NGameOptionGui& dialog) {
         eng::Ref<eng::GuiToggle> G::*toggle;
     };
     const Switch switches[] = {
-        {"ColorCollect", "Label_Option_ColorCollect", &G::OnClick_ColorCollect, &G::m_ColorCollectToggle},
-        {"FXAA", "Label_Option_FXAA", &G::OnClick_FXAA, &G::m_FXAAToggle},
-        {"Sunshine", "Label_Option_Sunshine", &G::OnClick_Sunshine, &G::m_SunShineToggle},
-        {"CloudShadow", "Label_Option_CloudShadow", &G::OnClick_CloudShadow, &G::m_CloudShadowToggle},
+        {"ColorCollect", "Label_Option_ColorCollect", "OnClick_ColorCollect", &G::m_ColorCollectToggle},
+        {"FXAA", "Label_Option_FXAA", "OnClick_FXAA", &G::m_FXAAToggle},
+        {"Sunshine", "Label_Option_Sunshine", "OnClick_Sunshine", &G::m_SunShineToggle},
+        {"CloudShadow", "Label_Option_CloudShadow", "OnClick_CloudShadow", &G::m_CloudShadowToggle},
     };
     float x = -260.0f;
     for (const Switch& item : switches) {
@@ -1041,13 +1032,13 @@ void AddGraphicPage(eng::SceneObject& page, NGameOptionGui& dialog) {
         x += 130.0f;
     }
     const PairRow pairs[] = {
-        {"DOF", "Label_Option_DOF", &G::OnClick_DOF_On, &G::OnClick_DOF_Off, &G::m_DOFToggleOn,
+        {"DOF", "Label_Option_DOF", "OnClick_DOF_On", "OnClick_DOF_Off", &G::m_DOFToggleOn,
          &G::m_DOFToggleOff},
-        {"SSAO", "Label_Option_SSAO", &G::OnClick_SSAO_On, &G::OnClick_SSAO_Off, &G::m_SSAOToggleOn,
+        {"SSAO", "Label_Option_SSAO", "OnClick_SSAO_On", "OnClick_SSAO_Off", &G::m_SSAOToggleOn,
          &G::m_SSAOToggleOff},
-        {"Blur", "Label_Option_Blur", &G::OnClick_Blur_On, &G::OnClick_Blur_Off, &G::m_BlurToggleOn,
+        {"Blur", "Label_Option_Blur", "OnClick_Blur_On", "OnClick_Blur_Off", &G::m_BlurToggleOn,
          &G::m_BlurToggleOff},
-        {"Bloom", "Label_Option_Bloom", &G::OnClick_Bloom_On, &G::OnClick_Bloom_Off, &G::m_BloomToggleOn,
+        {"Bloom", "Label_Option_Bloom", "OnClick_Bloom_On", "OnClick_Bloom_Off", &G::m_BloomToggleOn,
          &G::m_BloomToggleOff},
     };
     int group = kFirstPairGroup;
@@ -1057,19 +1048,19 @@ void AddGraphicPage(eng::SceneObject& page, NGameOptionGui& dialog) {
 void AddGamePage(eng::SceneObject& page, NGameOptionGui& dialog) {
     using G = NGameOptionGui;
     const PairRow pairs[] = {
-        {"SkipUltimate", "Label_Option_SkipUltimate", &G::OnClick_SkipUltimateOn, &G::OnClick_SkipUltimateOff,
+        {"SkipUltimate", "Label_Option_SkipUltimate", "OnClick_SkipUltimateOn", "OnClick_SkipUltimateOff",
          &G::m_SkipUltimateToggleOn, &G::m_SkipUltimateToggleOff},
-        {"SkillCamera", "Label_Option_SkillCamera", &G::OnClick_SkillFocusCameraOn,
-         &G::OnClick_SkillFocusCameraOff, &G::m_SkipCameraToggleOn, &G::m_SkipCameraToggleOff},
-        {"SimpleReward", "Label_Option_SimpleReward", &G::OnClick_SimpleRewardOn, &G::OnClick_SimpleRewardOff,
+        {"SkillCamera", "Label_Option_SkillCamera", "OnClick_SkillFocusCameraOn",
+         "OnClick_SkillFocusCameraOff", &G::m_SkipCameraToggleOn, &G::m_SkipCameraToggleOff},
+        {"SimpleReward", "Label_Option_SimpleReward", "OnClick_SimpleRewardOn", "OnClick_SimpleRewardOff",
          &G::m_SimpleRewardToggleOn, &G::m_SimpleRewardToggleOff},
-        {"PushAchieve", "Label_Option_PushAchieve", &G::OnClick_PushAchieveOn, &G::OnClick_PushAchieveOff,
+        {"PushAchieve", "Label_Option_PushAchieve", "OnClick_PushAchieveOn", "OnClick_PushAchieveOff",
          &G::m_PushAchieveToggleOn, &G::m_PushAchieveToggleOff},
-        {"PushCombine", "Label_Option_PushCombine", &G::OnClick_PushCombineOn, &G::OnClick_PushCombineOff,
+        {"PushCombine", "Label_Option_PushCombine", "OnClick_PushCombineOn", "OnClick_PushCombineOff",
          &G::m_PushCombineToggleOn, &G::m_PushCombineToggleOff},
-        {"PushCrystal", "Label_Option_PushCrystal", &G::OnClick_PushCrystalOn, &G::OnClick_PushCrystalOff,
+        {"PushCrystal", "Label_Option_PushCrystal", "OnClick_PushCrystalOn", "OnClick_PushCrystalOff",
          &G::m_PushCrystalToggleOn, &G::m_PushCrystalToggleOff},
-        {"PushDagger", "Label_Option_PushDagger", &G::OnClick_PushDaggerOn, &G::OnClick_PushDaggerOff,
+        {"PushDagger", "Label_Option_PushDagger", "OnClick_PushDaggerOn", "OnClick_PushDaggerOff",
          &G::m_PushDaggerToggleOn, &G::m_PushDaggerToggleOff},
     };
     int group = kFirstPairGroup + 10;
@@ -1078,9 +1069,9 @@ void AddGamePage(eng::SceneObject& page, NGameOptionGui& dialog) {
     eng::SceneObject* server = eng::SceneObject::Create("ServerPushGroup", &page);
     dialog.m_ServerPushGroup = eng::Ref<eng::SceneObject>(server);
     const PairRow serverPairs[] = {
-        {"PushDay", "Label_Option_PushDay", &G::OnClick_PushDayOn, &G::OnClick_PushDayOff,
-         &G::m_PushDayToggleOn, &G::m_PushDayToggleOff},
-        {"PushNight", "Label_Option_PushNight", &G::OnClick_PushNightOn, &G::OnClick_PushNightOff,
+        {"PushDay", "Label_Option_PushDay", "OnClick_PushDayOn", "OnClick_PushDayOff", &G::m_PushDayToggleOn,
+         &G::m_PushDayToggleOff},
+        {"PushNight", "Label_Option_PushNight", "OnClick_PushNightOn", "OnClick_PushNightOff",
          &G::m_PushNightToggleOn, &G::m_PushNightToggleOff},
     };
     AddPairs(*server, dialog, serverPairs, std::size(serverPairs), kPageTop - 4.0f * kRowPitch, group);

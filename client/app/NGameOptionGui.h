@@ -257,9 +257,21 @@ private:
     void RefreshMute();
 };
 
-ENG_OPERATIONS(NGameOptionGui, ENG_OP(UserLogout), ENG_OP(SendLeveGame), ENG_OP(TurnOnDOF),
-               ENG_OP(TurnOnSSAO), ENG_OP(ChangeLanguage), ENG_OP(OnClick_GameCenterLink),
-               ENG_OP(OnClick_GoogleLink), ENG_OP(OnClick_Logout), ENG_OP(OnClick_Coupon),
-               ENG_OP(CheckLeaveGame), ENG_OP(OpenWebPageCoupon), ENG_OP(OpenWebPageFAQ_Vosko),
-               ENG_OP(OnClick_ShowUserInfo), ENG_OP(OnClick_KelvoaFacebook),
+ENG_OPERATIONS(NGameOptionGui, ENG_OP(OnChange_BGM), ENG_OP(OnChange_Effect), ENG_OP(OnChange_Voice),
+               ENG_OP(OnClick_BGM), ENG_OP(OnClick_Effect), ENG_OP(OnClick_Voice),
+               ENG_OP(OnClick_ColorCollect), ENG_OP(OnClick_FXAA), ENG_OP(OnClick_Sunshine),
+               ENG_OP(OnClick_CloudShadow), ENG_OP(OnClick_DOF_On), ENG_OP(OnClick_DOF_Off),
+               ENG_OP(OnClick_SSAO_On), ENG_OP(OnClick_SSAO_Off), ENG_OP(OnClick_Blur_On),
+               ENG_OP(OnClick_Blur_Off), ENG_OP(OnClick_Bloom_On), ENG_OP(OnClick_Bloom_Off),
+               ENG_OP(OnClick_SkipUltimateOn), ENG_OP(OnClick_SkipUltimateOff),
+               ENG_OP(OnClick_SkillFocusCameraOn), ENG_OP(OnClick_SkillFocusCameraOff),
+               ENG_OP(OnClick_SimpleRewardOn), ENG_OP(OnClick_SimpleRewardOff), ENG_OP(OnClick_PushAchieveOn),
+               ENG_OP(OnClick_PushAchieveOff), ENG_OP(OnClick_PushCombineOn), ENG_OP(OnClick_PushCombineOff),
+               ENG_OP(OnClick_PushDayOn), ENG_OP(OnClick_PushDayOff), ENG_OP(OnClick_PushNightOn),
+               ENG_OP(OnClick_PushNightOff), ENG_OP(OnClick_PushCrystalOn), ENG_OP(OnClick_PushCrystalOff),
+               ENG_OP(OnClick_PushDaggerOn), ENG_OP(OnClick_PushDaggerOff), ENG_OP(UserLogout),
+               ENG_OP(SendLeveGame), ENG_OP(TurnOnDOF), ENG_OP(TurnOnSSAO), ENG_OP(ChangeLanguage),
+               ENG_OP(OnClick_GameCenterLink), ENG_OP(OnClick_GoogleLink), ENG_OP(OnClick_Logout),
+               ENG_OP(OnClick_Coupon), ENG_OP(CheckLeaveGame), ENG_OP(OpenWebPageCoupon),
+               ENG_OP(OpenWebPageFAQ_Vosko), ENG_OP(OnClick_ShowUserInfo), ENG_OP(OnClick_KelvoaFacebook),
                ENG_OP(OnClick_QueryServiceCenter))

@@ -272,6 +272,13 @@ TEST_F(GameOptionControlsTest, LeaveGamePostsItsKeysAndTheReplyForgetsTheLogin) 
     EXPECT_EQ(NConfigManager::LinkedPlatformCode(), 0);
     EXPECT_EQ(NPlatformLoginManager::PlatformType, PlatformCode::None);
     EXPECT_TRUE(NOkMessageBox::sm_OkMessageBox);
+    // The box's OK logs out: the server ended the session with the account, so no logout is sent on it.
+    EXPECT_TRUE(m_Session->SessoinKey().empty());
+    eng::SceneObject::Create("Login")->AddComponent<NPlatformLoginManager>();
+    m_Dialog->UserLogout();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(recorder.m_Posts.size(), 1u);
+    EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_Patch);
 }
 
 TEST_F(GameOptionControlsTest, LinkedPlatformReplyAsksWithTheTermOfTheCount) {
@@ -942,6 +949,24 @@ TEST_F(OptionTemplateTest, ATouchedControlStoresItsSettingAndShowsIt) {
     EXPECT_TRUE(dialog->m_BlurToggleOff->Value());
     EXPECT_FALSE(dialog->m_BlurToggleOn->Value());
     EXPECT_TRUE(dialog->m_PushCrystalToggleOff->Value());
+}
+
+// The day and night pairs stand on the game page past the title. A touch while the last reply's notice
+// stands is ignored: the pair shows the stored value again, not the flipped toggle, and nothing is sent.
+TEST_F(OptionTemplateTest, ADayNotificationTouchedWhileANoticeStandsShowsTheStoredValue) {
+    Recorder& recorder = UseRecorder(R"({"ret_code":0})");
+    NConfigManager::SetpushDay(1);
+    NGameOptionGui* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(Tap("Tab_Game"));
+    ASSERT_TRUE(Shown("Page_Game/ServerPushGroup/PushDay_Off"));
+    ASSERT_NE(NNotice::OpenNotice("Saved."), nullptr);
+    ASSERT_TRUE(Tap("Page_Game/ServerPushGroup/PushDay_Off"));
+    EXPECT_EQ(NConfigManager::pushDay(), 1);
+    EXPECT_TRUE(dialog->m_PushDayToggleOn->Value());
+    EXPECT_FALSE(dialog->m_PushDayToggleOff->Value());
+    ASSERT_TRUE(RunQueue());
+    EXPECT_TRUE(recorder.m_Posts.empty());
 }
 
 // Depth of field touched On asks first: until the answer is yes the pair shows the setting, off.
