@@ -68,6 +68,9 @@ eng::Task NSession::Process_LeaveGame() {
         NConfigManager::SetLinkedPlatformCode(0);
         if (NSession* session = sm_Session()) {
             session->ResetConfig();
+            // The server ended the session with the account: the log-out that follows sends no logout on a
+            // key it no longer knows.
+            session->SetSessoinKey("");
         }
         if (NGameOptionGui* option = NGameOptionGui::sm_Instance.Get()) {
             NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
