@@ -16,10 +16,12 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NTimeViewListGui.h"
 #include "client/heroes/NPanelAccountSkillListGui.h"
+#include "client/items/books/NCollectionDlg.h"
 #include "client/lobby/NBattleSelectDlgGui.h"
 #include "client/lobby/NLobbyManager.h"
 #include "client/lobby/NNetBuffInfoGui.h"
 #include "client/modes/NUpdateUserInfoGui.h"
+#include "client/modes/invade/NMercenaryDlg.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NNetBuffInven.h"
 #include "client/model/NUserInstance.h"
@@ -37,6 +39,7 @@
 #include "client/net/platform/NWebPage.h"
 #include "client/net/session/NSession.h"
 #include "client/social/events/NEventTimeViewGui.h"
+#include "client/social/events/pages/NEventBingGoDlg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/gui/GuiButton.h"
@@ -626,7 +629,6 @@ void NSceneLobbyRootGui::OnClick_ComposeChoice() {
     if (sm_OpenComposeChoice) {
         sm_OpenComposeChoice();
     }
-    CloseTgFolder();
 }
 
 #define NLOBBY_FORWARD(Handler, Operation)    \
@@ -733,8 +735,10 @@ void NSceneLobbyRootGui::OnClick_BookChoice() {
 }
 
 void NSceneLobbyRootGui::OnClick_OpenCollection() {
-    PushOnCurrent("bundle/gui/collection/NCollectionDlgPrefab");
-    CloseTgFolder();
+    if (NCollectionDlg::sm_Instance) {
+        return;
+    }
+    PushOnCurrent(NCollectionDlg::kPath);
 }
 
 void NSceneLobbyRootGui::OnClick_AchieveDlg() {
@@ -765,6 +769,9 @@ void NSceneLobbyRootGui::OnClick_OpenOption() {
 }
 
 void NSceneLobbyRootGui::OnClick_OpenHelp() {
+    if (NWebPage::sm_Instance) {
+        return;
+    }
     NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
     eng::SceneObject* dialog =
         manager ? manager->PushDialog(NWebPage::kPrefabPath, GameLoad::CachingType::Mortality_LoadStep)
@@ -773,7 +780,6 @@ void NSceneLobbyRootGui::OnClick_OpenHelp() {
         // The account number goes into the address encoded, and only a https help host is opened.
         page->SetURL(NGameOptionGui::FaqPageUrl(NConfigManager::LastSessionKey()), true);
     }
-    CloseTgFolder();
 }
 
 void NSceneLobbyRootGui::OnClick_Battle() {
@@ -828,15 +834,17 @@ void NSceneLobbyRootGui::OnClick_OpenAccountSkillDlg() {
 }
 
 void NSceneLobbyRootGui::OnClick_OpenBingGo() {
+    if (NEventBingGoDlg::sm_Instance) {
+        return;
+    }
     PushOnCurrent(kBingGoPath);
 }
 
 void NSceneLobbyRootGui::OnClick_Mecenary() {
-    if (NUserInstance::IsLockContent(NPolicyLockContent::Mercenary, true)) {
+    if (NUserInstance::IsLockContent(NPolicyLockContent::Mercenary, true) || NMercenaryDlg::sm_Instance) {
         return;
     }
     PushOnCurrent(kMercenaryPath);
-    CloseTgFolder();
 }
 
 void NSceneLobbyRootGui::OnClick_SurvayEvent() {
@@ -950,7 +958,10 @@ void AddFolder(eng::SceneObject& root, NSceneLobbyRootGui& screen, const FolderS
     screen.*side.fade = eng::Ref<eng::GuiTweenAlpha>(fade);
     float y = side.top;
     for (const FolderButton& button : buttons) {
-        NMessageBoxSlots::AddButton(*group, button.name, 0.0f, y, &screen, button.operation, button.caption);
+        // One rule for every button of a folder: its handler opens its screen unless that already stands,
+        // then both folders fold, as the player leaves them for that screen.
+        NMessageBoxSlots::AddButton(*group, button.name, 0.0f, y, &screen, button.operation, button.caption)
+            ->onClick.emplace_back(&screen, "CloseTgFolder");
         y -= 60.0f;
     }
 }

@@ -5,6 +5,8 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
 #include "client/gui/NManagerBase.h"
+#include "client/heroes/NPanelAccountSkillListGui.h"
+#include "client/items/books/NCollectionDlg.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/shop/NProductInstance.h"
@@ -12,8 +14,14 @@
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NEventInven.h"
+#include "client/modes/invade/NMercenaryDlg.h"
+#include "client/net/platform/NWebPage.h"
+#include "client/resources/NObjectTemplate.h"
 #include "client/net/session/NSession.h"
+#include "client/social/events/pages/NEventBingGoDlg.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiWidget.h"
@@ -27,7 +35,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -365,6 +375,70 @@ TEST_F(LobbyPackagesTest, TheFoldersStartFoldedUnfoldOnTheirTogglesAndFoldAgain)
         EXPECT_FLOAT_EQ((screen.*side.group)->LocalPosition().x, hidden);
         EXPECT_TRUE((screen.*side.arrows)[0]->ActiveSelf());
     }
+}
+
+// One rule for every button of a folder: touched, it folds both folders (the player leaves them for its
+// screen); a dialog it opens is asked for once, not again while it stands.
+TEST_F(LobbyPackagesTest, EveryFolderButtonFoldsTheFoldersAndOpensItsDialogOnce) {
+    std::vector<std::string> asked;
+    NManagerBase::sm_OnTemplateMissing.Add([&asked](const std::string& path) { asked.push_back(path); });
+    const auto click = [this](const char* path) {
+        eng::SceneObject* object = m_Screen->Owner().FindChild(path);
+        eng::GuiButton* button = object ? object->GetComponent<eng::GuiButton>() : nullptr;
+        EXPECT_NE(button, nullptr) << path;
+        if (button) {
+            button->OnClick();
+        }
+        eng::testing::RunFrames(30);
+    };
+    const char* buttons[] = {"Tg_FolderMenu/Btn_Collection",   "Tg_FolderMenu/Btn_Help",
+                             "Tg_FolderMenu/Btn_Mercenary",    "Tg_FolderMenu/Btn_BingGo",
+                             "Tg_FolderMenu/Btn_AccountSkill", "Tg_RtFolderMenu/Btn_Books",
+                             "Tg_RtFolderMenu/Btn_ItemBook",   "Tg_RtFolderMenu/Btn_Infinity",
+                             "Tg_RtFolderMenu/Btn_Compose"};
+    for (const char* button : buttons) {
+        SCOPED_TRACE(button);
+        m_Screen->m_TgFolder->Set(true);
+        m_Screen->m_TgRtFolder->Set(true);
+        eng::testing::RunFrames(30);
+        click(button);
+        EXPECT_FALSE(m_Screen->m_TgFolder->Value());
+        EXPECT_FALSE(m_Screen->m_TgRtFolder->Value());
+        EXPECT_FALSE(m_Screen->m_OpenFolder);
+        EXPECT_FALSE(m_Screen->m_RtOpenFolder);
+    }
+    // The folders' dialogs stand from the first round: each is closed, asked for by its button and stands,
+    // then its button asks for nothing more.
+    struct Open {
+        const char* button;
+        const char* path;
+        std::function<eng::Component*()> standing;
+    };
+    const Open dialogs[] = {
+        {"Tg_FolderMenu/Btn_Collection", NCollectionDlg::kPath, [] { return NCollectionDlg::sm_Instance.Get(); }},
+        {"Tg_FolderMenu/Btn_Help", NWebPage::kPrefabPath, [] { return NWebPage::sm_Instance.Get(); }},
+        {"Tg_FolderMenu/Btn_BingGo", NSceneLobbyRootGui::kBingGoPath,
+         [] { return NEventBingGoDlg::sm_Instance.Get(); }},
+        {"Tg_FolderMenu/Btn_AccountSkill", NSceneLobbyRootGui::kAccountSkillPath,
+         [] { return NPanelAccountSkillListGui::sm_Instance.Get(); }},
+    };
+    NManagerBase::sm_OnDialogPushed = [&asked](const NObjectTemplate& pushed) { asked.push_back(pushed.path); };
+    for (const Open& dialog : dialogs) {
+        SCOPED_TRACE(dialog.button);
+        if (eng::Component* open = dialog.standing()) {
+            eng::World::Destroy(&open->Owner());
+            eng::testing::RunFrames(2);
+        }
+        ASSERT_EQ(dialog.standing(), nullptr);
+        asked.clear();
+        click(dialog.button);
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), dialog.path), 1);
+        ASSERT_NE(dialog.standing(), nullptr);
+        asked.clear();
+        click(dialog.button);
+        EXPECT_TRUE(asked.empty()) << asked.front();
+    }
+    NManagerBase::sm_OnDialogPushed = {};
 }
 
 // The package detail bubble takes the touch that leads to its package in the shop: it has a widget the GUI
