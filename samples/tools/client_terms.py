@@ -2278,6 +2278,7 @@ BUTTON_TERMS = {
     "Label_Option_GameVersion": "Game version",
     "Label_Option_BundleVersion": "Data version",
     "Label_Option_DeviceName": "Device",
+    "Label_Option_Language": "Language",
     "Label_Option_LoginPlz": "Sign in to link your account and choose its notifications.",
     "Label_Pause": "Pause",
     "Label_Play": "Play",
