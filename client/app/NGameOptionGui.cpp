@@ -13,6 +13,7 @@
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"
+#include "client/data/NTermLanguage.h"
 #include "client/gui/NEventDelegate.h"
 #include "client/gui/NGoogleBtn.h"
 #include "client/gui/NGuiClickEventGui.h"
@@ -35,10 +36,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPopupList.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTable.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpClient.h"
+#include "engine/i18n/TermStore.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpTransfer.h"
 #include "engine/platform/Device.h"
@@ -179,6 +182,7 @@ void NGameOptionGui::Start() {
                 break;
         }
     }
+    FillLanguages();
     if (m_LanguagePop) {
         m_LanguagePop->Owner().SetActive(m_LanguagePop->Items().size() > 1);
     }
@@ -687,6 +691,35 @@ void NGameOptionGui::LinkPlatform(PlatformCode code) {
     login->SignIn(code, !AtTitle(NSession::sm_Session()), 0.0f);
 }
 
+void NGameOptionGui::FillLanguages() {
+    eng::GuiPopupList* popup = m_LanguagePop.Get();
+    if (!popup) {
+        return;
+    }
+    const eng::TermStore& terms = eng::TermStore::Get();
+    popup->ClearItems();
+    // The languages of the loaded term sources; before any loads, those of the built-in fallback table.
+    if (terms.HasSources()) {
+        for (std::string& language : terms.Languages()) {
+            popup->AddItem(std::move(language));
+        }
+    } else {
+        for (std::string_view language : NTermLanguage::Names()) {
+            popup->AddItem(std::string(language));
+        }
+    }
+    // An empty setting reads as Japanese, the table's rule for a store that has chosen none.
+    const std::string current = terms.CurrentLanguage();
+    popup->SetValue(current.empty() ? "日本語" : current);
+}
+
+void NGameOptionGui::ChooseLanguage() {
+    const eng::GuiPopupList* popup = m_LanguagePop.Get();
+    if (popup && !popup->Value().empty() && popup->Value() != eng::TermStore::Get().CurrentLanguage()) {
+        eng::TermStore::Get().SetCurrentLanguage(popup->Value());
+    }
+}
+
 void NGameOptionGui::ChangeLanguage() {
     StartTask(UpdateLoginButtonLanguage(), "UpdateLoginButtonLanguage");
 }
@@ -1101,6 +1134,19 @@ void AddAccountPage(eng::SceneObject& page, NGameOptionGui& dialog) {
             NMessageBoxSlots::AddLabelAt(page, ("Tx" + name).c_str(), -150.0f, y, 400));
         y -= kRowPitch;
     }
+    // The language choice beside the account's facts: each language by its own name, the list dropping over
+    // nothing else.
+    AddRowCaption(page, "CaptionLanguage", 160.0f, kPageTop, "Label_Option_Language");
+    eng::SceneObject* choice = NMessageBoxSlots::AddChild(page, "LanguagePop", 350.0f, kPageTop);
+    auto* face = choice->AddComponent<eng::GuiSprite>();
+    face->SetDimensions(200, 40);
+    face->SetCollider(true);
+    auto* popup = choice->AddComponent<eng::GuiPopupList>();
+    popup->SetLabel(NMessageBoxSlots::AddLabelAt(*choice, "Value", 0.0f, 0.0f, 200));
+    // The term store takes the choice first; then the dialog's own handler redraws what it names.
+    popup->onChange.emplace_back(&dialog, "ChooseLanguage");
+    popup->onChange.emplace_back(&dialog, "ChangeLanguage");
+    dialog.m_LanguagePop = eng::Ref<eng::GuiPopupList>(popup);
 }
 
 }  // namespace option_pages

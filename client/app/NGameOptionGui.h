@@ -198,6 +198,9 @@ public:
     void OnClick_FaceBookLink() { LinkPlatform(PlatformCode::FaceBook); }
     // The language popup's change: the link buttons take the new language at the end of the frame.
     void ChangeLanguage();
+    // The language popup's list and value from the term store; its choice saved in the store.
+    void FillLanguages();
+    void ChooseLanguage();
     // The data-table digest panel, for staff accounts only.
     static constexpr const char* kMd5PrefabPath = "bundle/gui/etc/NPanelMd5Gui.prefab";
     void OnClick_Md5();
@@ -270,7 +273,7 @@ ENG_OPERATIONS(NGameOptionGui, ENG_OP(OnChange_BGM), ENG_OP(OnChange_Effect), EN
                ENG_OP(OnClick_PushDayOn), ENG_OP(OnClick_PushDayOff), ENG_OP(OnClick_PushNightOn),
                ENG_OP(OnClick_PushNightOff), ENG_OP(OnClick_PushCrystalOn), ENG_OP(OnClick_PushCrystalOff),
                ENG_OP(OnClick_PushDaggerOn), ENG_OP(OnClick_PushDaggerOff), ENG_OP(UserLogout),
-               ENG_OP(SendLeveGame), ENG_OP(TurnOnDOF), ENG_OP(TurnOnSSAO), ENG_OP(ChangeLanguage),
+               ENG_OP(SendLeveGame), ENG_OP(TurnOnDOF), ENG_OP(TurnOnSSAO), ENG_OP(ChangeLanguage), ENG_OP(ChooseLanguage),
                ENG_OP(OnClick_GameCenterLink), ENG_OP(OnClick_GoogleLink), ENG_OP(OnClick_Logout),
                ENG_OP(OnClick_Coupon), ENG_OP(CheckLeaveGame), ENG_OP(OpenWebPageCoupon),
                ENG_OP(OpenWebPageFAQ_Vosko), ENG_OP(OnClick_ShowUserInfo), ENG_OP(OnClick_KelvoaFacebook),

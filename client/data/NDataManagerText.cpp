@@ -164,6 +164,14 @@ std::string_view NTermLanguage::CodeOf(std::string_view language) {
     return {};
 }
 
+std::vector<std::string_view> NTermLanguage::Names() {
+    std::vector<std::string_view> names;
+    for (const auto& entry : kLanguageCodes) {
+        names.push_back(entry.first);
+    }
+    return names;
+}
+
 void NDataManager::LoadTerm() {
     if (IsLoadTerm) {
         return;

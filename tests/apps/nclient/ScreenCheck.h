@@ -9,12 +9,14 @@
 // A screen that must stay empty says so in its script ("# stays empty: PATH": buttons and toggles at or below
 // PATH may show neither).
 
+#include "client/data/NTermLanguage.h"
 #include "engine/text/Utf.h"
 
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace nclient_test {
@@ -104,6 +106,13 @@ inline std::string WithoutStandingKorean(std::string text) {
 // settings save) does not read: kana and CJK outside a Japanese or Chinese run, Hangul outside a Korean one
 // (but for the texts the client shows as they stand).
 inline bool InAnotherScript(const std::string& text, const std::string& language) {
+    // The options' language choice names each language in its own script, in every run, so that a player
+    // finds their own language whatever the screens read now.
+    for (std::string_view name : NTermLanguage::Names()) {
+        if (text == name) {
+            return false;
+        }
+    }
     const bool cjkRun = language == "日本語" || language == "簡體中文" || language == "繁體中文";
     const bool koreanRun = language == "한국어";
     // Every script checked lies in the basic plane: a UTF-16 unit is a code point there.

@@ -11,6 +11,7 @@
 #include "client/data/NItemData.h"
 #include "client/data/NPolicyData.h"
 #include "client/data/NRewardData.h"
+#include "client/data/NTermLanguage.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
@@ -30,6 +31,8 @@
 #include "engine/core/World.h"
 #include "engine/crypto/Aes256.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPopupList.h"
+#include "engine/i18n/TermStore.h"
 #include "engine/net/Http.h"
 #include "engine/platform/LocalDevice.h"
 #include "engine/platform/NativeBridge.h"
@@ -967,6 +970,25 @@ TEST_F(OptionTemplateTest, ADayNotificationTouchedWhileANoticeStandsShowsTheStor
     EXPECT_FALSE(dialog->m_PushDayToggleOff->Value());
     ASSERT_TRUE(RunQueue());
     EXPECT_TRUE(recorder.m_Posts.empty());
+}
+
+// The account page's language choice lists the fallback table's languages by their own names before any term
+// source loads, shows the saved one, and saves a choice in the term store.
+TEST_F(OptionTemplateTest, TheLanguageChoiceListsTheLanguagesAndSavesTheChosenOne) {
+    eng::TermStore::Get().SetCurrentLanguage("English");
+    NGameOptionGui* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->m_LanguagePop);
+    eng::GuiPopupList& popup = *dialog->m_LanguagePop;
+    const std::vector<std::string_view> offered = NTermLanguage::Names();
+    const std::vector<std::string> names(offered.begin(), offered.end());
+    EXPECT_EQ(popup.Items(), names);
+    EXPECT_EQ(popup.Value(), "English");
+    ASSERT_TRUE(Tap("Tab_Account"));
+    EXPECT_TRUE(Shown("Page_Account/LanguagePop"));
+    popup.SetValue("日本語");
+    EXPECT_EQ(eng::TermStore::Get().CurrentLanguage(), "日本語");
+    eng::TermStore::Get().SetCurrentLanguage("English");
 }
 
 // Depth of field touched On asks first: until the answer is yes the pair shows the setting, off.
