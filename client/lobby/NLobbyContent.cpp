@@ -27,6 +27,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene3d/Camera.h"
 
 #include <string>
@@ -57,6 +58,11 @@ void BuildLobby(int level) {
         eng::SceneObject* place = eng::SceneObject::Create("Hero" + std::to_string(slot + 1), scenery);
         place->SetLocalPosition({x, 0.0f, z});
         place->AddComponent<NAbilityBase>();
+        // The touch box of a standing hero's body, which the lobby's picker casts its ray at (as the hero
+        // screen's deck does): without it no lobby hero takes a touch, to greet or to be turned.
+        auto* body = place->AddComponent<eng::BoxCollider>();
+        body->SetSize({1.0f, 2.0f, 1.0f});
+        body->SetCenter({0.0f, 1.1f, 0.0f});
         auto* unit = place->AddComponent<NPlayer>();
         place->AddComponent<NPlayerTouch>();
         manager->m_SpawnObjList->emplace_back(unit);

@@ -2,6 +2,9 @@
 #include "client/base/NUtil.h"
 #include "client/content/NClientContent.h"
 #include "client/data/NDataManager.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/lobby/NLobbyPickManager.h"
+#include "client/model/NCardInstance.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/lobby/NRtLobbyManager.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
@@ -17,9 +20,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpClient.h"
 #include "engine/prefs/Settings.h"
+#include "engine/scene3d/Camera.h"
 #include "engine/prefs/SettingsStore.h"
 #include "engine/testing/Testing.h"
 #include "engine/text/EnumTable.h"
@@ -31,6 +36,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -223,6 +229,42 @@ TEST_F(LobbyRoadTest, EachSceneHoldsTheManagersScreensAndPickersItCarries) {
         // The scene settles before the next one is asked for.
         eng::testing::RunFrames(30);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The lobby's heroes take a finger as the picker reads it: a drag across a hero's body turns it (40 pixels
+// to the right, 20 degrees to the left). Each stands on its place with a touch box the picker's ray meets
+// (the picker's own test gives its units one).
+TEST_F(LobbyRoadTest, ADragAcrossALobbyHeroTurnsIt) {
+    ASSERT_EQ(RunToLobby(), Ending::Registered);
+    ASSERT_TRUE(InLobby());
+    const NRtLobbyManager* lobby = NRtLobbyManager::sm_RtInstance.Get();
+    const NLobbyPickManager* picker = eng::World::Get().FindObjectOfType<NLobbyPickManager>();
+    ASSERT_TRUE(lobby && picker && picker->m_PickCamera && lobby->m_SpawnObjList);
+    int heroes = 0;
+    for (const eng::Ref<NPlayer>& place : *lobby->m_SpawnObjList) {
+        NPlayer* hero = place.Get();
+        if (!hero || !hero->Owner().ActiveInHierarchy() || !hero->CardInst()) {
+            continue;
+        }
+        ++heroes;
+        SCOPED_TRACE(hero->Owner().Name());
+        const float before = hero->Owner().LocalRotation().EulerAngles().y;
+        const eng::Vector3 body = hero->Owner().Position() + eng::Vector3{0.0f, 1.0f, 0.0f};
+        const eng::Vector3 point = picker->m_PickCamera->WorldToScreenPoint(body);
+        eng::Input::MouseDown({point.x, point.y});
+        eng::testing::RunFrames(1);
+        eng::Input::TouchMoved(-1, {point.x + 40.0f, point.y});
+        eng::testing::RunFrames(1);
+        eng::Input::MouseUp({point.x + 40.0f, point.y});
+        eng::testing::RunFrames(1);
+        const float turned = std::fmod(before - hero->Owner().LocalRotation().EulerAngles().y + 360.0f, 360.0f);
+        EXPECT_NEAR(turned, 20.0f, 0.01f);
+    }
+    EXPECT_EQ(heroes, 3);
 }
 
 }  // namespace
