@@ -83,7 +83,6 @@ inline constexpr LeftUnset kLeftUnset[] = {
     {"NGameBooksRootGuiVer2::m_ToggleHighLow", kNoPartYet},
     {"NGameOptionGui::m_AccountLinkReward", kNoPartYet},
     {"NGameOptionGui::m_AccountLinkTable", kNoPartYet},
-    {"NGameOptionGui::m_LanguagePop", kNoPartYet},
     {"NGameResultButtonContainer::m_BeforGameMode", kNoPartYet},
     {"NGameRewardDirectGui::m_CaptionObj", kOtherTemplatesOnly},
     {"NGameRewardDirectGui::m_CutsceneGold", kOtherTemplatesOnly},
