@@ -629,6 +629,7 @@ void NSceneLobbyRootGui::OnClick_ComposeChoice() {
     if (sm_OpenComposeChoice) {
         sm_OpenComposeChoice();
     }
+    CloseTgFolder();
 }
 
 #define NLOBBY_FORWARD(Handler, Operation)    \
@@ -735,10 +736,8 @@ void NSceneLobbyRootGui::OnClick_BookChoice() {
 }
 
 void NSceneLobbyRootGui::OnClick_OpenCollection() {
-    if (NCollectionDlg::sm_Instance) {
-        return;
-    }
     PushOnCurrent(NCollectionDlg::kPath);
+    CloseTgFolder();
 }
 
 void NSceneLobbyRootGui::OnClick_AchieveDlg() {
@@ -769,9 +768,6 @@ void NSceneLobbyRootGui::OnClick_OpenOption() {
 }
 
 void NSceneLobbyRootGui::OnClick_OpenHelp() {
-    if (NWebPage::sm_Instance) {
-        return;
-    }
     NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
     eng::SceneObject* dialog =
         manager ? manager->PushDialog(NWebPage::kPrefabPath, GameLoad::CachingType::Mortality_LoadStep)
@@ -780,6 +776,7 @@ void NSceneLobbyRootGui::OnClick_OpenHelp() {
         // The account number goes into the address encoded, and only a https help host is opened.
         page->SetURL(NGameOptionGui::FaqPageUrl(NConfigManager::LastSessionKey()), true);
     }
+    CloseTgFolder();
 }
 
 void NSceneLobbyRootGui::OnClick_Battle() {
@@ -845,6 +842,7 @@ void NSceneLobbyRootGui::OnClick_Mecenary() {
         return;
     }
     PushOnCurrent(kMercenaryPath);
+    CloseTgFolder();
 }
 
 void NSceneLobbyRootGui::OnClick_SurvayEvent() {
@@ -958,10 +956,7 @@ void AddFolder(eng::SceneObject& root, NSceneLobbyRootGui& screen, const FolderS
     screen.*side.fade = eng::Ref<eng::GuiTweenAlpha>(fade);
     float y = side.top;
     for (const FolderButton& button : buttons) {
-        // One rule for every button of a folder: its handler opens its screen unless that already stands,
-        // then both folders fold, as the player leaves them for that screen.
-        NMessageBoxSlots::AddButton(*group, button.name, 0.0f, y, &screen, button.operation, button.caption)
-            ->onClick.emplace_back(&screen, "CloseTgFolder");
+        NMessageBoxSlots::AddButton(*group, button.name, 0.0f, y, &screen, button.operation, button.caption);
         y -= 60.0f;
     }
 }

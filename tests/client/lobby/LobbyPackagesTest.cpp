@@ -6,7 +6,6 @@
 #include "client/data/NProductData.h"
 #include "client/gui/NManagerBase.h"
 #include "client/heroes/NPanelAccountSkillListGui.h"
-#include "client/items/books/NCollectionDlg.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/shop/NProductInstance.h"
@@ -15,7 +14,6 @@
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NEventInven.h"
 #include "client/modes/invade/NMercenaryDlg.h"
-#include "client/net/platform/NWebPage.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/net/session/NSession.h"
 #include "client/social/events/pages/NEventBingGoDlg.h"
@@ -377,9 +375,10 @@ TEST_F(LobbyPackagesTest, TheFoldersStartFoldedUnfoldOnTheirTogglesAndFoldAgain)
     }
 }
 
-// One rule for every button of a folder: touched, it folds both folders (the player leaves them for its
-// screen); a dialog it opens is asked for once, not again while it stands.
-TEST_F(LobbyPackagesTest, EveryFolderButtonFoldsTheFoldersAndOpensItsDialogOnce) {
+// Each folder button folds both folders or leaves them open as its handler says (the collection, help,
+// mercenaries and compose choice fold them; the bingo, account skills and the screen changes (the books,
+// the towers) leave them; the dialogs that check first are asked for once, not again while they stand.
+TEST_F(LobbyPackagesTest, EachFolderButtonFoldsTheFoldersAsItsHandlerSaysAndOpensItsDialogOnce) {
     std::vector<std::string> asked;
     NManagerBase::sm_OnTemplateMissing.Add([&asked](const std::string& path) { asked.push_back(path); });
     const auto click = [this](const char* path) {
@@ -391,21 +390,27 @@ TEST_F(LobbyPackagesTest, EveryFolderButtonFoldsTheFoldersAndOpensItsDialogOnce)
         }
         eng::testing::RunFrames(30);
     };
-    const char* buttons[] = {"Tg_FolderMenu/Btn_Collection",   "Tg_FolderMenu/Btn_Help",
-                             "Tg_FolderMenu/Btn_Mercenary",    "Tg_FolderMenu/Btn_BingGo",
-                             "Tg_FolderMenu/Btn_AccountSkill", "Tg_RtFolderMenu/Btn_Books",
-                             "Tg_RtFolderMenu/Btn_ItemBook",   "Tg_RtFolderMenu/Btn_Infinity",
-                             "Tg_RtFolderMenu/Btn_Compose"};
-    for (const char* button : buttons) {
-        SCOPED_TRACE(button);
+    struct Fold {
+        const char* button;
+        bool folds;
+    };
+    const Fold buttons[] = {
+        {"Tg_FolderMenu/Btn_Collection", true},    {"Tg_FolderMenu/Btn_Help", true},
+        {"Tg_FolderMenu/Btn_Mercenary", true},     {"Tg_FolderMenu/Btn_BingGo", false},
+        {"Tg_FolderMenu/Btn_AccountSkill", false}, {"Tg_RtFolderMenu/Btn_Books", false},
+        {"Tg_RtFolderMenu/Btn_ItemBook", false},   {"Tg_RtFolderMenu/Btn_Infinity", false},
+        {"Tg_RtFolderMenu/Btn_Compose", true},
+    };
+    for (const Fold& button : buttons) {
+        SCOPED_TRACE(button.button);
         m_Screen->m_TgFolder->Set(true);
         m_Screen->m_TgRtFolder->Set(true);
         eng::testing::RunFrames(30);
-        click(button);
-        EXPECT_FALSE(m_Screen->m_TgFolder->Value());
-        EXPECT_FALSE(m_Screen->m_TgRtFolder->Value());
-        EXPECT_FALSE(m_Screen->m_OpenFolder);
-        EXPECT_FALSE(m_Screen->m_RtOpenFolder);
+        click(button.button);
+        EXPECT_EQ(m_Screen->m_TgFolder->Value(), !button.folds);
+        EXPECT_EQ(m_Screen->m_TgRtFolder->Value(), !button.folds);
+        EXPECT_EQ(m_Screen->m_OpenFolder, !button.folds);
+        EXPECT_EQ(m_Screen->m_RtOpenFolder, !button.folds);
     }
     // The folders' dialogs stand from the first round: each is closed, asked for by its button and stands,
     // then its button asks for nothing more.
@@ -415,8 +420,8 @@ TEST_F(LobbyPackagesTest, EveryFolderButtonFoldsTheFoldersAndOpensItsDialogOnce)
         std::function<eng::Component*()> standing;
     };
     const Open dialogs[] = {
-        {"Tg_FolderMenu/Btn_Collection", NCollectionDlg::kPath, [] { return NCollectionDlg::sm_Instance.Get(); }},
-        {"Tg_FolderMenu/Btn_Help", NWebPage::kPrefabPath, [] { return NWebPage::sm_Instance.Get(); }},
+        {"Tg_FolderMenu/Btn_Mercenary", NSceneLobbyRootGui::kMercenaryPath,
+         [] { return NMercenaryDlg::sm_Instance.Get(); }},
         {"Tg_FolderMenu/Btn_BingGo", NSceneLobbyRootGui::kBingGoPath,
          [] { return NEventBingGoDlg::sm_Instance.Get(); }},
         {"Tg_FolderMenu/Btn_AccountSkill", NSceneLobbyRootGui::kAccountSkillPath,
