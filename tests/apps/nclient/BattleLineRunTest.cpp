@@ -254,7 +254,7 @@ TEST_F(BattleLineRunTest, EveryModesRewardsAreWhatTheAccountGained) {
         ASSERT_NE(started, std::string::npos) << c.started;
         const std::size_t ended = LineOf(lines, c.ended, 1, started + 1);
         ASSERT_NE(ended, std::string::npos) << c.ended;
-        const std::string account = std::string("testing/scripts/accounts/") + c.script + ".json";
+        const std::string account = nclient_test::ScriptAccount(c.script);
         struct Part {
             std::string folder;
             std::size_t last;
@@ -276,7 +276,7 @@ TEST_F(BattleLineRunTest, EveryModesRewardsAreWhatTheAccountGained) {
             prefix += "wait 5s\n";
             std::vector<std::string> args = {"--seed", "1", "--script",
                                              WriteScript(part.folder + ".txt", prefix).string()};
-            if (fs::exists(account)) {
+            if (!account.empty()) {
                 args.insert(args.end(), {"--start-account", account});
             }
             const std::vector<std::string> options = nclient_test::ScriptOptions(c.script);

@@ -96,6 +96,21 @@ inline std::vector<std::string> ScriptOptions(const std::string& name) {
     return options;
 }
 
+// The start account a script plays with, below the tree: its "# account: OTHER" line's accounts/OTHER.json
+// (a script that plays from another's account), else accounts/NAME.json; empty when there is none.
+inline std::string ScriptAccount(const std::string& name) {
+    std::string account = name;
+    std::istringstream lines(ReadFile("testing/scripts/" + name + ".txt"));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("# account: ", 0) == 0) {
+            account = line.substr(11);
+            break;
+        }
+    }
+    const std::string path = "testing/scripts/accounts/" + account + ".json";
+    return fs::exists(path) ? path : std::string();
+}
+
 // The accounts a data folder's stand-in keeps, in the account file's form (what nstandin --export writes);
 // empty when there are none.
 inline std::string StoredAccounts(const fs::path& folder) {

@@ -31,8 +31,8 @@ std::vector<std::string> ScriptArgs(const std::string& name, const fs::path& tre
     // No frame bound: the script's own waits bound it.
     std::vector<std::string> args = {"--seed", "1", "--script",
                                      (tree / "testing/scripts" / (name + ".txt")).string()};
-    const std::string account = "testing/scripts/accounts/" + name + ".json";
-    if (fs::exists(account)) {
+    const std::string account = ScriptAccount(name);
+    if (!account.empty()) {
         args.insert(args.end(), {"--start-account", (tree / account).string()});
     }
     const std::vector<std::string> options = ScriptOptions(name);
