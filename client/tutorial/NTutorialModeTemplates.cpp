@@ -50,7 +50,6 @@ constexpr int kHeroGrades = 6;
 eng::SceneObject* AddPointer(eng::SceneObject& object, NTutoElementGui& element) {
     eng::GuiButton* button = NMessageBoxSlots::AddButton(object, "NextPointer", 0.0f, 0.0f, &element,
                                                          "OnClick_NextTutoElement", "lbNext", "Label_Next");
-    NMessageBoxSlots::ShowButtonTerm(*button, "Label_Next");
     element.m_BtnNextObj = eng::Ref<eng::SceneObject>(&button->Owner());
     return &button->Owner();
 }
@@ -358,10 +357,10 @@ void BuildModeStep(eng::SceneObject& root, const ModeStep& mode) {
 }  // namespace
 }  // namespace tutomodesteps
 
+// The button's caption is its term's own (one writer on the label).
 void NTutorialManagerGui::AddBackButton(eng::SceneObject& object, NTutoElementGui& element) {
-    NMessageBoxSlots::ShowButtonTerm(*NMessageBoxSlots::AddButton(object, "BtnBack", -420.0f, -280.0f, &element,
-                                                                  "OnClick_PreTutoElement", "lbBack", "Label_Back"),
-                                     "Label_Back");
+    NMessageBoxSlots::AddButton(object, "BtnBack", -420.0f, -280.0f, &element, "OnClick_PreTutoElement", "lbBack",
+                                "Label_Back");
 }
 
 void NTutorialManagerGui::RegisterModeTemplates() {

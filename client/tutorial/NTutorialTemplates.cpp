@@ -378,7 +378,6 @@ void BuildTalkFrame(eng::SceneObject& root) {
     frame->m_txTalkBalloon = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "txTalkBalloon", 0.0f));
     eng::GuiButton* next = NMessageBoxSlots::AddButton(root, "BtnNext", 420.0f, -60.0f, frame,
                                                        "OnClick_NextTutoElement", "lbNext", "Label_Next");
-    NMessageBoxSlots::ShowButtonTerm(*next, "Label_Next");
     frame->m_BtnObj = eng::Ref<eng::SceneObject>(&next->Owner());
     auto* fade = root.AddComponent<eng::GuiTweenAlpha>();
     fade->SetDuration(0.2f);
