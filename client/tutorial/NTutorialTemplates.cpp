@@ -161,8 +161,8 @@ NTutoElementGui* AddItemLesson(eng::SceneObject& object) {
     return element;
 }
 
-// The lobby steps that lead back to the stage still to be won: talk, then the adventure map. They hand
-// nothing over: the stage's own lesson clears the tutorial.
+// The lobby steps that lead back to the stage still to be won: talk, then the adventure map, their later pages
+// with a button back to the page before. They hand nothing over: the stage's own lesson clears the tutorial.
 template <class Element>
 NTutoElementGui* AddToMapElement(eng::SceneObject& object) {
     return object.AddComponent<Element>();
@@ -255,7 +255,10 @@ const std::vector<SampleStep>& SampleSteps() {
         {"bundle/gui/tutorial/TutoStepLobby20.prefab",
          {{"Tuto_Talk_2011"}, {"Tuto_Talk_2012"}},
          false,
-         AddToMapElement<NTutoEle_ToAdv20>},
+         AddToMapElement<NTutoEle_ToAdv20>,
+         {},
+         {},
+         true},
         {"bundle/gui/tutorial/TutoStepEnhance25.prefab",
          {{"Tuto_Talk_2501"}, {"Tuto_Talk_2502"}, {"Tuto_Talk_2503"}},
          false,
@@ -266,7 +269,10 @@ const std::vector<SampleStep>& SampleSteps() {
         {"bundle/gui/tutorial/TutoStepLobby25.prefab",
          {{"Tuto_Talk_2511"}, {"Tuto_Talk_2512"}, {"Tuto_Talk_2012"}},
          false,
-         AddToMapElement<NTutoEle_ToAdv25>},
+         AddToMapElement<NTutoEle_ToAdv25>,
+         {},
+         {},
+         true},
         {"bundle/gui/tutorial/TutoStepLobby35.prefab",
          {{"Tuto_Talk_3511"}, {"Tuto_Talk_3512"}, {"Tuto_Talk_3513"}, {"Tuto_Talk_2012"}},
          false,
@@ -281,7 +287,10 @@ const std::vector<SampleStep>& SampleSteps() {
         {"bundle/gui/tutorial/TutoStepLobby37.prefab",
          {{"Tuto_Talk_3711"}, {"Tuto_Talk_3712"}, {"Tuto_Talk_2012"}},
          false,
-         AddToMapElement<NTutoEle_ToAdv30>},
+         AddToMapElement<NTutoEle_ToAdv30>,
+         {},
+         {},
+         true},
         {"bundle/gui/tutorial/TutoStepItem40.prefab",
          {{"Tuto_Talk_4001"}, {"Tuto_Talk_4002"}, {"Tuto_Talk_4003"}, {"Tuto_Talk_4004"}, {"Tuto_Talk_4005"}},
          false,
@@ -289,7 +298,10 @@ const std::vector<SampleStep>& SampleSteps() {
         {"bundle/gui/tutorial/TutoStepLobby40.prefab",
          {{"Tuto_Talk_4011"}, {"Tuto_Talk_4012"}, {"Tuto_Talk_2012"}},
          false,
-         AddToMapElement<NTutoEle_ToAdv25>},
+         AddToMapElement<NTutoEle_ToAdv25>,
+         {},
+         {},
+         true},
         {"bundle/gui/tutorial/TutoStepStars43.prefab",
          {{"Tuto_Talk_4301"}, {"Tuto_Talk_4302"}, {"Tuto_Talk_4303"}},
          false,
@@ -302,7 +314,10 @@ const std::vector<SampleStep>& SampleSteps() {
         {"bundle/gui/tutorial/TutoStepLobby43.prefab",
          {{"Tuto_Talk_4321"}, {"Tuto_Talk_4322"}, {"Tuto_Talk_2012"}},
          false,
-         AddToMapElement<NTutoEle_ToAdv25>},
+         AddToMapElement<NTutoEle_ToAdv25>,
+         {},
+         {},
+         true},
         {"bundle/gui/tutorial/TutoStepSchool45.prefab",
          {{"Tuto_Talk_4501"}, {"Tuto_Talk_4502"}, {"Tuto_Talk_4503"}, {"Tuto_Talk_4504"}, {"Tuto_Talk_4505"},
           {"Tuto_Talk_4506"}, {"Tuto_Talk_4507"}, {"Tuto_Talk_4508"}, {"Tuto_Talk_4509"}},
