@@ -168,7 +168,8 @@ NTutoElementGui* AddToMapElement(eng::SceneObject& object) {
     return object.AddComponent<Element>();
 }
 
-// Over a won battle's result: the stage's stars, then the map of the battle's mode.
+// Over a won battle's result: the stage's stars, then the map of the battle's mode; its later pages give the
+// page before again (the stars come up again one by one).
 NTutoElementGui* AddStarsOverResultElement(eng::SceneObject& object) {
     auto* element = object.AddComponent<NTutoEle_ToAdvMap>();
     for (int i = 0; i < 3; ++i) {
@@ -305,7 +306,10 @@ const std::vector<SampleStep>& SampleSteps() {
         {"bundle/gui/tutorial/TutoStepStars43.prefab",
          {{"Tuto_Talk_4301"}, {"Tuto_Talk_4302"}, {"Tuto_Talk_4303"}},
          false,
-         AddStarsOverResultElement},
+         AddStarsOverResultElement,
+         {},
+         {},
+         true},
         {"bundle/gui/tutorial/TutoStepMap43.prefab",
          {{"Tuto_Talk_4311"}, {"Tuto_Talk_4312"}, {"Tuto_Talk_4313"}},
          false,
