@@ -285,7 +285,9 @@ const std::vector<ModeStep>& ModeSteps() {
          AddPlain<NTutoEle_EpicDungeon>},
         {"bundle/gui/tutorial/TutoStepMenu80.prefab",
          {"Tuto_Talk_0080_11", "Tuto_Talk_0080_12", "Tuto_Talk_0080_13"},
-         AddPlain<NTutoEle_ToAdv30>},
+         AddPlain<NTutoEle_ToAdv30>,
+         S::SceneStage_None,
+         true},
         // The early adventure's camera lesson (tutorial 17, over stage 1's second wave): its first page
         // lifts the camera over the field, its last clears the tutorial.
         {"bundle/gui/tutorial/TutoStepCam17.prefab",
