@@ -42,7 +42,8 @@ NTutoElementGui* AddTalkElement(eng::SceneObject& object) {
     return object.AddComponent<NTutoElementGui>();
 }
 
-// The lobby's first lesson: talk, the school button, talk; its last touch clears the tutorial.
+// The lobby's first lesson (the first tutorial's lobby step, for a player who left the start-up battle before
+// its lesson cleared): talk, the school button under the next pointer, talk; its last touch clears the tutorial.
 NTutoElementGui* AddLobbySchoolElement(eng::SceneObject& object) {
     return object.AddComponent<NTutoEle_LobbySchool>();
 }
@@ -224,7 +225,8 @@ const std::vector<SampleStep>& SampleSteps() {
         {"bundle/gui/tutorial/TutoStep04.prefab",
          {{"Tuto_Talk_0001"}, {"Tuto_Talk_0006"}, {"Tuto_Talk_0007"}},
          false,
-         AddLobbySchoolElement},
+         AddLobbySchoolElement,
+         {1}},
         {"bundle/gui/tutorial/TutoStepBattle01.prefab",
          {{"Tuto_Talk_0101"}, {"Tuto_Talk_0102"}, {"Tuto_Talk_0103"}, {"Tuto_Talk_0104"}, {"Tuto_Talk_0105"},
           {"Tuto_Talk_0106"}, {"Tuto_Talk_0107"}, {"Tuto_Talk_0108"}, {"Tuto_Talk_0109"}, {"Tuto_Talk_0110"},
