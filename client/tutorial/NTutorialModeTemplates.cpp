@@ -50,7 +50,6 @@ constexpr int kHeroGrades = 6;
 eng::SceneObject* AddPointer(eng::SceneObject& object, NTutoElementGui& element) {
     eng::GuiButton* button = NMessageBoxSlots::AddButton(object, "NextPointer", 0.0f, 0.0f, &element,
                                                          "OnClick_NextTutoElement", "lbNext", "Label_Next");
-    NMessageBoxSlots::ShowButtonTerm(*button, "Label_Next");
     element.m_BtnNextObj = eng::Ref<eng::SceneObject>(&button->Owner());
     return &button->Owner();
 }
@@ -286,7 +285,9 @@ const std::vector<ModeStep>& ModeSteps() {
          AddPlain<NTutoEle_EpicDungeon>},
         {"bundle/gui/tutorial/TutoStepMenu80.prefab",
          {"Tuto_Talk_0080_11", "Tuto_Talk_0080_12", "Tuto_Talk_0080_13"},
-         AddPlain<NTutoEle_ToAdv30>},
+         AddPlain<NTutoEle_ToAdv30>,
+         S::SceneStage_None,
+         true},
         // The early adventure's camera lesson (tutorial 17, over stage 1's second wave): its first page
         // lifts the camera over the field, its last clears the tutorial.
         {"bundle/gui/tutorial/TutoStepCam17.prefab",
@@ -358,10 +359,10 @@ void BuildModeStep(eng::SceneObject& root, const ModeStep& mode) {
 }  // namespace
 }  // namespace tutomodesteps
 
+// The button's caption is its term's own (one writer on the label).
 void NTutorialManagerGui::AddBackButton(eng::SceneObject& object, NTutoElementGui& element) {
-    NMessageBoxSlots::ShowButtonTerm(*NMessageBoxSlots::AddButton(object, "BtnBack", -420.0f, -280.0f, &element,
-                                                                  "OnClick_PreTutoElement", "lbBack", "Label_Back"),
-                                     "Label_Back");
+    NMessageBoxSlots::AddButton(object, "BtnBack", -420.0f, -280.0f, &element, "OnClick_PreTutoElement", "lbBack",
+                                "Label_Back");
 }
 
 void NTutorialManagerGui::RegisterModeTemplates() {

@@ -42,7 +42,8 @@ NTutoElementGui* AddTalkElement(eng::SceneObject& object) {
     return object.AddComponent<NTutoElementGui>();
 }
 
-// The lobby's first lesson: talk, the school button, talk; its last touch clears the tutorial.
+// The lobby's first lesson (the first tutorial's lobby step, for a player who left the start-up battle before
+// its lesson cleared): talk, the school button under the next pointer, talk; its last touch clears the tutorial.
 NTutoElementGui* AddLobbySchoolElement(eng::SceneObject& object) {
     return object.AddComponent<NTutoEle_LobbySchool>();
 }
@@ -161,14 +162,15 @@ NTutoElementGui* AddItemLesson(eng::SceneObject& object) {
     return element;
 }
 
-// The lobby steps that lead back to the stage still to be won: talk, then the adventure map. They hand
-// nothing over: the stage's own lesson clears the tutorial.
+// The lobby steps that lead back to the stage still to be won: talk, then the adventure map, their later pages
+// with a button back to the page before. They hand nothing over: the stage's own lesson clears the tutorial.
 template <class Element>
 NTutoElementGui* AddToMapElement(eng::SceneObject& object) {
     return object.AddComponent<Element>();
 }
 
-// Over a won battle's result: the stage's stars, then the map of the battle's mode.
+// Over a won battle's result: the stage's stars, then the map of the battle's mode; its later pages give the
+// page before again (the stars come up again one by one).
 NTutoElementGui* AddStarsOverResultElement(eng::SceneObject& object) {
     auto* element = object.AddComponent<NTutoEle_ToAdvMap>();
     for (int i = 0; i < 3; ++i) {
@@ -223,7 +225,8 @@ const std::vector<SampleStep>& SampleSteps() {
         {"bundle/gui/tutorial/TutoStep04.prefab",
          {{"Tuto_Talk_0001"}, {"Tuto_Talk_0006"}, {"Tuto_Talk_0007"}},
          false,
-         AddLobbySchoolElement},
+         AddLobbySchoolElement,
+         {1}},
         {"bundle/gui/tutorial/TutoStepBattle01.prefab",
          {{"Tuto_Talk_0101"}, {"Tuto_Talk_0102"}, {"Tuto_Talk_0103"}, {"Tuto_Talk_0104"}, {"Tuto_Talk_0105"},
           {"Tuto_Talk_0106"}, {"Tuto_Talk_0107"}, {"Tuto_Talk_0108"}, {"Tuto_Talk_0109"}, {"Tuto_Talk_0110"},
@@ -255,7 +258,10 @@ const std::vector<SampleStep>& SampleSteps() {
         {"bundle/gui/tutorial/TutoStepLobby20.prefab",
          {{"Tuto_Talk_2011"}, {"Tuto_Talk_2012"}},
          false,
-         AddToMapElement<NTutoEle_ToAdv20>},
+         AddToMapElement<NTutoEle_ToAdv20>,
+         {},
+         {},
+         true},
         {"bundle/gui/tutorial/TutoStepEnhance25.prefab",
          {{"Tuto_Talk_2501"}, {"Tuto_Talk_2502"}, {"Tuto_Talk_2503"}},
          false,
@@ -266,7 +272,10 @@ const std::vector<SampleStep>& SampleSteps() {
         {"bundle/gui/tutorial/TutoStepLobby25.prefab",
          {{"Tuto_Talk_2511"}, {"Tuto_Talk_2512"}, {"Tuto_Talk_2012"}},
          false,
-         AddToMapElement<NTutoEle_ToAdv25>},
+         AddToMapElement<NTutoEle_ToAdv25>,
+         {},
+         {},
+         true},
         {"bundle/gui/tutorial/TutoStepLobby35.prefab",
          {{"Tuto_Talk_3511"}, {"Tuto_Talk_3512"}, {"Tuto_Talk_3513"}, {"Tuto_Talk_2012"}},
          false,
@@ -281,7 +290,10 @@ const std::vector<SampleStep>& SampleSteps() {
         {"bundle/gui/tutorial/TutoStepLobby37.prefab",
          {{"Tuto_Talk_3711"}, {"Tuto_Talk_3712"}, {"Tuto_Talk_2012"}},
          false,
-         AddToMapElement<NTutoEle_ToAdv30>},
+         AddToMapElement<NTutoEle_ToAdv30>,
+         {},
+         {},
+         true},
         {"bundle/gui/tutorial/TutoStepItem40.prefab",
          {{"Tuto_Talk_4001"}, {"Tuto_Talk_4002"}, {"Tuto_Talk_4003"}, {"Tuto_Talk_4004"}, {"Tuto_Talk_4005"}},
          false,
@@ -289,11 +301,17 @@ const std::vector<SampleStep>& SampleSteps() {
         {"bundle/gui/tutorial/TutoStepLobby40.prefab",
          {{"Tuto_Talk_4011"}, {"Tuto_Talk_4012"}, {"Tuto_Talk_2012"}},
          false,
-         AddToMapElement<NTutoEle_ToAdv25>},
+         AddToMapElement<NTutoEle_ToAdv25>,
+         {},
+         {},
+         true},
         {"bundle/gui/tutorial/TutoStepStars43.prefab",
          {{"Tuto_Talk_4301"}, {"Tuto_Talk_4302"}, {"Tuto_Talk_4303"}},
          false,
-         AddStarsOverResultElement},
+         AddStarsOverResultElement,
+         {},
+         {},
+         true},
         {"bundle/gui/tutorial/TutoStepMap43.prefab",
          {{"Tuto_Talk_4311"}, {"Tuto_Talk_4312"}, {"Tuto_Talk_4313"}},
          false,
@@ -302,7 +320,10 @@ const std::vector<SampleStep>& SampleSteps() {
         {"bundle/gui/tutorial/TutoStepLobby43.prefab",
          {{"Tuto_Talk_4321"}, {"Tuto_Talk_4322"}, {"Tuto_Talk_2012"}},
          false,
-         AddToMapElement<NTutoEle_ToAdv25>},
+         AddToMapElement<NTutoEle_ToAdv25>,
+         {},
+         {},
+         true},
         {"bundle/gui/tutorial/TutoStepSchool45.prefab",
          {{"Tuto_Talk_4501"}, {"Tuto_Talk_4502"}, {"Tuto_Talk_4503"}, {"Tuto_Talk_4504"}, {"Tuto_Talk_4505"},
           {"Tuto_Talk_4506"}, {"Tuto_Talk_4507"}, {"Tuto_Talk_4508"}, {"Tuto_Talk_4509"}},
@@ -378,7 +399,6 @@ void BuildTalkFrame(eng::SceneObject& root) {
     frame->m_txTalkBalloon = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "txTalkBalloon", 0.0f));
     eng::GuiButton* next = NMessageBoxSlots::AddButton(root, "BtnNext", 420.0f, -60.0f, frame,
                                                        "OnClick_NextTutoElement", "lbNext", "Label_Next");
-    NMessageBoxSlots::ShowButtonTerm(*next, "Label_Next");
     frame->m_BtnObj = eng::Ref<eng::SceneObject>(&next->Owner());
     auto* fade = root.AddComponent<eng::GuiTweenAlpha>();
     fade->SetDuration(0.2f);

@@ -593,6 +593,12 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
         const bool rival =
             std::any_of(m_League.rivals.begin(), m_League.rivals.end(),
                         [&socialId](const LeagueSettings::Rival& r) { return r.socialId == socialId; });
+        if (const std::string& name = m_StartAccount->nickname;
+            !rival && !name.empty() &&
+            Texts().Check(NPlayerTextKind::NickName, name) == NPlayerTextFault::None &&
+            Places(m_ByNickName, name, [&name](const auto& a) { return a.nickName == name; }).empty()) {
+            fresh.nickName = name;
+        }
         const eng::DateTime now = ServerNow();
         for (const std::string& name : rival ? std::vector<std::string>{} : m_StartAccount->friends) {
             for (const std::size_t place :

@@ -61,7 +61,7 @@ public:
             "achievements",     "friends",   "deathTempleSeasonReward",
             "guildWarSchedule", "guildGold", "guild",
             "letters",          "shieldedRivals", "serverWeekday",
-            "tutorialsCleared"};
+            "tutorialsCleared", "nickname"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }
@@ -91,6 +91,13 @@ public:
                 return false;
             }
             into.deathTempleSeasonReward = row;
+        }
+        if (root.contains("nickname")) {
+            const Json& name = root["nickname"];
+            if (!name.is_string() || name.get<std::string>().empty()) {
+                return Fail("nickname", "must be a nickname");
+            }
+            into.nickname = name.get<std::string>();
         }
         if (root.contains("letters") &&
             !Whole(root["letters"], "letters", 0, NConstantsCS::Restriction::PostMaxCnt, into.letters)) {

@@ -59,6 +59,11 @@ struct StartAccount {
     // Nicknames of accounts already in the store (the sample rivals) that are the new account's friends,
     // both ways, from its creation; a name no account carries is passed over.
     std::vector<std::string> friends;
+    // The nickname the account has registered already, as a player's who left during the start-up battle
+    // (which follows the registration): its login leads to the lobby, without the registration and that
+    // battle. Taken when the registration's rules take it and no account holds it; otherwise the account
+    // registers as a new one does.
+    std::string nickname;
     // Every account already kept (the sample rivals) under an invasion shield for a day from the new
     // account's creation, so that an invasion search finds no base.
     bool shieldedRivals = false;

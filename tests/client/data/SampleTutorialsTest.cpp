@@ -303,7 +303,9 @@ TEST_F(SampleTutorialsTest, TheChainsLessonStepsHoldTheirElementsAndLeadOn) {
         std::vector<std::pair<std::size_t, const char*>> others = {};
     };
     const LessonStep cases[] = {
-        {17, 1, "NTutoEle_AdvCam", 3, true, 0},
+        // The camera's lesson leads back to stage 1 from the lobby (a player who left between the stage's waves
+        // meets its battle step there).
+        {17, 1, "NTutoEle_AdvCam", 3, true, 0},      {17, 2, "NTutoEle_ToAdv15", 4, false, 0},
         {20, 1, "NTutoEle_AdvDeckIn", 5, true, 2},   {20, 2, "NTutoEle_ToAdv20", 2, false, 0},
         {25, 1, "NTutoEle_AdvEnhance", 3, true, 3},  {25, 2, "NTutoEle_ToAdv25", 3, false, 0},
         {35, 2, "NTutoEle_ToAdv35", 4, false, 0},    {37, 1, "NTutoEle_AdvSchool", 3, true, 4},

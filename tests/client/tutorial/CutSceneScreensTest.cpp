@@ -8,6 +8,8 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/gui/NGuiBase.h"
+#include "client/gui/NLocalize.h"
+#include "client/gui/NTermCaption.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NScreenFadeGui.h"
 #include "client/model/NUserInstance.h"
@@ -269,6 +271,39 @@ TEST_F(CutSceneScreensTest, TheTutorialCutSceneAndShowcaseButtonsShowTheirTexts)
         ASSERT_NE(button, nullptr);
         const eng::GuiLabel* label = button->GetComponentInChildren<eng::GuiLabel>();
         ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->Text(), c.text);
+        eng::World::DestroyImmediate(screen);
+    }
+}
+
+// A button whose caption two writers keep (its term's caption and a localiser over the same label) shows
+// the localiser's key when the pack lacks the term and writes over what the screen put there.
+TEST_F(CutSceneScreensTest, TheTutorialStepsButtonsKeepOneCaptionEach) {
+    struct Case {
+        const char* templatePath;
+        const char* button;
+        const char* term;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"bundle/gui/tutorial/TutoStep9020.prefab", "Element1/BtnBack", "Label_Back", "Back"},
+        {"bundle/gui/tutorial/TutoStepLobby35.prefab", "Element2/BtnBack", "Label_Back", "Back"},
+        {"bundle/gui/tutorial/TutoStep9000.prefab", "Element1/NextPointer", "Label_Next", "Next"},
+        {"bundle/gui/tutorial/NTutoTalkFrame.prefab", "BtnNext", "Label_Next", "Next"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.templatePath) + " " + c.button);
+        const auto found = NObjectTemplate::Find(c.templatePath);
+        ASSERT_TRUE(found);
+        eng::SceneObject* screen = found->Instantiate();
+        eng::SceneObject* button = screen->FindChild(c.button);
+        ASSERT_NE(button, nullptr);
+        eng::GuiLabel* label = button->GetComponentInChildren<eng::GuiLabel>();
+        ASSERT_NE(label, nullptr);
+        const NTermCaption* caption = label->Owner().GetComponent<NTermCaption>();
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->Key(), c.term);
+        EXPECT_EQ(label->Owner().GetComponent<NLocalize>(), nullptr) << "a second writer of the caption";
         EXPECT_EQ(label->Text(), c.text);
         eng::World::DestroyImmediate(screen);
     }

@@ -59,7 +59,8 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
     } cases[] = {
         {R"({"gold": 5})",
          "gold: unknown key (known: accountType, achievements, deathTempleSeasonReward, friends, guild, "
-         "guildGold, guildWarSchedule, heroes, items, letters, level, serverWeekday, shieldedRivals, stages, "
+         "guildGold, guildWarSchedule, heroes, items, letters, level, nickname, serverWeekday, shieldedRivals, "
+         "stages, "
          "tutorialsCleared, wealth)"},
         {R"({"tutorialsCleared": "all"})", "tutorialsCleared: must be true, false or a list of tutorial indexes"},
         {R"({"tutorialsCleared": [1, 0]})", "tutorialsCleared[2]: must be a whole number between 1 and 99999"},
@@ -77,6 +78,8 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"guildWarSchedule": {"ready": 1.5}})",
          "guildWarSchedule.ready: must be a whole number between 1 and 86400"},
         {R"({"friends": ["Sela", 5]})", "friends[1]: must be a nickname"},
+        {R"({"nickname": 5})", "nickname: must be a nickname"},
+        {R"({"nickname": ""})", "nickname: must be a nickname"},
         {R"({"guild": {"gold": 5}})", "guild.name: must be a guild name"},
         {R"({"guild": {"name": "Hall", "labs": {"Kitchen": 1}}})", "guild.labs.Kitchen: is no laboratory"},
         {R"({"heroes": [{"hero": 1001}], "guild": {"name": "Hall", "trainees": [{"hero": 1001}]}})",
@@ -265,6 +268,41 @@ TEST_F(StartAccountTest, ANewPlayerIsTheNamedRivalsFriend) {
     EXPECT_TRUE(brann->social.friends.contains(player->userNo));
     EXPECT_FALSE(sela->social.friends.contains(brann->userNo)) << "rivals befriend nobody";
     EXPECT_EQ(brann->social.friends.size(), 1u);
+}
+
+// The file's nickname is registered with the first new account (its login answers it, so the client goes
+// to the lobby as for a returning player); a name another account holds (a rival's, or the first account's
+// for the next one) or one the registration refuses leaves the new account to register as usual.
+TEST_F(StartAccountTest, ANewAccountHoldsTheFilesNicknameWhileNoOtherAccountDoes) {
+    struct Case {
+        const char* name;
+        bool taken;
+    } cases[] = {{"Nova", true}, {"Brann", false}, {"Nova\\u0007", false}, {"NovaNovaNovaNovaNova", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<StartAccount> start = Read(std::string(R"({"nickname": ")") + c.name + "\"}");
+        ASSERT_TRUE(start) << m_Error;
+        AccountStore store;
+        store.SetStartAccount(*start);
+        KeepRivals(store);
+        const std::optional<std::string> first =
+            store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
+        ASSERT_TRUE(first);
+        const std::string shown =
+            nlohmann::json::parse(*first)["user_info"].value("nick_name", std::string("?"));
+        const AccountStore::Account* player = store.FindBySocialId("guest-1");
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->nickName, c.taken ? start->nickname : std::string());
+        EXPECT_EQ(shown, player->nickName);
+        if (c.taken) {
+            EXPECT_EQ(store.FindByNickName(start->nickname), player);
+            ASSERT_TRUE(store.Answer("UserLogin", "{\"social_id\":\"guest-2\"}", "host"));
+            const AccountStore::Account* second = store.FindBySocialId("guest-2");
+            ASSERT_NE(second, nullptr);
+            EXPECT_EQ(second->nickName, "") << "one account holds a name";
+        }
+        EXPECT_EQ(store.FindBySocialId("rival-Brann")->nickName, "Brann");
+    }
 }
 
 // The file's letters wait in every new post box, the rivals' too: a hundred fill a box, which takes no
