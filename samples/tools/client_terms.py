@@ -726,7 +726,7 @@ UI_TERMS = {
     "Message_Item_Enhance_Sell": "An enhanced item is chosen. Sell it anyway?",
     "Message_Item_Enhance_Decomposition": "An enhanced item is chosen. Break it down anyway?",
     "Message_Item_Combine_ItemUnlock": "Unlock the item to combine it.",
-    "Message_ItemSell_0001": "A worn item cannot be sold.",
+    "Message_ItemSell_0001": "A locked item cannot be sold or broken down.",
     "Message_ItemTrade_0011": "This item cannot be traded.",
     # ---- trade market ----
     "Message_ItemTrade_0001": "You bought the item. It is in your inventory.",
