@@ -1997,6 +1997,7 @@ CODE_TERMS = {
     "Label_ItemMake_Category_Core": "Boxes",
     "Label_ItemMake_Filter_Possible": "Makeable",
     "Label_ItemMake_Filter_Possesion": "With materials",
+    "Label_ItemMake_TreeView": "Recipe tree",
     "Label_Item_Grade_1": "Common",
     "Label_Item_Grade_2": "Uncommon",
     "Label_Item_Grade_3": "Rare",
