@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace bookdetail {
@@ -219,6 +220,21 @@ TEST_F(BookDetailScreenTest, TheGradeButtonsFollowTheHerosGradeLine) {
     screen->OnClick_Promote();
     EXPECT_EQ(m_Manager->m_CardInstance->CardData()->m_CardIndex, 12);
     EXPECT_EQ(Message(), NUtil::Localize("Message_Hero_Promote_0001"));
+}
+
+// The enhance steps show on the card's enhance label: "+1", "+2", and "+0" again at none.
+TEST_F(BookDetailScreenTest, TheEnhanceLabelFollowsTheEnhanceSteps) {
+    NSceneBooksDetailRootGui* screen = OpenScreen(11);
+    for (const auto& [step, shown] : {std::pair{1, "+1"}, std::pair{1, "+2"}, std::pair{-1, "+1"}, std::pair{-1, "+0"}}) {
+        SCOPED_TRACE(shown);
+        if (step > 0) {
+            screen->OnClick_EnhanceUp();
+        } else {
+            screen->OnClick_EnhanceDown();
+        }
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(screen->m_lbCardEnhantLevel->Text(), shown);
+    }
 }
 
 // The game view takes a hero the account has owned, or any hero for a staff account; it hands the preview
