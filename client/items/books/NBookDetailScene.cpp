@@ -38,11 +38,12 @@ void BuildBookDetailRoot(eng::SceneObject& root) {
     cardObject->AddComponent<eng::GuiSprite>()->SetDimensions(120, 120);
     card->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*cardObject, "TxName", -70.0f));
     screen->m_CardInfo = eng::Ref<NUpdateCardInstInfo>(card);
-    // One enhance label for the card and the screen: the card writes "+N" from an enhance of 1 up, the
-    // screen "+0" at none (the card had no label of its own, so a stepped-up preview still read "+0").
-    eng::GuiLabel* enhance = NMessageBoxSlots::AddLabel(*cardObject, "lbEnhance", 70.0f);
-    card->TxEnchant = eng::Ref<eng::GuiLabel>(enhance);
-    screen->m_lbCardEnhantLevel = eng::Ref<eng::GuiLabel>(enhance);
+    // The card writes "+N" on its own enhance label from an enhance of 1 up and hides it below; the screen's
+    // label in the same place reads "+0" below that (the card had no label, so a stepped-up preview still
+    // read "+0"). Two labels, as the card's first redraw comes after the screen's first refresh.
+    card->TxEnchant = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*cardObject, "lbCardEnhance", 70.0f));
+    screen->m_lbCardEnhantLevel =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*cardObject, "lbEnhance", 70.0f));
     eng::SceneObject* skills = BookDetailChild(root, "SkillInven", 0.0f, -220.0f);
     screen->m_SkillInven = eng::Ref<NSkillInvenGui>(NSkillInvenGui::AddTo(*skills));
     eng::SceneObject* abilityView = BookDetailChild(root, "AbilityView", -460.0f, -60.0f);

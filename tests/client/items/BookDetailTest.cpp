@@ -5,6 +5,7 @@
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/NCardManager.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -222,9 +224,20 @@ TEST_F(BookDetailScreenTest, TheGradeButtonsFollowTheHerosGradeLine) {
     EXPECT_EQ(Message(), NUtil::Localize("Message_Hero_Promote_0001"));
 }
 
-// The enhance steps show on the card's enhance label: "+1", "+2", and "+0" again at none.
+// The enhance steps show where the card's enhance stands: "+1", "+2" on the card's label, and the screen's
+// "+0" again at none, one of the two shown.
 TEST_F(BookDetailScreenTest, TheEnhanceLabelFollowsTheEnhanceSteps) {
     NSceneBooksDetailRootGui* screen = OpenScreen(11);
+    const auto shownEnhance = [screen] {
+        std::string out;
+        for (const eng::GuiLabel* label : {screen->m_lbCardEnhantLevel.Get(), screen->m_CardInfo->TxEnchant.Get()}) {
+            if (label && label->Owner().ActiveInHierarchy()) {
+                out += (out.empty() ? "" : " and ") + label->Text();
+            }
+        }
+        return out;
+    };
+    EXPECT_EQ(shownEnhance(), "+0");
     for (const auto& [step, shown] : {std::pair{1, "+1"}, std::pair{1, "+2"}, std::pair{-1, "+1"}, std::pair{-1, "+0"}}) {
         SCOPED_TRACE(shown);
         if (step > 0) {
@@ -233,7 +246,7 @@ TEST_F(BookDetailScreenTest, TheEnhanceLabelFollowsTheEnhanceSteps) {
             screen->OnClick_EnhanceDown();
         }
         eng::testing::RunFrames(1);
-        EXPECT_EQ(screen->m_lbCardEnhantLevel->Text(), shown);
+        EXPECT_EQ(shownEnhance(), shown);
     }
 }
 
