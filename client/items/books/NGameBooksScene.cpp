@@ -26,6 +26,7 @@
 #include "engine/gui/GuiTable.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiTweenAlpha.h"
+#include "engine/gui/GuiWidget.h"
 
 #include <string>
 
@@ -128,6 +129,10 @@ eng::GuiPopupList* SortList(eng::SceneObject& parent, const std::string& name, f
                             const char* const* terms, int count, NGameBooksRootGui& screen,
                             const char* handler) {
     eng::SceneObject* object = NMessageBoxSlots::AddChild(parent, name, x, y);
+    // The touch that opens the list (without it the sort choices could not be opened).
+    auto* touch = object->AddComponent<eng::GuiWidget>();
+    touch->SetDimensions(180, 50);
+    touch->SetCollider(true);
     auto* popup = object->AddComponent<eng::GuiPopupList>();
     for (int i = 0; i < count; ++i) {
         popup->AddItem(terms[i]);
@@ -145,10 +150,11 @@ eng::GuiPopupList* SortList(eng::SceneObject& parent, const std::string& name, f
 void SortBar(eng::SceneObject& root, NGameBooksRootGui& screen, int entry) {
     eng::SceneObject* bar = BooksChild(root, entry == 0 ? "SortBar" : "SortBarCore", 0.0f, 260.0f);
     screen.m_PopupJob.emplace_back(
-        SortList(*bar, "PopupJob", -200.0f, 0.0f, kJobTerms, 8, screen, "OnChange_Job"));
+        SortList(*bar, "PopupJob", -100.0f, 0.0f, kJobTerms, 8, screen, "OnChange_Job"));
     screen.m_PopupElem.emplace_back(
-        SortList(*bar, "PopupElem", 0.0f, 0.0f, kElementTerms, 8, screen, "OnChange_Elem"));
-    eng::GuiToggle* highLow = NMessageBoxSlots::AddToggle(*bar, "ToggleHighLow", 200.0f, 0.0f, 0);
+        SortList(*bar, "PopupElem", 100.0f, 0.0f, kElementTerms, 8, screen, "OnChange_Elem"));
+    // Right of the page tabs, left of the relations toggle.
+    eng::GuiToggle* highLow = NMessageBoxSlots::AddToggle(*bar, "ToggleHighLow", 260.0f, 0.0f, 0);
     highLow->onChange.emplace_back(&screen, "OnChange_HighLow");
     screen.m_ToggleHighLow.emplace_back(highLow);
 }

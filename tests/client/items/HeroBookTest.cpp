@@ -20,6 +20,7 @@
 #include "engine/gui/GuiTable.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiTweenAlpha.h"
+#include "engine/gui/GuiWidget.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/support/ClientTest.h"
@@ -249,6 +250,28 @@ TEST_F(HeroBookTest, TheGroupsStandOneUnderAnotherInsideThePanelsClip) {
         }
         above = lowest;
     }
+}
+
+// Only the sort bar in use stands, the core page's on the core page, and its lists open on a touch (both
+// bars stood in one place, the other's controls over the one in use, and the lists took no touch).
+TEST_F(HeroBookTest, OnlyTheSortBarInUseStandsAndItsListsOpenOnATouch) {
+    NGameBooksRootGui* screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->m_PopupJob.size(), 2u);
+    const auto standing = [screen] {
+        return std::vector<bool>{screen->m_PopupJob[0]->Owner().ActiveInHierarchy(),
+                                 screen->m_PopupJob[1]->Owner().ActiveInHierarchy()};
+    };
+    EXPECT_EQ(standing(), (std::vector<bool>{true, false}));
+    for (const auto* list : {screen->m_PopupJob[0].Get(), screen->m_PopupElem[0].Get()}) {
+        const auto* touch = list->Owner().GetComponent<eng::GuiWidget>();
+        ASSERT_TRUE(touch);
+        EXPECT_TRUE(touch->HasCollider()) << list->Owner().Name();
+    }
+    screen->m_Toggles[static_cast<std::size_t>(screen->m_CoreToggleIndex)]->Set(true);
+    EXPECT_EQ(standing(), (std::vector<bool>{false, true})) << "the core page's own bar";
+    screen->m_Toggles[0]->Set(true);
+    EXPECT_EQ(standing(), (std::vector<bool>{true, false}));
 }
 
 // An element filter names itself in every title; a rebuild of the same page reuses the pooled groups and
