@@ -5,6 +5,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NTableValue.h"
+#include "client/data/NWornItemType.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
@@ -158,7 +159,7 @@ bool TypeIn(NItemType type, NItemType first, NItemType last) {
 }  // namespace
 
 bool NItemData::IsEquipmentItem() const {
-    return TypeIn(m_ItemType, NItemType::Weapon, NItemType::Necklace) || IsRuneItem();
+    return IsWornItemType(m_ItemType) || IsRuneItem();
 }
 
 bool NItemData::IsRuneItem() const {

@@ -7,6 +7,7 @@
 #include "client/data/NItemData.h"
 #include "client/data/NItemType.h"
 #include "client/data/NPlayerText.h"
+#include "client/data/NWornItemType.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/wire/NGuildLaboratory.h"
 #include "client/wire/PlatformCode.h"
@@ -316,14 +317,15 @@ private:
         return true;
     }
 
-    // An enhance level is a piece of equipment's: one the item table knows, one piece of it.
+    // An enhance level is a worn piece of equipment's (the client's kinds): one the item table knows, one
+    // piece of it.
     bool Enhance(const Json& value, const std::string& path, StartAccount::Item& item) {
         std::uint32_t level = 0;
         if (!Whole(value, path + ".enhance", 0, NConstantsCS::ItemEnhanceDefine::MAX_ITEM_ENHANCE_LEVEL, level)) {
             return false;
         }
         const ItemKinds::Kind* kind = m_Items.Find(item.index);
-        if (!kind || kind->type < NItemType::Weapon || kind->type > NItemType::Necklace) {
+        if (!kind || !IsWornItemType(kind->type)) {
             return Fail(path + ".enhance", "item " + std::to_string(item.index) +
                                                " is no equipment of the item table");
         }

@@ -38,6 +38,10 @@ void BuildBookDetailRoot(eng::SceneObject& root) {
     cardObject->AddComponent<eng::GuiSprite>()->SetDimensions(120, 120);
     card->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*cardObject, "TxName", -70.0f));
     screen->m_CardInfo = eng::Ref<NUpdateCardInstInfo>(card);
+    // The card writes "+N" on its own enhance label from an enhance of 1 up and hides it below; the screen's
+    // label in the same place reads "+0" below that (the card had no label, so a stepped-up preview still
+    // read "+0"). Two labels, as the card's first redraw comes after the screen's first refresh.
+    card->TxEnchant = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*cardObject, "lbCardEnhance", 70.0f));
     screen->m_lbCardEnhantLevel =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*cardObject, "lbEnhance", 70.0f));
     eng::SceneObject* skills = BookDetailChild(root, "SkillInven", 0.0f, -220.0f);

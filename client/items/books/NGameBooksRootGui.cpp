@@ -183,6 +183,12 @@ void NGameBooksRootGui::InitSortGui() {
     if (eng::GuiToggle* toggle = At(m_ToggleHighLow, i)) {
         toggle->Set(HighLow());
     }
+    // Only the bar in use stands: the two share one place, and the other's controls would take its touches.
+    for (int bar = 0; bar < static_cast<int>(m_PopupJob.size()); ++bar) {
+        if (eng::GuiPopupList* job = At(m_PopupJob, bar); job && job->Owner().Parent()) {
+            job->Owner().Parent()->SetActive(bar == i);
+        }
+    }
 }
 
 void NGameBooksRootGui::RefreshKinds() {

@@ -18,6 +18,7 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiPopupList.h"
 #include "engine/gui/GuiProgressBar.h"
 #include "engine/gui/GuiScrollView.h"
@@ -25,6 +26,7 @@
 #include "engine/gui/GuiTable.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiTweenAlpha.h"
+#include "engine/gui/GuiWidget.h"
 
 #include <string>
 
@@ -35,6 +37,12 @@ constexpr const char* kCardPath = "bundle/gui/book/NBookCard";
 constexpr int kPages = 2;
 constexpr int kCorePage = 1;
 constexpr int kTabGroup = 61;
+// The card panel's size and its groups' grid: six cards a line, each in a 130-pixel cell.
+constexpr int kCardPanelWidth = 1000;
+constexpr int kCardPanelHeight = 480;
+constexpr int kGroupColumns = 6;
+constexpr float kCardCell = 130.0f;
+constexpr int kCardNameWidth = 500;
 constexpr const char* kJobTerms[] = {"Label_Book_Sort_AllJob",       "Label_Book_Category_King",
                                      "Label_Book_Category_Executor", "Label_Book_Category_Warrior",
                                      "Label_Book_Category_Wizard",   "Label_Book_Category_Hunter",
@@ -94,17 +102,21 @@ void RegisterRows() {
         picture->SetDimensions(120, 120);
         picture->SetCollider(true);
         root.AddComponent<eng::GuiButton>()->onClick.emplace_back(card, "OnClick_Pic");
-        card->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", -50.0f));
+        card->TxName =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxName", 0.0f, -50.0f, kCardNameWidth));
         auto* notOwned = BooksChild(root, "NotExist", 0.0f, 0.0f)->AddComponent<eng::GuiSprite>();
         notOwned->SetSpriteName("book_not_exist");
         card->m_spNotExistCard = eng::Ref<eng::GuiSprite>(notOwned);
     });
     NObjectTemplate::Register(kGroupPath, "UI", [](eng::SceneObject& root) {
         auto* group = root.AddComponent<NBookCardGroupGui>();
-        group->m_TitleLabel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxTitle", 0.0f));
+        // The title stands over the middle of the group's six columns.
+        eng::GuiLabel* title = NMessageBoxSlots::AddLabel(root, "TxTitle", 0.0f);
+        title->Owner().SetLocalPosition({kGroupColumns * 0.5f * kCardCell - kCardCell * 0.5f, 0.0f, 0.0f});
+        group->m_TitleLabel = eng::Ref<eng::GuiLabel>(title);
         auto* grid = BooksChild(root, "Grid", 0.0f, -80.0f)->AddComponent<eng::GuiGrid>();
-        grid->SetMaxPerLine(6);
-        grid->SetCellWidth(130.0f);
+        grid->SetMaxPerLine(kGroupColumns);
+        grid->SetCellWidth(kCardCell);
         grid->SetCellHeight(140.0f);
         group->m_UIGrid = eng::Ref<eng::GuiGrid>(grid);
         group->m_Child = NObjectTemplate::Find(kCardPath);
@@ -117,6 +129,10 @@ eng::GuiPopupList* SortList(eng::SceneObject& parent, const std::string& name, f
                             const char* const* terms, int count, NGameBooksRootGui& screen,
                             const char* handler) {
     eng::SceneObject* object = NMessageBoxSlots::AddChild(parent, name, x, y);
+    // The touch that opens the list (without it the sort choices could not be opened).
+    auto* touch = object->AddComponent<eng::GuiWidget>();
+    touch->SetDimensions(180, 50);
+    touch->SetCollider(true);
     auto* popup = object->AddComponent<eng::GuiPopupList>();
     for (int i = 0; i < count; ++i) {
         popup->AddItem(terms[i]);
@@ -134,10 +150,11 @@ eng::GuiPopupList* SortList(eng::SceneObject& parent, const std::string& name, f
 void SortBar(eng::SceneObject& root, NGameBooksRootGui& screen, int entry) {
     eng::SceneObject* bar = BooksChild(root, entry == 0 ? "SortBar" : "SortBarCore", 0.0f, 260.0f);
     screen.m_PopupJob.emplace_back(
-        SortList(*bar, "PopupJob", -200.0f, 0.0f, kJobTerms, 8, screen, "OnChange_Job"));
+        SortList(*bar, "PopupJob", -100.0f, 0.0f, kJobTerms, 8, screen, "OnChange_Job"));
     screen.m_PopupElem.emplace_back(
-        SortList(*bar, "PopupElem", 0.0f, 0.0f, kElementTerms, 8, screen, "OnChange_Elem"));
-    eng::GuiToggle* highLow = NMessageBoxSlots::AddToggle(*bar, "ToggleHighLow", 200.0f, 0.0f, 0);
+        SortList(*bar, "PopupElem", 100.0f, 0.0f, kElementTerms, 8, screen, "OnChange_Elem"));
+    // Right of the page tabs, left of the relations toggle.
+    eng::GuiToggle* highLow = NMessageBoxSlots::AddToggle(*bar, "ToggleHighLow", 260.0f, 0.0f, 0);
     highLow->onChange.emplace_back(&screen, "OnChange_HighLow");
     screen.m_ToggleHighLow.emplace_back(highLow);
 }
@@ -158,17 +175,30 @@ void BuildBooksRoot(eng::SceneObject& root) {
     screen->m_CoreToggleIndex = kCorePage;
     SortBar(root, *screen, 0);
     SortBar(root, *screen, 1);
-    // The card panel: the groups stacked in a scrolling table.
+    // The card panel: the groups stacked one under another in a table that scrolls inside the panel's clip
+    // (a page's king group alone holds dozens of cards), from the panel's top, the columns centred.
     eng::SceneObject* cards = BooksChild(root, "CardPanel", 0.0f, 0.0f);
-    cards->AddComponent<eng::GuiSprite>()->SetDimensions(1000, 480);
+    cards->AddComponent<eng::GuiSprite>()->SetDimensions(kCardPanelWidth, kCardPanelHeight);
     screen->m_AlphaCardDlg = eng::Ref<eng::GuiTweenAlpha>(cards->AddComponent<eng::GuiTweenAlpha>());
     eng::SceneObject* scroll = BooksChild(*cards, "Scroll", 0.0f, 0.0f);
+    auto* clip = scroll->AddComponent<eng::GuiPanel>();
+    clip->SetClipping(eng::GuiPanel::Clipping::SoftClip);
+    clip->SetBaseClipRegion({0.0f, 0.0f, static_cast<float>(kCardPanelWidth), static_cast<float>(kCardPanelHeight)});
+    if (const eng::GuiPanel* above = root.GetComponentInParent<eng::GuiPanel>()) {
+        clip->SetDepth(above->Depth() + 1);
+    }
     auto* view = scroll->AddComponent<eng::GuiScrollView>();
     auto* bar = BooksChild(*cards, "ScrollBar", 480.0f, 0.0f)->AddComponent<eng::GuiProgressBar>();
     view->SetVerticalScrollBar(bar);
     screen->m_UIScrollView = eng::Ref<eng::GuiScrollView>(view);
-    screen->m_UITable =
-        eng::Ref<eng::GuiTable>(BooksChild(*scroll, "Table", 0.0f, 0.0f)->AddComponent<eng::GuiTable>());
+    // The table lays a group out by its bounds, whose left edge is its first card's name: the first card
+    // stands half a name in from the table's origin.
+    const float firstCard = -kGroupColumns * 0.5f * kCardCell + kCardCell * 0.5f;
+    auto* table = BooksChild(*scroll, "Table", firstCard - kCardNameWidth * 0.5f, kCardPanelHeight * 0.5f - 10.0f)
+                      ->AddComponent<eng::GuiTable>();
+    table->SetColumns(1);
+    table->SetPadding({0.0f, 10.0f});
+    screen->m_UITable = eng::Ref<eng::GuiTable>(table);
     screen->m_Child = NObjectTemplate::Find(kGroupPath);
     eng::SceneObject* hideGroup = BooksChild(root, "HideGroup", 0.0f, 0.0f);
     hideGroup->SetActive(false);

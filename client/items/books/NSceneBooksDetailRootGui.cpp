@@ -128,8 +128,10 @@ void NSceneBooksDetailRootGui::Refresh() {
     const NUpdateCardInstInfo* card = m_CardInfo.Get();
     Enable(m_BtnCompose, card && card->Card_Data() && InSpecialRecipe(*card->Card_Data()));
     if (eng::GuiLabel* enhance = m_lbCardEnhantLevel.Get()) {
-        enhance->Owner().SetActive(true);
-        if (preview && preview->GetCardEnhance() <= 0) {
+        // From an enhance of 1 up the card's own label in the same place shows "+N".
+        const bool none = !preview || preview->GetCardEnhance() <= 0;
+        enhance->Owner().SetActive(none);
+        if (none) {
             enhance->SetText("+0");
         }
     }

@@ -140,6 +140,12 @@ void NSceneCostumeSetRootGui::UpdateGui() {
     if (eng::GuiButton* buy = m_BuyButton.Get()) {
         buy->SetIsEnabled(NCostumeInven::NotExistCostumeCnt() > 0);
     }
+    // The large slot and the selection mark follow the redraw too: after the set's purchase the shown
+    // costume reads owned, with no Buy of its own, and the rebuilt slots keep the selected one marked.
+    if (NCostumeObjGui* large = m_SelectCostume.Get()) {
+        large->UpdateCostume();
+    }
+    MarkSelected();
 }
 
 void NSceneCostumeSetRootGui::SetPriceString(int price, const std::vector<eng::Ref<eng::GuiLabel>>& lbs) {
@@ -175,6 +181,10 @@ void NSceneCostumeSetRootGui::SetSelectIndex(int index) {
         NDataManager* data = NDataManager::sm_Instance.Get();
         card->SetCard_Data(costume && data ? data->FindGroupFirstCard(costume->m_CardGroup) : nullptr);
     }
+    MarkSelected();
+}
+
+void NSceneCostumeSetRootGui::MarkSelected() {
     for (std::size_t i = 0; i < m_NCostumeObjGuis.size(); ++i) {
         if (NCostumeObjGui* slot = m_NCostumeObjGuis[i].Get()) {
             slot->SetSelect(static_cast<int>(i) == m_SelectCostumeIndex);

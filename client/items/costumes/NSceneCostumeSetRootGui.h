@@ -70,6 +70,9 @@ public:
     void OnClick_Purchase();
 
 private:
+    // The selection mark on the slot at the selected position only.
+    void MarkSelected();
+
     int m_Redraws = 0;
 };
 

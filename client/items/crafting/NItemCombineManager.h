@@ -7,8 +7,12 @@
 
 #include "client/resources/NObjectTemplate.h"
 
+class NItemCombineFrame;
 class NItemInstance;
 struct NItemCombineData;
+namespace eng {
+class SceneObject;
+}
 
 // The older combine scene's manager: recipes shown as trees, made on the make screen. It holds the make
 // recipe keys of the charms, which have no item of their own to key a recipe by.
@@ -22,6 +26,10 @@ public:
     static inline eng::Ref<NItemCombineManager> sm_Instance;
     // The sample bundle's combine scene and its presentation scene (NItemCombineScenes.cpp).
     static void RegisterScene();
+    // A recipe tree at (x, y) of its parent, scrolling in a clip of that size, its item over the clip and
+    // the gold still needed under it: the combine screen's, and the make screen's tree view.
+    static NItemCombineFrame* AddTree(eng::SceneObject& parent, const char* name, float x, float y, float width,
+                                      float height);
 
     // The make result dialog's template.
     std::optional<NObjectTemplate> m_ResultDlg;

@@ -13,9 +13,11 @@
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiScrollView.h"
+#include "engine/gui/GuiSprite.h"
 
 void NItemCombineUseMaterialGui::Awake() {
     NGuiBase::Awake();
@@ -171,6 +173,25 @@ void NItemCombineUseMaterialGui::UpdateCombineObjectGui() {
 }
 
 void NItemCombineUseMaterialGui::RegisterTemplate() {
+    // One held piece: its picture, name and enhance level, the mark of a chosen one; a tap chooses it or
+    // gives it back (the picker had no slot of its own, so its pieces stood bare and took no tap).
+    NObjectTemplate::Register(kSlotPath, "UI", [](eng::SceneObject& root) {
+        root.SetName("ItemSlot");
+        auto* picture = root.AddComponent<eng::GuiSprite>();
+        picture->SetDimensions(90, 90);
+        picture->SetCollider(true);
+        auto* slot = root.AddComponent<NUpdateItemInfo>();
+        slot->SpIcon = eng::Ref<eng::GuiSprite>(picture);
+        slot->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxName", 0.0f, -60.0f, 180));
+        slot->TxEnchant = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxEnchant", 0.0f, 30.0f, 80));
+        eng::SceneObject* chosen = NMessageBoxSlots::AddChild(root, "Select", 30.0f, -30.0f);
+        auto* mark = chosen->AddComponent<eng::GuiSprite>();
+        mark->SetSpriteName("icon_check");
+        mark->SetDimensions(30, 30);
+        chosen->SetActive(false);
+        slot->m_objSelect = eng::Ref<eng::SceneObject>(chosen);
+        root.AddComponent<eng::GuiButton>()->onClick.emplace_back(slot, "OnClick_CombineChange");
+    });
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* picker = root.AddComponent<NItemCombineUseMaterialGui>();
         NMessageBoxSlots::BuildFrame(root, *picker, 700, 500);
@@ -178,7 +199,10 @@ void NItemCombineUseMaterialGui::RegisterTemplate() {
         picker->m_Scroll = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
         auto* grid = eng::SceneObject::Create("Grid", view)->AddComponent<eng::GuiGrid>();
         grid->SetMaxPerLine(5);
+        grid->SetCellWidth(130.0f);
+        grid->SetCellHeight(140.0f);
         picker->m_Grid = eng::Ref<eng::GuiGrid>(grid);
+        picker->m_objet = NObjectTemplate::Find(kSlotPath);
         eng::SceneObject* none = eng::SceneObject::Create("NoneMat", &root);
         NMessageBoxSlots::AddLabel(*none, "lbNone", 0.0f)->SetText("-");
         none->SetActive(false);

@@ -24,6 +24,8 @@ class NItemCombineUseMaterialGui : public NGuiBase {
     ENG_CLASS(NItemCombineUseMaterialGui, NGuiBase)
 public:
     static constexpr const char* kPath = "bundle/gui/itemmake/NItemCombineUseMaterialGui.prefab";
+    // The template of one held piece in the picker.
+    static constexpr const char* kSlotPath = "bundle/gui/itemmake/NItemCombineUseMaterialGui_Item.prefab";
     static inline eng::Ref<NItemCombineUseMaterialGui> sm_Instance;
 
     // The slot template; without one, slots are plain slot objects.

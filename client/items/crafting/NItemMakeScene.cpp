@@ -10,12 +10,14 @@
 #include "client/items/crafting/NCraftingSceneParts.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
 #include "client/items/crafting/NItemCombineListGui.h"
+#include "client/items/crafting/NItemCombineManager.h"
 #include "client/items/crafting/NItemCombineObject.h"
 #include "client/items/crafting/NItemCombineResultDlg.h"
 #include "client/items/crafting/NItemCombineUseMaterialGui.h"
 #include "client/items/crafting/NItemMakeManager.h"
 #include "client/items/crafting/NPanelItemCombineCountGui.h"
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
+#include "client/items/crafting/tree/NItemCombineFrame.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneManager.h"
@@ -194,6 +196,22 @@ void RegisterRoot() {
         detail->m_ChildListGui = eng::Ref<NItemCombineListGui>(
             AddList(*detailObject, "MaterialList", 0.0f, -120.0f, 100.0f, kMaterialNodePath));
         screen->m_Detail = eng::Ref<NItemCombineObject>(detail);
+
+        // The tree view: the selected recipe as its tree in the node's place, by the tree toggle (the screen
+        // starts with the node and its materials).
+        NItemCombineFrame* tree = NItemCombineManager::AddTree(root, "TreeView", 260.0f, 20.0f, 680.0f, 360.0f);
+        tree->Owner().SetActive(false);
+        screen->m_TreeView = eng::Ref<NItemCombineFrame>(tree);
+        eng::GuiToggle* treeToggle =
+            NMessageBoxSlots::AddToggle(root, "Toggle_TreeView", -100.0f, -300.0f, 0, "Label_ItemMake_TreeView");
+        const eng::Ref<NSceneItemMakeRootGuiV3> held(screen);
+        treeToggle->onChange.emplace_back([held] {
+            const eng::GuiToggle* toggle = eng::GuiToggle::Current();
+            if (NSceneItemMakeRootGuiV3* self = held.Get(); self && toggle) {
+                // The screen's switch names the node view: on shows the tree.
+                self->SetTreeView(!toggle->Value());
+            }
+        });
 
         eng::SceneObject* none = eng::SceneObject::Create("NoneData", &root);
         none->SetLocalPosition({200.0f, 0.0f, 0.0f});

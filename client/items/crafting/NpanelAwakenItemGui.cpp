@@ -463,5 +463,27 @@ void NpanelAwakenItemGui::RegisterTemplate() {
         panel->m_lbInitPassCount = eng::Ref<eng::GuiLabel>(
             NMessageBoxSlots::AddLabelAt(root, "Lb_InitPassCount", -120.0f, -200.0f, 80));
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -250.0f, panel, "OnClick_Close", "Tag_Confirm");
+        // The presentations: the awaken (and conversion) overlay and the amplify one, each with its
+        // cut-scenes, the spawn root its effects go under, and the signal shown once a cut has played.
+        const auto overlay = [&root](const char* name) {
+            eng::SceneObject* object = NMessageBoxSlots::AddChild(root, name, 0.0f, 0.0f);
+            object->SetActive(false);
+            return object;
+        };
+        const auto cut = [](eng::SceneObject& parent, const char* name) {
+            auto* scene = NMessageBoxSlots::AddChild(parent, name, 0.0f, 0.0f)->AddComponent<eng::CutScene>();
+            scene->SetDuration(kCutSeconds);
+            return eng::Ref<eng::CutScene>(scene);
+        };
+        eng::SceneObject* awake = overlay("PresentAwake");
+        panel->m_PresentAwakeObj = eng::Ref<eng::SceneObject>(awake);
+        panel->m_PresentCutAwake = cut(*awake, "CutAwake");
+        panel->m_AwakeSpawnRoot = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*awake, "Spawn", 0.0f, 0.0f));
+        eng::SceneObject* amplify = overlay("PresentAmplify");
+        panel->m_PresentAmpObj = eng::Ref<eng::SceneObject>(amplify);
+        panel->m_PresentCutAmpSuccess = cut(*amplify, "CutSuccess");
+        panel->m_PresentCutAmpFailed = cut(*amplify, "CutFailed");
+        panel->m_AmpSpawnRoot = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*amplify, "Spawn", 0.0f, 0.0f));
+        panel->m_NextSignalGuiPanel = eng::Ref<eng::SceneObject>(overlay("NextSignal"));
     });
 }

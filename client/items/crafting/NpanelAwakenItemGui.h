@@ -45,6 +45,8 @@ public:
     eng::Ref<eng::SceneObject> m_AwakeSpawnRoot;
     eng::Ref<eng::SceneObject> m_AmpSpawnRoot;
     static constexpr float kOverlaySeconds = 1.5f;
+    // How long the sample template's cut-scenes play.
+    static constexpr float kCutSeconds = 1.0f;
 
     eng::Ref<NUpdateItemInfo> m_ItemInfo;
     eng::Ref<NUpdateItemInfo> m_OldItemInfoSlot;

@@ -59,7 +59,8 @@ void NPanelItemInfoDlgGui::Start() {
         slot->m_PrefabOption = m_OptionTemplate;
     }
     SetPeriodBox(false);
-    ShowPart(m_objItemBoxUse, false);
+    // Hidden unless the item is one to use: the screens may fill the dialog before its first frame.
+    UpdateUseBtn();
     ShowPart(m_objPeriodTime, false);
     ShowPart(m_ItemCoolObj, false);
     ShowPart(m_DevilDesc, false);

@@ -230,6 +230,9 @@ void BuildItemDialog(eng::SceneObject& root) {
         dialog->*row.part = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
             *buttons, row.name, 0.0f, 0.0f, dialog, row.operation, "Label", row.term ? row.term : ""));
     }
+    // The use button of boxes, experience items and tonics (the dialog shows it for those kinds only).
+    dialog->m_objItemBoxUse = eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(
+        *buttons, "Btn_ItemUse", 0.0f, 0.0f, dialog, "OnClick_ItemBoxUse", "Label", "Label_Item_Use")->Owner());
     dialog->m_TxEquipLabel =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(dialog->m_btnEquip->Owner(), "Label"));
     dialog->m_TxUnEquipLabel =

@@ -1,4 +1,5 @@
 #include "client/items/screens/NSceneItemRootGui.h"
+#include "client/data/NWornItemType.h"
 
 #include "client/base/NConfigManager.h"
 #include "client/gui/NManagerBase.h"
@@ -48,10 +49,6 @@ const std::vector<GameSort::FilterType>* FiltersOf(int index) {
     return nullptr;
 }
 
-bool IsEquipment(NItemType type) {
-    return type >= NItemType::Weapon && type <= NItemType::Necklace;
-}
-
 // Whether a new item lights that category's mark.
 bool LightsMark(Category category, const NItemInstance& item) {
     const NItemType type = item.GetItemType();
@@ -67,7 +64,7 @@ bool LightsMark(Category category, const NItemInstance& item) {
         case Category::Potential:
             return type == NItemType::Potential;
         case Category::Charm:
-            return IsEquipment(type) && group == NItemGroup::Charm;
+            return IsWornItemType(type) && group == NItemGroup::Charm;
         case Category::DevilCristal:
             return type == NItemType::DevilCrystal;
         case Category::Etc:

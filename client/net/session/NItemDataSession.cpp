@@ -1,11 +1,11 @@
 // The operations of NItemData that read the session: the table row is below the session (client/data), so
 // they are defined here, where the session is known.
 #include "client/data/NItemData.h"
+#include "client/data/NWornItemType.h"
 #include "client/net/session/NSession.h"
 
 bool NItemData::IsDecompositionItem() const {
-    if ((m_ItemType >= NItemType::Weapon && m_ItemType <= NItemType::Necklace) ||
-        m_ItemType == NItemType::Potential) {
+    if (IsWornItemType(m_ItemType) || m_ItemType == NItemType::Potential) {
         return true;
     }
     if (m_ItemType == NItemType::DevilCrystal) {

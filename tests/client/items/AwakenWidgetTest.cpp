@@ -4,6 +4,7 @@
 #include "client/app/NApplication.h"
 #include "client/gui/NManagerBase.h"
 #include "client/data/NBuffData.h"
+#include "client/data/NConstants.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemAmplifyData.h"
@@ -14,6 +15,7 @@
 #include "client/items/crafting/NUpdateAwakenItemInfo.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
 #include "client/model/items/NItemInven.h"
+#include "client/resources/NObjectTemplate.h"
 #include "client/shop/screens/NExchangeWealthDlg.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
@@ -411,6 +413,25 @@ TEST_F(AwakenWidgetTest, APresentationDrawsTheResultAfterItsCutSceneAndEmptiesWh
     EXPECT_EQ(bare->ShownItem(), item);
     EXPECT_EQ(bare->ResultMessage(), "");
     eng::World::DestroyImmediate(&bare->Owner());
+}
+
+// The panel's own template plays its presentations: an amplify's cut-scene before the result is drawn (it
+// held none, so every result was drawn at once).
+TEST_F(AwakenWidgetTest, TheTemplatesAmplifyPlaysItsCutSceneBeforeTheResult) {
+    eng::testing::LogCapture quiet;
+    eng::SceneObject* object = NObjectTemplate::Find(NConstants::NAwakenItemGui_Path)->Instantiate();
+    eng::testing::RunFrames(1);
+    auto* panel = object->GetComponent<NpanelAwakenItemGui>();
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->IsPresentCut()) << "the cut-scenes wait hidden";
+    const auto item = Item(kGradeSix, {kAttackBuff}, 1);
+    panel->ItemAmplifyPresent(true, 0, item);
+    EXPECT_TRUE(panel->IsPresentCut());
+    EXPECT_NE(panel->ShownItem(), item) << "not drawn before the cut-scene ends";
+    eng::testing::RunFrames(62 + 92);
+    EXPECT_EQ(panel->ShownItem(), item);
+    EXPECT_FALSE(panel->IsPresentCut());
+    eng::World::DestroyImmediate(object);
 }
 
 // The reset button needs a pass and something to reset; it asks first, or says there is nothing; the reset

@@ -5,6 +5,7 @@
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/NCardManager.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
@@ -24,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace bookdetail {
@@ -219,6 +222,32 @@ TEST_F(BookDetailScreenTest, TheGradeButtonsFollowTheHerosGradeLine) {
     screen->OnClick_Promote();
     EXPECT_EQ(m_Manager->m_CardInstance->CardData()->m_CardIndex, 12);
     EXPECT_EQ(Message(), NUtil::Localize("Message_Hero_Promote_0001"));
+}
+
+// The enhance steps show where the card's enhance stands: "+1", "+2" on the card's label, and the screen's
+// "+0" again at none, one of the two shown.
+TEST_F(BookDetailScreenTest, TheEnhanceLabelFollowsTheEnhanceSteps) {
+    NSceneBooksDetailRootGui* screen = OpenScreen(11);
+    const auto shownEnhance = [screen] {
+        std::string out;
+        for (const eng::GuiLabel* label : {screen->m_lbCardEnhantLevel.Get(), screen->m_CardInfo->TxEnchant.Get()}) {
+            if (label && label->Owner().ActiveInHierarchy()) {
+                out += (out.empty() ? "" : " and ") + label->Text();
+            }
+        }
+        return out;
+    };
+    EXPECT_EQ(shownEnhance(), "+0");
+    for (const auto& [step, shown] : {std::pair{1, "+1"}, std::pair{1, "+2"}, std::pair{-1, "+1"}, std::pair{-1, "+0"}}) {
+        SCOPED_TRACE(shown);
+        if (step > 0) {
+            screen->OnClick_EnhanceUp();
+        } else {
+            screen->OnClick_EnhanceDown();
+        }
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(shownEnhance(), shown);
+    }
 }
 
 // The game view takes a hero the account has owned, or any hero for a staff account; it hands the preview

@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace costumeset {
@@ -42,10 +43,11 @@ NProductData Product(int id, int costume, int ruby) {
     row.m_ProductIndex = id;
     row.m_Costume = costume;
     row.m_JewelPrice = ruby;
+    row.m_SellingState = NSellingState::Selling;
     return row;
 }
 
-// Costumes 11 (group 5), 12 and 13 (group 7) sold as products 1-3 at 300 rubies; set 900 lists 1, 2, 3 and 2
+// Costumes 11 (group 5), 12 and 13 (group 7) sold as products 1-3 (on sale) at 300 rubies; set 900 lists 1, 2, 3 and 2
 // again with a 0.2 discount, set 901 lists nothing. The account owns costume 12.
 class CostumeSetScreenTest : public testsupport::ClientTest {
 protected:
@@ -53,7 +55,16 @@ protected:
         ClientTest::SetUp();
         MakeScreen();
         m_Data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
-        testsupport::SetCostumeRows(*m_Data, {{11, 5}, {12, 7}, {13, 7}});
+        std::vector<NCostumeData> costumes;
+        for (const auto& [index, group, product] : {std::tuple{11, 5, 1}, std::tuple{12, 7, 2}, std::tuple{13, 7, 3}}) {
+            NCostumeData row;
+            row.m_CostumeIndex = index;
+            row.m_CardGroup = group;
+            row.m_ProductId = product;
+            costumes.push_back(row);
+        }
+        testsupport::SetTableRows(m_Data->m_CostumeDataLoad, m_Data->m_CostumeDataMap, std::move(costumes),
+                                  &NCostumeData::m_CostumeIndex);
         std::vector<NProductData> products = {Product(1, 11, 300), Product(2, 12, 300), Product(3, 13, 300)};
         NProductData set;
         set.m_ProductIndex = 900;
@@ -117,6 +128,8 @@ protected:
         auto* screen = root->AddComponent<NSceneCostumeSetRootGui>();
         screen->m_UIGrid = eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("Grid", root)->AddComponent<eng::GuiGrid>());
         screen->m_Prefab = NObjectTemplate::Find(NCostumeObjGui::kPath);
+        screen->m_SelectCostume = eng::Ref<NCostumeObjGui>(
+            NObjectTemplate::Find(NCostumeObjGui::kPath)->Instantiate()->GetComponent<NCostumeObjGui>());
         screen->m_CardInfo = eng::Ref<NUpdateCardInstInfo>(
             eng::SceneObject::Create("Card", root)->AddComponent<NUpdateCardInstInfo>());
         screen->m_SaleObject = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Sale", root));
@@ -161,11 +174,18 @@ TEST_F(CostumeSetScreenTest, TheSetShowsItsCostumesOnceWithItsPricesAndTheFirstS
     EXPECT_EQ(screen->m_CardInfo->Card_Data()->m_CardIndex, 1007);
 
     // Once every costume is owned nothing is left to pay and the discount does not apply.
+    NCostumeObjGui* large = screen->m_SelectCostume.Get();
+    ASSERT_TRUE(large->m_btnBuy->ActiveSelf()) << "the large costume is on sale before the purchase";
     m_Costumes->SetCostumeData(std::vector<std::uint32_t>{5, 7}, std::vector<std::uint32_t>{11, 12, 13});
     screen->UpdateGui();
     EXPECT_EQ(screen->m_lbFinalPriceRuby->Text(), "0");
     EXPECT_FALSE(screen->m_SaleObject->ActiveSelf());
     EXPECT_EQ(screen->m_SelectCostumeIndex, 2) << "a redraw keeps the selection";
+    EXPECT_EQ(Slots(*screen), (std::vector<std::string>{"11", "12", "13*"})) << "and its mark";
+    // The large slot reads owned like the small ones, with no Buy left.
+    EXPECT_FALSE(large->m_btnBuy->ActiveSelf());
+    EXPECT_TRUE(large->m_lbState->Owner().ActiveSelf());
+    EXPECT_EQ(large->m_lbState->Text(), screen->m_NCostumeObjGuis[2]->m_lbState->Text());
 }
 
 TEST_F(CostumeSetScreenTest, ASetWithoutCostumeProductsSelectsNothing) {

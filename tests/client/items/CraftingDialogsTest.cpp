@@ -29,12 +29,15 @@
 #include "client/model/items/NItemInven.h"
 #include "client/modes/adventure/NAdventureDropItemDlgGui.h"
 #include "client/net/session/NSessionAction.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiScrollView.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiWidget.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/DialogStack.h"
@@ -314,6 +317,41 @@ TEST_F(CraftingDialogsTest, TheMaterialPickerChoosesStacksByHandAndUnlocksALocke
     ExpectBody("ItemLockOrUnLock", {"ItemSeq\":502"}, {"IsLock"});
     EXPECT_FALSE(Held(502)->IsLock());
     EXPECT_EQ(node->m_RedrawCount, redraws + 3) << "the choice and the lock reply redraw the material";
+}
+
+// The picker's own template lists each held piece of the material in a slot that shows it and takes a tap
+// (its pieces had stood bare, with no picture, name or button).
+TEST_F(CraftingDialogsTest, ThePickersTemplateShowsEachHeldPieceInASlotThatChoosesIt) {
+    NItemCombineData recipe = Recipe(9, true, 900);
+    auto row = std::make_shared<NItemCombineData::NItemCombineMaterialData>();
+    row->m_MaterialItemData = Held(503)->ItemData();
+    row->m_MaterialItemCount = 1;
+    recipe.m_ItemCombineMaterialList.push_back(row);
+    NItemInven& items = NItemInven::Instance();
+    items.SelectCombineData(std::make_shared<NItemCombineData>(recipe));
+    ASSERT_TRUE(items.IsSelectMaterial(503));
+    eng::SceneObject* object = NObjectTemplate::Find(NItemCombineUseMaterialGui::kPath)->Instantiate();
+    auto* picker = object->GetComponent<NItemCombineUseMaterialGui>();
+    ASSERT_TRUE(picker->m_objet) << "the picker has a slot template";
+    picker->UpdateGui(nullptr, Held(503)->ItemData());
+    ASSERT_FALSE(picker->m_itemInfoList.empty());
+    NUpdateItemInfo* chosen = nullptr;
+    for (const auto& held : picker->m_itemInfoList) {
+        NUpdateItemInfo* slot = held.Get();
+        ASSERT_TRUE(slot->SpIcon && slot->m_TxName) << "a slot shows the piece";
+        EXPECT_EQ(slot->m_TxName->Text(), slot->Item_Inst()->GetItemName());
+        if (slot->Item_Inst()->ItemSeq() == 503) {
+            chosen = slot;
+        }
+    }
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(chosen->m_objSelect->ActiveSelf()) << "the chosen piece is marked";
+    auto* button = chosen->Owner().GetComponent<eng::GuiButton>();
+    ASSERT_TRUE(button) << "a slot takes a tap";
+    button->OnClick();
+    EXPECT_FALSE(items.IsSelectMaterial(503)) << "the tap gives the piece back";
+    EXPECT_FALSE(chosen->m_objSelect->ActiveSelf());
+    eng::World::DestroyImmediate(object);
 }
 
 TEST_F(CraftingDialogsTest, TheMakeInfoDialogForgetsItsRecipeWhenClosedButKeepsItForTheMakeScreen) {

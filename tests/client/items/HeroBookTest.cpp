@@ -12,12 +12,15 @@
 #include "client/model/NUserInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiPopupList.h"
 #include "engine/gui/GuiProgressBar.h"
 #include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTable.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/gui/GuiTweenAlpha.h"
+#include "engine/gui/GuiWidget.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/support/ClientTest.h"
@@ -25,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -215,6 +219,59 @@ TEST_F(HeroBookTest, ABuildShowsTheGroupsAndTheGradeOrderRefillsTheSameCards) {
     (*m_User->ExistedCardData)[101] = NCardLIbraryInfo{};
     screen->UpdateGuiBySession();
     EXPECT_EQ(Shown(*screen)[0], "1CardGroup: " + king + " | card (0)=100 card (1)=101");
+}
+
+// The groups stand one under another inside the card panel's width, the first at the panel's top, in a list
+// that clips to the panel and scrolls (laid side by side, the second group stood off the screen).
+TEST_F(HeroBookTest, TheGroupsStandOneUnderAnotherInsideThePanelsClip) {
+    NGameBooksRootGui* screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    const eng::Rect panel = screen->m_AlphaCardDlg->Owner().GetComponent<eng::GuiSprite>()->WorldRect();
+    const eng::GuiPanel* clip = screen->m_UIScrollView->Owner().GetComponent<eng::GuiPanel>();
+    ASSERT_TRUE(clip && clip->Clips()) << "the list clips to the panel";
+    eng::SceneObject& table = screen->m_UITable->Owner();
+    ASSERT_GE(table.ChildCount(), 2);
+    float above = panel.YMax();
+    for (int i = 0; i < table.ChildCount(); ++i) {
+        const NBookCardGroupGui* group = table.GetChild(i)->GetComponent<NBookCardGroupGui>();
+        SCOPED_TRACE(table.GetChild(i)->Name());
+        const eng::Rect title = group->m_TitleLabel->WorldRect();
+        EXPECT_LE(title.YMax(), above) << "below the group before it";
+        if (i == 0) {
+            EXPECT_GT(title.YMin(), panel.YMax() - 80.0f) << "the first group at the panel's top";
+        }
+        float lowest = title.YMin();
+        for (const auto& held : group->m_Lists) {
+            const eng::Rect card = held->Owner().GetComponent<eng::GuiSprite>()->WorldRect();
+            EXPECT_GE(card.XMin(), panel.XMin());
+            EXPECT_LE(card.XMax(), panel.XMax());
+            EXPECT_LE(card.YMax(), title.YMin()) << "under its title";
+            lowest = std::min(lowest, card.YMin());
+        }
+        above = lowest;
+    }
+}
+
+// Only the sort bar in use stands, the core page's on the core page, and its lists open on a touch (both
+// bars stood in one place, the other's controls over the one in use, and the lists took no touch).
+TEST_F(HeroBookTest, OnlyTheSortBarInUseStandsAndItsListsOpenOnATouch) {
+    NGameBooksRootGui* screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->m_PopupJob.size(), 2u);
+    const auto standing = [screen] {
+        return std::vector<bool>{screen->m_PopupJob[0]->Owner().ActiveInHierarchy(),
+                                 screen->m_PopupJob[1]->Owner().ActiveInHierarchy()};
+    };
+    EXPECT_EQ(standing(), (std::vector<bool>{true, false}));
+    for (const auto* list : {screen->m_PopupJob[0].Get(), screen->m_PopupElem[0].Get()}) {
+        const auto* touch = list->Owner().GetComponent<eng::GuiWidget>();
+        ASSERT_TRUE(touch);
+        EXPECT_TRUE(touch->HasCollider()) << list->Owner().Name();
+    }
+    screen->m_Toggles[static_cast<std::size_t>(screen->m_CoreToggleIndex)]->Set(true);
+    EXPECT_EQ(standing(), (std::vector<bool>{false, true})) << "the core page's own bar";
+    screen->m_Toggles[0]->Set(true);
+    EXPECT_EQ(standing(), (std::vector<bool>{true, false}));
 }
 
 // An element filter names itself in every title; a rebuild of the same page reuses the pooled groups and

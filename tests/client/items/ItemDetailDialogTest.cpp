@@ -5,16 +5,19 @@
 #include "client/model/items/NItemInven.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiWidget.h"
+#include "engine/testing/Testing.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TestTerms.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -93,6 +96,23 @@ TEST_F(ItemDetailDialogTest, TheEquipCaptionIsWrittenAndTheLockWordFollowsTheSta
         EXPECT_EQ(word->Text(), locked ? "Locked" : "Unlocked");
     }
     NItemInven::Instance().Clear();
+}
+
+// The template's use button stands for the kinds a player uses (a tonic here) and for no other, also when
+// the dialog is filled before its first frame, as the screens fill it (the template had no use button, and
+// the first frame hid one filled before it).
+TEST_F(ItemDetailDialogTest, TheUseButtonStandsForATonicAndForNoWeapon) {
+    for (const auto& [type, shown] : {std::pair{NItemType::BuffItem, true}, std::pair{NItemType::Weapon, false}}) {
+        SCOPED_TRACE(eng::EnumToString(type));
+        eng::SceneObject* object = NObjectTemplate::Find(NPanelItemInfoDlgGui::kPath)->Instantiate();
+        auto* dialog = object->GetComponent<NPanelItemInfoDlgGui>();
+        dialog->UpdatePanelItemInfoDlg(Made(type, 0, NItemUseType::Count));
+        eng::testing::RunFrames(1);
+        ASSERT_TRUE(dialog->m_objItemBoxUse) << "the template has a use button";
+        EXPECT_EQ(dialog->m_objItemBoxUse->ActiveSelf(), shown);
+        eng::World::DestroyImmediate(object);
+        eng::testing::RunFrames(2);
+    }
 }
 
 // A bare row (a book's, a shop's) keeps its equip button on show, disabled: it reads as equip or contract all

@@ -22,9 +22,11 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiPopupList.h"
+#include "engine/gui/GuiWidget.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/ClientTest.h"
@@ -528,6 +530,24 @@ TEST_F(ItemGridTest, MaterialsSortHeroesAndItemsByGradeAHeroTakingATie) {
         EXPECT_EQ(NPanelMatInvenGui::MatSort(*c.a, *c.b), c.expected) << c.high;
     }
     EXPECT_EQ(NPanelMatInvenGui::MatSort(Mat{}, hero5), 0) << "a missing entry compares equal";
+}
+
+
+// The grid's template parts: the filter list opens on a touch (the filter took no touch, so no filter could
+// be chosen).
+TEST_F(ItemGridTest, TheTemplatesFilterListOpensOnATouch) {
+    eng::SceneObject* object = eng::SceneObject::Create("Bag");
+    NPanelItemInvenGui* bag = NPanelItemInvenGui::AddTemplateParts(*object);
+    eng::GuiPopupList* filter = bag->m_PopupFilter.Get();
+    ASSERT_TRUE(filter);
+    const auto* touch = filter->Owner().GetComponent<eng::GuiWidget>();
+    ASSERT_TRUE(touch) << "the filter has a widget to touch";
+    EXPECT_TRUE(touch->HasCollider());
+    filter->AddItem("All");
+    filter->OnClick();
+    EXPECT_TRUE(filter->IsOpen()) << "a touch opens the list";
+    filter->Close();
+    eng::World::DestroyImmediate(object);
 }
 
 }  // namespace

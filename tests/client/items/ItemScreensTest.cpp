@@ -514,7 +514,7 @@ TEST_F(ItemScreensTest, OneItemIsDecomposedFromTheDetailDialogThroughTheChoice) 
     detail->m_ItemInst = Held(kFirst);
     detail->m_ItemData = Held(kFirst)->ItemData();
     detail->OnClick_Decomposition();
-    EXPECT_EQ(OkText(), "A worn item cannot be sold.") << "a locked item is refused";
+    EXPECT_EQ(OkText(), "A locked item cannot be sold or broken down.") << "a locked item is refused, saying why";
     EXPECT_FALSE(NItemDecompositionChoiseGui::sm_Instance);
 
     Held(kFirst)->SetIsLock(false);

@@ -18,12 +18,15 @@
 #include "client/items/crafting/tree/NItemCombineMaterialGui.h"
 #include "client/items/crafting/tree/NItemCombineMtrlInfo.h"
 #include "client/items/crafting/tree/NItemCombineTable.h"
+#include "client/model/items/NItemInven.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTable.h"
+#include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiWidget.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/modes/ItemServerFixture.h"
@@ -299,6 +302,44 @@ TEST_F(RecipeTreeTest, TheMakeScreensTreeViewShowsTheSelectedRecipeAndANodeTapSe
     EXPECT_EQ(make->LastCombineData()->m_ItemCombineIndex, kTreeRecipe + 2) << "a plain material selects nothing";
     NItemInven::Instance().m_SelectCombineData.reset();
     eng::World::DestroyImmediate(&make->Owner());
+}
+
+// The make screen's own template: its tree view stands hidden in the node's place until the tree toggle
+// shows it, and its nodes take a tap that selects their sub-recipe (the template set no tree view, and the
+// nodes had no button).
+TEST_F(RecipeTreeTest, TheMakeScreensTemplateSwitchesToItsTreeViewWhoseNodesSelectTheirSubRecipe) {
+    SetRecipes({{1, 10, 1, {{2, 1, 2}}}, {2, 5, 2, {{4, 2, 0}}}});
+    eng::SceneObject* object = NObjectTemplate::Find(NSceneItemMakeRootGuiV3::kPath)->Instantiate();
+    eng::testing::RunFrames(1);
+    auto* make = object->GetComponent<NSceneItemMakeRootGuiV3>();
+    ASSERT_TRUE(make);
+    NItemCombineFrame* tree = make->m_TreeView.Get();
+    ASSERT_TRUE(tree) << "the template sets the tree view";
+    eng::SceneObject* toggleObject = object->FindChild("Toggle_TreeView");
+    ASSERT_TRUE(toggleObject);
+    auto* toggle = toggleObject->GetComponent<eng::GuiToggle>();
+    make->SetCombineData(m_Data->FindItemCombineDataMap(kTreeRecipe + 1), true);
+    EXPECT_TRUE(make->m_Detail->Owner().ActiveSelf()) << "the screen starts with the node";
+    EXPECT_FALSE(tree->Owner().ActiveSelf());
+
+    toggle->Set(true);
+    EXPECT_FALSE(make->m_Detail->Owner().ActiveSelf());
+    ASSERT_TRUE(tree->Owner().ActiveSelf());
+    ASSERT_TRUE(tree->ItemCombineData());
+    EXPECT_EQ(tree->ItemCombineData()->m_ItemCombineIndex, kTreeRecipe + 1);
+    ASSERT_EQ(tree->m_ItemCombineStepInfoList.size(), 3u);
+    auto* node = tree->m_ItemCombineStepInfoList[1].m_MatStepList.front()->Owner().GetComponent<eng::GuiButton>();
+    ASSERT_TRUE(node) << "a node takes a tap";
+    node->OnClick();
+    ASSERT_TRUE(make->LastCombineData());
+    EXPECT_EQ(make->LastCombineData()->m_ItemCombineIndex, kTreeRecipe + 2);
+    EXPECT_EQ(tree->ItemCombineData()->m_ItemCombineIndex, kTreeRecipe + 2) << "the tree follows";
+
+    toggle->Set(false);
+    EXPECT_TRUE(make->m_Detail->Owner().ActiveSelf()) << "switched off, the node shows the sub-recipe";
+    EXPECT_FALSE(tree->Owner().ActiveSelf());
+    NItemInven::Instance().m_SelectCombineData.reset();
+    eng::World::DestroyImmediate(object);
 }
 
 // The older combine screen makes nothing: its confirmation and its item dialog say that items are made on

@@ -2,6 +2,7 @@
 
 #include "client/base/NConfigManager.h"
 #include "client/app/NMainCamera.h"
+#include "client/data/NWornItemType.h"
 #include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
@@ -486,7 +487,7 @@ eng::Task NGameRewardDirectGui::BuildItem(NetRewardData reward_data) {
         widget->SetItem_Data(row);
     }
     // Weapon, Armor, Gloves, Shose, Ring and Necklace carry their grade before the name.
-    const bool equipment = row->m_ItemType >= NItemType::Weapon && row->m_ItemType <= NItemType::Necklace;
+    const bool equipment = IsWornItemType(row->m_ItemType);
     const std::string name =
         equipment ? eng::TextFormat::Format("{0} {1}", row->GetItemGradeNameNS(), row->GetItemNameNS())
                   : row->GetItemNameNS();

@@ -59,6 +59,9 @@ void RegisterParts() {
         slot->m_TxName = eng::Ref<eng::GuiLabel>(
             NMessageBoxSlots::AddLabelAt(root, "TxName", 0.0f, -kNodeWidth * 0.6f, kNodeWidth + kNodeGap));
         auto* node = root.AddComponent<NItemCombineMaterialGui>();
+        // The node's button: on the make screen's tree view a node made by a recipe selects that recipe.
+        picture->SetCollider(true);
+        root.AddComponent<eng::GuiButton>()->onClick.emplace_back(node, "OnClick_SelectItemMaterial");
         node->m_ItemCount = eng::Ref<eng::GuiLabel>(
             NMessageBoxSlots::AddLabelAt(root, "lbCount", 0.0f, -kNodeWidth * 0.85f, kNodeWidth + kNodeGap));
         const auto line = [&root](const char* name, float y, int width, int height) {
@@ -112,31 +115,11 @@ void AddRecipeList(eng::SceneObject& root) {
     list->mGrid = eng::Ref<eng::GuiGrid>(grid);
 }
 
-void AddTree(eng::SceneObject& root) {
-    eng::SceneObject* holder = NMessageBoxSlots::AddChild(root, "CombineFrame", 120.0f, 0.0f);
-    auto* frame = holder->AddComponent<NItemCombineFrame>();
-    // The tree scrolls inside a clip beside the list; its widget grows with the tree.
-    eng::GuiScrollView* scroll = nullptr;
-    eng::SceneObject* lines = NMessageBoxSlots::AddScrollList(*holder, "ScrollView", 0.0f, 0.0f, 760.0f, 460.0f, &scroll);
-    frame->m_UIScrollView = eng::Ref<eng::GuiScrollView>(scroll);
-    auto* table = NMessageBoxSlots::AddChild(*lines, "Table", 0.0f, -180.0f)->AddComponent<eng::GuiWidget>();
-    table->SetDimensions(600, 400);
-    frame->m_ItemCombineTable = eng::Ref<eng::GuiWidget>(table);
-    frame->m_BaseSize = {600.0f, 400.0f};
-    frame->m_ItemMaterialPreFab = NObjectTemplate::Find(kNodePath);
-    frame->m_ItemMaterialWidth = kNodeWidth;
-    frame->m_ItemMaterialGapHeight = kNodeGap;
-    frame->m_SelectedItemInfo =
-        eng::Ref<NUpdateItemInfo>(NCraftingSceneParts::AddSlot(*holder, "SelectedItem", 0.0f, 300.0f));
-    frame->m_NeedGold =
-        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*holder, "lbNeedGold", 0.0f, -260.0f, 200));
-}
-
 void RegisterRoot() {
     NObjectTemplate::Register(kRootPath, "UI", [](eng::SceneObject& root) {
         auto* screen = root.AddComponent<NSceneItemCombineRootGui>();
         AddRecipeList(root);
-        AddTree(root);
+        NItemCombineManager::AddTree(root, "CombineFrame", 120.0f, 0.0f, 760.0f, 460.0f);
         NMessageBoxSlots::AddButton(root, "Btn_Combine", 420.0f, -300.0f, screen, "OnClick_ItemCombine",
                                     "Label", "Label_Combine");
         NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 280.0f, screen, "ChangeToPreSceneStage",
@@ -148,6 +131,33 @@ void RegisterRoot() {
 }
 
 }  // namespace item_combine_scenes
+
+NItemCombineFrame* NItemCombineManager::AddTree(eng::SceneObject& parent, const char* name, float x, float y,
+                                                 float width, float height) {
+    using namespace item_combine_scenes;
+    eng::SceneObject* holder = NMessageBoxSlots::AddChild(parent, name, x, y);
+    auto* frame = holder->AddComponent<NItemCombineFrame>();
+    // The tree scrolls inside the clip; its widget grows with the tree from a base a little smaller.
+    eng::GuiScrollView* scroll = nullptr;
+    eng::SceneObject* lines = NMessageBoxSlots::AddScrollList(*holder, "ScrollView", 0.0f, 0.0f, width, height, &scroll);
+    frame->m_UIScrollView = eng::Ref<eng::GuiScrollView>(scroll);
+    const float baseWidth = width - 160.0f;
+    const float baseHeight = height - 60.0f;
+    auto* table =
+        NMessageBoxSlots::AddChild(*lines, "Table", 0.0f, -baseHeight * 0.5f + 20.0f)->AddComponent<eng::GuiWidget>();
+    table->SetDimensions(static_cast<int>(baseWidth), static_cast<int>(baseHeight));
+    frame->m_ItemCombineTable = eng::Ref<eng::GuiWidget>(table);
+    frame->m_BaseSize = {baseWidth, baseHeight};
+    frame->m_ItemMaterialPreFab = NObjectTemplate::Find(kNodePath);
+    frame->m_ItemMaterialWidth = kNodeWidth;
+    frame->m_ItemMaterialGapHeight = kNodeGap;
+    // The item over the clip, the gold still needed under it.
+    frame->m_SelectedItemInfo = eng::Ref<NUpdateItemInfo>(
+        NCraftingSceneParts::AddSlot(*holder, "SelectedItem", 0.0f, height * 0.5f + 70.0f));
+    frame->m_NeedGold = eng::Ref<eng::GuiLabel>(
+        NMessageBoxSlots::AddLabelAt(*holder, "lbNeedGold", 0.0f, -(height * 0.5f + 30.0f), 200));
+    return frame;
+}
 
 void NItemCombineManager::RegisterScene() {
     using namespace item_combine_scenes;
