@@ -1313,7 +1313,7 @@ HERO_NAMES = {"Aren": ("Aren", "Knight of the Vale"), "Mirel": ("Mirel", "Tide M
               "TransSpirit6": ("Greater Spirit of Ascent", "Transcend Material")}
 SKILL_NAMES = {2001: "Strike", 2002: "Cleave", 2003: "Fire Burst", 2004: "Magic Bolt", 2005: "Water Orb",
                2006: "Holy Light", 2007: "Guard Strike", 2008: "Deadly Blow"}
-ITEM_NAMES = {5001: "Sword of Dawn", 5002: "Bow of Wind", 5003: "Staff of Embers", 5004: "Gold",
+ITEM_NAMES = {5001: "Sword of Dawn", 5002: "Mail of Wind", 5003: "Ring of Embers", 5004: "Gold",
               5005: "Ruby", 5006: "Enhance Stone", 5007: "Raid Key", 5008: "Summon Scroll", 5009: "Hero Ticket",
               5010: "Item Ticket", 5011: "Devil Crystal", 5012: "Contract Pass", 5013: "Extract Ticket",
               5014: "Skill Stone", CLEAR_TICKET: "Clear Ticket", 5016: "Potential Crystal",
