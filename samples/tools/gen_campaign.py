@@ -908,7 +908,7 @@ STONE_GOLEM_ABILITY = 7
 # The families stand at 9101 and 9111: the daily dungeon screen's fixed portrait ids take 9003 and 9013.
 DEFENCE_TOOL_FAMILIES = {
     9101: dict(name="Ballista", job="Warrior", klass="B", country="Akain", attribute="Fire", model=1, ability=1,
-               base="2001", active="2002", ultimate=0, leader=0, critical=2022),
+               base="2001", active="2002", ultimate=0, leader=2150, critical=2022),
     9111: dict(name="SpikeWall", job="Warrior", klass="B", country="Akain", attribute="Earth", model=1, ability=1,
                base="2001", active="0", ultimate=0, leader=0, critical=0),
 }
@@ -1175,13 +1175,18 @@ BUFF_SKILLS = (
     BuffSkill(2147, 3147, 3647, "Neurotoxin", "Bitter Blood", "passive", "self", 0, 1, 0, 0, 0, "Bitter blood"),
     BuffSkill(2148, 3148, 3648, "IS_NorthGlacier", "Frost Quiver", "passive", "self", 0, 1, 0, 0, 0,
               "Frost quiver"),
+    # The grunts' critical slot, which the estimate leaves out: a blood pact adding 1 % of their magic to
+    # their life. The invasion's ballista leads its troop with a bandage mending 1 % of its life a second once
+    # 5 s have passed.
+    BuffSkill(2149, 3149, 3649, "BloodContract", "Blood Pact", "passive", "self", 0, 1, 0, 0, 0, "Blood pact"),
+    BuffSkill(2150, 3150, 3650, "Bandage", "Field Bandage", "passive", "self", 5, 1, 0, 0, 0, "Field bandage"),
 )
 # Where the skills stand: hero rows of the generator take them through their dicts (below); the hand-written
 # rows get the cells named here.
 BUFF_SKILL_HAND_CELLS = {
-    # The grunts fight every stage: a counter blow there too made chapter 1's boss too hard for a troop that
-    # has just cleared the chapter.
-    MONSTER_GRUNT: {"criticalSkillIndex": 0, "activeSkillList": "2101,2102,2103,2104,2123",
+    # The grunts fight every stage: a counter blow in their critical slot made chapter 1's boss too hard for a
+    # troop that has just cleared the chapter; the blood pact there adds a life of 1 % of their magic.
+    MONSTER_GRUNT: {"criticalSkillIndex": 2149, "activeSkillList": "2101,2102,2103,2104,2123",
                     "leaderSkillIndex": 2136},
     MONSTER_SCOUT: {"criticalSkillIndex": 2010, "activeSkillList": "2110,2111,2113,2124,2125",
                     "leaderSkillIndex": 2138},
