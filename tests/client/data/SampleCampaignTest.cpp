@@ -351,7 +351,8 @@ TEST_F(SampleCampaignTest, TheTroopAndTheMonstersCarryTheFurtherBuffKinds) {
         {1272, NBuffType::IH_BeginArmorRegi},  {1104, NBuffType::WindShield},
         {1105, NBuffType::OnHitDamageDecBuff}, {83, NBuffType::IR_ArmorRegiDn},
         {103, NBuffType::HitApDamageIncBuff},  {9101, NBuffType::HealingFactor},
-        {9106, NBuffType::HealingFactor},
+        {9106, NBuffType::HealingFactor},      {1101, NBuffType::BloodContract},
+        {9101, NBuffType::Bandage},            {9106, NBuffType::Bandage},
         // The monsters' further passives, in the active slots they are never cast from.
         {1101, NBuffType::DragonSkin},         {1101, NBuffType::HuntingMark},
         {1101, NBuffType::Dazzlement},         {1101, NBuffType::Blind},
