@@ -327,6 +327,11 @@ public:
         "bundle/shape/effect/sceneEff/fxSpawnMercenary.prefab";
     static constexpr const char* NSellRewardGui_Path = "bundle/gui/etc/NSellRewardGui.prefab";
     static constexpr const char* NQuickMenuDlg_Path = "bundle/gui/etc/NQuickMenuDlg.prefab";
+    static constexpr const char* NPanelSkillMacroDlg_Path = "bundle/gui/hero/NPanelSkillMacroDlg.prefab";
+    static constexpr const char* NPanelSkillMacroTimeDlg_Path =
+        "bundle/gui/hero/NPanelSkillMacroTimeDlg.prefab";
+    static constexpr const char* NPanelSkillMacroHelpDlg_Path =
+        "bundle/gui/hero/NPanelSkillMacroHelpDlg.prefab";
     // ---- Unopened template paths: the data names these templates, but no screen of this client opens
     // them (each screen opens the template its own code registers), so the sample pack builds none of
     // them. A path a screen comes to open leaves this block and gets its template.
@@ -456,11 +461,6 @@ public:
     static constexpr const char* NPanelHeroSealRewardDlg_Path =
         "bundle/gui/hero/NPanelHeroSealRewardDlg.prefab";
     static constexpr const char* NHeroGradeSelectDlg_Path = "bundle/gui/hero/NHeroGradeSelectDlg.prefab";
-    static constexpr const char* NPanelSkillMacroDlg_Path = "bundle/gui/hero/NPanelSkillMacroDlg.prefab";
-    static constexpr const char* NPanelSkillMacroTimeDlg_Path =
-        "bundle/gui/hero/NPanelSkillMacroTimeDlg.prefab";
-    static constexpr const char* NPanelSkillMacroHelpDlg_Path =
-        "bundle/gui/hero/NPanelSkillMacroHelpDlg.prefab";
     static constexpr const char* NChallengeRewardNoticeGui_Path =
         "bundle/gui/challenge/NChallengeRewardNoticeGui.prefab";
     static constexpr const char* NChallengeContinueDlg_Path =

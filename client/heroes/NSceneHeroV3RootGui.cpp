@@ -689,7 +689,7 @@ void NSceneHeroV3RootGui::OnClick_AutoTroop() {
 
 void NSceneHeroV3RootGui::OnClick_SkillMacro() {
     if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
-        manager->PushDialog(kSkillMacroDlgPath, GameLoad::CachingType::Mortality_LoadStep);
+        manager->PushDialog(NConstants::NPanelSkillMacroDlg_Path, GameLoad::CachingType::Mortality_LoadStep);
     }
 }
 

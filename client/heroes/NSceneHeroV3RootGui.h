@@ -36,7 +36,6 @@ public:
     static inline eng::Hooks<> sm_OnDeckModeShown;
     static constexpr const char* kDeckEditDlgPath = "bundle/gui/hero/NHeroDeckEditDlg";
     static constexpr const char* kLeaderDlgPath = "bundle/gui/hero/NPanelLeaderDlg";
-    static constexpr const char* kSkillMacroDlgPath = "bundle/gui/hero/NPanelSkillMacroDlg";
     // The models fade over this long when the mode changes, unless the scene was opened on a hero.
     static constexpr float kModelFadeTime = 0.4f;
 

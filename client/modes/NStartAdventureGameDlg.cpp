@@ -646,7 +646,7 @@ void NStartAdventureGameDlg::OnClick_DropItemDlg() {
 }
 
 void NStartAdventureGameDlg::OnClick_SkillMacro() {
-    Push(kSkillMacroPath);
+    Push(NConstants::NPanelSkillMacroDlg_Path);
 }
 
 void NStartAdventureGameDlg::OnClick_Mecenary() {

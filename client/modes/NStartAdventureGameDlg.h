@@ -32,7 +32,6 @@ public:
     static constexpr const char* kPath = "bundle/gui/adventure/NStartAdventureGameDlgPreFab.prefab";
     static constexpr const char* kContinuePath =
         "bundle/gui/adventure/NAdventureGameContinueDlgPreFab.prefab";
-    static constexpr const char* kSkillMacroPath = "bundle/gui/hero/NPanelSkillMacroDlg";
     static constexpr const char* kMercenaryPath = "bundle/gui/mercenary/NPanelMercenaryDlg";
     // The groups of hero cards, one per formation, and the cards and event marks of a troop.
     static constexpr int kFormationGroups = 4;

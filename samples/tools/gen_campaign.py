@@ -657,10 +657,10 @@ def gate_guard_heroes():
     return {
         GATE_GUARD_FRONT: dict(common, name="Warden", job="Warrior", country="Hestia", attribute="Earth", model=1,
                                group=GATE_GUARD_FRONT, base="2001", critical=2020,
-                               active="2127,2128,2129,2130,2131"),
+                               active="2127,2128,2129,2130,2131", leader=2147),
         GATE_GUARD_BACK: dict(common, name="Bowman", job="Hunter", country="Hestia", attribute="Fire", model=2,
                               group=GATE_GUARD_BACK, base="2004", critical=2021,
-                              active="2132,2133,2134,2135,2112"),
+                              active="2132,2133,2134,2135,2112", leader=2148),
     }
 
 
@@ -896,7 +896,7 @@ NEW_MONSTERS = {
     # The grunts' captain, the enemy stage 3's lesson watches.
     GRUNT_CAPTAIN: dict(prefix="Monster", name="GruntCaptain", job="Warrior", klass="B", country="Akain",
                         attribute="Earth", grade=1, model=1, ability=1, group=CAPTAIN_GROUP, base="2001",
-                        active="0", ultimate=0, leader=0, critical=2009),
+                        active="2141,2142,2143,2144,2145", ultimate=0, leader=2146, critical=2009),
 }
 STONE_GOLEM_ABILITY = 7
 
@@ -908,7 +908,7 @@ STONE_GOLEM_ABILITY = 7
 # The families stand at 9101 and 9111: the daily dungeon screen's fixed portrait ids take 9003 and 9013.
 DEFENCE_TOOL_FAMILIES = {
     9101: dict(name="Ballista", job="Warrior", klass="B", country="Akain", attribute="Fire", model=1, ability=1,
-               base="2001", active="2002", ultimate=0, leader=0, critical=2022),
+               base="2001", active="2002", ultimate=0, leader=2150, critical=2022),
     9111: dict(name="SpikeWall", job="Warrior", klass="B", country="Akain", attribute="Earth", model=1, ability=1,
                base="2001", active="0", ultimate=0, leader=0, critical=0),
 }
@@ -1158,13 +1158,35 @@ BUFF_SKILLS = (
               "Mending shell"),
     BuffSkill(2140, 3140, 3640, "IA_HealAccumShield", "Gathered Shell", "passive", "self", 0, 1, 0, 3, 0,
               "Gathered shell"),
+    # The grunts' captain, whom stage 3's second wave brings: a guard that firms by 1 % for each fellow within
+    # 3, a pace that slows by 1 % for each foe within 3, and at 30 % life or less for 3 s a keener eye, a mana
+    # ward and a mend of 1 % a second; in its leader slot, a curse taking 1 % off the resistance of the foes
+    # within 3 for 3 s.
+    BuffSkill(2141, 3141, 3641, "IA_Advance", "Rallying Cry", "passive", "self", 3, 1, 0, 0, 0, "Rallying cry"),
+    BuffSkill(2142, 3142, 3642, "IH_Watcher", "Wary Eye", "passive", "self", 3, 1, 0, 0, 0, "Wary eye"),
+    BuffSkill(2143, 3143, 3643, "IN_LastCri", "Last Stand", "passive", "self", 0, 1, 0, 3, 30, "Last stand"),
+    BuffSkill(2144, 3144, 3644, "IN_LastManaShield", "Last Ward", "passive", "self", 0, 1, 0, 3, 30,
+              "Last ward"),
+    BuffSkill(2145, 3145, 3645, "IN_SurvivalWill", "Will to Live", "passive", "self", 0, 1, 0, 3, 30,
+              "Will to live"),
+    BuffSkill(2146, 3146, 3646, "Devil_Curse", "Pack Curse", "passive", "self", 3, 1, 0, 3, 0, "Pack curse"),
+    # The gate guards' leader slots: the warden's bitter blood (a share of its own life held to a max of 0,
+    # so that nothing is dealt), the bowman's frost quiver (whose freeze only its active copy deals).
+    BuffSkill(2147, 3147, 3647, "Neurotoxin", "Bitter Blood", "passive", "self", 0, 1, 0, 0, 0, "Bitter blood"),
+    BuffSkill(2148, 3148, 3648, "IS_NorthGlacier", "Frost Quiver", "passive", "self", 0, 1, 0, 0, 0,
+              "Frost quiver"),
+    # The grunts' critical slot, which the estimate leaves out: a blood pact adding 1 % of their magic to
+    # their life. The invasion's ballista leads its troop with a bandage mending 1 % of its life a second once
+    # 5 s have passed.
+    BuffSkill(2149, 3149, 3649, "BloodContract", "Blood Pact", "passive", "self", 0, 1, 0, 0, 0, "Blood pact"),
+    BuffSkill(2150, 3150, 3650, "Bandage", "Field Bandage", "passive", "self", 5, 1, 0, 0, 0, "Field bandage"),
 )
 # Where the skills stand: hero rows of the generator take them through their dicts (below); the hand-written
 # rows get the cells named here.
 BUFF_SKILL_HAND_CELLS = {
-    # The grunts fight every stage: a counter blow there too made chapter 1's boss too hard for a troop that
-    # has just cleared the chapter.
-    MONSTER_GRUNT: {"criticalSkillIndex": 0, "activeSkillList": "2101,2102,2103,2104,2123",
+    # The grunts fight every stage: a counter blow in their critical slot made chapter 1's boss too hard for a
+    # troop that has just cleared the chapter; the blood pact there adds a life of 1 % of their magic.
+    MONSTER_GRUNT: {"criticalSkillIndex": 2149, "activeSkillList": "2101,2102,2103,2104,2123",
                     "leaderSkillIndex": 2136},
     MONSTER_SCOUT: {"criticalSkillIndex": 2010, "activeSkillList": "2110,2111,2113,2124,2125",
                     "leaderSkillIndex": 2138},
@@ -1179,6 +1201,9 @@ BUFF_SKILL_HAND_CELLS = {
 # state plays its own cinematic (client/battle/NBattleSampleContent.cpp), and costs less mana than the
 # skill before it in its hero's list, so that the auto battle casts it while that one cools.
 BUFF_SKILL_MECANIMS = {2014: 81, 2015: 91}
+# The kinds that wait between their activations, by buff type id: the captain's holds of low life come
+# once in 10 s, not on every tick while its life stays low.
+BUFF_KIND_COOLS = {3643: 10, 3644: 10, 3645: 10}
 BUFF_SKILL_SHAPES = {
     2002: dict(attackRage=3, spendMp=20, skillPriority=2, damage=100, applyType="Enemy",
                damageType="Ad", coolTime=12, targetingType="MeleeSpot", cardGroups=1, autoSkillFlag="AS_Close",
@@ -1230,7 +1255,8 @@ def buff_skill_rows():
             ("buffTypeDesc", f"BUFF_DESC_{row.kind}"), ("buffMaxValue", 0), ("buffPriority", 1),
             ("buffOverlapCount", 1), ("cleanAble", "false"),
             ("actCleanAble", "false"), ("hardCC", "false"), ("stackAble", "false"), ("levelFactor", 0),
-            ("levelPer", 0), ("levelTime", 0), ("levelOverlap", 0), ("levelMax", 0), ("buffCool", 0),
+            ("levelPer", 0), ("levelTime", 0), ("levelOverlap", 0), ("levelMax", 0),
+            ("buffCool", BUFF_KIND_COOLS.get(row.kind, 0)),
             ("beginBuffPathId", ""), ("actBuffPathId", ""), ("endBuffPathId", ""), ("expData", 0),
             ("expExpire", ""), ("expScale", ""), ("projData", 0), ("buffNs", f"BUFF_NS_{row.kind}"),
             ("deBuffNs", ""), ("buffUse", "Duration" if timed else "Permanent")])

@@ -322,7 +322,7 @@ void NPanelGameReadyGui::TrySendStartPvpGame() {
 }
 
 void NPanelGameReadyGui::OnClick_SkillMacro() {
-    PushOnScene(kSkillMacroPath);
+    PushOnScene(NConstants::NPanelSkillMacroDlg_Path);
 }
 
 void NPanelGameReadyGui::OnClick_ContinueDlg() {

@@ -28,7 +28,6 @@ class NPanelGameReadyGui : public NGuiBase {
     ENG_CLASS(NPanelGameReadyGui, NGuiBase)
 public:
     static constexpr const char* kPath = "bundle/gui/raid/NPanelGameReadyGuiPreFab";
-    static constexpr const char* kSkillMacroPath = "bundle/gui/hero/NPanelSkillMacroDlg";
     static constexpr const char* kContinueDlgPath = "bundle/gui/challenge/NChallengeGameContinueDlgPreFab";
     static constexpr const char* kMercenaryPath = "bundle/gui/mercenary/NPanelMercenaryDlg";
     static constexpr int kCampLayouts = 5;

@@ -189,6 +189,11 @@ void NAiBase::RecoverAnimatorController() {
             animator->SetController(m_AnimatorControllerList[i]);
         }
     }
+    // The controllers given back start from their defaults: the pose the swap asked for is over (a unit
+    // with no animator had nothing given back and keeps it).
+    if (!m_Animators.empty()) {
+        m_AniSocial = 0;
+    }
 }
 
 void NAiBase::UpdateAi() {
@@ -600,14 +605,17 @@ std::optional<int> NAiBase::AnimatorsSkillIdx() const {
 }
 
 bool NAiBase::IsSocialSync() const {
-    if (!m_Player) {
+    // A pose is only ever set through AniState_Integer: a unit asked for none (or whose controllers were
+    // given back, which starts them from their defaults) is not posing, and no animator is asked. A waiting
+    // troop asks this of every unit each frame.
+    if (!m_Player || m_AniSocial <= 0) {
         return false;
     }
     // As for a skill: the animator says when the social animation has ended (its state gives "social_Idx"
     // back); the number last asked for stands in only while the unit has no animator to ask.
     const bool animated = std::any_of(m_Animators.begin(), m_Animators.end(),
                                       [](const eng::Ref<eng::Animator>& animator) { return bool(animator); });
-    return animated ? AniState_Integer("social_Idx") > 0 : m_AniSocial > 0;
+    return animated ? AniState_Integer(kSocialParam) > 0 : m_AniSocial > 0;
 }
 
 bool NAiBase::IsRunning() const {
@@ -835,6 +843,10 @@ void NAiBase::ForgetPendingAniCall(AniCall kind, std::string_view key) {
 }
 
 void NAiBase::AniState_Integer(std::string_view name, int value) {
+    // The social pose is kept where it is set, by AniState_Social or by a move's closing pose alike.
+    if (name == kSocialParam) {
+        m_AniSocial = value;
+    }
     if (WaitForAnimators(
             AniCall::Integer, name, true, [&] { return AniState_IntegerCo(std::string(name), value); },
             "AniState_IntegerCo")) {
@@ -908,8 +920,7 @@ void NAiBase::AniState_Skill(int state) {
 }
 
 void NAiBase::AniState_Social(int state) {
-    m_AniSocial = state;
-    AniState_Integer("social_Idx", state);
+    AniState_Integer(kSocialParam, state);
 }
 
 void NAiBase::AniState_Stand(int state) {

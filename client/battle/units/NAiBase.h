@@ -318,6 +318,8 @@ public:
     // without animators a second of fixed steps later gets none from this call's time (its model's arrival
     // gathers them for the calls after), and a unit that never gets a model keeps no task alive for ever.
     static constexpr int kAniCallWaitSteps = 50;
+    // The animator parameter of the social poses.
+    static constexpr std::string_view kSocialParam = "social_Idx";
     // The calls waiting for the animators (their tasks end with the object's deactivation).
     std::size_t PendingAniCallCount() const;
     std::vector<std::shared_ptr<const eng::AnimatorController>> m_AnimatorControllerList;

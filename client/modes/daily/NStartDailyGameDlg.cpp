@@ -210,6 +210,6 @@ void NStartDailyGameDlg::OnClick_ChangeHeroDetail() {
 
 void NStartDailyGameDlg::OnClick_SkillMacro() {
     if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
-        manager->PushDialog("bundle/gui/hero/NPanelSkillMacroDlg", GameLoad::CachingType::Mortality_LoadStep);
+        manager->PushDialog(NConstants::NPanelSkillMacroDlg_Path, GameLoad::CachingType::Mortality_LoadStep);
     }
 }

@@ -1,5 +1,6 @@
 #include "client/modes/roadtrial/NPanelRoadTrialStartDlg.h"
 
+#include "client/data/NConstants.h"
 #include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
@@ -173,7 +174,7 @@ void NPanelRoadTrialStartDlg::OnClick_Start() {
 
 void NPanelRoadTrialStartDlg::OnClick_SkillMacro() {
     if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
-        manager->PushDialog("bundle/gui/hero/NPanelSkillMacroDlg.prefab",
+        manager->PushDialog(NConstants::NPanelSkillMacroDlg_Path,
                             GameLoad::CachingType::Mortality_LoadStep);
     }
 }

@@ -243,6 +243,6 @@ void NStartInfiGameDlg::OnNotifyNoDeckInfinityGame() {
 
 void NStartInfiGameDlg::OnClick_SkillMacro() {
     if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
-        manager->PushDialog("bundle/gui/hero/NPanelSkillMacroDlg", GameLoad::CachingType::Mortality_LoadStep);
+        manager->PushDialog(NConstants::NPanelSkillMacroDlg_Path, GameLoad::CachingType::Mortality_LoadStep);
     }
 }

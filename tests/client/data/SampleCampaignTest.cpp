@@ -351,7 +351,8 @@ TEST_F(SampleCampaignTest, TheTroopAndTheMonstersCarryTheFurtherBuffKinds) {
         {1272, NBuffType::IH_BeginArmorRegi},  {1104, NBuffType::WindShield},
         {1105, NBuffType::OnHitDamageDecBuff}, {83, NBuffType::IR_ArmorRegiDn},
         {103, NBuffType::HitApDamageIncBuff},  {9101, NBuffType::HealingFactor},
-        {9106, NBuffType::HealingFactor},
+        {9106, NBuffType::HealingFactor},      {1101, NBuffType::BloodContract},
+        {9101, NBuffType::Bandage},            {9106, NBuffType::Bandage},
         // The monsters' further passives, in the active slots they are never cast from.
         {1101, NBuffType::DragonSkin},         {1101, NBuffType::HuntingMark},
         {1101, NBuffType::Dazzlement},         {1101, NBuffType::Blind},
@@ -371,10 +372,15 @@ TEST_F(SampleCampaignTest, TheTroopAndTheMonstersCarryTheFurtherBuffKinds) {
         {83, NBuffType::IS_ManaSteal},         {103, NBuffType::IW_AngelShield},
         {103, NBuffType::IH_Flame},            {103, NBuffType::IH_RandHeal},
         {103, NBuffType::IN_RandShield},
+        // The grunts' captain: aura counts and the holds of low life.
+        {1106, NBuffType::IA_Advance},         {1106, NBuffType::IH_Watcher},
+        {1106, NBuffType::IN_LastCri},         {1106, NBuffType::IN_LastManaShield},
+        {1106, NBuffType::IN_SurvivalWill},
         // In the monsters' leader slots, which the estimate leaves out.
         {1101, NBuffType::SoulCrack},          {1102, NBuffType::IH_RichVein},
         {1103, NBuffType::IW_HealToMana},      {1104, NBuffType::AwHealShield},
-        {1105, NBuffType::IA_HealAccumShield},
+        {1105, NBuffType::IA_HealAccumShield}, {1106, NBuffType::Devil_Curse},
+        {83, NBuffType::Neurotoxin},           {103, NBuffType::IS_NorthGlacier},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.card) + " " + std::string(eng::EnumName(c.kind)));

@@ -1,5 +1,6 @@
 #include "client/battle/units/macro/NPanelSkillMacroDlg.h"
 
+#include "client/data/NConstants.h"
 #include "client/gui/NManagerBase.h"
 #include "client/battle/units/macro/NSkillMacroCardGui.h"
 #include "client/battle/units/macro/NSkillMacroGui.h"
@@ -152,6 +153,6 @@ void NPanelSkillMacroDlg::OnClick_Reset() {
 
 void NPanelSkillMacroDlg::OnClick_Help() {
     if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
-        manager->PushDialog(kHelpPath, GameLoad::CachingType::Mortality_LoadStep);
+        manager->PushDialog(NConstants::NPanelSkillMacroHelpDlg_Path, GameLoad::CachingType::Mortality_LoadStep);
     }
 }

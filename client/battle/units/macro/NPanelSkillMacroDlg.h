@@ -15,8 +15,6 @@ class NPanelSkillMacroDlg : public NGuiBase {
     ENG_CLASS(NPanelSkillMacroDlg, NGuiBase)
 public:
     static inline eng::Ref<NPanelSkillMacroDlg> sm_Instance;
-    static constexpr const char* kPath = "bundle/gui/hero/NPanelSkillMacroDlg";
-    static constexpr const char* kHelpPath = "bundle/gui/hero/NPanelSkillMacroHelpDlg";
     // The wait of a position that takes a skill.
     static constexpr int kDefaultWaitSec = 2;
 

@@ -5,6 +5,7 @@
 #include "client/battle/units/macro/NSkillMacroCardGui.h"
 #include "client/battle/units/macro/NSkillMacroGui.h"
 #include "client/battle/units/macro/NSkillMacroTimeControlGui.h"
+#include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
@@ -137,10 +138,8 @@ void NPanelSkillMacroDlg::RegisterTemplate() {
         NMessageBoxSlots::AddButton(root, "Btn_Help", 120.0f, -290.0f, dialog, "OnClick_Help", "Label");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 360.0f, -290.0f, dialog, "OnClick_Close", "Label");
     };
-    // The mode start dialogs name the dialog by its file, the hero screen by its path.
-    NObjectTemplate::Register(kPath, "UI", build);
-    NObjectTemplate::Register(std::string(kPath) + ".prefab", "UI", build);
-    NObjectTemplate::Register(NSkillMacroGui::kTimeDialogPath, "UI", [](eng::SceneObject& root) {
+    NObjectTemplate::Register(NConstants::NPanelSkillMacroDlg_Path, "UI", build);
+    NObjectTemplate::Register(NConstants::NPanelSkillMacroTimeDlg_Path, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelSkillMacroTimeDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 600, 400);
         NMessageBoxSlots::AddLabel(root, "Lb_Caption", 150.0f)->SetText(NUtil::Localize("Label_Wait"));

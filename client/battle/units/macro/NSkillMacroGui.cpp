@@ -2,6 +2,7 @@
 
 #include "client/battle/units/macro/NPanelSkillMacroDlg.h"
 #include "client/battle/units/macro/NPanelSkillMacroTimeDlg.h"
+#include "client/data/NConstants.h"
 #include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/data/NDataManager.h"
@@ -78,7 +79,7 @@ void NSkillMacroGui::OnClick_SkillWait() {
         return;
     }
     eng::SceneObject* opened =
-        manager->PushDialog(kTimeDialogPath, GameLoad::CachingType::Mortality_LoadStep);
+        manager->PushDialog(NConstants::NPanelSkillMacroTimeDlg_Path, GameLoad::CachingType::Mortality_LoadStep);
     NPanelSkillMacroTimeDlg* dialog =
         opened != nullptr ? opened->GetComponent<NPanelSkillMacroTimeDlg>() : nullptr;
     if (dialog != nullptr) {

@@ -13,8 +13,6 @@ class GuiSprite;
 class NSkillMacroGui : public eng::Component {
     ENG_CLASS(NSkillMacroGui, eng::Component)
 public:
-    static constexpr const char* kTimeDialogPath = "bundle/gui/hero/NPanelSkillMacroTimeDlg.prefab";
-
     eng::Ref<eng::GuiSprite> m_SpSkill;
     eng::Ref<eng::SceneObject> m_SelectObj;
     eng::Ref<eng::SceneObject> m_SetObj;

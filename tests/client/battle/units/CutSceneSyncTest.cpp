@@ -145,6 +145,14 @@ TEST_F(CutSceneSyncTest, ACutScenesSocialPoseEndsSoTheUnitIsReadyForBattleAgain)
     NPlayer* bare = MakeUnit(2);
     bare->m_Ai->AniState_Social(3);
     EXPECT_TRUE(bare->m_Ai->IsSocialSync());
+
+    // A move's closing pose sets the parameter itself, not through the social call: the unit poses as well.
+    NPlayer* moved = Spawn(3);
+    EXPECT_FALSE(moved->m_Ai->IsSocialSync());
+    moved->m_Ai->AniState_Integer(NAiBase::kSocialParam, 4);
+    EXPECT_TRUE(moved->m_Ai->IsSocialSync());
+    moved->m_Ai->AniState_Integer(NAiBase::kSocialParam, 0);
+    EXPECT_FALSE(moved->m_Ai->IsSocialSync());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "client/battle/units/macro/NSkillMacroGui.h"
 #include "client/battle/units/macro/NSkillMacroTimeControlGui.h"
 #include "client/data/NCardData.h"
+#include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NSkillData.h"
 #include "client/data/NSuccessorData.h"
@@ -332,7 +333,7 @@ TEST_F(SkillMacroWidgetTest, ASlotShowsItsRecordOnlyForAKnownSkill) {
 }
 
 TEST_F(SkillMacroWidgetTest, TheWaitDialogEditsTheSlotsOwnRecordWithinItsLimits) {
-    NObjectTemplate::Register(NSkillMacroGui::kTimeDialogPath, "GuiPopup", [](eng::SceneObject& root) {
+    NObjectTemplate::Register(NConstants::NPanelSkillMacroTimeDlg_Path, "GuiPopup", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelSkillMacroTimeDlg>();
         dialog->m_TxSkillWaitTime = eng::Ref<eng::GuiLabel>(root.AddComponent<eng::GuiLabel>());
     });
