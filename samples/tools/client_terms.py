@@ -2326,6 +2326,7 @@ BUTTON_TERMS = {
     "Label_Stat_RegistEarth": "Earth resistance",
     "Label_Stat_RegistLight": "Light resistance",
     "Label_Stat_RegistDardk": "Dark resistance",
+    "Label_Stat_UltiOrder": "Ultimate order",
     "Label_SpecialCompose_ChangeMaterial": "Other recipe",
     "Label_SpecialCompose_Page1": "Page 1",
     "Label_SpecialCompose_Page2": "Page 2",
