@@ -43,6 +43,8 @@ UI_TERMS = {
     "Label_Buff": "Buff",
     "Label_Common_Lock": "Locked",
     "Label_Common_UnLock": "Unlocked",
+    "Label_HeroLock_Lock": "Lock",
+    "Label_HeroLock_UnLock": "Unlock",
     "Label_Common_Sell": "Sell",
     "Label_Hero_Grade_Select": "By grade",
     "Label_Hero_Decomposition": "Dismantle",
