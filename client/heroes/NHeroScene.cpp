@@ -322,8 +322,8 @@ void BuildRoot(eng::SceneObject& root) {
         root, "Btn_PreHero", -130.0f, 0.0f, screen, "OnClick_PrepHero", "Label_Pre"));
     screen->m_btnNextHero = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
         root, "Btn_NextHero", 300.0f, 0.0f, screen, "OnClick_NextHero", "Label_Next"));
-    NMessageBoxSlots::AddButton(root, "Btn_Lock", 240.0f, 300.0f, screen, "OnClick_HeroLock",
-                                "Label_Common_Lock");
+    screen->m_btnHeroLock = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+        root, "Btn_Lock", 240.0f, 300.0f, screen, "OnClick_HeroLock", "Label_HeroLock_Lock"));
 }
 
 void RegisterRoot() {
