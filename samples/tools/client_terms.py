@@ -2060,7 +2060,7 @@ CODE_TERMS = {
     "Message_HeroEnhant_GuildErr": "A hero of the guild cannot be a material.",
     "Message_HeroEnhant_HeroLeader_Err": "The leader cannot be a material.",
     "Message_HeroEnhant_MercenaryErr": "A hired hero cannot be a material.",
-    "Message_HeroLeader_0002": "This hero is now your leader.",
+    "Message_HeroLeader_0002": "The leader cannot be changed from the guild castle.",
     "Message_HeroLeader_Mat_Err": "The leader cannot be a material.",
     "Message_HeroMat_0005": "Choose a material hero.",
     "Message_HeroMat_0006": "That hero cannot be a material.",
