@@ -632,7 +632,8 @@ public:
     int Social_LevelUp = 0;
     int Social_Intro = 0;
     int Social_Victory = 0;
-    std::string atlas_common = "bundle/gui/core/atlas_common/pfAtlas_Common00";
+    static constexpr const char* kCommonAtlasPath = "bundle/gui/core/atlas_common/pfAtlas_Common00";
+    std::string atlas_common = kCommonAtlasPath;
 
     // Set with the scene: the unit template, the click effect, materials, shader names and the top menus.
     std::optional<NObjectTemplate> NPlayerPrefab;

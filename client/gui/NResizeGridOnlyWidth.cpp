@@ -4,6 +4,18 @@
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiWidget.h"
 
+NResizeGridOnlyWidth* NResizeGridOnlyWidth::AddTo(eng::GuiGrid& grid, int frameWidth, int frameHeight,
+                                                  int columns) {
+    eng::SceneObject& object = grid.Owner();
+    auto* frame = object.AddComponent<eng::GuiWidget>();
+    frame->SetDimensions(frameWidth, frameHeight);
+    auto* fit = object.AddComponent<NResizeGridOnlyWidth>();
+    fit->m_uiGrid = eng::Ref<eng::GuiGrid>(&grid);
+    fit->m_Widget = eng::Ref<eng::GuiWidget>(frame);
+    fit->maxOfColums = columns;
+    return fit;
+}
+
 void NResizeGridOnlyWidth::OnChangeWidget() {
     eng::GuiGrid* grid = m_uiGrid.Get();
     if (!grid || !m_Widget) {

@@ -7,6 +7,10 @@
 class NResizeGridOnlyWidth : public NResizeGrid {
     ENG_CLASS(NResizeGridOnlyWidth, NResizeGrid)
 public:
+    // The templates' wiring: a frame widget of that size beside the grid on its object, and the fit following
+    // it (a fixed number of columns, or 0 to follow the frame).
+    static NResizeGridOnlyWidth* AddTo(eng::GuiGrid& grid, int frameWidth, int frameHeight, int columns = 0);
+
     void OnChangeWidget() override;
 };
 

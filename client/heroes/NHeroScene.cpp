@@ -322,8 +322,8 @@ void BuildRoot(eng::SceneObject& root) {
         root, "Btn_PreHero", -130.0f, 0.0f, screen, "OnClick_PrepHero", "Label_Pre"));
     screen->m_btnNextHero = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
         root, "Btn_NextHero", 300.0f, 0.0f, screen, "OnClick_NextHero", "Label_Next"));
-    NMessageBoxSlots::AddButton(root, "Btn_Lock", 240.0f, 300.0f, screen, "OnClick_HeroLock",
-                                "Label_Common_Lock");
+    screen->m_btnHeroLock = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+        root, "Btn_Lock", 240.0f, 300.0f, screen, "OnClick_HeroLock", "Label_HeroLock_Lock"));
 }
 
 void RegisterRoot() {
@@ -395,11 +395,9 @@ void NRtHeroManager::BuildScene(const std::function<NRtHeroManager*(eng::SceneOb
     for (int slot = 0; slot < kDeckSlots; ++slot) {
         eng::SceneObject* place = eng::SceneObject::Create("Hero" + std::to_string(slot + 1), deck);
         place->AddComponent<NAbilityBase>();
-        // The touch box of a standing hero's body (a unit of radius 0.5 and height 2), which the deck's
-        // picker casts its ray at: the models carry no navigation that would size it from their rows.
-        auto* body = place->AddComponent<eng::BoxCollider>();
-        body->SetSize({1.0f, 2.0f, 1.0f});
-        body->SetCenter({0.0f, 1.1f, 0.0f});
+        // The touch box of a standing hero's body, which the deck's picker casts its ray at: a shown hero
+        // sizes it to its own radius and height (NPlayer::SetColliderSize).
+        place->AddComponent<eng::BoxCollider>();
         manager->m_PlayerList.emplace_back(place->AddComponent<NPlayer>());
     }
     eng::SceneObject* camps = eng::SceneObject::Create("CampGroup", object);

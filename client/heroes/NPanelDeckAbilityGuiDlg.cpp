@@ -12,6 +12,7 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NTermCaption.h"
 #include "client/heroes/NPanelPlayerAbilityGuiDlg.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
@@ -206,25 +207,54 @@ void NPanelDeckAbilityGuiDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelDeckAbilityGuiDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 900, 600);
+        // The player's side on the left, the enemy's on the right, each page over the other's tab.
+        const auto side = [](eng::SceneObject& page, float x) { page.SetLocalPosition({x, -20.0f, 0.0f}); };
         dialog->m_DeckAbilityGui = eng::Ref<NDeckAbilityGui>(NDeckAbilityGui::AddTo(root, "DeckAbility"));
         dialog->m_EnemyAbilityGui = eng::Ref<NDeckAbilityGui>(NDeckAbilityGui::AddTo(root, "EnemyAbility"));
         dialog->m_DeckDamageLogGui =
             eng::Ref<NDeckDamageLogGui>(NDeckDamageLogGui::AddTo(root, "DeckDamageLog"));
         dialog->m_EnemyDamageLogGui =
             eng::Ref<NDeckDamageLogGui>(NDeckDamageLogGui::AddTo(root, "EnemyDamageLog"));
+        side(dialog->m_DeckAbilityGui->Owner(), -220.0f);
+        side(dialog->m_DeckDamageLogGui->Owner(), -220.0f);
+        side(dialog->m_EnemyAbilityGui->Owner(), 220.0f);
+        side(dialog->m_EnemyDamageLogGui->Owner(), 220.0f);
         // The ability tab is the one shown first.
         dialog->m_DeckDamageLogGui->Owner().SetActive(false);
         dialog->m_EnemyDamageLogGui->Owner().SetActive(false);
+        const eng::Ref<NPanelDeckAbilityGuiDlg> held(dialog);
+        eng::GuiToggle* abilities =
+            NMessageBoxSlots::AddToggle(root, "TgAbility", -360.0f, 250.0f, 1, "Label_Ability");
+        eng::GuiToggle* damage =
+            NMessageBoxSlots::AddToggle(root, "TgDamage", -220.0f, 250.0f, 1, "Label_DeckAbility_Damage");
+        abilities->SetStartsActive(true);
+        abilities->onChange.emplace_back([held, abilities] {
+            if (held) {
+                held->OnToggle_Ability(abilities);
+            }
+        });
+        damage->onChange.emplace_back([held, damage] {
+            if (held) {
+                held->OnToggle_Damage(damage);
+            }
+        });
         eng::SceneObject* staff = eng::SceneObject::Create("StaffControls", &root);
         dialog->m_StaffControls = eng::Ref<eng::SceneObject>(staff);
         NMessageBoxSlots::AddButton(*staff, "Btn_Pause", -200.0f, -250.0f, dialog, "OnClick_Pause",
                                     "Label_Pause");
-        NMessageBoxSlots::AddButton(*staff, "Btn_LockAi", 0.0f, -250.0f, dialog, "OnClick_LockAi", "AI Lock");
-        NMessageBoxSlots::AddButton(*staff, "Btn_LockAd", 200.0f, -250.0f, dialog, "OnClick_LockAd",
-                                    "AD Lock");
-        dialog->m_AiLockMarkObj = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("AiLockMark", staff));
-        dialog->m_BaseAttLockMarkObj =
-            eng::Ref<eng::SceneObject>(eng::SceneObject::Create("AdLockMark", staff));
+        NMessageBoxSlots::AddButton(*staff, "Btn_LockAi", 0.0f, -250.0f, dialog, "OnClick_LockAi", "Label",
+                                    "Label_DeckAbility_AiLock");
+        NMessageBoxSlots::AddButton(*staff, "Btn_LockAd", 200.0f, -250.0f, dialog, "OnClick_LockAd", "Label",
+                                    "Label_DeckAbility_AdLock");
+        // Each lock's mark over its button: "Locked" while the lock holds.
+        const auto mark = [&](const char* name, float x) {
+            eng::GuiLabel* label = NMessageBoxSlots::AddLabelAt(*staff, name, x, -200.0f, 150);
+            label->Owner().AddComponent<NTermCaption>()->Show("Label_Common_Lock");
+            label->Owner().SetActive(false);
+            return eng::Ref<eng::SceneObject>(&label->Owner());
+        };
+        dialog->m_AiLockMarkObj = mark("AiLockMark", 0.0f);
+        dialog->m_BaseAttLockMarkObj = mark("AdLockMark", 200.0f);
         NMessageBoxSlots::AddButton(root, "Btn_Close", 400.0f, 260.0f, dialog, "OnClick_Close",
                                     "Label_Close");
     });

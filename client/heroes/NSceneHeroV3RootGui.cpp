@@ -384,6 +384,10 @@ eng::Task NSceneHeroV3RootGui::InitDetailInfo(std::shared_ptr<NCardInstance> car
         FitTopBottom(*made, *parent);
     }
     m_CurHeroDetailInfoGui = eng::Ref<NHeroDetailInfoGui>(pane);
+    if (m_btnHeroLock) {
+        pane->m_labelLockAction =
+            eng::Ref<eng::GuiLabel>(m_btnHeroLock->Owner().GetComponentInChildren<eng::GuiLabel>());
+    }
     const NRtHeroManager* display = NRtHeroManager::sm_RtInstance.Get();
     pane->Init(std::move(cardInst), display ? display->PlayerDetail() : nullptr);
 }

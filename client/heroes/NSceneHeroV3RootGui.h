@@ -65,6 +65,8 @@ public:
     eng::Ref<eng::SceneObject> m_SkillMacro;
     eng::Ref<eng::SceneObject> m_Costume;
     eng::Ref<eng::GuiButton> m_btnPreHero;
+    // Its caption follows the shown hero's lock (the detail pane writes it).
+    eng::Ref<eng::GuiButton> m_btnHeroLock;
     eng::Ref<eng::GuiButton> m_btnNextHero;
     std::string m_LeaderDlgPath = kLeaderDlgPath;
     eng::Ref<NHeroDeckAbilityGui> m_HeroDeckAbilityGui;

@@ -13,6 +13,7 @@
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/GrowthHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/HeroSkills.h"
 
 #include <algorithm>
 #include <variant>
@@ -251,11 +252,27 @@ bool StepsAtOwnPositions(const std::vector<NetSkillMacroInfo>& steps) {
            std::adjacent_find(orders.begin(), orders.end()) == orders.end();
 }
 
+// Each step names a family of which the account holds a hero, and a skill that hero holds by its row (a row
+// the stand-in's table lacks names no skills to check against).
+bool StepsOfHeldHeroes(const AccountStore& store, const Account& account,
+                       const std::vector<NetSkillMacroInfo>& steps) {
+    return std::all_of(steps.begin(), steps.end(), [&](const NetSkillMacroInfo& step) {
+        return step.card_group > 0 && step.skill_index > 0 &&
+               std::any_of(account.heroes.begin(), account.heroes.end(), [&](const NetCardInfo& hero) {
+                   return store.Groups().FamilyOf(hero.card_index) ==
+                              static_cast<std::uint64_t>(step.card_group) &&
+                          (!store.Groups().Knows(hero.card_index) ||
+                           HeroSkills::Holds(store, hero, static_cast<std::uint32_t>(step.skill_index)));
+               });
+    });
+}
+
 // A troop without a macro list on the client (base troop 4, invasion, guild gate) is still saved.
-std::string SkillMacroSave(AccountStore&, Account& account, const std::string& json) {
+std::string SkillMacroSave(AccountStore& store, Account& account, const std::string& json) {
     WebPacket::SkillMacroSaveRecords::Request request;
     if (!Read(json, request) || !KeptTroop(request.troopType, request.troopsNo) ||
-        !StepsAtOwnPositions(request.skillmacro_info_list)) {
+        !StepsAtOwnPositions(request.skillmacro_info_list) ||
+        !StepsOfHeldHeroes(store, account, request.skillmacro_info_list)) {
         return Code(C::ERROR_SKILL_MACRO_INFO_WRONG_TYPE);
     }
     std::vector<NetSkillMacroData>& macros = account.modes.skillMacros;

@@ -79,6 +79,11 @@ void NNaviBase::BuildAi(NPlayer* nPlayer) {
     SetColliderSize(nPlayer->GetRadius(), nPlayer->GetHeight());
 }
 
+void NNaviBase::FitBox(eng::BoxCollider& box, float radius, float height) {
+    box.SetSize({2.0f * radius, height, 2.0f * radius});
+    box.SetCenter({0.0f, height * 0.5f + 0.1f, 0.0f});
+}
+
 void NNaviBase::SetColliderSize(float radius, float height) {
     if (eng::CharacterController* controller = m_CharacterController.Get()) {
         controller->SetRadius(radius);
@@ -86,8 +91,7 @@ void NNaviBase::SetColliderSize(float radius, float height) {
         controller->SetCenter({0.0f, height * 0.5f, 0.0f});
     }
     if (eng::BoxCollider* box = m_BoxCollider.Get()) {
-        box->SetSize({2.0f * radius, height, 2.0f * radius});
-        box->SetCenter({0.0f, height * 0.5f + 0.1f, 0.0f});
+        FitBox(*box, radius, height);
     }
     if (eng::NavMeshAgent* agent = m_NavMeshAgent.Get()) {
         agent->SetRadius(radius);

@@ -32,6 +32,9 @@ public:
     // Remembers the unit and sizes the colliders to it.
     void BuildAi(NPlayer* nPlayer);
     void SetColliderSize(float radius, float height);
+    // A unit's touch box of that radius and height, standing on its feet: a unit without a mover (a hero
+    // screen's model) takes its box this way too.
+    static void FitBox(eng::BoxCollider& box, float radius, float height);
     // The controller and the box on or off; the agent never avoids others.
     void SetCollider(bool enable);
     // Walks to the point: true while a path is computed or followed, or when the unit already stands there.

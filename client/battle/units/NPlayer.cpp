@@ -29,6 +29,7 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
 
 #include <algorithm>
 
@@ -371,6 +372,8 @@ void NPlayer::SetColliderSize(float radius, float height) {
     m_ColliderHeight = height;
     if (NAiBase* ai = m_Ai.Get(); ai && ai->m_Navi) {
         ai->m_Navi->SetColliderSize(radius, height);
+    } else if (eng::BoxCollider* box = GetComponent<eng::BoxCollider>()) {
+        NNaviBase::FitBox(*box, radius, height);
     }
 }
 

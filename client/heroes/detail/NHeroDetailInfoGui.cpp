@@ -268,6 +268,9 @@ void NHeroDetailInfoGui::UpdateCardLock() {
     if (eng::GuiLabel* label = m_labelLock.Get()) {
         label->SetText(NUtil::Localize(locked ? "Label_Common_Lock" : "Label_Common_UnLock"));
     }
+    if (eng::GuiLabel* action = m_labelLockAction.Get()) {
+        action->SetText(NUtil::Localize(locked ? "Label_HeroLock_UnLock" : "Label_HeroLock_Lock"));
+    }
 }
 
 // ---- rental countdown ----

@@ -38,6 +38,8 @@ public:
     eng::Ref<eng::GuiSprite> m_spLock;
     eng::Ref<eng::GuiSprite> m_spUnLock;
     eng::Ref<eng::GuiLabel> m_labelLock;
+    // The hero screen's lock button's caption, given by the screen that holds the pane: what a tap does.
+    eng::Ref<eng::GuiLabel> m_labelLockAction;
     std::vector<eng::Ref<eng::GuiTable>> m_Tables;
     std::vector<eng::Ref<eng::GuiButton>> m_BtnsLevelUp;
     // The pane's body; the hero screen's detail view shows and hides it itself.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/battle/screen/results/NAbilityRows.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 
@@ -65,8 +66,8 @@ public:
         double (*value)(const NAbilityBase&);
         bool decimal;
         const char* suffix;
-        // The term of the stat's name, which the table's row shows beside the two values.
-        const char* nameTerm;
+        // The stat list's row of the same stat: its name term names the table's row beside the two values.
+        NAbilityRows::Row row;
     };
     static const std::vector<StatRow>& StatRows();
 

@@ -79,7 +79,7 @@ void AddAbilityTable(eng::SceneObject& panel, NPromoteAbility& ability) {
         eng::SceneObject* row = eng::SceneObject::Create(("Row" + std::to_string(++index)).c_str(), rows);
         eng::GuiLabel* name = NGrowthSceneParts::AddLabel(*row, "Name", -100.0f, 0.0f);
         name->SetDimensions(160, 30);
-        name->Owner().AddComponent<NTermCaption>()->Show(stat.nameTerm);
+        name->Owner().AddComponent<NTermCaption>()->Show(NAbilityRows::NameTerm(stat.row));
         NPromoteAbility::Labels& labels = ability.*stat.labels;
         for (const auto& [column, x] : {std::pair{"Now", 40.0f}, std::pair{"Next", 130.0f}}) {
             eng::GuiLabel* value = NGrowthSceneParts::AddLabel(*row, column, x, 0.0f);

@@ -12,6 +12,7 @@
 #include "client/model/NSkillInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiAtlas.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiWidget.h"
@@ -85,6 +86,13 @@ bool NSkillEnhanceInfo::GetEnhancePossibility(int CardLevel) {
 std::shared_ptr<const NObjectTemplate> NSkillEnhanceInfo::GetCommonAtlas() {
     const NConstants* constants = NConstants::sm_Instance.Get();
     return constants ? NCardData::LoadIconAtlas(constants->atlas_common) : nullptr;
+}
+
+void NSkillEnhanceInfo::RegisterCommonAtlas() {
+    NObjectTemplate::Register(NConstants::kCommonAtlasPath, "", [](eng::SceneObject& root) {
+        root.AddComponent<eng::GuiAtlas>()->SetSprites(
+            eng::SpriteNameList(std::vector<std::string>{kEmptySkillSprite}));
+    });
 }
 
 void NSkillEnhanceInfo::InitGui() {
@@ -228,7 +236,7 @@ NSkillEnhanceInfo* NSkillEnhanceInfo::AddSlot(eng::SceneObject& parent, const ch
     slot->m_spPotentialBack = sprite("spPotentialBack");
     slot->m_spIcon = sprite("spIcon");
     // Until a skill is shown the slot holds the empty skill frame, so that no slot stands blank.
-    slot->m_spIcon->SetSpriteName(kEmptySkillSprite);
+    SetIcon(*slot->m_spIcon, GetCommonAtlas(), kEmptySkillSprite);
     slot->m_spIcon->Owner().SetActive(true);
     slot->m_lbSkillName = label("lbSkillName", -44.0f);
     slot->m_spLevelFrame = eng::Ref<eng::SceneObject>(part("spLevelFrame"));

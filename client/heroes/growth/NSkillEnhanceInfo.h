@@ -65,6 +65,9 @@ public:
     void UpdateGui();
     // The common sprite atlas, or null when it does not load.
     static std::shared_ptr<const NObjectTemplate> GetCommonAtlas();
+    // The common atlas of the sample bundle, at the constants' default path: it holds the empty skill frame
+    // that a slot without a skill shows.
+    static void RegisterCommonAtlas();
     // A slot widget of that kind with all its parts, as the templates of the sample bundle place it.
     static NSkillEnhanceInfo* AddSlot(eng::SceneObject& parent, const char* name, NSKillInstType type,
                                       float x, float y);

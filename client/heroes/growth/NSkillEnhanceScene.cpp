@@ -115,6 +115,7 @@ void BuildSkillEnhanceScene() {
 
 void NSkillEnhanceManager::RegisterScene() {
     RegisterSkillEnhanceRoot();
+    NSkillEnhanceInfo::RegisterCommonAtlas();
     NPanelSkillEnhanceBoxYesNo::RegisterTemplate();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) { BuildSkillEnhanceScene(); });
 }

@@ -65,15 +65,10 @@ void BuildBooksRootVer2(eng::SceneObject& root) {
     grid->SetMaxPerLine(6);
     grid->SetCellWidth(130.0f);
     grid->SetCellHeight(140.0f);
-    auto* frame = gridObject->AddComponent<eng::GuiWidget>();
-    frame->SetDimensions(800, 140);
     screen->m_UIGrid = eng::Ref<eng::GuiGrid>(grid);
     // The cards fill the frame's width, the grid centred under it. The scroll view is the screen's own: it
     // keeps the place the player left the list at (a fit would reset it).
-    auto* fit = gridObject->AddComponent<NResizeGridOnlyWidth>();
-    fit->m_uiGrid = eng::Ref<eng::GuiGrid>(grid);
-    fit->m_Widget = eng::Ref<eng::GuiWidget>(frame);
-    screen->m_ResizeGrid = eng::Ref<NResizeGridOnlyWidth>(fit);
+    screen->m_ResizeGrid = eng::Ref<NResizeGridOnlyWidth>(NResizeGridOnlyWidth::AddTo(*grid, 800, 140));
     screen->m_Child = NObjectTemplate::Find(kVer2CardPath);
     eng::SceneObject* hide = NMessageBoxSlots::AddChild(root, "HideCard", 0.0f, 0.0f);
     hide->SetActive(false);

@@ -399,13 +399,8 @@ void AddTabs(eng::SceneObject& root, NSceneItemRootGui& screen) {
     grid->SetCellWidth(static_cast<float>(kTabWidth));
     grid->SetCellHeight(static_cast<float>(kTabHeight));
     grid->SetPivot(eng::GuiPivot::Left);
-    auto* frame = row->AddComponent<eng::GuiWidget>();
-    frame->SetDimensions(kTabWidth * NSceneItemRootGui::kCategoryCount, kTabHeight);
-    auto* layout = row->AddComponent<NResizeGridOnlyWidth>();
-    layout->m_uiGrid = eng::Ref<eng::GuiGrid>(grid);
-    layout->m_Widget = eng::Ref<eng::GuiWidget>(frame);
-    layout->maxOfColums = NSceneItemRootGui::kCategoryCount;
-    screen.m_ResizeGridOnlyWidth = eng::Ref<NResizeGridOnlyWidth>(layout);
+    screen.m_ResizeGridOnlyWidth = eng::Ref<NResizeGridOnlyWidth>(NResizeGridOnlyWidth::AddTo(
+        *grid, kTabWidth * NSceneItemRootGui::kCategoryCount, kTabHeight, NSceneItemRootGui::kCategoryCount));
     const eng::Ref<NSceneItemRootGui> held(&screen);
     // In the order of the categories.
     static constexpr const char* kCaptions[] = {"Label_Item_Category_Gear",      "Label_Item_Category_Accessory",

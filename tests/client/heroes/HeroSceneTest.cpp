@@ -614,6 +614,32 @@ TEST_F(HeroSceneTest, TheIntroFramesTheTroopInTheScreensMiddleWhereAFingerReache
     EXPECT_EQ(shown, 3);
 }
 
+// A shown hero's touch box is its own body, by its row's radius and height (the deck's models have no
+// mover to size it): a wide, tall hero is touched where it stands.
+TEST_F(HeroSceneTest, EachShownHerosTouchBoxIsItsOwnBody) {
+    NCardData row;
+    row.m_CardIndex = kRow;
+    row.m_ModelPath = 7;
+    row.m_CardGroup = 50;
+    row.m_Radius = 0.8f;
+    row.m_Height = 2.5f;
+    row.m_Scale = 1.0f;
+    testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, {row}, &NCardData::m_CardIndex);
+    LogIn({SceneRecord(1, 1), SceneRecord(2, 2)});
+    MakeScene();
+    eng::testing::RunFrames(1);
+    m_Manager->SetSpawnDeckList(NTroopsNo::TroopsNo_1, 0);
+    ASSERT_TRUE(eng::testing::RunUntil([&] { return !m_Manager->IsDeckSpawn(); }));
+    for (int slot : {1, 2}) {
+        SCOPED_TRACE(slot);
+        ASSERT_TRUE(Model(slot)->CardInst());
+        const auto* box = Model(slot)->Owner().GetComponent<eng::BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->Size(), eng::Vector3(1.6f, 2.5f, 1.6f));
+        EXPECT_EQ(box->Center(), eng::Vector3(0.0f, 1.35f, 0.0f));
+    }
+}
+
 TEST_F(HeroSceneTest, TheDetailMenuTabIsRestoredAndSaved) {
     NConfigManager::SetSelectedDetailMenuIndex(1);
     MakeScene();

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -29,13 +32,23 @@ NetSkillMacroInfo Entry(int order, int group, int skill, int wait) {
     return entry;
 }
 
-// Troop 1 of the base troops holds heroes of families 10 and 11 in slots 1 and 2; the dialog has two hero
-// widgets and five positions.
+// Troop 1 of the base troops holds heroes of families 10 and 11 in slots 1 and 2 (the first with skills 501
+// and 503, the second with 502, which the stand-in knows too); the dialog has two hero widgets and five
+// positions.
 class SkillMacroDialogTest : public herotest::HeroListTest {
 protected:
     void SetUp() override {
         HeroListTest::SetUp();
         SetRows({{1, "A", 5, 10}, {2, "B", 5, 11}});
+        testing_gameserver::CardGroups groups;
+        for (const auto& [row, family, skills] : {std::tuple{1u, 10u, std::array<std::uint32_t, 2>{501, 503}},
+                                                  std::tuple{2u, 11u, std::array<std::uint32_t, 2>{502, 0}}}) {
+            groups.Add(row, family);
+            testing_gameserver::CardGroups::Traits traits;
+            traits.activeSkills = skills;
+            groups.SetTraits(row, traits);
+        }
+        m_Server->SetCardGroups(groups);
         const auto placed = [](std::uint64_t seq, int index, std::uint8_t slot) {
             return Record(seq, index, {NetCardTroopInfo{TroopType::Troop_Base, NTroopsNo::TroopsNo_1, slot}});
         };

@@ -200,6 +200,44 @@ TEST_F(PreviewedLimitRuleCardsTest, TheTroopRequestsNameATroopAndAHeroOnce) {
     EXPECT_EQ(m_Account.heroes[0].GetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1), 2);
 }
 
+// A macro's step names a family the account holds a hero of, and a skill that hero holds by its row.
+TEST_F(PreviewedLimitRuleCardsTest, AMacroNamesHeldHeroesAndTheirOwnSkills) {
+    testing_gameserver::CardGroups groups;
+    groups.Add(7001, 70);
+    testing_gameserver::CardGroups::Traits traits;
+    traits.activeSkills = {7101, 7102};
+    traits.ultimateSkill = 7105;
+    groups.SetTraits(7001, traits);
+    m_Store.SetCardGroups(groups);
+    const auto steps = [](std::initializer_list<std::pair<int, int>> named) {
+        std::string body = R"({"troopType": 1, "troopsNo": 1, "skillmacro_info_list": [)";
+        int order = 0;
+        for (const auto& [group, skill] : named) {
+            body += order > 0 ? ", " : "";
+            body += R"({"macro_order": )" + std::to_string(++order) +
+                    R"(, "card_group": )" + std::to_string(group) + R"(, "skill_index": )" +
+                    std::to_string(skill) + R"(, "macro_wait_sec": 0})";
+        }
+        return body + "]}";
+    };
+    ExpectRefusals("SkillMacroSave",
+                   {
+                       {"a family the account holds no hero of", nullptr, steps({{40, 7101}}),
+                        C::ERROR_SKILL_MACRO_INFO_WRONG_TYPE},
+                       {"a skill its hero does not hold", nullptr, steps({{70, 7199}}),
+                        C::ERROR_SKILL_MACRO_INFO_WRONG_TYPE},
+                       {"a held step beside one of no held hero", nullptr, steps({{70, 7101}, {41, 7102}}),
+                        C::ERROR_SKILL_MACRO_INFO_WRONG_TYPE},
+                       {"no skill named", nullptr, steps({{70, 0}}), C::ERROR_SKILL_MACRO_INFO_WRONG_TYPE},
+                   });
+    ASSERT_EQ(Code("SkillMacroSave", steps({{70, 7105}, {70, 7101}})), C::OK);
+    ASSERT_EQ(m_Account.modes.skillMacros.size(), 1u);
+    const std::vector<NetSkillMacroInfo>& saved = m_Account.modes.skillMacros[0].skillmacro_info_list;
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].skill_index, 7105);
+    EXPECT_EQ(saved[1].skill_index, 7101);
+}
+
 TEST_F(PreviewedLimitRuleCardsTest, AnExchangeSpendsAtLeastOneRubyAndAReadNamesHeldPosts) {
     ExpectRefusals(
         "ExchangeGold",

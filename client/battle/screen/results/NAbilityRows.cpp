@@ -6,6 +6,7 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NTermCaption.h"
 #include "client/model/NCardInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
@@ -204,6 +205,18 @@ const RowDef kCatalogue[kRowCount] = {
 #undef NABILITY_ROW_UNIT_BONUS
 #undef NABILITY_ROW_COMPARED
 
+// The term of each row's name, in the catalogue's order; none for the cost row, which no widget writes.
+constexpr const char* kNameTerms[kRowCount] = {
+    "Label_Stat_HP",          "Label_Stat_Mana",        "Label_Stat_AD",          "Label_Stat_Armor",
+    "Label_Stat_AP",          "Label_Stat_Regist",      "Label_Stat_Critical",    "Label_Stat_CriticalDamage",
+    "Label_Stat_ArmorPass",   "Label_Stat_MagicPass",   "Label_Stat_AttackSpeed", "Label_Stat_ADDrain",
+    "Label_Stat_APDrain",     "Label_Stat_HpRegen",     "Label_Stat_ManaRegen",   "Label_Stat_CoolTime",
+    "Label_Stat_Strong",      "Label_Stat_Str",         "Label_Stat_Agi",         "Label_Stat_Int",
+    "Label_Stat_Stamina",     "Label_Stat_Speed",       nullptr,                  "Label_Stat_RegistWater",
+    "Label_Stat_RegistFire",  "Label_Stat_RegistWind",  "Label_Stat_RegistEarth", "Label_Stat_RegistDardk",
+    "Label_Stat_RegistLight", "Label_Stat_UltiOrder",
+};
+
 const NCardInstance* HeroOf(const NAbilityBase& ability) {
     const NPlayer* unit = ability.m_Player.Get();
     return unit ? unit->CardInst() : nullptr;
@@ -217,6 +230,10 @@ std::span<const RowDef> Catalogue() {
 
 const RowDef& Of(Row row) {
     return kCatalogue[static_cast<std::size_t>(row)];
+}
+
+const char* NameTerm(Row row) {
+    return kNameTerms[static_cast<std::size_t>(row)];
 }
 
 std::string AddName(const RowDef& def) {
@@ -253,6 +270,12 @@ void BindLabels(const eng::SceneObject& root, LabelTable& labels, std::size_t ro
 namespace {
 
 void AddRowLabels(eng::SceneObject& parent, LabelTable& labels, const RowDef& def, float y) {
+    // The stat's name heads its line: without it the figures say nothing to the player.
+    if (const char* term = NameTerm(def.row)) {
+        eng::GuiLabel* name =
+            NMessageBoxSlots::AddLabelAt(parent, (std::string(def.name) + "Name").c_str(), -240.0f, y, 160);
+        name->Owner().AddComponent<NTermCaption>()->Show(term);
+    }
     eng::GuiLabel* base = NMessageBoxSlots::AddLabel(parent, def.name, y);
     eng::GuiLabel* add = NMessageBoxSlots::AddLabel(parent, AddName(def).c_str(), y);
     eng::GuiLabel* total = NMessageBoxSlots::AddLabel(parent, TotalName(def).c_str(), y);

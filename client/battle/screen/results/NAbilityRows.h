@@ -79,6 +79,9 @@ struct RowDef {
 
 std::span<const RowDef> Catalogue();
 const RowDef& Of(Row row);
+// The term of the row's name ("Label_Stat_HP"); null for the cost row. The stat tables of the promote screen
+// name their rows by it too.
+const char* NameTerm(Row row);
 std::string AddName(const RowDef& def);
 std::string TotalName(const RowDef& def);
 

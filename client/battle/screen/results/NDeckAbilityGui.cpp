@@ -11,7 +11,9 @@
 #include "engine/gui/GuiLabel.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -118,9 +120,12 @@ NUpdateAbilityInfo* NDeckAbilityGui::FindAbilityInfoInGrid(std::uint64_t card_se
 NDeckAbilityGui* NDeckAbilityGui::AddTo(eng::SceneObject& parent, const char* name) {
     eng::SceneObject* page = eng::SceneObject::Create(name, &parent);
     auto* list = page->AddComponent<NDeckAbilityGui>();
-    eng::SceneObject* grid = eng::SceneObject::Create("Grid", page);
-    list->mGrid = eng::Ref<eng::GuiGrid>(grid->AddComponent<eng::GuiGrid>());
-    list->mChildPrefab = NObjectTemplate::Find(kItemPath);
+    // A side's panels one a line down a clipped list: five heroes run past the page.
+    constexpr float kWidth = 420.0f;
+    constexpr float kHeight = 400.0f;
+    constexpr float kCell = 210.0f;
+    AddTemplateParts(*page, *list, kWidth, kHeight, kWidth, kCell, 1, NObjectTemplate::Find(kItemPath));
+    list->mGrid->Owner().SetLocalPosition({0.0f, (kHeight - kCell) * 0.5f, 0.0f});
     return list;
 }
 
@@ -129,8 +134,26 @@ void NDeckAbilityGui::RegisterTemplate() {
         auto* panel = root.AddComponent<NUpdateAbilityInfo>();
         // The live life before its maximum, as the fight goes.
         panel->m_IncludeCurrent = true;
+        // Whose figures they are: the hero's name heads the panel.
+        panel->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxName", 0.0f, 80.0f, 200));
         constexpr NAbilityRows::Row kShown[] = {NAbilityRows::Row::Life, NAbilityRows::Row::Attack,
                                                 NAbilityRows::Row::MagicPower, NAbilityRows::Row::Defence};
         NAbilityRows::AddLabels(root, panel->m_RowLabels, kShown);
+        // Narrowed to the page's half of the dialog: name, base, bonus and total side by side in 420.
+        for (const NAbilityRows::Row row : kShown) {
+            const NAbilityRows::RowDef& def = NAbilityRows::Of(row);
+            const NAbilityRows::Labels& labels = panel->m_RowLabels[static_cast<std::size_t>(row)];
+            const auto place = [](eng::GuiLabel* label, float x, int width) {
+                if (label) {
+                    label->Owner().SetLocalPosition({x, label->Owner().LocalPosition().y, 0.0f});
+                    label->SetDimensions(width, 40);
+                }
+            };
+            eng::SceneObject* name = root.FindChild(std::string(def.name) + "Name");
+            place(name ? name->GetComponent<eng::GuiLabel>() : nullptr, -140.0f, 130);
+            place(labels.base.Get(), -20.0f, 90);
+            place(labels.add.Get(), 60.0f, 70);
+            place(labels.total.Get(), 150.0f, 110);
+        }
     });
 }

@@ -148,16 +148,20 @@ const NDeckDamageLogGui::Line* NDeckDamageLogGui::NextLine() {
 NDeckDamageLogGui* NDeckDamageLogGui::AddTo(eng::SceneObject& parent, const char* name) {
     eng::SceneObject* page = eng::SceneObject::Create(name, &parent);
     auto* log = page->AddComponent<NDeckDamageLogGui>();
-    log->m_TotalDamage = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*page, "TotalDamage", 260.0f));
-    eng::SceneObject* grid = eng::SceneObject::Create("Grid", page);
-    log->mGrid = eng::Ref<eng::GuiGrid>(grid->AddComponent<eng::GuiGrid>());
-    log->mChildPrefab = NObjectTemplate::Find(kLinePath);
+    log->m_TotalDamage =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*page, "TotalDamage", 0.0f, 220.0f, 420));
+    // One line a deal down a clipped list: a long fight's 31 lines run past the page.
+    constexpr float kWidth = 420.0f;
+    constexpr float kHeight = 400.0f;
+    constexpr float kLine = 40.0f;
+    AddTemplateParts(*page, *log, kWidth, kHeight, kWidth, kLine, 0, NObjectTemplate::Find(kLinePath));
+    log->mGrid->Owner().SetLocalPosition({0.0f, (kHeight - kLine) * 0.5f, 0.0f});
     return log;
 }
 
 void NDeckDamageLogGui::RegisterTemplate() {
     NObjectTemplate::Register(kLinePath, "UI", [](eng::SceneObject& root) {
         auto* line = root.AddComponent<NDeckDamageGuiObj>();
-        line->m_Log = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "Log", 0.0f));
+        line->m_Log = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "Log", 0.0f, 0.0f, 420));
     });
 }

@@ -60,8 +60,10 @@ private:
     std::deque<Line> m_Lines;
 
     std::int64_t m_TextFrame = -1;
-    std::vector<std::pair<NVitalDealType, std::string>> m_KindTexts;
-    std::vector<std::pair<int, std::string>> m_HeroNames;
+    // The frame's texts, handed out by reference: a deque keeps the ones handed out in place when a line's
+    // second name is added (a vector's growth left the first dangling).
+    std::deque<std::pair<NVitalDealType, std::string>> m_KindTexts;
+    std::deque<std::pair<int, std::string>> m_HeroNames;
 };
 
 ENG_OPERATIONS(NDeckDamageLogGui)

@@ -2,7 +2,9 @@
 // hero, and the stat list's timed refresh.
 #include "client/battle/screen/results/NAbilityRows.h"
 #include "client/battle/screen/results/NUpdateAbilityInfo.h"
+#include "client/gui/NTermCaption.h"
 #include "client/heroes/detail/NAfterAbilityInfo.h"
+#include "client/heroes/grade/NPromoteAbility.h"
 #include "engine/core/Time.h"
 #include "tests/client/heroes/detail/DetailStageFixture.h"
 #include "tests/client/heroes/detail/StatAbility.h"
@@ -63,6 +65,32 @@ struct StatCase {
     const char* bonus;
     const char* total;
 };
+
+// The figures alone say nothing: each line is headed by its stat's name, and the promote screen's table names
+// a stat by the same term as the stat list does.
+TEST_F(AbilityInfoTest, EachStatRowIsHeadedByItsStatsName) {
+    NUpdateAbilityInfo* list = MakeList();
+    for (const NAbilityRows::RowDef& def : NAbilityRows::Catalogue()) {
+        SCOPED_TRACE(def.name);
+        const char* term = NAbilityRows::NameTerm(def.row);
+        const eng::SceneObject* name = list->Owner().FindChild(std::string(def.name) + "Name");
+        if (def.row == Row::Cost) {
+            EXPECT_EQ(term, nullptr) << "no widget writes the cost row";
+            EXPECT_EQ(name, nullptr);
+            continue;
+        }
+        ASSERT_NE(term, nullptr);
+        ASSERT_NE(name, nullptr);
+        const auto* caption = name->GetComponent<NTermCaption>();
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->Key(), term);
+        ASSERT_NE(name->GetComponent<eng::GuiLabel>(), nullptr);
+        EXPECT_FALSE(name->GetComponent<eng::GuiLabel>()->Text().empty());
+    }
+    for (const NPromoteAbility::StatRow& stat : NPromoteAbility::StatRows()) {
+        EXPECT_NE(NAbilityRows::NameTerm(stat.row), nullptr);
+    }
+}
 
 TEST_F(AbilityInfoTest, EachStatRowShowsItsBaseTheBuffsBonusAndItsTotal) {
     const StatCase cases[] = {

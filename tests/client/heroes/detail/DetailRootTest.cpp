@@ -266,6 +266,16 @@ TEST_F(DetailRootTest, EachButtonAnswersItsFirstFailingCheckOrMovesOn) {
     }
 }
 
+// From the guild castle the leader stays as it is, and the notice says so rather than announcing a change.
+TEST_F(DetailRootTest, TheGuildCastlesLeaderRefusalSaysTheLeaderStays) {
+    Baseline();
+    m_Session->SetSessionAction(A::SessionAction_GuildCastleEdit);
+    ResetOutcome();
+    m_Root->OnClick_Leader();
+    EXPECT_EQ(Shown(), "The leader cannot be changed from the guild castle.");
+    EXPECT_FALSE(NPanelTitleHeroDlg::sm_Instance);
+}
+
 // The troop change is the previous screen's: the stage leaves the action and goes back to the stage under
 // it, the hero screen when the history holds none.
 TEST_F(DetailRootTest, TroopActionsLeaveTheirActionAndGoBackToTheStageUnderThis) {

@@ -10,8 +10,10 @@
 #include "client/gui/NTooltip.h"
 #include "client/heroes/detail/NSkillInvenGui.h"
 #include "client/heroes/growth/NSkillEnhanceInfo.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiAtlas.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTesting.h"
@@ -90,12 +92,19 @@ TEST_F(SkillBarTest, TheEntriesTakeTheHerosSkillsAndTheButtonsTheirIndex) {
     EXPECT_FALSE(m_Bar->m_skillList[4]->SkillInst());
 }
 
-// Before a hero is shown (a dialog's first frame) every slot, a button, shows the empty skill frame.
+// Before a hero is shown (a dialog's first frame) every slot, a button, shows the empty skill frame of the
+// common atlas, which holds it.
 TEST_F(SkillBarTest, EverySlotShowsTheEmptyFrameBeforeAHeroIsShown) {
     ASSERT_EQ(m_Bar->m_skillList.size(), 7u);
+    const std::shared_ptr<const NObjectTemplate> atlas = NSkillEnhanceInfo::GetCommonAtlas();
+    ASSERT_TRUE(atlas);
+    eng::SceneObject* atlasObject = atlas->Instantiate();
+    ASSERT_TRUE(atlasObject->GetComponent<eng::GuiAtlas>());
+    EXPECT_TRUE(atlasObject->GetComponent<eng::GuiAtlas>()->Sprites().Has("spInGameSkillFrame6"));
     for (const auto& slot : m_Bar->m_skillList) {
         SCOPED_TRACE(slot->Owner().Name());
         ASSERT_TRUE(slot->m_spIcon);
+        EXPECT_EQ(slot->m_spIcon->AtlasName(), atlas->path);
         EXPECT_EQ(slot->m_spIcon->SpriteName(), "spInGameSkillFrame6");
         EXPECT_TRUE(slot->m_spIcon->Owner().ActiveSelf());
     }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -18,7 +19,8 @@ constexpr const char* kUser = "macros";
 constexpr TroopType kBase = TroopType::Troop_Base;
 constexpr NTroopsNo kT2 = NTroopsNo::TroopsNo_2;
 
-// A logged-in player with 150 trophies and two normal account skills learned.
+// A logged-in player with 150 trophies and two normal account skills learned, holding a hero of each of
+// the families 40, 41 and 50 that the macros name, with the skills they name.
 class SkillMacroFamiliesTest : public testsupport::StandInServerTest {
 protected:
     void SetUp() override {
@@ -27,6 +29,20 @@ protected:
         ASSERT_NE(m_Session, nullptr);
         m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
         ASSERT_TRUE(m_Session->Set_SLV_Gameserver(m_Server->BaseUrl()));
+        testing_gameserver::CardGroups groups;
+        std::vector<NetCardInfo> heroes;
+        for (const auto& [row, family, skill] : {std::tuple{4001u, 40u, 7001u}, std::tuple{4101u, 41u, 7002u},
+                                                 std::tuple{5001u, 50u, 7001u}}) {
+            groups.Add(row, family);
+            testing_gameserver::CardGroups::Traits traits;
+            traits.activeSkills = {skill, 0};
+            groups.SetTraits(row, traits);
+            NetCardInfo hero(row);
+            hero.card_seq = row;
+            heroes.push_back(hero);
+        }
+        m_Server->SetCardGroups(groups);
+        m_Server->SetHeroes(kUser, heroes);
         NetUserInfo info;
         info.trophy = 150;
         info.user_skill = 2;
