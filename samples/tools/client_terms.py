@@ -1581,6 +1581,9 @@ UI_TERMS = {
     "Plz_GuildMarkSelect": "Choose an emblem",
     "Plz_GuildMarkSelect_Frame": "Choose a frame.",
     "Plz_GuildMarkSelect_Symbol": "Choose a symbol.",
+    # The emblem dialog's two tabs.
+    "Label_GuildMark_Frame": "Frame",
+    "Label_GuildMark_Symbol": "Symbol",
     "CancelGuildJoin": "Withdraw the request to join?",
     "WillAcceptGuildJoin": "will join the guild. Accept?",
     "WillRejectGuildJoin": "asked to join. Refuse?",
@@ -1861,6 +1864,8 @@ UI_TERMS = {
     "자신길드침략불가메세지": "Your guild cannot invade itself.",
     "Label_Hestia": "Hestia",
     "Label_Zen": "Zen",
+    # The war matching's last nation to ban (the castle's nation names stop at Zen).
+    "Label_Nanuki": "Nanuki",
 }
 
 # ---- the pack's own rows the screens read (gen_pack_rows.py writes the rows) ----
