@@ -62,9 +62,9 @@ def item_rows():
                                           "ContractCancleFree")
     rows[PERFECT_EXTRACT_TICKET] = item_row(PERFECT_EXTRACT_TICKET, 68, 4, "Ticket", "icon_extract_ticket",
                                             "Skill100Extract")
-    rows[EXCHANGE_EVENT_ITEM] = item_row(EXCHANGE_EVENT_ITEM, 71, 2, "Material", "icon_event_token", "Material",
+    rows[EXCHANGE_EVENT_ITEM] = item_row(EXCHANGE_EVENT_ITEM, 71, 2, "Material", "icon_ore", "Material",
                                          9999)
-    rows[SPECIAL_MERIT_ITEM] = item_row(SPECIAL_MERIT_ITEM, 72, 3, "Material", "icon_event_medal", "Material",
+    rows[SPECIAL_MERIT_ITEM] = item_row(SPECIAL_MERIT_ITEM, 72, 3, "Material", "icon_honor", "Material",
                                         9999)
     return rows
 
