@@ -320,6 +320,8 @@ UI_TERMS = {
     "Tag_Event_Roulette_Max": "You reached the highest level: take its reward first.",
     "Tag_Event_Roulette_Nothing": "Nothing this time.",
     "Tag_Event_Roulette_Promote": "Level up!",
+    # The roulette page's reward level marks.
+    "Label_Event_Roulette_Level": "Level {0}",
     "Tag_Event_Need_Roulette": "Reach a reward level first.",
     "Tag_Event_Init_Roulette": "Take this level's reward? The roulette starts again from level 0.",
     "Label_Event_Roulette_Spin": "Spin",
