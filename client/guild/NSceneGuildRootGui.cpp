@@ -146,16 +146,10 @@ void NSceneGuildRootGui::UpdateToggleReservation() {
     }
 }
 
-bool NSceneGuildRootGui::TurnedOff() const {
+void NSceneGuildRootGui::OpenTab(GuildMenu menu) {
     // Choosing a tab turns the open tab's toggle off first, which calls that tab's handler too: that call
     // must not open the tab again (both toggles would stay on, and the old tab could not be chosen back).
-    const eng::GuiToggle* sender = eng::GuiToggle::Current();
-    return sender && !sender->Value() &&
-           std::ranges::any_of(m_GuildToggles, [sender](const auto& t) { return t.Get() == sender; });
-}
-
-void NSceneGuildRootGui::OpenTab(GuildMenu menu) {
-    if (TurnedOff()) {
+    if (!NGuildScreenParts::SwitchedOn()) {
         return;
     }
     m_MenuIndex = menu;
@@ -164,7 +158,7 @@ void NSceneGuildRootGui::OpenTab(GuildMenu menu) {
 }
 
 void NSceneGuildRootGui::OnToggle_Member() {
-    if (TurnedOff()) {
+    if (!NGuildScreenParts::SwitchedOn()) {
         return;
     }
     NGuildScreenParts::Show(m_NewMemberObj, false);

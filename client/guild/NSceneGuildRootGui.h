@@ -81,7 +81,6 @@ public:
 
 private:
     void OpenTab(GuildMenu menu);
-    bool TurnedOff() const;
     void RestoreLastScreen();
     static inline GuildMenu m_ToggleReservation = GuildMenu::GM_LOBBY;
     NGuildTabPanels m_Panels;

@@ -322,6 +322,8 @@ UI_TERMS = {
     "Tag_Event_Roulette_Max": "You reached the highest level: take its reward first.",
     "Tag_Event_Roulette_Nothing": "Nothing this time.",
     "Tag_Event_Roulette_Promote": "Level up!",
+    # The roulette page's reward level marks.
+    "Label_Event_Roulette_Level": "Level {0}",
     "Tag_Event_Need_Roulette": "Reach a reward level first.",
     "Tag_Event_Init_Roulette": "Take this level's reward? The roulette starts again from level 0.",
     "Label_Event_Roulette_Spin": "Spin",
@@ -474,6 +476,14 @@ UI_TERMS = {
     "Label_Attribute_Light": "Light",
     "Label_Attribute_Dark": "Dark",
     "Label_Attribute_Super": "All elements",
+    # Each element's colour, put before its name (the week attribute page's day).
+    "Color_Attribute_Fire": "[FF5A3C]",
+    "Color_Attribute_Water": "[3CA0FF]",
+    "Color_Attribute_Wind": "[50E650]",
+    "Color_Attribute_Earth": "[C8A050]",
+    "Color_Attribute_Light": "[FFF078]",
+    "Color_Attribute_Dark": "[B464FF]",
+    "Color_Attribute_Super": "[FFFFFF]",
     "Format_Hero_Grade": "Grade {0}",
     "Format_Hero_GradeName": "Grade {0} {1}",
     "CampType_14_Name": "Formation 1-4",
@@ -1583,6 +1593,9 @@ UI_TERMS = {
     "Plz_GuildMarkSelect": "Choose an emblem",
     "Plz_GuildMarkSelect_Frame": "Choose a frame.",
     "Plz_GuildMarkSelect_Symbol": "Choose a symbol.",
+    # The emblem dialog's two tabs.
+    "Label_GuildMark_Frame": "Frame",
+    "Label_GuildMark_Symbol": "Symbol",
     "CancelGuildJoin": "Withdraw the request to join?",
     "WillAcceptGuildJoin": "will join the guild. Accept?",
     "WillRejectGuildJoin": "asked to join. Refuse?",
@@ -1863,6 +1876,8 @@ UI_TERMS = {
     "자신길드침략불가메세지": "Your guild cannot invade itself.",
     "Label_Hestia": "Hestia",
     "Label_Zen": "Zen",
+    # The war matching's last nation to ban (the castle's nation names stop at Zen).
+    "Label_Nanuki": "Nanuki",
 }
 
 # ---- the pack's own rows the screens read (gen_pack_rows.py writes the rows) ----
@@ -1926,6 +1941,10 @@ PACK_ROW_TERMS = {
     "Item_Desc_5935": "Cancels a devil crystal's contract for free.",
     "Item_Name_5936": "Perfect Extract Ticket",
     "Item_Desc_5936": "Extracts a hero's skill stones without loss.",
+    "Item_Name_7001": "Exchange Token",
+    "Item_Desc_7001": "Traded for rewards on the exchange event's page.",
+    "Item_Name_7002": "Merit Medal",
+    "Item_Desc_7002": "Traded for rewards on the special merit event's page.",
     "Attendance_Name_101": "Daily gold package",
     "Attendance_Name_102": "Daily fortune package",
     "Attendance_Name_103": "Daily battle package",

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the sample pack's rows that the screens read beside the campaign: a skill stone for every hero
-attribute, the perfect extraction ticket and the unequip and contract cancel passes (Item.xml), the bingo board's cells and the detail rows they count
+attribute, the perfect extraction ticket, the unequip and contract cancel passes and the exchange and special merit
+events' items (Item.xml), the bingo board's cells and the detail rows they count
 by (Achievement.xml, AchievementDetail.xml), a daily package of every kind with its attendance board and its
 rewards (Product.xml, Attendance.xml, Reward.xml, the stand-in's CashProducts.json) and the chat stand-in's
 notice with a page (Notices.json).
@@ -36,6 +37,9 @@ ATTACK_TONIC = 5027
 # The free passes the unequip popup offers and shows (an item's unequip, a devil crystal's contract cancel).
 UNEQUIP_PASS = 5934
 CONTRACT_CANCEL_PASS = 5935
+# The items the exchange event and the special merit event pay with (their pages name and count them).
+EXCHANGE_EVENT_ITEM = 7001
+SPECIAL_MERIT_ITEM = 7002
 
 
 def item_row(index, sort, grade, group, sprite, kind, count_max=999):
@@ -58,6 +62,10 @@ def item_rows():
                                           "ContractCancleFree")
     rows[PERFECT_EXTRACT_TICKET] = item_row(PERFECT_EXTRACT_TICKET, 68, 4, "Ticket", "icon_extract_ticket",
                                             "Skill100Extract")
+    rows[EXCHANGE_EVENT_ITEM] = item_row(EXCHANGE_EVENT_ITEM, 71, 2, "Material", "icon_ore", "Material",
+                                         9999)
+    rows[SPECIAL_MERIT_ITEM] = item_row(SPECIAL_MERIT_ITEM, 72, 3, "Material", "icon_honor", "Material",
+                                        9999)
     return rows
 
 

@@ -32,9 +32,9 @@ namespace guild_families {
 namespace {
 
 using Account = AccountStore::Account;
+using handler::AccountLevel;
 using handler::Answer;
 using handler::Code;
-using handler::AccountLevel;
 using C = WebResultCode;
 using Define = NConstantsCS::GuildDefine;
 
@@ -1120,12 +1120,9 @@ void Assist(Account& account, eng::DateTime& researchEnd, std::uint32_t gold, st
     researchEnd = researchEnd.AddMinutes(-static_cast<double>(NGuildInven::AssistMinutes(gold, ruby)));
 }
 
-// Within ASSIST_ABLE_MIN minutes of the end, or an offer that would reach the end: an assist shortens a
-// research, it never finishes one.
+// Within ASSIST_ABLE_MIN minutes of the end, or an offer that would reach the end (the client's rule too).
 bool AssistTooLate(eng::DateTime researchEnd, eng::DateTime now, std::uint32_t gold, std::uint32_t ruby) {
-    const double left = (researchEnd - now).TotalMinutes();
-    const double offered = static_cast<double>(NGuildInven::AssistMinutes(gold, ruby));
-    return left <= Lab::ASSIST_ABLE_MIN || left <= offered;
+    return !NGuildInven::AssistAllowed((researchEnd - now).TotalMinutes(), gold, ruby);
 }
 
 std::string LabInfo(AccountStore& store, Account& account, const std::string&) {
@@ -1307,10 +1304,10 @@ std::string SkillResearch(AccountStore& store, Account& account, const std::stri
     skill.skillResearchDate = mine.guild->researchSeconds != 0
                                   ? now.AddSeconds(mine.guild->researchSeconds)
                                   : now.AddMinutes(NGuildInven::GetResearch_SkillMin(request.skillLevel));
-    AddHistory(*mine.guild, NGuildHistory::Guild_History_Skill_Research,
-               account.nickName + "," + std::to_string(request.skillSeq) + "," +
-                   std::to_string(request.skillLevel),
-               now);
+    AddHistory(
+        *mine.guild, NGuildHistory::Guild_History_Skill_Research,
+        account.nickName + "," + std::to_string(request.skillSeq) + "," + std::to_string(request.skillLevel),
+        now);
     WebPacket::GuildSkillResearchRecords::Response reply;
     reply.guildSkillInfo = skill;
     reply.guildGold = mine.guild->info.guild_gold;

@@ -57,12 +57,12 @@ public:
 
     bool Read(const Json& root, StartAccount& into) {
         static const std::set<std::string> kKeys = {
-            "accountType",      "level",     "wealth",
-            "stages",           "heroes",    "items",
-            "achievements",     "friends",   "deathTempleSeasonReward",
-            "guildWarSchedule", "guildGold", "guild",
+            "accountType",      "level",          "wealth",
+            "stages",           "heroes",         "items",
+            "achievements",     "friends",        "deathTempleSeasonReward",
+            "guildWarSchedule", "guildGold",      "guild",
             "letters",          "shieldedRivals", "serverWeekday",
-            "tutorialsCleared", "nickname"};
+            "tutorialsCleared", "nickname",       "birthdayUnset"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }
@@ -77,13 +77,15 @@ public:
             static constexpr const char* kDays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                     "Thursday", "Friday", "Saturday"};
             const Json& day = root["serverWeekday"];
-            const auto named = day.is_string() ? std::ranges::find(kDays, day.get<std::string>()) : std::end(kDays);
+            const auto named =
+                day.is_string() ? std::ranges::find(kDays, day.get<std::string>()) : std::end(kDays);
             if (named == std::end(kDays)) {
                 return Fail("serverWeekday", "must be a weekday, \"Sunday\" to \"Saturday\"");
             }
             into.serverWeekday = static_cast<int>(named - std::begin(kDays));
         }
-        if (!Flag(root, "shieldedRivals", into.shieldedRivals) || !ReadTutorials(root, into)) {
+        if (!Flag(root, "shieldedRivals", into.shieldedRivals) ||
+            !Flag(root, "birthdayUnset", into.birthdayUnset) || !ReadTutorials(root, into)) {
             return false;
         }
         if (root.contains("deathTempleSeasonReward")) {
@@ -138,7 +140,8 @@ public:
             }
         }
         return Stages(root, into) && Heroes(root, into) && Items(root, into) && Achievements(root, into) &&
-               Friends(root, into) && Schedule(root, into) && (!root.contains("guild") || Trainees(root["guild"], into));
+               Friends(root, into) && Schedule(root, into) &&
+               (!root.contains("guild") || Trainees(root["guild"], into));
     }
 
     const std::string& Error() const { return m_Error; }
@@ -321,7 +324,8 @@ private:
     // piece of it.
     bool Enhance(const Json& value, const std::string& path, StartAccount::Item& item) {
         std::uint32_t level = 0;
-        if (!Whole(value, path + ".enhance", 0, NConstantsCS::ItemEnhanceDefine::MAX_ITEM_ENHANCE_LEVEL, level)) {
+        if (!Whole(value, path + ".enhance", 0, NConstantsCS::ItemEnhanceDefine::MAX_ITEM_ENHANCE_LEVEL,
+                   level)) {
             return false;
         }
         const ItemKinds::Kind* kind = m_Items.Find(item.index);
@@ -472,7 +476,8 @@ private:
             return Fail("guild.trainees", "must be a list");
         }
         const auto lab = into.guild->labs.find("Training");
-        const int slots = NGuildInven::GetLabAbility_Training_TrainMemberCnt(lab == into.guild->labs.end() ? 0 : lab->second);
+        const int slots = NGuildInven::GetLabAbility_Training_TrainMemberCnt(
+            lab == into.guild->labs.end() ? 0 : lab->second);
         if (static_cast<int>(trainees.size()) > slots) {
             return Fail("guild.trainees", "the Training laboratory's level opens " + std::to_string(slots) +
                                               " training slots, not " + std::to_string(trainees.size()));
@@ -483,7 +488,8 @@ private:
             StartAccount::Guild::Trainee trainee;
             if (!Keys(trainees[i], path, {"hero", "minutes"}) ||
                 !Whole(trainees[i].value("hero", Json(0)), path + ".hero", 1, 99'999'999, trainee.hero) ||
-                !Whole(trainees[i].value("minutes", Json(0)), path + ".minutes", 0, 60 * 24 * 30, trainee.minutes)) {
+                !Whole(trainees[i].value("minutes", Json(0)), path + ".minutes", 0, 60 * 24 * 30,
+                       trainee.minutes)) {
                 return false;
             }
             const std::vector<StartAccount::Hero> none;
@@ -497,7 +503,8 @@ private:
                                                 " is at its level cap and would gain nothing");
             }
             if (std::ranges::find(list, trainee.hero, &StartAccount::Guild::Trainee::hero) != list.end()) {
-                return Fail(path + ".hero", "hero " + std::to_string(trainee.hero) + " is in training already");
+                return Fail(path + ".hero",
+                            "hero " + std::to_string(trainee.hero) + " is in training already");
             }
             list.push_back(trainee);
         }
@@ -521,7 +528,8 @@ private:
 };
 
 // The file's JSON checked before it is read: the first key an object repeats (a parser keeps one of the two
-// values and drops the other unseen) named by its key path, or the place of a syntax error by line and column.
+// values and drops the other unseen) named by its key path, or the place of a syntax error by line and
+// column.
 class StrictJson {
 public:
     explicit StrictJson(const std::string& text) : m_Text(text) {}
@@ -570,12 +578,14 @@ public:
         // The position counts the bytes read, the offending one included.
         const std::size_t at = std::min(position == 0 ? 0 : position - 1, m_Text.size());
         const std::string_view before(m_Text.data(), at);
-        const std::size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+        const std::size_t lineStart =
+            before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
         const std::size_t line = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
         const std::size_t column = eng::Utf::CodePointCount(before.substr(lineStart)) + 1;
-        m_Error = "is not JSON: " +
-                  std::string(at >= m_Text.size() ? "the text ends before its value does" : "a syntax error") +
-                  " at line " + std::to_string(line) + ", column " + std::to_string(column);
+        m_Error =
+            "is not JSON: " +
+            std::string(at >= m_Text.size() ? "the text ends before its value does" : "a syntax error") +
+            " at line " + std::to_string(line) + ", column " + std::to_string(column);
         return false;
     }
 
@@ -670,6 +680,10 @@ void StartAccount::ApplyTo(NetUserInfo& userInfo, std::int32_t& platform,
                            std::vector<NetCardInfo>& accountHeroes, ModeState& modes) const {
     for (const auto& [name, value] : wealth) {
         userInfo.*StartWealthCounters().at(name) = value;
+    }
+    if (birthdayUnset) {
+        // The date the game reads as "no birthday registered".
+        userInfo.birthday = eng::DateTime(1900, 1, 1);
     }
     if (level) {
         userInfo.user_exp =

@@ -19,10 +19,10 @@ class ItemKinds;
 
 // What every new account of a run starts with beside (or instead of) the sample pack's start values, as a
 // --start-account file gives it: wealth counters, the account level, adventure stages cleared with their
-// stars, heroes with level, grade, enhance level and troop slot, items with counts and enhance levels, the account type,
-// friends among the accounts already kept, a death temple season reward waiting, letters in the post box and
-// the stand-in's guild war schedule. The file is read strictly: an unknown key, a wrong type or a hero or
-// stage the sample tables do not know refuses it whole.
+// stars, heroes with level, grade, enhance level and troop slot, items with counts and enhance levels, the
+// account type, friends among the accounts already kept, a death temple season reward waiting, letters in the
+// post box and the stand-in's guild war schedule. The file is read strictly: an unknown key, a wrong type or
+// a hero or stage the sample tables do not know refuses it whole.
 struct StartAccount {
     struct Hero {
         std::uint32_t index = 0;
@@ -67,6 +67,9 @@ struct StartAccount {
     // Every account already kept (the sample rivals) under an invasion shield for a day from the new
     // account's creation, so that an invasion search finds no base.
     bool shieldedRivals = false;
+    // The account has registered no birthday ("birthdayUnset": true), so that its first store purchase asks
+    // for one; every other account counts as having one.
+    bool birthdayUnset = false;
     // The account stands past the tutorials ("tutorialsCleared": true): it starts with the sample tutorials
     // cleared, as a player who played them holds them; or past those of a list of tutorial indexes alone
     // (the forced chain, say, with the optional ones still to meet). A new account has cleared none.

@@ -30,5 +30,9 @@ void NContentHooks::InstallGuildLabScreens() {
                 skills->UpdateGuildSkillGui(skillSeq);
             }
         }
+        // A skill's research pays from the guild's purse too: the header shows what is left.
+        if (NPanelGuildLaboratoryDlg* dialog = NPanelGuildLaboratoryDlg::sm_Instance.Get()) {
+            dialog->UpdateGuildLaboratoryDlg();
+        }
     });
 }

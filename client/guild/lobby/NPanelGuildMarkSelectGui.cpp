@@ -158,8 +158,9 @@ void NPanelGuildMarkSelectGui::RegisterTemplate() {
         dialog->m_objSelectMark =
             eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "SelectMark", 0.0f, 140.0f));
         for (int i = 0; i < 2; ++i) {
-            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, i == 0 ? "Tab_Frame" : "Tab_Symbol",
-                                                                 -300.0f + 600.0f * i, 100.0f, 39034);
+            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(
+                root, i == 0 ? "Tab_Frame" : "Tab_Symbol", -300.0f + 600.0f * i, 100.0f, 39034,
+                i == 0 ? "Label_GuildMark_Frame" : "Label_GuildMark_Symbol");
             toggle->onChange.emplace_back(dialog, i == 0 ? "OnToggle_SubToggle1" : "OnToggle_SubToggle2");
             dialog->m_TgList.emplace_back(toggle);
         }

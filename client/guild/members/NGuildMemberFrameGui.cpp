@@ -2,6 +2,7 @@
 
 #include "client/base/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/guild/NGuildScreenParts.h"
 #include "client/guild/members/NGuildMemberObjectGui.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/wire/NetGuildMemberInfo.h"
@@ -140,11 +141,7 @@ void NGuildMemberFrameGui::BuildList(eng::SceneObject& root, NGuildMemberFrameGu
         NMessageBoxSlots::AddChild(root, "PopupSort", 0.0f, 260.0f)->AddComponent<eng::GuiPopupList>();
     list.m_PopupSort = eng::Ref<eng::GuiPopupList>(popup);
     // The toggle holds the direction; its button flips it through the list, so that the list redraws.
-    auto* toggle =
-        NMessageBoxSlots::AddChild(root, "Tg_HighLow", 160.0f, 260.0f)->AddComponent<eng::GuiToggle>();
-    toggle->SetStartsActive(true);
-    toggle->Set(true);
-    list.m_HighLow = eng::Ref<eng::GuiToggle>(toggle);
+    list.m_HighLow = eng::Ref<eng::GuiToggle>(NGuildScreenParts::AddHighLowToggle(root, 160.0f, 260.0f));
     NMessageBoxSlots::AddButton(root, "Btn_HighLow", 240.0f, 260.0f, &list, "OnClick_HighLow",
                                 "Label_Guild_HighLow");
 }

@@ -8,12 +8,18 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiProgressBar.h"
 #include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiWidget.h"
 
 #include <algorithm>
+
+namespace {
+
+// A row's height in the list, its 70-pixel area and a gap.
+constexpr float kRowHeight = 74.0f;
+
+}  // namespace
 
 void NGuildLogGui::Awake() {
     NGuiBase::Awake();
@@ -85,8 +91,8 @@ void NGuildLogGui::UpdateGuildLogGui() {
     }
     // The rows show the store's entries in its order, newest first (a stable order for entries of one
     // time), each kind with words of its own. A page of older entries lands after the rows shown, so the
-    // rows before it keep their entries and are not drawn again. The log's entries are distinct records, so no row of this pass
-    // already shows the entry at hand.
+    // rows before it keep their entries and are not drawn again. The log's entries are distinct records, so
+    // no row of this pass already shows the entry at hand.
     eng::SceneObject& rows = grid->Owner();
     int at = 0;
     if (const auto& list = guilds->GuildHistoryList()) {
@@ -105,7 +111,7 @@ void NGuildLogGui::UpdateGuildLogGui() {
             log->SetGuildHistory(&entry);
             // A kind the news has no words for takes no row (it would be a row of nothing to tap): the
             // next entry takes this one.
-            if (!log->GetLogString()) {
+            if (!log->ShowsText()) {
                 continue;
             }
             ++at;
@@ -142,20 +148,17 @@ void NGuildLogGui::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* log = root.AddComponent<NGuildLogGui>();
         NMessageBoxSlots::BuildFrame(root, *log, 620, 560);
-        eng::SceneObject* view = eng::SceneObject::Create("Scroll", &root);
-        auto* clip = view->AddComponent<eng::GuiPanel>();
-        clip->SetClipping(eng::GuiPanel::Clipping::SoftClip);
-        clip->SetBaseClipRegion({0.0f, 0.0f, 580.0f, 460.0f});
         // The list lies over the dialog's own frame, so that a row takes the touch that falls on it.
-        if (const eng::GuiPanel* frame = root.GetComponent<eng::GuiPanel>()) {
-            clip->SetDepth(frame->Depth() + 1);
-        }
-        log->m_UIScrollView = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
+        eng::GuiScrollView* view = nullptr;
+        eng::SceneObject* lines =
+            NMessageBoxSlots::AddScrollList(root, "Scroll", 0.0f, 0.0f, 580.0f, 460.0f, &view);
+        log->m_UIScrollView = eng::Ref<eng::GuiScrollView>(view);
         auto* bar = eng::SceneObject::Create("ScrollBar", &root)->AddComponent<eng::GuiProgressBar>();
-        log->m_UIScrollView->SetVerticalScrollBar(bar);
-        auto* grid = eng::SceneObject::Create("Grid", view)->AddComponent<eng::GuiGrid>();
+        view->SetVerticalScrollBar(bar);
+        auto* grid = NMessageBoxSlots::AddChild(*lines, "Grid", 0.0f, -kRowHeight * 0.5f)
+                         ->AddComponent<eng::GuiGrid>();
         grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
-        grid->SetCellHeight(74.0f);
+        grid->SetCellHeight(kRowHeight);
         log->m_UIGrid = eng::Ref<eng::GuiGrid>(grid);
         log->m_Template = NObjectTemplate::Find(kRowPath);
         NMessageBoxSlots::AddButton(root, "Btn_Close", 280.0f, 250.0f, log, "OnClick_Close", "Tag_Close");

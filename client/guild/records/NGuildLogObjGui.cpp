@@ -91,6 +91,7 @@ void NGuildLogObjGui::SetGuildHistory(const NetGuildHistory* history) {
     m_ShownEntry = history;
     if (!history) {
         m_GuildHistory.reset();
+        m_ShowsText = false;
         return;
     }
     // The same entry again (a redraw after a page of older entries) keeps the text it shows.
@@ -107,6 +108,7 @@ void NGuildLogObjGui::SetGuildHistory(const NetGuildHistory* history) {
 void NGuildLogObjGui::UpdateGuildLogObjGui() {
     eng::GuiLabel* label = m_TxLog.Get();
     std::unique_ptr<LogLine> lines = GetLogString();
+    m_ShowsText = lines != nullptr;
     if (!label) {
         return;
     }

@@ -50,6 +50,8 @@ public:
     // entry, which the log list uses to tell what it already shows.
     void SetGuildHistory(const NetGuildHistory* history);
     const NetGuildHistory* ShownEntry() const { return m_ShownEntry; }
+    // Whether the last redraw found words for the entry (a kind the news has none for shows no text).
+    bool ShowsText() const { return m_ShowsText; }
 
     virtual void UpdateGuildLogObjGui();
     // The entry's text as lines; none without an entry or for a kind without text.
@@ -66,6 +68,7 @@ public:
 private:
     std::optional<NetGuildHistory> m_GuildHistory;
     const NetGuildHistory* m_ShownEntry = nullptr;
+    bool m_ShowsText = false;
 };
 
 ENG_OPERATIONS(NGuildLogObjGui, ENG_OP(OnClick_LogDetail))

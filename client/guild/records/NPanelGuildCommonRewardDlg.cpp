@@ -280,9 +280,11 @@ void NPanelGuildCommonRewardDlg::RegisterTemplate() {
         NMessageBoxSlots::BuildFrame(root, *dialog, 720, 600);
         const char* tabs[] = {"SelectContributiveness", "SelectTax", "SelectAttendence"};
         const char* names[] = {"Contributiveness", "Tax", "Attendence"};
+        const char* captions[] = {"Label_Guild_ContributivenessReward", "Label_Guild_TaxReward",
+                                  "Label_Guild_AttendReward"};
         for (int i = 0; i < 3; ++i) {
             eng::GuiToggle* tab = NMessageBoxSlots::AddToggle(root, std::string("Tg_") + names[i],
-                                                              -200.0f + 200.0f * i, 260.0f, 9);
+                                                              -200.0f + 200.0f * i, 260.0f, 9, captions[i]);
             tab->onChange.emplace_back(dialog, tabs[i]);
             dialog->m_Toggles.emplace_back(tab);
             dialog->m_NewMarks.emplace_back(

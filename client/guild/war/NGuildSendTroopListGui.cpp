@@ -266,10 +266,7 @@ NGuildSendTroopListGui* NGuildSendTroopListGui::AddTo(eng::SceneObject& parent, 
     list->m_PopupSort->onChange.emplace_back(list, "UpdateGuildSendTroopListGui");
     eng::SceneObject* toggles = NMessageBoxSlots::AddChild(*root, "ToggleParent", 150, 260);
     list->m_ToggleParent = eng::Ref<eng::SceneObject>(toggles);
-    auto* toggle = NMessageBoxSlots::AddChild(*toggles, "Tg_HighLow", 0, 0)->AddComponent<eng::GuiToggle>();
-    toggle->SetStartsActive(true);
-    toggle->Set(true);
-    list->m_ToggleHighLow = eng::Ref<eng::GuiToggle>(toggle);
+    list->m_ToggleHighLow = eng::Ref<eng::GuiToggle>(NGuildScreenParts::AddHighLowToggle(*toggles, 0, 0));
     NMessageBoxSlots::AddButton(*toggles, "Btn_HighLow", 60, 0, list, "OnToggleHighLow",
                                 "Label_Guild_HighLow");
     // Two hidden units without a model for the stat sorts.

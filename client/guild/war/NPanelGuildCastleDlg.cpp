@@ -88,13 +88,15 @@ void NPanelGuildCastleDlg::OnDestroy() {
     }
 }
 
-std::string NPanelGuildCastleDlg::GetNationString(std::uint8_t nation) {
+const char* NPanelGuildCastleDlg::NationTerm(std::uint8_t nation) {
     static constexpr const char* kNames[] = {"Label_Akain", "Label_Thanatos", "Label_Uruk", "Label_Hestia",
                                              "Label_Zen"};
-    if (nation < 1 || nation > 5) {
-        return {};
-    }
-    return NUtil::Localize(kNames[nation - 1]);
+    return nation < 1 || nation > 5 ? nullptr : kNames[nation - 1];
+}
+
+std::string NPanelGuildCastleDlg::GetNationString(std::uint8_t nation) {
+    const char* term = NationTerm(nation);
+    return term ? NUtil::Localize(term) : std::string();
 }
 
 std::string NPanelGuildCastleDlg::BreakthroughPercent(float share) {

@@ -66,6 +66,8 @@ public:
     bool UpdateCastleInfos(bool bForce);
     void UpdateTimer();
     static std::string GetNationString(std::uint8_t nation);
+    // The term of a nation's name (1 to 5), else none.
+    static const char* NationTerm(std::uint8_t nation);
     // "{0}%" of a castle's remaining share: a share above 0 shows at least 1, halves round to even.
     static std::string BreakthroughPercent(float share);
     // Whether the enemy's gates are shown (the last redraw's side).

@@ -274,10 +274,11 @@ void NPanelGuildDungeonDlg::RegisterTemplate() {
     NObjectTemplate::Register(NConstants::NPanelGuildDungeonDlg_Path, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelGuildDungeonDlg>();
         root.AddComponent<eng::GuiWidget>()->SetDimensions(1000, 560);
-        eng::GuiToggle* training = NMessageBoxSlots::AddToggle(root, "Tg_Training", -120.0f, 250.0f, 40801,
-                                                                 "Label_Guild_Training");
+        eng::GuiToggle* training =
+            NMessageBoxSlots::AddToggle(root, "Tg_Training", -120.0f, 250.0f, 40801, "Label_Guild_Training");
         training->onChange.emplace_back(dialog, "OnToggle_GuildTraining");
-        eng::GuiToggle* dungeon = NMessageBoxSlots::AddToggle(root, "Tg_Dungeon", 120.0f, 250.0f, 40801);
+        eng::GuiToggle* dungeon =
+            NMessageBoxSlots::AddToggle(root, "Tg_Dungeon", 120.0f, 250.0f, 40801, "Label_Guild_Tab_Dungeon");
         dungeon->onChange.emplace_back(dialog, "OnToggle_GuildDungeon");
         eng::SceneObject* trainingFrame = NMessageBoxSlots::AddChild(root, "TrainingFrame", 0.0f, 0.0f);
         dialog->m_GuildTrainingGui =

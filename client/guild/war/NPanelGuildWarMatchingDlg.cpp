@@ -7,6 +7,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/NGuildScreenParts.h"
+#include "client/guild/war/NPanelGuildCastleDlg.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
@@ -35,6 +36,18 @@ bool MatchingAllowed() {
         return false;
     }
     return true;
+}
+
+// A ban toggle's caption: none, a nation of the castle's names, or the last nation the matching offers.
+const char* NationCaption(NCountry nation) {
+    switch (nation) {
+        case NCountry::None:
+            return "Label_None";
+        case NCountry::Nanuki:
+            return "Label_Nanuki";
+        default:
+            return NPanelGuildCastleDlg::NationTerm(static_cast<std::uint8_t>(nation));
+    }
 }
 
 std::string Thousands(std::int64_t value) {
@@ -106,7 +119,8 @@ void NPanelGuildWarMatchingDlg::OnClick_GuildWarMatching() {
     }
     const auto nation = static_cast<NCountry>(m_SelectNationIndex);
     if (NSession* session = NSession::Existing()) {
-        session->StartTask(session->Process_GuildWarMatching(eng::EnumIsDefined(nation) ? nation : NCountry::None));
+        session->StartTask(
+            session->Process_GuildWarMatching(eng::EnumIsDefined(nation) ? nation : NCountry::None));
     }
     OnClick_Close();
 }
@@ -137,8 +151,8 @@ void NPanelGuildWarMatchingDlg::RegisterTemplate() {
                                     NCountry::Hestia, NCountry::Zen,   NCountry::Nanuki};
         float x = -300.0f;
         for (NCountry nation : nations) {
-            eng::GuiToggle* toggle =
-                NMessageBoxSlots::AddToggle(root, "TgNation_" + eng::EnumToString(nation), x, 0.0f, 31);
+            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(
+                root, "TgNation_" + eng::EnumToString(nation), x, 0.0f, 31, NationCaption(nation));
             toggle->Owner().AddComponent<NParamComp>()->m_ParamA = static_cast<int>(nation);
             toggle->onChange.emplace_back(dialog, "OnChange_SelectNation");
             dialog->m_tgSelectNations.emplace_back(toggle);

@@ -209,9 +209,10 @@ void NPanelGuildWarRankDlg::RegisterTemplate() {
         auto* dialog = root.AddComponent<NPanelGuildWarRankDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 900, 600);
         const char* tabs[] = {"OnClick_SelectMyRank", "OnClick_SelectAllRank"};
+        const char* captions[] = {"Label_Guild_MyRank", "Label_Guild_AllRank"};
         for (int i = 0; i < 2; ++i) {
-            eng::GuiToggle* tab = NMessageBoxSlots::AddToggle(root, "Tab_" + std::to_string(i),
-                                                              -120.0f + 240.0f * i, 250.0f, 40107);
+            eng::GuiToggle* tab = NMessageBoxSlots::AddToggle(
+                root, "Tab_" + std::to_string(i), -120.0f + 240.0f * i, 250.0f, 40107, captions[i]);
             tab->onChange.emplace_back(dialog, tabs[i]);
             dialog->m_Toggles.emplace_back(tab);
         }
@@ -233,7 +234,8 @@ void NPanelGuildWarRankDlg::RegisterTemplate() {
         NConstants::NPanelGuildWarRewardTableDlg_Path, "UI", [](eng::SceneObject& root) {
             auto* dialog = root.AddComponent<NPanelGuildWarRewardTableDlg>();
             NMessageBoxSlots::BuildFrame(root, *dialog, 900, 600);
-            eng::GuiToggle* season = NMessageBoxSlots::AddToggle(root, "Tab_Season", -120.0f, 250.0f, 40108);
+            eng::GuiToggle* season = NMessageBoxSlots::AddToggle(root, "Tab_Season", -120.0f, 250.0f, 40108,
+                                                                 "Label_RewardTab_Season");
             season->onChange.emplace_back(dialog, "OnChange_Toggle0");
             dialog->m_Toggles.emplace_back(season);
             const char* groups[] = {"PointChampion", "PointDiamond", "PointPlatinum",

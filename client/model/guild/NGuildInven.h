@@ -292,6 +292,9 @@ public:
     // Minutes an assist takes off a research: whole minutes per gold and per ruby, laboratories and skills
     // alike (the client's notice and the server's new end date).
     static int AssistMinutes(std::uint32_t gold, std::uint32_t ruby);
+    // An assist shortens a research, it never finishes one: none within ASSIST_ABLE_MIN minutes of the end,
+    // nor an offer that would reach the end (the dialog's offer and the server's refusal alike).
+    static bool AssistAllowed(double minutesLeft, std::uint32_t gold, std::uint32_t ruby);
     static int GetLabAbility_Gate_ADAP(std::uint32_t gateLevel);
     static int GetLabAbility_Gate_ArmorRegi(std::uint32_t gateLevel);
     static int GetLabAbility_Gate_Hp(std::uint32_t gateLevel);

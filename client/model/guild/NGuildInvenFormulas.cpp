@@ -73,7 +73,8 @@ int NGuildInven::GetLabAbility_Gate_GateLevel(std::uint16_t labLevel) {
 }
 
 int NGuildInven::GetLabAbility_Castle_Hp(std::uint32_t gateLevel) {
-    const auto level = static_cast<int>(std::clamp<std::uint32_t>(gateLevel, 1, NConstantsCS::Restriction::MaxGuildGateLevel));
+    const auto level = static_cast<int>(
+        std::clamp<std::uint32_t>(gateLevel, 1, NConstantsCS::Restriction::MaxGuildGateLevel));
     return level * 3000 + 30000;
 }
 
@@ -84,7 +85,8 @@ int NGuildInven::GetLabAbility_Training_TrainMemberCnt(std::uint16_t level) {
     int slots = std::clamp(CeilDiv(level, Lab::ABILITY_TRAINING_SLOT_FACTOR), Lab::ABILITY_TRAINING_SLOT_MIN,
                            Lab::ABILITY_TRAINING_SLOT_FACTOR);
     if (Raised(level)) {
-        slots += CeilDiv(level - Define::INCREASE_OF_DEVELOP_LEVEL, Lab::ABILITY_TRAINING_INCREASE_SLOT_FACTOR);
+        slots +=
+            CeilDiv(level - Define::INCREASE_OF_DEVELOP_LEVEL, Lab::ABILITY_TRAINING_INCREASE_SLOT_FACTOR);
     }
     return std::clamp(slots, Lab::ABILITY_TRAINING_SLOT_MIN, Lab::ABILITY_TRAINING_SLOT_MAX);
 }
@@ -132,8 +134,9 @@ bool NGuildInven::MayStopTraining(double minutesLeft) {
 }
 
 int NGuildInven::GetLabAbility_Skill_SkillLevel(std::uint16_t level) {
-    const int value = Raised(level) ? Define::INCREASE_OF_DEVELOP_LEVEL + (level - Define::INCREASE_OF_DEVELOP_LEVEL) / 2
-                                    : level;
+    const int value =
+        Raised(level) ? Define::INCREASE_OF_DEVELOP_LEVEL + (level - Define::INCREASE_OF_DEVELOP_LEVEL) / 2
+                      : level;
     return std::clamp(value, 0, static_cast<int>(NConstantsCS::GuildSkill::MAX_SKILL_LEVEL));
 }
 
@@ -193,8 +196,11 @@ int NGuildInven::GetResearch_SkillMin(int level) {
 }
 
 int NGuildInven::AssistMinutes(std::uint32_t gold, std::uint32_t ruby) {
-    using Lab = NConstantsCS::GuildLaboratory;
     return static_cast<int>(gold / Lab::ASSIST_MIN_PER_GOLD + ruby / Lab::ASSIST_MIN_PER_RUBY);
+}
+
+bool NGuildInven::AssistAllowed(double minutesLeft, std::uint32_t gold, std::uint32_t ruby) {
+    return Lab::CanAssist(minutesLeft) && minutesLeft > static_cast<double>(AssistMinutes(gold, ruby));
 }
 
 std::uint32_t NGuildInven::GetResearch_SkillGold(std::uint16_t skillLevel) {

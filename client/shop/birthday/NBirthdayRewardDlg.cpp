@@ -8,6 +8,8 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 
 #include <memory>
 
@@ -70,9 +72,16 @@ void NBirthdayRewardDlg::OnClick_Ok() {
 void NBirthdayRewardDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NBirthdayRewardDlg>();
-        NMessageBoxSlots::BuildTextFrame(root, *dialog);
-        eng::SceneObject* slot = NMessageBoxSlots::AddChild(root, "ItemInfo", 0.0f, 0.0f);
-        dialog->m_ItemInfo = eng::Ref<NUpdateItemInfo>(slot->AddComponent<NUpdateItemInfo>());
+        NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
+        // The gift's icon, name and count (the item widget alone showed nothing of it).
+        eng::SceneObject* slot = NMessageBoxSlots::AddChild(root, "ItemInfo", 0.0f, 40.0f);
+        auto* item = slot->AddComponent<NUpdateItemInfo>();
+        item->SpIcon = eng::Ref<eng::GuiSprite>(
+            NMessageBoxSlots::AddChild(*slot, "SpIcon", 0.0f, 30.0f)->AddComponent<eng::GuiSprite>());
+        item->SpIcon->SetDimensions(90, 90);
+        item->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*slot, "TxName", -40.0f));
+        item->TxCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*slot, "TxCount", -80.0f));
+        dialog->m_ItemInfo = eng::Ref<NUpdateItemInfo>(item);
         NMessageBoxSlots::AddButton(root, "Btn_Ok", 0.0f, -110.0f, dialog, "OnClick_Ok", "Label_Ok");
     });
 }

@@ -1,7 +1,7 @@
 #include "client/social/events/NEventDlg.h"
 
-#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NTemplateMissing.h"
 #include "client/model/NUserInstance.h"
@@ -340,15 +340,20 @@ void NEventDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dlg = root.AddComponent<NEventDlg>();
         NMessageBoxSlots::BuildFrame(root, *dlg, 1000, 640);
-        // The strip runs down from the top edge, one 48-pixel row a tab, so that the tabs of a dozen events
-        // lie inside the window.
-        eng::SceneObject* strip = NMessageBoxSlots::AddChild(root, "TabScroll", -420.0f, 250.0f);
-        dlg->m_TabScrollView = eng::Ref<eng::GuiScrollView>(strip->AddComponent<eng::GuiScrollView>());
-        eng::SceneObject* tabs = eng::SceneObject::Create("TabGrid", strip);
+        // The strip runs down from the top edge to the bottom one, one 48-pixel row a tab, a dozen in sight;
+        // the tabs of more events scroll into it (they ran off the window and the screen).
+        constexpr float kTabHeight = 48.0f;
+        constexpr float kStripTop = 250.0f + kTabHeight * 0.5f;
+        constexpr float kStripHeight = kTabHeight * 12.0f;
+        eng::GuiScrollView* strip = nullptr;
+        eng::SceneObject* lines = NMessageBoxSlots::AddScrollList(
+            root, "TabScroll", -420.0f, kStripTop - kStripHeight * 0.5f, 180.0f, kStripHeight, &strip);
+        dlg->m_TabScrollView = eng::Ref<eng::GuiScrollView>(strip);
+        eng::SceneObject* tabs = NMessageBoxSlots::AddChild(*lines, "TabGrid", 0.0f, -kTabHeight * 0.5f);
         auto* grid = tabs->AddComponent<eng::GuiGrid>();
         grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
         grid->SetCellWidth(180.0f);
-        grid->SetCellHeight(48.0f);
+        grid->SetCellHeight(kTabHeight);
         dlg->m_TabParent = eng::Ref<eng::GuiGrid>(grid);
         dlg->m_TabPrefab =
             eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "TabPrefab", 0.0f, 0.0f));
@@ -368,8 +373,10 @@ void NEventDlg::RegisterTemplate() {
         root.AddComponent<eng::GuiToggle>()->SetGroup(7);
         auto* tab = root.AddComponent<NEventTab>();
         tab->m_TxNameList.emplace_back(NMessageBoxSlots::AddLabel(root, "TxName", 0.0f));
-        tab->m_SpIcon = eng::Ref<eng::GuiSprite>(
-            eng::SceneObject::Create("SpIcon", &root)->AddComponent<eng::GuiSprite>());
+        // The event's icon stands inside the tab's face (a larger one reached over the tab above).
+        auto* icon = NMessageBoxSlots::AddChild(root, "SpIcon", -60.0f, 0.0f)->AddComponent<eng::GuiSprite>();
+        icon->SetDimensions(40, 40);
+        tab->m_SpIcon = eng::Ref<eng::GuiSprite>(icon);
         auto* mark = eng::SceneObject::Create("NewMark", &root);
         mark->SetActive(false);
         tab->m_NewMark = eng::Ref<eng::SceneObject>(mark);

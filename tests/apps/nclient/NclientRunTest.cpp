@@ -291,7 +291,7 @@ TEST_F(NclientRunTest, TheLanguageOptionSetsAFreshFoldersLanguageAndAFolderKeeps
     const std::string script = (m_Root / "days.txt").string();
     std::ofstream(script)
         << "walk lobby\ntap NSceneLobbyRootGui/Btn_Event\nwait dialog NEventDlg\nwait 0.5s\n"
-           "tap NEventDlg/TabScroll/TabGrid/NEventTab[8]\nwait 0.5s\n"
+           "tap NEventDlg/TabScroll/Lines/TabGrid/NEventTab[8]\nwait 0.5s\n"
            "dump NEventDlg/Pages/NEventAttendanceGui/RemaindDayMonth\n";
     // A run about the event board: a new guest's forced chain would lead from the lobby to the map.
     const std::vector<std::string> play = {"--seed", "1", "--skip-tutorials", "--script", script};

@@ -183,6 +183,22 @@ TEST_F(GuildLabScreensTest, AssistMinutesLabelCountsBothWealths) {
     EXPECT_EQ(dialog->Redude_RemainTime(), 119 - 20);
 }
 
+// The research runs on while an offer stands: at the send, an offer that now reaches the end is refused as
+// the server refuses it (nothing goes out, the dialog and the offer stay for the player to lower).
+TEST_F(GuildLabScreensTest, AnOfferThatTheRunningResearchCaughtUpWithIsRefusedAtTheSend) {
+    m_User->SetGold(1'000'000);
+    NPanelGuildLabAssistDlg* dialog = Assist(25.0);
+    ASSERT_NE(dialog, nullptr);
+    dialog->OnClick_GoldUp();
+    dialog->OnClick_GoldUp();
+    ASSERT_EQ(dialog->m_Gold, 60'000);
+    dialog->m_GuildLabInfo->labResearchDate = NSession::ServerNow().AddMinutes(15.0);
+    dialog->OnClick_Assist();
+    EXPECT_EQ(testsupport::OkBoxText(), NUtil::Localize("Label_Guild_Assist_Impossible"));
+    EXPECT_EQ(NPanelGuildLabAssistDlg::sm_Instance.Get(), dialog);
+    EXPECT_EQ(dialog->m_Gold, 60'000);
+}
+
 TEST_F(GuildLabScreensTest, AssistCloseToTheEndClosesOnTheCountdown) {
     NPanelGuildLabAssistDlg* dialog = Assist(9.0);
     ASSERT_NE(dialog, nullptr);

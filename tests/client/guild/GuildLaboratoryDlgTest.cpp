@@ -6,6 +6,7 @@
 #include "client/guild/economy/lab/NGuildTechGui.h"
 #include "client/guild/economy/lab/NPanelGuildLaboratoryDlg.h"
 #include "client/model/guild/NGuildInven.h"
+#include "client/net/packets/guild/NGuildReplyHooks.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -99,6 +100,19 @@ TEST_F(GuildLaboratoryDlgTest, TheHeaderShowsTheGuildGoldOfTheResearchAnswer) {
     ASSERT_TRUE(Run(m_Session->Process_GuildLabResearch(Lab::Castle, 2)));
     EXPECT_EQ(dialog->m_TxGuildGold->Text(), after);
     EXPECT_EQ(dialog->m_TxGuildLevel->Text(), "Lv." + std::to_string(m_Guild->MyGuildInst()->Level()));
+}
+
+// A skill's research pays from the guild's purse as well: the skill reply's redraw (after the answer's gold
+// is stored) shows the purse in the header too.
+TEST_F(GuildLaboratoryDlgTest, TheHeaderShowsThePurseAfterASkillReply) {
+    NPanelGuildLaboratoryDlg* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    m_Guild->MyGuildInst()->BaseInfo().guild_gold = kLabTreasury - NGuildInven::GetResearch_SkillGold(1);
+    const std::string after =
+        NUtil::GetMoneyString(std::to_string(m_Guild->MyGuildInst()->BaseInfo().guild_gold));
+    ASSERT_NE(dialog->m_TxGuildGold->Text(), after);
+    NGuildReplyHooks::OnSkillRedraw.Run(1);
+    EXPECT_EQ(dialog->m_TxGuildGold->Text(), after);
 }
 
 }  // namespace

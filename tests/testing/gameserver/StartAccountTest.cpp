@@ -58,10 +58,9 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         const char* says;
     } cases[] = {
         {R"({"gold": 5})",
-         "gold: unknown key (known: accountType, achievements, deathTempleSeasonReward, friends, guild, "
-         "guildGold, guildWarSchedule, heroes, items, letters, level, nickname, serverWeekday, shieldedRivals, "
-         "stages, "
-         "tutorialsCleared, wealth)"},
+         "gold: unknown key (known: accountType, achievements, birthdayUnset, deathTempleSeasonReward, friends, "
+         "guild, guildGold, guildWarSchedule, heroes, items, letters, level, nickname, serverWeekday, "
+         "shieldedRivals, stages, tutorialsCleared, wealth)"},
         {R"({"tutorialsCleared": "all"})", "tutorialsCleared: must be true, false or a list of tutorial indexes"},
         {R"({"tutorialsCleared": [1, 0]})", "tutorialsCleared[2]: must be a whole number between 1 and 99999"},
         {R"({"letters": 101})", "letters: must be a whole number between 0 and 100"},
@@ -69,6 +68,7 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"serverWeekday": "Moonday"})", "serverWeekday: must be a weekday, \"Sunday\" to \"Saturday\""},
         {R"({"serverWeekday": 1})", "serverWeekday: must be a weekday, \"Sunday\" to \"Saturday\""},
         {R"({"shieldedRivals": 1})", "shieldedRivals: must be true or false"},
+        {R"({"birthdayUnset": "yes"})", "birthdayUnset: must be true or false"},
         {R"({"guildGold": -5})", "guildGold: must be a whole number between 0 and 2000000000"},
         {R"({"guildWarSchedule": 60})", "guildWarSchedule: must be an object"},
         {R"({"guildWarSchedule": {"peace": 60}})",
@@ -148,12 +148,14 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"achievements": [{"achievement": 9001}, {"achievement": 9001}]})",
          "achievements[1].achievement: 9001 is listed twice"},
         {R"([1, 2])", "the file: must be an object"},
-        {R"({"wealth": {"gold": 5})", "is not JSON: the text ends before its value does at line 1, column 23"},
+        {R"({"wealth": {"gold": 5})",
+         "is not JSON: the text ends before its value does at line 1, column 23"},
         // A repeated key would keep one value and drop the other unseen.
         {R"({"level": 3, "level": 4})", "level: the key is given twice in one object"},
         {R"({"heroes": [{"hero": 1001}, {"hero": 1002, "level": 2, "level": 3}]})",
          "heroes[1].level: the key is given twice in one object"},
-        {"{\n  \"level\": 3,\n  \"wealth\": {\"gold\" 5}\n}", "is not JSON: a syntax error at line 3, column 21"},
+        {"{\n  \"level\": 3,\n  \"wealth\": {\"gold\" 5}\n}",
+         "is not JSON: a syntax error at line 3, column 21"},
         {std::string("{\"level\": 5}\0\0garbage", 21), "is not JSON"},
         {R"({"stages": [{"stage": 1, "stars": 3}, {"stage": 1, "stars": 1}]})",
          "stages[1].stage: 1 is given other stars at stages[0]"},
@@ -341,15 +343,16 @@ TEST_F(StartAccountTest, TheFilesLettersFillEveryNewPostBox) {
     }
 }
 
-// A new account has cleared no tutorial; the run's skip or the start account's "tutorialsCleared" gives it the
-// records a player past the tutorials holds, all of them or the listed ones (an index that is no tutorial of
-// that list passed over).
+// A new account has cleared no tutorial; the run's skip or the start account's "tutorialsCleared" gives it
+// the records a player past the tutorials holds, all of them or the listed ones (an index that is no tutorial
+// of that list passed over).
 TEST_F(StartAccountTest, ANewAccountClearsTheTutorialsItsStartAccountOrTheRunSays) {
     std::vector<NetTutorialInfo> cleared;
     for (const std::uint32_t index : {1u, 10u, 9045u}) {
         NetTutorialInfo record;
         record.TutorialIndex = index;
-        record.TutorialState = static_cast<NTutorialState>(6);  // started and cleared, as the start file has it
+        record.TutorialState =
+            static_cast<NTutorialState>(6);  // started and cleared, as the start file has it
         cleared.push_back(record);
     }
     struct Case {
@@ -383,6 +386,23 @@ TEST_F(StartAccountTest, ANewAccountClearsTheTutorialsItsStartAccountOrTheRunSay
             indexes.push_back(record.TutorialIndex);
         }
         EXPECT_EQ(indexes, c.indexes);
+    }
+}
+
+// An account that registered no birthday carries the date the game reads as none (1 January 1900), so that
+// its first store purchase asks for one; any other file leaves the birthday as a new account has it.
+TEST_F(StartAccountTest, BirthdayUnsetGivesTheAccountTheNotRegisteredDate) {
+    for (const bool unset : {false, true}) {
+        SCOPED_TRACE(unset);
+        const std::optional<StartAccount> start =
+            Read(unset ? R"({"birthdayUnset": true})" : R"({"birthdayUnset": false})");
+        ASSERT_TRUE(start) << m_Error;
+        NetUserInfo info;
+        std::int32_t platform = 0;
+        std::vector<NetCardInfo> heroes;
+        testing_gameserver::ModeState modes;
+        start->ApplyTo(info, platform, heroes, modes);
+        EXPECT_EQ(info.birthday == eng::DateTime(1900, 1, 1), unset) << info.birthday.ToString("yyyy-MM-dd");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/economy/lab/NGuildLabScreens.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
@@ -25,6 +26,11 @@ constexpr std::int64_t kRubyStep = Lab::BASE_RESEARCH_ASSIST_RUBY;
 
 std::int64_t ClampOffer(std::int64_t amount) {
     return std::clamp<std::int64_t>(amount, 0, std::numeric_limits<std::int32_t>::max());
+}
+
+// An offer as the request carries it (the clamp keeps it at 0 or more).
+std::uint32_t Offer(std::int64_t amount) {
+    return static_cast<std::uint32_t>(ClampOffer(amount));
 }
 
 // The wealth check's caption and message, unless a one-button box is already open.
@@ -56,7 +62,7 @@ eng::TimeSpan NGuildAssistDlgBase::RemainTimer() const {
 
 int NGuildAssistDlgBase::Redude_RemainTime() const {
     const auto whole = static_cast<int>(RemainTimer().TotalMinutes());
-    return whole - m_Gold / Lab::ASSIST_MIN_PER_GOLD - m_Ruby / Lab::ASSIST_MIN_PER_RUBY;
+    return whole - NGuildInven::AssistMinutes(Offer(m_Gold), Offer(m_Ruby));
 }
 
 std::int64_t NGuildAssistDlgBase::TimeToGold() const {
@@ -78,9 +84,8 @@ bool NGuildAssistDlgBase::ProcessAsisstWealth(std::int64_t gold, std::int64_t ru
     if (!CanPay(WealthType::Ruby, r)) {
         return false;
     }
-    const std::int64_t minutes = g / Lab::ASSIST_MIN_PER_GOLD + r / Lab::ASSIST_MIN_PER_RUBY;
     // The offer may come close to the research's end but never reach it.
-    if (RemainTimer().TotalMinutes() <= static_cast<double>(minutes)) {
+    if (!NGuildInven::AssistAllowed(RemainTimer().TotalMinutes(), Offer(g), Offer(r))) {
         Impossible();
         return false;
     }
@@ -93,8 +98,8 @@ bool NGuildAssistDlgBase::ProcessAsisstWealth(std::int64_t gold, std::int64_t ru
 }
 
 void NGuildAssistDlgBase::UpdateRemainTime() {
-    const int minutes = m_Gold / Lab::ASSIST_MIN_PER_GOLD + m_Ruby / Lab::ASSIST_MIN_PER_RUBY;
-    NMessageBoxSlots::WriteLabel(m_TxReduceTime, std::to_string(minutes));
+    NMessageBoxSlots::WriteLabel(m_TxReduceTime,
+                                 std::to_string(NGuildInven::AssistMinutes(Offer(m_Gold), Offer(m_Ruby))));
 }
 
 void NGuildAssistDlgBase::OnClick_GoldUp() {
@@ -146,6 +151,12 @@ void NGuildAssistDlgBase::OnClick_Assist() {
         NGuildLabScreens::Notify(NUtil::Localize("Guild_GUI_Donation_Desc"));
         return;
     }
+    // The research ran on while the offer stood: one that now reaches its end is refused as the server
+    // would, and stays for the player to lower.
+    if (!NGuildInven::AssistAllowed(RemainTimer().TotalMinutes(), Offer(m_Gold), Offer(m_Ruby))) {
+        Impossible();
+        return;
+    }
     // Without a session nothing goes out: the offer stays for another try.
     NSession* session = NGuildLabScreens::SessionOrConnectionBox();
     if (!session) {
@@ -164,8 +175,7 @@ void NGuildAssistDlgBase::Update() {
     if (!left) {
         return;
     }
-    const eng::TimeSpan remaining = *left;
-    if (remaining.TotalMinutes() <= Lab::ASSIST_ABLE_MIN) {
+    if (!NGuildInven::AssistAllowed(left->TotalMinutes(), 0, 0)) {
         Impossible();
         OnClick_Close();
         return;

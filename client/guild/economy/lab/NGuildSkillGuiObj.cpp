@@ -180,6 +180,8 @@ void NGuildSkillGuiObj::RegisterTemplate() {
             return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, name, x, y, width));
         };
         eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "TgSelected", 0.0f, 0.0f, kSkillRowGroup);
+        // The row's selection box, which the player taps to choose the row.
+        toggle->Owner().GetComponent<eng::GuiSprite>()->SetSpriteName("frame_select");
         toggle->onChange.emplace_back(row, "OnClick_SelectSkill");
         row->m_TgSelected = eng::Ref<eng::GuiToggle>(toggle);
         row->m_SkillPic = eng::Ref<eng::GuiSprite>(

@@ -326,6 +326,8 @@ void NGuildTechGuiObj::RegisterTemplate() {
             return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, name, x, y, width));
         };
         eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "TgSelected", 0.0f, 0.0f, kTechRowGroup);
+        // The row's selection box, which the player taps to choose the row.
+        toggle->Owner().GetComponent<eng::GuiSprite>()->SetSpriteName("frame_select");
         toggle->onChange.emplace_back(row, "OnClick_SelectLab");
         row->m_TgSelected = eng::Ref<eng::GuiToggle>(toggle);
         row->m_TxTechName = label("TxTechName", -150.0f, 90.0f, 280);

@@ -324,6 +324,9 @@ void NEventRouletteGui::RegisterTemplates() {
             eng::GuiToggle* toggle =
                 NMessageBoxSlots::AddToggle(root, "Level" + std::to_string(level), 250.0f,
                                             -150.0f + 90.0f * static_cast<float>(level - 1), 0);
+            // The mark names its level.
+            NMessageBoxSlots::AddLabelAt(toggle->Owner(), "TxLevel", 0.0f, 0.0f, 110)
+                ->SetText(eng::TextFormat::Format(NUtil::Localize("Label_Event_Roulette_Level"), level));
             page->m_TgLevelList.emplace_back(toggle);
             page->m_LevelItems.emplace_back();
             page->m_LevelCards.emplace_back();
