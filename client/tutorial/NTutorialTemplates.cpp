@@ -146,7 +146,7 @@ NTutoElementGui* AddDeckInLesson(eng::SceneObject& object) {
     return element;
 }
 // A lesson whose only setting is the stage it starts (the enhancement's talk, the school's visit, the map's
-// clear-star gauge).
+// clear-star gauge, the ultimate's lobby talk).
 template <class Element, int Stage>
 NTutoElementGui* AddStageLesson(eng::SceneObject& object) {
     auto* element = object.AddComponent<Element>();
@@ -220,7 +220,12 @@ const std::vector<SampleStep>& SampleSteps() {
         {"bundle/gui/tutorial/TutoStep01.prefab",
          {{"Tuto_Talk_0001", "Tuto_Talk_0002"}, {"Tuto_Talk_0003"}},
          false},
-        {"bundle/gui/tutorial/TutoStep02.prefab", {{"Tuto_Talk_0004"}}, false},
+        // The ultimate's lesson resumed in the lobby: its talk, with the lobby put away, then stage 1, whose
+        // second wave plays the lesson.
+        {"bundle/gui/tutorial/TutoStep02.prefab",
+         {{"Tuto_Talk_0004"}},
+         false,
+         AddStageLesson<NTutoEle_ToBattleEvent1, 1>},
         {"bundle/gui/tutorial/TutoStep03.prefab", {{"Tuto_Talk_0005"}}, true},
         {"bundle/gui/tutorial/TutoStep04.prefab",
          {{"Tuto_Talk_0001"}, {"Tuto_Talk_0006"}, {"Tuto_Talk_0007"}},

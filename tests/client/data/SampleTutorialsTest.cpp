@@ -303,6 +303,8 @@ TEST_F(SampleTutorialsTest, TheChainsLessonStepsHoldTheirElementsAndLeadOn) {
         std::vector<std::pair<std::size_t, const char*>> others = {};
     };
     const LessonStep cases[] = {
+        // The ultimate's lesson resumed in the lobby starts stage 1, whose second wave plays its battle step.
+        {10, 2, "NTutoEle_ToBattleEvent1", 1, false, 1},
         // The camera's lesson leads back to stage 1 from the lobby (a player who left between the stage's waves
         // meets its battle step there).
         {17, 1, "NTutoEle_AdvCam", 3, true, 0},      {17, 2, "NTutoEle_ToAdv15", 4, false, 0},
@@ -347,6 +349,8 @@ TEST_F(SampleTutorialsTest, TheChainsLessonStepsHoldTheirElementsAndLeadOn) {
             started = lesson->m_StageIdx;
         } else if (const auto* stars = dynamic_cast<const NTutoEle_StarReward*>(last)) {
             started = stars->m_StageIdx;
+        } else if (const auto* lead = dynamic_cast<const NTutoEle_ToBattleEvent1*>(last)) {
+            started = lead->m_StageIdx;
         }
         EXPECT_EQ(started, c.startsStage);
         if (c.startsStage != 0) {
