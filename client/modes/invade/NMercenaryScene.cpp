@@ -155,6 +155,9 @@ void BuildRankTab(eng::SceneObject& frame, NMercenaryDlg& dialog) {
 // The enhancement tab: the level and stay now and next, the levels to add with their steppers, the price and
 // the enhance button (the maximum's marker in its place at the top level).
 void BuildEnhanceTab(eng::SceneObject& frame, NMercenaryDlg& dialog) {
+    // The two columns' captions: the level and stay the mercenary has, and those the planned steps reach.
+    NMessageBoxSlots::AddCaptionAt(frame, "Label_Mercenary_CurrentEnhance", -200.0f, 190.0f, 200);
+    NMessageBoxSlots::AddCaptionAt(frame, "Label_Mercenary_NextEnhance", 200.0f, 190.0f, 200);
     dialog.m_lbCurrentEnhance = LabelAt(frame, "lbCurrentEnhance", -200.0f, 150.0f);
     dialog.m_lbCurrentSpawnTime = LabelAt(frame, "lbCurrentSpawnTime", -200.0f, 110.0f);
     dialog.m_lbNextEnhance = LabelAt(frame, "lbNextEnhance", 200.0f, 150.0f);
