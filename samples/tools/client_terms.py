@@ -2042,7 +2042,7 @@ CODE_TERMS = {
     "Label_Version": "Version",
     "Label_Wait": "Waiting",
     "Message_CantUse_MercenaryErr": "A hired hero cannot be used here.",
-    "Message_Challenge_0005": "The challenge has ended.",
+    "Message_Challenge_0005": "There is no tier beyond this one.",
     "Message_Core_SkillEnhance_Not": "This skill cannot be enhanced.",
     "Message_Core_SkillEnhance_Not_Name": "Skill enhance",
     "Message_DailyDungeon_001": "Today's dungeon is closed.",
