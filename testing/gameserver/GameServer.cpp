@@ -144,6 +144,7 @@ struct GameServer::Impl {
         // One request is one transaction over the store: what it changed is saved before the answer leaves,
         // or undone and answered with the storage's failure code when the save fails.
         accounts.BeginRequest();
+        handler::UnreadBody() = false;
         std::string reply;
         if (accounts.Run().Ended(AccountStore::SessionKeyOf(json))) {
             // A logout ended that session: whoever still holds its key signs in again.
@@ -185,6 +186,12 @@ struct GameServer::Impl {
         } else {
             // A command no family takes changes nothing; the client shows the code's own message.
             reply = handler::Code(WebResultCode::ERROR_WRONG_COMMAND);
+        }
+        if (handler::UnreadBody()) {
+            // A body that does not read as its packet's record is refused whole, whatever the family did
+            // with its defaults.
+            accounts.RefuseRequest();
+            return handler::Code(WebResultCode::ERROR_WRONG_COMMAND);
         }
         // Heroes gained by any family join the hero library, which keeps them after they are gone.
         if (AccountStore::Account* account = accounts.FindByRequest(json)) {

@@ -43,11 +43,21 @@ bool Read(const std::string& json, Record& record) {
     return static_cast<bool>(eng::JsonCodec::Decode(json, record));
 }
 
-// The request's record, with its defaults where the body does not read.
+// Whether a body read on this thread by the one-argument Read below did not read as its record since the
+// dispatch last cleared it. The dispatch undoes such a request whole and refuses it, so no family acts on a
+// record its peer never sent (an empty name, a zero count, a switch turned off).
+inline bool& UnreadBody() {
+    thread_local bool unread = false;
+    return unread;
+}
+
+// The request's record; where the body does not read, its defaults, and the dispatch refuses the request.
 template <class Record>
 Record Read(const std::string& json) {
     Record record;
-    eng::JsonCodec::Decode(json, record);
+    if (!eng::JsonCodec::Decode(json, record)) {
+        UnreadBody() = true;
+    }
     return record;
 }
 
