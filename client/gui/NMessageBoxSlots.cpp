@@ -218,6 +218,13 @@ eng::GuiLabel* NMessageBoxSlots::AddLabelAt(eng::SceneObject& parent, const char
     return label;
 }
 
+eng::GuiLabel* NMessageBoxSlots::AddCaptionAt(eng::SceneObject& parent, const char* term, float x, float y,
+                                              int width) {
+    eng::GuiLabel* label = AddLabelAt(parent, term, x, y, width);
+    label->Owner().AddComponent<NLocalize>()->key = term;
+    return label;
+}
+
 void NMessageBoxSlots::ShowButtonTerm(eng::GuiButton& button, const char* termKey) {
     if (eng::GuiLabel* label = button.Owner().GetComponentInChildren<eng::GuiLabel>()) {
         auto* localize = label->Owner().GetComponent<NLocalize>();

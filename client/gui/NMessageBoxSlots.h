@@ -73,6 +73,9 @@ struct NMessageBoxSlots {
     static eng::GuiLabel* AddLabel(eng::SceneObject& parent, const char* name, float y);
     // A label of that width at (x, y), for the rows of a list.
     static eng::GuiLabel* AddLabelAt(eng::SceneObject& parent, const char* name, float x, float y, int width);
+    // A caption beside a bare figure: a label at (x, y), named for its term and showing it in the language
+    // chosen, so that the player reads which figure stands there.
+    static eng::GuiLabel* AddCaptionAt(eng::SceneObject& parent, const char* term, float x, float y, int width);
     // A box that waits for its answer holds every touch outside itself: a full-screen transparent catcher
     // under its frame, so that no screen opens under a box whose answer then runs over it.
     static void HoldTouches(eng::SceneObject& root);

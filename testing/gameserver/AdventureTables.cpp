@@ -156,7 +156,8 @@ std::optional<RewardRows> AdventureTables::ReadRewardRows(const std::string& fol
                                         {"rewardCrystalList", NRewardReposit::CrystalInven},
                                         {"rewardDaggerList", NRewardReposit::DaggerInven},
                                         {"rewardLightKeyList", NRewardReposit::LightKeyInven},
-                                        {"rewardSkullList", NRewardReposit::SkullInven}};
+                                        {"rewardSkullList", NRewardReposit::SkullInven},
+                                        {"rewardTrophyList", NRewardReposit::TrophyInven}};
     RewardRows rows;
     const bool read = table::ForEachRow(PathOf(folder, "Reward.xml"), error, [&](Node row) {
         std::vector<StageReward>& entries = rows[table::Number(row, "id")];

@@ -204,7 +204,16 @@ std::string PvpSeasonReward(AccountStore& store, Account& account, const std::st
     if (league.lastSeasonRewardDataId == 0 || account.modes.league.seasonRewardTaken) {
         return Code(C::ERROR_PVP_SEASON_REWARD_NOT_EXISTS);
     }
-    if (!mode_support::PostBoxHolds(account, 1)) {
+    // What the reward row gives, one post an entry, as the season reward notice names it; settings without
+    // the tables give the rubies they name.
+    std::vector<NetRewardData> packages = mode_support::DrawPostLines(store, league.lastSeasonRewards);
+    if (packages.empty() && league.lastSeasonRewardRuby != 0) {
+        NetRewardData rubies;
+        rubies.RewardReposit = NRewardReposit::RubyInven;
+        rubies.RewardCount = league.lastSeasonRewardRuby;
+        packages.push_back(rubies);
+    }
+    if (!mode_support::PostBoxHolds(account, std::max<std::size_t>(packages.size(), 1))) {
         return Code(C::ERROR_POST_MAX);
     }
     account.modes.league.seasonRewardTaken = true;
@@ -214,13 +223,14 @@ std::string PvpSeasonReward(AccountStore& store, Account& account, const std::st
     post.senderNickname = "Game Master";
     post.message = "League season reward";
     post.arg1 = league.lastSeasonRewardDataId;
-    if (league.lastSeasonRewardRuby != 0) {
-        NetRewardData rubies;
-        rubies.RewardReposit = NRewardReposit::RubyInven;
-        rubies.RewardCount = league.lastSeasonRewardRuby;
-        post.package = rubies;
+    if (packages.empty()) {
+        AccountStore::AddPost(account, std::move(post));
     }
-    AccountStore::AddPost(account, std::move(post));
+    for (const NetRewardData& package : packages) {
+        NetPostInfo filed = post;
+        filed.package = package;
+        AccountStore::AddPost(account, std::move(filed));
+    }
     return Code(C::OK);
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/data/NPvpRankPointData.h"
 #include "engine/codec/XmlTable.h"
+#include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/TableFile.h"
 
 #include <algorithm>
@@ -26,6 +27,30 @@ bool LeagueSettings::ReadTierTable(const std::string& path, std::string& error) 
     std::stable_sort(lines.begin(), lines.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     tierLines = std::move(lines);
+    return true;
+}
+
+bool LeagueSettings::ReadSeasonReward(const std::string& folder, std::string& error) {
+    lastSeasonRewards.clear();
+    if (lastSeasonRewardDataId == 0) {
+        return true;
+    }
+    std::uint32_t rewardId = 0;
+    const bool read = table::ForEachRow(folder + "/RewardPvp.xml", error, [&](eng::XmlTable::Node row) {
+        if (table::Number(row, "id") == lastSeasonRewardDataId) {
+            rewardId = table::Number(row, "rewardId");
+        }
+    });
+    if (!read) {
+        return false;
+    }
+    const auto rewards = AdventureTables::ReadRewardRows(folder, error);
+    if (!rewards) {
+        return false;
+    }
+    if (const auto found = rewards->find(rewardId); found != rewards->end()) {
+        lastSeasonRewards = found->second;
+    }
     return true;
 }
 

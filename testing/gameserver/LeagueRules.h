@@ -7,6 +7,7 @@
 #include "client/wire/NetPvpHistoryInfo.h"
 #include "engine/codec/Record.h"
 #include "engine/text/DateTime.h"
+#include "testing/gameserver/StageReward.h"
 
 #include <cstdint>
 #include <map>
@@ -52,11 +53,18 @@ struct LeagueSettings {
     // The last season's reward row that every account may take once (0: none), and the rubies it grants.
     std::uint32_t lastSeasonRewardDataId = 0;
     std::uint32_t lastSeasonRewardRuby = 0;
+    // That row's entries as the reward tables give them (its league reward row and the reward row it names),
+    // what the taking files; read with the tables, and the rubies above stand in for them without.
+    std::vector<StageReward> lastSeasonRewards;
     std::vector<Rival> rivals;
     std::vector<Famer> hallOfFame;
     ENG_RECORD(LeagueSettings, ENG_FIELD(seasonId), ENG_FIELD(seasonStartedDaysAgo), ENG_FIELD(seasonDays),
                ENG_FIELD(settlementHours), ENG_FIELD(lastSeasonRewardDataId), ENG_FIELD(lastSeasonRewardRuby),
                ENG_FIELD(rivals), ENG_FIELD(hallOfFame))
+
+    // Reads the last season reward row's entries (the league reward table's row and the reward rows of the
+    // tables' folder); false with the reason when a table does not read.
+    bool ReadSeasonReward(const std::string& folder, std::string& error);
 
     // The cut lines, lowest first: the group of points is the group of the highest line they reach.
     std::vector<std::pair<std::int32_t, TierGroup>> tierLines;

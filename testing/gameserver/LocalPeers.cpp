@@ -317,6 +317,10 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         !ReadStartFile(samples, "League.json", league, m_Error)) {
         return false;
     }
+    if (!league.ReadSeasonReward((fs::path(samples) / "bundle/xml").string(), tableError)) {
+        m_Error = "the sample league reward table does not read: " + tableError;
+        return false;
+    }
     if (!league.ReadTierTable((fs::path(samples) / "bundle/xml/PvpMMRPoint.xml").string(), tableError)) {
         m_Error = "the sample tier table does not read: " + tableError;
         return false;

@@ -147,9 +147,7 @@ std::string MercenaryHire(AccountStore& store, Account& account, const std::stri
     state.hireCard = lent->card_seq;
     state.hirePrice = price;
     state.hireExpire = store.ServerNow().Add(eng::TimeSpan::FromHours(Mercenary::HIRE_TIME_HOUR));
-    owner->modes.mercenary.profits += price;
-    ++owner->modes.mercenary.totalHired;
-    ++owner->modes.mercenary.hired;
+    mercenary_rules::Hired(owner->modes.mercenary);
     WebPacket::MercenaryHireRecords::Response reply;
     reply.po_gold = static_cast<std::uint32_t>(account.userInfo.gold);
     reply.expire_dt = state.hireExpire;

@@ -15,6 +15,12 @@ const NetCardInfo* LentHero(const std::vector<NetCardInfo>& heroes) {
     return nullptr;
 }
 
+void Hired(MercenaryAccount& owner) {
+    owner.profits += owner.price;
+    ++owner.totalHired;
+    ++owner.hired;
+}
+
 bool Register(std::vector<NetCardInfo>& heroes, MercenaryAccount& state, std::uint64_t card_seq,
               std::uint32_t price) {
     const bool holds = std::any_of(heroes.begin(), heroes.end(),

@@ -56,6 +56,9 @@ constexpr std::size_t kRankSize = 10;
 // account holds no such hero.
 bool Register(std::vector<NetCardInfo>& heroes, MercenaryAccount& state, std::uint64_t card_seq,
               std::uint32_t price);
+// One hire of the account's lent hero by another: its down payment goes to the profits, and both hire
+// counts grow.
+void Hired(MercenaryAccount& owner);
 // The lent hero among the heroes, or null.
 const NetCardInfo* LentHero(const std::vector<NetCardInfo>& heroes);
 

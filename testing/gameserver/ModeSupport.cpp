@@ -9,6 +9,7 @@
 #include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace testing_gameserver::mode_support {
@@ -262,6 +263,19 @@ std::vector<NetCardInfo> PvpTroop(const Account& account) {
 
 bool PostBoxHolds(const Account& account, std::size_t posts) {
     return NPostRules::HasRoom(NPostRules::OrdinaryPosts(account.social.posts), posts);
+}
+
+std::vector<NetRewardData> DrawPostLines(AccountStore& store, const std::vector<StageReward>& entries) {
+    std::vector<NetRewardData> lines;
+    for (const StageReward& entry : entries) {
+        const std::optional<StageReward> drawn = RewardGrants::Draw(store.Drawing(), entry);
+        if (!drawn || drawn->count == 0) {
+            continue;
+        }
+        lines.push_back(RewardGrants::Line(drawn->reposit, NRewardWay::Post, drawn->count, 0));
+        lines.back().RewardIndex = drawn->index;
+    }
+    return lines;
 }
 
 void PostRewards(Account& account, const std::vector<NetRewardData>& rewards, const std::string& message,

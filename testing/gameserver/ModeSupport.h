@@ -5,6 +5,7 @@
 #include "client/wire/NetRewardData.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/StageReward.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -97,6 +98,8 @@ std::string KeyStart(AccountStore::Account& account, const char* packet, std::ui
 // Whether the post box takes that many more posts (its ordinary posts counted, as the client's previews
 // count).
 bool PostBoxHolds(const AccountStore::Account& account, std::size_t posts);
+// A reward row's entries drawn as post lines (an entry the draw skips or yields none of gives no line).
+std::vector<NetRewardData> DrawPostLines(AccountStore& store, const std::vector<StageReward>& entries);
 // A post for each reward line from the game master, heroes in the hero group.
 void PostRewards(AccountStore::Account& account, const std::vector<NetRewardData>& rewards,
                  const std::string& message, std::uint32_t arg1);

@@ -39,6 +39,8 @@ auto CounterOf(User& user, NRewardReposit reposit) -> decltype(&user.gold) {
             return &user.light_key;
         case NRewardReposit::SkullInven:
             return &user.skull;
+        case NRewardReposit::TrophyInven:
+            return &user.trophy;
         case NRewardReposit::ScalesInven:
             return &user.scales;
         case NRewardReposit::Scales2Inven:

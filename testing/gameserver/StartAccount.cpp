@@ -18,6 +18,7 @@
 #include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/CardGroups.h"
 #include "testing/gameserver/ItemKinds.h"
+#include "testing/gameserver/MercenaryRules.h"
 
 #include <nlohmann/json.hpp>
 
@@ -62,7 +63,8 @@ public:
             "achievements",     "friends",        "deathTempleSeasonReward",
             "guildWarSchedule", "guildGold",      "guild",
             "letters",          "shieldedRivals", "serverWeekday",
-            "tutorialsCleared", "nickname",       "birthdayUnset"};
+            "tutorialsCleared", "nickname",       "birthdayUnset",
+            "mercenary"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }
@@ -101,6 +103,9 @@ public:
                 return Fail("nickname", "must be a nickname");
             }
             into.nickname = name.get<std::string>();
+        }
+        if (root.contains("mercenary") && !ReadMercenary(root, into)) {
+            return false;
         }
         if (root.contains("letters") &&
             !Whole(root["letters"], "letters", 0, NConstantsCS::Restriction::PostMaxCnt, into.letters)) {
@@ -248,6 +253,27 @@ private:
             firstAt.emplace(stage, i);
             into.stages[stage] = static_cast<std::uint8_t>(stars);
         }
+        return true;
+    }
+
+    bool ReadMercenary(const Json& root, StartAccount& into) {
+        const Json& lent = root["mercenary"];
+        StartAccount::Mercenary mercenary;
+        const std::size_t heroes = root.contains("heroes") && root["heroes"].is_array() ? root["heroes"].size() : 0;
+        if (!Keys(lent, "mercenary", {"hero", "price", "hires"})) {
+            return false;
+        }
+        if (heroes == 0) {
+            return Fail("mercenary", "needs the heroes list, whose hero it lends");
+        }
+        if (!Whole(lent.value("hero", Json(0)), "mercenary.hero", 1, static_cast<std::uint32_t>(heroes),
+                   mercenary.hero) ||
+            (lent.contains("price") && !Whole(lent["price"], "mercenary.price", 0,
+                                              NConstantsCS::Mercenary::DOWNPAYMENT_MAX, mercenary.price)) ||
+            (lent.contains("hires") && !Whole(lent["hires"], "mercenary.hires", 0, 1000, mercenary.hires))) {
+            return false;
+        }
+        into.mercenary = mercenary;
         return true;
     }
 
@@ -731,6 +757,13 @@ void StartAccount::ApplyTo(NetUserInfo& userInfo, std::int32_t& platform,
         progress.state = entry.state;
         progress.count = entry.count;
         modes.achievementChanges.insert(entry.id);
+    }
+    if (mercenary && mercenary->hero <= accountHeroes.size()) {
+        mercenary_rules::Register(accountHeroes, modes.mercenary, accountHeroes[mercenary->hero - 1].card_seq,
+                                  mercenary->price);
+        for (std::uint32_t hire = 0; hire < mercenary->hires; ++hire) {
+            mercenary_rules::Hired(modes.mercenary);
+        }
     }
     if (deathTempleSeasonReward) {
         modes.deathTempleSeasonReward = 1;

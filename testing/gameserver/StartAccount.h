@@ -18,11 +18,11 @@ class CardGroups;
 class ItemKinds;
 
 // What every new account of a run starts with beside (or instead of) the sample pack's start values, as a
-// --start-account file gives it: wealth counters, the account level, adventure stages cleared with their
-// stars, heroes with level, grade, enhance level and troop slot, items with counts and enhance levels, the
-// account type, friends among the accounts already kept, a death temple season reward waiting, letters in the
-// post box and the stand-in's guild war schedule. The file is read strictly: an unknown key, a wrong type or
-// a hero or stage the sample tables do not know refuses it whole.
+// --start-account file gives it: wealth counters, the account level, adventure stages cleared with their stars,
+// heroes with level, grade, enhance level and troop slot, items with counts and enhance levels, the account
+// type, friends among the accounts already kept, a death temple season reward waiting, a lent mercenary's hires
+// and their profits, letters in the post box and the stand-in's guild war schedule. The file is read strictly:
+// an unknown key, a wrong type or a hero or stage the sample tables do not know refuses it whole.
 struct StartAccount {
     struct Hero {
         std::uint32_t index = 0;
@@ -81,6 +81,15 @@ struct StartAccount {
     std::optional<int> serverWeekday;
     // A death temple season reward waiting from a past season: its row of the death temple reward table.
     std::optional<std::uint32_t> deathTempleSeasonReward;
+    // A hero of the heroes list lent as mercenary at a down payment and hired that many times by others
+    // since: the profits the hires left, unsettled, by the stand-in's hire rule.
+    struct Mercenary {
+        // Place in the heroes list, from 1.
+        std::uint32_t hero = 0;
+        std::uint32_t price = 0;
+        std::uint32_t hires = 0;
+    };
+    std::optional<Mercenary> mercenary;
     // Letters waiting in the post box, after the start posts (at most the box's PostMaxCnt ordinary posts,
     // which fill it): a tester's way to a full box.
     std::uint32_t letters = 0;

@@ -37,6 +37,7 @@ using handler::Answer;
 using handler::Code;
 using handler::FindHero;
 using handler::Read;
+using mode_support::DrawPostLines;
 using mode_support::IssueKey;
 using mode_support::KeyStart;
 using mode_support::LiveAttempt;
@@ -653,14 +654,7 @@ std::string DeathTempleSeasonReward(AccountStore& store, Account& account, const
     }
     std::vector<NetRewardData> rewards;
     if (const TempleRewardRules::Row* row = store.TempleRewards().Find(modes.deathTempleSeasonRewardData)) {
-        for (const StageReward& entry : row->rewards) {
-            const std::optional<StageReward> drawn = RewardGrants::Draw(store.Drawing(), entry);
-            if (!drawn || drawn->count == 0) {
-                continue;
-            }
-            rewards.push_back(RewardGrants::Line(drawn->reposit, NRewardWay::Post, drawn->count, 0));
-            rewards.back().RewardIndex = drawn->index;
-        }
+        rewards = DrawPostLines(store, row->rewards);
     }
     if (!rewards.empty() && !PostBoxHolds(account, rewards.size())) {
         return refuse(C::ERROR_POST_MAX);

@@ -60,31 +60,38 @@ void NAdventureDifficulty::RegisterTemplate() {
     NObjectTemplate::Register(NSceneAdventureRootGui::kDifficultyPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NAdventureDifficulty>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
-        constexpr int kGroup = 41;
-        for (int d = 0; d <= static_cast<int>(NLevelOfDifficulty::Epic); ++d) {
-            const auto difficulty = static_cast<NLevelOfDifficulty>(d);
-            const std::string name = "Tg_" + eng::EnumToString(difficulty);
-            eng::SceneObject* object = eng::SceneObject::Create(name, &root);
-            object->SetLocalPosition({-180.0f + 180.0f * static_cast<float>(d), 0.0f, 0.0f});
-            auto* box = object->AddComponent<eng::GuiSprite>();
-            box->SetDimensions(150, 60);
-            box->SetCollider(true);
-            auto* toggle = object->AddComponent<eng::GuiToggle>();
-            toggle->SetGroup(kGroup);
-            // A press chooses; the toggles' own changes (the dialog setting them) do not.
-            object->AddComponent<eng::GuiButton>()->onClick.emplace_back(
-                [ref = eng::Ref<NAdventureDifficulty>(dialog), d] {
-                    if (NAdventureDifficulty* self = ref.Get()) {
-                        self->OnClick_SelectDifficulty(d);
-                    }
-                });
-            // Captioned with the difficulty's name, as the stage titles name it.
-            const std::string term(NStageData::LevelOfDifficultyNameKey(difficulty, false));
-            eng::GuiLabel* caption = NMessageBoxSlots::AddLabel(*object, "Label", 0.0f);
-            caption->SetDimensions(140, 40);
-            caption->Owner().AddComponent<NTermCaption>()->Show(term);
-            dialog->m_TgList.emplace_back(toggle);
-            dialog->m_DifficultyEffect.emplace_back(eng::SceneObject::Create("Effect", object));
-        }
+        AddChoices(
+            root, 41, static_cast<int>(NLevelOfDifficulty::Epic),
+            [ref = eng::Ref<NAdventureDifficulty>(dialog)](int d) {
+                if (NAdventureDifficulty* self = ref.Get()) {
+                    self->OnClick_SelectDifficulty(d);
+                }
+            },
+            dialog->m_TgList, dialog->m_DifficultyEffect);
     });
+}
+
+void NAdventureDifficulty::AddChoices(eng::SceneObject& root, int group, int last,
+                                      const std::function<void(int)>& choose,
+                                      std::vector<eng::Ref<eng::GuiToggle>>& toggles,
+                                      std::vector<eng::Ref<eng::SceneObject>>& effects) {
+    for (int d = 0; d <= last; ++d) {
+        const auto difficulty = static_cast<NLevelOfDifficulty>(d);
+        const std::string name = "Tg_" + eng::EnumToString(difficulty);
+        eng::SceneObject* object = eng::SceneObject::Create(name, &root);
+        object->SetLocalPosition({-180.0f + 180.0f * static_cast<float>(d), 0.0f, 0.0f});
+        auto* box = object->AddComponent<eng::GuiSprite>();
+        box->SetDimensions(150, 60);
+        box->SetCollider(true);
+        auto* toggle = object->AddComponent<eng::GuiToggle>();
+        toggle->SetGroup(group);
+        object->AddComponent<eng::GuiButton>()->onClick.emplace_back([choose, d] { choose(d); });
+        // Captioned with the difficulty's name, as the stage titles name it.
+        const std::string term(NStageData::LevelOfDifficultyNameKey(difficulty, false));
+        eng::GuiLabel* caption = NMessageBoxSlots::AddLabel(*object, "Label", 0.0f);
+        caption->SetDimensions(140, 40);
+        caption->Owner().AddComponent<NTermCaption>()->Show(term);
+        toggles.emplace_back(toggle);
+        effects.emplace_back(eng::SceneObject::Create("Effect", object));
+    }
 }

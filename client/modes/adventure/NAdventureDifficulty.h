@@ -2,6 +2,7 @@
 
 #include "client/gui/NGuiBase.h"
 
+#include <functional>
 #include <vector>
 
 namespace eng {
@@ -26,6 +27,12 @@ public:
     // dialog shows its choice the same way).
     static void ShowCurrent(const std::vector<eng::Ref<eng::GuiToggle>>& toggles,
                             const std::vector<eng::Ref<eng::SceneObject>>& effects, int current);
+    // A difficulty dialog's choices, one toggle of the group a difficulty from Easy up to `last`, each
+    // captioned with its difficulty's name and carrying its effect: a press chooses (`choose` with the
+    // difficulty), the toggles' own changes (the dialog showing the current one) do not.
+    static void AddChoices(eng::SceneObject& root, int group, int last, const std::function<void(int)>& choose,
+                           std::vector<eng::Ref<eng::GuiToggle>>& toggles,
+                           std::vector<eng::Ref<eng::SceneObject>>& effects);
 };
 
 ENG_OPERATIONS(NAdventureDifficulty, ENG_OP(UpdateAdventureDifficulty), ENG_OP(OnClick_SelectDifficulty))

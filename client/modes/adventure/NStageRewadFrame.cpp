@@ -6,7 +6,6 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NStageData.h"
-#include "client/gui/NLocalize.h"
 #include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/NUserInstance.h"
@@ -62,8 +61,7 @@ NStageRewadFrame* NStageRewadFrame::AddTo(eng::SceneObject& parent, float y, con
     frame->m_NRewardRepositTags = {NRewardReposit::CardInven, NRewardReposit::ItemInven};
     // Each figure is a plain number, so a caption beside it says which it is.
     const auto figure = [object](const char* name, const char* caption, float figureY) {
-        NMessageBoxSlots::AddLabelAt(*object, caption, -110.0f, figureY, 260)->Owner().AddComponent<NLocalize>()->key =
-            caption;
+        NMessageBoxSlots::AddCaptionAt(*object, caption, -110.0f, figureY, 260);
         return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, name, 120.0f, figureY, 160));
     };
     frame->m_RewardAccountExp = figure("RewardAccountExp", "Label_Reward_AccountExp", 60.0f);

@@ -10,6 +10,7 @@
 #include "client/modes/challenge/NSceneChallengeRootGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiSprite.h"
@@ -55,11 +56,17 @@ void RegisterRankRow() {
         row->m_TireName = Label(root, "TireName", 140.0f, -25.0f);
         row->m_TireNum = Label(root, "TireNum", 190.0f, 0.0f);
         row->m_MyFlag = Mark(root, "MyFlag");
-        NMessageBoxSlots::AddButton(root, "Btn_SeasonDetail", 300.0f, 0.0f, row, "OnClick_SeasonDetail",
-                                    "Label");
-        NMessageBoxSlots::AddButton(root, "Btn_SeasonUserDetail", 470.0f, 0.0f, row,
-                                    "OnClick_SeasonUserDetail", "Label");
-        NMessageBoxSlots::AddButton(root, "Btn_Visit", 640.0f, 0.0f, row, "OnClick_Visit", "Label");
+        // The row's three buttons stand inside its right end, two over each other beside the visit, so that
+        // a list at the screen's right side still shows them (they stood up to 400 units past its end).
+        const auto button = [&](const char* name, float x, float y, const char* operation) {
+            eng::GuiButton* made = NMessageBoxSlots::AddButton(root, name, x, y, row, operation, "Label");
+            if (auto* box = made->Owner().GetComponent<eng::GuiSprite>()) {
+                box->SetDimensions(80, 32);
+            }
+        };
+        button("Btn_SeasonDetail", 215.0f, 18.0f, "OnClick_SeasonDetail");
+        button("Btn_SeasonUserDetail", 215.0f, -18.0f, "OnClick_SeasonUserDetail");
+        button("Btn_Visit", 300.0f, 0.0f, "OnClick_Visit");
     });
 }
 

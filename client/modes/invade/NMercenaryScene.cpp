@@ -138,9 +138,13 @@ void BuildRegistTab(eng::SceneObject& frame, NMercenaryDlg& dialog) {
 
 // The ranking tab: the player's hire counts and profits with the settle button, and the ranking.
 void BuildRankTab(eng::SceneObject& frame, NMercenaryDlg& dialog) {
-    dialog.m_lbTotlaHireCnt = LabelAt(frame, "lbTotalHireCnt", -400.0f, 220.0f);
-    dialog.m_lbHireCnt = LabelAt(frame, "lbHireCnt", -400.0f, 180.0f);
-    dialog.m_lbProfits = LabelAt(frame, "lbProfits", -400.0f, 140.0f);
+    // Each figure beside its caption: the lent hero's hires in all and since, and the profits waiting.
+    NMessageBoxSlots::AddCaptionAt(frame, "Label_Mercenary_TotalHireCount", -420.0f, 220.0f, 160);
+    NMessageBoxSlots::AddCaptionAt(frame, "Label_Mercenary_HireCount", -420.0f, 180.0f, 160);
+    NMessageBoxSlots::AddCaptionAt(frame, "Label_Mercenary_Profits", -420.0f, 140.0f, 160);
+    dialog.m_lbTotlaHireCnt = LabelAt(frame, "lbTotalHireCnt", -250.0f, 220.0f);
+    dialog.m_lbHireCnt = LabelAt(frame, "lbHireCnt", -250.0f, 180.0f);
+    dialog.m_lbProfits = LabelAt(frame, "lbProfits", -250.0f, 140.0f);
     dialog.m_BtnCalcul =
         ButtonAt(frame, "Btn_Calcul", -400.0f, 90.0f, &dialog, "OnClick_Calcul", "Label_Mercenary_Calcul");
     eng::GuiScrollView* view = nullptr;
@@ -155,6 +159,9 @@ void BuildRankTab(eng::SceneObject& frame, NMercenaryDlg& dialog) {
 // The enhancement tab: the level and stay now and next, the levels to add with their steppers, the price and
 // the enhance button (the maximum's marker in its place at the top level).
 void BuildEnhanceTab(eng::SceneObject& frame, NMercenaryDlg& dialog) {
+    // The two columns' captions: the level and stay the mercenary has, and those the planned steps reach.
+    NMessageBoxSlots::AddCaptionAt(frame, "Label_Mercenary_CurrentEnhance", -200.0f, 190.0f, 200);
+    NMessageBoxSlots::AddCaptionAt(frame, "Label_Mercenary_NextEnhance", 200.0f, 190.0f, 200);
     dialog.m_lbCurrentEnhance = LabelAt(frame, "lbCurrentEnhance", -200.0f, 150.0f);
     dialog.m_lbCurrentSpawnTime = LabelAt(frame, "lbCurrentSpawnTime", -200.0f, 110.0f);
     dialog.m_lbNextEnhance = LabelAt(frame, "lbNextEnhance", 200.0f, 150.0f);

@@ -56,6 +56,15 @@ void RegisterTargetPick() {
         constexpr float kLeft = -460.0f;
         constexpr float kRight = 40.0f;
         constexpr float kValue = 300.0f;
+        // Each value's caption stands over it (clear of the steppers on its left), named as the dialog names
+        // the value: the enemies' grade and level, the hero's level and enhancement.
+        const auto caption = [&](const char* term, float x, float y) {
+            NMessageBoxSlots::AddCaptionAt(root, term, x, y + 32.0f, 80);
+        };
+        caption("Label_Practice_EnemyGrade", kLeft + kValue, 290.0f);
+        caption("Label_Practice_EnemyLevel", kLeft + kValue, 220.0f);
+        caption("Label_Practice_HeroLevel", kRight + kValue, 290.0f);
+        caption("Label_Practice_HeroEnhance", kRight + kValue, 220.0f);
         dialog->m_txEnemyGrade = label("txEnemyGrade", kLeft + kValue, 290.0f);
         dialog->m_txEnemyLevel = label("txEnemyLevel", kLeft + kValue, 220.0f);
         dialog->m_txEnemyEnhance = label("txEnemyEnhance", kLeft + kValue, 160.0f);

@@ -7,6 +7,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NWorldData.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/modes/adventure/NAdventureDifficulty.h"
 #include "client/modes/adventure/NStageRewadFrame.h"
 #include "client/modes/adventure/NWorldChapterChangePresentGui.h"
 #include "client/modes/story/NSceneStoryRootGui.h"
@@ -123,19 +124,16 @@ void RegisterDialogs() {
     NObjectTemplate::Register(kDifficultyPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NStoryDifficulty>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 600, 300);
-        for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
-            eng::GuiToggle* toggle =
-                NMessageBoxSlots::AddToggle(root, "TgDifficulty" + std::to_string(difficulty),
-                                            -180.0f + 180.0f * difficulty, 0.0f, kDifficultyGroup);
-            toggle->onChange.emplace_back([dialog = eng::Ref<NStoryDifficulty>(dialog), difficulty] {
-                NStoryDifficulty* self = dialog.Get();
-                if (self && eng::GuiToggle::Current() && eng::GuiToggle::Current()->Value()) {
+        // The adventure dialog's choices: a press chooses, while the dialog showing the current difficulty
+        // (its toggle switched on as it opens) chooses nothing and leaves the dialog open.
+        NAdventureDifficulty::AddChoices(
+            root, kDifficultyGroup, kDifficulties - 1,
+            [ref = eng::Ref<NStoryDifficulty>(dialog)](int difficulty) {
+                if (NStoryDifficulty* self = ref.Get()) {
                     self->OnClick_SelectDifficulty(difficulty);
                 }
-            });
-            dialog->m_TgList.emplace_back(toggle);
-            dialog->m_DifficultyEffect.emplace_back(eng::SceneObject::Create("Effect", &toggle->Owner()));
-        }
+            },
+            dialog->m_TgList, dialog->m_DifficultyEffect);
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -110.0f, dialog, "OnClick_Close", "Tag_Close");
     });
     NObjectTemplate::Register(kHeroEntryPath, "UI", [](eng::SceneObject& root) {

@@ -2,21 +2,22 @@
 // a tower (one above the other), the portal effects; the root screen with the tower switch, the pattern's
 // attribute and countdown, the back and help buttons; the gate widget of a floor; the floor information
 // panels of both towers; the start and reward dialogs of a floor.
-#include "client/base/NClientPaths.h"
 #include "client/app/NMainCamera.h"
+#include "client/app/NSceneStageRow.h"
+#include "client/base/NClientPaths.h"
+#include "client/battle/screen/results/NPanelSimpleRewardDirectGui.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/modes/adventure/NStageMonsterFrame.h"
 #include "client/modes/towers/NAngelTowerInfoDlg.h"
 #include "client/modes/towers/NInfiniteRewardBlock.h"
+#include "client/modes/towers/NInfiniteSelectDragGui.h"
 #include "client/modes/towers/NInfiniteSelectManager.h"
 #include "client/modes/towers/NInfiniteTowerSpin.h"
 #include "client/modes/towers/NInfinityDeckManager.h"
-#include "client/modes/towers/NInfiniteSelectDragGui.h"
 #include "client/modes/towers/NSceneInfiniteSelectRootGui.h"
 #include "client/modes/towers/NStartInfiGameDlg.h"
-#include "client/battle/screen/results/NPanelSimpleRewardDirectGui.h"
 #include "client/modes/towers/NTowerEnterGui.h"
 #include "client/modes/towers/NTowerRewardInfoDlg.h"
 #include "client/resources/NObjectTemplate.h"
@@ -125,8 +126,8 @@ void RegisterStartDialog() {
         NMessageBoxSlots::BuildFrame(root, *dialog, 1000, 640);
         dialog->m_StageName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "StageName", 290.0f));
         dialog->m_TroopName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TroopName", 250.0f));
-        dialog->m_StageMonsterFrame =
-            eng::Ref<NStageMonsterFrame>(NStageMonsterFrame::AddTo(root, "StageMonsterFrame", 190.0f, 800.0f));
+        dialog->m_StageMonsterFrame = eng::Ref<NStageMonsterFrame>(
+            NStageMonsterFrame::AddTo(root, "StageMonsterFrame", 190.0f, 800.0f));
         dialog->m_RewardBlock = eng::Ref<NInfiniteRewardBlock>(RewardBlock(root, "RewardBlock", 120.0f));
         dialog->m_lbCampName =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbCampName", -100.0f));
@@ -187,8 +188,8 @@ void RegisterRoot() {
         screen->m_AttributeFlag = eng::Ref<eng::GuiSprite>(Sprite(root, "AttributeFlag"));
         screen->m_SelectAttribute = eng::Ref<eng::GuiSprite>(Sprite(root, "SelectAttribute"));
         screen->m_UnSelectAttribute = eng::Ref<eng::GuiSprite>(Sprite(root, "UnSelectAttribute"));
-        eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "TgSwitchTower", -500.0f, -280.0f, 0,
-                                                           "Label_Infi_DragonTower");
+        eng::GuiToggle* toggle =
+            NMessageBoxSlots::AddToggle(root, "TgSwitchTower", -500.0f, -280.0f, 0, "Label_Infi_DragonTower");
         const eng::Ref<NSceneInfiniteSelectRootGui> self(screen);
         toggle->onChange.emplace_back([self] {
             if (NSceneInfiniteSelectRootGui* live = self.Get()) {
@@ -295,9 +296,10 @@ void NInfiniteSelectManager::RegisterScene() {
         manager->m_DragonOpenPotal = NObjectTemplate::Find(kPortalPath);
     });
     // The tower deck: the hero screen's live deck on the tower troop, entered from the floor panel's troop
-    // button and the start dialog's hero button.
-    eng::SceneManager::Register(NInfinityDeckManager::kScenePath, [](eng::Scene&) {
-        NRtHeroManager::BuildScene(
-            [](eng::SceneObject& object) { return object.AddComponent<NInfinityDeckManager>(); });
-    });
+    // button and the start dialog's hero button; its path is the stage table's, written once there.
+    eng::SceneManager::Register(
+        std::string(NSceneStageRow::Of(NSceneStage::SceneStage_InfinityDeck).path), [](eng::Scene&) {
+            NRtHeroManager::BuildScene(
+                [](eng::SceneObject& object) { return object.AddComponent<NInfinityDeckManager>(); });
+        });
 }

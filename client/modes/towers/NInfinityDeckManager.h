@@ -8,7 +8,6 @@ class NInfinityDeckManager : public NRtHeroManager {
     ENG_CLASS(NInfinityDeckManager, NRtHeroManager)
 public:
     static inline eng::Ref<NInfinityDeckManager> sm_InfinityDeckInst;
-    static constexpr const char* kScenePath = "bundle/scene/infinity/sceneInfinityDeck";
 
     void Awake() override;
     void Start() override;

@@ -325,4 +325,52 @@ TEST_F(LeagueHandlersTest, TheLastSeasonsRewardIsFiledOnceAsAPost) {
     EXPECT_EQ(m_Player->social.posts.size(), postsBefore);
 }
 
+// With the reward tables read, the season reward files what the row gives, one league-season post an entry
+// (the rubies the settings name stand only for settings without the tables): the notice names the rubies and
+// trophies of the row, and taking the posts pays both.
+TEST_F(LeagueHandlersTest, TheLastSeasonsRewardFilesEveryEntryOfItsRow) {
+    LeagueSettings league = m_Store.League();
+    league.lastSeasonRewards = {{NRewardWay::Event, NRewardReposit::RubyInven, 0, 300, 100.0f},
+                                {NRewardWay::Event, NRewardReposit::TrophyInven, 0, 10, 100.0f}};
+    m_Store.SetLeague(std::move(league));
+    const std::size_t postsBefore = m_Player->social.posts.size();
+    const std::uint32_t trophiesBefore = m_Player->userInfo.trophy;
+    EXPECT_EQ(Ask<ResponsePacketHeader>("PvpSeasonReward", RequestPacketHeader{}).ret_code, C::OK);
+    ASSERT_EQ(m_Player->social.posts.size(), postsBefore + 2);
+    WebPacket::PostTakeRecords::Request take;
+    for (std::size_t i = postsBefore; i < m_Player->social.posts.size(); ++i) {
+        const NetPostInfo& post = m_Player->social.posts[i];
+        EXPECT_EQ(post.type, NPostType::PvpSeason);
+        EXPECT_EQ(post.arg1, 7u);
+        take.postSeqList.push_back(post.postSeq);
+    }
+    const std::string json = testing_gameserver::PostHandlers::Table().at("PostTake")(
+        m_Store, *m_Player, eng::JsonCodec::Encode(take));
+    WebPacket::PostTakeRecords::Response taken;
+    ASSERT_TRUE(eng::JsonCodec::Decode(json, taken)) << json;
+    EXPECT_EQ(taken.ret_code, C::OK);
+    EXPECT_EQ(m_Player->userInfo.ruby, 400u) << "the row's rubies, not the settings' 40";
+    EXPECT_EQ(m_Player->userInfo.trophy, trophiesBefore + 10);
+}
+
+// The sample's last season reward (league reward row 2, ranks 2 to 10) reads as its reward row's entries:
+// rubies, diamonds, trophies and the item.
+TEST(LeagueSettingsTest, TheSeasonRewardReadsItsRowsEntriesFromTheTables) {
+    LeagueSettings league;
+    league.lastSeasonRewardDataId = 2;
+    std::string error;
+    ASSERT_TRUE(league.ReadSeasonReward("samples/bundle/xml", error)) << error;
+    std::vector<std::pair<NRewardReposit, std::uint32_t>> entries;
+    for (const auto& entry : league.lastSeasonRewards) {
+        entries.emplace_back(entry.reposit, entry.count);
+    }
+    EXPECT_EQ(entries, (std::vector<std::pair<NRewardReposit, std::uint32_t>>{{NRewardReposit::ItemInven, 3},
+                                                                              {NRewardReposit::RubyInven, 300},
+                                                                              {NRewardReposit::DiamondInven, 20},
+                                                                              {NRewardReposit::TrophyInven, 10}}));
+    league.lastSeasonRewardDataId = 0;
+    ASSERT_TRUE(league.ReadSeasonReward("samples/bundle/xml", error)) << error;
+    EXPECT_TRUE(league.lastSeasonRewards.empty()) << "no last season, nothing to give";
+}
+
 }  // namespace

@@ -59,8 +59,15 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
     } cases[] = {
         {R"({"gold": 5})",
          "gold: unknown key (known: accountType, achievements, birthdayUnset, deathTempleSeasonReward, friends, "
-         "guild, guildGold, guildWarSchedule, heroes, items, letters, level, nickname, serverWeekday, "
+         "guild, guildGold, guildWarSchedule, heroes, items, letters, level, mercenary, nickname, serverWeekday, "
          "shieldedRivals, stages, tutorialsCleared, wealth)"},
+        {R"({"mercenary": {"hero": 1}})", "mercenary: needs the heroes list, whose hero it lends"},
+        {R"({"heroes": [{"hero": 1001}], "mercenary": {"hero": 2}})",
+         "mercenary.hero: must be a whole number between 1 and 1"},
+        {R"({"heroes": [{"hero": 1001}], "mercenary": {"hero": 1, "price": 5001}})",
+         "mercenary.price: must be a whole number between 0 and 5000"},
+        {R"({"heroes": [{"hero": 1001}], "mercenary": {"hero": 1, "owner": 2}})",
+         "mercenary.owner: unknown key (known: hero, hires, price)"},
         {R"({"tutorialsCleared": "all"})", "tutorialsCleared: must be true, false or a list of tutorial indexes"},
         {R"({"tutorialsCleared": [1, 0]})", "tutorialsCleared[2]: must be a whole number between 1 and 99999"},
         {R"({"letters": 101})", "letters: must be a whole number between 0 and 100"},
@@ -305,6 +312,30 @@ TEST_F(StartAccountTest, ANewAccountHoldsTheFilesNicknameWhileNoOtherAccountDoes
         }
         EXPECT_EQ(store.FindBySocialId("rival-Brann")->nickName, "Brann");
     }
+}
+
+// A lent hero hired three times at 500 gold left the profits the hire rule gives, 1,500 gold unsettled, which
+// the settlement pays out less the tax.
+TEST_F(StartAccountTest, TheLentMercenarysHiresLeaveTheirProfits) {
+    const std::optional<StartAccount> start = Read(R"({"wealth": {"gold": 100},
+        "heroes": [{"hero": 1001}, {"hero": 1002}], "mercenary": {"hero": 2, "price": 500, "hires": 3}})");
+    ASSERT_TRUE(start) << m_Error;
+    AccountStore store;
+    store.SetStartAccount(*start);
+    store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
+    AccountStore::Account* player = store.FindByUserNo(store.FindBySocialId("guest-1")->userNo);
+    ASSERT_TRUE(player);
+    ASSERT_EQ(player->heroes.size(), 2u);
+    EXPECT_EQ(player->heroes[0].is_mercenary, 0);
+    EXPECT_NE(player->heroes[1].is_mercenary, 0);
+    const testing_gameserver::MercenaryAccount& state = player->modes.mercenary;
+    EXPECT_EQ(state.price, 500u);
+    EXPECT_EQ(state.totalHired, 3u);
+    EXPECT_EQ(state.hired, 3u);
+    EXPECT_EQ(state.profits, 1500u);
+    testing_gameserver::ModeHandlers::Table().at("GetMercenaryProfits")(store, *player, "{}");
+    EXPECT_EQ(player->userInfo.gold, 100u + 1200u);
+    EXPECT_EQ(state.profits, 0u);
 }
 
 // The file's letters wait in every new post box, the rivals' too: a hundred fill a box, which takes no

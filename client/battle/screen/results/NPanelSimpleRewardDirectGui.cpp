@@ -17,6 +17,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiScrollView.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTweenScale.h"
 
 #include <numeric>
@@ -142,6 +143,13 @@ void NPanelSimpleRewardDirectGui::RegisterTemplate() {
     NObjectTemplate::Register(
         kItemEntryPath, "UI", [](eng::SceneObject& root) {
             auto* widget = root.AddComponent<NUpdateItemInfo>();
+            // The item's picture over its name: a wealth's name is its bare amount, under the wealth's own
+            // picture (gold, rubies, crystals), which says what the amount counts.
+            eng::SceneObject* icon = eng::SceneObject::Create("SpIcon", &root);
+            icon->SetLocalPosition({0.0f, 70.0f, 0.0f});
+            auto* sprite = icon->AddComponent<eng::GuiSprite>();
+            sprite->SetDimensions(80, 80);
+            widget->SpIcon = eng::Ref<eng::GuiSprite>(sprite);
             widget->TxCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxCount", -20.0f));
             widget->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", 20.0f));
         });
