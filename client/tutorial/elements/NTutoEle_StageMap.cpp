@@ -1,5 +1,6 @@
 #include "client/tutorial/elements/NTutoEle_StageMap.h"
 
+#include "client/model/NCardTroopInven.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "client/tutorial/elements/NTutoLobbyLinks.h"
 #include "client/tutorial/elements/NTutoStageMapLinks.h"
@@ -94,7 +95,14 @@ void NTutoEle_ToBattleEvent1::BeginTutoElement(NTutoStepGui* prentTutoStepGui) {
 }
 
 void NTutoEle_ToBattleEvent1::OnFinishTutorial() {
-    NTutoStageStart::Start(m_StageIdx);
+    // The lobby put away for the talk comes back when the stage cannot start (an empty troop's start is
+    // refused with its notice), else the player is left with no lobby at all.
+    const bool troopHolds = !NCardTroopInven::TroopDic().GetDeckCardArray(TroopType::Troop_Base, 1).empty();
+    if (!troopHolds || !NTutoStageStart::Start(m_StageIdx)) {
+        if (eng::SceneObject* lobby = NTutoLobbyLinks::Find(NTutoLobbyLinks::Target::Lobby)) {
+            lobby->SetActive(true);
+        }
+    }
 }
 
 // ---- NTutoEle_ToAdvMap ----

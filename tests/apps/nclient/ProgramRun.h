@@ -97,17 +97,17 @@ inline std::vector<std::string> ScriptOptions(const std::string& name) {
 }
 
 // The start account a script plays with, below the tree: its "# account: OTHER" line's accounts/OTHER.json
-// (a script that plays from another's account), else accounts/NAME.json; empty when there is none.
+// (a script that plays from another's account), else accounts/NAME.json; empty when there is none. A named
+// account is passed even when its file is missing, so that the run fails saying so instead of playing a new
+// guest (a comment line that happens to begin "# account: " would otherwise drop the script's own account).
 inline std::string ScriptAccount(const std::string& name) {
-    std::string account = name;
     std::istringstream lines(ReadFile("testing/scripts/" + name + ".txt"));
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("# account: ", 0) == 0) {
-            account = line.substr(11);
-            break;
+            return "testing/scripts/accounts/" + line.substr(11) + ".json";
         }
     }
-    const std::string path = "testing/scripts/accounts/" + account + ".json";
+    const std::string path = "testing/scripts/accounts/" + name + ".json";
     return fs::exists(path) ? path : std::string();
 }
 

@@ -2,6 +2,8 @@
 
 #include "client/data/NDataManager.h"
 #include "client/data/NTutoData.h"
+#include "client/model/NCardInstance.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/tutorial/NTutoElementGui.h"
@@ -13,9 +15,24 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace testsupport {
+
+// Troop 1 as a tutorial's stage start finds it: one hero of card 1001 in its first slot, or no hero at all.
+inline void SetTroopOne(bool holdsHero) {
+    NCardTroopInven::TroopDic().Clear();
+    if (!holdsHero) {
+        return;
+    }
+    NCardInfo info(std::uint32_t{1001});
+    info.card_seq = 7001;
+    auto hero = std::make_shared<NCardInstance>(std::move(info));
+    hero->SetTroopNo(TroopType::Troop_Base, NTroopsNo::TroopsNo_1);
+    hero->SetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, 1);
+    NCardTroopInven::TroopDic().TroopJoin(hero);
+}
 
 // A step screen of `elements` objects of one element class, each with a next pointer of its own, begun at its
 // first element: the elements' tests need no overlay.

@@ -222,15 +222,40 @@ TEST_F(StageMapElementsTest, StarRewardPointsAtTheClearStarGaugeOnceAndHandsOffA
     EXPECT_EQ(m_Server->PostCount("TutorialClear"), clears + 1);
 }
 
-TEST_F(StageMapElementsTest, ToBattleEvent1HidesTheLobbyAndLeavesItHidden) {
+// The lobby is put away while the talk plays and stays away for the stage's loading; a stage that cannot
+// start (no row, or an empty troop 1, which the start would refuse) brings it back.
+TEST_F(StageMapElementsTest, ToBattleEvent1PutsTheLobbyAwayUntilItsStageStarts) {
+    struct Case {
+        const char* name;
+        bool hasRow;
+        bool troopHolds;
+        bool lobbyAfter;
+    } cases[] = {
+        {"stage starts", true, true, false}, {"no row", false, true, true}, {"empty troop", true, false, true}};
     FakeScreens();
-    g_MakeElement = [](eng::SceneObject& o) { return o.AddComponent<NTutoEle_ToBattleEvent1>(); };
-    Play();
-    EXPECT_FALSE(m_Screen->ActiveSelf());
-    Tap();
-    Tap();
-    Finish();
-    EXPECT_FALSE(m_Screen->ActiveSelf());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.hasRow) {
+            SetStage(NGameMode::Adventure, 0);
+        } else {
+            testsupport::SetTableRows(m_Data->m_StageDataLoad, m_Data->m_StageDataMap, {},
+                                      &NStageData::m_StageIndex);
+        }
+        testsupport::SetTroopOne(c.troopHolds);
+        m_Screen->SetActive(true);
+        m_Session->SetToSceneStage(NSceneStage::SceneStage_Lobby);
+        m_StageInst->SetTryGameData(NTryGameData{});
+        g_MakeElement = [](eng::SceneObject& o) {
+            auto* element = o.AddComponent<NTutoEle_ToBattleEvent1>();
+            element->m_StageIdx = kStage;
+            return element;
+        };
+        Play();
+        EXPECT_FALSE(m_Screen->ActiveSelf());
+        Finish();
+        EXPECT_EQ(m_Screen->ActiveSelf(), c.lobbyAfter);
+        EXPECT_EQ(m_Session->ToSceneStage() == NSceneStage::SceneStage_GameLoading, !c.lobbyAfter);
+    }
 }
 
 TEST_F(StageMapElementsTest, ToAdvMapShowsNoStarForHalfASecondThenOneStarAFrame) {
@@ -292,6 +317,7 @@ TEST_F(StageMapElementsTest, TheFinishStartsOnlyAnAdventureOrEventStage) {
         {"story", true, NGameMode::Story, 31, false},
         {"no row", false, NGameMode::Adventure, 0, false},
     };
+    testsupport::SetTroopOne(true);
     const std::vector<std::pair<std::string, MakeElement>> classes = {
         {"star reward",
          [](eng::SceneObject& o) {
