@@ -82,9 +82,7 @@ eng::SceneObject& GaugeFrame(NVitalGauge& gauge, eng::SceneObject& parent, int w
     gauge.m_SpMana = eng::Ref<eng::GuiSprite>(Bar("ManaBar", *frame, top - 12.0f));
     gauge.m_ActiveBar = eng::Ref<eng::GuiSprite>(Bar("ActiveBar", *frame, top - 24.0f));
     gauge.m_TxLevel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*frame, "txLevel", top + 10.0f));
-    gauge.m_BuffGrid =
-        eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("BuffGrid", frame)->AddComponent<eng::GuiGrid>());
-    gauge.m_Buffprefab = NObjectTemplate::Find(NBuffIcon::kTemplatePath);
+    gauge.AddBuffGrid(*frame, -static_cast<float>(width) * 0.5f + 15.0f, top + 36.0f);
     return *frame;
 }
 
