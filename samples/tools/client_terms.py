@@ -194,6 +194,9 @@ UI_TERMS = {
     "Label_BatteryMode_Pause": "Paused",
     "Label_BatteryMode_Hp": "Troop's life",
     "Label_BatteryMode_Slide": "Slide to the end to return",
+    # A battle card's skill lock switch: what a drag up does.
+    "Lock": "Lock",
+    "UnLock": "Unlock",
     # ---- options ----
     "Label_System_Quit": "Quit",
     "Label_Quorvane_FAQ": "FAQ",
