@@ -664,7 +664,11 @@ bool CommandPlayer::Advance() {
     const int phase = m_Phase++;
     eng::Vector2 point;
     const bool touches = command.kind == Kind::Tap || command.kind == Kind::Drag ||
-                         command.kind == Kind::Type || command.kind == Kind::Touch;
+                         command.kind == Kind::Press || command.kind == Kind::Type || command.kind == Kind::Touch;
+    if (touches && phase == 0 && m_Held) {
+        // One finger: a touch while it is held would lift it.
+        return Fail("a finger is held since line " + std::to_string(m_HeldLine) + ": release it first");
+    }
     if (touches && phase == 0) {
         if (const std::optional<bool> waited = WaitOutTheWaitingBox()) {
             return *waited;
@@ -752,6 +756,56 @@ bool CommandPlayer::Advance() {
             }
             if (phase == kDragMoves + 1) {
                 eng::Input::TouchEnded(0, m_To);
+                return false;
+            }
+            return true;
+        case Kind::Press:
+            if (phase == 0) {
+                std::string problem;
+                if (eng::GuiWidget* widget = WidgetAt(command.first, m_HeldAt, problem, &m_Aimed)) {
+                    problem = DisabledProblem(*widget, command.first);
+                    if (problem.empty()) {
+                        problem = ClippedProblem(*widget, command.first);
+                    }
+                }
+                if (!problem.empty()) {
+                    return Fail(problem);
+                }
+                eng::Input::TouchBegan(0, m_HeldAt);
+                m_Held = true;
+                m_HeldLine = command.line;
+                m_Report("press " + command.first);
+                return false;
+            }
+            if (std::string problem = MissedProblem(m_Aimed, command.first); !problem.empty()) {
+                eng::Input::TouchCanceled(0, m_HeldAt);
+                m_Held = false;
+                return Fail(problem);
+            }
+            return true;
+        case Kind::Release:
+            if (phase == 0) {
+                if (!m_Held) {
+                    return Fail("no finger is held (press PATH holds one)");
+                }
+                m_From = m_HeldAt;
+                m_To = m_HeldAt;
+                if (!command.first.empty()) {
+                    std::string problem;
+                    if (!WidgetAt(command.first, m_To, problem)) {
+                        return Fail(problem);
+                    }
+                }
+                m_Report("release" + (command.first.empty() ? std::string() : " to " + command.first));
+            }
+            if (!command.first.empty() && phase < kDragMoves) {
+                const float share = static_cast<float>(phase + 1) / static_cast<float>(kDragMoves);
+                eng::Input::TouchMoved(0, m_From + (m_To - m_From) * share);
+                return false;
+            }
+            if (m_Held) {
+                eng::Input::TouchEnded(0, m_To);
+                m_Held = false;
                 return false;
             }
             return true;

@@ -109,6 +109,12 @@ NDeckInfoGui& DeckCard(eng::SceneObject& grid, int slot) {
             NMessageBoxSlots::AddButton(*object, name.c_str(), x, y, card, kSkillOperations[b], "lbName");
         button->Owner().GetComponent<eng::GuiSprite>()->SetDimensions(100, 50);
         card->m_IconSkillList.emplace_back(&Mark("Icon", button->Owner(), "")->Owner());
+        // The lock mark of a skill the player has locked against the auto battle (a hold and a drag up).
+        eng::GuiSprite* locked = Mark("spLock", button->Owner(), "icon_Lock");
+        locked->SetDimensions(24, 24);
+        locked->Owner().SetLocalPosition({38.0f, 13.0f, 0.0f});
+        locked->Owner().SetActive(false);
+        card->m_SkillLockList.emplace_back(&locked->Owner());
         auto* press = button->Owner().AddComponent<NOnPressSkillGui>();
         press->m_ParentDeckInfoGui = eng::Ref<NDeckInfoGui>(card);
         card->m_OnPorcessSkillList.emplace_back(press);
