@@ -289,6 +289,19 @@ std::string ClippedProblem(eng::GuiWidget& widget, const std::string& path) {
            DumpLine(widget.Owner());
 }
 
+// Why a finger cannot start a touch on the widget the path names (none there, hidden, disabled or out of a
+// clip's sight); empty when it can, with the widget's point and the object aimed at.
+std::string TouchProblem(const std::string& path, eng::Vector2& point, eng::Ref<eng::SceneObject>& aimed) {
+    std::string problem;
+    if (eng::GuiWidget* widget = WidgetAt(path, point, problem, &aimed)) {
+        problem = DisabledProblem(*widget, path);
+        if (problem.empty()) {
+            problem = ClippedProblem(*widget, path);
+        }
+    }
+    return problem;
+}
+
 // Why the press of a touch aimed at the object named by the path went elsewhere: what took it instead (a
 // tutorial's talk frame over a lobby button), or that nothing did; empty when the object, one inside it or
 // one holding it took it. Asked in the frame that took the touch in, of the press as the GUI kit dispatched
@@ -704,14 +717,7 @@ bool CommandPlayer::Advance() {
         }
         case Kind::Tap:
             if (phase == 0) {
-                std::string problem;
-                if (eng::GuiWidget* widget = WidgetAt(command.first, point, problem, &m_Aimed)) {
-                    problem = DisabledProblem(*widget, command.first);
-                    if (problem.empty()) {
-                        problem = ClippedProblem(*widget, command.first);
-                    }
-                }
-                if (!problem.empty()) {
+                if (std::string problem = TouchProblem(command.first, point, m_Aimed); !problem.empty()) {
                     return Fail(problem);
                 }
                 eng::Input::Tap(point);
@@ -761,14 +767,7 @@ bool CommandPlayer::Advance() {
             return true;
         case Kind::Press:
             if (phase == 0) {
-                std::string problem;
-                if (eng::GuiWidget* widget = WidgetAt(command.first, m_HeldAt, problem, &m_Aimed)) {
-                    problem = DisabledProblem(*widget, command.first);
-                    if (problem.empty()) {
-                        problem = ClippedProblem(*widget, command.first);
-                    }
-                }
-                if (!problem.empty()) {
+                if (std::string problem = TouchProblem(command.first, m_HeldAt, m_Aimed); !problem.empty()) {
                     return Fail(problem);
                 }
                 eng::Input::TouchBegan(0, m_HeldAt);
