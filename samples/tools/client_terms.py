@@ -186,7 +186,17 @@ UI_TERMS = {
     "MEMBER_LEAVE_OK_MSG": "The account is deleted.",
     "Member_Leave_Retraction": "Cancel the account deletion?",
     "Member_Leave_Retraction_OK": "The account deletion is cancelled.",
-    "Usage_BatteryMode": "Battery saving is on.",
+    # The battery saver's box for a player who cannot open it yet (stage 1-10 not cleared).
+    "Usage_BatteryMode": "The battery saver opens once stage 1-10 is cleared.",
+    # The battery saver's screen: the state over the troop's life bar, the bar's caption and the slider's.
+    "Label_BatteryMode_Game": "Battle in progress",
+    "Label_BatteryMode_Stop": "Your troop is down",
+    "Label_BatteryMode_Pause": "Paused",
+    "Label_BatteryMode_Hp": "Troop's life",
+    "Label_BatteryMode_Slide": "Slide to the end to return",
+    # A battle card's skill lock switch: what a drag up does.
+    "Lock": "Lock",
+    "UnLock": "Unlock",
     # ---- options ----
     "Label_System_Quit": "Quit",
     "Label_Quorvane_FAQ": "FAQ",

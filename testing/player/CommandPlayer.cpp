@@ -289,6 +289,19 @@ std::string ClippedProblem(eng::GuiWidget& widget, const std::string& path) {
            DumpLine(widget.Owner());
 }
 
+// Why a finger cannot start a touch on the widget the path names (none there, hidden, disabled or out of a
+// clip's sight); empty when it can, with the widget's point and the object aimed at.
+std::string TouchProblem(const std::string& path, eng::Vector2& point, eng::Ref<eng::SceneObject>& aimed) {
+    std::string problem;
+    if (eng::GuiWidget* widget = WidgetAt(path, point, problem, &aimed)) {
+        problem = DisabledProblem(*widget, path);
+        if (problem.empty()) {
+            problem = ClippedProblem(*widget, path);
+        }
+    }
+    return problem;
+}
+
 // Why the press of a touch aimed at the object named by the path went elsewhere: what took it instead (a
 // tutorial's talk frame over a lobby button), or that nothing did; empty when the object, one inside it or
 // one holding it took it. Asked in the frame that took the touch in, of the press as the GUI kit dispatched
@@ -664,7 +677,11 @@ bool CommandPlayer::Advance() {
     const int phase = m_Phase++;
     eng::Vector2 point;
     const bool touches = command.kind == Kind::Tap || command.kind == Kind::Drag ||
-                         command.kind == Kind::Type || command.kind == Kind::Touch;
+                         command.kind == Kind::Press || command.kind == Kind::Type || command.kind == Kind::Touch;
+    if (touches && phase == 0 && m_Held) {
+        // One finger: a touch while it is held would lift it.
+        return Fail("a finger is held since line " + std::to_string(m_HeldLine) + ": release it first");
+    }
     if (touches && phase == 0) {
         if (const std::optional<bool> waited = WaitOutTheWaitingBox()) {
             return *waited;
@@ -700,14 +717,7 @@ bool CommandPlayer::Advance() {
         }
         case Kind::Tap:
             if (phase == 0) {
-                std::string problem;
-                if (eng::GuiWidget* widget = WidgetAt(command.first, point, problem, &m_Aimed)) {
-                    problem = DisabledProblem(*widget, command.first);
-                    if (problem.empty()) {
-                        problem = ClippedProblem(*widget, command.first);
-                    }
-                }
-                if (!problem.empty()) {
+                if (std::string problem = TouchProblem(command.first, point, m_Aimed); !problem.empty()) {
                     return Fail(problem);
                 }
                 eng::Input::Tap(point);
@@ -752,6 +762,49 @@ bool CommandPlayer::Advance() {
             }
             if (phase == kDragMoves + 1) {
                 eng::Input::TouchEnded(0, m_To);
+                return false;
+            }
+            return true;
+        case Kind::Press:
+            if (phase == 0) {
+                if (std::string problem = TouchProblem(command.first, m_HeldAt, m_Aimed); !problem.empty()) {
+                    return Fail(problem);
+                }
+                eng::Input::TouchBegan(0, m_HeldAt);
+                m_Held = true;
+                m_HeldLine = command.line;
+                m_Report("press " + command.first);
+                return false;
+            }
+            if (std::string problem = MissedProblem(m_Aimed, command.first); !problem.empty()) {
+                eng::Input::TouchCanceled(0, m_HeldAt);
+                m_Held = false;
+                return Fail(problem);
+            }
+            return true;
+        case Kind::Release:
+            if (phase == 0) {
+                if (!m_Held) {
+                    return Fail("no finger is held (press PATH holds one)");
+                }
+                m_From = m_HeldAt;
+                m_To = m_HeldAt;
+                if (!command.first.empty()) {
+                    std::string problem;
+                    if (!WidgetAt(command.first, m_To, problem)) {
+                        return Fail(problem);
+                    }
+                }
+                m_Report("release" + (command.first.empty() ? std::string() : " to " + command.first));
+            }
+            if (!command.first.empty() && phase < kDragMoves) {
+                const float share = static_cast<float>(phase + 1) / static_cast<float>(kDragMoves);
+                eng::Input::TouchMoved(0, m_From + (m_To - m_From) * share);
+                return false;
+            }
+            if (m_Held) {
+                eng::Input::TouchEnded(0, m_To);
+                m_Held = false;
                 return false;
             }
             return true;

@@ -151,6 +151,10 @@ private:
     eng::Ref<eng::SceneObject> m_Aimed;
     eng::Vector2 m_From{0.0f};
     eng::Vector2 m_To{0.0f};
+    // A finger a press holds down until its release: where it stands, and the press's line.
+    bool m_Held = false;
+    eng::Vector2 m_HeldAt{0.0f};
+    int m_HeldLine = 0;
     double m_Seconds = 0.0;
     // Game seconds a touch has waited for the waiting box to close.
     double m_BoxSeconds = 0.0;

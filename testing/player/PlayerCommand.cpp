@@ -141,7 +141,7 @@ constexpr std::array<KeyName, 3> kKeyNames{{
     {"Escape", eng::KeyCode::Escape},
 }};
 
-constexpr std::array<Form, 13> kForms{{
+constexpr std::array<Form, 15> kForms{{
     {"dump", PlayerCommand::Kind::Dump, 1, 2, "dump [PATH]",
      "the screens, or the subtree at PATH, as the GUI kit's dump"},
     {"tap", PlayerCommand::Kind::Tap, 2, 2, "tap PATH", "a touch on the widget at that object path"},
@@ -150,6 +150,10 @@ constexpr std::array<Form, 13> kForms{{
      "the list that stops there"},
     {"drag", PlayerCommand::Kind::Drag, 3, 3, "drag PATH PATH",
      "a touch pressed on the first widget and released on the second"},
+    {"press", PlayerCommand::Kind::Press, 2, 2, "press PATH",
+     "a finger pressed on the widget at PATH and held there while the commands after it run"},
+    {"release", PlayerCommand::Kind::Release, 1, 2, "release [PATH]",
+     "the held finger lifted where it was pressed, or drawn to the widget at PATH and lifted there"},
     {"type", PlayerCommand::Kind::Type, 3, 3, "type PATH TEXT",
      "the input field selected by a touch, its text replaced by TEXT"},
     {"touch", PlayerCommand::Kind::Touch, 2, 2, "touch TARGET [to TARGET]",
@@ -502,6 +506,7 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view line, int lin
     }
     const bool namesPath = (command.kind == Kind::Dump && words.size() == 2) || command.kind == Kind::Tap ||
                            command.kind == Kind::ScrollTo || command.kind == Kind::Drag ||
+                           command.kind == Kind::Press || (command.kind == Kind::Release && words.size() == 2) ||
                            command.kind == Kind::Type || command.kind == Kind::Touch;
     if (namesPath || command.kind == Kind::WaitScene || command.kind == Kind::WaitDialog ||
         command.kind == Kind::Expect || command.kind == Kind::ExpectNot) {

@@ -48,6 +48,8 @@ struct PlayerCommand {
         Tap,
         ScrollTo,
         Drag,
+        Press,
+        Release,
         Type,
         Touch,
         Key,
@@ -73,7 +75,8 @@ struct PlayerCommand {
     static constexpr double kMaxSeconds = 3600.0;
 
     Kind kind = Kind::Dump;
-    // The object path (dump, tap, drag's start, type), a touch's target, the scene or dialog name (waits),
+    // The object path (dump, tap, drag's start, press, type, a release's end: empty for a finger lifted where
+    // it was pressed), a touch's target, the scene or dialog name (waits),
     // the text of an expectation, the packet of a send.
     std::string first;
     // Drag's end path, type's text, a touch's second target (empty for a touch lifted where it began), a
@@ -112,10 +115,11 @@ struct PlayerCommand {
     static std::string Forms();
     // What `help` prints: each command's form and what it does, a line each.
     static std::string Help();
-    // Tap, scroll-to, drag, type, touch, key and send: the commands that give the client input, which an
+    // Tap, scroll-to, drag, press, release, type, touch, key and send: the commands that give the client input, which an
     // input log keeps.
     bool IsInput() const {
-        return kind == Kind::Tap || kind == Kind::ScrollTo || kind == Kind::Drag || kind == Kind::Type ||
+        return kind == Kind::Tap || kind == Kind::ScrollTo || kind == Kind::Drag || kind == Kind::Press ||
+               kind == Kind::Release || kind == Kind::Type ||
                kind == Kind::Touch || kind == Kind::Key || kind == Kind::Send;
     }
 };

@@ -11,6 +11,7 @@
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstantsCS.h"
+#include "client/gui/NLocalize.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"
@@ -29,7 +30,9 @@
 
 namespace {
 
-// Tells the battery screen when the slide-to-leave thumb is held, so that a held thumb does not slide back.
+// Tells the battery screen when the slide-to-leave thumb is held, so that a held thumb does not slide back,
+// and moves the slider with the finger that holds it: the thumb takes the touches (the bar has no collider),
+// so the bar would never hear the drag that is meant to reach its end.
 class NBatteryThumbPress : public eng::Component, public eng::GuiEventListener {
     ENG_CLASS(NBatteryThumbPress, eng::Component)
 public:
@@ -38,6 +41,20 @@ public:
         if (NBatteryModeGui* target = m_Target.Get()) {
             target->OnPressForeground(&Owner(), pressed);
         }
+        if (eng::GuiSlider* slider = Slider()) {
+            slider->OnPress(pressed);
+        }
+    }
+    void OnDrag(const eng::Vector2& delta) override {
+        if (eng::GuiSlider* slider = Slider()) {
+            slider->OnDrag(delta);
+        }
+    }
+
+private:
+    eng::GuiSlider* Slider() const {
+        NBatteryModeGui* target = m_Target.Get();
+        return target ? target->m_STUSlider.Get() : nullptr;
     }
 };
 
@@ -207,23 +224,38 @@ void NBatteryModeGui::RegisterTemplate() {
         NMessageBoxSlots::BuildFrame(root, *screen, 1280, 720);
         screen->m_SpMark = eng::Ref<eng::GuiSprite>(
             eng::SceneObject::Create("SpMark", &root)->AddComponent<eng::GuiSprite>());
-        screen->m_TxGame = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxGame", 120.0f));
-        screen->m_TxStopGame =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxStopGame", 120.0f));
-        screen->m_lbPause = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbPause", 120.0f));
-        auto slider = [&root](const char* name) {
+        // One of the three states reads over the troop's life bar; each label shows its term.
+        const auto stateLabel = [&root](const char* name, const char* term) {
+            eng::GuiLabel* label = NMessageBoxSlots::AddLabel(root, name, 120.0f);
+            label->Owner().AddComponent<NLocalize>()->key = term;
+            return eng::Ref<eng::GuiLabel>(label);
+        };
+        screen->m_TxGame = stateLabel("TxGame", "Label_BatteryMode_Game");
+        screen->m_TxStopGame = stateLabel("TxStopGame", "Label_BatteryMode_Stop");
+        screen->m_lbPause = stateLabel("lbPause", "Label_BatteryMode_Pause");
+        auto slider = [&root](const char* name, float y) {
             eng::SceneObject* object = eng::SceneObject::Create(name, &root);
+            object->SetLocalPosition({0.0f, y, 0.0f});
             object->AddComponent<eng::GuiSprite>()->SetDimensions(400, 30);
             return object->AddComponent<eng::GuiSlider>();
         };
-        screen->m_SlHp = eng::Ref<eng::GuiSlider>(slider("SlHp"));
-        eng::GuiSlider* leave = slider("STUSlider");
+        NMessageBoxSlots::AddCaptionAt(root, "Label_BatteryMode_Hp", -330.0f, 40.0f, 240);
+        screen->m_SlHp = eng::Ref<eng::GuiSlider>(slider("SlHp", 40.0f));
+        NMessageBoxSlots::AddCaptionAt(root, "Label_BatteryMode_Slide", 0.0f, -160.0f, 500);
+        eng::GuiSlider* leave = slider("STUSlider", -120.0f);
         eng::SceneObject* thumb = eng::SceneObject::Create("Thumb", &leave->Owner());
         thumb->AddComponent<eng::GuiSprite>()->SetCollider(true);
         leave->SetThumb(thumb);
+        // The thumb rests at the start; a let-go thumb slides back there.
+        leave->SetValue(0.0f);
+        // Past the track's end, where the thumb is drawn to leave.
+        eng::SceneObject* end = eng::SceneObject::Create("SpEnd", &leave->Owner());
+        end->SetLocalPosition({215.0f, 0.0f, 0.0f});
+        end->AddComponent<eng::GuiSprite>()->SetDimensions(30, 30);
         leave->onChange.emplace_back(screen, "OnNotify_Slider");
         screen->m_STUSlider = eng::Ref<eng::GuiSlider>(leave);
         eng::SceneObject* status = eng::SceneObject::Create("NBatteryStatusGui", &root);
+        status->SetLocalPosition({500.0f, 300.0f, 0.0f});
         auto* battery = status->AddComponent<NBatteryStatusGui>();
         battery->m_UISlider = eng::Ref<eng::GuiSlider>(status->AddComponent<eng::GuiSlider>());
         battery->m_BatteryPer =

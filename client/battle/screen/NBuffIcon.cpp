@@ -126,14 +126,16 @@ void NBuffIcon::RegisterTemplates() {
     NObjectTemplate::Register(std::string(kTemplatePath), "UI", [](eng::SceneObject& root) {
         auto* icon = root.AddComponent<NBuffIcon>();
         auto* picture = root.AddComponent<eng::GuiSprite>();
-        picture->SetDimensions(24, 24);
+        picture->SetDimensions(kIconSize, kIconSize);
         picture->SetCollider(true);
         icon->m_spBuffIcon = eng::Ref<eng::GuiSprite>(picture);
         auto* fill = eng::SceneObject::Create("spActive", &root)->AddComponent<eng::GuiSprite>();
         fill->SetSpriteType(eng::GuiSprite::Type::Filled);
-        fill->SetDimensions(24, 24);
+        fill->SetDimensions(kIconSize, kIconSize);
         icon->m_spBuffActive = eng::Ref<eng::GuiSprite>(fill);
-        icon->m_txBuffStack = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "txStack", 0.0f));
+        // The stack count in the icon's lower right corner.
+        icon->m_txBuffStack = eng::Ref<eng::GuiLabel>(
+            NMessageBoxSlots::AddLabelAt(root, "txStack", kIconSize * 0.25f, -kIconSize * 0.25f, kIconSize));
     });
     NObjectTemplate::Register(std::string(kDescPath), "UI", [](eng::SceneObject& root) {
         auto* desc = root.AddComponent<NBuffDescGui>();

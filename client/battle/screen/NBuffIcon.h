@@ -20,6 +20,8 @@ class NBuffIcon : public eng::Component, public eng::GuiEventListener {
 public:
     static constexpr std::string_view kTemplatePath = "bundle/gui/ingame/NBuffIconPreFab.prefab";
     static constexpr std::string_view kDescPath = "bundle/gui/ingame/NBuffDescPreFab.prefab";
+    // An icon's side in GUI units.
+    static constexpr int kIconSize = 24;
 
     eng::Ref<eng::GuiSprite> m_spBuffIcon;
     eng::Ref<eng::GuiSprite> m_spBuffActive;

@@ -82,9 +82,7 @@ eng::SceneObject& GaugeFrame(NVitalGauge& gauge, eng::SceneObject& parent, int w
     gauge.m_SpMana = eng::Ref<eng::GuiSprite>(Bar("ManaBar", *frame, top - 12.0f));
     gauge.m_ActiveBar = eng::Ref<eng::GuiSprite>(Bar("ActiveBar", *frame, top - 24.0f));
     gauge.m_TxLevel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*frame, "txLevel", top + 10.0f));
-    gauge.m_BuffGrid =
-        eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("BuffGrid", frame)->AddComponent<eng::GuiGrid>());
-    gauge.m_Buffprefab = NObjectTemplate::Find(NBuffIcon::kTemplatePath);
+    gauge.AddBuffGrid(*frame, -static_cast<float>(width) * 0.5f + 15.0f, top + 36.0f);
     return *frame;
 }
 
@@ -111,6 +109,12 @@ NDeckInfoGui& DeckCard(eng::SceneObject& grid, int slot) {
             NMessageBoxSlots::AddButton(*object, name.c_str(), x, y, card, kSkillOperations[b], "lbName");
         button->Owner().GetComponent<eng::GuiSprite>()->SetDimensions(100, 50);
         card->m_IconSkillList.emplace_back(&Mark("Icon", button->Owner(), "")->Owner());
+        // The lock mark of a skill the player has locked against the auto battle (a hold and a drag up).
+        eng::GuiSprite* locked = Mark("spLock", button->Owner(), "icon_Lock");
+        locked->SetDimensions(24, 24);
+        locked->Owner().SetLocalPosition({38.0f, 13.0f, 0.0f});
+        locked->Owner().SetActive(false);
+        card->m_SkillLockList.emplace_back(&locked->Owner());
         auto* press = button->Owner().AddComponent<NOnPressSkillGui>();
         press->m_ParentDeckInfoGui = eng::Ref<NDeckInfoGui>(card);
         card->m_OnPorcessSkillList.emplace_back(press);

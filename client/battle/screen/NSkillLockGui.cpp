@@ -1,5 +1,6 @@
 #include "client/battle/screen/NSkillLockGui.h"
 
+#include "client/base/NUtil.h"
 #include "client/battle/screen/NSkillLockSlot.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NMessageBoxSlots.h"
@@ -24,10 +25,13 @@ void NSkillLockGui::InitSkillLockGui(NPlayer* nPlayer, const std::shared_ptr<NSk
     ShowLockWord(GetSkillLock());
 }
 
-// The word names the action: "UnLock" for a locked skill, "Lock" for a free one.
+// The word names the action: "UnLock" for a locked skill, "Lock" for a free one, in the player's language
+// where the texts have the word.
 void NSkillLockGui::ShowLockWord(bool locked) {
     if (eng::GuiLabel* label = m_TxLockDesc.Get()) {
-        label->SetText(locked ? "UnLock" : "Lock");
+        const char* word = locked ? "UnLock" : "Lock";
+        const std::string text = NUtil::Localize(word);
+        label->SetText(text.empty() ? std::string(word) : text);
     }
 }
 

@@ -429,8 +429,17 @@ void NVitalGauge::RegisterTemplates() {
         auto* element = eng::SceneObject::Create("spElement", frame)->AddComponent<eng::GuiSprite>();
         element->SetAtlasName("Ingame");
         gauge->m_Element = eng::Ref<eng::GuiSprite>(element);
-        auto* grid = eng::SceneObject::Create("BuffGrid", frame)->AddComponent<eng::GuiGrid>();
-        gauge->m_BuffGrid = eng::Ref<eng::GuiGrid>(grid);
-        gauge->m_Buffprefab = NObjectTemplate::Find(NBuffIcon::kTemplatePath);
+        gauge->AddBuffGrid(*frame, -84.0f, 20.0f);
     });
+}
+
+void NVitalGauge::AddBuffGrid(eng::SceneObject& frame, float x, float y) {
+    eng::SceneObject* object = eng::SceneObject::Create("BuffGrid", &frame);
+    object->SetLocalPosition({x, y, 0.0f});
+    auto* grid = object->AddComponent<eng::GuiGrid>();
+    grid->SetCellWidth(NBuffIcon::kIconSize + 2.0f);
+    grid->SetCellHeight(NBuffIcon::kIconSize + 2.0f);
+    grid->SetMaxPerLine(8);
+    m_BuffGrid = eng::Ref<eng::GuiGrid>(grid);
+    m_Buffprefab = NObjectTemplate::Find(NBuffIcon::kTemplatePath);
 }

@@ -33,6 +33,9 @@ public:
     static constexpr const char* kUserPath = "bundle/gui/ingame/NVitalGaugePreFab.prefab";
     // The enemy units' gauge: a frame with the HP bar that fades in and out.
     static void RegisterTemplates();
+    // The gauge's grid of buff icons on its frame at (x, y): one icon's width apart, a line of eight, so
+    // that the icons stand on their own gauge; the icon template with it.
+    void AddBuffGrid(eng::SceneObject& frame, float x, float y);
 
     // The gauge's frame object and the alpha tween that fades it, set in the gauge template; either may be
     // missing.

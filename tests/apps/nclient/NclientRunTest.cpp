@@ -768,8 +768,8 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
              Case{"wait 1\nfl\xffy away\nquit\n",
                   2,
                   "end: exit 2, --script " + (m_Root / "script.txt").string() +
-                      ": line 2, column 1: error: unknown command \"fl\\xffy\" (dump, tap, scroll-to, drag, type, touch, "
-                      "key, wait, walk, expect, send, help, quit)",
+                      ": line 2, column 1: error: unknown command \"fl\\xffy\" (dump, tap, scroll-to, drag, press, "
+                      "release, type, touch, key, wait, walk, expect, send, help, quit)",
                   "",
                   {}},
              Case{"wait dialog NUserTermsVoskoDlg\ntap NUserTermsVoskoDlg/No_Such_Button\nquit\n",

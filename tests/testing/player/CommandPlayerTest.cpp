@@ -271,6 +271,44 @@ TEST_F(CommandPlayerTest, ATouchThatSomethingOverItsWidgetTookFailsNamingIt) {
     EXPECT_TRUE(Clicked(0));
 }
 
+// A press holds the finger down while the commands after it run (a hold that a tap cannot give); a touch
+// while it is held is refused, and the release lifts it where it was pressed or draws it to another widget
+// first. A release with no finger held fails.
+TEST_F(CommandPlayerTest, APressHoldsTheFingerUntilItsReleaseLiftsItThereOrElsewhere) {
+    const std::string first = "\"UI Root/UI Camera/Panel/Marker[1]\"";
+    const std::string second = "\"UI Root/UI Camera/Panel/Marker[2]\"";
+    const auto has = [](const std::vector<std::string>& journal, const std::string& line) {
+        return std::find(journal.begin(), journal.end(), line) != journal.end();
+    };
+    struct Case {
+        std::string release;
+        bool clickedWherePressed;
+    };
+    for (const Case& c : {Case{"release", true}, Case{"release " + second, false}}) {
+        SCOPED_TRACE(c.release);
+        for (std::vector<std::string>& journal : m_Journals) {
+            journal.clear();
+        }
+        m_Player.ClearFailure();
+        Play({"press " + first});
+        EXPECT_TRUE(m_Player.Failure().empty()) << m_Player.Failure();
+        EXPECT_TRUE(has(m_Journals[0], "Body:OnPress(1)"));
+        EXPECT_FALSE(has(m_Journals[0], "Body:OnPress(0)")) << "still held";
+        Play({"tap " + second});
+        EXPECT_EQ(m_Player.Failure(), "line 1: tap " + second + ": a finger is held since line 1: release it first");
+        EXPECT_TRUE(m_Journals[1].empty()) << "no touch went out";
+        m_Player.ClearFailure();
+        Play({c.release});
+        EXPECT_TRUE(m_Player.Failure().empty()) << m_Player.Failure();
+        EXPECT_TRUE(has(m_Journals[0], "Body:OnPress(0)"));
+        EXPECT_EQ(Clicked(0), c.clickedWherePressed);
+        EXPECT_EQ(has(m_Journals[0], "Body:OnDrag"), !c.clickedWherePressed);
+    }
+    m_Player.ClearFailure();
+    Play({"release"});
+    EXPECT_EQ(m_Player.Failure(), "line 1: release: no finger is held (press PATH holds one)");
+}
+
 // A list's item that its clipping panel leaves out of sight cannot be touched where it is: the touch would
 // land on the list or on nothing and do nothing. The tap fails at once naming the clip, and the dump shows
 // each widget's place on the screen beside the clip, the clipped ones marked.
@@ -334,7 +372,7 @@ TEST_F(CommandPlayerTest, ABadLineIsKeptAndItsWordIsPrintedEscaped) {
     Play({"wait 1", "fl\xfe\x1by", "wait \"\xc3\xa9\x80\"", "tap"});
     ASSERT_EQ(m_Reports.size(), 3u);
     EXPECT_EQ(m_Reports[0],
-              "line 2, column 1: error: unknown command \"fl\\xfe\\x1by\" (dump, tap, scroll-to, drag, type, "
+              "line 2, column 1: error: unknown command \"fl\\xfe\\x1by\" (dump, tap, scroll-to, drag, press, release, type, "
               "touch, key, wait, walk, expect, "
               "send, help, quit)");
     EXPECT_EQ(m_Reports[1], "line 3, column 6: error: \"\xc3\xa9\\x80\" is not a number of frames");
@@ -402,7 +440,7 @@ TEST(PlayerCommandTest, ARefusalNamesItsColumnAndAHintAndMarksAndCommentsAreRead
              Case{"  wait 1.5", 1, "", 0, 8,
                   "\"1.5\" is not a number of frames (seconds of game time are written \"1.5s\")"},
              Case{"wiat 5", 1, "", 0, 1,
-                  "unknown command \"wiat\" (did you mean wait? dump, tap, scroll-to, drag, type, touch, key, wait, "
+                  "unknown command \"wiat\" (did you mean wait? dump, tap, scroll-to, drag, press, release, type, touch, key, wait, "
                   "walk, expect, "
                   "send, help, quit)"},
              Case{"expect gold 99999999999999999999", 1, "", 0, 13, "frames must be between 1 and 1000000"},
@@ -460,7 +498,7 @@ TEST(PlayerCommandTest, SendReadsAPacketNameAndOneJsonObject) {
              Case{"send EventClear {\"session_key\":\"x\"}", "", "",
                   "the session's members are the session's own"},
              Case{"sender x {}", "", "",
-                  "unknown command \"sender\" (did you mean send? dump, tap, scroll-to, drag, type, touch, key, "
+                  "unknown command \"sender\" (did you mean send? dump, tap, scroll-to, drag, press, release, type, touch, key, "
                   "wait, walk, "
                   "expect, send, help, quit)"},
          }) {
@@ -533,7 +571,7 @@ TEST_F(CommandPlayerTest, HelpPrintsEveryCommandWithItsForm) {
     ASSERT_FALSE(m_Reports.empty());
     const std::string& help = m_Reports.back();
     for (const char* form :
-         {"dump [PATH]", "tap PATH", "drag PATH PATH", "type PATH TEXT", "touch TARGET [to TARGET]",
+         {"dump [PATH]", "tap PATH", "drag PATH PATH", "press PATH", "release [PATH]", "type PATH TEXT", "touch TARGET [to TARGET]",
           "key Backspace|Enter|Escape", "wait scene NAME [N]", "walk lobby | walk title",
           "expect TEXT [N] | expect not TEXT", "send PACKET {JSON}", "help", "quit"}) {
         EXPECT_NE(help.find(form), std::string::npos) << form << "\n" << help;

@@ -93,13 +93,13 @@ TEST_F(SkillLockSwitchTest, AnUpwardDragOverTheSwitchFlipsTheSavedLockOncePerSwi
     EXPECT_EQ(eng::Settings::Main().GetInt(Key(2)), 1) << "one flip per switch";
     press->OnPress(false);
 
-    // Unlocking names its own action.
+    // Unlocking names its own action, in the pack's word for "UnLock".
     NSkillLockGui* again = Hold(card);
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->m_TxLockDesc->Text(), "UnLock");
+    EXPECT_EQ(again->m_TxLockDesc->Text(), "Unlock");
     press->OnDrag({0.0f, 20.0f});
     EXPECT_EQ(eng::Settings::Main().GetInt(Key(2)), 0);
-    EXPECT_EQ(again->m_TxLockDesc->Text(), "UnLock");
+    EXPECT_EQ(again->m_TxLockDesc->Text(), "Unlock");
     EXPECT_FALSE(card->m_SkillLockList[0]->ActiveSelf());
 }
 
