@@ -186,6 +186,10 @@ void AddPage(eng::SceneObject& root, NSceneChallengeRootGui& screen, const char*
     screen.m_RankToggles.emplace_back(toggle);
 }
 
+NChallengeTemplateParts::List AddPageList(eng::SceneObject& page, float rowHeight) {
+    return NChallengeTemplateParts::AddClippedList(page, 0.0f, 0.0f, rowHeight, kPageWidth, kPageHeight);
+}
+
 void AddRankPages(eng::SceneObject& root, NSceneChallengeRootGui& screen) {
     struct Page {
         const char* toggle;
@@ -206,8 +210,7 @@ void AddRankPages(eng::SceneObject& root, NSceneChallengeRootGui& screen) {
         object->SetActive(false);
         auto* list = object->AddComponent<NChallengeRankerListGui>();
         list->m_RankingsType = page.kind;
-        const NChallengeTemplateParts::List rows =
-            NChallengeTemplateParts::AddClippedList(*object, 0.0f, 0.0f, kRowHeight, kPageWidth, kPageHeight);
+        const NChallengeTemplateParts::List rows = AddPageList(*object, kRowHeight);
         list->m_Scroll = eng::Ref<eng::GuiScrollView>(rows.scroll);
         list->m_Grid = eng::Ref<eng::GuiGrid>(rows.grid);
         list->m_Child = NObjectTemplate::Find(kRankRowPath);
