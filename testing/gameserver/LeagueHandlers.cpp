@@ -241,10 +241,12 @@ std::string WeeklyRanking(AccountStore& store, Account&, const std::string&) {
     return Answer(reply);
 }
 
-// The stand-in's players have no friends: the friend ranking holds the player alone.
+// The player among their friends, ranked by points.
 std::string PvpFriendRank(AccountStore& store, Account& account, const std::string&) {
     WebPacket::PvpFriendRankRecords::Response reply;
-    reply.rank_list = Ranking(store, [&](const Entry& other) { return other.userNo == account.userNo; });
+    reply.rank_list = Ranking(store, [&](const Entry& other) {
+        return other.userNo == account.userNo || account.social.friends.count(other.userNo) != 0;
+    });
     return Answer(reply);
 }
 

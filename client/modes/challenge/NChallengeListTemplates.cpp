@@ -31,6 +31,11 @@ constexpr int kPageGroup = 61;
 constexpr int kRewardTabGroup = 71;
 constexpr int kPointLabels = 6;
 constexpr float kRowHeight = 76.0f;
+// A ranking page's window on its rows, and its header (the group's name, the tier steps) just above it,
+// below the page tabs.
+constexpr float kPageWidth = 680.0f;
+constexpr float kPageHeight = 400.0f;
+constexpr float kHeaderY = 235.0f;
 
 // One player of a ranking: rank, portrait, name, guild, season, points and tier, one's own mark, and the
 // season, hall-of-fame player and visit buttons.
@@ -181,6 +186,10 @@ void AddPage(eng::SceneObject& root, NSceneChallengeRootGui& screen, const char*
     screen.m_RankToggles.emplace_back(toggle);
 }
 
+NChallengeTemplateParts::List AddPageList(eng::SceneObject& page, float rowHeight) {
+    return NChallengeTemplateParts::AddClippedList(page, 0.0f, 0.0f, rowHeight, kPageWidth, kPageHeight);
+}
+
 void AddRankPages(eng::SceneObject& root, NSceneChallengeRootGui& screen) {
     struct Page {
         const char* toggle;
@@ -201,17 +210,16 @@ void AddRankPages(eng::SceneObject& root, NSceneChallengeRootGui& screen) {
         object->SetActive(false);
         auto* list = object->AddComponent<NChallengeRankerListGui>();
         list->m_RankingsType = page.kind;
-        const NChallengeTemplateParts::List rows =
-            NChallengeTemplateParts::AddList(*object, 0.0f, 0.0f, kRowHeight);
+        const NChallengeTemplateParts::List rows = AddPageList(*object, kRowHeight);
         list->m_Scroll = eng::Ref<eng::GuiScrollView>(rows.scroll);
         list->m_Grid = eng::Ref<eng::GuiGrid>(rows.grid);
         list->m_Child = NObjectTemplate::Find(kRankRowPath);
-        list->m_TierGroup = Label(*object, "TierGroup", 0.0f, 230.0f);
+        list->m_TierGroup = Label(*object, "TierGroup", 0.0f, kHeaderY);
         list->m_lbNoneRank = Label(*object, "lbNoneRank", 0.0f, 0.0f);
         if (page.kind == RankingsType::Tier) {
-            NMessageBoxSlots::AddButton(*object, "Btn_Up", 200.0f, 230.0f, list, "OnClick_UpTireRankings",
+            NMessageBoxSlots::AddButton(*object, "Btn_Up", 200.0f, kHeaderY, list, "OnClick_UpTireRankings",
                                         "Label");
-            NMessageBoxSlots::AddButton(*object, "Btn_Down", -200.0f, 230.0f, list,
+            NMessageBoxSlots::AddButton(*object, "Btn_Down", -200.0f, kHeaderY, list,
                                         "OnClick_DownTireRankings", "Label", "Label_Dn");
         }
         screen.m_RankerListGuis.emplace_back(list);

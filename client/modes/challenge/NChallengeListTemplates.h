@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/modes/challenge/NChallengeTemplateParts.h"
+
 class NChallengeRewardObjectGui;
 class NSceneChallengeRootGui;
 namespace eng {
@@ -25,5 +27,7 @@ void AddPage(eng::SceneObject& root, NSceneChallengeRootGui& screen, const char*
 // The ranking pages, one per kind in the order of the screen's page index: tier, this week, friends, hall
 // of fame, one's own ranking. The tier page steps through the tier groups.
 void AddRankPages(eng::SceneObject& root, NSceneChallengeRootGui& screen);
+// A page's rows, seen through the page's window below its header.
+NChallengeTemplateParts::List AddPageList(eng::SceneObject& page, float rowHeight);
 
 }  // namespace NChallengeListTemplates

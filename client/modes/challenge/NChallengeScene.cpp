@@ -139,7 +139,7 @@ eng::SceneObject* BuildHistory(eng::SceneObject& root) {
     eng::SceneObject* object = NMessageBoxSlots::AddChild(root, "HistoryList", 300.0f, 0.0f);
     object->SetActive(false);
     auto* list = object->AddComponent<NChallengeHistoryListGui>();
-    const NChallengeTemplateParts::List rows = NChallengeTemplateParts::AddList(*object, 0.0f, 0.0f, 76.0f);
+    const NChallengeTemplateParts::List rows = NChallengeListTemplates::AddPageList(*object, 76.0f);
     list->m_Scroll = eng::Ref<eng::GuiScrollView>(rows.scroll);
     list->m_Grid = eng::Ref<eng::GuiGrid>(rows.grid);
     list->m_Child = NObjectTemplate::Find(kHistoryRowPath);

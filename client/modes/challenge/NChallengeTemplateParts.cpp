@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiSprite.h"
 
@@ -40,6 +41,19 @@ List AddList(eng::SceneObject& parent, float x, float y, float rowHeight) {
     list.grid = NMessageBoxSlots::AddChild(*view, "Grid", 0.0f, 200.0f)->AddComponent<eng::GuiGrid>();
     list.grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
     list.grid->SetCellHeight(rowHeight);
+    return list;
+}
+
+List AddClippedList(eng::SceneObject& parent, float x, float y, float rowHeight, float width, float height) {
+    List list = AddList(parent, x, y, rowHeight);
+    eng::SceneObject& view = list.scroll->Owner();
+    auto* panel = view.AddComponent<eng::GuiPanel>();
+    panel->SetClipping(eng::GuiPanel::Clipping::SoftClip);
+    panel->SetBaseClipRegion({0.0f, 0.0f, width, height});
+    if (const eng::GuiPanel* above = parent.GetComponentInParent<eng::GuiPanel>()) {
+        panel->SetDepth(above->Depth() + 1);
+    }
+    list.grid->Owner().SetLocalPosition({0.0f, (height - rowHeight) * 0.5f, 0.0f});
     return list;
 }
 

@@ -29,6 +29,9 @@ struct List {
     eng::GuiGrid* grid = nullptr;
 };
 List AddList(eng::SceneObject& parent, float x, float y, float rowHeight);
+// The same list seen through a width x height window centred at (x, y), its first row at the window's top,
+// so that rows past the window neither show nor take touches meant for the buttons around it.
+List AddClippedList(eng::SceneObject& parent, float x, float y, float rowHeight, float width, float height);
 
 // One layout per formation ("<prefix>1" to "<prefix>4"), each with a hero widget per troop slot; the
 // screens show the formation's layout and hand slot n's hero to its widget n - 1.

@@ -4,6 +4,7 @@
 // the battle result panel; and the road-trial deck scene.
 #include "client/base/NClientPaths.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/battle/screen/results/NPanelSimpleRewardDirectGui.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/gui/NMessageBoxSlots.h"
@@ -97,10 +98,8 @@ NPanelRoadTrialRewardDlg* EmbeddedRewardList(eng::SceneObject& parent, float y) 
 }
 
 void RegisterRows() {
-    NObjectTemplate::Register(kItemRowPath, "UI", [](eng::SceneObject& root) {
-        auto* slot = root.AddComponent<NUpdateItemInfo>();
-        slot->TxCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxCount", -20.0f));
-    });
+    // A reward with its picture and name, as the battle's reward lists show one.
+    NObjectTemplate::Register(kItemRowPath, "UI", NPanelSimpleRewardDirectGui::BuildItemEntry);
     NObjectTemplate::Register(kHeroRowPath, "UI",
                               [](eng::SceneObject& root) { root.AddComponent<NUpdateCardInstInfo>(); });
     for (const char* path : {kGatePath, kBigGatePath}) {
@@ -326,8 +325,8 @@ void RegisterSkipAndResetDialogs() {
         dialog->m_RubyObj = eng::Ref<eng::SceneObject>(ruby);
         dialog->txRubyPrice = Label(*ruby, "txRubyPrice", -80.0f, 0.0f);
         dialog->txRubyInitCnt = Label(*ruby, "txRubyInitCnt", 80.0f, 0.0f);
-        eng::GuiButton* reset = NMessageBoxSlots::AddButton(root, "Btn_Reset", 120.0f, -100.0f, dialog,
-                                                            "OnClick_Reset", "Label", "Label_RoadTrial_Reset");
+        eng::GuiButton* reset = NMessageBoxSlots::AddButton(
+            root, "Btn_Reset", 120.0f, -100.0f, dialog, "OnClick_Reset", "Label", "Label_RoadTrial_Reset");
         dialog->m_SpBtnInit = eng::Ref<eng::GuiSprite>(reset->Owner().GetComponent<eng::GuiSprite>());
         NMessageBoxSlots::AddButton(root, "Btn_Close", -120.0f, -100.0f, dialog, "OnClick_Close", "Label");
     });

@@ -139,25 +139,25 @@ void NPanelSimpleRewardDirectGui::AddRewardList(eng::SceneObject& root, const ch
     grid = eng::Ref<eng::GuiGrid>(made);
 }
 
+void NPanelSimpleRewardDirectGui::BuildItemEntry(eng::SceneObject& root) {
+    auto* widget = root.AddComponent<NUpdateItemInfo>();
+    // The item's picture over its name: a wealth's name is its bare amount, under the wealth's own
+    // picture (gold, rubies, crystals), which says what the amount counts.
+    eng::SceneObject* icon = eng::SceneObject::Create("SpIcon", &root);
+    icon->SetLocalPosition({0.0f, 70.0f, 0.0f});
+    auto* sprite = icon->AddComponent<eng::GuiSprite>();
+    sprite->SetDimensions(80, 80);
+    widget->SpIcon = eng::Ref<eng::GuiSprite>(sprite);
+    widget->TxCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxCount", -20.0f));
+    widget->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", 20.0f));
+}
+
 void NPanelSimpleRewardDirectGui::RegisterTemplate() {
-    NObjectTemplate::Register(
-        kItemEntryPath, "UI", [](eng::SceneObject& root) {
-            auto* widget = root.AddComponent<NUpdateItemInfo>();
-            // The item's picture over its name: a wealth's name is its bare amount, under the wealth's own
-            // picture (gold, rubies, crystals), which says what the amount counts.
-            eng::SceneObject* icon = eng::SceneObject::Create("SpIcon", &root);
-            icon->SetLocalPosition({0.0f, 70.0f, 0.0f});
-            auto* sprite = icon->AddComponent<eng::GuiSprite>();
-            sprite->SetDimensions(80, 80);
-            widget->SpIcon = eng::Ref<eng::GuiSprite>(sprite);
-            widget->TxCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxCount", -20.0f));
-            widget->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", 20.0f));
-        });
-    NObjectTemplate::Register(
-        kCardEntryPath, "UI", [](eng::SceneObject& root) {
-            auto* widget = root.AddComponent<NUpdateCardInstInfo>();
-            widget->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", 0.0f));
-        });
+    NObjectTemplate::Register(kItemEntryPath, "UI", BuildItemEntry);
+    NObjectTemplate::Register(kCardEntryPath, "UI", [](eng::SceneObject& root) {
+        auto* widget = root.AddComponent<NUpdateCardInstInfo>();
+        widget->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", 0.0f));
+    });
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* simple = root.AddComponent<NPanelSimpleRewardDirectGui>();
         NMessageBoxSlots::BuildFrame(root, *simple, 900, 600);

@@ -34,6 +34,9 @@ public:
     eng::Task ShowRewardCard(NResultGameData* result) override;
 
     static void RegisterTemplate();
+    // One reward item's entry: its picture, count and name (the entry template's parts, for lists of other
+    // screens that show rewards the same way).
+    static void BuildItemEntry(eng::SceneObject& root);
 
     // Shared with the mode panels that list their rewards the same way: a new entry pops in from
     // `fromScale` times its size over the pause between entries and drags its own list; a list is a

@@ -151,6 +151,12 @@ eng::Task NSession::Process_RaidGameClear(float waitTime, std::uint64_t raidDama
                     result->Raid_CurPoint = lastPoint < total ? total - lastPoint : 0;
                     result->Raid_LastPoint = total;
                 }
+                // The player's damage so far is now the reply's total, so that an attack started again
+                // from the result panel counts its own points from there.
+                if (auto found = raids->m_Details.find(raids->m_SelectRaidSeq);
+                    found != raids->m_Details.end()) {
+                    found->second.Damage = std::max<std::uint64_t>(found->second.Damage, reply.totalDamage);
+                }
                 if (raid) {
                     raid->AttackCount = reply.attackCount;
                     // The boss's hit points are shared by every attacker: the listed boss shows what is left.
