@@ -99,15 +99,15 @@ inline std::vector<std::string> ScriptOptions(const std::string& name) {
 // The start account a script plays with, below the tree: its "# account: OTHER" line's accounts/OTHER.json
 // (a script that plays from another's account), else accounts/NAME.json; empty when there is none.
 inline std::string ScriptAccount(const std::string& name) {
-    std::string account = name;
     std::istringstream lines(ReadFile("testing/scripts/" + name + ".txt"));
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("# account: ", 0) == 0) {
-            account = line.substr(11);
-            break;
+            // Named, it is passed on even when missing: the run then stops naming the file, where a comment
+            // line that happened to begin so would otherwise play the script from a new account unseen.
+            return "testing/scripts/accounts/" + line.substr(11) + ".json";
         }
     }
-    const std::string path = "testing/scripts/accounts/" + account + ".json";
+    const std::string path = "testing/scripts/accounts/" + name + ".json";
     return fs::exists(path) ? path : std::string();
 }
 
