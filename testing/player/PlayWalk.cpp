@@ -219,7 +219,10 @@ void PlayWalk::OnFrame() {
             return;
         case Leg::Visits:
             m_Visits.OnFrame();
-            if (m_Visits.Done()) {
+            if (m_Visits.Done() && m_GrowthDue) {
+                m_Settle = 0;
+                m_Leg = Leg::Lobby;
+            } else if (m_Visits.Done()) {
                 m_Map.Restart();
                 m_Leg = Leg::Map;
             }
@@ -323,13 +326,15 @@ void PlayWalk::OnFrame() {
                     m_Settle = 0;
                 } else if (++m_Settle > kSettle && m_HeroesDue) {
                     m_Leg = Leg::Heroes;
+                } else if (m_Settle > kSettle && m_Visits.Due()) {
+                    // A screen's lesson first: a hero at its cap that the growth walk promotes would leave
+                    // the level and row the potential's lesson asks for; the growth follows the visit.
+                    m_Visits.Start();
+                    m_Leg = Leg::Visits;
                 } else if (m_Settle > kSettle && m_GrowthDue) {
                     m_GrowthDue = false;
                     m_Growth.Start();
                     m_Leg = Leg::Growth;
-                } else if (m_Settle > kSettle && m_Visits.Due()) {
-                    m_Visits.Start();
-                    m_Leg = Leg::Visits;
                 } else if (m_Settle > kSettle) {
                     m_Map.Restart();
                     m_Leg = Leg::Map;

@@ -246,9 +246,10 @@ TEST_F(PlayRunTest, ANewGuestClearsTheWholeCampaignAndThePlainWalkPassesAfterIt)
     // the modes' lessons on their own screens as their stages are won (the play goes back to the lobby from
     // each), the epic map's and the held battles' notices, and once the chain is over the lessons of the make,
     // skill enhance, devil crystal (the chain's last reward holds a crystal) and item screens, which the play
-    // visits from the lobby (the item screen's once it has made a charm); the end names the lessons whose rule
-    // the campaign never meets: no held hero can awaken a potential, and the package shop asks for no
-    // tutorial.
+    // visits from the lobby (the item screen's once it has made a charm), and the potential screen's once a
+    // hero of the troop can awaken one (Aren, promoted to his awakened row, at level 30: the visit goes before
+    // the growth that would promote him past it); the end names the lesson whose rule the campaign never
+    // meets: the package shop asks for no tutorial.
     std::map<std::string, int> cleared;
     static const std::regex clearLine("^tutorial ([0-9]+) cleared$");
     for (const std::string& line : LinesStarting(run.out, "tutorial ")) {
@@ -260,16 +261,16 @@ TEST_F(PlayRunTest, ANewGuestClearsTheWholeCampaignAndThePlainWalkPassesAfterIt)
     std::map<std::string, int> expected;
     for (const char* index : {"1", "10", "15", "17", "20", "25", "35", "37", "40", "43", "45", "50", "55", "60",
                               "65", "70", "75", "80", "9000", "9005", "9010", "9020", "9025", "9030",
-                              "9040"}) {
+                              "9040", "9045"}) {
         expected[index] = 1;
     }
     EXPECT_EQ(cleared, expected);
     EXPECT_EQ(LinesStarting(run.out, "request TutorialClear: OK").size(), cleared.size());
-    EXPECT_EQ(LinesStarting(run.out, "the tutorial left the player on ").size(), 10u);
+    EXPECT_EQ(LinesStarting(run.out, "the tutorial left the player on ").size(), 11u);
     EXPECT_EQ(LinesStarting(run.out, "make Blade Charm").size(), 1u);
     const std::vector<std::string> notCleared = LinesStarting(run.out, "tutorials not cleared: ");
     ASSERT_EQ(notCleared.size(), 1u);
-    EXPECT_EQ(notCleared[0], "tutorials not cleared: 9035, 9045");
+    EXPECT_EQ(notCleared[0], "tutorials not cleared: 9035");
     const std::vector<std::string> account = LinesStarting(run.out, "account: ");
     const std::vector<std::string> serverAccount = LinesStarting(run.out, "server account: ");
     ASSERT_EQ(account.size(), 1u);
