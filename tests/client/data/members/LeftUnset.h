@@ -471,7 +471,6 @@ inline constexpr LeftUnset kLeftUnset[] = {
     {"NUserRegistDlg::m_GuiAttachment", kNoPartYet},
     {"NVitalGauge::m_ActiveBar", kOtherTemplatesOnly},
     {"NVitalGauge::m_BuffGrid", kOtherTemplatesOnly},
-    {"NVitalGauge::m_Buffprefab", kOtherTemplatesOnly},
     {"NVitalGauge::m_Element", kOtherTemplatesOnly},
     {"NVitalGauge::m_Frame", kOtherTemplatesOnly},
     {"NVitalGauge::m_FrameTween", kOtherTemplatesOnly},
