@@ -397,6 +397,13 @@ UI_TERMS = {
     "InvenExtend_Notice_Item": "Item storage is expanded.",
     "Message_Question_InvenExtend": "Expand the storage?",
     "Message_Result_InvenExtend": "The storage is expanded.",
+    # The appointed charm event's charm slots, by the record's slot number.
+    "Item_NS_Charm_Weapon_01": "Weapon charm",
+    "Item_NS_Charm_Armor_01": "Armour charm",
+    "Item_NS_Charm_Gloves_01": "Gloves charm",
+    "Item_NS_Charm_Shoes_01": "Boots charm",
+    "Item_NS_Charm_Ring_01": "Ring charm",
+    "Item_NS_Charm_Necklace_01": "Necklace charm",
     # ---- wealth ----
     "Item_NS_Gold": "Gold",
     "Item_NS_Ruby": "Rubies",
