@@ -414,6 +414,65 @@ TEST_F(EventRulesTest, TheAdventStageHeroIsPaidWithTheNamedStacksOfItsItem) {
     }
 }
 
+// A summon counts one more for the limited summon and for the appointed charm; each reward is taken once,
+// when the count reaches its goal: the limited summon's hero (or item), the charm's reward row.
+TEST_F(EventRulesTest, ASummonCountsRewardIsTakenOnceWhenTheCountReachesItsGoal) {
+    EventRules rules;
+    StageReward gold;
+    gold.reposit = NRewardReposit::GoldInven;
+    gold.index = 5004;
+    gold.count = 100;
+    gold.chance = 100.0f;
+    rules.SetRewards({{6001, {gold}}});
+    rules.Add(Row(NEventType::LimitCard, [](NetEventInfo& i) { i.Data2 = 2, i.Data4 = 1002, i.Data5 = 1; }));
+    rules.Add(Row(NEventType::ShopAppointCharm, [](NetEventInfo& i) { i.Data1 = 6001, i.Data2 = 2; }));
+    const auto shared = std::make_shared<const EventRules>(std::move(rules));
+    m_Store.SetEventRules(shared);
+    const auto summon = [&] {
+        const std::vector<NetEventInfo> records = shared->NoteSummon(*m_Account, m_Store.ServerNow());
+        EXPECT_EQ(records.size(), 2u);
+        return records.empty() ? -1 : records[0].UserData1;
+    };
+    struct Case {
+        const char* name;
+        NEventType type;
+        int step;
+        C code;
+        NRewardReposit paid;  // the post's reposit when paid
+        std::uint32_t index;
+    };
+    EXPECT_EQ(summon(), 1);
+    const Case early[] = {
+        {"one summon of two", NEventType::LimitCard, 0, C::ERROR_EVENT_STEP, {}, 0},
+        {"the charm, one of two", NEventType::ShopAppointCharm, 0, C::ERROR_EVENT_STEP, {}, 0},
+    };
+    const Case due[] = {
+        {"a step", NEventType::LimitCard, 1, C::ERROR_EVENT_STEP, {}, 0},
+        {"the hero", NEventType::LimitCard, 0, C::OK, NRewardReposit::CardInven, 1002},
+        {"the hero again", NEventType::LimitCard, 0, C::ERROR_EVENT_ALREADY_REWARD, {}, 0},
+        {"the charm's row", NEventType::ShopAppointCharm, 0, C::OK, NRewardReposit::GoldInven, 5004},
+    };
+    const auto play = [&](const Case& c) {
+        SCOPED_TRACE(c.name);
+        const std::size_t posts = m_Account->social.posts.size();
+        EXPECT_EQ(Claim(Body(c.type, 1, c.step)).ret_code, c.code);
+        if (c.code != C::OK) {
+            EXPECT_EQ(m_Account->social.posts.size(), posts);
+            return;
+        }
+        ASSERT_EQ(m_Account->social.posts.size(), posts + 1);
+        EXPECT_EQ(m_Account->social.posts.back().package->RewardReposit, c.paid);
+        EXPECT_EQ(m_Account->social.posts.back().package->RewardIndex, c.index);
+    };
+    for (const Case& c : early) {
+        play(c);
+    }
+    EXPECT_EQ(summon(), 2);
+    for (const Case& c : due) {
+        play(c);
+    }
+}
+
 TEST_F(EventRulesTest, TheDisplayAnswerCarriesTheRunningEventsAroundTodayWithTheAccountsProgress) {
     Progress(NEventType::RubyChargeBonus, 1) = 250;
     const std::vector<NetEventInfo> records = Display();
