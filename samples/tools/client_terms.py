@@ -1874,6 +1874,12 @@ UI_TERMS = {
     "Label_DailyDungeon_Friday": "Friday",
     "Label_DailyDungeon_Saturday": "Saturday",
     "Label_School_Empty": "No school tasks yet: new ones come as you play.",
+    # The shop screen's page tabs.
+    "Label_ShopPage_Package": "Packages",
+    "Label_ShopPage_Ticket": "Tickets",
+    "Label_ShopPage_Jewel": "Jewels",
+    "Label_ShopPage_Gold": "Gold",
+    "Label_ShopPage_Ruby": "Rubies",
     "Label_SummonPage_EventLimit": "Limited heroes",
     "Label_SummonPage_EventAppointCharm": "Chosen charms",
     "Label_SummonPage_CardShop1": "Hero shop 1",
