@@ -50,12 +50,7 @@ public:
         m_Store.SetHeroes("player", {});
         m_Account = m_Store.FindByUserNo(m_Store.FindBySocialId("player")->userNo);
         EventRules rules;
-        StageReward gold;
-        gold.reposit = NRewardReposit::GoldInven;
-        gold.index = 5004;
-        gold.count = 100;
-        gold.chance = 100.0f;
-        rules.SetRewards({{6001, {gold}}, {6002, {gold}}});
+        rules.SetRewards({{6001, {Gold()}}, {6002, {Gold()}}});
         rules.Add(Row(NEventType::LoginTimeReward, [](NetEventInfo& i) {
             i.Data1 = 0, i.Data2 = 6001;    // step 1: no minutes, so no step (the page lists none)
             i.Data3 = 60, i.Data4 = 6002;   // step 2: after an hour
@@ -82,6 +77,15 @@ public:
         rules.Add(Row(
             NEventType::DiceGame, [](NetEventInfo&) {}, -9, -2));  // over
         m_Store.SetEventRules(std::make_shared<const EventRules>(std::move(rules)));
+    }
+    // A reward line of 100 gold, always paid.
+    static StageReward Gold() {
+        StageReward gold;
+        gold.reposit = NRewardReposit::GoldInven;
+        gold.index = 5004;
+        gold.count = 100;
+        gold.chance = 100.0f;
+        return gold;
     }
     WebPacket::EventClearRecords::Response Claim(const std::string& body) {
         WebPacket::EventClearRecords::Response reply;
@@ -418,12 +422,7 @@ TEST_F(EventRulesTest, TheAdventStageHeroIsPaidWithTheNamedStacksOfItsItem) {
 // when the count reaches its goal: the limited summon's hero (or item), the charm's reward row.
 TEST_F(EventRulesTest, ASummonCountsRewardIsTakenOnceWhenTheCountReachesItsGoal) {
     EventRules rules;
-    StageReward gold;
-    gold.reposit = NRewardReposit::GoldInven;
-    gold.index = 5004;
-    gold.count = 100;
-    gold.chance = 100.0f;
-    rules.SetRewards({{6001, {gold}}});
+    rules.SetRewards({{6001, {Gold()}}});
     rules.Add(Row(NEventType::LimitCard, [](NetEventInfo& i) { i.Data2 = 2, i.Data4 = 1002, i.Data5 = 1; }));
     rules.Add(Row(NEventType::ShopAppointCharm, [](NetEventInfo& i) { i.Data1 = 6001, i.Data2 = 2; }));
     const auto shared = std::make_shared<const EventRules>(std::move(rules));
