@@ -407,6 +407,13 @@ UI_TERMS = {
     "InvenExtend_Notice_Item": "Item storage is expanded.",
     "Message_Question_InvenExtend": "Expand the storage?",
     "Message_Result_InvenExtend": "The storage is expanded.",
+    # The appointed charm event's charm slots, by the record's slot number.
+    "Item_NS_Charm_Weapon_01": "Weapon charm",
+    "Item_NS_Charm_Armor_01": "Armour charm",
+    "Item_NS_Charm_Gloves_01": "Gloves charm",
+    "Item_NS_Charm_Shoes_01": "Boots charm",
+    "Item_NS_Charm_Ring_01": "Ring charm",
+    "Item_NS_Charm_Necklace_01": "Necklace charm",
     # ---- wealth ----
     "Item_NS_Gold": "Gold",
     "Item_NS_Ruby": "Rubies",
@@ -1877,6 +1884,12 @@ UI_TERMS = {
     "Label_DailyDungeon_Friday": "Friday",
     "Label_DailyDungeon_Saturday": "Saturday",
     "Label_School_Empty": "No school tasks yet: new ones come as you play.",
+    # The shop screen's page tabs.
+    "Label_ShopPage_Package": "Packages",
+    "Label_ShopPage_Ticket": "Tickets",
+    "Label_ShopPage_Jewel": "Jewels",
+    "Label_ShopPage_Gold": "Gold",
+    "Label_ShopPage_Ruby": "Rubies",
     "Label_SummonPage_EventLimit": "Limited heroes",
     "Label_SummonPage_EventAppointCharm": "Chosen charms",
     "Label_SummonPage_CardShop1": "Hero shop 1",

@@ -16,13 +16,6 @@ using C = WebResultCode;
 using handler::Answer;
 using handler::Code;
 
-// The kinds of event a server runs; None and the end marker are none.
-bool IsEventKind(NEventType type) {
-    const auto kind = static_cast<std::int32_t>(type);
-    return kind >= static_cast<std::int32_t>(NEventType::ShopRepurchaseDiscount) &&
-           kind < static_cast<std::int32_t>(NEventType::Max);
-}
-
 std::string EventClear(AccountStore& store, AccountStore::Account& account, const std::string& json) {
     WebPacket::EventClearRecords::Request request;
     // A claim names an event the server runs: a real kind, a number and a step of it.

@@ -292,6 +292,21 @@ std::optional<NetEventInfo> EventRules::NoteRubyCharge(AccountStore::Account& ac
     return RecordOf(*row, account, now);
 }
 
+std::vector<NetEventInfo> EventRules::NoteSummon(AccountStore::Account& account,
+                                                const eng::DateTime& now) const {
+    std::vector<NetEventInfo> records;
+    for (NEventType type : {NEventType::LimitCard, NEventType::ShopAppointCharm}) {
+        const Row* row = FindRunningKind(type, now);
+        if (!row) {
+            continue;
+        }
+        std::int32_t& count = UserAt(account.modes.eventProgress[KeyOf(type, row->info.eventNum)], 1);
+        count = count == INT32_MAX ? count : std::max(count, 0) + 1;
+        records.push_back(RecordOf(*row, account, now));
+    }
+    return records;
+}
+
 const EventRules::Row* EventRules::FindRunningKind(NEventType type, const eng::DateTime& now) const {
     for (const Row& row : m_Rows) {
         if (row.info.eventType == type && FindRunning(type, row.info.eventNum, now) == &row) {
@@ -554,6 +569,29 @@ WebResultCode EventRules::Claim(AccountStore::Account& account, Draws& draws,
             UserAt(progress, 2) = 0;
             UserAt(progress, 3) = 0;
             UserAt(progress, 4) = 0;
+            break;
+        }
+        case NEventType::LimitCard:
+        case NEventType::ShopAppointCharm: {
+            // A summon count's reward, once, when the summons made (UserData1) reach the goal (Data2): the
+            // limited summon's hero (Data5 of 1 or more) or item (Data4), the appointed charm's reward row
+            // (Data1).
+            if (step != 0 || info.Data2 <= 0 || UserAt(progress, 1) < info.Data2) {
+                return C::ERROR_EVENT_STEP;
+            }
+            if (UserAt(progress, 2) >= 1) {
+                return C::ERROR_EVENT_ALREADY_REWARD;
+            }
+            UserAt(progress, 2) = 1;
+            if (info.eventType == NEventType::ShopAppointCharm) {
+                rewardId = info.Data1;
+            } else if (info.Data4 <= 0) {
+                return C::ERROR_EVENT_REWARD_ZERO;
+            } else if (info.Data5 >= 1) {
+                hero = static_cast<std::uint32_t>(info.Data4);
+            } else {
+                dayItem = {static_cast<std::uint32_t>(info.Data4), 1u};
+            }
             break;
         }
         case NEventType::AdventStage: {

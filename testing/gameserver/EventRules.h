@@ -7,6 +7,7 @@
 #include "engine/codec/Record.h"
 #include "engine/text/DateTime.h"
 #include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/EventRow.h"
 #include "testing/gameserver/ModeState.h"
 
 #include <cstdint>
@@ -27,15 +28,7 @@ class Draws;
 // box. A refused claim changes nothing.
 class EventRules {
 public:
-    struct Row {
-        NetEventInfo info;
-        // The first and the last day the event is on, counted from the server's today.
-        std::int32_t beginDays = -1;
-        std::int32_t endDays = 7;
-        // The cells of a board event's board (the dice event).
-        std::int32_t cells = 20;
-        ENG_RECORD(Row, ENG_FIELD(info), ENG_FIELD(beginDays), ENG_FIELD(endDays), ENG_FIELD(cells))
-    };
+    using Row = EventRow;
 
     // The events of a sample file ({"events":[...]}) with the reward rows of the tables folder; none when a
     // file does not read. A missing events file runs no event.
@@ -112,6 +105,11 @@ public:
     // which its thresholds are reached by. The event's new record, none without such an event or rubies.
     std::optional<NetEventInfo> NoteRubyCharge(AccountStore::Account& account, std::int64_t rubies,
                                                const eng::DateTime& now) const;
+
+    // A summon bought in the summon shop counts one more summon (UserData1) for each running summon-count
+    // event (the limited summon and the appointed charm), whose reward a claim takes once the count reaches
+    // the record's goal (Data2). The events' new records.
+    std::vector<NetEventInfo> NoteSummon(AccountStore::Account& account, const eng::DateTime& now) const;
 
 private:
     // The first running record of the kind, whatever its number.

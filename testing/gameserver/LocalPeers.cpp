@@ -235,6 +235,11 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         m_Error = "the sample events do not read: " + tableError;
         return false;
     }
+    if (m_StartAccount) {
+        for (const EventRow& row : m_StartAccount->events) {
+            events->Add(row);
+        }
+    }
     m_Server->SetEventRules(std::move(*events));
     // The item kinds tell the devil crystals and their passes apart.
     std::optional<ItemKinds> kinds =

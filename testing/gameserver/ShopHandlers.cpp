@@ -130,6 +130,14 @@ NetShopInfo Sell(AccountStore& store, Account& account, const ShopRules::Product
             record && events) {
             events->push_back(std::move(*record));
         }
+        // A summon counts toward the running summon-count events' rewards.
+        if (product.kind.starts_with("Lottery")) {
+            for (NetEventInfo& record : rules->NoteSummon(account, store.ServerNow())) {
+                if (events) {
+                    events->push_back(std::move(record));
+                }
+            }
+        }
     }
     RewardGrants::Grant(store, account, product.rewards, NRewardWay::Shop, granted);
     std::optional<NetAttendenceInfo> opened = PackageHandlers::OpenAttendance(store, account, product);

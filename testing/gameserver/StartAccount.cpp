@@ -11,6 +11,7 @@
 #include "client/model/guild/NGuildInven.h"
 #include "client/wire/NGuildLaboratory.h"
 #include "client/wire/PlatformCode.h"
+#include "engine/codec/JsonCodec.h"
 #include "engine/platform/Files.h"
 #include "engine/text/EnumTable.h"
 #include "engine/text/Utf.h"
@@ -64,7 +65,7 @@ public:
             "guildWarSchedule", "guildGold",      "guild",
             "letters",          "shieldedRivals", "serverWeekday",
             "tutorialsCleared", "nickname",       "birthdayUnset",
-            "mercenary"};
+            "mercenary",        "events"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }
@@ -117,6 +118,9 @@ public:
                 return false;
             }
             into.guildGold = gold;
+        }
+        if (root.contains("events") && !ReadEvents(root["events"], into)) {
+            return false;
         }
         if (root.contains("guild") && !ReadGuild(root["guild"], into)) {
             return false;
@@ -252,6 +256,32 @@ private:
             }
             firstAt.emplace(stage, i);
             into.stages[stage] = static_cast<std::uint8_t>(stars);
+        }
+        return true;
+    }
+
+    // Rows of the sample events file's form; each names a kind the server runs and ends no earlier than it
+    // begins.
+    bool ReadEvents(const Json& events, StartAccount& into) {
+        if (!events.is_array()) {
+            return Fail("events", "must be a list of event rows");
+        }
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            const std::string path = "events[" + std::to_string(i) + "]";
+            EventRow row;
+            if (!Keys(events[i], path, {"info", "beginDays", "endDays", "cells"})) {
+                return false;
+            }
+            if (!eng::JsonCodec::Decode(events[i].dump(), row)) {
+                return Fail(path, "does not read as an event row (info, beginDays, endDays, cells)");
+            }
+            if (!IsEventKind(row.info.eventType)) {
+                return Fail(path + ".info.eventType", "is no event kind (1001 to 1031)");
+            }
+            if (row.endDays < row.beginDays) {
+                return Fail(path + ".endDays", "comes before beginDays");
+            }
+            into.events.push_back(std::move(row));
         }
         return true;
     }

@@ -3,6 +3,7 @@
 #include "client/wire/NetCardInfo.h"
 #include "client/wire/NetItemInfo.h"
 #include "client/wire/NetUserInfo.h"
+#include "testing/gameserver/EventRow.h"
 #include "testing/gameserver/ModeState.h"
 
 #include <cstdint>
@@ -123,6 +124,10 @@ struct StartAccount {
         std::vector<Trainee> trainees;
     };
     std::optional<Guild> guild;
+    // Timed events the stand-in runs beside the sample pack's, as rows of the sample events file, so that a
+    // script meets an event kind the pack's world does not run (each kind's page, the shop it leads to). They
+    // are the stand-in's, for every account of the run.
+    std::vector<EventRow> events;
 
     // The file, checked against the hero table, the adventure stages, the achievement table and (for an
     // enhanced item) the item table; none, with `error` as "FILE: key.path: reason", when it does not read or

@@ -298,17 +298,19 @@ void NSceneShopRootGui::RegisterTemplate() {
     NShopProductGui::RegisterTemplate();
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* screen = root.AddComponent<NSceneShopRootGui>();
-        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 330.0f, screen, "OnClick_ChangePreStage",
+        // Below the top menu's counters, as every screen's back button stands.
+        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 280.0f, screen, "OnClick_ChangePreStage",
                                     "Tag_Back");
-        // The tabs of the pages the sample shop sells on.
+        // The tabs of the pages the sample shop sells on, each captioned with its page's name.
         screen->m_ShopButtonList.resize(static_cast<std::size_t>(NShopPage::ShopPage_Max));
         const NShopPage pages[] = {NShopPage::ShopPage_Package, NShopPage::ShopPage_Ticket,
                                    NShopPage::ShopPage_Jewel, NShopPage::ShopPage_Gold,
                                    NShopPage::ShopPage_Ruby};
         float x = -420.0f;
         for (NShopPage page : pages) {
-            eng::GuiToggle* toggle =
-                NMessageBoxSlots::AddToggle(root, "Tab_" + eng::EnumToString(page), x, 260.0f, 7);
+            const std::string name = eng::EnumToString(page);
+            const std::string caption = "Label_" + name;
+            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "Tab_" + name, x, 260.0f, 7, caption.c_str());
             const int number = static_cast<int>(page);
             toggle->onChange.emplace_back([screen, number] { screen->OnChangeToggle_ShopPage(number); });
             screen->m_ShopButtonList[static_cast<std::size_t>(page)] = eng::Ref<eng::GuiToggle>(toggle);

@@ -179,7 +179,8 @@ void NSceneSummonShopRootGui::RegisterTemplate() {
         auto* screen = root.AddComponent<NSceneSummonShopRootGui>();
         screen->m_TxPage = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxPage", 280.0f));
         screen->m_TxMileage = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxMileage", -280.0f));
-        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 330.0f, screen, "OnClick_Back", "Tag_Back");
+        // Below the top menu's counters, as every screen's back button stands.
+        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 280.0f, screen, "OnClick_Back", "Tag_Back");
         for (std::size_t i = 0; i < kMaxSlots; ++i) {
             const float y = 160.0f - 90.0f * static_cast<float>(i);
             const std::string number = std::to_string(i + 1);

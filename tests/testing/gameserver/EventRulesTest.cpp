@@ -50,12 +50,7 @@ public:
         m_Store.SetHeroes("player", {});
         m_Account = m_Store.FindByUserNo(m_Store.FindBySocialId("player")->userNo);
         EventRules rules;
-        StageReward gold;
-        gold.reposit = NRewardReposit::GoldInven;
-        gold.index = 5004;
-        gold.count = 100;
-        gold.chance = 100.0f;
-        rules.SetRewards({{6001, {gold}}, {6002, {gold}}});
+        rules.SetRewards({{6001, {Gold()}}, {6002, {Gold()}}});
         rules.Add(Row(NEventType::LoginTimeReward, [](NetEventInfo& i) {
             i.Data1 = 0, i.Data2 = 6001;    // step 1: no minutes, so no step (the page lists none)
             i.Data3 = 60, i.Data4 = 6002;   // step 2: after an hour
@@ -82,6 +77,15 @@ public:
         rules.Add(Row(
             NEventType::DiceGame, [](NetEventInfo&) {}, -9, -2));  // over
         m_Store.SetEventRules(std::make_shared<const EventRules>(std::move(rules)));
+    }
+    // A reward line of 100 gold, always paid.
+    static StageReward Gold() {
+        StageReward gold;
+        gold.reposit = NRewardReposit::GoldInven;
+        gold.index = 5004;
+        gold.count = 100;
+        gold.chance = 100.0f;
+        return gold;
     }
     WebPacket::EventClearRecords::Response Claim(const std::string& body) {
         WebPacket::EventClearRecords::Response reply;
@@ -411,6 +415,60 @@ TEST_F(EventRulesTest, TheAdventStageHeroIsPaidWithTheNamedStacksOfItsItem) {
         // What is left does not pay a second hero.
         EXPECT_EQ(Claim(Body(NEventType::AdventStage, 1001, 0, {{901, 2}})).ret_code,
                   C::ERROR_NOT_ENOUGH_MATERIAL);
+    }
+}
+
+// A summon counts one more for the limited summon and for the appointed charm; each reward is taken once,
+// when the count reaches its goal: the limited summon's hero (or item), the charm's reward row.
+TEST_F(EventRulesTest, ASummonCountsRewardIsTakenOnceWhenTheCountReachesItsGoal) {
+    EventRules rules;
+    rules.SetRewards({{6001, {Gold()}}});
+    rules.Add(Row(NEventType::LimitCard, [](NetEventInfo& i) { i.Data2 = 2, i.Data4 = 1002, i.Data5 = 1; }));
+    rules.Add(Row(NEventType::ShopAppointCharm, [](NetEventInfo& i) { i.Data1 = 6001, i.Data2 = 2; }));
+    const auto shared = std::make_shared<const EventRules>(std::move(rules));
+    m_Store.SetEventRules(shared);
+    const auto summon = [&] {
+        const std::vector<NetEventInfo> records = shared->NoteSummon(*m_Account, m_Store.ServerNow());
+        EXPECT_EQ(records.size(), 2u);
+        return records.empty() ? -1 : records[0].UserData1;
+    };
+    struct Case {
+        const char* name;
+        NEventType type;
+        int step;
+        C code;
+        NRewardReposit paid;  // the post's reposit when paid
+        std::uint32_t index;
+    };
+    EXPECT_EQ(summon(), 1);
+    const Case early[] = {
+        {"one summon of two", NEventType::LimitCard, 0, C::ERROR_EVENT_STEP, {}, 0},
+        {"the charm, one of two", NEventType::ShopAppointCharm, 0, C::ERROR_EVENT_STEP, {}, 0},
+    };
+    const Case due[] = {
+        {"a step", NEventType::LimitCard, 1, C::ERROR_EVENT_STEP, {}, 0},
+        {"the hero", NEventType::LimitCard, 0, C::OK, NRewardReposit::CardInven, 1002},
+        {"the hero again", NEventType::LimitCard, 0, C::ERROR_EVENT_ALREADY_REWARD, {}, 0},
+        {"the charm's row", NEventType::ShopAppointCharm, 0, C::OK, NRewardReposit::GoldInven, 5004},
+    };
+    const auto play = [&](const Case& c) {
+        SCOPED_TRACE(c.name);
+        const std::size_t posts = m_Account->social.posts.size();
+        EXPECT_EQ(Claim(Body(c.type, 1, c.step)).ret_code, c.code);
+        if (c.code != C::OK) {
+            EXPECT_EQ(m_Account->social.posts.size(), posts);
+            return;
+        }
+        ASSERT_EQ(m_Account->social.posts.size(), posts + 1);
+        EXPECT_EQ(m_Account->social.posts.back().package->RewardReposit, c.paid);
+        EXPECT_EQ(m_Account->social.posts.back().package->RewardIndex, c.index);
+    };
+    for (const Case& c : early) {
+        play(c);
+    }
+    EXPECT_EQ(summon(), 2);
+    for (const Case& c : due) {
+        play(c);
     }
 }
 

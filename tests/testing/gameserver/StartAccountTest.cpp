@@ -58,9 +58,18 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         const char* says;
     } cases[] = {
         {R"({"gold": 5})",
-         "gold: unknown key (known: accountType, achievements, birthdayUnset, deathTempleSeasonReward, friends, "
-         "guild, guildGold, guildWarSchedule, heroes, items, letters, level, mercenary, nickname, serverWeekday, "
-         "shieldedRivals, stages, tutorialsCleared, wealth)"},
+         "gold: unknown key (known: accountType, achievements, birthdayUnset, deathTempleSeasonReward, events, "
+         "friends, guild, guildGold, guildWarSchedule, heroes, items, letters, level, mercenary, nickname, "
+         "serverWeekday, shieldedRivals, stages, tutorialsCleared, wealth)"},
+        {R"({"events": {"info": {"eventType": 1019}}})", "events: must be a list of event rows"},
+        {R"({"events": [{"info": {"eventType": 1019}, "days": 3}]})",
+         "events[0].days: unknown key (known: beginDays, cells, endDays, info)"},
+        {R"({"events": [{"info": {"eventType": 1019}}, {"info": "limited"}]})",
+         "events[1]: does not read as an event row (info, beginDays, endDays, cells)"},
+        {R"({"events": [{"info": {"eventType": 1000}}]})", "events[0].info.eventType: is no event kind (1001 to 1031)"},
+        {R"({"events": [{"info": {"eventType": 1032}}]})", "events[0].info.eventType: is no event kind (1001 to 1031)"},
+        {R"({"events": [{"info": {"eventType": 1019}, "beginDays": 2, "endDays": 1}]})",
+         "events[0].endDays: comes before beginDays"},
         {R"({"mercenary": {"hero": 1}})", "mercenary: needs the heroes list, whose hero it lends"},
         {R"({"heroes": [{"hero": 1001}], "mercenary": {"hero": 2}})",
          "mercenary.hero: must be a whole number between 1 and 1"},
@@ -554,7 +563,7 @@ TEST_F(StartAccountTest, TheFixtureOfTheScriptsFolderReads) {
         << error;
     for (const char* file :
          {"hero-compose.json", "hero-transcend.json", "social.json", "invasion.json", "guildwar.json",
-          "guild-training.json", "post-full.json", "temple-post-full.json"}) {
+          "guild-training.json", "post-full.json", "temple-post-full.json", "event-shop-pages.json"}) {
         EXPECT_TRUE(
             StartAccount::ReadWithSamples(std::string("testing/scripts/accounts/") + file, "samples", error))
             << error;

@@ -220,12 +220,13 @@ void NSceneShopPackageRootGui::RegisterTemplate() {
     NPackageAttendanceGui::RegisterTemplate();
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* screen = root.AddComponent<NSceneShopPackageRootGui>();
-        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 330.0f, screen, "OnClick_ChangePreStage",
+        // Below the top menu's counters, as every screen's back button stands, above the tab column.
+        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 280.0f, screen, "OnClick_ChangePreStage",
                                     "Tag_Back");
         NMessageBoxSlots::AddButton(root, "Btn_Policy", 560.0f, -330.0f, screen, "OnClick_Policy",
                                     "Label_Shop_Policy");
         // The tab column scrolls on the left; the pages stand on the right.
-        eng::SceneObject* tabs = NMessageBoxSlots::AddChild(root, "TabList", -480.0f, 220.0f);
+        eng::SceneObject* tabs = NMessageBoxSlots::AddChild(root, "TabList", -480.0f, 210.0f);
         auto* grid = tabs->AddComponent<eng::GuiGrid>();
         grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
         grid->SetCellHeight(80.0f);
