@@ -103,6 +103,16 @@ struct StartAccount {
         std::optional<std::uint32_t> rest;
     };
     std::optional<WarSchedule> guildWarSchedule;
+    // Packets the stand-in answers with a fault instead of their reply (an error status, a reply that cannot
+    // be read, none at all), so that a script shows what the player meets when the server fails: the
+    // fault's name as the stand-in's faults are named (GameServer::FaultNamed), at every request of that
+    // packet or at its next one only. It is the stand-in's, not an account's.
+    struct PacketFault {
+        std::string packet;
+        std::string fault;
+        bool once = false;
+    };
+    std::vector<PacketFault> faults;
     // The treasury a guild the account founds starts with: the stand-in keeps no members' tax that would
     // fill it, and a war's matching is paid from it.
     std::optional<std::uint32_t> guildGold;

@@ -58,9 +58,19 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         const char* says;
     } cases[] = {
         {R"({"gold": 5})",
-         "gold: unknown key (known: accountType, achievements, birthdayUnset, deathTempleSeasonReward, friends, "
-         "guild, guildGold, guildWarSchedule, heroes, items, letters, level, mercenary, nickname, serverWeekday, "
-         "shieldedRivals, stages, tutorialsCleared, wealth)"},
+         "gold: unknown key (known: accountType, achievements, birthdayUnset, deathTempleSeasonReward, faults, "
+         "friends, guild, guildGold, guildWarSchedule, heroes, items, letters, level, mercenary, nickname, "
+         "serverWeekday, shieldedRivals, stages, tutorialsCleared, wealth)"},
+        {R"({"faults": {"packet": "CardDetailInfo"}})", "faults: must be a list"},
+        {R"({"faults": [{"packet": "Nowhere", "fault": "ErrorStatus"}]})",
+         "faults[0].packet: must name a packet the stand-in takes"},
+        {R"({"faults": [{"packet": "CardDetailInfo", "fault": "Slow"}]})",
+         "faults[0].fault: must be a fault (NoAnswer, ErrorStatus, CloseConnection, Garbage, EmptyBody, "
+         "WrongKey, NoResultCode)"},
+        {R"({"faults": [{"packet": "CardDetailInfo", "fault": "ErrorStatus", "once": 1}]})",
+         "faults[0].once: must be true or false"},
+        {R"({"faults": [{"packet": "CardDetailInfo", "fault": "ErrorStatus", "twice": true}]})",
+         "faults[0].twice: unknown key"},
         {R"({"mercenary": {"hero": 1}})", "mercenary: needs the heroes list, whose hero it lends"},
         {R"({"heroes": [{"hero": 1001}], "mercenary": {"hero": 2}})",
          "mercenary.hero: must be a whole number between 1 and 1"},
