@@ -64,6 +64,8 @@ struct GameServer::Impl {
     std::set<std::string> onceFaults;
     RequestRing received;
     ServiceInfo serviceInfo;
+    // A start account's word on the server's state, over whatever service info is set.
+    std::optional<StartAccount::ServiceState> serviceState;
     AccountStore accounts;
     // The new accounts each peer may make (under the lock).
     AccountBudget budget;
@@ -85,6 +87,11 @@ struct GameServer::Impl {
         answer.serverType = serviceInfo.serverType;
         answer.versionServer = serviceInfo.versionServer;
         answer.versionState = serviceInfo.versionState;
+        if (serviceState) {
+            answer.Code = serviceState->code;
+            answer.Msg = serviceState->msg;
+            answer.is_pre_download = serviceState->preDownload ? 1 : 0;
+        }
         return eng::JsonCodec::Encode(answer);
     }
 
@@ -508,6 +515,7 @@ void GameServer::SetStartAccount(StartAccount start) {
         const int today = eng::DateTime::Now().DayOfWeek();
         m_Impl->accounts.SetDayOffset((*start.serverWeekday - today + 7) % 7);
     }
+    m_Impl->serviceState = start.serviceInfo;
     for (const StartAccount::PacketFault& given : start.faults) {
         if (const std::optional<Fault> fault = FaultNamed(given.fault)) {
             m_Impl->faults[given.packet] = {*fault, 0};

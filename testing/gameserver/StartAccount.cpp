@@ -65,7 +65,7 @@ public:
             "guildWarSchedule", "guildGold",      "guild",
             "letters",          "shieldedRivals", "serverWeekday",
             "tutorialsCleared", "nickname",       "birthdayUnset",
-            "mercenary",        "faults"};
+            "mercenary",        "faults",         "serviceInfo"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }
@@ -104,6 +104,9 @@ public:
                 return Fail("nickname", "must be a nickname");
             }
             into.nickname = name.get<std::string>();
+        }
+        if (root.contains("serviceInfo") && !ReadServiceInfo(root["serviceInfo"], into)) {
+            return false;
         }
         if (root.contains("mercenary") && !ReadMercenary(root, into)) {
             return false;
@@ -223,6 +226,29 @@ private:
 
     bool List(const Json& root, const char* key) {
         return !root.contains(key) || root[key].is_array() || Fail(key, "must be a list");
+    }
+
+    // "serviceInfo": {"code": 0-4, "msg": TEXT, "preDownload": true}.
+    bool ReadServiceInfo(const Json& given, StartAccount& into) {
+        if (!Keys(given, "serviceInfo", {"code", "msg", "preDownload"})) {
+            return false;
+        }
+        StartAccount::ServiceState state;
+        if (!Whole(given.value("code", Json(0)), "serviceInfo.code", 0, 4, state.code)) {
+            return false;
+        }
+        if (given.contains("msg")) {
+            if (!given["msg"].is_string()) {
+                return Fail("serviceInfo.msg", "must be a text");
+            }
+            state.msg = given["msg"].get<std::string>();
+        }
+        if (!Flag(given, "preDownload", state.preDownload)) {
+            m_Error = "serviceInfo." + m_Error;
+            return false;
+        }
+        into.serviceInfo = std::move(state);
+        return true;
     }
 
     // "faults": [{"packet": NAME, "fault": KIND, "once": true}], each a packet the stand-in takes.

@@ -113,6 +113,15 @@ struct StartAccount {
         bool once = false;
     };
     std::vector<PacketFault> faults;
+    // What the stand-in's service-info answer says of the server instead of "open" (1 maintenance, 2 a newer
+    // build in the store, 3 a database fault, 4 a server list fault), with its message and whether the
+    // bundles may come down meanwhile, so that a script shows the start-up's box for each. The stand-in's.
+    struct ServiceState {
+        std::uint32_t code = 0;
+        std::string msg;
+        bool preDownload = false;
+    };
+    std::optional<ServiceState> serviceInfo;
     // The treasury a guild the account founds starts with: the stand-in keeps no members' tax that would
     // fill it, and a war's matching is paid from it.
     std::optional<std::uint32_t> guildGold;

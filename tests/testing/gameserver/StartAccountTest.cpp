@@ -60,7 +60,12 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"gold": 5})",
          "gold: unknown key (known: accountType, achievements, birthdayUnset, deathTempleSeasonReward, faults, "
          "friends, guild, guildGold, guildWarSchedule, heroes, items, letters, level, mercenary, nickname, "
-         "serverWeekday, shieldedRivals, stages, tutorialsCleared, wealth)"},
+         "serverWeekday, serviceInfo, shieldedRivals, stages, tutorialsCleared, wealth)"},
+        {R"({"serviceInfo": {"code": 5}})", "serviceInfo.code: must be a whole number between 0 and 4"},
+        {R"({"serviceInfo": {"code": 1, "msg": 3}})", "serviceInfo.msg: must be a text"},
+        {R"({"serviceInfo": {"code": 1, "preDownload": "yes"}})",
+         "serviceInfo.preDownload: must be true or false"},
+        {R"({"serviceInfo": {"state": 1}})", "serviceInfo.state: unknown key"},
         {R"({"faults": {"packet": "CardDetailInfo"}})", "faults: must be a list"},
         {R"({"faults": [{"packet": "Nowhere", "fault": "ErrorStatus"}]})",
          "faults[0].packet: must name a packet the stand-in takes"},
