@@ -64,7 +64,8 @@ void BuildLobby(int level) {
         body->SetSize({1.0f, 2.0f, 1.0f});
         body->SetCenter({0.0f, 1.1f, 0.0f});
         auto* unit = place->AddComponent<NPlayer>();
-        place->AddComponent<NPlayerTouch>();
+        // A tap on the hero hands it to the lobby (its shortcut label); the lobby's picker alone turns it.
+        place->AddComponent<NPlayerTouch>()->m_DragMoveAcc = 0.0f;
         manager->m_SpawnObjList->emplace_back(unit);
         eng::SceneObject* camera = eng::SceneObject::Create("CamPos" + std::to_string(slot + 1), scenery);
         camera->SetLocalPosition({x, 1.5f, z - 4.0f});

@@ -11,7 +11,8 @@ public:
     static constexpr const char* kPath = "bundle/gui/etc/NPlayerDetailHeadUpGuiPrefab.prefab";
 
     NPlayer* Player() const { return m_Player.Get(); }
-    void SetPlayer(NPlayer* player) { m_Player = eng::Ref<NPlayer>(player); }
+    // Also sets the hero the label stands over.
+    void SetPlayer(NPlayer* player);
 
     void OnClick_HeroDetail();
     // Bound to the end of the label's closing tween.

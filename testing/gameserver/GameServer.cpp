@@ -64,6 +64,8 @@ struct GameServer::Impl {
     std::set<std::string> onceFaults;
     RequestRing received;
     ServiceInfo serviceInfo;
+    // A start account's word on the server's state, over whatever service info is set.
+    std::optional<StartAccount::ServiceState> serviceState;
     AccountStore accounts;
     // The new accounts each peer may make (under the lock).
     AccountBudget budget;
@@ -85,6 +87,11 @@ struct GameServer::Impl {
         answer.serverType = serviceInfo.serverType;
         answer.versionServer = serviceInfo.versionServer;
         answer.versionState = serviceInfo.versionState;
+        if (serviceState) {
+            answer.Code = serviceState->code;
+            answer.Msg = serviceState->msg;
+            answer.is_pre_download = serviceState->preDownload ? 1 : 0;
+        }
         return eng::JsonCodec::Encode(answer);
     }
 
@@ -408,6 +415,38 @@ void GameServer::SetFault(const std::string& packet, Fault fault, int delayMs) {
     m_Impl->onceFaults.erase(packet);
 }
 
+namespace {
+
+// The faults a start account may name; a delay needs its length, which the file does not give.
+constexpr std::pair<std::string_view, Fault> kFaultNames[] = {
+    {"NoAnswer", Fault::NoAnswer},
+    {"ErrorStatus", Fault::ErrorStatus},
+    {"CloseConnection", Fault::CloseConnection},
+    {"Garbage", Fault::Garbage},
+    {"EmptyBody", Fault::EmptyBody},
+    {"WrongKey", Fault::WrongKey},
+    {"NoResultCode", Fault::NoResultCode},
+};
+
+}  // namespace
+
+std::optional<Fault> GameServer::FaultNamed(std::string_view name) {
+    for (const auto& [named, fault] : kFaultNames) {
+        if (named == name) {
+            return fault;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string GameServer::FaultNames() {
+    std::string names;
+    for (const auto& [named, fault] : kFaultNames) {
+        names += (names.empty() ? "" : ", ") + std::string(named);
+    }
+    return names;
+}
+
 void GameServer::SetFaultOnce(const std::string& packet, Fault fault) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->faults[packet] = {fault, 0};
@@ -475,6 +514,15 @@ void GameServer::SetStartAccount(StartAccount start) {
     if (start.serverWeekday) {
         const int today = eng::DateTime::Now().DayOfWeek();
         m_Impl->accounts.SetDayOffset((*start.serverWeekday - today + 7) % 7);
+    }
+    m_Impl->serviceState = start.serviceInfo;
+    for (const StartAccount::PacketFault& given : start.faults) {
+        if (const std::optional<Fault> fault = FaultNamed(given.fault)) {
+            m_Impl->faults[given.packet] = {*fault, 0};
+            if (given.once) {
+                m_Impl->onceFaults.insert(given.packet);
+            }
+        }
     }
     m_Impl->accounts.SetStartAccount(std::move(start));
 }

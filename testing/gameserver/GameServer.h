@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace testing_gameserver {
@@ -81,6 +82,9 @@ public:
     // sorted and each once.
     static std::vector<std::string> PacketNames();
     void SetFault(const std::string& packet, Fault fault, int delayMs = 0);
+    // A fault by its name ("ErrorStatus"), none for another name or "None"; the names, comma-separated.
+    static std::optional<Fault> FaultNamed(std::string_view name);
+    static std::string FaultNames();
     // The fault meets the packet's next request only; the requests after it are answered as usual.
     void SetFaultOnce(const std::string& packet, Fault fault);
     void SetServiceInfo(ServiceInfo info);

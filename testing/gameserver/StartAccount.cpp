@@ -18,6 +18,7 @@
 #include "testing/gameserver/AchievementRules.h"
 #include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/CardGroups.h"
+#include "testing/gameserver/GameServer.h"
 #include "testing/gameserver/ItemKinds.h"
 #include "testing/gameserver/MercenaryRules.h"
 
@@ -65,7 +66,8 @@ public:
             "guildWarSchedule", "guildGold",      "guild",
             "letters",          "shieldedRivals", "serverWeekday",
             "tutorialsCleared", "nickname",       "birthdayUnset",
-            "mercenary",        "events"};
+            "mercenary",        "events",         "faults",
+            "serviceInfo"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }
@@ -104,6 +106,9 @@ public:
                 return Fail("nickname", "must be a nickname");
             }
             into.nickname = name.get<std::string>();
+        }
+        if (root.contains("serviceInfo") && !ReadServiceInfo(root["serviceInfo"], into)) {
+            return false;
         }
         if (root.contains("mercenary") && !ReadMercenary(root, into)) {
             return false;
@@ -149,7 +154,7 @@ public:
             }
         }
         return Stages(root, into) && Heroes(root, into) && Items(root, into) && Achievements(root, into) &&
-               Friends(root, into) && Schedule(root, into) &&
+               Friends(root, into) && Schedule(root, into) && Faults(root, into) &&
                (!root.contains("guild") || Trainees(root["guild"], into));
     }
 
@@ -226,6 +231,61 @@ private:
 
     bool List(const Json& root, const char* key) {
         return !root.contains(key) || root[key].is_array() || Fail(key, "must be a list");
+    }
+
+    // "serviceInfo": {"code": 0-4, "msg": TEXT, "preDownload": true}.
+    bool ReadServiceInfo(const Json& given, StartAccount& into) {
+        if (!Keys(given, "serviceInfo", {"code", "msg", "preDownload"})) {
+            return false;
+        }
+        StartAccount::ServiceState state;
+        if (!Whole(given.value("code", Json(0)), "serviceInfo.code", 0, 4, state.code)) {
+            return false;
+        }
+        if (given.contains("msg")) {
+            if (!given["msg"].is_string()) {
+                return Fail("serviceInfo.msg", "must be a text");
+            }
+            state.msg = given["msg"].get<std::string>();
+        }
+        if (!Flag(given, "preDownload", state.preDownload)) {
+            m_Error = "serviceInfo." + m_Error;
+            return false;
+        }
+        into.serviceInfo = std::move(state);
+        return true;
+    }
+
+    // "faults": [{"packet": NAME, "fault": KIND, "once": true}], each a packet the stand-in takes.
+    bool Faults(const Json& root, StartAccount& into) {
+        if (!List(root, "faults") || !root.contains("faults")) {
+            return m_Error.empty();
+        }
+        static const std::vector<std::string> kPackets = GameServer::PacketNames();
+        const Json& faults = root["faults"];
+        for (std::size_t i = 0; i < faults.size(); ++i) {
+            const std::string path = "faults[" + std::to_string(i) + "]";
+            if (!Keys(faults[i], path, {"packet", "fault", "once"})) {
+                return false;
+            }
+            StartAccount::PacketFault fault;
+            const Json& packet = faults[i].value("packet", Json());
+            if (!packet.is_string() || !std::ranges::binary_search(kPackets, packet.get<std::string>())) {
+                return Fail(path + ".packet", "must name a packet the stand-in takes");
+            }
+            fault.packet = packet.get<std::string>();
+            const Json& kind = faults[i].value("fault", Json());
+            if (!kind.is_string() || !GameServer::FaultNamed(kind.get<std::string>())) {
+                return Fail(path + ".fault", "must be a fault (" + GameServer::FaultNames() + ")");
+            }
+            fault.fault = kind.get<std::string>();
+            if (!Flag(faults[i], "once", fault.once)) {
+                m_Error = path + "." + m_Error;
+                return false;
+            }
+            into.faults.push_back(std::move(fault));
+        }
+        return true;
     }
 
     bool Stages(const Json& root, StartAccount& into) {

@@ -104,6 +104,25 @@ struct StartAccount {
         std::optional<std::uint32_t> rest;
     };
     std::optional<WarSchedule> guildWarSchedule;
+    // Packets the stand-in answers with a fault instead of their reply (an error status, a reply that cannot
+    // be read, none at all), so that a script shows what the player meets when the server fails: the
+    // fault's name as the stand-in's faults are named (GameServer::FaultNamed), at every request of that
+    // packet or at its next one only. It is the stand-in's, not an account's.
+    struct PacketFault {
+        std::string packet;
+        std::string fault;
+        bool once = false;
+    };
+    std::vector<PacketFault> faults;
+    // What the stand-in's service-info answer says of the server instead of "open" (1 maintenance, 2 a newer
+    // build in the store, 3 a database fault, 4 a server list fault), with its message and whether the
+    // bundles may come down meanwhile, so that a script shows the start-up's box for each. The stand-in's.
+    struct ServiceState {
+        std::uint32_t code = 0;
+        std::string msg;
+        bool preDownload = false;
+    };
+    std::optional<ServiceState> serviceInfo;
     // The treasury a guild the account founds starts with: the stand-in keeps no members' tax that would
     // fill it, and a war's matching is paid from it.
     std::optional<std::uint32_t> guildGold;

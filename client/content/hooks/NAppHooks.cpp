@@ -32,6 +32,10 @@
 #include "client/social/chat/NPanelChannelWindow.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/input/GestureRecognizer.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene3d/Camera.h"
 
 #include <memory>
 #include <utility>
@@ -48,6 +52,18 @@ void NContentHooks::InstallApp() {
     NUtil::sm_ServerNowQuery = nullptr;
     // The lower rooms' "now" is the session's server clock (the device clock while no session exists).
     NUtil::sm_ServerNowQuery = [] { return NSession::ServerNow(); };
+    // A touch picks the scene object whose collider the main camera's ray meets first, on the layers that
+    // camera shows: the lobby's heroes, the detail scenes' models and the map's places answer a tap by it.
+    eng::GestureRecognizer::SetPicker([](const eng::Vector2& point) -> eng::SceneObject* {
+        const eng::Camera* camera = eng::Camera::Main();
+        eng::RaycastHit hit;
+        if (!camera || !eng::Physics::RaycastFromScreen(*camera, point, hit, eng::Physics::kInfinity,
+                                                        camera->CullingMask())) {
+            return nullptr;
+        }
+        const eng::Collider* collider = hit.collider.Get();
+        return collider ? &collider->Owner() : nullptr;
+    });
     // The dump names the term a label's text came from (remembered at debug level only).
     eng::GuiLabel::sm_TermKeyQuery = [](std::string_view text) { return NUtil::TermKeyOf(text); };
 

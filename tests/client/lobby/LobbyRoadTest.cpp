@@ -6,6 +6,7 @@
 #include "client/lobby/NLobbyPickManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/lobby/NPanelTopMenu.h"
+#include "client/lobby/NPlayerDetailShortCutGui.h"
 #include "client/lobby/NRtLobbyManager.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NUserInstance.h"
@@ -265,6 +266,34 @@ TEST_F(LobbyRoadTest, ADragAcrossALobbyHeroTurnsIt) {
         EXPECT_NEAR(turned, 20.0f, 0.01f);
     }
     EXPECT_EQ(heroes, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A tap on a lobby hero reaches the hero's own touch through the touch's picked object (the main camera's
+// ray): the lobby shows the shortcut label over that hero, captioned, and the label leads to its detail.
+TEST_F(LobbyRoadTest, ATapOnALobbyHeroShowsItsShortcutToTheHerosDetail) {
+    ASSERT_EQ(RunToLobby(), Ending::Registered);
+    ASSERT_TRUE(InLobby());
+    NRtLobbyManager* lobby = NRtLobbyManager::sm_RtInstance.Get();
+    const eng::Camera* eye = eng::Camera::Main();
+    ASSERT_TRUE(lobby && eye && lobby->m_SpawnObjList && !lobby->m_SpawnObjList->empty());
+    NPlayer* hero = lobby->m_SpawnObjList->front().Get();
+    ASSERT_TRUE(hero && hero->CardInst());
+    const eng::Vector3 point = eye->WorldToScreenPoint(hero->Owner().Position() + eng::Vector3{0.0f, 1.0f, 0.0f});
+    eng::Input::MouseDown({point.x, point.y});
+    eng::testing::RunFrames(1);
+    eng::Input::MouseUp({point.x, point.y});
+    eng::testing::RunFrames(3);
+    const NPlayerDetailShortCutGui* shortcut = lobby->m_NPlayerDetailShortCutGui.Get();
+    ASSERT_NE(shortcut, nullptr) << "the tap never reached the hero";
+    EXPECT_EQ(shortcut->Player(), hero);
+    const eng::SceneObject* label = shortcut->Owner().FindChild("Btn_HeroDetail/lbHeroDetail");
+    const eng::GuiLabel* caption = label ? label->GetComponent<eng::GuiLabel>() : nullptr;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->Text(), "Hero details");
 }
 
 }  // namespace

@@ -59,8 +59,8 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
     } cases[] = {
         {R"({"gold": 5})",
          "gold: unknown key (known: accountType, achievements, birthdayUnset, deathTempleSeasonReward, events, "
-         "friends, guild, guildGold, guildWarSchedule, heroes, items, letters, level, mercenary, nickname, "
-         "serverWeekday, shieldedRivals, stages, tutorialsCleared, wealth)"},
+         "faults, friends, guild, guildGold, guildWarSchedule, heroes, items, letters, level, mercenary, nickname, "
+         "serverWeekday, serviceInfo, shieldedRivals, stages, tutorialsCleared, wealth)"},
         {R"({"events": {"info": {"eventType": 1019}}})", "events: must be a list of event rows"},
         {R"({"events": [{"info": {"eventType": 1019}, "days": 3}]})",
          "events[0].days: unknown key (known: beginDays, cells, endDays, info)"},
@@ -70,6 +70,21 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"events": [{"info": {"eventType": 1032}}]})", "events[0].info.eventType: is no event kind (1001 to 1031)"},
         {R"({"events": [{"info": {"eventType": 1019}, "beginDays": 2, "endDays": 1}]})",
          "events[0].endDays: comes before beginDays"},
+        {R"({"serviceInfo": {"code": 5}})", "serviceInfo.code: must be a whole number between 0 and 4"},
+        {R"({"serviceInfo": {"code": 1, "msg": 3}})", "serviceInfo.msg: must be a text"},
+        {R"({"serviceInfo": {"code": 1, "preDownload": "yes"}})",
+         "serviceInfo.preDownload: must be true or false"},
+        {R"({"serviceInfo": {"state": 1}})", "serviceInfo.state: unknown key"},
+        {R"({"faults": {"packet": "CardDetailInfo"}})", "faults: must be a list"},
+        {R"({"faults": [{"packet": "Nowhere", "fault": "ErrorStatus"}]})",
+         "faults[0].packet: must name a packet the stand-in takes"},
+        {R"({"faults": [{"packet": "CardDetailInfo", "fault": "Slow"}]})",
+         "faults[0].fault: must be a fault (NoAnswer, ErrorStatus, CloseConnection, Garbage, EmptyBody, "
+         "WrongKey, NoResultCode)"},
+        {R"({"faults": [{"packet": "CardDetailInfo", "fault": "ErrorStatus", "once": 1}]})",
+         "faults[0].once: must be true or false"},
+        {R"({"faults": [{"packet": "CardDetailInfo", "fault": "ErrorStatus", "twice": true}]})",
+         "faults[0].twice: unknown key"},
         {R"({"mercenary": {"hero": 1}})", "mercenary: needs the heroes list, whose hero it lends"},
         {R"({"heroes": [{"hero": 1001}], "mercenary": {"hero": 2}})",
          "mercenary.hero: must be a whole number between 1 and 1"},
