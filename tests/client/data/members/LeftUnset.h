@@ -470,7 +470,6 @@ inline constexpr LeftUnset kLeftUnset[] = {
     {"NUpdateUserInfoGui::m_TxUserExp", kNoPartYet},
     {"NUserRegistDlg::m_GuiAttachment", kNoPartYet},
     {"NVitalGauge::m_ActiveBar", kOtherTemplatesOnly},
-    {"NVitalGauge::m_BuffGrid", kOtherTemplatesOnly},
     {"NVitalGauge::m_Element", kOtherTemplatesOnly},
     {"NVitalGauge::m_Frame", kOtherTemplatesOnly},
     {"NVitalGauge::m_FrameTween", kOtherTemplatesOnly},
