@@ -182,7 +182,7 @@ void BuildMarketTab(eng::SceneObject& root, NSceneItemTradeRootGui& screen) {
         });
         market->m_ItemFilterButtonList.emplace_back(toggle);
     }
-    auto* popup = TradeChild(*object, "GradePopup", 150.0f, 260.0f)->AddComponent<eng::GuiPopupList>();
+    auto* popup = NMessageBoxSlots::AddPopupList(*object, "GradePopup", 110.0f, 260.0f, 100);
     for (int grade = 1; grade <= 6; ++grade) {
         popup->AddItem(std::to_string(grade));
     }
