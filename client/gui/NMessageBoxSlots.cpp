@@ -13,6 +13,7 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiPanel.h"
+#include "engine/gui/GuiPopupList.h"
 #include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
@@ -247,6 +248,15 @@ eng::GuiToggle* NMessageBoxSlots::AddToggle(eng::SceneObject& parent, const std:
         label->Owner().AddComponent<NTermCaption>()->Show(captionTerm);
     }
     return toggle;
+}
+
+eng::GuiPopupList* NMessageBoxSlots::AddPopupList(eng::SceneObject& parent, const std::string& name, float x,
+                                                  float y, int width) {
+    eng::SceneObject* object = AddChild(parent, name, x, y);
+    auto* touch = object->AddComponent<eng::GuiWidget>();
+    touch->SetDimensions(width, 50);
+    touch->SetCollider(true);
+    return object->AddComponent<eng::GuiPopupList>();
 }
 
 eng::SceneObject* NMessageBoxSlots::AddScrollList(eng::SceneObject& parent, const char* name, float x, float y,

@@ -13,6 +13,7 @@ class GuiScrollView;
 class Component;
 class GuiButton;
 class GuiToggle;
+class GuiPopupList;
 class GuiLabel;
 class SceneObject;
 }  // namespace eng
@@ -102,6 +103,10 @@ struct NMessageBoxSlots {
     // text (as a button's caption does).
     static eng::GuiToggle* AddToggle(eng::SceneObject& parent, const std::string& name, float x, float y,
                                      int group, const char* captionTerm = nullptr);
+    // A drop-down list at (x, y) of its parent on a widget of that width that takes the touch opening it
+    // (a list without one could never be opened).
+    static eng::GuiPopupList* AddPopupList(eng::SceneObject& parent, const std::string& name, float x, float y,
+                                           int width);
     // A scroll list at (x, y) of its parent under a panel that clips it to width x height, hit over the panel
     // above it (one depth deeper); its rows go in the object "Lines" at the clip's top, which is returned.
     static eng::SceneObject* AddScrollList(eng::SceneObject& parent, const char* name, float x, float y, float width,

@@ -142,7 +142,10 @@ void BuildHeroList(eng::SceneObject& root) {
     list->mGrid = eng::Ref<eng::GuiGrid>(grid);
     list->mChildPrefab = NObjectTemplate::Find(kCardPath);
     // The sort choice: a new value (the first sort the screen offers, the saved one) rebuilds the list.
-    auto* sort = eng::SceneObject::Create("PopupSort", &root)->AddComponent<eng::GuiPopupList>();
+    auto* sort = NMessageBoxSlots::AddPopupList(root, "PopupSort", -240.0f, -300.0f, 160);
+    eng::GuiLabel* chosen = NMessageBoxSlots::AddLabel(sort->Owner(), "Label", 0.0f);
+    chosen->SetDimensions(150, 40);
+    sort->SetLabel(chosen);
     sort->onChange.emplace_back(list, "UpdateGui");
     list->m_PopupSort = eng::Ref<eng::GuiPopupList>(sort);
     // The list's own sale and decomposition panels, opened by its two buttons.

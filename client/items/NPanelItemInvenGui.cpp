@@ -27,7 +27,6 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiPopupList.h"
 #include "engine/gui/GuiToggle.h"
-#include "engine/gui/GuiWidget.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
@@ -766,11 +765,6 @@ void NPanelItemInvenGui::AddTemplateParts(NPanelItemInvenGui& panel, eng::SceneO
     grid->m_EmptyObject = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(object, "lbEmpty", 0.0f));
     grid->m_BtnExtend = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
         object, "Btn_Extend", 160.0f, 260.0f, grid, "OnClick_TryExtend", "Label"));
-    eng::SceneObject* filter = NMessageBoxSlots::AddChild(object, "PopupFilter", -160.0f, 260.0f);
-    // The touch that opens the filter list (without it the filters could not be chosen).
-    auto* touch = filter->AddComponent<eng::GuiWidget>();
-    touch->SetDimensions(160, 50);
-    touch->SetCollider(true);
-    auto* popup = filter->AddComponent<eng::GuiPopupList>();
+    auto* popup = NMessageBoxSlots::AddPopupList(object, "PopupFilter", -160.0f, 260.0f, 160);
     grid->m_PopupFilter = eng::Ref<eng::GuiPopupList>(popup);
 }

@@ -781,6 +781,8 @@ UI_TERMS = {
     "Label_ItemTrade_Profit": "Collect",
     "Label_ItemTrade_Register": "List",
     "Label_ItemTrade_Select": "Choose item",
+    "Label_ItemTrade_SortPrice": "Highest price first",
+    "Label_ItemTrade_SortTime": "Latest end first",
     "Label_Search": "Search",
     "Label_Prev": "Previous",
     "Label_Cancel": "Cancel",

@@ -181,6 +181,9 @@ std::optional<std::string> TradeMarket::Answer(AccountStore& store, const std::s
         if (!item || item->card_seq != 0 || item->is_lock != 0) {
             return Code(C::ERROR_MARKET_REGISTER_RES_ITEM_INFO);
         }
+        if (const ItemKinds::Kind* kind = store.Kinds().Find(item->item_index); !kind || !kind->tradable) {
+            return Code(C::ERROR_MARKET_REGISTER_TRADE_DISABLE);
+        }
         if (item->tradableCount == 0) {
             return Code(C::ERROR_MARKET_REGISTER_TRADE_COUNT);
         }

@@ -26,7 +26,6 @@
 #include "engine/gui/GuiTable.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiTweenAlpha.h"
-#include "engine/gui/GuiWidget.h"
 
 #include <string>
 
@@ -128,12 +127,8 @@ void RegisterRows() {
 eng::GuiPopupList* SortList(eng::SceneObject& parent, const std::string& name, float x, float y,
                             const char* const* terms, int count, NGameBooksRootGui& screen,
                             const char* handler) {
-    eng::SceneObject* object = NMessageBoxSlots::AddChild(parent, name, x, y);
-    // The touch that opens the list (without it the sort choices could not be opened).
-    auto* touch = object->AddComponent<eng::GuiWidget>();
-    touch->SetDimensions(180, 50);
-    touch->SetCollider(true);
-    auto* popup = object->AddComponent<eng::GuiPopupList>();
+    auto* popup = NMessageBoxSlots::AddPopupList(parent, name, x, y, 180);
+    eng::SceneObject* object = &popup->Owner();
     for (int i = 0; i < count; ++i) {
         popup->AddItem(terms[i]);
     }

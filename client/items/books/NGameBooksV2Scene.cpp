@@ -55,8 +55,8 @@ void BuildBooksRootV2(eng::SceneObject& root) {
         }
     }
     screen->m_btnEpicCategory = eng::Ref<eng::SceneObject>(&screen->m_ToggleHeroCategory[5]->Owner());
-    eng::SceneObject* popupObject = NMessageBoxSlots::AddChild(root, "PopupSort", -200.0f, 260.0f);
-    auto* popup = popupObject->AddComponent<eng::GuiPopupList>();
+    auto* popup = NMessageBoxSlots::AddPopupList(root, "PopupSort", -200.0f, 260.0f, 160);
+    eng::SceneObject* popupObject = &popup->Owner();
     for (int type = static_cast<int>(GameSort::SortType::Grade);
          type <= static_cast<int>(GameSort::SortType::Critical); ++type) {
         popup->AddItem(GameSort::SortTool::GetSortString(static_cast<GameSort::SortType>(type)));

@@ -42,8 +42,8 @@ NUpdateItemInfo* ItemSlot(eng::SceneObject& object, const char* onTap) {
 }
 
 void BuildListPanel(eng::SceneObject& root, NItemBookListGui& list) {
-    eng::SceneObject* popupObject = NMessageBoxSlots::AddChild(root, "PopupGrade", -200.0f, 260.0f);
-    auto* popup = popupObject->AddComponent<eng::GuiPopupList>();
+    auto* popup = NMessageBoxSlots::AddPopupList(root, "PopupGrade", -200.0f, 260.0f, 160);
+    eng::SceneObject* popupObject = &popup->Owner();
     popup->SetLabel(NMessageBoxSlots::AddLabel(*popupObject, "Label", 0.0f));
     popup->onChange.emplace_back(&list, "UpdateItemDataSort");
     list.m_PopupSort = eng::Ref<eng::GuiPopupList>(popup);

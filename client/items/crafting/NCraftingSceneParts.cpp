@@ -41,8 +41,7 @@ NPanelItemInvenGui* AddItemGrid(eng::SceneObject& root, float x, float y, eng::G
     grid->m_txItemMaxCount =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "lbItemMax", 230.0f));
     grid->m_EmptyObject = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "lbEmpty", 0.0f));
-    auto* popup = NMessageBoxSlots::AddChild(*object, "PopupFilter", -160.0f, 260.0f)
-                      ->AddComponent<eng::GuiPopupList>();
+    auto* popup = NMessageBoxSlots::AddPopupList(*object, "PopupFilter", -160.0f, 260.0f, 160);
     grid->m_PopupFilter = eng::Ref<eng::GuiPopupList>(popup);
     return grid;
 }

@@ -166,10 +166,8 @@ void AddTabs(eng::SceneObject& root, NSceneItemMakeRootGuiV3& screen) {
         screen.m_tgFilter.emplace_back(toggle);
         x += 130.0f;
     }
-    eng::SceneObject* popupObject = eng::SceneObject::Create("GradePopup", &root);
-    popupObject->SetLocalPosition({40.0f, 300.0f, 0.0f});
-    popupObject->AddComponent<eng::GuiWidget>()->SetDimensions(160, 50);
-    auto* popup = popupObject->AddComponent<eng::GuiPopupList>();
+    auto* popup = NMessageBoxSlots::AddPopupList(root, "GradePopup", 40.0f, 300.0f, 160);
+    eng::SceneObject* popupObject = &popup->Owner();
     popup->SetLabel(NMessageBoxSlots::AddLabel(*popupObject, "Label", 0.0f));
     popup->onChange.emplace_back(&screen, "OnChange_Sort");
     screen.m_Sort = eng::Ref<eng::GuiPopupList>(popup);

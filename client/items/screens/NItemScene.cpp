@@ -175,6 +175,13 @@ void BuildCompareLine(eng::SceneObject& root) {
     }
 }
 
+// One of the item dialog's action buttons, sized to stand four a row in its frame.
+eng::GuiButton* ActionButton(eng::GuiButton* button) {
+    button->Owner().GetComponent<eng::GuiSprite>()->SetDimensions(130, 50);
+    NMessageBoxSlots::FindLabel(button->Owner(), "Label")->SetDimensions(124, 40);
+    return button;
+}
+
 // The item dialog of its class: the full one, the bare row's, a friend's item's, and the books' (which
 // differ by the actions the class allows, not by their parts).
 template <class Dialog>
@@ -198,9 +205,15 @@ void BuildItemDialog(eng::SceneObject& root) {
     info->m_TableOption = dialog->m_TableOption;
     info->m_ScrollViewOption = dialog->m_ScrollViewOption;
     info->m_PrefabOption = dialog->m_OptionTemplate;
-    eng::SceneObject* buttons = NMessageBoxSlots::AddChild(root, "Buttons", 0.0f, -160.0f);
+    // The actions the item allows, four a row under the options, centred in the frame (at most eight show
+    // at once: two rows inside its bottom edge).
+    eng::SceneObject* buttons = NMessageBoxSlots::AddChild(root, "Buttons", 0.0f, -140.0f);
     auto* grid = buttons->AddComponent<eng::GuiGrid>();
-    grid->SetCellWidth(90.0f);
+    grid->SetCellWidth(135.0f);
+    grid->SetCellHeight(58.0f);
+    grid->SetMaxPerLine(4);
+    grid->SetPivot(eng::GuiPivot::Top);
+    grid->SetHideInactive(true);
     dialog->m_btnGrid = eng::Ref<eng::GuiGrid>(grid);
     struct Button {
         const char* name;
@@ -227,12 +240,12 @@ void BuildItemDialog(eng::SceneObject& root) {
     };
     for (const Button& row : rows) {
         // An empty caption term keeps the kit's standard one off the lock and the dialog-written captions.
-        dialog->*row.part = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
-            *buttons, row.name, 0.0f, 0.0f, dialog, row.operation, "Label", row.term ? row.term : ""));
+        dialog->*row.part = eng::Ref<eng::GuiButton>(ActionButton(NMessageBoxSlots::AddButton(
+            *buttons, row.name, 0.0f, 0.0f, dialog, row.operation, "Label", row.term ? row.term : "")));
     }
     // The use button of boxes, experience items and tonics (the dialog shows it for those kinds only).
-    dialog->m_objItemBoxUse = eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(
-        *buttons, "Btn_ItemUse", 0.0f, 0.0f, dialog, "OnClick_ItemBoxUse", "Label", "Label_Item_Use")->Owner());
+    dialog->m_objItemBoxUse = eng::Ref<eng::SceneObject>(&ActionButton(NMessageBoxSlots::AddButton(
+        *buttons, "Btn_ItemUse", 0.0f, 0.0f, dialog, "OnClick_ItemBoxUse", "Label", "Label_Item_Use"))->Owner());
     dialog->m_TxEquipLabel =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(dialog->m_btnEquip->Owner(), "Label"));
     dialog->m_TxUnEquipLabel =

@@ -67,8 +67,7 @@ void AddGrid(eng::SceneObject& root, NSceneRuneRootGui& screen) {
     grid->m_ItemSlotPrefab = NObjectTemplate::Find(NConstants::NUpdateItemInfo_Path);
     grid->m_txItemCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "lbItemCount", 260.0f));
     grid->m_PopupFilter =
-        eng::Ref<eng::GuiPopupList>(NMessageBoxSlots::AddChild(*object, "PopupFilter", -160.0f, 260.0f)
-                                        ->AddComponent<eng::GuiPopupList>());
+        eng::Ref<eng::GuiPopupList>(NMessageBoxSlots::AddPopupList(*object, "PopupFilter", -160.0f, 260.0f, 160));
     screen.m_ItemInven = eng::Ref<NPanelItemInvenGui>(grid);
 }
 

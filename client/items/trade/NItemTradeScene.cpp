@@ -115,6 +115,8 @@ void RegisterTradeRows() {
         grid->m_Grid =
             eng::Ref<eng::GuiGrid>(TradeChild(root, "Grid", 0.0f, 0.0f)->AddComponent<eng::GuiGrid>());
         grid->m_ItemSlotPrefab = NObjectTemplate::Find(kSlotPath);
+        // Only what the item table lets change hands is offered for sale.
+        grid->SetFilterTradeDisable(true);
         grid->m_txItemCount = TradeLabel(root, "lbItemCount", 200.0f);
     });
     NObjectTemplate::Register(NPanelMyItemTradeListGui::kPath, "UI", [](eng::SceneObject& root) {
@@ -172,9 +174,12 @@ void BuildMarketTab(eng::SceneObject& root, NSceneItemTradeRootGui& screen) {
     auto* market = object->AddComponent<NItemTradeListGui>();
     screen.m_ItemTradeList = eng::Ref<NItemTradeListGui>(market);
     const eng::Ref<NItemTradeListGui> held(market);
+    // The categories in the order of NItemTradeCategory's Weapons, Armors, Accessory and Etc.
+    static constexpr const char* kCategoryTerms[] = {"Label_Item_Weapon", "Label_Item_Armor",
+                                                     "Label_Item_Category_Accessory", "Label_Item_Category_Etc"};
     for (int i = 0; i < 4; ++i) {
         eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(*object, "Filter" + std::to_string(i),
-                                                             -450.0f + 130.0f * i, 260.0f, 11);
+                                                             -450.0f + 130.0f * i, 260.0f, 11, kCategoryTerms[i]);
         toggle->onChange.emplace_back([held, i] {
             if (NItemTradeListGui* list = held.Get()) {
                 list->OnClick_FilterItemType(i);
@@ -182,7 +187,7 @@ void BuildMarketTab(eng::SceneObject& root, NSceneItemTradeRootGui& screen) {
         });
         market->m_ItemFilterButtonList.emplace_back(toggle);
     }
-    auto* popup = TradeChild(*object, "GradePopup", 150.0f, 260.0f)->AddComponent<eng::GuiPopupList>();
+    auto* popup = NMessageBoxSlots::AddPopupList(*object, "GradePopup", 110.0f, 260.0f, 100);
     for (int grade = 1; grade <= 6; ++grade) {
         popup->AddItem(std::to_string(grade));
     }
@@ -190,12 +195,14 @@ void BuildMarketTab(eng::SceneObject& root, NSceneItemTradeRootGui& screen) {
     popup->onChange.emplace_back(market, "PupUp_ChangeGrade");
     market->m_PopupFilter = eng::Ref<eng::GuiPopupList>(popup);
     eng::SceneObject* priceHolder = TradeChild(*object, "SelectPrice", 300.0f, 260.0f);
-    auto* price = NMessageBoxSlots::AddToggle(*priceHolder, "Toggle_Price", 0.0f, 0.0f, 0);
+    auto* price =
+        NMessageBoxSlots::AddToggle(*priceHolder, "Toggle_Price", 0.0f, 0.0f, 0, "Label_ItemTrade_SortPrice");
     price->onChange.emplace_back(market, "OnToggle_Price");
     market->m_Toggle_Price_HighLow = eng::Ref<eng::GuiToggle>(price);
     market->m_ToggleSelectPrice = eng::Ref<eng::SceneObject>(priceHolder);
     eng::SceneObject* timeHolder = TradeChild(*object, "SelectTime", 430.0f, 260.0f);
-    auto* time = NMessageBoxSlots::AddToggle(*timeHolder, "Toggle_Time", 0.0f, 0.0f, 0);
+    auto* time =
+        NMessageBoxSlots::AddToggle(*timeHolder, "Toggle_Time", 0.0f, 0.0f, 0, "Label_ItemTrade_SortTime");
     time->onChange.emplace_back(market, "OnToggle_Time");
     market->m_Toggle_Time_HighLow = eng::Ref<eng::GuiToggle>(time);
     market->m_ToggleSelectTime = eng::Ref<eng::SceneObject>(timeHolder);
@@ -232,9 +239,11 @@ void BuildMyTradeTab(eng::SceneObject& root, NSceneItemTradeRootGui& screen) {
     area->SetCollider(true);
     mine->m_inputItemPrice = eng::Ref<eng::GuiInput>(price->AddComponent<eng::GuiInput>());
     const eng::Ref<NMyTradeInfoGui> held(mine);
+    static constexpr const char* kDayTerms[] = {"Label_ItemTrade_1Day", "Label_ItemTrade_3Days",
+                                                "Label_ItemTrade_7Days"};
     for (int i = 0; i < 3; ++i) {
-        eng::GuiToggle* toggle =
-            NMessageBoxSlots::AddToggle(*form, "Day" + std::to_string(i), -130.0f + 130.0f * i, -40.0f, 12);
+        eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(*form, "Day" + std::to_string(i),
+                                                             -130.0f + 130.0f * i, -40.0f, 12, kDayTerms[i]);
         toggle->onChange.emplace_back([held, i] {
             NMyTradeInfoGui* pane = held.Get();
             const eng::GuiToggle* changed = eng::GuiToggle::Current();

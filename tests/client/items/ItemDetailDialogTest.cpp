@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -113,6 +115,53 @@ TEST_F(ItemDetailDialogTest, TheUseButtonStandsForATonicAndForNoWeapon) {
         eng::World::DestroyImmediate(object);
         eng::testing::RunFrames(2);
     }
+}
+
+// Every action button of the dialog, all shown at once, stands inside its frame clear of the others (they
+// stood 90 apart, 160 wide, in one row running off the frame's right edge).
+TEST_F(ItemDetailDialogTest, TheActionButtonsStandInsideTheFrameClearOfEachOther) {
+    eng::SceneObject* object = NObjectTemplate::Find(NPanelItemInfoDlgGui::kPath)->Instantiate();
+    auto* dialog = object->GetComponent<NPanelItemInfoDlgGui>();
+    ASSERT_TRUE(dialog->m_btnGrid);
+    eng::SceneObject& buttons = dialog->m_btnGrid->Owner();
+    for (int i = 0; i < buttons.ChildCount(); ++i) {
+        eng::SceneObject* button = buttons.GetChild(i);
+        button->SetActive(button->Name() != "Btn_UnEquip" && button->Name() != "Btn_ItemUse");
+    }
+    dialog->m_btnGrid->Reposition();
+    const eng::GuiWidget* frame = object->GetComponent<eng::GuiWidget>();
+    ASSERT_NE(frame, nullptr);
+    const float halfWidth = static_cast<float>(frame->Width()) / 2.0f;
+    const float halfHeight = static_cast<float>(frame->Height()) / 2.0f;
+    struct Box {
+        std::string name;
+        float left, right, bottom, top;
+    };
+    std::vector<Box> boxes;
+    for (int i = 0; i < buttons.ChildCount(); ++i) {
+        const eng::SceneObject* button = buttons.GetChild(i);
+        if (!button->ActiveSelf()) {
+            continue;
+        }
+        const auto* sprite = button->GetComponent<eng::GuiWidget>();
+        const float x = buttons.LocalPosition().x + button->LocalPosition().x;
+        const float y = buttons.LocalPosition().y + button->LocalPosition().y;
+        const float w = static_cast<float>(sprite->Width()) / 2.0f;
+        const float h = static_cast<float>(sprite->Height()) / 2.0f;
+        boxes.push_back({button->Name(), x - w, x + w, y - h, y + h});
+    }
+    ASSERT_EQ(boxes.size(), 8u);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Box& a = boxes[i];
+        EXPECT_TRUE(a.left >= -halfWidth && a.right <= halfWidth && a.bottom >= -halfHeight && a.top <= halfHeight)
+            << a.name << " stands outside the frame";
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box& b = boxes[j];
+            const bool apart = a.right <= b.left || b.right <= a.left || a.top <= b.bottom || b.top <= a.bottom;
+            EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
+        }
+    }
+    eng::World::DestroyImmediate(object);
 }
 
 // A bare row (a book's, a shop's) keeps its equip button on show, disabled: it reads as equip or contract all

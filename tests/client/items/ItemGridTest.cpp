@@ -3,6 +3,7 @@
 // configure it, and the decomposition's prices.
 #include "client/base/NConfigManager.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
+#include "client/content/NClientContent.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
@@ -31,9 +32,11 @@
 #include "engine/testing/Testing.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/ItemRows.h"
+#include "tests/support/SamplePackTest.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -548,6 +551,64 @@ TEST_F(ItemGridTest, TheTemplatesFilterListOpensOnATouch) {
     EXPECT_TRUE(filter->IsOpen()) << "a touch opens the list";
     filter->Close();
     eng::World::DestroyImmediate(object);
+}
+
+// A drop-down list opens on a touch of a widget of its own: the item make screen's and the item book's grade
+// lists, the rune and devil crystal screens' item filters and the trade market's grade list had none (or one
+// that took no touch), so a player could never choose from them.
+
+class DropDownTouchTest : public testsupport::SamplePackTest {};
+
+// Lists of other rooms' screens that take no touch yet, as "template | object path"; one mended leaves the
+// list.
+const std::set<std::string> kNotMendedYet = {
+    "bundle/gui/guild/NPanelGuildGateManagementDlg.prefab | NGuildSendTroopListGui/PopupSort",
+    "bundle/gui/guild/NPanelGuildMemberDlg.prefab | PopupSort",
+    "bundle/gui/guild/NPanelGuildMemberSelectDlg.prefab | PopupSort",
+    "bundle/gui/guild/NPanelGuildSendDeckTroopDlg.prefab | NGuildSendTroopListGui/PopupSort",
+    "bundle/gui/visit/NSceneVisitHeroRootGui.prefab | HeroList/PopupSort",
+};
+
+std::string PathBelow(const eng::SceneObject& object, const eng::SceneObject& root) {
+    std::string path = object.Name();
+    for (const eng::SceneObject* up = object.Parent(); up && up != &root; up = up->Parent()) {
+        path = up->Name() + "/" + path;
+    }
+    return path;
+}
+
+TEST_F(DropDownTouchTest, EveryTemplatesDropDownListOpensOnATouch) {
+    NClientContent::Register();
+    eng::SceneObject* shelf = eng::SceneObject::Create("Shelf");
+    std::set<std::string> bare;
+    int lists = 0;
+    for (const std::string& path : NObjectTemplate::Paths()) {
+        if (path.find("/test/") != std::string::npos) {
+            continue;
+        }
+        eng::SceneObject* made = NObjectTemplate::Find(path)->Instantiate(shelf);
+        ASSERT_NE(made, nullptr) << path;
+        for (eng::GuiPopupList* list : made->GetComponentsInChildren<eng::GuiPopupList>(true)) {
+            ++lists;
+            const auto* touch = list->Owner().GetComponent<eng::GuiWidget>();
+            if (!touch || !touch->HasCollider()) {
+                bare.insert(path + " | " + PathBelow(list->Owner(), *made));
+                continue;
+            }
+            list->AddItem("1");
+            list->OnClick();
+            EXPECT_TRUE(list->IsOpen()) << path << " | " << PathBelow(list->Owner(), *made);
+            list->Close();
+        }
+        eng::World::DestroyImmediate(made);
+    }
+    EXPECT_GE(lists, 15);
+    for (const std::string& found : bare) {
+        EXPECT_TRUE(kNotMendedYet.count(found)) << "a drop-down list without a touch: " << found;
+    }
+    for (const std::string& listed : kNotMendedYet) {
+        EXPECT_TRUE(bare.count(listed)) << listed << " opens on a touch now: drop it from the list";
+    }
 }
 
 }  // namespace

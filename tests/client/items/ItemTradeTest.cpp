@@ -5,6 +5,7 @@
 #include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/NPanelItemInvenGui.h"
+#include "client/data/NItemTrade.h"
 #include "client/items/trade/NItemTradeListGui.h"
 #include "client/items/trade/NItemTradeManager.h"
 #include "client/items/trade/NItemTradeRules.h"
@@ -35,6 +36,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -160,6 +162,8 @@ TEST(ItemTradeAddressTest, ARefusedGameServerAddressKeepsItsKeyOutOfTheLog) {
 
 constexpr std::uint32_t kTradeBlade = 531;  // a grade-3 weapon
 constexpr std::uint64_t kTradeBladeSeq = 4001;
+constexpr std::uint32_t kBoundRing = 532;
+constexpr std::uint64_t kBoundRingSeq = 4002;
 
 class ItemTradeTest : public modestest::ModeServerTest {
 public:
@@ -167,13 +171,18 @@ public:
         ModeServerTest::SetUp();
         NItemData row = testsupport::ItemRow(kTradeBlade, NItemType::Weapon, NItemUseType::Permanent);
         row.m_ItemGrade = 3;
-        testsupport::SetItemRows(*m_Data, {row});
+        row.m_Trade = NItemTrade::Able;
+        // A ring its row keeps from the market.
+        NItemData ring = testsupport::ItemRow(kBoundRing, NItemType::Ring, NItemUseType::Permanent);
+        ring.m_ItemGrade = 2;
+        ring.m_Trade = NItemTrade::Disable;
+        testsupport::SetItemRows(*m_Data, {row, ring});
         testing_gameserver::ItemKinds kinds;
         kinds.Add(kTradeBlade, {NItemType::Weapon, 3, 0});
         m_Server->SetItemKinds(kinds);
         NetItemInfo blade = testsupport::ItemRecord(kTradeBladeSeq, kTradeBlade, 1);
         blade.tradableCount = 2;
-        m_Server->SetItems("mode", {blade});
+        m_Server->SetItems("mode", {blade, testsupport::ItemRecord(kBoundRingSeq, kBoundRing, 1)});
         ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
     }
     void TearDown() override {
@@ -421,6 +430,8 @@ TEST_F(ItemTradeTest, AnItemPickedOnTheOwnTabIsListedAndShownThere) {
     ASSERT_NE(mine->m_PanelItemInvenGui.Get(), nullptr);
     NUpdateItemInfo* slot = mine->m_PanelItemInvenGui->FindItemInfo(std::to_string(kTradeBladeSeq));
     ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(mine->m_PanelItemInvenGui->FindItemInfo(std::to_string(kBoundRingSeq)), nullptr)
+        << "what the item table keeps from the market is not offered";
     slot->OnClick_ItemDetail();
     EXPECT_EQ(mine->m_label_TradeRegisterCost->Text(), "750Gold");
     EXPECT_EQ(mine->m_label_TradeCount->Text(), "2");
@@ -440,7 +451,9 @@ TEST_F(ItemTradeTest, AnItemPickedOnTheOwnTabIsListedAndShownThere) {
     ASSERT_EQ(NItemTradeInven::Instance().GetMyTradeCount(), 1);
     EXPECT_EQ(NItemTradeInven::Instance().MyItemTradeMap()[0]->ProductPrice, 4000u);
     EXPECT_EQ(m_User->Gold(), kGold - 750);
-    EXPECT_EQ(m_Server->FindAccount("mode")->modes.items.size(), 0u);
+    const std::vector<NetItemInfo> held = m_Server->FindAccount("mode")->modes.items;
+    ASSERT_EQ(held.size(), 1u) << "the blade went to the market";
+    EXPECT_EQ(held[0].item_seq, kBoundRingSeq);
     eng::World::DestroyImmediate(rootObject);
     eng::World::DestroyImmediate(&manager->Owner());
 }

@@ -8,6 +8,7 @@
 #include "client/data/NItemData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/crafting/NItemCombineManager.h"
+#include "client/items/crafting/NItemCombineObject.h"
 #include "client/items/crafting/NItemCombineResultDlg.h"
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
 #include "client/items/crafting/combine/NItemCombineDataListGui.h"

@@ -30,6 +30,7 @@ using C = WebResultCode;
 constexpr std::uint32_t kTradeSword = 3101;  // a grade-3 weapon: fee 750
 constexpr std::uint64_t kTradeSwordSeq = 41;
 constexpr std::uint32_t kTradeHelm = 3201;  // a grade-1 armour: fee 250
+constexpr std::uint32_t kBoundRing = 3301;  // a ring whose row lets no trade
 
 struct Login {
     std::string session_key;
@@ -42,6 +43,9 @@ public:
         ItemKinds kinds;
         kinds.Add(kTradeSword, {NItemType::Weapon, 3, 0});
         kinds.Add(kTradeHelm, {NItemType::Armor, 1, 0});
+        ItemKinds::Kind bound{NItemType::Ring, 2, 0};
+        bound.tradable = false;
+        kinds.Add(kBoundRing, bound);
         m_Store.SetItemKinds(kinds);
         NetItemInfo sword;
         sword.item_seq = kTradeSwordSeq;
@@ -205,6 +209,20 @@ TEST_F(TradeMarketTest, ShortGoldAndAnEleventhListingAreRefused) {
     Post<WebPacket::TradeProductRegisterRecords::Response>("TradeProductRegister", m_Seller, request,
                                                            C::ERROR_MARKET_REGISTER_NOT_ENOUGH_GOLD);
     EXPECT_EQ(Account("seller").userInfo.gold, 749u);
+}
+
+// The item table decides what may be listed: a row that lets no trade is refused with its code, even with
+// trades left on the item's record, and the seller keeps item and gold.
+TEST_F(TradeMarketTest, AnItemWhoseRowLetsNoTradeIsNotListed) {
+    NetItemInfo ring = Account("seller").modes.items[0];
+    ring.item_seq = kTradeSwordSeq + 1;
+    ring.item_index = kBoundRing;
+    m_Store.SetItems("seller", {Account("seller").modes.items[0], ring});
+    Register(1000, C::ERROR_MARKET_REGISTER_TRADE_DISABLE, kTradeSwordSeq + 1);
+    EXPECT_EQ(Account("seller").userInfo.gold, 10'000u);
+    EXPECT_EQ(Account("seller").modes.items.size(), 2u);
+    EXPECT_TRUE(TradeMarket::Listings(m_Store).empty());
+    Register(1000);
 }
 
 // A filter at its zero value lets every category or grade through; the others narrow the page.
