@@ -371,15 +371,22 @@ void GuiCamera::Release(GuiTouch& touch, bool canceled) {
             Notify(hit, drop);
         }
     }
+    // A handler may destroy what it was told of (a list that rebuilds on the tap of its own row): the
+    // pressed object is held by reference and not told, nor kept, once it is gone.
+    const Ref<SceneObject> held(pressed);
     if (pressed) {
         Notify(pressed, GuiEventType::Press, false);
     }
-    if (canceled || touch.dragStarted || !pressed || hit != pressed) {
+    if (canceled || touch.dragStarted || !pressed || hit != pressed || !held) {
         return;
     }
     double now = Time::UnscaledTime();
     bool isDouble = sm_LastClicked.Get() == pressed && now - sm_LastClickTime <= sm_DoubleClickTime;
     Notify(pressed, GuiEventType::Click);
+    if (!held) {
+        sm_LastClicked.Reset();
+        return;
+    }
     if (isDouble) {
         Notify(pressed, GuiEventType::DoubleClick);
         sm_LastClicked.Reset();

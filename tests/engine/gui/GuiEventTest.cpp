@@ -79,6 +79,39 @@ TEST_F(GuiEventTest, TapDeliversPressSelectReleaseClickInOrder) {
     EXPECT_EQ(eng::GuiCamera::LastEventPosition(), Pixel(0, 0));
 }
 
+// A widget destroyed at once by its own press or click (a list rebuilt by the tap on its row) is told nothing
+// more, and a tap on what stands in its place is no double click.
+class DestroyedOn : public eng::Component, public eng::GuiEventListener {
+public:
+    explicit DestroyedOn(eng::GuiEventType type) : m_Type(type) {}
+    void OnGuiEvent(const eng::GuiEvent& event) override {
+        if (event.type == m_Type && (m_Type != eng::GuiEventType::Press || !event.state)) {
+            eng::World::DestroyImmediate(&Owner());
+        }
+    }
+
+private:
+    eng::GuiEventType m_Type;
+};
+
+TEST_F(GuiEventTest, AWidgetItsOwnTapDestroysIsToldNothingMore) {
+    for (const eng::GuiEventType type : {eng::GuiEventType::Press, eng::GuiEventType::Click}) {
+        SCOPED_TRACE(eng::GuiEventName(type));
+        auto* row = Widget("Row", &m_Panel->Owner(), 0, 0, 100, 100);
+        row->Owner().AddComponent<DestroyedOn>(type);
+        Input::Tap(Pixel(0, 0));
+        eng::testing::RunFrames(1);
+        auto* again = Widget("Row", &m_Panel->Owner(), 0, 0, 100, 100);
+        Record(&again->Owner());
+        Input::Tap(Pixel(0, 0));
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(std::count(m_Journal.begin(), m_Journal.end(), "Row:OnClick"), 1);
+        EXPECT_EQ(std::count(m_Journal.begin(), m_Journal.end(), "Row:OnDoubleClick"), 0);
+        eng::World::DestroyImmediate(&again->Owner());
+        m_Journal.clear();
+    }
+}
+
 TEST_F(GuiEventTest, ReleaseOutsideThePressedWidgetIsNoClick) {
     auto* button = Widget("Button", &m_Panel->Owner(), 0, 0, 100, 100);
     Record(&button->Owner());
