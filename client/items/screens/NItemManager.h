@@ -11,6 +11,8 @@ public:
     static constexpr const char* kScenePath = "bundle/scene/inlobby/sceneItem";
     static constexpr const char* kRootGuiPath = "bundle/gui/item/NSceneItemRootGui.prefab";
     static constexpr const char* kSellPanelPath = "bundle/gui/item/NItemSellInfoGui.prefab";
+    // A hero's equipment panel alone, as the equipment view holds one per troop slot (the charm lesson shows one).
+    static constexpr const char* kHeroEquipPanelPath = "bundle/gui/item/NItemInvenHeroPanel.prefab";
 
     // The scene with its root screen, the grid's slot, the hero equipment panels, the sale and
     // decomposition panels and the item dialog the slots open (NItemScene.cpp).
