@@ -372,8 +372,8 @@ NItemInvenGui* BuildHeroPanel(eng::SceneObject* object) {
 }
 
 NItemInvenGui* AddHeroPanel(eng::SceneObject& parent, int index) {
-    return BuildHeroPanel(
-        NMessageBoxSlots::AddChild(parent, "Hero" + std::to_string(index + 1), 0.0f, 200.0f - 110.0f * index));
+    const float y = 200.0f - 110.0f * static_cast<float>(index);
+    return BuildHeroPanel(NMessageBoxSlots::AddChild(parent, "Hero" + std::to_string(index + 1), 0.0f, y));
 }
 
 void AddItemView(eng::SceneObject& root, NSceneItemRootGui& screen) {
@@ -482,6 +482,7 @@ void NItemManager::RegisterScene() {
     RegisterPanels();
     RegisterItemDialog();
     RegisterRoot();
-    NObjectTemplate::Register(kHeroEquipPanelPath, "UI", [](eng::SceneObject& root) { BuildHeroPanel(&root); });
+    NObjectTemplate::Register(kHeroEquipPanelPath, "UI",
+                              [](eng::SceneObject& root) { BuildHeroPanel(&root); });
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) { BuildItemScene(); });
 }
