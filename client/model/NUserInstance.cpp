@@ -278,27 +278,6 @@ int NUserInstance::GetForceTutorial() {
     return NConfigManager::ForceTutorialIndex();
 }
 
-std::optional<std::vector<std::string>> NUserInstance::GetTutorialPathList(int triedStageIndex) const {
-    std::vector<int> tutorials;
-    if (m_LastTutorialIndex == 0 && triedStageIndex == 90001) {
-        tutorials = {1, 10};
-    } else if (m_LastTutorialIndex == 1 && triedStageIndex == 90001) {
-        tutorials = {10};
-    } else if (m_LastTutorialIndex == 6 && triedStageIndex == 4) {
-        tutorials = {35};
-    } else {
-        return std::nullopt;
-    }
-    NDataManager* data = NDataManager::sm_Instance.Get();
-    std::vector<std::string> paths;
-    for (int tutorial : tutorials) {
-        std::shared_ptr<const NTutoData> row = data ? data->FindTutoData(tutorial) : nullptr;
-        paths.push_back(row && !row->m_TutoStepList.empty() ? row->m_TutoStepList.front().m_GuiPath
-                                                            : std::string());
-    }
-    return paths;
-}
-
 eng::Task NUserInstance::ProcessTutorialCo() {
     co_await eng::NextFrame{};
     ProcessTutorial();

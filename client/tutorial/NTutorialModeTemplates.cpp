@@ -4,6 +4,8 @@
 #include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/heroes/detail/NItemInvenGui.h"
+#include "client/items/screens/NItemManager.h"
 #include "client/modes/daily/NDailyObjectGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/NTutoLive3DGui.h"
@@ -212,6 +214,13 @@ NTutoElementGui* AddCharm(eng::SceneObject& object, int element, const ModeStep&
         charm->m_CharmItemInfo = eng::Ref<NUpdateItemInfo>(AddShownSlot(object));
     } else if (element == 3) {
         charm->m_BtnEquip = eng::Ref<eng::SceneObject>(AddMark(object, "BtnEquip", "tuto_highlight"));
+    } else if (element == 4) {
+        // The made-up hero wearing the made-up sword, over the screen's first equipment panel.
+        const auto panel = NObjectTemplate::Find(NItemManager::kHeroEquipPanelPath);
+        if (eng::SceneObject* copy = panel ? panel->Instantiate(&object) : nullptr) {
+            ShowOnly(*copy);
+            charm->m_ItemInvenGui = eng::Ref<NItemInvenGui>(copy->GetComponent<NItemInvenGui>());
+        }
     }
     return charm;
 }

@@ -20,6 +20,9 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -273,6 +276,27 @@ void NUserInstance::ProcessForceTutorial2() {
 
 bool NUserInstance::ProcessTutorialCondition2() {
     return NTutorialTriggers::Apply(NTutorialTriggers::OptionalRule(NTutorialTriggers::Gather()));
+}
+
+// The battle loading preloads the step screens of the start-up battle's lessons (and of stage 4's, which no
+// sample row reaches: no tutorial 6 exists).
+std::optional<std::vector<std::string>> NUserInstance::GetTutorialPathList(int triedStageIndex) const {
+    std::vector<int> tutorials;
+    if (m_LastTutorialIndex == 0 && triedStageIndex == 90001) {
+        tutorials = {1, 10};
+    } else if (m_LastTutorialIndex == 1 && triedStageIndex == 90001) {
+        tutorials = {10};
+    } else if (m_LastTutorialIndex == 6 && triedStageIndex == 4) {
+        tutorials = {35};
+    } else {
+        return std::nullopt;
+    }
+    std::vector<std::string> paths;
+    paths.reserve(tutorials.size());
+    for (int tutorial : tutorials) {
+        paths.push_back(NTutorialManagerGui::GetTutorialPath(tutorial, 0));
+    }
+    return paths;
 }
 
 eng::Task NUserInstance::CheckTutorial6() {

@@ -11,6 +11,8 @@ public:
     static constexpr const char* kScenePath = "bundle/scene/inlobby/sceneItem";
     static constexpr const char* kRootGuiPath = "bundle/gui/item/NSceneItemRootGui.prefab";
     static constexpr const char* kSellPanelPath = "bundle/gui/item/NItemSellInfoGui.prefab";
+    // One hero's equipment panel on its own, for the charm lesson (the equipment view holds one per slot).
+    static constexpr const char* kHeroEquipPanelPath = "bundle/gui/item/NItemInvenHeroPanel.prefab";
 
     // The scene with its root screen, the grid's slot, the hero equipment panels, the sale and
     // decomposition panels and the item dialog the slots open (NItemScene.cpp).

@@ -350,9 +350,7 @@ void RegisterItemDialog() {
 }
 
 // A hero's equipment panel: the hero widget (a tap opens the hero) and the six slots, weapon to necklace.
-NItemInvenGui* AddHeroPanel(eng::SceneObject& parent, int index) {
-    eng::SceneObject* object =
-        NMessageBoxSlots::AddChild(parent, "Hero" + std::to_string(index + 1), 0.0f, 200.0f - 110.0f * index);
+NItemInvenGui* BuildHeroPanel(eng::SceneObject* object) {
     auto* panel = object->AddComponent<NItemInvenGui>();
     eng::SceneObject* cardObject = NMessageBoxSlots::AddChild(*object, "Card", -250.0f, 0.0f);
     auto* picture = cardObject->AddComponent<eng::GuiSprite>();
@@ -371,6 +369,11 @@ NItemInvenGui* AddHeroPanel(eng::SceneObject& parent, int index) {
         panel->mItemInfo[i] = eng::Ref<NUpdateItemInfo>(AddSlot(*slot, true, 70));
     }
     return panel;
+}
+
+NItemInvenGui* AddHeroPanel(eng::SceneObject& parent, int index) {
+    const float y = 200.0f - 110.0f * static_cast<float>(index);
+    return BuildHeroPanel(NMessageBoxSlots::AddChild(parent, "Hero" + std::to_string(index + 1), 0.0f, y));
 }
 
 void AddItemView(eng::SceneObject& root, NSceneItemRootGui& screen) {
@@ -479,5 +482,7 @@ void NItemManager::RegisterScene() {
     RegisterPanels();
     RegisterItemDialog();
     RegisterRoot();
+    NObjectTemplate::Register(kHeroEquipPanelPath, "UI",
+                              [](eng::SceneObject& root) { BuildHeroPanel(&root); });
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) { BuildItemScene(); });
 }

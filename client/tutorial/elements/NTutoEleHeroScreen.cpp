@@ -60,7 +60,7 @@ void NTutoEle_DeckIn20::Update() {
     case 0: {
         const NTroopDic& troops = NCardTroopInven::TroopDic();
         if (tutoele::HasCardGroup(m_CardGroup, troops.GetDeckCardArray(TroopType::Troop_Base, NTroopsNo::TroopsNo_1))) {
-            tutoele::Jump(*this, tutoele::ElementCount(*this) - 1);
+            tutoele::JumpToLast(*this);
             return;
         }
         NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get();

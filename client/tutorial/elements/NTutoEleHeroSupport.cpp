@@ -54,14 +54,15 @@ bool HasCardGroup(int cardGroup, const NTroopDic::CardList& heroes) {
     });
 }
 
-int ElementCount(const NTutoElementGui& element) {
-    const NTutoStepGui* step = element.TutoStepGui();
-    return step ? static_cast<int>(step->m_TutoElementList.size()) : 0;
-}
-
 void Jump(NTutoElementGui& element, int index) {
     if (NTutoStepGui* step = element.TutoStepGui()) {
         step->SetTutoElement(index);
+    }
+}
+
+void JumpToLast(NTutoElementGui& element) {
+    if (const NTutoStepGui* step = element.TutoStepGui(); step && !step->m_TutoElementList.empty()) {
+        Jump(element, static_cast<int>(step->m_TutoElementList.size()) - 1);
     }
 }
 

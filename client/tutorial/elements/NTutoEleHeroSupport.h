@@ -25,10 +25,11 @@ void MirrorCard(NTutoElementGui& element, const NUpdateCardInstInfo& widget);
 void PlacePointer(NTutoElementGui& element, const NUpdateCardInstInfo* widget);
 // Some hero of the list belongs to that hero group.
 bool HasCardGroup(int cardGroup, const NTroopDic::CardList& heroes);
-// How many elements the element's step has; 0 without a step.
-int ElementCount(const NTutoElementGui& element);
 // The step screen's jump: the current element ends and element `index` begins at once.
 void Jump(NTutoElementGui& element, int index);
+// The same jump to the step's last element (a lesson whose task the player has already done); nothing
+// without a step or elements.
+void JumpToLast(NTutoElementGui& element);
 // The hero screen manager's presentation cut-scene is playing (touches on the hero wait for it).
 bool PresentationPlaying(const NHeroManager* manager);
 // The open detail menu of the hero root screen, or null.

@@ -36,12 +36,6 @@ NUpdateItemInfo* PointerItemSlot(const NTutoElementGui& element) {
     return pointer ? pointer->GetComponentInChildren<NUpdateItemInfo>(true) : nullptr;
 }
 
-void JumpToLast(NTutoElementGui& element) {
-    if (const NTutoStepGui* step = element.TutoStepGui(); step && !step->m_TutoElementList.empty()) {
-        Jump(element, static_cast<int>(step->m_TutoElementList.size()) - 1);
-    }
-}
-
 std::shared_ptr<NItemInstance> DisplayItem(int itemIndex) {
     NDataManager* data = NDataManager::sm_Instance.Get();
     auto row = data ? std::shared_ptr<const NItemData>(data->FindItemData(itemIndex)) : nullptr;

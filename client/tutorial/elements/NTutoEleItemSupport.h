@@ -23,8 +23,6 @@ eng::SceneObject* FirstGridChild(const NPanelItemInvenGui* panel);
 NPanelItemInfoDlgGui* OpenItemInfoDlg();
 // The item slot on the element's next pointer, or null.
 NUpdateItemInfo* PointerItemSlot(const NTutoElementGui& element);
-// The step screen's jump to its last element.
-void JumpToLast(NTutoElementGui& element);
 // A display record of that item row (never the player's item), or none without the data manager or the row.
 std::shared_ptr<NItemInstance> DisplayItem(int itemIndex);
 

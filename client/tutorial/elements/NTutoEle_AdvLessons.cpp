@@ -35,10 +35,6 @@ void EndStep() {
     }
 }
 
-void JumpToLast(NTutoElementGui& element) {
-    tutoele::Jump(element, tutoele::ElementCount(element) - 1);
-}
-
 bool WearsMaterial(const NTroopDic::CardPtr& hero, int material) {
     return hero && hero->GetEquipItemByMaterial(material) != nullptr;
 }
@@ -70,7 +66,7 @@ void NTutoEle_AdvDeckIn::Update() {
     if (index == 0) {
         if (tutoele::HasCardGroup(m_CardGroup,
                                   troops.GetDeckCardArray(TroopType::Troop_Base, NTroopsNo::TroopsNo_1))) {
-            advlesson::JumpToLast(*this);
+            tutoele::JumpToLast(*this);
         }
     } else if (index == 2) {
         if (tutoele::HasCardGroup(m_CardGroup, troops.GetDeckCardArray(TroopType::Troop_Base))) {
@@ -117,7 +113,7 @@ void NTutoEle_AdvItem::Update() {
         for (const auto& hero : troops.GetDeckCardArray(TroopType::Troop_Base, NTroopsNo::TroopsNo_1)) {
             if (hero && hero->CardData() && hero->CardData()->m_CardGroup == m_CardGroup &&
                 advlesson::WearsMaterial(hero, m_ItemMaterial)) {
-                advlesson::JumpToLast(*this);
+                tutoele::JumpToLast(*this);
                 return;
             }
         }

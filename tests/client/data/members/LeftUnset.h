@@ -383,7 +383,7 @@ inline constexpr LeftUnset kLeftUnset[] = {
     {"NTutoEle_BattleMenu::m_objLock", kNoPartYet},
     {"NTutoEle_Charm::m_BtnEquip", kOtherTemplatesOnly},
     {"NTutoEle_Charm::m_CharmItemInfo", kOtherTemplatesOnly},
-    {"NTutoEle_Charm::m_ItemInvenGui", kNoPartYet},
+    {"NTutoEle_Charm::m_ItemInvenGui", kOtherTemplatesOnly},
     {"NTutoEle_Charm::m_TabCharm", kOtherTemplatesOnly},
     {"NTutoEle_Daily::m_DailyObjectList", kOtherTemplatesOnly},
     {"NTutoEle_Infi::m_SelectAttribute", kOtherTemplatesOnly},
