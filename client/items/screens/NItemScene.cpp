@@ -331,6 +331,10 @@ void BuildComparisonDialog(eng::SceneObject& root) {
     dialog->m_BuffDetail = NObjectTemplate::Find(NPanelItemInfoComparisonDlgGui::kCompareLinePath);
     dialog->m_btnEquip = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
         root, "Btn_Equip", 0.0f, -250.0f, dialog, "OnClick_Equip", "Label_Item_Equip"));
+    // The exchange the dialog offers: the compared item onto the hero in place of the worn one (the equip
+    // button above follows the left item, which is always worn here, so it never shows).
+    NMessageBoxSlots::AddButton(root, "Btn_ItemSwap", 190.0f, -250.0f, dialog, "Onclick_ItemSwap",
+                                "Label_Item_Equip");
     NMessageBoxSlots::AddButton(root, "Btn_Close", 500.0f, 250.0f, dialog, "OnClick_Close", "Tag_Close");
 }
 
