@@ -163,6 +163,16 @@ public:
     static std::shared_ptr<NItemInstance> Held(std::uint64_t seq) {
         return NItemInven::Instance().FindItemInst(seq);
     }
+    // Yes to the open replace question: the stand-in's equip puts the first blade on the hero.
+    void AnswerYesAndExpectTheFirstBladeWorn() {
+        ASSERT_TRUE(NYNMessageBox::sm_Instance) << "the replace asks first";
+        NYNMessageBox::sm_Instance->OnClick_Yes();
+        ASSERT_TRUE(RunQueue());
+        EXPECT_EQ(m_Server->PostCount("ItemEquip"), 1u);
+        const auto hero = NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero);
+        ASSERT_TRUE(hero->GetEquipItem(NItemType::Weapon));
+        EXPECT_EQ(hero->GetEquipItem(NItemType::Weapon)->ItemSeq(), kFirst);
+    }
     static bool CoverOpen() {
         return static_cast<bool>(NPopupMessageBoxScreenCover::sm_PopupMessageBoxScreenCover);
     }
@@ -438,14 +448,7 @@ TEST_F(ItemScreensTest, ThePickerComparesWithTheWornItemAndTheReplaceRedrawsTheS
     EXPECT_EQ(compare->m_Item_Equip->ItemSeq(), kItemScreensWorn);
     EXPECT_EQ(m_Server->PostCount("ItemEquip"), 0u);
     compare->Onclick_ItemSwap();
-    ASSERT_TRUE(NYNMessageBox::sm_Instance);
-    NYNMessageBox::sm_Instance->OnClick_Yes();
-    ASSERT_TRUE(RunQueue());
-
-    EXPECT_EQ(m_Server->PostCount("ItemEquip"), 1u);
-    const auto hero = NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero);
-    ASSERT_TRUE(hero->GetEquipItem(NItemType::Weapon));
-    EXPECT_EQ(hero->GetEquipItem(NItemType::Weapon)->ItemSeq(), kFirst);
+    AnswerYesAndExpectTheFirstBladeWorn();
     EXPECT_FALSE(Slot(kFirst)) << "the equipped blade leaves the grid";
     EXPECT_TRUE(Slot(kItemScreensWorn)) << "the replaced blade joins it";
     EXPECT_FALSE(NItemEquipGui::sm_Instance) << "the equip list closes";
@@ -474,13 +477,7 @@ TEST_F(ItemScreensTest, TheComparisonsOwnSwapButtonAsksAndPutsTheComparedItemOn)
     ASSERT_NE(caption, nullptr);
     EXPECT_FALSE(caption->Text().empty());
     swap->GetComponent<eng::GuiButton>()->OnClick();
-    ASSERT_TRUE(NYNMessageBox::sm_Instance) << "the exchange asks first";
-    NYNMessageBox::sm_Instance->OnClick_Yes();
-    ASSERT_TRUE(RunQueue());
-    EXPECT_EQ(m_Server->PostCount("ItemEquip"), 1u);
-    const auto hero = NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero);
-    ASSERT_TRUE(hero->GetEquipItem(NItemType::Weapon));
-    EXPECT_EQ(hero->GetEquipItem(NItemType::Weapon)->ItemSeq(), kFirst);
+    AnswerYesAndExpectTheFirstBladeWorn();
 }
 
 TEST_F(ItemScreensTest, TheReplaceQuestionOfTheHeroRouteEquipsOnYes) {
