@@ -13,6 +13,7 @@
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTable.h"
 #include "engine/gui/GuiToggle.h"
 
@@ -128,6 +129,10 @@ void NCollectGroupGui::RegisterTemplate() {
             }
         }
         eng::GuiToggle* selected = NMessageBoxSlots::AddToggle(root, "Selected", 0.0f, 0.0f, 0);
+        // The chosen set's frame: the row's name and slots show through it.
+        if (auto* frame = selected->Owner().GetComponent<eng::GuiSprite>()) {
+            frame->SetSpriteName("slot_select");
+        }
         row->m_TgSelected = eng::Ref<eng::GuiToggle>(selected);
         NMessageBoxSlots::AddButton(root, "Btn_Select", 0.0f, 0.0f, row, "OnClick_SelectGroup",
                                     "Label_Select");

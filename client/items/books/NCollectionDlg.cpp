@@ -318,9 +318,11 @@ void NCollectionDlg::RegisterTemplate() {
         auto* dialog = root.AddComponent<NCollectionDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 900, 600);
         static constexpr const char* kTabs[] = {"OnChage_Toggle0", "OnChage_Toggle1", "OnChage_Toggle2"};
+        static constexpr const char* kCaptions[] = {"Label_Collection_Category_1", "Label_Collection_Category_2",
+                                                    "Label_Collection_Category_3"};
         for (int tab = 0; tab < 3; ++tab) {
             eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "Tab_" + std::to_string(tab),
-                                                                 -200.0f + 200.0f * tab, 250.0f, 1);
+                                                                 -200.0f + 200.0f * tab, 250.0f, 1, kCaptions[tab]);
             toggle->onChange.emplace_back(dialog, kTabs[tab]);
             dialog->m_Toggles.emplace_back(toggle);
             dialog->m_NewMarks.emplace_back(
@@ -329,9 +331,12 @@ void NCollectionDlg::RegisterTemplate() {
         eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", &root);
         dialog->m_Scroll = eng::Ref<eng::GuiScrollView>(scroll->AddComponent<eng::GuiScrollView>());
         eng::SceneObject* table = eng::SceneObject::Create("Table", scroll);
-        dialog->m_Table = eng::Ref<eng::GuiTable>(table->AddComponent<eng::GuiTable>());
+        // The sets one under another: the list scrolls vertically inside the dialog.
+        auto* rows = table->AddComponent<eng::GuiTable>();
+        rows->SetColumns(1);
+        dialog->m_Table = eng::Ref<eng::GuiTable>(rows);
         dialog->m_CollectPrefab = NObjectTemplate::Find(NCollectGroupGui::kPath);
-        dialog->m_SeleteDesc = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "Desc", -150.0f));
+        dialog->m_SeleteDesc = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "Desc", -200.0f));
         eng::SceneObject* rewards = eng::SceneObject::Create("Rewards", &root);
         dialog->m_RewardTable = eng::Ref<eng::GuiTable>(rewards->AddComponent<eng::GuiTable>());
         for (int i = 0; i < 3; ++i) {

@@ -2,6 +2,7 @@
 // core page), the two sort bars, the group and card templates with their hidden pools, the relations panel
 // and the mode button.
 #include "client/base/NClientPaths.h"
+#include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/gui/NLocalize.h"
 #include "client/gui/NMessageBoxSlots.h"
@@ -149,7 +150,8 @@ void SortBar(eng::SceneObject& root, NGameBooksRootGui& screen, int entry) {
     screen.m_PopupElem.emplace_back(
         SortList(*bar, "PopupElem", 100.0f, 0.0f, kElementTerms, 8, screen, "OnChange_Elem"));
     // Right of the page tabs, left of the relations toggle.
-    eng::GuiToggle* highLow = NMessageBoxSlots::AddToggle(*bar, "ToggleHighLow", 260.0f, 0.0f, 0);
+    eng::GuiToggle* highLow =
+        NMessageBoxSlots::AddToggle(*bar, "ToggleHighLow", 260.0f, 0.0f, 0, "Label_Guild_HighLow");
     highLow->onChange.emplace_back(&screen, "OnChange_HighLow");
     screen.m_ToggleHighLow.emplace_back(highLow);
 }
@@ -158,8 +160,9 @@ void BuildBooksRoot(eng::SceneObject& root) {
     auto* screen = root.AddComponent<NGameBooksRootGui>();
     const eng::Ref<NGameBooksRootGui> held(screen);
     for (int page = 0; page < kPages; ++page) {
-        eng::GuiToggle* tab = NMessageBoxSlots::AddToggle(root, "Tab" + std::to_string(page),
-                                                          -400.0f + 130.0f * page, 280.0f, kTabGroup);
+        eng::GuiToggle* tab =
+            NMessageBoxSlots::AddToggle(root, "Tab" + std::to_string(page), -400.0f + 130.0f * page, 280.0f,
+                                        kTabGroup, page == kCorePage ? "Label_Book_Category_Core" : "Label_Lobby_Hero");
         tab->onChange.emplace_back([held, page] {
             if (NGameBooksRootGui* self = held.Get()) {
                 self->OnChange_Toggle(page);
@@ -225,8 +228,10 @@ void BuildBooksRoot(eng::SceneObject& root) {
         }
     });
     screen->m_RelationshipBtnObj = eng::Ref<eng::SceneObject>(&mode->Owner());
-    screen->m_lbRelationship =
-        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(mode->Owner(), "TxMode", 0.0f));
+    // The caption names the mode the button switches to: the books show first, so relations.
+    eng::GuiLabel* modeCaption = NMessageBoxSlots::AddLabel(mode->Owner(), "TxMode", 0.0f);
+    modeCaption->SetText(NUtil::Localize("Label_HeroRelations"));
+    screen->m_lbRelationship = eng::Ref<eng::GuiLabel>(modeCaption);
     // Tester page buttons, one per page.
     eng::SceneObject* editor = BooksChild(root, "EditorGroups", -560.0f, 0.0f);
     for (int page = 0; page < kPages; ++page) {

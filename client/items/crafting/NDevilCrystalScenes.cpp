@@ -66,8 +66,12 @@ void RegisterRoot() {
         auto* screen = root.AddComponent<NSceneDevilCrystalRootGui>();
         screen->m_ItemInvenGui =
             eng::Ref<NPanelItemInvenGui>(NCraftingSceneParts::AddItemGrid(root, -360.0f, 0.0f));
-        screen->m_EquipItemInfo =
-            eng::Ref<NUpdateItemInfo>(NCraftingSceneParts::AddSlot(root, "EquipCrystal", 260.0f, 160.0f));
+        NUpdateItemInfo* crystal = NCraftingSceneParts::AddSlot(root, "EquipCrystal", 260.0f, 160.0f);
+        // The bound crystal's slot opens its dialog as every item slot does: its Unequip is the way to
+        // cancel the contract.
+        crystal->Owner().GetComponent<eng::GuiWidget>()->SetCollider(true);
+        crystal->Owner().AddComponent<eng::GuiButton>()->onClick.emplace_back(crystal, "OnClick_ItemDetail");
+        screen->m_EquipItemInfo = eng::Ref<NUpdateItemInfo>(crystal);
         eng::SceneObject* none = NMessageBoxSlots::AddChild(root, "NoneCrystal", 260.0f, 60.0f);
         NMessageBoxSlots::AddLabelAt(*none, "lbNoneCrystal", 0.0f, 0.0f, 240)
             ->SetText(NUtil::Localize("Label_DevilCrystal_None"));

@@ -23,6 +23,7 @@
 namespace item_enhance_result {
 
 constexpr const char* kOptionRowPath = "bundle/gui/itemenhance/NEnhanceCompareBuffObj.prefab";
+constexpr int kOptionRowWidth = 400;
 
 }  // namespace item_enhance_result
 
@@ -118,7 +119,7 @@ void NItemEnhanceResultDlg::AddOption(const NBuffData* buff_data, int baseEnhanc
 
 void NItemEnhanceResultDlg::RegisterTemplate() {
     NObjectTemplate::Register(item_enhance_result::kOptionRowPath, "UI", [](eng::SceneObject& root) {
-        root.AddComponent<eng::GuiWidget>()->SetDimensions(400, 40);
+        root.AddComponent<eng::GuiWidget>()->SetDimensions(item_enhance_result::kOptionRowWidth, 40);
         auto* row = root.AddComponent<NEnhanceCompareBuffObjGui>();
         row->m_lbBefore =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "lbBefore", -120.0f, 0.0f, 120));
@@ -146,8 +147,12 @@ void NItemEnhanceResultDlg::RegisterTemplate() {
         dialog->m_UnActiveContainer = eng::Ref<eng::SceneObject>(spare);
         eng::SceneObject* view = NMessageBoxSlots::AddChild(root, "Scroll", 0.0f, 0.0f);
         dialog->m_Scroll = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
-        dialog->m_Table = eng::Ref<eng::GuiTable>(
-            NMessageBoxSlots::AddChild(*view, "Table", 0.0f, 0.0f)->AddComponent<eng::GuiTable>());
+        // One option line under another, centred (side by side from the middle, the lines ran off the
+        // dialog's right edge). The table lays a line out from its left edge: half a line to the left.
+        auto* lines = NMessageBoxSlots::AddChild(*view, "Table", -item_enhance_result::kOptionRowWidth * 0.5f, 0.0f)
+                          ->AddComponent<eng::GuiTable>();
+        lines->SetColumns(1);
+        dialog->m_Table = eng::Ref<eng::GuiTable>(lines);
         dialog->m_Prefab = NObjectTemplate::Find(item_enhance_result::kOptionRowPath);
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -200.0f, dialog, "OnClick_Close", "Tag_Confirm");
     });

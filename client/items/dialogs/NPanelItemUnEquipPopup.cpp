@@ -208,5 +208,7 @@ void NPanelItemUnEquipPopup::RegisterTemplate() {
                                     "Label_UseTicket");
         NMessageBoxSlots::AddButton(root, "Btn_NoTicket", 150.0f, -170.0f, popup, "OnClick_NoTicket",
                                     "Label_Item_UnEquip");
+        // A way to decline where no device back key is: the item stays on.
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 260.0f, 190.0f, popup, "OnClick_Close", "Label_Close");
     });
 }

@@ -330,7 +330,39 @@ void BuildComparisonDialog(eng::SceneObject& root) {
     }
     dialog->m_BuffDetail = NObjectTemplate::Find(NPanelItemInfoComparisonDlgGui::kCompareLinePath);
     dialog->m_btnEquip = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
-        root, "Btn_Equip", 0.0f, -250.0f, dialog, "OnClick_Equip", "Label_Item_Equip"));
+        root, "Btn_Equip", 20.0f, -250.0f, dialog, "OnClick_Equip", "Label_Item_Equip"));
+    // The worn item's own actions in a row under its half; their states follow it (`SetButtons`).
+    struct LeftAction {
+        const char* name;
+        const char* term;
+        eng::Ref<eng::GuiButton> D::*part;
+        void (*act)(D&);
+    };
+    const LeftAction actions[] = {
+        {"Btn_Enhance", "Label_Enhance", &D::m_btnEnhance, [](D& d) { d.Try_Enhance(d.m_Item_Equip); }},
+        {"Btn_Awaken", "Label_Potential_Awake", &D::m_btnAwaken, [](D& d) { d.Try_Awaken(d.m_Item_Equip); }},
+        {"Btn_UnEquip", "Label_Item_UnEquip", &D::m_btnUnEquip, [](D& d) { d.Try_UnEquip(d.m_Item_Equip); }},
+        {"Btn_Collect", "Label_ItemBook_GetInfo", &D::m_btnCollect,
+         [](D& d) { d.Try_Collect_Inst(d.m_Item_Equip); }},
+    };
+    const eng::Ref<D> held(dialog);
+    float x = -530.0f;
+    for (const LeftAction& action : actions) {
+        eng::GuiButton* button = ActionButton(NMessageBoxSlots::AddButton(root, action.name, x, -255.0f, dialog,
+                                                                          "", "Label", action.term));
+        button->onClick.clear();
+        button->onClick.emplace_back([held, act = action.act] {
+            if (D* self = held.Get()) {
+                act(*self);
+            }
+        });
+        dialog->*action.part = eng::Ref<eng::GuiButton>(button);
+        x += 132.0f;
+    }
+    // The exchange the dialog offers: the compared item onto the hero in place of the worn one (the equip
+    // button above follows the left item, which is always worn here, so it never shows).
+    NMessageBoxSlots::AddButton(root, "Btn_ItemSwap", 190.0f, -250.0f, dialog, "Onclick_ItemSwap",
+                                "Label_Item_Equip");
     NMessageBoxSlots::AddButton(root, "Btn_Close", 500.0f, 250.0f, dialog, "OnClick_Close", "Tag_Close");
 }
 

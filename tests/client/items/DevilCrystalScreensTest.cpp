@@ -15,6 +15,7 @@
 #include "client/items/crafting/NDevilCrystalPresentManager.h"
 #include "client/items/crafting/NSceneDevilCrystalEnhanceRootGui.h"
 #include "client/items/crafting/NSceneDevilCrystalRootGui.h"
+#include "client/items/dialogs/NPanelItemInfoDlgGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
@@ -23,6 +24,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/scene3d/ParticleSystem.h"
 #include "engine/testing/Testing.h"
@@ -254,6 +256,28 @@ TEST_F(DevilCrystalScreensTest, TheSampleCrystalSceneStandsTheHeroAndNamesItsEff
         ASSERT_NE(particles, nullptr);
         EXPECT_EQ(particles->Loop(), i == 0);
     }
+}
+
+// The sample scene's crystal slot opens the bound crystal's dialog, whose Unequip is the way to end the
+// contract (the slot had no button, so no road led there).
+TEST_F(DevilCrystalScreensTest, TheBoundCrystalsSlotOpensItsDialogWithTheWayToEndTheContract) {
+    ASSERT_TRUE(eng::SceneManager::LoadScene(NDevilCrystalManager::kScenePath));
+    eng::testing::RunFrames(3);
+    NSceneDevilCrystalRootGui* root = NSceneDevilCrystalRootGui::sm_Instance.Get();
+    ASSERT_NE(root, nullptr);
+    NUpdateItemInfo* slot = root->m_EquipItemInfo.Get();
+    ASSERT_TRUE(slot && slot->Item_Inst());
+    EXPECT_EQ(slot->Item_Inst()->ItemSeq(), kWorn);
+    auto* button = slot->Owner().GetComponent<eng::GuiButton>();
+    ASSERT_NE(button, nullptr) << "the bound crystal's slot takes a tap";
+    button->OnClick();
+    eng::testing::RunFrames(2);
+    NPanelItemInfoDlgGui* dialog = NPanelItemInfoDlgGui::sm_NPanelItemInfoDlgGui.Get();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->m_ItemInst);
+    EXPECT_EQ(dialog->m_ItemInst->ItemSeq(), kWorn);
+    ASSERT_TRUE(dialog->m_btnUnEquip);
+    EXPECT_TRUE(dialog->m_btnUnEquip->Owner().ActiveSelf()) << "a bound crystal offers the end of its contract";
 }
 
 }  // namespace

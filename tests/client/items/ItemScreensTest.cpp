@@ -46,6 +46,7 @@
 #include "client/model/items/NItemInven.h"
 #include "client/net/packets/items/WebPacketItemDeCombine.h"
 #include "client/net/packets/items/WebPacketItemListSell.h"
+#include "client/resources/NObjectTemplate.h"
 #include "client/wire/NetCardTroopInfo.h"
 #include "client/shop/screens/NExchangeWealthDlg.h"
 #include "client/shop/screens/NMessageBoxGoShop.h"
@@ -53,6 +54,7 @@
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/testing/Testing.h"
@@ -160,6 +162,16 @@ public:
     }
     static std::shared_ptr<NItemInstance> Held(std::uint64_t seq) {
         return NItemInven::Instance().FindItemInst(seq);
+    }
+    // Yes to the open replace question: the stand-in's equip puts the first blade on the hero.
+    void AnswerYesAndExpectTheFirstBladeWorn() {
+        ASSERT_TRUE(NYNMessageBox::sm_Instance) << "the replace asks first";
+        NYNMessageBox::sm_Instance->OnClick_Yes();
+        ASSERT_TRUE(RunQueue());
+        EXPECT_EQ(m_Server->PostCount("ItemEquip"), 1u);
+        const auto hero = NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero);
+        ASSERT_TRUE(hero->GetEquipItem(NItemType::Weapon));
+        EXPECT_EQ(hero->GetEquipItem(NItemType::Weapon)->ItemSeq(), kFirst);
     }
     static bool CoverOpen() {
         return static_cast<bool>(NPopupMessageBoxScreenCover::sm_PopupMessageBoxScreenCover);
@@ -436,19 +448,36 @@ TEST_F(ItemScreensTest, ThePickerComparesWithTheWornItemAndTheReplaceRedrawsTheS
     EXPECT_EQ(compare->m_Item_Equip->ItemSeq(), kItemScreensWorn);
     EXPECT_EQ(m_Server->PostCount("ItemEquip"), 0u);
     compare->Onclick_ItemSwap();
-    ASSERT_TRUE(NYNMessageBox::sm_Instance);
-    NYNMessageBox::sm_Instance->OnClick_Yes();
-    ASSERT_TRUE(RunQueue());
-
-    EXPECT_EQ(m_Server->PostCount("ItemEquip"), 1u);
-    const auto hero = NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero);
-    ASSERT_TRUE(hero->GetEquipItem(NItemType::Weapon));
-    EXPECT_EQ(hero->GetEquipItem(NItemType::Weapon)->ItemSeq(), kFirst);
+    AnswerYesAndExpectTheFirstBladeWorn();
     EXPECT_FALSE(Slot(kFirst)) << "the equipped blade leaves the grid";
     EXPECT_TRUE(Slot(kItemScreensWorn)) << "the replaced blade joins it";
     EXPECT_FALSE(NItemEquipGui::sm_Instance) << "the equip list closes";
     EXPECT_EQ(heroItems->PlayerUpdates(), 1);
     EXPECT_EQ(runes->Refreshes(), 1);
+}
+
+// The comparison's own template offers the exchange: its equip button follows the worn left item and stays
+// hidden, so the swap button is the player's way to put the compared item on (the template had none).
+TEST_F(ItemScreensTest, TheComparisonsOwnSwapButtonAsksAndPutsTheComparedItemOn) {
+    m_Session->SetCurrentStage(NSceneStage::SceneStage_Hero);
+    m_Session->SetSelectCardGuid(std::to_string(kItemScreensHero));
+    eng::SceneObject* object = NObjectTemplate::Find(NPanelItemInfoComparisonDlgGui::kPath)->Instantiate();
+    auto* compare = object->GetComponent<NPanelItemInfoComparisonDlgGui>();
+    ASSERT_NE(compare, nullptr);
+    compare->UpdateGui(Held(kFirst));
+    ASSERT_TRUE(compare->m_Item_Equip);
+    EXPECT_EQ(compare->m_Item_Equip->ItemSeq(), kItemScreensWorn);
+    const eng::SceneObject* equip = object->FindChild("Btn_Equip");
+    ASSERT_NE(equip, nullptr);
+    EXPECT_FALSE(equip->ActiveSelf()) << "the worn left item hides the plain equip";
+    eng::SceneObject* swap = object->FindChild("Btn_ItemSwap");
+    ASSERT_NE(swap, nullptr) << "the template offers the exchange";
+    ASSERT_TRUE(swap->ActiveSelf());
+    const auto* caption = swap->GetComponentInChildren<eng::GuiLabel>();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FALSE(caption->Text().empty());
+    swap->GetComponent<eng::GuiButton>()->OnClick();
+    AnswerYesAndExpectTheFirstBladeWorn();
 }
 
 TEST_F(ItemScreensTest, TheReplaceQuestionOfTheHeroRouteEquipsOnYes) {
