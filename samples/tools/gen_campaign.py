@@ -286,11 +286,14 @@ def epic_dungeon_stage_rows():
             if epic_dungeon_stage(c, step) not in HAND_DUNGEON_STAGES}
 
 
-def troop_row(index, cards, formation="FormationType_32", classes="0,0,0,0,0"):
+def troop_row(index, cards, formation="FormationType_32", classes="0,0,0,0,0", warband=False):
+    """A troop row; a warband troop's every unit, front and back, carries the warband token."""
     padded = list(cards) + [0] * (5 - len(cards))
+    equip = (f"<equipList><equip><font>5</font><frontEquipSet>{WARBAND_EQUIP_SET}</frontEquipSet><back>5</back>"
+             f"<backEquipSet>{WARBAND_EQUIP_SET}</backEquipSet></equip></equipList>" if warband else "<equipList />")
     return (f"  <Troop>\n    <id>{index}</id>\n    <campType>{formation}</campType>\n"
             f"    <classList>{classes}</classList>\n    <cardList>{','.join(map(str, padded))}</cardList>\n"
-            "    <equipList />\n    <devilGemList />\n  </Troop>")
+            f"    {equip}\n    <devilGemList />\n  </Troop>")
 
 
 def stage_reward_row(chapter, difficulty, slot):
@@ -657,10 +660,10 @@ def gate_guard_heroes():
     return {
         GATE_GUARD_FRONT: dict(common, name="Warden", job="Warrior", country="Hestia", attribute="Earth", model=1,
                                group=GATE_GUARD_FRONT, base="2001", critical=2020,
-                               active="2127,2128,2129,2130,2131", leader=2147),
+                               active="2127,2128,2129,2130,2131", leader=2147, ultimate=2157),
         GATE_GUARD_BACK: dict(common, name="Bowman", job="Hunter", country="Hestia", attribute="Fire", model=2,
                               group=GATE_GUARD_BACK, base="2004", critical=2021,
-                              active="2132,2133,2134,2135,2112", leader=2148),
+                              active="2132,2133,2134,2135,2112", leader=2148, ultimate=2158),
     }
 
 
@@ -892,11 +895,11 @@ def growth_reward_chances(chapter, difficulty, slot):
 NEW_MONSTERS = {
     STONE_GOLEM: dict(prefix="Monster", name="StoneGolem", job="Warrior", klass="B", country="Akain",
                       attribute="Earth", grade=1, model=1, ability=7, group=15, base="2001",
-                      active="2119,2120,2121,2122,2126", ultimate=0, leader=2140, critical=2019),
+                      active="2119,2120,2121,2122,2126", ultimate=2155, leader=2140, critical=2019),
     # The grunts' captain, the enemy stage 3's lesson watches.
     GRUNT_CAPTAIN: dict(prefix="Monster", name="GruntCaptain", job="Warrior", klass="B", country="Akain",
                         attribute="Earth", grade=1, model=1, ability=1, group=CAPTAIN_GROUP, base="2001",
-                        active="2141,2142,2143,2144,2145", ultimate=0, leader=2146, critical=2009),
+                        active="2141,2142,2143,2144,2145", ultimate=2156, leader=2146, critical=2009),
 }
 STONE_GOLEM_ABILITY = 7
 
@@ -1180,6 +1183,21 @@ BUFF_SKILLS = (
     # 5 s have passed.
     BuffSkill(2149, 3149, 3649, "BloodContract", "Blood Pact", "passive", "self", 0, 1, 0, 0, 0, "Blood pact"),
     BuffSkill(2150, 3150, 3650, "Bandage", "Field Bandage", "passive", "self", 5, 1, 0, 0, 0, "Field bandage"),
+    # In the monsters' ultimate slots, which no monster casts and which the estimate leaves out below grade 4:
+    # kinds that draw nothing, so that the seeded fights stay as they were but for a point here and there. The
+    # grunts' blows and the shamans' spells land 1 % softer; the scouts mend 1 % of a skill's blow, the golem
+    # 1 % of the life a spell took, the stone golem 1 % of a fire hero's blow; the captain strikes a foe that
+    # cannot move 1 % harder; the gate warden mends 1 % of a rival's blow; the bowman's boost is held to 0.
+    BuffSkill(2151, 3151, 3651, "HitAdDamageDecBuff", "Clumsy Swing", "passive", "self", 0, 1, 0, 0, 0,
+              "Clumsy swing"),
+    BuffSkill(2152, 3152, 3652, "HitApDamageDecBuff", "Faint Hex", "passive", "self", 0, 1, 0, 0, 0, "Faint hex"),
+    BuffSkill(2153, 3153, 3653, "AbsorptionOfSouls", "Soul Sip", "passive", "self", 0, 1, 0, 0, 0, "Soul sip"),
+    BuffSkill(2154, 3154, 3654, "IS_LostGiant", "Moss Mend", "passive", "self", 0, 1, 0, 0, 0, "Moss mend"),
+    BuffSkill(2155, 3155, 3655, "HotHeart", "Kiln Heart", "passive", "self", 0, 1, 0, 0, 0, "Kiln heart"),
+    BuffSkill(2156, 3156, 3656, "CurseOfBinding", "Pinning Blow", "passive", "self", 0, 1, 0, 0, 0,
+              "Pinning blow"),
+    BuffSkill(2157, 3157, 3657, "Dueler", "Gate Duel", "passive", "self", 1, 0, 0, 0, 0, "Gate duel"),
+    BuffSkill(2158, 3158, 3658, "IR_BoostAd", "Steady Draw", "passive", "self", 0, 1, 0, 0, 0, "Steady draw"),
 )
 # Where the skills stand: hero rows of the generator take them through their dicts (below); the hand-written
 # rows get the cells named here.
@@ -1187,14 +1205,15 @@ BUFF_SKILL_HAND_CELLS = {
     # The grunts fight every stage: a counter blow in their critical slot made chapter 1's boss too hard for a
     # troop that has just cleared the chapter; the blood pact there adds a life of 1 % of their magic.
     MONSTER_GRUNT: {"criticalSkillIndex": 2149, "activeSkillList": "2101,2102,2103,2104,2123",
-                    "leaderSkillIndex": 2136},
+                    "leaderSkillIndex": 2136, "ultimateSkillIndex": 2151},
     MONSTER_SCOUT: {"criticalSkillIndex": 2010, "activeSkillList": "2110,2111,2113,2124,2125",
-                    "leaderSkillIndex": 2138},
+                    "leaderSkillIndex": 2138, "ultimateSkillIndex": 2153},
     MONSTER_SHAMAN: {"criticalSkillIndex": 2011, "activeSkillList": "2105,2106,2107,2108,2109",
-                     "leaderSkillIndex": 2137},
+                     "leaderSkillIndex": 2137, "ultimateSkillIndex": 2152},
     1005: {"activeSkillList": "2003,2015"},
     1002: {"criticalSkillIndex": 2016},
-    1104: {"criticalSkillIndex": 2018, "activeSkillList": "2114,2115,2116,2117,2118", "leaderSkillIndex": 2139},
+    1104: {"criticalSkillIndex": 2018, "activeSkillList": "2114,2115,2116,2117,2118", "leaderSkillIndex": 2139,
+           "ultimateSkillIndex": 2154},
 }
 # The sample skills the active ones copy, as their rows in Skill.xml hold them (damage, mana, cool-down and
 # the buff slots are the new skill's own). Each active skill has an animation id of its own, whose model
@@ -1244,23 +1263,80 @@ def buff_skill_rows():
                 ("onHitData", shape["onHitData"]), ("expData", shape["expData"])]
         skills[skill_id] = element("Skill", cells)
     for row in BUFF_SKILLS:
-        timed = row.time > 0
-        buffs[row.buff] = element("Buff", [
-            ("id", row.buff), ("buffTypeData", row.kind), ("buffValue", row.value), ("buffPer", row.per),
-            ("buffTime", row.time), ("buffActTime", row.act), ("buffCondition", row.condition)])
-        # A kind of no number is told by its time alone (as the stun is).
-        desc = "Time" if timed and not (row.per or row.value) else ("Per" if row.per else "Val") + ("_Time" if timed else "")
-        kinds[row.kind] = element("BuffType", [
-            ("id", row.kind), ("buffType", row.buff_type), ("buffDescType", desc),
-            ("buffTypeDesc", f"BUFF_DESC_{row.kind}"), ("buffMaxValue", 0), ("buffPriority", 1),
-            ("buffOverlapCount", 1), ("cleanAble", "false"),
-            ("actCleanAble", "false"), ("hardCC", "false"), ("stackAble", "false"), ("levelFactor", 0),
-            ("levelPer", 0), ("levelTime", 0), ("levelOverlap", 0), ("levelMax", 0),
-            ("buffCool", BUFF_KIND_COOLS.get(row.kind, 0)),
-            ("beginBuffPathId", ""), ("actBuffPathId", ""), ("endBuffPathId", ""), ("expData", 0),
-            ("expExpire", ""), ("expScale", ""), ("projData", 0), ("buffNs", f"BUFF_NS_{row.kind}"),
-            ("deBuffNs", ""), ("buffUse", "Duration" if timed else "Permanent")])
+        buffs[row.buff] = buff_row(row)
+        kinds[row.kind] = kind_row(row)
     return skills, buffs, kinds
+
+
+def kind_row(row):
+    """The BuffType row of a BuffSkill or WarbandKind row: not cleansed, one stack, its cool-down from
+    BUFF_KIND_COOLS."""
+    timed = row.time > 0
+    # A kind of no number is told by its time alone (as the stun is).
+    desc = "Time" if timed and not (row.per or row.value) else ("Per" if row.per else "Val") + ("_Time" if timed else "")
+    return element("BuffType", [
+        ("id", row.kind), ("buffType", row.buff_type), ("buffDescType", desc),
+        ("buffTypeDesc", f"BUFF_DESC_{row.kind}"), ("buffMaxValue", 0), ("buffPriority", 1),
+        ("buffOverlapCount", 1), ("cleanAble", "false"),
+        ("actCleanAble", "false"), ("hardCC", "false"), ("stackAble", "false"), ("levelFactor", 0),
+        ("levelPer", 0), ("levelTime", 0), ("levelOverlap", 0), ("levelMax", 0),
+        ("buffCool", BUFF_KIND_COOLS.get(row.kind, 0)),
+        ("beginBuffPathId", ""), ("actBuffPathId", ""), ("endBuffPathId", ""), ("expData", 0),
+        ("expExpire", ""), ("expScale", ""), ("projData", 0), ("buffNs", f"BUFF_NS_{row.kind}"),
+        ("deBuffNs", ""), ("buffUse", "Duration" if timed else "Permanent")])
+
+
+def buff_row(row):
+    """The Buff row of a BuffSkill or WarbandKind row."""
+    return element("Buff", [
+        ("id", row.buff), ("buffTypeData", row.kind), ("buffValue", row.value), ("buffPer", row.per),
+        ("buffTime", row.time), ("buffActTime", row.act), ("buffCondition", row.condition)])
+
+
+# The warband token every monster of the campaign's troops carries (the troops' equip set): an item no
+# player holds, sells or sees in a list, whose buffs bring further kinds onto the field. Each kind acts
+# without a draw, so that the seeded fights stay as they were but for a point here and there, and changes
+# no stat the start dialog's estimate reads: 1 % more damage against a hero of the kind's element, 1 % of
+# a spell's damage mended, 1 % of a blow's damage taken from the carrier's mana, a count of base blows that
+# ends on the fifth, a 1 % guard against a skill struck again, 1 % of a spell's damage dealt later, 1 % of a
+# skill's blow mended, a life shield of 1 % raised by a skill's blow (or by a spell at 30 % life or less)
+# once in 10 s, and the counts of the heroes the carrier fells (held to a max of 0, so that a kill raises
+# nothing). HideCritical stays out: its carrier hides until its first base blow, and no hero then finds a
+# monster to strike.
+WARBAND_TOKEN, WARBAND_EQUIP_SET = 5050, 4602
+WarbandKind = collections.namedtuple("WarbandKind", "buff kind buff_type value per time act condition kind_name")
+WARBAND_KINDS = tuple(
+    WarbandKind(3161 + n, 3661 + n, buff_type, 0, per, 0, 0, condition, name)
+    for n, (buff_type, per, condition, name) in enumerate((
+        ("AwDmgIncHeroWater", 1, 0, "Tide hunter"), ("AwDmgIncHeroFire", 1, 0, "Flame hunter"),
+        ("AwDmgIncHeroWind", 1, 0, "Gale hunter"), ("AwDmgIncHeroEarth", 1, 0, "Stone hunter"),
+        ("AwDmgIncHeroDark", 1, 0, "Shade hunter"), ("AwDmgIncHeroLight", 1, 0, "Dawn hunter"),
+        ("AwDmgIncHeroSuper", 1, 0, "Star hunter"), ("MapleStom", 1, 0, "Spell mend"),
+        ("ElectricShock", 1, 0, "Mana bruise"), ("SteelShock", 0, 0, "Blow count"),
+        ("IA_AdaptedSkill", 1, 0, "Learned guard"), ("IW_DelayDeath", 1, 0, "Slow wound"),
+        ("Imperishable", 1, 0, "Stubborn"), ("AwLifeShield", 1, 0, "Life ward"),
+        ("IS_HpConShield", 1, 30, "Last ward of life"), ("IN_KillHpMpRegen", 1, 0, "Victor's breath"),
+        ("IS_KillCool", 1, 0, "Victor's haste"), ("Devil_CorpseSuck", 1, 0, "Corpse feast"),
+        ("Devil_Mantra", 1, 0, "Dark mantra"))))
+# The life wards rise once in 10 s at most.
+BUFF_KIND_COOLS.update({row.kind: 10 for row in WARBAND_KINDS if row.buff_type in ("AwLifeShield", "IS_HpConShield")})
+
+
+def warband_rows():
+    """The token's Item row, its equip set and the Buff and BuffType rows of WARBAND_KINDS."""
+    buffs = "".join(f"<buffData><buffIndex>{row.buff}</buffIndex></buffData>" for row in WARBAND_KINDS)
+    item = (f"  <ItemData>\n    <id>{WARBAND_TOKEN}</id><sortIndex>40</sortIndex>"
+            f"<itemName>Item_Name_{WARBAND_TOKEN}</itemName><itemDesc>Item_Desc_{WARBAND_TOKEN}</itemDesc>\n"
+            "    <itemCount>1</itemCount><itemCountMax>1</itemCountMax><show>false</show><grade>0</grade>"
+            "<itemGroup>AcType</itemGroup>\n"
+            "    <iconSpriteName>icon_ring_01</iconSpriteName><iconAtlasPathIndex>70</iconAtlasPathIndex>"
+            "<itemType>Armor</itemType><itemUseType>Permanent</itemUseType><JobType>None</JobType>"
+            "<itemTrade>Disable</itemTrade>\n"
+            f"    <itemBuffList>{buffs}</itemBuffList>\n  </ItemData>")
+    equip_set = (f"  <TroopEquipSet><id>{WARBAND_EQUIP_SET}</id>"
+                 f"<equipItemList>{WARBAND_TOKEN},0,0,0,0</equipItemList></TroopEquipSet>")
+    return (item, equip_set, {row.buff: buff_row(row) for row in WARBAND_KINDS},
+            {row.kind: kind_row(row) for row in WARBAND_KINDS})
 
 
 def set_hand_cells(path, tag, cells_by_key):
@@ -1354,6 +1430,7 @@ ITEM_NAMES.update({5101 + kind * 6 + grade: f"{word} {name}" for kind, name in e
                    for grade, word in enumerate(("Worn", "Plain", "Fine", "Rare", "Legend", "Myth"))})
 ITEM_NAMES.update({5141 + kind: f"{name} Charm" for kind, name in enumerate(EQUIPMENT_NAMES)})
 ITEM_NAMES[DAILY_TICKET] = "Daily Pass"
+ITEM_NAMES[WARBAND_TOKEN] = "Warband Token"
 WORLD_NAMES = {1: "The Vale", 2: "The Ashen Lands", 3: "The Frozen Reach", STORY_WORLD: "The Chronicle"}
 CHAPTER_NAMES = {1: "Training Grounds", 2: "Whispering Wood", 3: "Ashen Pass", 4: "Ember Keep",
                  5: "Cinder Fields", 6: "Smoke Tower", 7: "Frost Gate", 8: "Ice Hollow", 9: "Winter Throne",
@@ -1404,6 +1481,8 @@ def campaign_terms():
     for row in BUFF_SKILLS:
         terms[f"SKILL_NAME_{row.skill}"] = row.name
         terms[f"SKILL_DESC_{row.skill}"] = row.name + "."
+        terms[f"BUFF_NS_{row.kind}"] = row.kind_name
+    for row in WARBAND_KINDS:
         terms[f"BUFF_NS_{row.kind}"] = row.kind_name
     terms[f"BUFF_NS_{REVIVAL_TYPE}"] = "Revival"
     for item, name in ITEM_NAMES.items():
@@ -1575,13 +1654,14 @@ def main():
     # The buff kinds first: their descriptions' terms are read from the written table below.
     formation_skills, formation_buffs, formation_kinds = formation_rows()
     buff_skills, buff_skill_buffs, buff_skill_kinds = buff_skill_rows()
+    warband_item, warband_set, warband_buffs, warband_kinds = warband_rows()
     written_first = [
         replace_rows(os.path.join(xml, "Buff.xml"), "Buff", "id",
                      {ATTACK_DOWN_BUFF: attack_down_rows()[0], REVIVAL_BUFF: revival_rows()[0], **formation_buffs,
-                      **buff_skill_buffs}),
+                      **buff_skill_buffs, **warband_buffs}),
         replace_rows(os.path.join(xml, "BuffType.xml"), "BuffType", "id",
                      {ATTACK_DOWN_TYPE: attack_down_rows()[1], REVIVAL_TYPE: revival_rows()[1], **formation_kinds,
-                      **buff_skill_kinds}),
+                      **buff_skill_kinds, **warband_kinds}),
         replace_rows(os.path.join(xml, "Skill.xml"), "Skill", "id", {**formation_skills, **buff_skills}),
         set_hand_cells(os.path.join(xml, "Card.xml"), "CardData", BUFF_SKILL_HAND_CELLS),
     ]
@@ -1613,11 +1693,12 @@ def main():
                      and (1 <= k <= LAST_STAGE or (k // 100000 in CHAPTERS and 1 <= k // 1000 % 100 <= 3
                                                    and k % 1000 <= SLOTS)), in_place=False),
         replace_rows(os.path.join(xml, "Troop.xml"), "Troop", "id",
-                     {**{index: troop_row(index, cards) for index, cards in TROOPS.items()},
-                      **{index: troop_row(index, TROOPS[shape], classes="7,0,0,0,0")
+                     {**{index: troop_row(index, cards, warband=True) for index, cards in TROOPS.items()},
+                      **{index: troop_row(index, TROOPS[shape], classes="7,0,0,0,0", warband=True)
                          for index, shape in DAILY_BOSS_TROOPS.items()},
-                      GOLEM_TROOP: troop_row(GOLEM_TROOP, GOLEM_TROOP_CARDS, "FormationType_14", "0,0,7,0,0"),
-                      CAPTAIN_TROOP: troop_row(CAPTAIN_TROOP, CAPTAIN_TROOP_CARDS),
+                      GOLEM_TROOP: troop_row(GOLEM_TROOP, GOLEM_TROOP_CARDS, "FormationType_14", "0,0,7,0,0",
+                                             warband=True),
+                      CAPTAIN_TROOP: troop_row(CAPTAIN_TROOP, CAPTAIN_TROOP_CARDS, warband=True),
                       **{index: troop_row(index, cards) for index, cards in STARTUP_TROOPS.items()}},
                      owned=lambda k: isinstance(k, int) and 4511 <= k < 4600),
         replace_rows(os.path.join(xml, "Reward.xml"), "RewardData", "id", rewards,
@@ -1641,7 +1722,8 @@ def main():
         replace_rows(os.path.join(xml, "EpicDungeon.xml"), "EpicDungeon", "id",
                      {c: epic_dungeon_row(c) for c in CHAPTERS}),
         replace_rows(os.path.join(xml, "Item.xml"), "ItemData", "id",
-                     {CLEAR_TICKET: ticket_row(), DAILY_TICKET: daily_ticket_row()}),
+                     {CLEAR_TICKET: ticket_row(), DAILY_TICKET: daily_ticket_row(), WARBAND_TOKEN: warband_item}),
+        replace_rows(os.path.join(xml, "TroopEquipSet.xml"), "TroopEquipSet", "id", {WARBAND_EQUIP_SET: warband_set}),
         replace_rows(os.path.join(xml, "Card.xml"), "CardData", "id",
                      {index: hero_row(index, hero)
                       for index, hero in {**NEW_HEROES, **SPARE_HEROES, **GROWTH_HEROES, **NEW_MONSTERS,

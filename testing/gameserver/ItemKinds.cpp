@@ -41,6 +41,8 @@ std::optional<ItemKinds> ItemKinds::ReadTable(const std::string& path, std::stri
         const eng::XmlTable::Node useType = row.Child("itemUseType");
         kind.useType = (useType ? eng::EnumParse<NItemUseType>(useType.Text()) : std::nullopt)
                            .value_or(NItemUseType::Permanent);
+        const eng::XmlTable::Node show = row.Child("show");
+        kind.shown = !show || show.Text() == "true";
         if (const eng::XmlTable::Node list = row.Child("itemBuffList")) {
             for (eng::XmlTable::Node data : list) {
                 if (data.Name() != "buffData") {
@@ -120,7 +122,9 @@ std::uint32_t ItemKinds::SaleGold(std::uint32_t held, std::uint64_t price) const
 std::vector<std::uint32_t> ItemKinds::OptionBuffs() const {
     std::set<std::uint32_t> buffs;
     for (const auto& [index, kind] : m_Kinds) {
-        buffs.insert(kind.buffs.begin(), kind.buffs.end());
+        if (kind.shown) {
+            buffs.insert(kind.buffs.begin(), kind.buffs.end());
+        }
     }
     return {buffs.begin(), buffs.end()};
 }

@@ -32,6 +32,9 @@ public:
         float enhanceAmp = 1.0f;
         // The buff rows the row lists as its options (itemBuffList), in the table's order.
         std::vector<std::uint32_t> buffs = {};
+        // Whether players see the item (its show cell, as the client reads it): a hidden row, such as the
+        // token the monsters carry, offers its buffs to no awakened line.
+        bool shown = true;
         // The job that wears it (None: every job).
         NJobType job = NJobType::None;
         // The most a store holds of it (the gold row's caps the gold); -1 when the row names none.
@@ -81,7 +84,7 @@ public:
     std::int64_t CountMaxOfType(NItemType type) const;
     // The lowest index of a row of that kind, or none.
     std::optional<std::uint32_t> FirstOfType(NItemType type) const;
-    // Every buff row an item row lists, ascending and each once: what an awakened option line is drawn
+    // Every buff row a shown item row lists, ascending and each once: what an awakened option line is drawn
     // from. Empty when no row lists one.
     std::vector<std::uint32_t> OptionBuffs() const;
 

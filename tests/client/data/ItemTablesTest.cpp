@@ -135,7 +135,7 @@ TEST_F(ItemTablesTest, SamplePackReadsEveryItemTableWithoutErrors) {
     EXPECT_TRUE(d.FindItemData(5004)->IsCountItem());
     EXPECT_FLOAT_EQ(d.FindItemData(5007)->m_EnhanceAmp, 2.5f);
     EXPECT_EQ(d.FindItemDataByMaterial(5006)->m_ItemIndex, 5006);
-    EXPECT_EQ(d.m_ItemDataMap.Size(), 94u);
+    EXPECT_EQ(d.m_ItemDataMap.Size(), 95u);
     // Paid gold is listed by the row under the currency's item id; the first gold row by type stays 5004.
     const auto goldRow = d.FindItemData(NConstants::GetWealthDataIndex(NRewardReposit::GoldInven));
     ASSERT_TRUE(goldRow);
@@ -155,13 +155,14 @@ TEST_F(ItemTablesTest, SamplePackReadsEveryItemTableWithoutErrors) {
         EXPECT_EQ(row->m_ItemType, type) << static_cast<int>(reposit);
     }
     EXPECT_EQ(d.FindItemDataByType(NItemType::Ruby)->m_ItemIndex, 5005) << "the first ruby row by type stays";
-    // Equipment of every type and grade, and a charm for every equipment type.
+    // Equipment of every type and grade, and a charm for every equipment type, among the rows players see
+    // (the hidden warband token the monsters carry is armour of no grade).
     for (int type = static_cast<int>(NItemType::Weapon); type <= static_cast<int>(NItemType::Necklace);
          ++type) {
         std::vector<int> grades;
         bool charm = false;
         for (const auto& [index, row] : d.m_ItemDataMap) {
-            if (static_cast<int>(row->m_ItemType) != type) {
+            if (static_cast<int>(row->m_ItemType) != type || !row->m_bShow) {
                 continue;
             }
             if (row->m_ItemGroup == NItemGroup::Charm) {

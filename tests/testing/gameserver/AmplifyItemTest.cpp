@@ -221,15 +221,19 @@ TEST_F(AmplifyItemTest, AnEnchantOrConversionTakesItsStonesAndGoldAndAddsLinesUp
     EXPECT_EQ(Count(701), 45u);
 }
 
-// A new line's buff, and each line a conversion rolls, is drawn from the buffs the item table lists
-// (the sample table's rows list 3001, 3002, 3004, 3007 and 3008): the same seed draws the same lines, and a table
-// that lists none gives lines without a buff, as before.
+// A new line's buff, and each line a conversion rolls, is drawn from the buffs the item table's shown rows
+// list (the sample table's rows list 3001, 3002, 3004, 3007 and 3008; the hidden warband token the monsters
+// carry lists its own, which no line takes): the same seed draws the same lines, and a table that lists none
+// gives lines without a buff, as before.
 TEST_F(AmplifyItemTest, AnAwakenedLineCarriesABuffTheItemTableLists) {
     std::string error;
     const std::optional<ItemKinds> sample = ItemKinds::ReadTable("samples/bundle/xml/Item.xml", error);
     ASSERT_TRUE(sample) << error;
     EXPECT_EQ(sample->OptionBuffs(), (std::vector<std::uint32_t>{3001, 3002, 3004, 3007, 3008}));
     EXPECT_EQ(sample->Find(5010)->buffs, (std::vector<std::uint32_t>{3001, 3004}));
+    ASSERT_NE(sample->Find(5050), nullptr);
+    EXPECT_FALSE(sample->Find(5050)->shown);
+    EXPECT_EQ(sample->Find(5050)->buffs.size(), 19u);
 
     const auto lines = [this](std::uint64_t seq) {
         std::vector<std::uint32_t> buffs;

@@ -385,12 +385,12 @@ TEST_F(DeterministicBattleTest, AShieldAndReflectorHeroAgainstCriticalStrikersMa
         aren + "831 at 17 s: -1 -48 -48 +2",
         aren + "781 at 18 s: -24 -1 -24 -1",
         aren + "755 at 19 s: -1 -24 -1",
-        aren + "754 at 20 s: -1",
-        aren + "753 at 21 s: -1",
+        aren + "754 at 22 s: -1",
+        aren + "753 at 23 s: -1",
         aren + "754 at 29 s: +1",
-        aren + "756 at 30 s: +2",
-        aren + "837 at 31 s: +81",
-        aren + "927 at 32 s: +18 +72",
+        aren + "696 at 30 s: +2 -60",
+        aren + "676 at 31 s: -20",
+        aren + "757 at 32 s: +81",
     };
     std::vector<std::string> told;
     for (const std::string& line : m_Lines) {
