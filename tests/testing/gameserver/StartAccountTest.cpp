@@ -288,6 +288,13 @@ void KeepRivals(AccountStore& store) {
     store.SetLeague(league);
 }
 
+// The store takes the file, keeps the two rivals and answers the first guest's login.
+std::optional<std::string> FirstLoginBesideRivals(AccountStore& store, const StartAccount& start) {
+    store.SetStartAccount(start);
+    KeepRivals(store);
+    return store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
+}
+
 // The named rivals are the new player's friends on both accounts; the rivals, made by the same road, befriend
 // nobody; a name no account carries is passed over.
 TEST_F(StartAccountTest, ANewPlayerIsTheNamedRivalsFriend) {
@@ -474,9 +481,7 @@ TEST_F(StartAccountTest, ShieldedRivalsLeaveAnInvasionSearchNothingToFind) {
             Read(shielded ? R"({"shieldedRivals": true})" : R"({"shieldedRivals": false})");
         ASSERT_TRUE(start) << m_Error;
         AccountStore store;
-        store.SetStartAccount(*start);
-        KeepRivals(store);
-        const auto login = store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
+        const auto login = FirstLoginBesideRivals(store, *start);
         ASSERT_TRUE(login);
         AccountStore::Account* player = store.FindByUserNo(store.FindBySocialId("guest-1")->userNo);
         player->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::invadeStage;
@@ -501,9 +506,7 @@ TEST_F(StartAccountTest, TheNamedInvaderIsToldAtTheFirstLogin) {
         const std::optional<StartAccount> start = Read(c.file);
         ASSERT_TRUE(start) << m_Error;
         AccountStore store;
-        store.SetStartAccount(*start);
-        KeepRivals(store);
-        const auto login = store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
+        const auto login = FirstLoginBesideRivals(store, *start);
         ASSERT_TRUE(login);
         WebPacket::UserLoginRecords::Response reply;
         ASSERT_TRUE(eng::JsonCodec::Decode(*login, reply)) << *login;
