@@ -50,9 +50,13 @@ void NPanelInvadeNotifyPopup::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* popup = root.AddComponent<NPanelInvadeNotifyPopup>();
         NMessageBoxSlots::BuildFrame(root, *popup, 500, 240);
-        popup->m_TxInvadeName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbNickName", 20.0f));
-        popup->m_TxInvadeTime = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "lbTime", 200.0f, 80.0f, 80));
-        NMessageBoxSlots::AddButton(root, "Btn_Revenge", -100.0f, -80.0f, popup, "OnClick_Revenge", "Label");
+        NMessageBoxSlots::AddCaptionAt(root, "Label_Invade_Notify", 0.0f, 70.0f, 400);
+        popup->m_TxInvadeName =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbNickName", 20.0f));
+        popup->m_TxInvadeTime =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "lbTime", 200.0f, 80.0f, 80));
+        NMessageBoxSlots::AddButton(root, "Btn_Revenge", -100.0f, -80.0f, popup, "OnClick_Revenge", "Label",
+                                    "Label_Invade_Revenge");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -80.0f, popup, "OnClick_Close", "Label_Ok");
     });
 }

@@ -71,6 +71,28 @@ void GuiPopupList::Close() {
     }
 }
 
+void GuiPopupList::Awake() {
+    auto* touch = Owner().GetComponent<GuiWidget>();
+    if (!touch) {
+        touch = Owner().AddComponent<GuiWidget>();
+        touch->SetDimensions(kTouchWidth, kTouchHeight);
+    }
+    touch->SetCollider(true);
+}
+
+void GuiPopupList::Start() {
+    if (m_Label || Owner().GetComponentInChildren<GuiLabel>(true)) {
+        return;
+    }
+    const auto* touch = Owner().GetComponent<GuiWidget>();
+    SceneObject* shown = SceneObject::Create("Value");
+    GuiTools::AdoptChild(&Owner(), *shown);
+    auto* label = shown->AddComponent<GuiLabel>();
+    label->SetDimensions(touch ? touch->Width() : kTouchWidth, touch ? touch->Height() : kTouchHeight);
+    label->SetDepth(touch ? touch->Depth() + 1 : 1);
+    SetLabel(label);
+}
+
 void GuiPopupList::OnClick() {
     if (IsOpen()) {
         Close();

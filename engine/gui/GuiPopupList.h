@@ -39,6 +39,11 @@ public:
     std::vector<GuiCallback> onChange;
     static GuiPopupList* Current() { return sm_Current; }
 
+    // The list's own object is what a finger touches: one built without a touch area gets one.
+    void Awake() override;
+    // One the screen gave no label of its own shows its value on one, so that the closed list reads as its
+    // choice.
+    void Start() override;
     void OnClick() override;
     void OnSelect(bool selected) override;
     void OnDisable() override { Close(); }
@@ -51,6 +56,8 @@ private:
     std::string m_Value;
     Ref<GuiLabel> m_Label;
     int m_ItemHeight = 40;
+    static constexpr int kTouchWidth = 160;
+    static constexpr int kTouchHeight = 50;
     Ref<SceneObject> m_List;
     static inline GuiPopupList* sm_Current = nullptr;
 };

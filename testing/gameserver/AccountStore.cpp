@@ -609,6 +609,13 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
                 }
             }
         }
+        if (const std::string& name = m_StartAccount->invadedBy; !rival && !name.empty()) {
+            const auto places =
+                Places(m_ByNickName, name, [&name](const auto& a) { return a.nickName == name; });
+            if (Account* attacker = places.empty() ? nullptr : Touched(Decoded(*places.begin()))) {
+                mode_support::RecordInvasion(*this, *attacker, &fresh, 100, 0, now.AddHours(-1));
+            }
+        }
         if (!rival && m_StartAccount->shieldedRivals) {
             const eng::DateTime shieldEnd = ServerNow().AddDays(1);
             for (std::size_t place = 0; place < m_Slots.size(); ++place) {
@@ -1724,6 +1731,8 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
             reply.master_card = WithoutDetails(*title);
         }
         reply.attendInfoList = m_AttendanceRules.Boards(account->social, ServerNow());
+        // The lobby tells the last invasion of the player's base once.
+        reply.invade_history = mode_support::LastInvasionSuffered(*account);
         reply.push_alram = account->push;
         // The guild the account belongs to, as the guild families keep it.
         if (const GuildRecord* guild = std::as_const(*this).GuildOfMember(account->userNo)) {

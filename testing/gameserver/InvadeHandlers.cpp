@@ -209,32 +209,7 @@ std::string InvadeClear(AccountStore& store, Account& account, const std::string
         revenged->is_revenge = 1;
     }
     account.modes.invadeRevenge = 0;
-    // Both sides keep the invasion in their history: the attacker's entry shows its result, the
-    // defender's offers the revenge.
-    // History numbers run on from the highest any account holds, so that they stay unique across runs on
-    // one account file.
-    std::uint64_t nextSeq = 1;
-    store.ForEachEntry([&nextSeq](const AccountStore::Entry& holder) {
-        nextSeq = std::max(nextSeq, holder.invadeHistorySeq + 1);
-    });
-    const auto entry = [&](const Account& owner, const Account* other, std::uint8_t type) {
-        NetInvadeHistory history;
-        history.history_seq = nextSeq++;
-        history.user_seq = owner.userNo;
-        history.invade_type = type;
-        history.clear_step = request.clear_step;
-        history.invade_gold_ore = gained;
-        if (other) {
-            history.target_user_seq = other->userNo;
-            history.target_nick_name = other->nickName;
-        }
-        history.reg_dt = now;
-        return history;
-    };
-    account.modes.invadeHistory.push_back(entry(account, defender, 0));
-    if (defender) {
-        defender->modes.invadeHistory.push_back(entry(*defender, &account, 1));
-    }
+    mode_support::RecordInvasion(store, account, defender, request.clear_step, gained, now);
     WebPacket::InvadeClearRecords::Response reply;
     reply.get_gold_ore = gained;
     reply.po_gold_ore = account.modes.goldOre;

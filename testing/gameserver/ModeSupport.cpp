@@ -288,4 +288,40 @@ void PostRewards(Account& account, const std::vector<NetRewardData>& rewards, co
     }
 }
 
+void RecordInvasion(AccountStore& store, Account& attacker, Account* defender, std::uint8_t clearStep,
+                    std::uint32_t takenOre, const eng::DateTime& when) {
+    std::uint64_t nextSeq = 1;
+    store.ForEachEntry([&nextSeq](const AccountStore::Entry& holder) {
+        nextSeq = std::max(nextSeq, holder.invadeHistorySeq + 1);
+    });
+    const auto entry = [&](const Account& owner, const Account* other, std::uint8_t type) {
+        NetInvadeHistory history;
+        history.history_seq = nextSeq++;
+        history.user_seq = owner.userNo;
+        history.invade_type = type;
+        history.clear_step = clearStep;
+        history.invade_gold_ore = takenOre;
+        if (other) {
+            history.target_user_seq = other->userNo;
+            history.target_nick_name = other->nickName;
+        }
+        history.reg_dt = when;
+        return history;
+    };
+    attacker.modes.invadeHistory.push_back(entry(attacker, defender, 0));
+    if (defender) {
+        defender->modes.invadeHistory.push_back(entry(*defender, &attacker, 1));
+    }
+}
+
+std::optional<NetInvadeHistory> LastInvasionSuffered(const Account& account) {
+    const NetInvadeHistory* last = nullptr;
+    for (const NetInvadeHistory& kept : account.modes.invadeHistory) {
+        if (kept.invade_type == 1 && (!last || kept.reg_dt >= last->reg_dt)) {
+            last = &kept;
+        }
+    }
+    return last ? std::optional<NetInvadeHistory>(*last) : std::nullopt;
+}
+
 }  // namespace testing_gameserver::mode_support

@@ -2,6 +2,7 @@
 
 #include "client/data/NRewardData.h"
 #include "client/wire/NetGameResultInfo.h"
+#include "client/wire/NetInvadeHistory.h"
 #include "client/wire/NetRewardData.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/HandlerSupport.h"
@@ -108,5 +109,14 @@ void PostRewards(AccountStore::Account& account, const std::vector<NetRewardData
 const AccountStore::Account* Opponent(const AccountStore& store, const AccountStore::Account& account);
 // The account's league troop (troop 1 of Troop_Pvp), in hero order.
 std::vector<NetCardInfo> PvpTroop(const AccountStore::Account& account);
+
+// An invasion of the defender's base (none: a base no account holds) by the attacker, kept in both
+// histories: the attacker's entry shows its result, the defender's offers the revenge. History numbers run on
+// from the highest any account holds, so that they stay unique across runs on one account file.
+void RecordInvasion(AccountStore& store, AccountStore::Account& attacker, AccountStore::Account* defender,
+                    std::uint8_t clearStep, std::uint32_t takenOre, const eng::DateTime& when);
+
+// The newest invasion the account suffered, as its login tells it; none when it suffered none.
+std::optional<NetInvadeHistory> LastInvasionSuffered(const AccountStore::Account& account);
 
 }  // namespace testing_gameserver::mode_support

@@ -67,7 +67,7 @@ public:
             "letters",          "shieldedRivals", "serverWeekday",
             "tutorialsCleared", "nickname",       "birthdayUnset",
             "mercenary",        "events",         "faults",
-            "serviceInfo"};
+            "serviceInfo",      "invadedBy"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }
@@ -106,6 +106,13 @@ public:
                 return Fail("nickname", "must be a nickname");
             }
             into.nickname = name.get<std::string>();
+        }
+        if (root.contains("invadedBy")) {
+            const Json& name = root["invadedBy"];
+            if (!name.is_string() || name.get<std::string>().empty()) {
+                return Fail("invadedBy", "must be a nickname");
+            }
+            into.invadedBy = name.get<std::string>();
         }
         if (root.contains("serviceInfo") && !ReadServiceInfo(root["serviceInfo"], into)) {
             return false;

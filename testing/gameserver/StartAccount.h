@@ -68,6 +68,10 @@ struct StartAccount {
     // Every account already kept (the sample rivals) under an invasion shield for a day from the new
     // account's creation, so that an invasion search finds no base.
     bool shieldedRivals = false;
+    // The nickname of an account already kept (a sample rival) that invaded the new account's base an hour
+    // before its creation, taking nothing: the login tells the invasion and the history offers its revenge.
+    // A name no account carries is passed over.
+    std::string invadedBy;
     // The account has registered no birthday ("birthdayUnset": true), so that its first store purchase asks
     // for one; every other account counts as having one.
     bool birthdayUnset = false;

@@ -64,6 +64,8 @@ void NInvadeHistoryListGui::RegisterTemplates() {
         row->m_TxRevengeResult = label("lbRevengeResult", 80.0f, 15.0f);
         row->m_TxGoldOre = label("lbGoldOre", 80.0f, -15.0f);
         row->m_BtnRevenge = eng::Ref<eng::SceneObject>(
-            &NMessageBoxSlots::AddButton(root, "Btn_Revenge", 190.0f, 0.0f, row, "OnClick_Revenge", "Label")->Owner());
+            &NMessageBoxSlots::AddButton(root, "Btn_Revenge", 190.0f, 0.0f, row, "OnClick_Revenge", "Label",
+                                         "Label_Invade_Revenge")
+                 ->Owner());
     });
 }

@@ -41,7 +41,10 @@ void AddHeroList(eng::SceneObject& root, NSceneVisitHeroRootGui& screen) {
     grid->SetCellWidth(160.0f);
     list->mGrid = eng::Ref<eng::GuiGrid>(grid);
     list->mChildPrefab = NObjectTemplate::Find(kHeroCardPath);
-    auto* sort = eng::SceneObject::Create("PopupSort", object)->AddComponent<eng::GuiPopupList>();
+    // The sort choice stands left below the cards, clear of them and of the hero's panels, its list dropping
+    // over nothing that takes a touch.
+    auto* sort =
+        NMessageBoxSlots::AddChild(*object, "PopupSort", -230.0f, -90.0f)->AddComponent<eng::GuiPopupList>();
     sort->onChange.emplace_back(list, "UpdateGui");
     list->m_PopupSort = eng::Ref<eng::GuiPopupList>(sort);
     screen.m_HeroList = eng::Ref<NVisitHeroDeckInvenGui>(list);

@@ -555,19 +555,10 @@ TEST_F(ItemGridTest, TheTemplatesFilterListOpensOnATouch) {
 
 // A drop-down list opens on a touch of a widget of its own: the item make screen's and the item book's grade
 // lists, the rune and devil crystal screens' item filters and the trade market's grade list had none (or one
-// that took no touch), so a player could never choose from them.
+// that took no touch), so a player could never choose from them; so had the guild's member and troop sorts
+// and the visited player's hero sort, whose lists were built on bare objects.
 
 class DropDownTouchTest : public testsupport::SamplePackTest {};
-
-// Lists of other rooms' screens that take no touch yet, as "template | object path"; one mended leaves the
-// list.
-const std::set<std::string> kNotMendedYet = {
-    "bundle/gui/guild/NPanelGuildGateManagementDlg.prefab | NGuildSendTroopListGui/PopupSort",
-    "bundle/gui/guild/NPanelGuildMemberDlg.prefab | PopupSort",
-    "bundle/gui/guild/NPanelGuildMemberSelectDlg.prefab | PopupSort",
-    "bundle/gui/guild/NPanelGuildSendDeckTroopDlg.prefab | NGuildSendTroopListGui/PopupSort",
-    "bundle/gui/visit/NSceneVisitHeroRootGui.prefab | HeroList/PopupSort",
-};
 
 std::string PathBelow(const eng::SceneObject& object, const eng::SceneObject& root) {
     std::string path = object.Name();
@@ -604,10 +595,7 @@ TEST_F(DropDownTouchTest, EveryTemplatesDropDownListOpensOnATouch) {
     }
     EXPECT_GE(lists, 15);
     for (const std::string& found : bare) {
-        EXPECT_TRUE(kNotMendedYet.count(found)) << "a drop-down list without a touch: " << found;
-    }
-    for (const std::string& listed : kNotMendedYet) {
-        EXPECT_TRUE(bare.count(listed)) << listed << " opens on a touch now: drop it from the list";
+        ADD_FAILURE() << "a drop-down list without a touch: " << found;
     }
 }
 

@@ -396,6 +396,13 @@ TEST_F(LobbyManagerTest, AnInvasionNoticeShowsOncePerInvasionWithTheNameEscaped)
     NPanelInvadeNotifyPopup* popup = eng::World::Get().FindObjectOfType<NPanelInvadeNotifyPopup>(true);
     EXPECT_EQ(popup->m_TxInvadeName->Text(), "Raider[[ff0000]");
     EXPECT_EQ(popup->m_TxInvadeName->ProcessedText(), "Raider[ff0000]");
+    // The notice says what the name stands for, and its buttons read as the player's.
+    eng::testing::RunFrames(1);
+    const auto shown = [popup](std::string_view path) {
+        return popup->Owner().FindChild(path)->GetComponent<eng::GuiLabel>()->Text();
+    };
+    EXPECT_EQ(shown("Label_Invade_Notify"), "Your base was invaded by");
+    EXPECT_EQ(shown("Btn_Revenge/Label"), "Revenge");
     EXPECT_EQ(NConfigManager::LastInvadeNickName(), "Raider[ff0000]");
     EXPECT_FALSE(m_User->m_Invade_history.has_value());
 

@@ -97,6 +97,35 @@ TEST_F(GuiControlsTest, PopupListOpensChoosesAndClosesOnASelectionElsewhere) {
               std::string::npos);
 }
 
+// A screen may build a list on a bare object, or on a picture it left without a touch: either opens on a tap
+// and shows its choice.
+TEST_F(GuiControlsTest, PopupListBuiltWithoutATouchAreaOpensOnATap) {
+    struct Case {
+        const char* name;
+        bool picture;
+    };
+    const Case cases[] = {{"Bare", false}, {"Picture", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::SceneObject* object = Object(c.name, &m_Panel->Owner());
+        if (c.picture) {
+            object->AddComponent<eng::GuiSprite>()->SetDimensions(200, 40);
+        }
+        auto* popup = object->AddComponent<eng::GuiPopupList>();
+        popup->AddItem("Level");
+        popup->AddItem("Grade");
+        eng::testing::RunFrames(1);
+        ASSERT_TRUE(eng::testing::TapWidget(std::string("Panel/") + c.name));
+        EXPECT_TRUE(popup->IsOpen());
+        eng::testing::RunFrames(1);
+        ASSERT_TRUE(eng::testing::TapWidget(std::string("Panel/") + c.name + "/Drop-down List/Item 1"));
+        EXPECT_EQ(popup->Value(), "Grade");
+        ASSERT_NE(popup->Label(), nullptr) << "the closed list shows its choice";
+        EXPECT_EQ(popup->Label()->Text(), "Grade");
+        eng::World::DestroyImmediate(object);
+    }
+}
+
 TEST_F(GuiControlsTest, InputValidatesTypedCharacters) {
     using V = eng::GuiInput::Validation;
     struct Case {

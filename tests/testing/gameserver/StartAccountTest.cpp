@@ -4,6 +4,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NSecurityData.h"
 #include "client/model/social/NPostInstance.h"
+#include "client/net/login/WebPacketUserLogin.h"
 #include "client/wire/NetTutorialInfo.h"
 #include "client/wire/ResponsePacketHeader.h"
 #include "client/wire/UserTypeCode.h"
@@ -58,8 +59,11 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         const char* says;
     } cases[] = {
         {R"({"gold": 5})",
-         "gold: unknown key (known: accountType, achievements, birthdayUnset, deathTempleSeasonReward, events, "
-         "faults, friends, guild, guildGold, guildWarSchedule, heroes, items, letters, level, mercenary, nickname, "
+         "gold: unknown key (known: accountType, achievements, birthdayUnset, deathTempleSeasonReward, "
+         "events, "
+         "faults, friends, guild, guildGold, guildWarSchedule, heroes, invadedBy, items, letters, level, "
+         "mercenary, "
+         "nickname, "
          "serverWeekday, serviceInfo, shieldedRivals, stages, tutorialsCleared, wealth)"},
         {R"({"events": {"info": {"eventType": 1019}}})", "events: must be a list of event rows"},
         {R"({"events": [{"info": {"eventType": 1019}, "days": 3}]})",
@@ -110,6 +114,7 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
          "guildWarSchedule.ready: must be a whole number between 1 and 86400"},
         {R"({"friends": ["Sela", 5]})", "friends[1]: must be a nickname"},
         {R"({"nickname": 5})", "nickname: must be a nickname"},
+        {R"({"invadedBy": ""})", "invadedBy: must be a nickname"},
         {R"({"nickname": ""})", "nickname: must be a nickname"},
         {R"({"guild": {"gold": 5}})", "guild.name: must be a guild name"},
         {R"({"guild": {"name": "Hall", "labs": {"Kitchen": 1}}})", "guild.labs.Kitchen: is no laboratory"},
@@ -281,6 +286,13 @@ void KeepRivals(AccountStore& store) {
         rival.nickName = name;
     }
     store.SetLeague(league);
+}
+
+// The store takes the file, keeps the two rivals and answers the first guest's login.
+std::optional<std::string> FirstLoginBesideRivals(AccountStore& store, const StartAccount& start) {
+    store.SetStartAccount(start);
+    KeepRivals(store);
+    return store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
 }
 
 // The named rivals are the new player's friends on both accounts; the rivals, made by the same road, befriend
@@ -469,9 +481,7 @@ TEST_F(StartAccountTest, ShieldedRivalsLeaveAnInvasionSearchNothingToFind) {
             Read(shielded ? R"({"shieldedRivals": true})" : R"({"shieldedRivals": false})");
         ASSERT_TRUE(start) << m_Error;
         AccountStore store;
-        store.SetStartAccount(*start);
-        KeepRivals(store);
-        const auto login = store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
+        const auto login = FirstLoginBesideRivals(store, *start);
         ASSERT_TRUE(login);
         AccountStore::Account* player = store.FindByUserNo(store.FindBySocialId("guest-1")->userNo);
         player->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::invadeStage;
@@ -480,6 +490,41 @@ TEST_F(StartAccountTest, ShieldedRivalsLeaveAnInvasionSearchNothingToFind) {
         ResponsePacketHeader reply;
         ASSERT_TRUE(eng::JsonCodec::Decode(search, reply)) << search;
         EXPECT_EQ(reply.ret_code == WebResultCode::RET_INVADE_MATCHING_NOT_FOUND, shielded) << search;
+    }
+}
+
+// The rival the file names invaded the new player's base before its first login: the login tells that
+// invasion, both histories keep it, and a name no account carries leaves the player uninvaded.
+TEST_F(StartAccountTest, TheNamedInvaderIsToldAtTheFirstLogin) {
+    struct Case {
+        const char* file;
+        const char* invader;
+    } cases[] = {
+        {R"({"invadedBy": "Brann"})", "Brann"}, {R"({"invadedBy": "Nobody"})", nullptr}, {"{}", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::optional<StartAccount> start = Read(c.file);
+        ASSERT_TRUE(start) << m_Error;
+        AccountStore store;
+        const auto login = FirstLoginBesideRivals(store, *start);
+        ASSERT_TRUE(login);
+        WebPacket::UserLoginRecords::Response reply;
+        ASSERT_TRUE(eng::JsonCodec::Decode(*login, reply)) << *login;
+        const AccountStore::Account* player = store.FindByUserNo(store.FindBySocialId("guest-1")->userNo);
+        if (!c.invader) {
+            EXPECT_FALSE(reply.invade_history) << *login;
+            EXPECT_TRUE(player->modes.invadeHistory.empty());
+            continue;
+        }
+        ASSERT_TRUE(reply.invade_history) << *login;
+        EXPECT_EQ(reply.invade_history->target_nick_name, c.invader);
+        EXPECT_EQ(reply.invade_history->invade_type, 1);
+        EXPECT_NE(reply.invade_history->history_seq, 0u);
+        const AccountStore::Account* invader = store.FindByNickName(c.invader);
+        ASSERT_NE(invader, nullptr);
+        ASSERT_EQ(invader->modes.invadeHistory.size(), 1u);
+        EXPECT_EQ(invader->modes.invadeHistory.front().invade_type, 0);
+        EXPECT_EQ(invader->modes.invadeHistory.front().target_user_seq, player->userNo);
     }
 }
 
