@@ -68,6 +68,9 @@ struct StartAccount {
     // Every account already kept (the sample rivals) under an invasion shield for a day from the new
     // account's creation, so that an invasion search finds no base.
     bool shieldedRivals = false;
+    // The stand-in's own guild takes members only by request ("guildByRequest": true), which wait for its
+    // master, so that a guildless player's sent requests stand on the guild screen until cancelled.
+    bool guildByRequest = false;
     // The account has registered no birthday ("birthdayUnset": true), so that its first store purchase asks
     // for one; every other account counts as having one.
     bool birthdayUnset = false;

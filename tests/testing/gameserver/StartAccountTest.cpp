@@ -59,7 +59,8 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
     } cases[] = {
         {R"({"gold": 5})",
          "gold: unknown key (known: accountType, achievements, birthdayUnset, deathTempleSeasonReward, events, "
-         "faults, friends, guild, guildGold, guildWarSchedule, heroes, items, letters, level, mercenary, nickname, "
+         "faults, friends, guild, guildByRequest, guildGold, guildWarSchedule, heroes, items, letters, level, "
+         "mercenary, nickname, "
          "serverWeekday, serviceInfo, shieldedRivals, stages, tutorialsCleared, wealth)"},
         {R"({"events": {"info": {"eventType": 1019}}})", "events: must be a list of event rows"},
         {R"({"events": [{"info": {"eventType": 1019}, "days": 3}]})",
@@ -100,6 +101,7 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"serverWeekday": 1})", "serverWeekday: must be a weekday, \"Sunday\" to \"Saturday\""},
         {R"({"shieldedRivals": 1})", "shieldedRivals: must be true or false"},
         {R"({"birthdayUnset": "yes"})", "birthdayUnset: must be true or false"},
+        {R"({"guildByRequest": "yes"})", "guildByRequest: must be true or false"},
         {R"({"guildGold": -5})", "guildGold: must be a whole number between 0 and 2000000000"},
         {R"({"guildWarSchedule": 60})", "guildWarSchedule: must be an object"},
         {R"({"guildWarSchedule": {"peace": 60}})",
@@ -458,6 +460,46 @@ TEST_F(StartAccountTest, BirthdayUnsetGivesTheAccountTheNotRegisteredDate) {
         testing_gameserver::ModeState modes;
         start->ApplyTo(info, platform, heroes, modes);
         EXPECT_EQ(info.birthday == eng::DateTime(1900, 1, 1), unset) << info.birthday.ToString("yyyy-MM-dd");
+    }
+}
+
+// The stand-in's own guild takes a guildless player at once, or, for a file that says so, only by a request
+// that waits for its master (and stands in the player's sent list until cancelled).
+TEST_F(StartAccountTest, TheOwnGuildTakesMembersByRequestWhenTheFileSaysSo) {
+    for (const bool byRequest : {false, true}) {
+        SCOPED_TRACE(byRequest);
+        const std::optional<StartAccount> start =
+            Read(byRequest ? R"({"guildByRequest": true})" : R"({"guildByRequest": false})");
+        ASSERT_TRUE(start) << m_Error;
+        AccountStore store;
+        store.SetStartAccount(*start);
+        const auto login = store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
+        ASSERT_TRUE(login);
+        AccountStore::Account* player = store.FindByUserNo(store.FindBySocialId("guest-1")->userNo);
+        const auto& table = testing_gameserver::GuildHandlers::Table();
+        const std::string guild =
+            "{\"guild_seq\":" + std::to_string(testing_gameserver::GuildHandlers::kSeedGuildSeq) + "}";
+        const auto code = [&](const std::string& packet) {
+            ResponsePacketHeader reply;
+            EXPECT_TRUE(eng::JsonCodec::Decode(table.at(packet)(store, *player, guild), reply));
+            return reply.ret_code;
+        };
+        const auto sent = [&] {
+            return nlohmann::json::parse(table.at("GuildJoinReqList")(store, *player, "{}"))
+                .value("guild_list", nlohmann::json::array())
+                .size();
+        };
+        if (!byRequest) {
+            EXPECT_EQ(code("GuildJoinReq"), WebResultCode::ERROR_GUILD_JOIN_REQ_PUBLIC);
+            EXPECT_EQ(code("GuildJoinPublic"), WebResultCode::OK);
+            continue;
+        }
+        EXPECT_EQ(code("GuildJoinPublic"), WebResultCode::ERROR_GUILD_JOIN_PUBLIC_NOT_PUBLIC);
+        EXPECT_EQ(code("GuildJoinReq"), WebResultCode::OK);
+        EXPECT_EQ(code("GuildJoinReq"), WebResultCode::ERROR_GUILD_JOIN_REQ_ALREADY_REQ);
+        EXPECT_EQ(sent(), 1u);
+        EXPECT_EQ(code("GuildJoinReqCancle"), WebResultCode::OK);
+        EXPECT_EQ(sent(), 0u);
     }
 }
 
