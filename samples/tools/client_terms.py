@@ -322,7 +322,7 @@ UI_TERMS = {
     "Product_Desc_RewardCount_01": "{0} x{1}",
     "Product_Desc_RewardCount_02": "{0} x{1}",
     "Message_GoToShop": "Go to the shop?",
-    "Message_Achievement_Send_Post": "The achievement reward was sent to your mailbox.",
+    "Message_Achievement_Send_Post": "The reward was sent to your mailbox.",
     "Event_DiceGame": "Dice Board",
     "Tag_Event_Dice": "Dice: {0}",
     "Tag_Event_Dice_No_Ticket": "You have no dice left.",
