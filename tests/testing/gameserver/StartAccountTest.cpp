@@ -48,6 +48,22 @@ protected:
         return StartAccount::ReadWithSamples(m_File.string(), "samples", m_Error);
     }
 
+    // The store started from the file's text (false when it does not read).
+    bool StartFrom(AccountStore& store, const std::string& text) {
+        const std::optional<StartAccount> start = Read(text);
+        EXPECT_TRUE(start) << m_Error;
+        if (start) {
+            store.SetStartAccount(*start);
+        }
+        return start.has_value();
+    }
+    // The first guest's account, logged in on the store (null when the login is not answered).
+    static AccountStore::Account* LogInGuest(AccountStore& store) {
+        const auto login = store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
+        const AccountStore::Account* found = login ? store.FindBySocialId("guest-1") : nullptr;
+        return found ? store.FindByUserNo(found->userNo) : nullptr;
+    }
+
     fs::path m_File;
     std::string m_Error;
 };
@@ -468,14 +484,10 @@ TEST_F(StartAccountTest, BirthdayUnsetGivesTheAccountTheNotRegisteredDate) {
 TEST_F(StartAccountTest, TheOwnGuildTakesMembersByRequestWhenTheFileSaysSo) {
     for (const bool byRequest : {false, true}) {
         SCOPED_TRACE(byRequest);
-        const std::optional<StartAccount> start =
-            Read(byRequest ? R"({"guildByRequest": true})" : R"({"guildByRequest": false})");
-        ASSERT_TRUE(start) << m_Error;
         AccountStore store;
-        store.SetStartAccount(*start);
-        const auto login = store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
-        ASSERT_TRUE(login);
-        AccountStore::Account* player = store.FindByUserNo(store.FindBySocialId("guest-1")->userNo);
+        ASSERT_TRUE(StartFrom(store, byRequest ? R"({"guildByRequest": true})" : R"({"guildByRequest": false})"));
+        AccountStore::Account* player = LogInGuest(store);
+        ASSERT_NE(player, nullptr);
         const auto& table = testing_gameserver::GuildHandlers::Table();
         const std::string guild =
             "{\"guild_seq\":" + std::to_string(testing_gameserver::GuildHandlers::kSeedGuildSeq) + "}";
@@ -507,15 +519,11 @@ TEST_F(StartAccountTest, TheOwnGuildTakesMembersByRequestWhenTheFileSaysSo) {
 TEST_F(StartAccountTest, ShieldedRivalsLeaveAnInvasionSearchNothingToFind) {
     for (const bool shielded : {false, true}) {
         SCOPED_TRACE(shielded);
-        const std::optional<StartAccount> start =
-            Read(shielded ? R"({"shieldedRivals": true})" : R"({"shieldedRivals": false})");
-        ASSERT_TRUE(start) << m_Error;
         AccountStore store;
-        store.SetStartAccount(*start);
+        ASSERT_TRUE(StartFrom(store, shielded ? R"({"shieldedRivals": true})" : R"({"shieldedRivals": false})"));
         KeepRivals(store);
-        const auto login = store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
-        ASSERT_TRUE(login);
-        AccountStore::Account* player = store.FindByUserNo(store.FindBySocialId("guest-1")->userNo);
+        AccountStore::Account* player = LogInGuest(store);
+        ASSERT_NE(player, nullptr);
         player->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::invadeStage;
         const std::string search =
             testing_gameserver::ModeHandlers::Table().at("InvadeFindMatch")(store, *player, "{}");
