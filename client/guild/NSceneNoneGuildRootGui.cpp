@@ -69,9 +69,11 @@ void NSceneNoneGuildRootGui::RegisterTemplate() {
         static constexpr const char* kTabs[] = {"Tab_Join", "Tab_Rank", "Tab_Create", "Tab_Request"};
         static constexpr const char* kHandlers[] = {"OnToggle_GuildJoin", "OnToggle_GuildRank",
                                                     "OnToggle_GuildCreate", "OnToggle_GuildRequest"};
+        static constexpr const char* kCaptions[] = {"Label_Guild_Tab_Join", "Label_Guild_Tab_Rank",
+                                                    "Label_Guild_Tab_Create", "Label_Guild_Tab_Request"};
         for (int i = 0; i < 4; ++i) {
-            eng::GuiToggle* toggle =
-                NMessageBoxSlots::AddToggle(root, kTabs[i], -450.0f + 130.0f * i, 300.0f, kGuildlessTabGroup);
+            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, kTabs[i], -450.0f + 130.0f * i, 300.0f,
+                                                                 kGuildlessTabGroup, kCaptions[i]);
             toggle->onChange.emplace_back(screen, kHandlers[i]);
             if (i == 0) {
                 toggle->SetStartsActive(true);

@@ -116,8 +116,10 @@ GuildWorld& World(AccountStore& store) {
     GuildRecord seed;
     seed.info.guild_seq = GuildHandlers::kSeedGuildSeq;
     seed.info.guild_name = GuildHandlers::kSeedGuildName;
-    seed.info.guild_autoreg = 1;
-    seed.info.guild_intro = "Open to all travellers.";
+    const std::optional<StartAccount>& start = store.StartAccountValues();
+    const bool byRequest = start && start->guildByRequest;
+    seed.info.guild_autoreg = byRequest ? 0 : 1;
+    seed.info.guild_intro = byRequest ? "Travellers may ask to join." : "Open to all travellers.";
     seed.info.guild_mark_layer1 = 3;
     seed.info.guild_mark_layer2 = 7;
     seed.info.guild_exp = 4000;

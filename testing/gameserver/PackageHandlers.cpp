@@ -40,11 +40,17 @@ void PackageHandlers::Roll(NetAttendenceInfo& board, const AttendanceRules::Row&
     board.TodayRewarded = lastClaimDay == today;
 }
 
-WebResultCode PackageHandlers::JudgePurchase(const AccountStore& store, const AccountStore::Account& account,
-                                             const ShopRules::Product& product) {
+const AttendanceRules::Row* PackageHandlers::BoardOf(const AccountStore& store,
+                                                     const ShopRules::Product& product) {
     const AttendanceRules::Row* row =
         product.attendence ? store.Attendance().Find(product.attendence) : nullptr;
-    if (!row || !IsPackageBoard(*row)) {
+    return row && IsPackageBoard(*row) ? row : nullptr;
+}
+
+WebResultCode PackageHandlers::JudgePurchase(const AccountStore& store, const AccountStore::Account& account,
+                                             const ShopRules::Product& product) {
+    const AttendanceRules::Row* row = BoardOf(store, product);
+    if (!row) {
         return WebResultCode::OK;
     }
     const SocialState& social = account.social;
@@ -64,9 +70,7 @@ WebResultCode PackageHandlers::JudgePurchase(const AccountStore& store, const Ac
 std::optional<NetAttendenceInfo> PackageHandlers::OpenAttendance(AccountStore& store,
                                                                  AccountStore::Account& account,
                                                                  const ShopRules::Product& product) {
-    const AttendanceRules::Row* row =
-        product.attendence ? store.Attendance().Find(product.attendence) : nullptr;
-    if (!row || !IsPackageBoard(*row)) {
+    if (!BoardOf(store, product)) {
         return std::nullopt;
     }
     SocialState& social = account.social;

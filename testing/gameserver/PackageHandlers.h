@@ -24,6 +24,8 @@ public:
     static bool IsPackageBoard(const AttendanceRules::Row& row);
     // The daily kinds, whose seventh-day bonus comes with a claim.
     static bool IsDailyBoard(const AttendanceRules::Row& row);
+    // The package board of the table that the product opens when bought, or null.
+    static const AttendanceRules::Row* BoardOf(const AccountStore& store, const ShopRules::Product& product);
     // OK unless the product opens a board that still runs on the account.
     static WebResultCode JudgePurchase(const AccountStore& store, const AccountStore::Account& account,
                                        const ShopRules::Product& product);

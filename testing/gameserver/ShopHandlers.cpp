@@ -537,7 +537,8 @@ WebResultCode ShopHandlers::JudgeStoreProduct(const AccountStore& store, const A
                                               const ShopRules::CashProduct*& cash) {
     product = store.Shop().Find(productId);
     cash = store.Shop().FindCash(productId);
-    if (!product || !cash || product->rewards.empty()) {
+    // A daily package may pay nothing at once: its board pays by the day.
+    if (!product || !cash || (product->rewards.empty() && !PackageHandlers::BoardOf(store, *product))) {
         return C::ERROR_SHOP_SHOP_XML_DATA;
     }
     if (!product->selling || !product->cash) {

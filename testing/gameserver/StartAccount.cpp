@@ -67,7 +67,7 @@ public:
             "letters",          "shieldedRivals", "serverWeekday",
             "tutorialsCleared", "nickname",       "birthdayUnset",
             "mercenary",        "events",         "faults",
-            "serviceInfo",      "invadedBy"};
+            "serviceInfo",      "invadedBy",      "guildByRequest"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }
@@ -90,7 +90,8 @@ public:
             into.serverWeekday = static_cast<int>(named - std::begin(kDays));
         }
         if (!Flag(root, "shieldedRivals", into.shieldedRivals) ||
-            !Flag(root, "birthdayUnset", into.birthdayUnset) || !ReadTutorials(root, into)) {
+            !Flag(root, "birthdayUnset", into.birthdayUnset) ||
+            !Flag(root, "guildByRequest", into.guildByRequest) || !ReadTutorials(root, into)) {
             return false;
         }
         if (root.contains("deathTempleSeasonReward")) {

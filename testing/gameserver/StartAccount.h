@@ -72,6 +72,9 @@ struct StartAccount {
     // before its creation, taking nothing: the login tells the invasion and the history offers its revenge.
     // A name no account carries is passed over.
     std::string invadedBy;
+    // The stand-in's own guild takes members only by request ("guildByRequest": true), which wait for its
+    // master, so that a guildless player's sent requests stand on the guild screen until cancelled.
+    bool guildByRequest = false;
     // The account has registered no birthday ("birthdayUnset": true), so that its first store purchase asks
     // for one; every other account counts as having one.
     bool birthdayUnset = false;

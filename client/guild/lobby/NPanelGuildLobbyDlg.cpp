@@ -189,7 +189,8 @@ void NPanelGuildLobbyDlg::RegisterTemplate() {
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*refresh, "TxRefresh", 0.0f, 0.0f, 60));
         NMessageBoxSlots::AddButton(root, "Btn_Refresh", 450.0f, 180.0f, dialog, "OnClick_GuildReflash",
                                     "Label_Refresh");
-        eng::GuiButton* notice = NMessageBoxSlots::AddButton(root, "Btn_NoticeEdit", 450.0f, 40.0f, dialog,
+        // The right column's buttons stand a button's height and a gap apart, so that each takes its own taps.
+        eng::GuiButton* notice = NMessageBoxSlots::AddButton(root, "Btn_NoticeEdit", 450.0f, -30.0f, dialog,
                                                              "OnClick_NoticeEdit", "Label_Guild_Notice");
         dialog->m_SpNoticeEdit = eng::Ref<eng::GuiSprite>(notice->Owner().GetComponent<eng::GuiSprite>());
         struct Button {
@@ -199,15 +200,16 @@ void NPanelGuildLobbyDlg::RegisterTemplate() {
             float x;
             float y;
         };
+        // The bottom row: buttons a little wider apart than they are wide, each mark by its button.
         static constexpr Button kButtons[] = {
-            {"Btn_Management", "OnClick_GuildEdit", "Label_Guild_Management", -450.0f, -200.0f},
-            {"Btn_Rank", "OnClick_RankDetail", "Label_Guild_Rank", -300.0f, -200.0f},
-            {"Btn_Reward", "OnClick_GuildReward", "Label_Guild_Reward", -150.0f, -200.0f},
+            {"Btn_Management", "OnClick_GuildEdit", "Label_Guild_Management", -495.0f, -200.0f},
+            {"Btn_Rank", "OnClick_RankDetail", "Label_Guild_Rank", -330.0f, -200.0f},
+            {"Btn_Reward", "OnClick_GuildReward", "Label_Guild_Reward", -165.0f, -200.0f},
             {"Btn_Training", "OnClick_GuildTraninig", "Label_Guild_Training", 0.0f, -200.0f},
-            {"Btn_SkillDev", "OnClick_GuildSkillDev", "Label_Guild_Skill", 150.0f, -200.0f},
-            {"Btn_Storage", "OnClick_GuildStorage", "Label_Guild_Storage", 300.0f, -200.0f},
+            {"Btn_SkillDev", "OnClick_GuildSkillDev", "Label_Guild_Skill", 165.0f, -200.0f},
+            {"Btn_Storage", "OnClick_GuildStorage", "Label_Guild_Storage", 330.0f, -200.0f},
             // The game names no opener of the guild's news: the lobby's row of buttons holds it.
-            {"Btn_Record", "OnClick_GuildRecord", "Label_Guild_Record", 450.0f, -200.0f},
+            {"Btn_Record", "OnClick_GuildRecord", "Label_Guild_Record", 495.0f, -200.0f},
         };
         for (const Button& button : kButtons) {
             NMessageBoxSlots::AddButton(root, button.name, button.x, button.y, dialog, button.op,
@@ -216,7 +218,7 @@ void NPanelGuildLobbyDlg::RegisterTemplate() {
         eng::SceneObject* tax = NMessageBoxSlots::AddChild(root, "TaxSet", 450.0f, 110.0f);
         NMessageBoxSlots::AddButton(*tax, "Btn_Tax", 0.0f, 0.0f, dialog, "OnClick_TexEdit",
                                     "Label_Guild_Tax");
-        NMessageBoxSlots::AddButton(*tax, "Btn_GoldRefresh", 0.0f, -40.0f, dialog, "OnClick_GoldReflash",
+        NMessageBoxSlots::AddButton(*tax, "Btn_GoldRefresh", 0.0f, -70.0f, dialog, "OnClick_GoldReflash",
                                     "Label_Refresh");
         dialog->m_TaxSet = eng::Ref<eng::SceneObject>(tax);
         const auto mark = [&](const char* name, float x) {
@@ -225,10 +227,10 @@ void NPanelGuildLobbyDlg::RegisterTemplate() {
             object->SetActive(false);
             return eng::Ref<eng::SceneObject>(object);
         };
-        dialog->m_NewJoinMarkObj = mark("New_Join", -420.0f);
-        dialog->m_NewRewardMarkObj = mark("New_Reward", -120.0f);
+        dialog->m_NewJoinMarkObj = mark("New_Join", -465.0f);
+        dialog->m_NewRewardMarkObj = mark("New_Reward", -135.0f);
         dialog->m_NewTrainingMarkObj = mark("New_Training", 30.0f);
-        dialog->m_NewSkillMarkObj = mark("New_Skill", 180.0f);
+        dialog->m_NewSkillMarkObj = mark("New_Skill", 195.0f);
         dialog->m_NewSkillCount = eng::Ref<eng::GuiLabel>(
             NMessageBoxSlots::AddLabelAt(*dialog->m_NewSkillMarkObj.Get(), "TxCount", 0, 0, 40));
     });

@@ -363,9 +363,14 @@ void NPanelGuildManagementDlg::RegisterTemplate() {
         eng::SceneObject& authority = *frames[2];
         static const char* const names[] = {"Tg_Deportation", "Tg_JoinCondition", "Tg_Join",   "Tg_SendTroop",
                                             "Tg_Laboratory",  "Tg_Dungeon",       "Tg_Notice", "Tg_Gold"};
+        static const char* const rights[] = {
+            "Label_Guild_Permission_Deportation", "Label_Guild_Permission_JoinCondition",
+            "Label_Guild_Permission_Join",        "Label_Guild_Permission_SendTroop",
+            "Label_Guild_Permission_Laboratory",  "Label_Guild_Permission_Dungeon",
+            "Label_Guild_Permission_Notice",      "Label_Guild_Permission_Gold"};
         for (int i = 0; i < 8; ++i) {
             dialog->m_TgAuthorityList.emplace_back(NMessageBoxSlots::AddToggle(
-                authority, names[i], -200.0f + 400.0f * (i % 2), 180.0f - 60.0f * (i / 2), 0));
+                authority, names[i], -200.0f + 400.0f * (i % 2), 180.0f - 60.0f * (i / 2), 0, rights[i]));
         }
         NMessageBoxSlots::AddButton(authority, "Btn_GuildPermission", 0.0f, -200.0f, dialog,
                                     "OnClick_GuildPermission", "Label_Guild_Apply");

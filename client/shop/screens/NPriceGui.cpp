@@ -2,6 +2,7 @@
 
 #include "client/battle/screen/NYSPriceDlg.h"
 #include "client/base/NUtil.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
@@ -36,6 +37,9 @@ void NPriceGui::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* entry = root.AddComponent<NPriceGui>();
         entry->m_UITable = eng::Ref<eng::GuiTable>(root.AddComponent<eng::GuiTable>());
-        NYSPriceDlg::AddPriceLine(root, entry->m_lbPrice, entry->m_WealthIcons);
+        // The table lays its shown children in a row: the wealth's icon, then a price label as narrow as an
+        // offer's price row, so that the line stays inside the offer.
+        NYSPriceDlg::AddWealthIcons(root, entry->m_WealthIcons);
+        entry->m_lbPrice = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "txPrice", 0.0f, 0.0f, 200));
     });
 }

@@ -30,6 +30,7 @@
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiInput.h"
 #include "engine/gui/GuiLabel.h"
@@ -360,6 +361,29 @@ TEST_F(GuildLobbyScreensTest, TheLobbyOffersTheNoticeAndTaxToThoseWithTheRight) 
         NOkMessageBox::CloseMessageBox();
         eng::World::DestroyImmediate(&lobby->Owner());
     }
+}
+
+// The master sees every button of the lobby page, and no two lie over each other: a tap on the notice, the
+// tax or the gold refresh reaches the button it was meant for.
+TEST_F(GuildLobbyScreensTest, NoButtonOfTheLobbyPageLiesOverAnother) {
+    Belong(NGuildWarState::None);
+    m_Guild->SetGuildGrade(NGuildGrade::Master);
+    eng::SceneObject* page = NObjectTemplate::Find(NGuildGuiPaths::kLobbyDlg)->Instantiate();
+    ASSERT_NE(page, nullptr);
+    eng::testing::RunFrames(1);
+    const std::vector<eng::GuiButton*> buttons = page->GetComponentsInChildren<eng::GuiButton>();
+    ASSERT_GE(buttons.size(), 11u);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const auto* first = buttons[i]->Owner().GetComponent<eng::GuiWidget>();
+        ASSERT_NE(first, nullptr) << buttons[i]->Owner().Name();
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            const auto* second = buttons[j]->Owner().GetComponent<eng::GuiWidget>();
+            ASSERT_NE(second, nullptr) << buttons[j]->Owner().Name();
+            EXPECT_FALSE(first->WorldRect().Overlaps(second->WorldRect()))
+                << buttons[i]->Owner().Name() << " and " << buttons[j]->Owner().Name();
+        }
+    }
+    eng::World::DestroyImmediate(page);
 }
 
 TEST_F(GuildLobbyScreensTest, JoinConditionsOfZeroLetEveryoneThroughAndAShortfallIsRefused) {

@@ -2,6 +2,8 @@
 // purchase (and answers it), one claim a server day, the next step the day after, the daily package's
 // seventh-day bonus with the claim after seven rewards, the end after the last step; a package bought again
 // while its board runs, a second claim and a claim past the end are refused and change nothing.
+#include "client/net/packets/shop/WebPacketShopRequestPurchaseID.h"
+#include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/AttendanceHandlers.h"
 #include "testing/gameserver/ShopHandlers.h"
@@ -137,6 +139,48 @@ TEST_F(PackageHandlersTest, OneClaimAServerDayTheBonusAfterSevenAndNothingPastTh
               static_cast<int>(WebResultCode::ERROR_ATTENDENCE_HAVE_NOT_REWARD));
     EXPECT_EQ(Account().userInfo.ruby, before);
     EXPECT_EQ(Board()->Day, 31);
+}
+
+// A store package whose board pays it all by the day has no reward row of its own and still sells; a store
+// product that pays nothing at once and opens no board is a table fault.
+TEST_F(PackageHandlersTest, AStorePackageThatPaysOnlyByItsBoardGetsAPurchaseNumber) {
+    struct Case {
+        const char* name;
+        std::uint32_t board;
+        bool rewards;
+        WebResultCode code;
+    } const cases[] = {
+        {"a daily board and no reward row", kDailyBoard, false, WebResultCode::OK},
+        {"a daily board and a reward row", kDailyBoard, true, WebResultCode::OK},
+        {"no board and no reward row", 0, false, WebResultCode::ERROR_SHOP_SHOP_XML_DATA},
+        {"a board the table lacks", 999, false, WebResultCode::ERROR_SHOP_SHOP_XML_DATA},
+    };
+    constexpr std::uint32_t kStorePackage = 8405;
+    for (const Case& c : cases) {
+        ShopRules shop;
+        ShopRules::Product& package = shop.products[kStorePackage];
+        package.id = kStorePackage;
+        package.cash = true;
+        package.selling = true;
+        package.listed = true;
+        package.attendence = c.board;
+        if (c.rewards) {
+            package.rewards = {Of(NRewardReposit::RubyInven, 100)};
+        }
+        shop.cashProducts[kStorePackage].shop_index = kStorePackage;
+        shop.cashProducts[kStorePackage].market_productid = "sample.package.gold.1";
+        shop.tableOrder.push_back(kStorePackage);
+        m_Store.SetShopRules(shop);
+        WebPacket::ShopRequestPurchaseIDRecords::Request issue;
+        issue.product_id = kStorePackage;
+        issue.purchase.emplace().market = MarketType::OneStore;
+        issue.session_key = m_Session;
+        const auto reply = ShopHandlers::Answer(m_Store, "ShopRequestPurchaseID", eng::JsonCodec::Encode(issue));
+        ASSERT_TRUE(reply) << c.name;
+        const nlohmann::json answer = nlohmann::json::parse(*reply);
+        EXPECT_EQ(answer.value("ret_code", 0), static_cast<int>(c.code)) << c.name << ": " << answer.dump();
+        EXPECT_EQ(answer.value("purchase_seq", 0) != 0, c.code == WebResultCode::OK) << c.name;
+    }
 }
 
 }  // namespace

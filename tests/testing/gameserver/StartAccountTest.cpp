@@ -49,6 +49,22 @@ protected:
         return StartAccount::ReadWithSamples(m_File.string(), "samples", m_Error);
     }
 
+    // The store started from the file's text (false when it does not read).
+    bool StartFrom(AccountStore& store, const std::string& text) {
+        const std::optional<StartAccount> start = Read(text);
+        EXPECT_TRUE(start) << m_Error;
+        if (start) {
+            store.SetStartAccount(*start);
+        }
+        return start.has_value();
+    }
+    // The first guest's account, logged in on the store (null when the login is not answered).
+    static AccountStore::Account* LogInGuest(AccountStore& store) {
+        const auto login = store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
+        const AccountStore::Account* found = login ? store.FindBySocialId("guest-1") : nullptr;
+        return found ? store.FindByUserNo(found->userNo) : nullptr;
+    }
+
     fs::path m_File;
     std::string m_Error;
 };
@@ -59,11 +75,9 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         const char* says;
     } cases[] = {
         {R"({"gold": 5})",
-         "gold: unknown key (known: accountType, achievements, birthdayUnset, deathTempleSeasonReward, "
-         "events, "
-         "faults, friends, guild, guildGold, guildWarSchedule, heroes, invadedBy, items, letters, level, "
-         "mercenary, "
-         "nickname, "
+         "gold: unknown key (known: accountType, achievements, birthdayUnset, deathTempleSeasonReward, events, "
+         "faults, friends, guild, guildByRequest, guildGold, guildWarSchedule, heroes, invadedBy, items, letters, "
+         "level, mercenary, nickname, "
          "serverWeekday, serviceInfo, shieldedRivals, stages, tutorialsCleared, wealth)"},
         {R"({"events": {"info": {"eventType": 1019}}})", "events: must be a list of event rows"},
         {R"({"events": [{"info": {"eventType": 1019}, "days": 3}]})",
@@ -104,6 +118,7 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"serverWeekday": 1})", "serverWeekday: must be a weekday, \"Sunday\" to \"Saturday\""},
         {R"({"shieldedRivals": 1})", "shieldedRivals: must be true or false"},
         {R"({"birthdayUnset": "yes"})", "birthdayUnset: must be true or false"},
+        {R"({"guildByRequest": "yes"})", "guildByRequest: must be true or false"},
         {R"({"guildGold": -5})", "guildGold: must be a whole number between 0 and 2000000000"},
         {R"({"guildWarSchedule": 60})", "guildWarSchedule: must be an object"},
         {R"({"guildWarSchedule": {"peace": 60}})",
@@ -473,17 +488,51 @@ TEST_F(StartAccountTest, BirthdayUnsetGivesTheAccountTheNotRegisteredDate) {
     }
 }
 
+// The stand-in's own guild takes a guildless player at once, or, for a file that says so, only by a request
+// that waits for its master (and stands in the player's sent list until cancelled).
+TEST_F(StartAccountTest, TheOwnGuildTakesMembersByRequestWhenTheFileSaysSo) {
+    for (const bool byRequest : {false, true}) {
+        SCOPED_TRACE(byRequest);
+        AccountStore store;
+        ASSERT_TRUE(StartFrom(store, byRequest ? R"({"guildByRequest": true})" : R"({"guildByRequest": false})"));
+        AccountStore::Account* player = LogInGuest(store);
+        ASSERT_NE(player, nullptr);
+        const auto& table = testing_gameserver::GuildHandlers::Table();
+        const std::string guild =
+            "{\"guild_seq\":" + std::to_string(testing_gameserver::GuildHandlers::kSeedGuildSeq) + "}";
+        const auto code = [&](const std::string& packet) {
+            ResponsePacketHeader reply;
+            EXPECT_TRUE(eng::JsonCodec::Decode(table.at(packet)(store, *player, guild), reply));
+            return reply.ret_code;
+        };
+        const auto sent = [&] {
+            return nlohmann::json::parse(table.at("GuildJoinReqList")(store, *player, "{}"))
+                .value("guild_list", nlohmann::json::array())
+                .size();
+        };
+        if (!byRequest) {
+            EXPECT_EQ(code("GuildJoinReq"), WebResultCode::ERROR_GUILD_JOIN_REQ_PUBLIC);
+            EXPECT_EQ(code("GuildJoinPublic"), WebResultCode::OK);
+            continue;
+        }
+        EXPECT_EQ(code("GuildJoinPublic"), WebResultCode::ERROR_GUILD_JOIN_PUBLIC_NOT_PUBLIC);
+        EXPECT_EQ(code("GuildJoinReq"), WebResultCode::OK);
+        EXPECT_EQ(code("GuildJoinReq"), WebResultCode::ERROR_GUILD_JOIN_REQ_ALREADY_REQ);
+        EXPECT_EQ(sent(), 1u);
+        EXPECT_EQ(code("GuildJoinReqCancle"), WebResultCode::OK);
+        EXPECT_EQ(sent(), 0u);
+    }
+}
+
 // The rivals kept before the new player come under an invasion shield, so that its search finds no base.
 TEST_F(StartAccountTest, ShieldedRivalsLeaveAnInvasionSearchNothingToFind) {
     for (const bool shielded : {false, true}) {
         SCOPED_TRACE(shielded);
-        const std::optional<StartAccount> start =
-            Read(shielded ? R"({"shieldedRivals": true})" : R"({"shieldedRivals": false})");
-        ASSERT_TRUE(start) << m_Error;
         AccountStore store;
-        const auto login = FirstLoginBesideRivals(store, *start);
-        ASSERT_TRUE(login);
-        AccountStore::Account* player = store.FindByUserNo(store.FindBySocialId("guest-1")->userNo);
+        ASSERT_TRUE(StartFrom(store, shielded ? R"({"shieldedRivals": true})" : R"({"shieldedRivals": false})"));
+        KeepRivals(store);
+        AccountStore::Account* player = LogInGuest(store);
+        ASSERT_NE(player, nullptr);
         player->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::invadeStage;
         const std::string search =
             testing_gameserver::ModeHandlers::Table().at("InvadeFindMatch")(store, *player, "{}");
