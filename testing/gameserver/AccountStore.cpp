@@ -609,6 +609,27 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
                 }
             }
         }
+        if (const auto& invaded = m_StartAccount->invadedBy; !rival && invaded) {
+            const std::string& name = invaded->rival;
+            std::uint64_t nextSeq = 1;
+            ForEachEntry([&nextSeq](const Entry& holder) { nextSeq = std::max(nextSeq, holder.invadeHistorySeq + 1); });
+            for (const std::size_t place :
+                 Places(m_ByNickName, name, [&name](const auto& a) { return a.nickName == name; })) {
+                if (const Account* other = Decoded(place)) {
+                    // The invasion suffered an hour ago, its whole progress made, its revenge still to take.
+                    NetInvadeHistory suffered;
+                    suffered.history_seq = nextSeq++;
+                    suffered.user_seq = fresh.userNo;
+                    suffered.invade_type = 1;
+                    suffered.clear_step = 100;
+                    suffered.invade_gold_ore = invaded->ore;
+                    suffered.target_user_seq = other->userNo;
+                    suffered.target_nick_name = other->nickName;
+                    suffered.reg_dt = now.AddHours(-1);
+                    fresh.modes.invadeHistory.push_back(suffered);
+                }
+            }
+        }
         if (!rival && m_StartAccount->shieldedRivals) {
             const eng::DateTime shieldEnd = ServerNow().AddDays(1);
             for (std::size_t place = 0; place < m_Slots.size(); ++place) {

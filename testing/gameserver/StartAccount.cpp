@@ -67,7 +67,7 @@ public:
             "letters",          "shieldedRivals", "serverWeekday",
             "tutorialsCleared", "nickname",       "birthdayUnset",
             "mercenary",        "events",         "faults",
-            "serviceInfo"};
+            "serviceInfo",      "invadedBy"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }
@@ -111,6 +111,9 @@ public:
             return false;
         }
         if (root.contains("mercenary") && !ReadMercenary(root, into)) {
+            return false;
+        }
+        if (root.contains("invadedBy") && !ReadInvadedBy(root["invadedBy"], into)) {
             return false;
         }
         if (root.contains("letters") &&
@@ -364,6 +367,24 @@ private:
             return false;
         }
         into.mercenary = mercenary;
+        return true;
+    }
+
+    // "invadedBy": {"rival": NICKNAME, "ore": N}.
+    bool ReadInvadedBy(const Json& invasion, StartAccount& into) {
+        StartAccount::InvadedBy invaded;
+        if (!Keys(invasion, "invadedBy", {"rival", "ore"})) {
+            return false;
+        }
+        const Json rival = invasion.value("rival", Json());
+        if (!rival.is_string() || rival.get<std::string>().empty()) {
+            return Fail("invadedBy.rival", "must be a nickname");
+        }
+        invaded.rival = rival.get<std::string>();
+        if (invasion.contains("ore") && !Whole(invasion["ore"], "invadedBy.ore", 0, 1000000, invaded.ore)) {
+            return false;
+        }
+        into.invadedBy = invaded;
         return true;
     }
 

@@ -91,6 +91,13 @@ struct StartAccount {
         std::uint32_t hires = 0;
     };
     std::optional<Mercenary> mercenary;
+    // An invasion the account suffered from an account already kept (a sample rival, by nickname), that
+    // ore taken, waiting in its invasion history for its revenge; a name no account carries is passed over.
+    struct InvadedBy {
+        std::string rival;
+        std::uint32_t ore = 0;
+    };
+    std::optional<InvadedBy> invadedBy;
     // Letters waiting in the post box, after the start posts (at most the box's PostMaxCnt ordinary posts,
     // which fill it): a tester's way to a full box.
     std::uint32_t letters = 0;

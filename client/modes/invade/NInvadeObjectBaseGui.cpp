@@ -70,7 +70,8 @@ void NInvadeObjectBaseGui::RegisterTemplate() {
         row->m_TxTime = label("lbTime", 120.0f, 20.0f);
         row->m_TxAorD = label("lbAorD", 120.0f, -15.0f);
         row->m_BtnRevenge = eng::Ref<eng::SceneObject>(
-            &NMessageBoxSlots::AddButton(root, "Btn_Revenge", 200.0f, 20.0f, row, "OnClick_Revenge", "Label")->Owner());
+            &NMessageBoxSlots::AddButton(root, "Btn_Revenge", 200.0f, 20.0f, row, "OnClick_Revenge", "Label",
+                                         "Label_Invade_Revenge")->Owner());
         row->m_BtnReplay = eng::Ref<eng::SceneObject>(
             &NMessageBoxSlots::AddButton(root, "Btn_Replay", 200.0f, -20.0f, row, "OnClick_Replay", "Label")->Owner());
         for (int star = 1; star <= 3; ++star) {
