@@ -203,7 +203,8 @@ void RegisterRoot() {
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbAttrJoin", 260.0f));
         NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 300.0f, screen,
                                     "OnClick_ChangeToPreSceneStage", "Tag_Back");
-        NMessageBoxSlots::AddButton(root, "Btn_Help", 560.0f, 300.0f, screen, "OnClick_OpenHelp", "Label");
+        // Above the tower panel's top edge (at 300), which took the touch of its lower half.
+        NMessageBoxSlots::AddButton(root, "Btn_Help", 560.0f, 330.0f, screen, "OnClick_OpenHelp", "Label");
     });
 }
 
