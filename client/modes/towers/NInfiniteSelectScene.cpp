@@ -147,7 +147,11 @@ void RegisterStartDialog() {
             }
             dialog->m_CampDecks.emplace_back(group);
         }
-        dialog->m_SkillMacro = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("SkillMacro", &root));
+        // The skill order button, as the stage start dialog has it.
+        dialog->m_SkillMacro = eng::Ref<eng::SceneObject>(
+            &NMessageBoxSlots::AddButton(root, "BtnSkillMacro", -60.0f, -270.0f, dialog, "OnClick_SkillMacro",
+                                         "Label", "Label_SkillMacro")
+                 ->Owner());
         NMessageBoxSlots::AddButton(root, "Btn_Start", 300.0f, -270.0f, dialog, "OnClick_StartInfiDungeon",
                                     "Label");
         NMessageBoxSlots::AddButton(root, "Btn_ChangeHero", -300.0f, -270.0f, dialog, "OnClick_ChangeHero",
