@@ -288,6 +288,7 @@ UI_TERMS = {
     "Tag_Invade_Defence_Name": "Defence tools of troop {0}",
     "Tag_Invade_Defence_NotEquip": "Not placed",
     "Label_Invade_Attack": "Attack",
+    "Label_Invade_Revenged": "Avenged",
     "Armor": "Defence",
     "Label_Invade_Success": "succeeded",
     "Label_Invade_Failure": "failed",

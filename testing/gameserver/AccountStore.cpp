@@ -609,11 +609,13 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
                 }
             }
         }
-        if (const std::string& name = m_StartAccount->invadedBy; !rival && !name.empty()) {
+        if (const auto& invaded = m_StartAccount->invadedBy; !rival && invaded) {
+            const std::string& name = invaded->rival;
             const auto places =
                 Places(m_ByNickName, name, [&name](const auto& a) { return a.nickName == name; });
+            // The invasion suffered an hour ago, its whole progress made, its revenge still to take.
             if (Account* attacker = places.empty() ? nullptr : Touched(Decoded(*places.begin()))) {
-                mode_support::RecordInvasion(*this, *attacker, &fresh, 100, 0, now.AddHours(-1));
+                mode_support::RecordInvasion(*this, *attacker, &fresh, 100, invaded->ore, now.AddHours(-1));
             }
         }
         if (!rival && m_StartAccount->shieldedRivals) {

@@ -108,17 +108,13 @@ public:
             }
             into.nickname = name.get<std::string>();
         }
-        if (root.contains("invadedBy")) {
-            const Json& name = root["invadedBy"];
-            if (!name.is_string() || name.get<std::string>().empty()) {
-                return Fail("invadedBy", "must be a nickname");
-            }
-            into.invadedBy = name.get<std::string>();
-        }
         if (root.contains("serviceInfo") && !ReadServiceInfo(root["serviceInfo"], into)) {
             return false;
         }
         if (root.contains("mercenary") && !ReadMercenary(root, into)) {
+            return false;
+        }
+        if (root.contains("invadedBy") && !ReadInvadedBy(root["invadedBy"], into)) {
             return false;
         }
         if (root.contains("letters") &&
@@ -372,6 +368,24 @@ private:
             return false;
         }
         into.mercenary = mercenary;
+        return true;
+    }
+
+    // "invadedBy": {"rival": NICKNAME, "ore": N}.
+    bool ReadInvadedBy(const Json& invasion, StartAccount& into) {
+        StartAccount::InvadedBy invaded;
+        if (!Keys(invasion, "invadedBy", {"rival", "ore"})) {
+            return false;
+        }
+        const Json rival = invasion.value("rival", Json());
+        if (!rival.is_string() || rival.get<std::string>().empty()) {
+            return Fail("invadedBy.rival", "must be a nickname");
+        }
+        invaded.rival = rival.get<std::string>();
+        if (invasion.contains("ore") && !Whole(invasion["ore"], "invadedBy.ore", 0, 1000000, invaded.ore)) {
+            return false;
+        }
+        into.invadedBy = invaded;
         return true;
     }
 

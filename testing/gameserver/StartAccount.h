@@ -68,10 +68,6 @@ struct StartAccount {
     // Every account already kept (the sample rivals) under an invasion shield for a day from the new
     // account's creation, so that an invasion search finds no base.
     bool shieldedRivals = false;
-    // The nickname of an account already kept (a sample rival) that invaded the new account's base an hour
-    // before its creation, taking nothing: the login tells the invasion and the history offers its revenge.
-    // A name no account carries is passed over.
-    std::string invadedBy;
     // The stand-in's own guild takes members only by request ("guildByRequest": true), which wait for its
     // master, so that a guildless player's sent requests stand on the guild screen until cancelled.
     bool guildByRequest = false;
@@ -98,6 +94,13 @@ struct StartAccount {
         std::uint32_t hires = 0;
     };
     std::optional<Mercenary> mercenary;
+    // An invasion the account suffered from an account already kept (a sample rival, by nickname), that
+    // ore taken, waiting in its invasion history for its revenge; a name no account carries is passed over.
+    struct InvadedBy {
+        std::string rival;
+        std::uint32_t ore = 0;
+    };
+    std::optional<InvadedBy> invadedBy;
     // Letters waiting in the post box, after the start posts (at most the box's PostMaxCnt ordinary posts,
     // which fill it): a tester's way to a full box.
     std::uint32_t letters = 0;

@@ -1,6 +1,7 @@
 // The death temple and road trial requests as the stand-in answers them, over the stored accounts.
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/data/RankingsType.h"
 #include "client/model/social/NPostInstance.h"
 #include "client/net/packets/modes/WebPacketDeathTempleInfo.h"
 #include "client/net/packets/modes/WebPacketDeathTempleRank.h"
@@ -583,15 +584,21 @@ std::string DeathTemplelClearGame(AccountStore& store, Account& account, const s
     return Answer(reply);
 }
 
-// Type 0 ranks the tier group asked, the others every account; by league points, then best points.
-std::string DeathTempleRank(AccountStore& store, Account&, const std::string& json) {
+// The tier ranking ranks the tier group asked, the friends' ranking the player among their friends, the
+// others every account; by league points, then best points.
+std::string DeathTempleRank(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::DeathTempleRankRecords::Request>(json);
     using Entry = AccountStore::Entry;
     std::vector<const Entry*> sorted;
     store.ForEachEntry([&](const Entry& other) {
-        if (request.type == 0 && NDataManager::FindPvpTierGroupByLP(other.deathTempleLp) != request.tier &&
+        if (request.type == static_cast<std::uint8_t>(RankingsType::Tier) &&
+            NDataManager::FindPvpTierGroupByLP(other.deathTempleLp) != request.tier &&
             !(request.tier == TierGroup::Brons &&
               NDataManager::FindPvpTierGroupByLP(other.deathTempleLp) == TierGroup::None)) {
+            return;
+        }
+        if (request.type == static_cast<std::uint8_t>(RankingsType::Friend) && other.userNo != account.userNo &&
+            account.social.friends.count(other.userNo) == 0) {
             return;
         }
         sorted.push_back(&other);

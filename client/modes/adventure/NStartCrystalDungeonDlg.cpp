@@ -231,7 +231,8 @@ void NStartCrystalDungeonDlg::RegisterTemplate() {
             NMessageBoxSlots::AddTroopCaption(toggle->Owner(), troop + 1);
             dialog->m_TgTroopList.emplace_back(toggle);
         }
-        eng::GuiToggle* autoSkill = addToggle("TgAutoSkill", 300.0f, -150.0f, 0);
+        // Captioned: a bare toggle does not say it turns the automatic skills on.
+        eng::GuiToggle* autoSkill = NMessageBoxSlots::AddToggle(root, "TgAutoSkill", 300.0f, -150.0f, 0, "Label_Auto");
         dialog->m_AutoSkillToggle = eng::Ref<eng::GuiToggle>(autoSkill);
         dialog->m_StageRewardFrame = eng::Ref<NStageRewadFrame>(NStageRewadFrame::AddTo(root, -150.0f));
         NMessageBoxSlots::AddButton(root, "Btn_Start", 120.0f, -220.0f, dialog,

@@ -63,14 +63,16 @@ void RegisterRankRow() {
         row->m_MyFlag = Mark(root, "MyFlag");
         // The row's three buttons stand inside its right end, two over each other beside the visit, so that
         // a list at the screen's right side still shows them (they stood up to 400 units past its end).
-        const auto button = [&](const char* name, float x, float y, const char* operation) {
-            eng::GuiButton* made = NMessageBoxSlots::AddButton(root, name, x, y, row, operation, "Label");
+        const auto button = [&](const char* name, float x, float y, const char* operation,
+                                const char* caption = nullptr) {
+            eng::GuiButton* made = NMessageBoxSlots::AddButton(root, name, x, y, row, operation, "Label", caption);
             if (auto* box = made->Owner().GetComponent<eng::GuiSprite>()) {
                 box->SetDimensions(80, 32);
             }
         };
-        button("Btn_SeasonDetail", 215.0f, 18.0f, "OnClick_SeasonDetail");
-        button("Btn_SeasonUserDetail", 215.0f, -18.0f, "OnClick_SeasonUserDetail");
+        // The season's ranking and that player's league troop: each says which it opens, not both "Details".
+        button("Btn_SeasonDetail", 215.0f, 18.0f, "OnClick_SeasonDetail", "Challenge_Season");
+        button("Btn_SeasonUserDetail", 215.0f, -18.0f, "OnClick_SeasonUserDetail", "Label_VisitMenu_Hero");
         button("Btn_Visit", 300.0f, 0.0f, "OnClick_Visit");
     });
 }

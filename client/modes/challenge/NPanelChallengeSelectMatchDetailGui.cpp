@@ -22,6 +22,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPanel.h"
 #include "engine/text/TextFormat.h"
 
 #include <string>
@@ -140,6 +141,9 @@ void NPanelChallengeSelectMatchDetailGui::RegisterTemplate() {
         using NChallengeTemplateParts::Label;
         auto* panel = root.AddComponent<NPanelChallengeSelectMatchDetailGui>();
         NMessageBoxSlots::BuildFrame(root, *panel, 1000, 640);
+        // It opens over the offer panel, a frame of the same size: above it, so that a tap on a hero here is
+        // not taken by the offer's buttons underneath.
+        root.GetComponent<eng::GuiPanel>()->SetDepth(1001);
         // The player on the left, the opponent on the right, each troop in its formation's layout.
         eng::SceneObject* mine = NMessageBoxSlots::AddChild(root, "My", -300.0f, 0.0f);
         panel->m_lbLP = Label(*mine, "lbLP", 0.0f, 240.0f);

@@ -169,8 +169,13 @@ void RegisterStartDialog() {
         dialog->m_spRuby = sprite("spRuby");
         dialog->m_spDaily = sprite("spDaily");
         dialog->m_lbWealCnt = label("lbWealCnt", -220.0f);
-        eng::SceneObject* macro = eng::SceneObject::Create("SkillMacro", &root);
-        dialog->m_SkillMacro = eng::Ref<eng::SceneObject>(macro);
+        // The skill order and hero detail buttons, as the stage start dialog has them.
+        dialog->m_SkillMacro = eng::Ref<eng::SceneObject>(
+            &NMessageBoxSlots::AddButton(root, "BtnSkillMacro", -60.0f, -270.0f, dialog, "OnClick_SkillMacro",
+                                         "Label", "Label_SkillMacro")
+                 ->Owner());
+        NMessageBoxSlots::AddButton(root, "Btn_ChangeHeroDetail", -340.0f, -200.0f, dialog,
+                                    "OnClick_ChangeHeroDetail", "Label", "Label_HeroDetail");
         eng::GuiButton* start = NMessageBoxSlots::AddButton(root, "Btn_Start", 300.0f, -270.0f, dialog,
                                                             "OnClick_StartDailyDungeon", "Label");
         dialog->m_EnterLabel =

@@ -1,5 +1,6 @@
 #include "client/modes/invade/NInvadeHistoryListGui.h"
 
+#include "client/gui/NLocalize.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/modes/NInvadeInven.h"
 #include "client/modes/challenge/NChallengeRowParts.h"
@@ -62,6 +63,8 @@ void NInvadeHistoryListGui::RegisterTemplates() {
         row->m_TxGuildName = label("lbGuildName", -60.0f, -15.0f);
         row->m_TxResult = label("lbResult", 80.0f, 15.0f);
         row->m_TxRevengeResult = label("lbRevengeResult", 80.0f, 15.0f);
+        // No code writes it: the row shows this text of its own once the revenge is taken.
+        row->m_TxRevengeResult->Owner().AddComponent<NLocalize>()->key = "Label_Invade_Revenged";
         row->m_TxGoldOre = label("lbGoldOre", 80.0f, -15.0f);
         row->m_BtnRevenge = eng::Ref<eng::SceneObject>(
             &NMessageBoxSlots::AddButton(root, "Btn_Revenge", 190.0f, 0.0f, row, "OnClick_Revenge", "Label",

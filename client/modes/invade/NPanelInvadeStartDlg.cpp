@@ -195,10 +195,13 @@ void NPanelInvadeStartDlg::RegisterTemplate() {
         dlg->m_MasterParent = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*match, "Master", -420.0f, 230.0f));
         dlg->m_MasterPrefab = NObjectTemplate::Find(NInvadeTroopGui::kCardPath);
         dlg->m_lbCount = label(root, "lbCount", 400.0f, 250.0f);
+        // One caption: the search's own label, which the dialog writes every frame (the wait left, else
+        // the search again), not a second text under it.
         eng::GuiButton* search = NMessageBoxSlots::AddButton(root, "Btn_Search", -200.0f, -280.0f, dlg,
-                                                             "OnClick_Search", "Label", "Label_Search");
+                                                             "OnClick_Search", "lbResearchCount");
         dlg->m_BtnSearch = eng::Ref<eng::SceneObject>(&search->Owner());
-        dlg->m_lbResearchCount = label(search->Owner(), "lbResearchCount", 0.0f, 0.0f);
+        dlg->m_lbResearchCount =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(search->Owner(), "lbResearchCount"));
         eng::GuiButton* start =
             NMessageBoxSlots::AddButton(root, "Btn_Start", 200.0f, -280.0f, dlg, "OnClick_StartInvade", "Label");
         dlg->m_SpBtnMatchInfo = eng::Ref<eng::GuiWidget>(start->Owner().GetComponent<eng::GuiWidget>());

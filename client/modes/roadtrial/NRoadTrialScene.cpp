@@ -270,7 +270,8 @@ void RegisterRewardDialogs() {
                                                                     dialog, "OnClick_Close", "Label")
                                             ->Owner());
         eng::GuiButton* lobby =
-            NMessageBoxSlots::AddButton(root, "Btn_Lobby", 0.0f, -260.0f, dialog, "OnClick_Lobby", "Label");
+            NMessageBoxSlots::AddButton(root, "Btn_Lobby", 0.0f, -260.0f, dialog, "OnClick_Lobby", "Label",
+                                        "Label_InGame_To_Lobby");
         lobby->Owner().SetActive(false);
         dialog->m_BtnLobby = eng::Ref<eng::SceneObject>(&lobby->Owner());
         root.SetActive(true);

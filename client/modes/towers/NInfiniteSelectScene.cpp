@@ -147,7 +147,11 @@ void RegisterStartDialog() {
             }
             dialog->m_CampDecks.emplace_back(group);
         }
-        dialog->m_SkillMacro = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("SkillMacro", &root));
+        // The skill order button, as the stage start dialog has it.
+        dialog->m_SkillMacro = eng::Ref<eng::SceneObject>(
+            &NMessageBoxSlots::AddButton(root, "BtnSkillMacro", -60.0f, -270.0f, dialog, "OnClick_SkillMacro",
+                                         "Label", "Label_SkillMacro")
+                 ->Owner());
         NMessageBoxSlots::AddButton(root, "Btn_Start", 300.0f, -270.0f, dialog, "OnClick_StartInfiDungeon",
                                     "Label");
         NMessageBoxSlots::AddButton(root, "Btn_ChangeHero", -300.0f, -270.0f, dialog, "OnClick_ChangeHero",
@@ -203,7 +207,8 @@ void RegisterRoot() {
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbAttrJoin", 260.0f));
         NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 300.0f, screen,
                                     "OnClick_ChangeToPreSceneStage", "Tag_Back");
-        NMessageBoxSlots::AddButton(root, "Btn_Help", 560.0f, 300.0f, screen, "OnClick_OpenHelp", "Label");
+        // Above the tower panel's top edge (at 300), which took the touch of its lower half.
+        NMessageBoxSlots::AddButton(root, "Btn_Help", 560.0f, 330.0f, screen, "OnClick_OpenHelp", "Label");
     });
 }
 

@@ -77,8 +77,12 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"gold": 5})",
          "gold: unknown key (known: accountType, achievements, birthdayUnset, deathTempleSeasonReward, events, "
          "faults, friends, guild, guildByRequest, guildGold, guildWarSchedule, heroes, invadedBy, items, letters, "
-         "level, mercenary, nickname, "
-         "serverWeekday, serviceInfo, shieldedRivals, stages, tutorialsCleared, wealth)"},
+         "level, mercenary, nickname, serverWeekday, serviceInfo, shieldedRivals, stages, tutorialsCleared, wealth)"},
+        {R"({"invadedBy": "Brann"})", "invadedBy: must be an object"},
+        {R"({"invadedBy": {"ore": 10}})", "invadedBy.rival: must be a nickname"},
+        {R"({"invadedBy": {"rival": "Brann", "ore": -1}})",
+         "invadedBy.ore: must be a whole number between 0 and 1000000"},
+        {R"({"invadedBy": {"rival": "Brann", "when": 1}})", "invadedBy.when: unknown key (known: ore, rival)"},
         {R"({"events": {"info": {"eventType": 1019}}})", "events: must be a list of event rows"},
         {R"({"events": [{"info": {"eventType": 1019}, "days": 3}]})",
          "events[0].days: unknown key (known: beginDays, cells, endDays, info)"},
@@ -129,7 +133,6 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
          "guildWarSchedule.ready: must be a whole number between 1 and 86400"},
         {R"({"friends": ["Sela", 5]})", "friends[1]: must be a nickname"},
         {R"({"nickname": 5})", "nickname: must be a nickname"},
-        {R"({"invadedBy": ""})", "invadedBy: must be a nickname"},
         {R"({"nickname": ""})", "nickname: must be a nickname"},
         {R"({"guild": {"gold": 5}})", "guild.name: must be a guild name"},
         {R"({"guild": {"name": "Hall", "labs": {"Kitchen": 1}}})", "guild.labs.Kitchen: is no laboratory"},
@@ -549,7 +552,7 @@ TEST_F(StartAccountTest, TheNamedInvaderIsToldAtTheFirstLogin) {
         const char* file;
         const char* invader;
     } cases[] = {
-        {R"({"invadedBy": "Brann"})", "Brann"}, {R"({"invadedBy": "Nobody"})", nullptr}, {"{}", nullptr}};
+        {R"({"invadedBy": {"rival": "Brann"}})", "Brann"}, {R"({"invadedBy": {"rival": "Nobody"}})", nullptr}, {"{}", nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const std::optional<StartAccount> start = Read(c.file);
@@ -574,6 +577,45 @@ TEST_F(StartAccountTest, TheNamedInvaderIsToldAtTheFirstLogin) {
         ASSERT_EQ(invader->modes.invadeHistory.size(), 1u);
         EXPECT_EQ(invader->modes.invadeHistory.front().invade_type, 0);
         EXPECT_EQ(invader->modes.invadeHistory.front().target_user_seq, player->userNo);
+    }
+}
+
+// The invasion the file names waits in the new player's history with its revenge, and a revenge finds that
+// rival's base once; a name no account carries leaves the history empty.
+TEST_F(StartAccountTest, TheSufferedInvasionWaitsForItsRevenge) {
+    struct Case {
+        const char* rival;
+        bool kept;
+    } cases[] = {{"Brann", true}, {"Nobody", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rival);
+        const std::optional<StartAccount> start =
+            Read(std::string(R"({"invadedBy": {"rival": ")") + c.rival + R"(", "ore": 300}})");
+        ASSERT_TRUE(start) << m_Error;
+        AccountStore store;
+        store.SetStartAccount(*start);
+        KeepRivals(store);
+        ASSERT_TRUE(store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host"));
+        AccountStore::Account* player = store.FindByUserNo(store.FindBySocialId("guest-1")->userNo);
+        const AccountStore::Account* brann = store.FindBySocialId("rival-Brann");
+        ASSERT_TRUE(player && brann);
+        const auto& history = player->modes.invadeHistory;
+        ASSERT_EQ(history.size(), c.kept ? 1u : 0u);
+        if (!c.kept) {
+            continue;
+        }
+        EXPECT_EQ(history[0].invade_type, 1);
+        EXPECT_EQ(history[0].is_revenge, 0);
+        EXPECT_EQ(history[0].invade_gold_ore, 300u);
+        EXPECT_EQ(history[0].target_user_seq, brann->userNo);
+        EXPECT_EQ(history[0].target_nick_name, "Brann");
+        player->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::invadeStage;
+        const std::string revenge = testing_gameserver::ModeHandlers::Table().at("InvadeRevenge")(
+            store, *player, "{\"history_seq\":" + std::to_string(history[0].history_seq) + "}");
+        ResponsePacketHeader reply;
+        ASSERT_TRUE(eng::JsonCodec::Decode(revenge, reply)) << revenge;
+        EXPECT_EQ(reply.ret_code, WebResultCode::OK) << revenge;
+        EXPECT_EQ(player->modes.invadeTarget, brann->userNo);
     }
 }
 

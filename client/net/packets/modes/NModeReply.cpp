@@ -6,6 +6,7 @@
 #include "client/data/NStageData.h"
 #include "client/data/NWorldData.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NOkMessageBoxV4.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
@@ -78,7 +79,10 @@ std::function<void()> NModeReply::LeaveBattleOnFail() {
 }
 
 eng::Task NModeReply::LeaveBattleCo() {
-    co_await eng::Until([] { return !NOkMessageBox::sm_OkMessageBox.Get(); });
+    // The refusal's box or the lost connection's is answered first: the connection's answer leads to the
+    // title, and a scene change before it would take the box away unread.
+    co_await eng::Until(
+        [] { return !NOkMessageBox::sm_OkMessageBox.Get() && !NOkMessageBoxV4::sm_OkMessageBox.Get(); });
     if (!NBattleStartHooks::BattleRunning()) {
         co_return;
     }
