@@ -167,7 +167,7 @@ void BuildOn(eng::SceneObject& root, NSceneGameRootGui* screen) {
     Fade(*skip);
     screen->m_BtnUltiSkipObj = eng::Ref<eng::SceneObject>(skip);
     eng::SceneObject* repeat =
-        Button("BtnRepeat", nullptr, *main, *screen, "OnClick_Repeat", -540.0f, 200.0f);
+        Button("BtnRepeat", "Label_InGame_Repeat", *main, *screen, "OnClick_Repeat", -540.0f, 200.0f);
     screen->m_BtnRepeat = eng::Ref<eng::SceneObject>(repeat);
     screen->m_lbContinueCount =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*repeat, "lbContinueCount", -40.0f));

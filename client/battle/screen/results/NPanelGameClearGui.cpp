@@ -3,11 +3,13 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/NcAutoDestruct.h"
 #include "client/data/NStageData.h"
+#include "client/gui/NLocalize.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiSprite.h"
 
 #include <fmt/format.h>
 
@@ -76,10 +78,15 @@ eng::Task NPanelGameClearGui::EndOfPresentCo(float waitTime) {
 void NPanelGameClearGui::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* panel = root.AddComponent<NPanelGameClearGui>();
-        NMessageBoxSlots::AddLabel(root, "lbClear", 120.0f);
+        // The clear word over the stars, as the dungeons' clear panel shows it: without it and the stars'
+        // icons the won battle's banner showed nothing.
+        NMessageBoxSlots::AddLabel(root, "lbClear", 120.0f)->Owner().AddComponent<NLocalize>()->key =
+            "Label_StateClear";
         eng::SceneObject* stars = eng::SceneObject::Create("StarList", &root);
         for (int i = 0; i < kStarCount; ++i) {
             eng::SceneObject* star = eng::SceneObject::Create(fmt::format("Star_{}", i), stars);
+            star->AddComponent<eng::GuiSprite>()->SetSpriteName("icon_star");
+            star->SetLocalPosition({(static_cast<float>(i) - 1.0f) * 80.0f, 40.0f, 0.0f});
             star->SetActive(false);
             panel->m_StarList.emplace_back(star);
         }

@@ -6,12 +6,15 @@
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTweenAlpha.h"
 #include "engine/gui/GuiTweenPosition.h"
 
 namespace {
+
+constexpr int kActionTouchSize = 60;
 
 eng::GuiSprite* AddSprite(eng::SceneObject& parent, const char* name) {
     return eng::SceneObject::Create(name, &parent)->AddComponent<eng::GuiSprite>();
@@ -31,7 +34,13 @@ T* AddTween(eng::SceneObject& obj, float seconds) {
 void NTacticalSystemGui::RegisterTemplates() {
     NObjectTemplate::Register(kActionPath, "UI", [](eng::SceneObject& root) {
         auto* action = root.AddComponent<NTacticalActionGui>();
-        action->m_SpSkill = eng::Ref<eng::GuiSprite>(AddSprite(root, "SpSkill"));
+        eng::GuiButton* button =
+            NMessageBoxSlots::AddButton(root, "BtnAction", 0.0f, 0.0f, action, "OnClick_TacticalAction", "");
+        // The touch area of the icon's middle: the fan sets its buttons 35 degrees apart, and a wider one
+        // lay over its neighbour's icon, so that a tap on one skill ordered the next.
+        button->Owner().GetComponent<eng::GuiSprite>()->SetDimensions(kActionTouchSize, kActionTouchSize);
+        // The button shows what it orders: the skill's (or the move's, the hold's) icon is its own.
+        action->m_SpSkill = eng::Ref<eng::GuiSprite>(AddSprite(button->Owner(), "SpSkill"));
         action->m_SpCooling = eng::Ref<eng::GuiSprite>(AddSprite(root, "SpCooling"));
         action->m_SpCoolTime = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "SpCoolTime", 0.0f));
         action->m_SpResponse = eng::Ref<eng::GuiSprite>(AddSprite(root, "SpResponse"));
@@ -50,7 +59,6 @@ void NTacticalSystemGui::RegisterTemplates() {
         action->m_CloseAlpha = eng::Ref<eng::GuiTweenAlpha>(AddTween<eng::GuiTweenAlpha>(root, 0.2f));
         action->m_CloseAlpha->SetFrom(1.0f);
         action->m_CloseAlpha->SetTo(0.0f);
-        NMessageBoxSlots::AddButton(root, "BtnAction", 0.0f, 0.0f, action, "OnClick_TacticalAction", "");
     });
     NObjectTemplate::Register(kCommandPath, "UI", [](eng::SceneObject& root) {
         auto* ring = root.AddComponent<NTacticalCommandGui>();

@@ -210,7 +210,8 @@ TEST_F(BattleControlsTest, TheScreensControlsShowTheirCaptions) {
     const testsupport::TestTerms terms{{"Label_Tactical", "Tactics"},
                                        {"Tag_Skip", "Skip"},
                                        {"Label_Auto", "Auto"},
-                                       {"Label_Pause", "Pause"}};
+                                       {"Label_Pause", "Pause"},
+                                       {"Label_InGame_Repeat", "Repeat"}};
     MakeBattle(NGameMode::Adventure, S::NGameState_BattleBegin);
     ASSERT_TRUE(
         NObjectTemplate::Find(NSceneGameRootGui::kPath)->Instantiate(NGameManager::sm_GameManager->UI_Cam()));
@@ -226,6 +227,8 @@ TEST_F(BattleControlsTest, TheScreensControlsShowTheirCaptions) {
         {root->m_BtnUltiSkipObj.Get(), "Skip"},
         {root->m_BtnAutoObj.Get(), "Auto"},
         {root->m_BtnPauseObj.Get(), "Pause"},
+        // Shown through a repeat series, above its count: the tap that ends the series.
+        {root->m_BtnRepeat.Get(), "Repeat"},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.control, nullptr);

@@ -1,8 +1,12 @@
-// The clear panel lights one star per clear grade point, half a second apart, after a second.
+// The clear panel lights one star per clear grade point, half a second apart, after a second, under its
+// clear word.
 #include "client/battle/screen/results/NPanelGameClearGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "tests/client/battle/BattleFixture.h"
+#include "tests/support/TestTerms.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +51,29 @@ TEST_F(ClearPanelTest, TheStarsOfTheGradeLightOneByOne) {
         eng::World::DestroyImmediate(object);
         eng::World::DestroyImmediate(&battle->Owner());
     }
+}
+
+// What the won battle's banner shows: the clear word and, for each grade point, a star's icon.
+TEST_F(ClearPanelTest, TheBannerShowsTheClearWordAndStarIcons) {
+    const testsupport::TestTerms terms{{"Label_StateClear", "Clear"}};
+    NStageData row;
+    row.m_GameMode = NGameMode::Adventure;
+    row.m_Chapter = 1;
+    row.m_Slot = 1;
+    testsupport::SetTriedStage(row);
+    NGameManager* battle = MakeScreen<NGameManager>();
+    eng::SceneObject* object = NObjectTemplate::Find(NPanelGameClearGui::kPath)->Instantiate();
+    eng::testing::RunFrames(1);
+    const eng::SceneObject* word = object->FindChild("lbClear");
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->GetComponent<eng::GuiLabel>()->Text(), "Clear");
+    for (const auto& star : object->GetComponent<NPanelGameClearGui>()->m_StarList) {
+        const eng::GuiSprite* icon = star.Get() ? star.Get()->GetComponent<eng::GuiSprite>() : nullptr;
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->SpriteName(), "icon_star");
+    }
+    eng::World::DestroyImmediate(object);
+    eng::World::DestroyImmediate(&battle->Owner());
 }
 
 }  // namespace

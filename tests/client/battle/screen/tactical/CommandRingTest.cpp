@@ -3,10 +3,13 @@
 #include "client/battle/ability/NDamageDryRun.h"
 #include "client/battle/screen/tactical/NTacticalActionGui.h"
 #include "client/battle/screen/tactical/NTacticalCommandGui.h"
+#include "client/battle/screen/tactical/NTacticalSystemGui.h"
+#include "client/resources/NObjectTemplate.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NSkillData.h"
 #include "client/model/NSkillInstance.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTweenAlpha.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/FrameTest.h"
@@ -130,6 +133,32 @@ TEST_F(CommandRingTest, ClosedButtonsAndRingsAreGoneOnceTheirFadeEnds) {
     EXPECT_TRUE(ringRef) << "the ring fades first";
     eng::testing::RunFrames(40);
     EXPECT_FALSE(ringRef) << "a closed ring is destroyed when its fade ends";
+}
+
+// The ring's buttons, at their places in the fan of the ring's template, each take the touches on their own
+// icon: none reaches over a neighbour's, whatever the count a hero's skills make.
+TEST_F(CommandRingTest, EachButtonOfTheFanIsTappedAloneAtItsIcon) {
+    NTacticalSystemGui::RegisterTemplates();
+    const auto ringTemplate = NObjectTemplate::Find(NTacticalSystemGui::kCommandPath);
+    const auto actionTemplate = NObjectTemplate::Find(NTacticalSystemGui::kActionPath);
+    ASSERT_TRUE(ringTemplate && actionTemplate);
+    auto* ring = ringTemplate->Instantiate(nullptr)->GetComponent<NTacticalCommandGui>();
+    const eng::GuiSprite* button =
+        actionTemplate->Instantiate(nullptr)->FindChild("BtnAction")->GetComponent<eng::GuiSprite>();
+    ASSERT_TRUE(ring && button);
+    for (int count = 2; count <= 6; ++count) {
+        for (int a = 0; a < count; ++a) {
+            for (int b = a + 1; b < count; ++b) {
+                SCOPED_TRACE(std::to_string(count) + " buttons, " + std::to_string(a) + " and " +
+                             std::to_string(b));
+                const eng::Vector3 one = ring->ActionGuiGoal(a, count);
+                const eng::Vector3 other = ring->ActionGuiGoal(b, count);
+                const bool apart = std::fabs(one.x - other.x) >= static_cast<float>(button->Width()) ||
+                                   std::fabs(one.y - other.y) >= static_cast<float>(button->Height());
+                EXPECT_TRUE(apart);
+            }
+        }
+    }
 }
 
 }  // namespace
