@@ -401,6 +401,8 @@ UI_TERMS = {
     # ---- storage ----
     "CardInven_Extend": "Expand hero storage",
     "CardInven_Extend_Ask": "Add {0} hero slots? ({1} now, {2} at most)",
+    "Label_Hero_Overlap_On": "Show every hero",
+    "Label_Hero_Overlap_Off": "Stack heroes",
     "ItemInven_Extend": "Expand item storage",
     "ItemInven_Extend_Ask": "Add {0} item slots? ({1} now, {2} at most)",
     "InvenExtend_Notice_Hero": "Hero storage is expanded.",
