@@ -279,6 +279,14 @@ void RegisterCards() {
         // Opens and closes the hero's stat list beside the pane.
         NMessageBoxSlots::AddButton(*pane->m_DetailInfoObj, "Btn_DetailAbility", 0.0f, 130.0f, pane,
                                     "OnClick_DetailAbility", "Label_Ability");
+        // A hero held for a period: its time left, and the button that lifts the limit, which is the period's
+        // mark (both shown only for such a hero).
+        eng::GuiButton* unlock =
+            NMessageBoxSlots::AddButton(*pane->m_DetailInfoObj, "Btn_PeriodUnLock", -240.0f, 130.0f, pane,
+                                        "OnClick_PeriodUnLock", "Label", "Label_Hero_PeriodUnLock");
+        pane->m_spPeriod = eng::Ref<eng::GuiSprite>(unlock->Owner().GetComponent<eng::GuiSprite>());
+        pane->m_lbPeriodTime = eng::Ref<eng::GuiLabel>(
+            NMessageBoxSlots::AddLabelAt(*pane->m_DetailInfoObj, "TxPeriodTime", -240.0f, 80.0f, 160));
     });
     // The detail hero's stat list: its name and level over every stat row, on a frame the screen fits to the
     // height of the pane's place.
