@@ -17,6 +17,7 @@
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NNumberToNumber.h"
+#include "client/gui/NTermCaption.h"
 #include "client/heroes/NHeroDeckEditDlg.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
@@ -61,6 +62,8 @@ constexpr float kEffectSeconds = 1.0f;
 constexpr const char* kInfoPath = "bundle/gui/hero/NHeroDetailInfoGui.prefab";
 constexpr const char* kAbilityPath = "bundle/gui/hero/NHeroDetailAbilityGui.prefab";
 constexpr const char* kListPath = "bundle/gui/hero/NHeroDeckInvenGui.prefab";
+// The hero screen's own list, with the bar the other screens' lists leave out.
+constexpr const char* kHeroScreenListPath = "bundle/gui/hero/NHeroDeckInvenGuiV3.prefab";
 constexpr const char* kCardPath = "bundle/gui/hero/NHeroDeckCard.prefab";
 constexpr const char* kMarkerPath = "bundle/gui/hero/NHeroTroopInGui.prefab";
 constexpr const char* kLobbyRootPath = "bundle/gui/hero/NSceneHeroRootGuiV3PreFab.prefab";
@@ -157,6 +160,43 @@ void BuildHeroList(eng::SceneObject& root) {
                   "Label_Hero_Decomposition");
 }
 
+// The hero screen's list: the same list with its bar in a column beside the grid's top, clear of its cards
+// and of the troop's slots below: the sort choice, whose choices open downwards over the column, the count,
+// and two buttons 50 high. No direction toggle: without one the list keeps the lowest first, as every
+// screen's list does.
+void BuildHeroScreenList(eng::SceneObject& root) {
+    root.SetName("NHeroDeckInvenGui");
+    BuildHeroList(root);
+    auto* list = root.GetComponent<NHeroDeckInvenGui>();
+    list->m_PopupSort->Owner().SetLocalPosition({-320.0f, 255.0f, 0.0f});
+    // The heroes owned against the storage's size.
+    list->m_txHeroCounter =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxHeroCounter", -360.0f, 210.0f, 70));
+    list->m_txHeroCounterMax =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxHeroCounterMax", -290.0f, 210.0f, 70));
+    list->m_lbEmptyMessage =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "lbEmptyMessage", -80.0f, 150.0f, 300));
+    const auto barButton = [list, &root](const char* name, float y, const char* operation,
+                                         const char* labelName, const char* term) {
+        eng::GuiButton* button =
+            NMessageBoxSlots::AddButton(root, name, -320.0f, y, list, operation, labelName, term);
+        // Under the sort choice's open choices (one deeper than the choice), which take the touch first.
+        auto* sprite = button->Owner().GetComponent<eng::GuiSprite>();
+        sprite->SetDimensions(160, 50);
+        sprite->SetDepth(0);
+        return button;
+    };
+    // Duplicate folding: the button's caption says what a tap does, one of its two labels at a time.
+    eng::GuiButton* overlap =
+        barButton("Btn_Overlap", 165.0f, "OnClick_CardOverlap", "OverlapOff", "Label_Hero_Overlap_Off");
+    list->m_UICardOverlapCloseObj = eng::Ref<eng::SceneObject>(overlap->Owner().FindChild("OverlapOff"));
+    eng::GuiLabel* unfold = NMessageBoxSlots::AddLabelAt(overlap->Owner(), "OverlapOn", 0.0f, 0.0f, 150);
+    unfold->Owner().AddComponent<NTermCaption>()->Show("Label_Hero_Overlap_On");
+    list->m_UICardOverlapOpenObj = eng::Ref<eng::SceneObject>(&unfold->Owner());
+    list->m_BtnExtend = eng::Ref<eng::GuiButton>(
+        barButton("Btn_Extend", 115.0f, "OnClick_TryExtend", "Label", "Extend"));
+}
+
 void RegisterCards() {
     // The family's owned heroes side by side, as cards of the hero list.
     NObjectTemplate::Register(NConstants::NPanelHeroOverlapDlg_Path, "UI", [](eng::SceneObject& root) {
@@ -197,6 +237,7 @@ void RegisterCards() {
         NMessageBoxSlots::AddButton(root, "Btn_Close", 260.0f, 170.0f, dialog, "OnClick_Close", "Tag_Close");
     });
     NObjectTemplate::Register(kListPath, "UI", BuildHeroList);
+    NObjectTemplate::Register(kHeroScreenListPath, "UI", BuildHeroScreenList);
     // The lobby loading keeps the hero list for good under its own name, and the list that picks heroes as
     // materials, which offers the material sorts.
     NObjectTemplate::Register(kLobbyListPath, "UI", BuildHeroList);
@@ -238,6 +279,14 @@ void RegisterCards() {
         // Opens and closes the hero's stat list beside the pane.
         NMessageBoxSlots::AddButton(*pane->m_DetailInfoObj, "Btn_DetailAbility", 0.0f, 130.0f, pane,
                                     "OnClick_DetailAbility", "Label_Ability");
+        // A hero held for a period: its time left, and the button that lifts the limit, which is the period's
+        // mark (both shown only for such a hero).
+        eng::GuiButton* unlock =
+            NMessageBoxSlots::AddButton(*pane->m_DetailInfoObj, "Btn_PeriodUnLock", -240.0f, 130.0f, pane,
+                                        "OnClick_PeriodUnLock", "Label", "Label_Hero_PeriodUnLock");
+        pane->m_spPeriod = eng::Ref<eng::GuiSprite>(unlock->Owner().GetComponent<eng::GuiSprite>());
+        pane->m_lbPeriodTime = eng::Ref<eng::GuiLabel>(
+            NMessageBoxSlots::AddLabelAt(*pane->m_DetailInfoObj, "TxPeriodTime", -240.0f, 80.0f, 160));
     });
     // The detail hero's stat list: its name and level over every stat row, on a frame the screen fits to the
     // height of the pane's place.
@@ -293,7 +342,7 @@ void BuildRoot(eng::SceneObject& root) {
     screen->m_HeroDetailInfoGuiPrefab = NObjectTemplate::Find(kInfoPath);
     screen->m_HeroDetailAbilityGuiPrefab = NObjectTemplate::Find(kAbilityPath);
     screen->m_HeroDetailMenuGuiPrefab = NObjectTemplate::Find(NHeroDetailMenuGui::kPrefabPath);
-    screen->m_HeroDeckInvenGuiPrefab = NObjectTemplate::Find(kListPath);
+    screen->m_HeroDeckInvenGuiPrefab = NObjectTemplate::Find(kHeroScreenListPath);
     screen->m_HeroDetailItemFrameGuiPrefab = NObjectTemplate::Find(NHeroDetailItemFrameGui::kPath);
     eng::GuiToggle* list = NMessageBoxSlots::AddToggle(root, "TgHeroInven", 560.0f, 300.0f, 0, "Label_Hero_List");
     list->onChange.emplace_back(screen, "OnChange_HeroInven");

@@ -37,6 +37,8 @@ ATTACK_TONIC = 5027
 # The free passes the unequip popup offers and shows (an item's unequip, a devil crystal's contract cancel).
 UNEQUIP_PASS = 5934
 CONTRACT_CANCEL_PASS = 5935
+# The ticket that lifts a hero's time limit (the period popup counts and spends it).
+HERO_PERIOD_TICKET = 5938
 # The items the exchange event and the special merit event pay with (their pages name and count them).
 EXCHANGE_EVENT_ITEM = 7001
 SPECIAL_MERIT_ITEM = 7002
@@ -62,6 +64,8 @@ def item_rows():
                                           "ContractCancleFree")
     rows[PERFECT_EXTRACT_TICKET] = item_row(PERFECT_EXTRACT_TICKET, 68, 4, "Ticket", "icon_extract_ticket",
                                             "Skill100Extract")
+    rows[HERO_PERIOD_TICKET] = item_row(HERO_PERIOD_TICKET, 73, 2, "Ticket", "icon_keep_ticket",
+                                        "CardPeriodRemove")
     rows[EXCHANGE_EVENT_ITEM] = item_row(EXCHANGE_EVENT_ITEM, 71, 2, "Material", "icon_ore", "Material",
                                          9999)
     rows[SPECIAL_MERIT_ITEM] = item_row(SPECIAL_MERIT_ITEM, 72, 3, "Material", "icon_honor", "Material",

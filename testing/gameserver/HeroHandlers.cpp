@@ -833,6 +833,13 @@ std::string RemovePeriodOfCard(AccountStore& store, Account& account, const std:
         if (request.use_material.empty()) {
             return Code(C::ERROR_NOT_ENOUGH_MATERIAL);
         }
+        // A removal costs one hero period ticket: no other item pays it, and no second ticket is taken.
+        const NetUseMaterial& paid = request.use_material.front();
+        const NetItemInfo* ticket = handler::FindItem(account, paid.ItemSeq);
+        if (request.use_material.size() != 1 || paid.UseCount != 1 ||
+            (ticket && !store.Kinds().IsType(ticket->item_index, NItemType::CardPeriodRemove))) {
+            return Code(C::ERROR_WRONG_MATERIAL_INFO);
+        }
         if (const C refusal = CheckItems(account, request.use_material); refusal != C::OK) {
             return Code(refusal);
         }

@@ -400,7 +400,7 @@ private:
             const std::string path = "heroes[" + std::to_string(i) + "]";
             StartAccount::Hero hero;
             std::uint32_t slot = 0;
-            if (!Keys(heroes[i], path, {"hero", "level", "grade", "enhance", "slot"}) ||
+            if (!Keys(heroes[i], path, {"hero", "level", "grade", "enhance", "slot", "periodHours"}) ||
                 !Whole(heroes[i].value("hero", Json(0)), path + ".hero", 1, 99'999'999, hero.index)) {
                 return false;
             }
@@ -416,7 +416,9 @@ private:
                  !Whole(heroes[i]["grade"], path + ".grade", 1, 6, hero.grade)) ||
                 (heroes[i].contains("enhance") &&
                  !Whole(heroes[i]["enhance"], path + ".enhance", 0, 10, hero.enhance)) ||
-                (heroes[i].contains("slot") && !Whole(heroes[i]["slot"], path + ".slot", 1, 5, slot))) {
+                (heroes[i].contains("slot") && !Whole(heroes[i]["slot"], path + ".slot", 1, 5, slot)) ||
+                (heroes[i].contains("periodHours") &&
+                 !Whole(heroes[i]["periodHours"], path + ".periodHours", 1, 720, hero.periodHours))) {
                 return false;
             }
             // The client reads a hero's grade from its table row; another grade would show another level.
@@ -847,6 +849,11 @@ void StartAccount::ApplyTo(NetUserInfo& userInfo, std::int32_t& platform,
                 NDataManager::GetCardLevelExp(static_cast<int>(hero.level), static_cast<int>(hero.grade)));
             card.card_enhance_point = NCardData::Enhance2EnhancePoint(
                 static_cast<std::uint16_t>(hero.grade), static_cast<std::uint16_t>(hero.enhance));
+            if (hero.periodHours != 0) {
+                card.expire_type = NItemExpireType::PeriodEnable;
+                card.reg_date = eng::DateTime::Now();
+                card.expire_date = card.reg_date.Add(eng::TimeSpan::FromHours(hero.periodHours));
+            }
             const std::uint8_t slot = anySlot ? hero.slot : (i < 3 ? static_cast<std::uint8_t>(i + 1) : 0);
             if (slot != 0) {
                 card.SetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, slot);

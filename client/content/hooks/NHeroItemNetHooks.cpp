@@ -283,6 +283,10 @@ void InstallItemReplyHandlers() {
         if (NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get()) {
             grid->UpdateItemCounter();
         }
+        // A storage extension may be the heroes': the hero list's size follows as the item grid's does.
+        if (NHeroDeckInvenGui* heroes = NHeroDeckInvenGui::sm_Instance.Get()) {
+            heroes->UpdateHeroCounter();
+        }
     });
     // The item's grid slot: gone with the item (count below 1 or no longer held), else redrawn.
     H::OnItemUsed.Add([](const std::shared_ptr<NItemInstance>& item) {

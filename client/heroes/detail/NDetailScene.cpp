@@ -298,7 +298,13 @@ void RegisterDetailDialogs() {
                 eng::SceneObject* item =
                     eng::SceneObject::Create(("Item" + std::to_string(slot + 1)).c_str(), rowObject);
                 item->SetLocalPosition({-250.0f + 100.0f * static_cast<float>(slot), 0.0f, 0.0f});
-                row->m_ItemInfos[slot] = eng::Ref<NUpdateItemInfo>(item->AddComponent<NUpdateItemInfo>());
+                auto* info = item->AddComponent<NUpdateItemInfo>();
+                // The recommended item's picture and name.
+                auto* icon = item->AddComponent<eng::GuiSprite>();
+                icon->SetDimensions(60, 60);
+                info->SpIcon = eng::Ref<eng::GuiSprite>(icon);
+                info->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*item, "TxName", 0.0f, -30.0f, 100));
+                row->m_ItemInfos[slot] = eng::Ref<NUpdateItemInfo>(info);
             }
             dialog->m_RecommandItemObj.emplace_back(row);
         }

@@ -521,6 +521,9 @@ NHeroDetailMenuGui* NHeroDetailMenuGui::Build(eng::SceneObject& object) {
     }
     eng::SceneObject* items = MenuChild(*menu->m_DetailFrameList[1], "ItemInven", 0.0f, 0.0f);
     menu->m_ItemInvenGui = eng::Ref<NItemInvenGui>(items->AddComponent<NItemInvenGui>());
+    // The equipment tab's own button: the gear recommended for the hero.
+    NMessageBoxSlots::AddButton(*menu->m_DetailFrameList[1], "Btn_RecommendGears", 0.0f, 60.0f, menu,
+                                "OnClick_RecommendGears", "Label_RecommendGears");
     // Below the pane's middle, where the hero screen keeps its previous and next hero buttons.
     eng::SceneObject* skills = MenuChild(*menu->m_DetailFrameList[2], "SkillInven", 0.0f, -100.0f);
     menu->m_SkillInvenGui = eng::Ref<NSkillInvenGui>(NSkillInvenGui::AddTo(*skills));

@@ -237,6 +237,22 @@ TEST_F(HeroDialogsTest, ExtensionAtTheMaximumIsRefusedAndItsButtonDisabled) {
     EXPECT_TRUE(m_List->m_BtnExtend->IsEnabled());
 }
 
+// A bought extension shows at once: the list's storage size reads the new room, as the top menu the rubies.
+TEST_F(HeroDialogsTest, ABoughtExtensionRedrawsTheListsStorageSize) {
+    NetUserInfo wealth;
+    wealth.ruby = 120;
+    wealth.card_inven_max_count = 100;
+    eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
+    SetRows({{1, "A", 4, 10}});
+    ASSERT_TRUE(LogInWithHeroes(*m_Session, "extend", {Record(71, 1)}, wealth));
+    m_List->m_txHeroCounterMax = eng::SceneObject::Create("Max")->AddComponent<eng::GuiLabel>();
+    m_List->UpdateHeroCounter();
+    ASSERT_EQ(m_List->m_txHeroCounterMax->Text(), "/100");
+    m_Session->StartTask(m_Session->Process_InvenExtend(false));
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_List->m_txHeroCounterMax->Text(), "/110");
+}
+
 }  // namespace
 
 namespace {

@@ -53,6 +53,7 @@ constexpr std::uint32_t kFireStone = 6213;
 constexpr std::uint32_t kWaterStone = 6214;
 constexpr std::uint32_t kDevilCrystal = 6215;
 constexpr std::uint32_t kExtractTicket = 6216;  // a skill extraction ticket; tests give the stacks
+constexpr std::uint32_t kPeriodTicket = 6217;   // a hero period ticket
 constexpr std::uint32_t kStrike = 8101;         // the Warrior's first active skill
 constexpr std::uint32_t kWarrior = 7001;        // grade 3
 constexpr std::uint32_t kMage = 7002;           // grade 3
@@ -90,6 +91,7 @@ public:
         add(kWaterStone, NItemType::MatSkillWater, NJobType::None, NItemUseType::Count);
         add(kDevilCrystal, NItemType::DevilCrystal, NJobType::None, NItemUseType::Permanent);
         add(kExtractTicket, NItemType::Skill100Extract, NJobType::None, NItemUseType::Count);
+        add(kPeriodTicket, NItemType::CardPeriodRemove, NJobType::None, NItemUseType::Count);
         ItemKinds::Kind gold{NItemType::Gold, 1, 0, 0, NItemUseType::Count, kGoldRow};
         gold.countMax = kGoldMax;
         kinds.Add(kGoldRow, gold);
@@ -129,7 +131,7 @@ public:
                                  Item(112, kStone, 5),       Item(120, kSoul, 20),
                                  Item(121, kShard),          Item(122, kShard),
                                  Item(130, kFireStone, 20),  Item(131, kWaterStone, 10),
-                                 Item(132, kDevilCrystal)};
+                                 Item(132, kDevilCrystal),   Item(140, kPeriodTicket, 2)};
         m_Account.userInfo.gold = 1000000;
         m_Account.userInfo.ruby = 500;
     }
@@ -259,6 +261,43 @@ TEST_F(HeroItemRuleCardsTest, AnAmplifyResetTakesItsResetTicketAndNothingElse) {
     EXPECT_FALSE(worn.buffs);
     EXPECT_EQ(Held(110)->item_count, 1u);
     EXPECT_EQ(m_Account.userInfo.gold, 1000300u) << "100 gold back per amplify point";
+}
+
+// Warrior 1 held for a limited period.
+void Rented(HeroItemRuleCardsTest& t) {
+    t.FindHero(1)->expire_type = NItemExpireType::PeriodEnable;
+}
+
+TEST_F(HeroItemRuleCardsTest, APeriodRemovalTakesOneHeroPeriodTicket) {
+    ExpectRefusals({
+        {"a stone for a ticket", Rented, "RemovePeriodOfCard",
+         R"({"CardSeq": 1, "UseTicket": true, "use_material": [{"ItemSeq": 112, "UseCount": 1}]})",
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"an unequip pass for a ticket", Rented, "RemovePeriodOfCard",
+         R"({"CardSeq": 1, "UseTicket": true, "use_material": [{"ItemSeq": 111, "UseCount": 1}]})",
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"two tickets", Rented, "RemovePeriodOfCard",
+         R"({"CardSeq": 1, "UseTicket": true, "use_material": [{"ItemSeq": 140, "UseCount": 2}]})",
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"the ticket and a stone", Rented, "RemovePeriodOfCard",
+         R"({"CardSeq": 1, "UseTicket": true, "use_material": [{"ItemSeq": 140, "UseCount": 1}, {"ItemSeq": 112, "UseCount": 1}]})",
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"a ticket not held", Rented, "RemovePeriodOfCard",
+         R"({"CardSeq": 1, "UseTicket": true, "use_material": [{"ItemSeq": 999, "UseCount": 1}]})",
+         C::ERROR_NOT_ENOUGH_MATERIAL},
+        {"no ticket at all", Rented, "RemovePeriodOfCard",
+         R"({"CardSeq": 1, "UseTicket": true, "use_material": []})", C::ERROR_NOT_ENOUGH_MATERIAL},
+        {"a hero without a period", nullptr, "RemovePeriodOfCard",
+         R"({"CardSeq": 1, "UseTicket": true, "use_material": [{"ItemSeq": 140, "UseCount": 1}]})",
+         C::ERROR_WRONG_MATERIAL_INFO},
+    });
+
+    Rented(*this);
+    ASSERT_EQ(Code("RemovePeriodOfCard",
+                   R"({"CardSeq": 1, "UseTicket": true, "use_material": [{"ItemSeq": 140, "UseCount": 1}]})"),
+              C::OK);
+    EXPECT_EQ(FindHero(1)->expire_type, NItemExpireType::None);
+    EXPECT_EQ(Held(140)->item_count, 1u);
 }
 
 TEST_F(HeroItemRuleCardsTest, TakingAnItemOffPaysTheFlatGoldOrItsOwnTicket) {

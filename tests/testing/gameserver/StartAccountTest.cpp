@@ -173,7 +173,9 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"heroes": [{"hero": 1001, "slot": 1}, {"hero": 1002, "slot": 1}]})",
          "heroes[1].slot: slot 1 of troop 1 is taken by another hero"},
         {R"({"heroes": [{"hero": 1001, "star": 1}]})",
-         "heroes[0].star: unknown key (known: enhance, grade, hero, level, slot)"},
+         "heroes[0].star: unknown key (known: enhance, grade, hero, level, periodHours, slot)"},
+        {R"({"heroes": [{"hero": 1001, "periodHours": 0}]})",
+         "heroes[0].periodHours: must be a whole number between 1 and 720"},
         {R"({"heroes": [{"hero": 1001, "enhance": 11}]})",
          "heroes[0].enhance: must be a whole number between 0 and 10"},
         {R"({"stages": [{"stage": 999001}]})",
@@ -240,7 +242,7 @@ TEST_F(StartAccountTest, EveryNewAccountStartsWithTheFilesValues) {
         "accountType": "normal", "level": 30,
         "wealth": {"gold": 5000000, "ruby": 20000, "crystal": 3000},
         "stages": [{"stage": 1, "stars": 3}, {"stage": 2, "stars": 2}],
-        "heroes": [{"hero": 1002, "level": 25, "grade": 4, "enhance": 5, "slot": 2}, {"hero": 1001, "level": 1}],
+        "heroes": [{"hero": 1002, "level": 25, "grade": 4, "enhance": 5, "slot": 2}, {"hero": 1001, "level": 1, "periodHours": 72}],
         "items": [{"item": 5015, "count": 50}, {"item": 5103, "enhance": 5}],
         "achievements": [{"achievement": 9001, "step": 1, "state": 1, "count": 3}]})");
     ASSERT_TRUE(start) << m_Error;
@@ -277,6 +279,10 @@ TEST_F(StartAccountTest, EveryNewAccountStartsWithTheFilesValues) {
     EXPECT_EQ(account->heroes[1].card_enhance_point, 0u) << "no enhance named: none";
     EXPECT_EQ(account->heroes[1].GetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1), 0)
         << "a spare";
+    EXPECT_EQ(account->heroes[0].expire_type, NItemExpireType::None) << "no period named: kept for good";
+    EXPECT_EQ(account->heroes[1].expire_type, NItemExpireType::PeriodEnable);
+    EXPECT_EQ((account->heroes[1].expire_date - account->heroes[1].reg_date).TotalHours(), 72.0)
+        << "held for the hours named from the account's creation";
     EXPECT_EQ(account->modes.adventureStars.at(1), 3);
     EXPECT_EQ(account->modes.adventureStars.at(2), 2);
     EXPECT_EQ(account->modes.adventureDepth, 2u);

@@ -164,6 +164,12 @@ public:
         info.gold = 10000;
         Server().SetUserInfo("mode", info);
     }
+    // The stand-in knows the stones' row as hero period tickets, the only kind a period removal takes.
+    void ReadyPeriodTickets() {
+        testing_gameserver::ItemKinds kinds;
+        kinds.Add(kHeroGrowthFamiliesStone, {NItemType::CardPeriodRemove, 0, 0});
+        Server().SetItemKinds(std::move(kinds));
+    }
     void TearDown() override {
         NChatManager::RemoveGainListener(m_GainListener);
         m_RaiseGate.reset();
@@ -515,6 +521,7 @@ std::vector<HeroGrowthFamiliesFamily> HeroGrowthFamilies() {
              auto heroes = t.Account().heroes;
              heroes[2].expire_type = NItemExpireType::PeriodEnable;
              t.Server().SetHeroes("mode", heroes);
+             t.ReadyPeriodTickets();
              return t.m_Session->Process_PeriodCard(T::Hero(82), true, {{610, 1}});
          },
          "RemovePeriodOfCard",

@@ -460,6 +460,10 @@ TEST_F(HeroScreensWiringTest, MaterialAnswersRedrawTheOpenSpecialComposeScreens)
     auto heroes = m_Server->FindAccount("mode")->heroes;
     heroes[2].expire_type = NItemExpireType::PeriodEnable;
     m_Server->SetHeroes("mode", heroes);
+    // The stand-in lifts a period for a hero period ticket only: it knows the stones' row as one.
+    testing_gameserver::ItemKinds tickets;
+    tickets.Add(kHeroScreensWiringStone, {NItemType::CardPeriodRemove});
+    m_Server->SetItemKinds(tickets);
     ASSERT_TRUE(Run(m_Session->Process_PeriodCard(Hero(82), true, {{600, 1}})));
     EXPECT_EQ(hero->Card_Inst(), Hero(82)) << "the entry takes the hero with its new period";
 
