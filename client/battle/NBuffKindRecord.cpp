@@ -1,0 +1,27 @@
+#include "client/battle/NBuffKindRecord.h"
+
+#include <utility>
+
+namespace {
+
+bool g_BuffKindRecordOn = false;
+std::set<NBuffType> g_BuffKindsBegun;
+
+}  // namespace
+
+void NBuffKindRecord::SetOn(bool on) {
+    g_BuffKindRecordOn = on;
+    if (!on) {
+        g_BuffKindsBegun.clear();
+    }
+}
+
+bool NBuffKindRecord::On() { return g_BuffKindRecordOn; }
+
+void NBuffKindRecord::Note(NBuffType kind) {
+    if (g_BuffKindRecordOn && kind != NBuffType::None && kind != NBuffType::Max) {
+        g_BuffKindsBegun.insert(kind);
+    }
+}
+
+std::set<NBuffType> NBuffKindRecord::Take() { return std::exchange(g_BuffKindsBegun, {}); }
