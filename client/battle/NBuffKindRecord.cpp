@@ -1,5 +1,7 @@
 #include "client/battle/NBuffKindRecord.h"
 
+#include "client/battle/NGameManager.h"
+
 #include <utility>
 
 namespace {
@@ -16,12 +18,18 @@ void NBuffKindRecord::SetOn(bool on) {
     }
 }
 
-bool NBuffKindRecord::On() { return g_BuffKindRecordOn; }
+bool NBuffKindRecord::On() {
+    return g_BuffKindRecordOn;
+}
 
 void NBuffKindRecord::Note(NBuffType kind) {
-    if (g_BuffKindRecordOn && kind != NBuffType::None && kind != NBuffType::Max) {
+    // The hero screens' units carry buffs too; only those of a battle are the battle's.
+    if (g_BuffKindRecordOn && NGameManager::sm_GameManager && kind != NBuffType::None &&
+        kind != NBuffType::Max) {
         g_BuffKindsBegun.insert(kind);
     }
 }
 
-std::set<NBuffType> NBuffKindRecord::Take() { return std::exchange(g_BuffKindsBegun, {}); }
+std::set<NBuffType> NBuffKindRecord::Take() {
+    return std::exchange(g_BuffKindsBegun, {});
+}

@@ -11,7 +11,7 @@ class NBuffKindRecord {
 public:
     static void SetOn(bool on);
     static bool On();
-    // A buff of this kind began on a unit (None and Max are no kinds and are passed by).
+    // A buff of this kind began on a unit; noted while a battle stands (None and Max are no kinds).
     static void Note(NBuffType kind);
     // The kinds noted since the last take, in kind order; the record starts empty again.
     static std::set<NBuffType> Take();
