@@ -319,6 +319,11 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
                    "Also write a dump of every dialog the run opens, as it first shows, to this file (for "
                    "checking what each screen shows); the transcript stays as it is")
         ->type_name("FILE");
+    app.add_option("--buff-kinds", options.buffKinds,
+                   "Also write the buff kinds the run's battles begin to this file at the run's end, one "
+                   "\"KIND STAGE\" line a kind, in kind order, with the stage of the first battle that "
+                   "began it (0 for a battle of no stage)")
+        ->type_name("FILE");
     app.add_option(
            "--list", options.list,
            "Print instead of a run: stages (the adventure stages of the samples in the order of play, "

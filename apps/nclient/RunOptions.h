@@ -87,6 +87,9 @@ struct RunOptions {
     // Where a dump of every dialog goes as it first shows (for checking what each opened screen shows);
     // empty for none.
     std::string screens;
+    // Where the buff kinds the run's battles begin go at its end, one "KIND STAGE" line a kind with the stage
+    // of the first battle that began it (0 for a battle of no stage); empty for none.
+    std::string buffKinds;
     // What every new account of the built-in stand-in starts with (a JSON file); --server ignores it.
     std::string startAccount;
     // New stand-in accounts begin with the sample tutorials cleared (else with none, as a real server's).

@@ -1,5 +1,6 @@
 #include "apps/nclient/RunOptions.h"
 #include "client/base/NConfigManager.h"
+#include "client/battle/NBuffKindRecord.h"
 #include "client/content/NClientContent.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
@@ -45,10 +46,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -482,6 +486,18 @@ int main(int argc, char** argv) {
         });
     }
 
+    // The buff kinds the battles begin, each with the stage of the first battle that began it, written at the
+    // run's end; the file is opened now so that one that cannot be written refuses the run before it starts.
+    std::ofstream buffKindsFile;
+    std::map<NBuffType, int> buffKinds;
+    if (!options.buffKinds.empty()) {
+        buffKindsFile.open(options.buffKinds, std::ios::binary | std::ios::trunc);
+        if (!buffKindsFile) {
+            return End(Exit::BadOptions, "--buff-kinds " + options.buffKinds + ": cannot be written", false);
+        }
+        NBuffKindRecord::SetOn(true);
+    }
+
     NClientContent::Register();
     // Every request of the run, in every mode, ends in one line with its result code.
     testing_player::RequestWatch::SetTold(true);
@@ -502,9 +518,16 @@ int main(int argc, char** argv) {
              " products");
     });
     // Every battle of the run, whoever plays it, ends in one line with its result and end state.
-    testing_player::BattleWatch battles([&recorder](const std::string& line) {
+    testing_player::BattleWatch battles([&recorder, &buffKinds](const std::string& line) {
         Step(line);
         recorder.Battle(line);
+        if (NBuffKindRecord::On()) {
+            // "battle STAGE ...": the kinds this battle began are its stage's unless an earlier one began them.
+            const int stage = std::atoi(line.c_str() + std::strlen("battle "));
+            for (const NBuffType kind : NBuffKindRecord::Take()) {
+                buffKinds.try_emplace(kind, stage);
+            }
+        }
     });
     // --play walks on from the lobby through its whole play (in lock-step: each battle comes in seeded).
     std::unique_ptr<testing_player::PlayWalk> play;
@@ -907,6 +930,17 @@ int main(int argc, char** argv) {
         for (const std::string& problem : problems) {
             std::printf("log %s\n", problem.c_str());
         }
+    }
+    if (buffKindsFile.is_open()) {
+        for (const auto& [kind, stage] : buffKinds) {
+            buffKindsFile << eng::EnumName(kind) << ' ' << stage << '\n';
+        }
+        buffKindsFile.flush();
+        if (!buffKindsFile && exit == Exit::Done) {
+            exit = Exit::PlayFailed;
+            why = "--buff-kinds " + options.buffKinds + ": cannot be written";
+        }
+        NBuffKindRecord::SetOn(false);
     }
     const std::string line = EndLine(exit, why, true);
     testing_player::CommandPlayer::SetStartHook(nullptr);

@@ -169,5 +169,37 @@ class PlaysTest(unittest.TestCase):
                     self.assertEqual(os.path.isdir(os.path.join(root, "out", "runs", "lobby", "data")), not ok)
 
 
+
+class BuffKindsTest(unittest.TestCase):
+    def test_the_kinds_are_the_clients_own_without_none_and_max(self):
+        kinds = reach.buff_kinds_of(os.path.dirname(SCRIPTS))
+        self.assertEqual(kinds[:2], ["Strength", "Agility"])
+        self.assertNotIn("None", kinds)
+        self.assertNotIn("Max", kinds)
+        self.assertEqual(len(kinds), len(set(kinds)))
+
+    def test_each_kind_is_given_the_first_play_that_began_it_and_the_rest_never(self):
+        # The campaign plays first: a kind a script began too stays the campaign's; a line of no kind the
+        # client knows, a malformed line and a play that wrote no list are passed by.
+        lists = {
+            "campaign": "Stun 101\nArmor 103\n",
+            "arena": "Armor 5006\nKnockBack 5006\nNoSuchKind 5006\nStun\n",
+            "lobby": None,
+        }
+        kinds = ["Armor", "Stun", "KnockBack", "Polymorph"]
+        with tempfile.TemporaryDirectory() as out:
+            for name, text in lists.items():
+                os.makedirs(os.path.join(out, "runs", name))
+                if text is not None:
+                    with open(os.path.join(out, "runs", name, reach.BUFF_KINDS), "w", encoding="utf-8") as f:
+                        f.write(text)
+            summary = reach.fold_buff_kinds(out, list(lists), kinds)
+            with open(os.path.join(out, reach.BUFF_KINDS), encoding="utf-8") as f:
+                folded = [line for line in f.read().splitlines() if not line.startswith("#")]
+        self.assertEqual(summary, "buff kinds run 3 of 4")
+        self.assertEqual(folded, ["Armor 103 campaign", "Stun 101 campaign", "KnockBack 5006 arena",
+                                  "Polymorph never", "buff kinds run 3 of 4"])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -1,6 +1,7 @@
 #include "client/battle/ability/NAbilityBase.h"
 
 #include "client/battle/NBattleHooks.h"
+#include "client/battle/NBuffKindRecord.h"
 #include "client/base/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NDeckManager.h"
@@ -374,6 +375,7 @@ void NAbilityBase::BuildAbility(const NAbilityBase& ability) {
         copy->m_Duration = buff->m_Duration;
         copy->m_ActDuration = buff->m_ActDuration;
         ChangeBuffs().push_back(copy);
+        NBuffKindRecord::Note(copy->GetBuffType());
         copy->BuffBegin();
     }
 }

@@ -1,6 +1,7 @@
 #include "client/battle/ability/NAbilityBase.h"
 
 #include "client/battle/NCardManager.h"
+#include "client/battle/NBuffKindRecord.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NBuffInstance.h"
 #include "client/battle/units/NAiBase.h"
@@ -116,6 +117,7 @@ std::shared_ptr<NBuffInstance> NAbilityBase::AddBuffInstance(NPlayer* castPlayer
     }
     buff->InitBuffInst(this, castPlayer, tarPlayer, std::move(buffData), std::move(bySkill),
                        std::move(byItem), attackPos, buffActive);
+    NBuffKindRecord::Note(buff->GetBuffType());
     buff->BuffBegin();
     if (instant) {
         buff->EndBuff();

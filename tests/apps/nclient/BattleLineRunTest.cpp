@@ -4,6 +4,8 @@
 #include "tests/apps/nclient/ProgramRun.h"
 #include "tests/support/CampaignRows.h"
 
+#include "client/data/NBuffType.h"
+#include "engine/text/EnumTable.h"
 #include "testing/gameserver/AccountFile.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +139,52 @@ TEST_F(BattleLineRunTest, AStagesRewardsAreWhatTheAccountGained) {
     EXPECT_EQ(Reward(battles[0].rewards, "userexp"), static_cast<std::int64_t>(player->userInfo.user_exp))
         << battles[0].text;
     EXPECT_GT(battles[0].frames, 0) << battles[0].text;
+}
+
+// The run's list of buff kinds names each kind its battle's skills began, once and in the kinds' order, with
+// the battle's stage; and the battle is fought as a run without the list fights it (its line, digest and all).
+TEST_F(BattleLineRunTest, TheBuffKindsListNamesTheKindsABattleBeganAndChangesNothingOfIt) {
+    const int stage = testsupport::SampleStage(2, NLevelOfDifficulty::Easy, 1);
+    std::ofstream(m_Root / "start.json") << R"({"stages": [{"stage": )" << stage - 1 << R"(, "stars": 3}]})";
+    std::vector<std::string> args = {"--stage", std::to_string(stage), "--seed", "1", "--skip-tutorials",
+                                     "--start-account", (m_Root / "start.json").string()};
+    const ProgramRun plain = Run("plain", args);
+    const fs::path list = m_Root / "kinds.txt";
+    args.insert(args.end(), {"--buff-kinds", list.string()});
+    const ProgramRun listed = Run("listed", args);
+    ASSERT_EQ(plain.exitCode, 0) << plain.LastLine();
+    ASSERT_EQ(listed.exitCode, 0) << listed.LastLine();
+    const auto texts = [](const std::string& out) {
+        std::vector<std::string> lines;
+        for (const BattleLine& line : BattleLines(out)) {
+            lines.push_back(line.text);
+        }
+        return lines;
+    };
+    ASSERT_EQ(texts(listed.out).size(), 1u) << listed.out;
+    EXPECT_EQ(texts(listed.out), texts(plain.out));
+
+    std::map<NBuffType, int> kinds;
+    std::istringstream in(nclient_test::ReadFile(list));
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string name;
+        int at = 0;
+        words >> name >> at;
+        const std::optional<NBuffType> kind = eng::EnumParse<NBuffType>(name);
+        ASSERT_TRUE(kind && words.eof()) << line;
+        EXPECT_TRUE(kinds.empty() || kinds.rbegin()->first < *kind) << "out of order or twice: " << line;
+        kinds[*kind] = at;
+    }
+    // Every kind is the start-up battle's (a new guest's first) or the stage's; these the stage's skills carry
+    // and the start-up battle's do not.
+    for (const auto& [kind, at] : kinds) {
+        EXPECT_TRUE(at == stage || at == NRegistManager::kStartupStageIndex) << eng::EnumName(kind) << " " << at;
+    }
+    for (const NBuffType kind : {NBuffType::DamageReflect, NBuffType::SaberTiger, NBuffType::ElecShock}) {
+        ASSERT_TRUE(kinds.count(kind)) << eng::EnumName(kind) << " is not listed:\n" << nclient_test::ReadFile(list);
+        EXPECT_EQ(kinds[kind], stage) << eng::EnumName(kind);
+    }
 }
 
 // A league match: frames counted though its intro leaves the begin at once, the trophies the account gained,

@@ -267,6 +267,7 @@ TEST_F(NclientRunTest, ABadOptionOrAnUnusableFolderIsOneLineAndANonZeroExit) {
         {{"--fast-waits", "--seed", "3"}, 2, "--fast-waits is for a run without a seed"},
         {{"--fast-waits", "--play", "chapter1"}, 2, "--fast-waits is for a run without a seed"},
         {{"--fast-waits", "--replay", file}, 2, "--fast-waits is for a run without a seed"},
+        {{"--buff-kinds", file + "/below"}, 2, "--buff-kinds " + file + "/below: cannot be written"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1].substr(0, 20) : ""));
