@@ -9,6 +9,7 @@
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 
 #include <fmt/format.h>
