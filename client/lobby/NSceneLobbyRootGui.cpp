@@ -998,6 +998,10 @@ void NSceneLobbyRootGui::RegisterTemplate() {
             {"Btn_Post", "OnClick_OpenPostDlg", 400.0f, 250.0f, "Label_Lobby_Post"},
             {"Btn_Rune", "ChangeToRune", -400.0f, 250.0f, "Label_Lobby_Rune"},
             {"Btn_Trade", "ChangeToTrade", -250.0f, 250.0f, "Label_Lobby_Trade"},
+            // Entries this build does not open yet: each answers with its notice box.
+            {"Btn_Quest", "ChangeToQuest", -400.0f, 150.0f, "Label_Lobby_Quest"},
+            {"Btn_Conquest", "ChangeToConquest", 250.0f, 150.0f, "Label_Lobby_Conquest"},
+            {"Btn_DaysDungeon", "ChangeToDaysDungeon", 400.0f, 150.0f, "Label_Lobby_DaysDungeon"},
             {"Btn_Attendance", "OnClick_OpenAttendence", -50.0f, 250.0f, "Label_Lobby_Attendance"},
             {"Btn_Friend", "ChangeToFriend", -100.0f, 150.0f, "Label_Lobby_Friend"},
             {"Btn_Achievement", "OnClick_AchieveDlg", 100.0f, 150.0f, "Label_Lobby_Achievement"},
