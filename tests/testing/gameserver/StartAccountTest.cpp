@@ -312,13 +312,6 @@ void KeepRivals(AccountStore& store) {
     store.SetLeague(league);
 }
 
-// The store takes the file, keeps the two rivals and answers the first guest's login.
-std::optional<std::string> FirstLoginBesideRivals(AccountStore& store, const StartAccount& start) {
-    store.SetStartAccount(start);
-    KeepRivals(store);
-    return store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
-}
-
 // The named rivals are the new player's friends on both accounts; the rivals, made by the same road, befriend
 // nobody; a name no account carries is passed over.
 TEST_F(StartAccountTest, ANewPlayerIsTheNamedRivalsFriend) {
@@ -558,13 +551,15 @@ TEST_F(StartAccountTest, TheNamedInvaderIsToldAtTheFirstLogin) {
         const char* file;
         const char* invader;
     } cases[] = {
-        {R"({"invadedBy": {"rival": "Brann"}})", "Brann"}, {R"({"invadedBy": {"rival": "Nobody"}})", nullptr}, {"{}", nullptr}};
+        {R"({"invadedBy": {"rival": "Brann"}})", "Brann"},
+        {R"({"invadedBy": {"rival": "Nobody"}})", nullptr},
+        {"{}", nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        const std::optional<StartAccount> start = Read(c.file);
-        ASSERT_TRUE(start) << m_Error;
         AccountStore store;
-        const auto login = FirstLoginBesideRivals(store, *start);
+        ASSERT_TRUE(StartFrom(store, c.file));
+        KeepRivals(store);
+        const auto login = store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
         ASSERT_TRUE(login);
         WebPacket::UserLoginRecords::Response reply;
         ASSERT_TRUE(eng::JsonCodec::Decode(*login, reply)) << *login;
@@ -595,14 +590,10 @@ TEST_F(StartAccountTest, TheSufferedInvasionWaitsForItsRevenge) {
     } cases[] = {{"Brann", true}, {"Nobody", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rival);
-        const std::optional<StartAccount> start =
-            Read(std::string(R"({"invadedBy": {"rival": ")") + c.rival + R"(", "ore": 300}})");
-        ASSERT_TRUE(start) << m_Error;
         AccountStore store;
-        store.SetStartAccount(*start);
+        ASSERT_TRUE(StartFrom(store, std::string(R"({"invadedBy": {"rival": ")") + c.rival + R"(", "ore": 300}})"));
         KeepRivals(store);
-        ASSERT_TRUE(store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host"));
-        AccountStore::Account* player = store.FindByUserNo(store.FindBySocialId("guest-1")->userNo);
+        AccountStore::Account* player = LogInGuest(store);
         const AccountStore::Account* brann = store.FindBySocialId("rival-Brann");
         ASSERT_TRUE(player && brann);
         const auto& history = player->modes.invadeHistory;
