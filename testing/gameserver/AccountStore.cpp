@@ -1586,6 +1586,16 @@ void AccountStore::ClearPlaces() {
     m_BySession.clear();
     m_ByCredential.clear();
     m_Touched.clear();
+    m_InvadeHistorySeq.reset();
+}
+
+std::uint64_t AccountStore::NextInvadeHistorySeq() {
+    if (!m_InvadeHistorySeq) {
+        std::uint64_t highest = 0;
+        ForEachEntry([&highest](const Entry& held) { highest = std::max(highest, held.invadeHistorySeq); });
+        m_InvadeHistorySeq = highest;
+    }
+    return ++*m_InvadeHistorySeq;
 }
 
 void AccountStore::PlaceAccounts(std::vector<Account> accounts) {

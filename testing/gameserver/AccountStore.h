@@ -215,6 +215,10 @@ public:
     const Account* AccountNamed(const std::string& userSeq) const;
     // The account that registered that nickname, if any (the first made, should two hold it).
     const Account* FindByNickName(const std::string& nickName) const;
+    // A new invasion history number, past every number an account holds or was given: one walk of the entries
+    // finds the highest after the accounts are placed, and each call counts on from it, so that recording an
+    // invasion costs what it touches, not what the store holds.
+    std::uint64_t NextInvadeHistorySeq();
     // Every account's entry, in the order the accounts were made (an account handed out for change since its
     // last encoding as it stands now). A walk picks from these and asks AccountAt (or FindByUserNo) for the
     // accounts it picked, after the walk. The references hold until the next account is made.
@@ -513,6 +517,8 @@ private:
     // encoding; and those encoded since but not committed (a commit that failed), tried again at the next.
     std::set<std::size_t> m_Touched;
     bool m_SharedTouched = false;
+    // The highest invasion history number held or given, once a walk has found it since the places were set.
+    std::optional<std::uint64_t> m_InvadeHistorySeq;
     std::set<std::size_t> m_Pending;
     bool m_SharedPending = false;
     // The store before the open request: its count of accounts and next number, each account as it was

@@ -290,13 +290,9 @@ void PostRewards(Account& account, const std::vector<NetRewardData>& rewards, co
 
 void RecordInvasion(AccountStore& store, Account& attacker, Account* defender, std::uint8_t clearStep,
                     std::uint32_t takenOre, const eng::DateTime& when) {
-    std::uint64_t nextSeq = 1;
-    store.ForEachEntry([&nextSeq](const AccountStore::Entry& holder) {
-        nextSeq = std::max(nextSeq, holder.invadeHistorySeq + 1);
-    });
     const auto entry = [&](const Account& owner, const Account* other, std::uint8_t type) {
         NetInvadeHistory history;
-        history.history_seq = nextSeq++;
+        history.history_seq = store.NextInvadeHistorySeq();
         history.user_seq = owner.userNo;
         history.invade_type = type;
         history.clear_step = clearStep;

@@ -20,8 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -438,3 +440,23 @@ TEST(InvadeRivalBaseTest, APreparedRivalsBaseIsFoundWithItsOreAndTools) {
 }
 
 }  // namespace
+
+// History numbers run on past the highest an account already holds, and no two invasions share one, however
+// many follow (the store counts on from one walk instead of walking every account at each invasion).
+TEST_F(InvadeBaseTest, HistoryNumbersRunOnPastTheHighestHeldAndNeverRepeat) {
+    m_Defender->modes.invadeHistory.emplace_back().history_seq = 40;
+    Invade(100);
+    Invade(100);
+    std::vector<std::uint64_t> given;
+    for (const AccountStore::Account* account : {m_Attacker, m_Defender}) {
+        for (const NetInvadeHistory& kept : account->modes.invadeHistory) {
+            if (kept.history_seq != 40) {
+                given.push_back(kept.history_seq);
+            }
+        }
+    }
+    ASSERT_EQ(m_Attacker->modes.invadeHistory.size(), 2u);
+    std::ranges::sort(given);
+    EXPECT_EQ(std::ranges::adjacent_find(given), given.end()) << "a number given twice";
+    EXPECT_GT(given.front(), 40u);
+}
