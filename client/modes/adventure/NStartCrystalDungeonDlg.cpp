@@ -211,11 +211,16 @@ void NStartCrystalDungeonDlg::RegisterTemplate() {
         auto addToggle = [&root](const std::string& name, float x, float y, int group) {
             return NMessageBoxSlots::AddToggle(root, name, x, y, group);
         };
-        constexpr int kSteps = 4;
+        // A crystal dungeon has three steps, Easy, Normal and Epic: a fourth toggle would choose a step no
+        // dungeon has.
+        constexpr int kSteps = 3;
         constexpr int kStepGroup = 31;
         for (int step = 0; step < kSteps; ++step) {
-            eng::GuiToggle* toggle =
-                addToggle("TgStep" + std::to_string(step), -270.0f + 180.0f * step, 20.0f, kStepGroup);
+            // Step i is difficulty i: each step says which, as the stage titles name it.
+            const std::string term(
+                NStageData::LevelOfDifficultyNameKey(static_cast<NLevelOfDifficulty>(step), false));
+            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(
+                root, "TgStep" + std::to_string(step), -270.0f + 180.0f * step, 20.0f, kStepGroup, term.c_str());
             toggle->onChange.emplace_back([dialog = eng::Ref<NStartCrystalDungeonDlg>(dialog), step] {
                 if (NStartCrystalDungeonDlg* self = dialog.Get()) {
                     self->OnToggle_CrystalStep(step);
