@@ -960,11 +960,13 @@ UI_TERMS = {
     "Fomat_Infi_AngelTower_Floor": "Angel Tower floor {0}",
     "Fomat_Infi_DragonTower_Floor": "Dragon Tower floor {0}",
     "Fomat_Infi_Floor": "Floor {0}",
-    "DragonTower_Desc": "Heroes of {0} enter this pattern's Dragon Tower.",
+    # The element comes in as "[colour]name": the sentence closes that colour after it, or the rest of it
+    # would take the element's colour too.
+    "DragonTower_Desc": "Heroes of {0}[-] enter this pattern's Dragon Tower.",
     "Label_Infi_AngelTower": "Angel Tower",
     "Label_Infi_DragonTower": "Dragon Tower",
     "Label_InfiDungeon_Arrange": "Set up the tower troop first.",
-    "Infinity_Different_Attr": "Only heroes of {0} may enter the Dragon Tower.",
+    "Infinity_Different_Attr": "Only heroes of {0}[-] may enter the Dragon Tower.",
     "Raid_Error_EntranceLimitations_BattlePoint": "Needs a troop power of {0}.",
     "Raid_MSG_RubyStart": "Start with rubies?",
     "Message_Raid_FailReward": "The raid failed. Take the reward for the damage dealt?",

@@ -213,11 +213,13 @@ std::string NSceneInfiniteSelectRootGui::AttrJoinText(NAttribute attribute) {
     if (attribute == NAttribute::None) {
         return {};
     }
-    const std::string text =
-        eng::TextFormat::Format("[{0}]{1}", NUtil::ToRGBHex(NCardData::GetAttributeColor(attribute, 1.0f)),
-                                NUtil::Localize(eng::TextFormat::Format(
-                                    "Label_Attribute_{0}", std::string(eng::EnumName(attribute)))));
-    return eng::TextFormat::Format(NUtil::Localize("DragonTower_Desc"), text);
+    return eng::TextFormat::Format(NUtil::Localize("DragonTower_Desc"), AttributeName(attribute));
+}
+
+std::string NSceneInfiniteSelectRootGui::AttributeName(NAttribute attribute) {
+    return eng::TextFormat::Format("[{0}]{1}", NUtil::ToRGBHex(NCardData::GetAttributeColor(attribute, 1.0f)),
+                                   NUtil::Localize(eng::TextFormat::Format(
+                                       "Label_Attribute_{0}", std::string(eng::EnumName(attribute)))));
 }
 
 void NSceneInfiniteSelectRootGui::OpenTowerInfo(bool isAngelTower, int floor) {

@@ -70,6 +70,9 @@ public:
     // The dragon tower's attribute line for a pattern attribute: the attribute's name in its colour within
     // "DragonTower_Desc"; empty for None.
     static std::string AttrJoinText(NAttribute attribute);
+    // The attribute's name opening its colour, "[rrggbb]Name", as the dragon tower's texts show it (they close
+    // the colour themselves).
+    static std::string AttributeName(NAttribute attribute);
     // The gates as a screen built elsewhere holds them (the tower tutorial's tests).
     void SetTowerEnterObjList(std::vector<eng::Ref<NTowerEnterGui>> gates) {
         m_TowerEnterObjList = std::move(gates);

@@ -17,6 +17,7 @@
 #include "client/modes/adventure/NStageMonsterFrame.h"
 #include "client/modes/towers/NInfiniteRewardBlock.h"
 #include "client/modes/towers/NInfiniteSelectManager.h"
+#include "client/modes/towers/NSceneInfiniteSelectRootGui.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
@@ -171,9 +172,7 @@ std::string NStartInfiGameDlg::DifferentAttributeText() {
             row->m_Attribute == attribute) {
             continue;
         }
-        return eng::TextFormat::Format("[{0}]{1}",
-                                       NUtil::ToRGBHex(NCardData::GetAttributeColor(attribute, 1.0f)),
-                                       NUtil::Localize("Label_Attribute_" + eng::EnumToString(attribute)));
+        return NSceneInfiniteSelectRootGui::AttributeName(attribute);
     }
     return {};
 }

@@ -2,7 +2,9 @@
 // the current floor, the tower switch (refused during a turn), the portal effect of the current gate, and
 // the dragon tower's opening stage on the panel's enter button.
 #include "client/base/NConfigManager.h"
+#include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
+#include "client/data/NCardData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/modes/towers/NAngelTowerInfoDlg.h"
 #include "client/modes/towers/NInfiniteSelectDragGui.h"
@@ -13,10 +15,12 @@
 #include "client/modes/towers/NTowerEnterGui.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiWidget.h"
 #include "engine/testing/Testing.h"
+#include "engine/text/TextFormat.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
 namespace {
@@ -322,3 +326,24 @@ TEST_F(TowerSelectSceneTest, TheSceneHasItsCameraAndThePatternsTowerModels) {
 }
 
 }  // namespace
+
+// The dragon tower's two texts name the tower's element in its colour, and the rest of the sentence keeps
+// the label's own: the pack's sentences close the colour the element's name opens.
+TEST_F(TowerSelectSceneTest, TheDragonTowersTextsColourTheElementAlone) {
+    const eng::Color base{1.0f, 1.0f, 1.0f, 1.0f};
+    const std::string element = NSceneInfiniteSelectRootGui::AttributeName(NAttribute::Fire);
+    const std::string texts[] = {
+        NSceneInfiniteSelectRootGui::AttrJoinText(NAttribute::Fire),
+        eng::TextFormat::Format(NUtil::Localize("Infinity_Different_Attr"), element),
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const std::vector<eng::GuiLabel::Run> runs = eng::GuiLabel::ParseMarkup(text, base);
+        ASSERT_EQ(runs.size(), 3u);
+        EXPECT_EQ(runs[1].text, NUtil::Localize("Label_Attribute_Fire"));
+        EXPECT_EQ(runs[1].color, NCardData::GetAttributeColor(NAttribute::Fire, 1.0f));
+        EXPECT_EQ(runs[0].color, base);
+        EXPECT_EQ(runs[2].color, base);
+        EXPECT_NE(runs[2].text.find("Dragon Tower"), std::string::npos);
+    }
+}
