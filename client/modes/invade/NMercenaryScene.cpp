@@ -74,8 +74,9 @@ void RegisterRows() {
         row->m_CardInfo = eng::Ref<NUpdateCardInstInfo>(
             NMessageBoxSlots::AddChild(root, "CardInfo", -120.0f, 0.0f)->AddComponent<NUpdateCardInstInfo>());
         row->m_NickName = LabelAt(root, "lbNickName", 40.0f, 15.0f);
+        // The row shows the owner's total hires; nothing writes a per-row hire count, so the row has no
+        // label for one (it stood empty).
         row->m_TotalHireCnt = LabelAt(root, "lbTotalHireCnt", 40.0f, -15.0f);
-        row->m_HireCnt = LabelAt(root, "lbHireCnt", 140.0f, -15.0f);
         row->m_MyFlag = eng::Ref<eng::SceneObject>(Mark(root, "objMyFlag"));
         NMessageBoxSlots::AddButton(root, "Btn_Visit", 190.0f, 0.0f, row, "OnClick_Visit", "Label");
     });
