@@ -741,7 +741,7 @@ UI_TERMS = {
     "Format_DevilCrystal_Contract": "Make a contract with {0} for {1} gold?",
     "Charm_ExclusiveCard_Same": "Made for {0} (grade {1}).",
     "Charm_ExclusiveCard_Diff": "Made for {0} (grade {1}), not this hero.",
-    "Message_Charm_EquipInfo": "Hero grade {0}, charm grade {1}. {2}",
+    "Message_Charm_EquipInfo": "{0} wears {1}. The charm: {2}",
     "Message_Charm_AskEquip": "Wear the charm?",
     "Message_Charm_NotMatchWarn": "The charm does not suit this hero. Wear it anyway?",
     "Message_Charm_OverwriteWarning": "The worn charm will be replaced.",
