@@ -1998,9 +1998,9 @@ PACK_ROW_TERMS = {
     "Item_Desc_7001": "Traded for rewards on the exchange event's page.",
     "Item_Name_7002": "Merit Medal",
     "Item_Desc_7002": "Traded for rewards on the special merit event's page.",
-    "Attendance_Name_101": "Daily gold package",
-    "Attendance_Name_102": "Daily fortune package",
-    "Attendance_Name_103": "Daily battle package",
+    "Attendance_Name_104": "Daily gold package",
+    "Attendance_Name_105": "Daily fortune package",
+    "Attendance_Name_106": "Daily battle package",
 }
 
 # Keys the client's code keeps in its own tables or hands over through a variable (the event window's pages,
