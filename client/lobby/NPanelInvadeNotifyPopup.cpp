@@ -1,6 +1,7 @@
 #include "client/lobby/NPanelInvadeNotifyPopup.h"
 
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NPopupAttach.h"
 #include "client/lobby/NLobbyManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -28,6 +29,11 @@ void NPanelInvadeNotifyPopup::Start() {
 
 void NPanelInvadeNotifyPopup::Update() {
     if (m_DestroyTime <= 0.0f) {
+        return;
+    }
+    // The login's boards open from the entry queue over the notice: its seconds start once the player
+    // can read it, or it would close unseen under the attendance board.
+    if (NPopupAttach::sm_Instance) {
         return;
     }
     m_DestroyTime -= eng::Time::DeltaTime();

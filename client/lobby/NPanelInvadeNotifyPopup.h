@@ -10,7 +10,8 @@ class GuiLabel;
 }
 
 // The notice shown in the lobby after another player invaded the player's base: who it was, for five seconds
-// of game time, with a way to the invasion scene.
+// of game time while no queued lobby dialog (an attendance board) stands over it, with a way to the
+// invasion scene.
 class NPanelInvadeNotifyPopup : public NGuiBase {
     ENG_CLASS(NPanelInvadeNotifyPopup, NGuiBase)
 public:

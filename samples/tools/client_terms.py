@@ -741,7 +741,7 @@ UI_TERMS = {
     "Format_DevilCrystal_Contract": "Make a contract with {0} for {1} gold?",
     "Charm_ExclusiveCard_Same": "Made for {0} (grade {1}).",
     "Charm_ExclusiveCard_Diff": "Made for {0} (grade {1}), not this hero.",
-    "Message_Charm_EquipInfo": "Hero grade {0}, charm grade {1}. {2}",
+    "Message_Charm_EquipInfo": "{0} wears {1}. The charm: {2}",
     "Message_Charm_AskEquip": "Wear the charm?",
     "Message_Charm_NotMatchWarn": "The charm does not suit this hero. Wear it anyway?",
     "Message_Charm_OverwriteWarning": "The worn charm will be replaced.",
@@ -2000,9 +2000,9 @@ PACK_ROW_TERMS = {
     "Item_Desc_7001": "Traded for rewards on the exchange event's page.",
     "Item_Name_7002": "Merit Medal",
     "Item_Desc_7002": "Traded for rewards on the special merit event's page.",
-    "Attendance_Name_101": "Daily gold package",
-    "Attendance_Name_102": "Daily fortune package",
-    "Attendance_Name_103": "Daily battle package",
+    "Attendance_Name_104": "Daily gold package",
+    "Attendance_Name_105": "Daily fortune package",
+    "Attendance_Name_106": "Daily battle package",
 }
 
 # Keys the client's code keeps in its own tables or hands over through a variable (the event window's pages,

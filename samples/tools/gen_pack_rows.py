@@ -113,12 +113,16 @@ def detail_row(kind):
 
 # One real-money daily package of each kind beside the ruby one (8401, attendance 100): its product, its
 # attendance board of 30 days with a 7th-day diamond bonus (6502), its daily reward row and its store record.
+# The boards 100 to 102 are the three daily ruby packages' by the game's own constants (the lobby shows the
+# big and the special ruby pack's buttons for whatever product holds 101 or 102), so these take 104 on.
 DAILY_PACKAGES = {
     # product: (attendance, kind, daily reward, reward section, store id, price)
-    8405: (101, "DailyGold", 6601, ("gold", 5000), "sample.package.gold.1", 600),
-    8406: (102, "DailyExpGoldBuff", 6602, ("item", EXP_GOLD_TONIC), "sample.package.expgold.1", 900),
-    8407: (103, "DailyAdApBuff", 6603, ("item", ATTACK_TONIC), "sample.package.attack.1", 900),
+    8405: (104, "DailyGold", 6601, ("gold", 5000), "sample.package.gold.1", 600),
+    8406: (105, "DailyExpGoldBuff", 6602, ("item", EXP_GOLD_TONIC), "sample.package.expgold.1", 900),
+    8407: (106, "DailyAdApBuff", 6603, ("item", ATTACK_TONIC), "sample.package.attack.1", 900),
 }
+# The boards these packages once held, dropped from the attendance table.
+FORMER_DAILY_BOARDS = {101, 102, 103}
 DAILY_DAYS = 30
 DAILY_BONUS = 6502
 DAILY_PAGE_SLOT = 5
@@ -211,7 +215,8 @@ def main():
         replace_rows(os.path.join(xml, "Product.xml"), "ProductData", "id",
                      {product: daily_product_row(product, cell[0]) for product, cell in DAILY_PACKAGES.items()}),
         replace_rows(os.path.join(xml, "Attendance.xml"), "row", "id",
-                     {cell[0]: attendance_row(cell[0], cell[1], cell[2]) for cell in DAILY_PACKAGES.values()}),
+                     {cell[0]: attendance_row(cell[0], cell[1], cell[2]) for cell in DAILY_PACKAGES.values()},
+                     owned=lambda key: key in FORMER_DAILY_BOARDS),
         replace_rows(os.path.join(xml, "Reward.xml"), "RewardData", "id", rewards),
     ]
     server = os.path.join(samples, "GameServer", "CashProducts.json")

@@ -618,6 +618,7 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
                 mode_support::RecordInvasion(*this, *attacker, &fresh, 100, invaded->ore, now.AddHours(-1));
             }
         }
+        fresh.left = !rival && m_StartAccount->leftGame;
         if (!rival && m_StartAccount->shieldedRivals) {
             const eng::DateTime shieldEnd = ServerNow().AddDays(1);
             for (std::size_t place = 0; place < m_Slots.size(); ++place) {

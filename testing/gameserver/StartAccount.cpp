@@ -67,7 +67,8 @@ public:
             "letters",          "shieldedRivals", "serverWeekday",
             "tutorialsCleared", "nickname",       "birthdayUnset",
             "mercenary",        "events",         "faults",
-            "serviceInfo",      "invadedBy",      "guildByRequest"};
+            "serviceInfo",      "invadedBy",      "guildByRequest",
+            "leftGame"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }
@@ -91,7 +92,8 @@ public:
         }
         if (!Flag(root, "shieldedRivals", into.shieldedRivals) ||
             !Flag(root, "birthdayUnset", into.birthdayUnset) ||
-            !Flag(root, "guildByRequest", into.guildByRequest) || !ReadTutorials(root, into)) {
+            !Flag(root, "guildByRequest", into.guildByRequest) || !Flag(root, "leftGame", into.leftGame) ||
+            !ReadTutorials(root, into)) {
             return false;
         }
         if (root.contains("deathTempleSeasonReward")) {

@@ -77,6 +77,9 @@ struct StartAccount {
     // The account has registered no birthday ("birthdayUnset": true), so that its first store purchase asks
     // for one; every other account counts as having one.
     bool birthdayUnset = false;
+    // The account was deleted from the options before this login ("leftGame": true) and can still be
+    // restored: its login is refused as a left account's, and the restore request brings it back.
+    bool leftGame = false;
     // The account stands past the tutorials ("tutorialsCleared": true): it starts with the sample tutorials
     // cleared, as a player who played them holds them; or past those of a list of tutorial indexes alone
     // (the forced chain, say, with the optional ones still to meet). A new account has cleared none.

@@ -6,23 +6,23 @@
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
-#include "client/net/session/NPopupManager.h"
+#include "client/gui/NPopupAttach.h"
 #include "client/lobby/NLobbyManager.h"
+#include "client/lobby/NPanelInvadeNotifyPopup.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/lobby/NRtLobbyManager.h"
-#include "client/social/attendance/NAttendanceDlg.h"
-#include "engine/core/World.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/modes/NVisitInven.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NNotifyInven.h"
-#include "client/lobby/NPanelInvadeNotifyPopup.h"
+#include "client/net/session/NPopupManager.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/NChatManager.h"
 #include "client/social/NLobbyNotifyManagerGui.h"
+#include "client/social/attendance/NAttendanceDlg.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
@@ -419,6 +419,32 @@ TEST_F(LobbyManagerTest, AnInvasionNoticeShowsOncePerInvasionWithTheNameEscaped)
     invaded(7, "Other");
     m_Lobby->SetInvadeNotifyPopup();
     EXPECT_EQ(notices(), 3u);
+}
+
+TEST_F(LobbyManagerTest, TheInvasionNoticeCountsItsSecondsOnlyOnceTheLoginsBoardsAreClosed) {
+    Boards();
+    NetInvadeHistory history;
+    history.history_seq = 9;
+    history.target_nick_name = "Raider";
+    m_User->m_Invade_history = history;
+    eng::testing::RunFrames(10);
+    NPanelInvadeNotifyPopup* notice = eng::World::Get().FindObjectOfType<NPanelInvadeNotifyPopup>(true);
+    ASSERT_NE(notice, nullptr);
+    eng::Ref<NPanelInvadeNotifyPopup> held(notice);
+    // The daily board opens over the notice, as the queue's order has it; the notice waits under it.
+    ASSERT_NE(NAttendanceDlg::sm_Instance.Get(), nullptr);
+    eng::testing::RunFrames(8 * 60);
+    ASSERT_NE(held.Get(), nullptr) << "the notice closed unseen under the attendance board";
+    EXPECT_EQ(held->m_TxInvadeTime->Text(), "5");
+    // Each board the player closes lets the next open; once none stands over it, the notice counts down.
+    for (int board = 0; board < 4 && NPopupAttach::sm_Instance; ++board) {
+        eng::World::DestroyImmediate(&NPopupAttach::sm_Instance->Owner());
+        eng::testing::RunFrames(30);
+    }
+    ASSERT_FALSE(NPopupAttach::sm_Instance);
+    ASSERT_NE(held.Get(), nullptr);
+    eng::testing::RunUntil([&] { return !held.Get(); }, 6 * 60);
+    EXPECT_EQ(held.Get(), nullptr) << "closed five seconds after the boards";
 }
 
 TEST_F(LobbyManagerTest, TheDisplayIsAskedForAgainOnANewServerDateAFewSecondsPastMidnight) {

@@ -76,8 +76,9 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
     } cases[] = {
         {R"({"gold": 5})",
          "gold: unknown key (known: accountType, achievements, birthdayUnset, deathTempleSeasonReward, events, "
-         "faults, friends, guild, guildByRequest, guildGold, guildWarSchedule, heroes, invadedBy, items, letters, "
-         "level, mercenary, nickname, serverWeekday, serviceInfo, shieldedRivals, stages, tutorialsCleared, wealth)"},
+         "faults, friends, guild, guildByRequest, guildGold, guildWarSchedule, heroes, invadedBy, items, leftGame, "
+         "letters, level, mercenary, nickname, serverWeekday, serviceInfo, shieldedRivals, stages, tutorialsCleared, "
+         "wealth)"},
         {R"({"invadedBy": "Brann"})", "invadedBy: must be an object"},
         {R"({"invadedBy": {"ore": 10}})", "invadedBy.rival: must be a nickname"},
         {R"({"invadedBy": {"rival": "Brann", "ore": -1}})",
@@ -123,6 +124,7 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"shieldedRivals": 1})", "shieldedRivals: must be true or false"},
         {R"({"birthdayUnset": "yes"})", "birthdayUnset: must be true or false"},
         {R"({"guildByRequest": "yes"})", "guildByRequest: must be true or false"},
+        {R"({"leftGame": 1})", "leftGame: must be true or false"},
         {R"({"guildGold": -5})", "guildGold: must be a whole number between 0 and 2000000000"},
         {R"({"guildWarSchedule": 60})", "guildWarSchedule: must be an object"},
         {R"({"guildWarSchedule": {"peace": 60}})",
@@ -578,6 +580,26 @@ TEST_F(StartAccountTest, TheNamedInvaderIsToldAtTheFirstLogin) {
         ASSERT_EQ(invader->modes.invadeHistory.size(), 1u);
         EXPECT_EQ(invader->modes.invadeHistory.front().invade_type, 0);
         EXPECT_EQ(invader->modes.invadeHistory.front().target_user_seq, player->userNo);
+    }
+}
+
+// A left account's login is refused until the restore brings it back; the restore of an account that was
+// never left is refused, and every other account logs in at once.
+TEST_F(StartAccountTest, ALeftAccountLogsInOnlyOnceRestored) {
+    const auto code = [](const std::optional<std::string>& answer) {
+        WebPacket::UserLoginRecords::Response reply;
+        return answer && eng::JsonCodec::Decode(*answer, reply) ? reply.ret_code : WebResultCode::PacketError;
+    };
+    const std::string guest = "{\"social_id\":\"guest-1\"}";
+    for (const bool left : {true, false}) {
+        SCOPED_TRACE(left);
+        AccountStore store;
+        ASSERT_TRUE(StartFrom(store, left ? R"({"leftGame": true})" : "{}"));
+        EXPECT_EQ(code(store.Answer("UserLogin", guest, "host")),
+                  left ? WebResultCode::ERROR_LEAVE_ACCOUNT : WebResultCode::OK);
+        EXPECT_EQ(code(store.Answer("AccountRestore", guest, "host")),
+                  left ? WebResultCode::OK : WebResultCode::ERROR_ACCOUNT_RESTORE);
+        EXPECT_EQ(code(store.Answer("UserLogin", guest, "host")), WebResultCode::OK);
     }
 }
 
