@@ -4,6 +4,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/guild/economy/lab/NGuildSkillGui.h"
 #include "client/guild/economy/lab/NGuildTechGui.h"
+#include "client/guild/economy/lab/NGuildTechGuiObj.h"
 #include "client/guild/economy/lab/NPanelGuildLaboratoryDlg.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/packets/guild/NGuildReplyHooks.h"
@@ -100,6 +101,33 @@ TEST_F(GuildLaboratoryDlgTest, TheHeaderShowsTheGuildGoldOfTheResearchAnswer) {
     ASSERT_TRUE(Run(m_Session->Process_GuildLabResearch(Lab::Castle, 2)));
     EXPECT_EQ(dialog->m_TxGuildGold->Text(), after);
     EXPECT_EQ(dialog->m_TxGuildLevel->Text(), "Lv." + std::to_string(m_Guild->MyGuildInst()->Level()));
+}
+
+// Each research button of the tech tab reads what it does, on the laboratory's detail and on its row alike:
+// while a research runs, its stop and assist buttons are the ones shown.
+TEST_F(GuildLaboratoryDlgTest, EachResearchButtonOfTheTechTabReadsItsCaption) {
+    NPanelGuildLaboratoryDlg* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(Run(m_Session->Process_GuildLabResearch(Lab::Castle, 2)));
+    NGuildTechGui* tech = dialog->m_GuildTechGui.Get();
+    ASSERT_NE(tech, nullptr);
+    NGuildTechGuiObj* row = tech->FindNGuildTechGuiObj(Lab::Castle);
+    ASSERT_NE(row, nullptr);
+    struct Case {
+        eng::SceneObject* button;
+        const char* caption;
+    };
+    for (const Case& c : {Case{tech->m_BtnDevelopObj.Get(), "Develop"},
+                          Case{tech->m_BtnCancleObj.Get(), "Stop developing"},
+                          Case{tech->m_BtnAssistObj.Get(), "Assist"}, Case{row->m_BtnAssi.Get(), "Assist"},
+                          Case{row->m_BtnDevCancel.Get(), "Stop developing"}}) {
+        ASSERT_NE(c.button, nullptr);
+        SCOPED_TRACE(c.button->Name());
+        eng::SceneObject* caption = c.button->FindChild("TxButton");
+        ASSERT_NE(caption, nullptr);
+        ASSERT_NE(caption->GetComponent<eng::GuiLabel>(), nullptr);
+        EXPECT_EQ(caption->GetComponent<eng::GuiLabel>()->Text(), c.caption);
+    }
 }
 
 // A skill's research pays from the guild's purse as well: the skill reply's redraw (after the answer's gold
