@@ -1777,7 +1777,7 @@ UI_TERMS = {
     "Label_Guild_Tab_Create": "Found",
     "Label_Guild_Tab_Request": "My requests",
     "Message_Guild_Lab_Researching": "This laboratory is under research.",
-    "Label_Guild_Lab_Tech": "Laboratories",
+    "Label_Guild_Lab_Tech": "Labs",
     "Label_Guild_Assist_Less": "Less",
     "Label_Guild_Assist_More": "More",
     "Message_Guild_Lab_NoAuthority": "You have no permission.",
