@@ -103,9 +103,19 @@ TEST_F(GuildLaboratoryDlgTest, TheHeaderShowsTheGuildGoldOfTheResearchAnswer) {
     EXPECT_EQ(dialog->m_TxGuildLevel->Text(), "Lv." + std::to_string(m_Guild->MyGuildInst()->Level()));
 }
 
-// Each research button of the tech tab reads what it does, on the laboratory's detail and on its row alike:
-// while a research runs, its stop and assist buttons are the ones shown.
-TEST_F(GuildLaboratoryDlgTest, EachResearchButtonOfTheTechTabReadsItsCaption) {
+// The text of a control's caption: the label among its children.
+std::string CaptionOf(const eng::SceneObject& control) {
+    for (int i = 0; i < control.ChildCount(); ++i) {
+        if (const auto* label = control.GetChild(i)->GetComponent<eng::GuiLabel>()) {
+            return label->Text();
+        }
+    }
+    return "(no caption)";
+}
+
+// Each tab and research button of the laboratory reads what it does, on the laboratory's detail and on its
+// row alike: while a research runs, its stop and assist buttons are the ones shown.
+TEST_F(GuildLaboratoryDlgTest, EachTabAndResearchButtonReadsItsCaption) {
     NPanelGuildLaboratoryDlg* dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(Run(m_Session->Process_GuildLabResearch(Lab::Castle, 2)));
@@ -114,19 +124,17 @@ TEST_F(GuildLaboratoryDlgTest, EachResearchButtonOfTheTechTabReadsItsCaption) {
     NGuildTechGuiObj* row = tech->FindNGuildTechGuiObj(Lab::Castle);
     ASSERT_NE(row, nullptr);
     struct Case {
-        eng::SceneObject* button;
+        const eng::SceneObject* control;
         const char* caption;
     };
-    for (const Case& c : {Case{tech->m_BtnDevelopObj.Get(), "Develop"},
+    for (const Case& c : {Case{dialog->Owner().FindChild("Tab_Tech"), "Labs"},
+                          Case{dialog->Owner().FindChild("Tab_Skill"), "Guild skills"},
+                          Case{tech->m_BtnDevelopObj.Get(), "Develop"},
                           Case{tech->m_BtnCancleObj.Get(), "Stop developing"},
                           Case{tech->m_BtnAssistObj.Get(), "Assist"}, Case{row->m_BtnAssi.Get(), "Assist"},
                           Case{row->m_BtnDevCancel.Get(), "Stop developing"}}) {
-        ASSERT_NE(c.button, nullptr);
-        SCOPED_TRACE(c.button->Name());
-        eng::SceneObject* caption = c.button->FindChild("TxButton");
-        ASSERT_NE(caption, nullptr);
-        ASSERT_NE(caption->GetComponent<eng::GuiLabel>(), nullptr);
-        EXPECT_EQ(caption->GetComponent<eng::GuiLabel>()->Text(), c.caption);
+        ASSERT_NE(c.control, nullptr);
+        EXPECT_EQ(CaptionOf(*c.control), c.caption) << c.control->Name();
     }
 }
 
