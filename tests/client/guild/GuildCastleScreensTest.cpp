@@ -26,6 +26,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiPopupList.h"
 #include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiWidget.h"
 #include "engine/testing/Testing.h"
 #include "engine/text/TextFormat.h"
@@ -502,6 +503,38 @@ TEST_F(GuildCastleScreensTest, TheSendDialogsHeroListLiesClearOfItsSlots) {
         ASSERT_NE(slotWidget, nullptr);
         for (const eng::GuiWidget* card : cards) {
             EXPECT_FALSE(slotWidget->WorldRect().Overlaps(card->WorldRect())) << slot->Owner().Name();
+        }
+    }
+}
+
+// The lent-hero list's order controls lie clear of the Close button of both dialogs that hold the list: a tap
+// on High/Low reached Close and shut the dialog.
+TEST_F(GuildCastleScreensTest, ThePoolListsOrderControlsLieClearOfTheDialogsClose) {
+    Belong(NGuildWarState::None);
+    const auto controlsOf = [](eng::SceneObject& dialog, const NGuildSendTroopListGui* list) {
+        std::vector<const eng::SceneObject*> controls;
+        if (list) {
+            controls = {&list->m_ToggleHighLow->Owner(), list->Owner().FindChild("ToggleParent/Btn_HighLow"),
+                        &list->m_PopupSort->Owner()};
+        }
+        return std::pair{dialog.FindChild("Btn_Close"), controls};
+    };
+    auto* send = Make<NPanelGuildSendDeckTroopDlg>(NPanelGuildSendDeckTroopDlg::kPath);
+    auto* gates = Make<NPanelGuildGateManagementDlg>(NPanelGuildGateManagementDlg::kPath);
+    ASSERT_NE(send, nullptr);
+    ASSERT_NE(gates, nullptr);
+    eng::testing::RunFrames(1);
+    for (const auto& [close, controls] : {controlsOf(send->Owner(), send->m_SendTroopList.Get()),
+                                          controlsOf(gates->Owner(), gates->m_SendTroopList.Get())}) {
+        ASSERT_NE(close, nullptr);
+        ASSERT_EQ(controls.size(), 3u);
+        const eng::Rect closeRect = close->GetComponent<eng::GuiWidget>()->WorldRect();
+        for (const eng::SceneObject* control : controls) {
+            ASSERT_NE(control, nullptr);
+            const auto* widget = control->GetComponent<eng::GuiWidget>();
+            ASSERT_NE(widget, nullptr) << control->Name();
+            EXPECT_FALSE(closeRect.Overlaps(widget->WorldRect()))
+                << close->Parent()->Name() << ": " << control->Name();
         }
     }
 }
