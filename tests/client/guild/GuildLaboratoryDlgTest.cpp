@@ -127,12 +127,12 @@ TEST_F(GuildLaboratoryDlgTest, EachTabAndResearchButtonReadsItsCaption) {
         const eng::SceneObject* control;
         const char* caption;
     };
-    for (const Case& c : {Case{dialog->Owner().FindChild("Tab_Tech"), "Labs"},
-                          Case{dialog->Owner().FindChild("Tab_Skill"), "Guild skills"},
-                          Case{tech->m_BtnDevelopObj.Get(), "Develop"},
-                          Case{tech->m_BtnCancleObj.Get(), "Stop developing"},
-                          Case{tech->m_BtnAssistObj.Get(), "Assist"}, Case{row->m_BtnAssi.Get(), "Assist"},
-                          Case{row->m_BtnDevCancel.Get(), "Stop developing"}}) {
+    for (const Case& c :
+         {Case{dialog->Owner().FindChild("Tab_Tech"), "Labs"},
+          Case{dialog->Owner().FindChild("Tab_Skill"), "Guild skills"},
+          Case{tech->m_BtnDevelopObj.Get(), "Develop"}, Case{tech->m_BtnCancleObj.Get(), "Stop developing"},
+          Case{tech->m_BtnAssistObj.Get(), "Assist"}, Case{row->m_BtnAssi.Get(), "Assist"},
+          Case{row->m_BtnDevCancel.Get(), "Stop developing"}}) {
         ASSERT_NE(c.control, nullptr);
         EXPECT_EQ(CaptionOf(*c.control), c.caption) << c.control->Name();
     }
