@@ -323,6 +323,14 @@ std::string MissedProblem(const eng::Ref<eng::SceneObject>& aimed, const std::st
                   : std::string("no widget took it"));
 }
 
+// Whether the last press went to the waiting box ("Waiting for the server..."), which takes every touch
+// while it stands.
+bool TakenByTheWaitingBox() {
+    const eng::SceneObject* box = NPopupMessageBox::sm_PopupMessageBox.Get();
+    const eng::SceneObject* taker = eng::GuiCamera::LastPress().object.Get();
+    return box && taker && taker->IsChildOf(box);
+}
+
 CommandPlayer::StartHook& CurrentStartHook() {
     static CommandPlayer::StartHook hook;
     return hook;
@@ -698,9 +706,7 @@ bool CommandPlayer::Advance() {
                                            "line " + std::to_string(command.line) + ": dump " +
                                                PlayerCommand::Quoted(command.first));
             } else {
-                m_Report(ErrorPlace(command) + ": error: no object at " +
-                         PlayerCommand::Quoted(command.first));
-                return true;
+                return Fail("no object at " + PlayerCommand::Quoted(command.first));
             }
             while (!screen.empty() && screen.back() == '\n') {
                 screen.pop_back();
@@ -725,10 +731,16 @@ bool CommandPlayer::Advance() {
                 return false;
             }
             // The touch was taken in at the start of this frame and answered by its updates; one the waiting
-            // box took (it opened as the touch went out) goes again once the box is gone.
+            // box took (it opened as the touch went out) goes again once the box is gone. One another widget
+            // took fails at once: that widget did its own work, a request perhaps, and each try would send it
+            // again.
             if (std::string problem = MissedProblem(m_Aimed, command.first); !problem.empty()) {
-                const std::optional<bool> waited = WaitOutTheWaitingBox();
-                return waited ? *waited : Fail(problem);
+                if (TakenByTheWaitingBox()) {
+                    if (const std::optional<bool> waited = WaitOutTheWaitingBox()) {
+                        return *waited;
+                    }
+                }
+                return Fail(problem);
             }
             return true;
         case Kind::Drag:

@@ -126,7 +126,8 @@ void NPanelGuildStorageItemInfoDlg::RegisterTemplate() {
         auto* info = slot->AddComponent<NUpdateItemInfo>();
         info->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*slot, "TxName", -50.0f));
         dialog->mNUpdateItemInfo = eng::Ref<NUpdateItemInfo>(info);
-        dialog->m_TxItemName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxItemName", 200.0f));
+        dialog->m_TxItemName =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxItemName", 200.0f));
         dialog->m_ItemDesc = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "ItemDesc", 90.0f));
         dialog->m_lbItemSendCount =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "lbItemSendCount", 0.0f, 0.0f, 200));
@@ -134,13 +135,20 @@ void NPanelGuildStorageItemInfoDlg::RegisterTemplate() {
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "lbItemSendPrice", 0.0f, -60.0f, 240));
         dialog->m_GuildGoldIcon =
             eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "GuildGoldIcon", -150.0f, -60.0f));
-        dialog->m_GoldIcon = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "GoldIcon", -150.0f, -60.0f));
-        // The count's steps: the least and the most by their terms, one down and one up as "-" and "+".
-        NMessageBoxSlots::AddButton(root, "Btn_Min", -210.0f, 0.0f, dialog, "OnClick_SendCountMin", "Label_Min");
-        NMessageBoxSlots::AddTextButton(root, "Btn_Down", -130.0f, 0.0f, dialog, "OnClick_SendCountDown", "-");
+        dialog->m_GoldIcon =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "GoldIcon", -150.0f, -60.0f));
+        // The count's steps: one down and one up as "-" and "+" beside the count, the least and the most by
+        // their terms on the row below (four buttons side by side would lie over each other).
+        NMessageBoxSlots::AddTextButton(root, "Btn_Down", -130.0f, 0.0f, dialog, "OnClick_SendCountDown",
+                                        "-");
         NMessageBoxSlots::AddTextButton(root, "Btn_Up", 130.0f, 0.0f, dialog, "OnClick_SendCountUp", "+");
-        NMessageBoxSlots::AddButton(root, "Btn_Max", 210.0f, 0.0f, dialog, "OnClick_SendCountMax", "Label_Max");
-        NMessageBoxSlots::AddButton(root, "Btn_Send", -100.0f, -180.0f, dialog, "OnClick_Send", "Label_Guild_ItemSend");
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -180.0f, dialog, "OnClick_Close", "Label_Close");
+        NMessageBoxSlots::AddButton(root, "Btn_Min", -130.0f, -115.0f, dialog, "OnClick_SendCountMin",
+                                    "Label_Min");
+        NMessageBoxSlots::AddButton(root, "Btn_Max", 130.0f, -115.0f, dialog, "OnClick_SendCountMax",
+                                    "Label_Max");
+        NMessageBoxSlots::AddButton(root, "Btn_Send", -100.0f, -180.0f, dialog, "OnClick_Send",
+                                    "Label_Guild_ItemSend");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -180.0f, dialog, "OnClick_Close",
+                                    "Label_Close");
     });
 }

@@ -264,7 +264,8 @@ NGuildSendTroopListGui* NGuildSendTroopListGui::AddTo(eng::SceneObject& parent, 
     list->m_PopupSort = eng::Ref<eng::GuiPopupList>(
         NMessageBoxSlots::AddChild(*root, "PopupSort", 20, 260)->AddComponent<eng::GuiPopupList>());
     list->m_PopupSort->onChange.emplace_back(list, "UpdateGuildSendTroopListGui");
-    eng::SceneObject* toggles = NMessageBoxSlots::AddChild(*root, "ToggleParent", 150, 260);
+    // Below the counter's row: the dialogs holding the list keep their Close button at its right end.
+    eng::SceneObject* toggles = NMessageBoxSlots::AddChild(*root, "ToggleParent", 150, 200);
     list->m_ToggleParent = eng::Ref<eng::SceneObject>(toggles);
     list->m_ToggleHighLow = eng::Ref<eng::GuiToggle>(NGuildScreenParts::AddHighLowToggle(*toggles, 0, 0));
     NMessageBoxSlots::AddButton(*toggles, "Btn_HighLow", 60, 0, list, "OnToggleHighLow",

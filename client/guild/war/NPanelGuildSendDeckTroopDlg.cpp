@@ -211,7 +211,8 @@ void NPanelGuildSendDeckTroopDlg::RegisterTemplate() {
         }
         if (const auto list = NObjectTemplate::Find(kHeroListPath)) {
             eng::SceneObject* heroes = list->Instantiate(&root);
-            heroes->SetLocalPosition({-300.0f, -40.0f, 0.0f});
+            // Below the slots: a slot showing its hero would otherwise take the taps on the first row.
+            heroes->SetLocalPosition({-300.0f, -160.0f, 0.0f});
             dialog->m_HeroDeckInvenGuiObj = eng::Ref<eng::SceneObject>(heroes);
         }
         dialog->m_SendTroopList =

@@ -26,6 +26,8 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiPopupList.h"
 #include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiToggle.h"
+#include "engine/gui/GuiWidget.h"
 #include "engine/testing/Testing.h"
 #include "engine/text/TextFormat.h"
 #include "tests/client/model/HeroFixture.h"
@@ -471,6 +473,70 @@ TEST_F(GuildCastleScreensTest, TheSendDialogFillsGapsInSlotOrderAndRefusesDuring
     own.SetWar_State(NGuildWarState::Rest);
     send->OnClick_SendDeckTroop();
     EXPECT_EQ(Question(), L("DoYouSendTroop"));
+}
+
+// The hero list of the send dialog lies below its slots: once a slot shows its hero, a tap on the list's
+// first hero still reaches that hero (it reached the slot, so a chosen hero could not be tapped off).
+TEST_F(GuildCastleScreensTest, TheSendDialogsHeroListLiesClearOfItsSlots) {
+    Belong(NGuildWarState::None);
+    auto* send = Make<NPanelGuildSendDeckTroopDlg>(NPanelGuildSendDeckTroopDlg::kPath);
+    ASSERT_NE(send, nullptr);
+    ASSERT_TRUE(send->m_HeroDeckInvenGuiObj);
+    eng::SceneObject* grid = send->m_HeroDeckInvenGuiObj->FindChild("Grid");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->GetComponent<eng::GuiGrid>(), nullptr);
+    // Two rows of heroes, as the list lays them out.
+    std::vector<eng::GuiWidget*> cards;
+    for (int i = 0; i < 4; ++i) {
+        auto* card = eng::SceneObject::Create("Card", grid)->AddComponent<eng::GuiWidget>();
+        card->SetDimensions(150, 120);
+        cards.push_back(card);
+    }
+    grid->GetComponent<eng::GuiGrid>()->Reposition();
+    for (const eng::Ref<NUpdateCardInstInfo>& slot : send->m_CardInstInfoList) {
+        ASSERT_TRUE(slot);
+        slot->Owner().SetActive(true);
+    }
+    eng::testing::RunFrames(1);
+    for (const eng::Ref<NUpdateCardInstInfo>& slot : send->m_CardInstInfoList) {
+        const auto* slotWidget = slot->Owner().GetComponent<eng::GuiWidget>();
+        ASSERT_NE(slotWidget, nullptr);
+        for (const eng::GuiWidget* card : cards) {
+            EXPECT_FALSE(slotWidget->WorldRect().Overlaps(card->WorldRect())) << slot->Owner().Name();
+        }
+    }
+}
+
+// The lent-hero list's order controls lie clear of the Close button of both dialogs that hold the list: a tap
+// on High/Low reached Close and shut the dialog.
+TEST_F(GuildCastleScreensTest, ThePoolListsOrderControlsLieClearOfTheDialogsClose) {
+    Belong(NGuildWarState::None);
+    const auto controlsOf = [](eng::SceneObject& dialog, const NGuildSendTroopListGui* list) {
+        std::vector<const eng::SceneObject*> controls;
+        if (list) {
+            controls = {&list->m_ToggleHighLow->Owner(), list->Owner().FindChild("ToggleParent/Btn_HighLow"),
+                        &list->m_PopupSort->Owner()};
+        }
+        return std::pair{dialog.FindChild("Btn_Close"), controls};
+    };
+    auto* send = Make<NPanelGuildSendDeckTroopDlg>(NPanelGuildSendDeckTroopDlg::kPath);
+    auto* gates = Make<NPanelGuildGateManagementDlg>(NPanelGuildGateManagementDlg::kPath);
+    ASSERT_NE(send, nullptr);
+    ASSERT_NE(gates, nullptr);
+    eng::testing::RunFrames(1);
+    for (const auto& [close, controls] : {controlsOf(send->Owner(), send->m_SendTroopList.Get()),
+                                          controlsOf(gates->Owner(), gates->m_SendTroopList.Get())}) {
+        ASSERT_NE(close, nullptr);
+        ASSERT_EQ(controls.size(), 3u);
+        const eng::Rect closeRect = close->GetComponent<eng::GuiWidget>()->WorldRect();
+        for (const eng::SceneObject* control : controls) {
+            ASSERT_NE(control, nullptr);
+            const auto* widget = control->GetComponent<eng::GuiWidget>();
+            ASSERT_NE(widget, nullptr) << control->Name();
+            EXPECT_FALSE(closeRect.Overlaps(widget->WorldRect()))
+                << close->Parent()->Name() << ": " << control->Name();
+        }
+    }
 }
 
 // A pool hero's detail offers troop-in outside the gate decks, troop-out inside, and the swap only within

@@ -4,6 +4,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/guild/economy/lab/NGuildSkillGui.h"
 #include "client/guild/economy/lab/NGuildTechGui.h"
+#include "client/guild/economy/lab/NGuildTechGuiObj.h"
 #include "client/guild/economy/lab/NPanelGuildLaboratoryDlg.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/packets/guild/NGuildReplyHooks.h"
@@ -100,6 +101,41 @@ TEST_F(GuildLaboratoryDlgTest, TheHeaderShowsTheGuildGoldOfTheResearchAnswer) {
     ASSERT_TRUE(Run(m_Session->Process_GuildLabResearch(Lab::Castle, 2)));
     EXPECT_EQ(dialog->m_TxGuildGold->Text(), after);
     EXPECT_EQ(dialog->m_TxGuildLevel->Text(), "Lv." + std::to_string(m_Guild->MyGuildInst()->Level()));
+}
+
+// The text of a control's caption: the label among its children.
+std::string CaptionOf(const eng::SceneObject& control) {
+    for (int i = 0; i < control.ChildCount(); ++i) {
+        if (const auto* label = control.GetChild(i)->GetComponent<eng::GuiLabel>()) {
+            return label->Text();
+        }
+    }
+    return "(no caption)";
+}
+
+// Each tab and research button of the laboratory reads what it does, on the laboratory's detail and on its
+// row alike: while a research runs, its stop and assist buttons are the ones shown.
+TEST_F(GuildLaboratoryDlgTest, EachTabAndResearchButtonReadsItsCaption) {
+    NPanelGuildLaboratoryDlg* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(Run(m_Session->Process_GuildLabResearch(Lab::Castle, 2)));
+    NGuildTechGui* tech = dialog->m_GuildTechGui.Get();
+    ASSERT_NE(tech, nullptr);
+    NGuildTechGuiObj* row = tech->FindNGuildTechGuiObj(Lab::Castle);
+    ASSERT_NE(row, nullptr);
+    struct Case {
+        const eng::SceneObject* control;
+        const char* caption;
+    };
+    for (const Case& c :
+         {Case{dialog->Owner().FindChild("Tab_Tech"), "Labs"},
+          Case{dialog->Owner().FindChild("Tab_Skill"), "Guild skills"},
+          Case{tech->m_BtnDevelopObj.Get(), "Develop"}, Case{tech->m_BtnCancleObj.Get(), "Stop developing"},
+          Case{tech->m_BtnAssistObj.Get(), "Assist"}, Case{row->m_BtnAssi.Get(), "Assist"},
+          Case{row->m_BtnDevCancel.Get(), "Stop developing"}}) {
+        ASSERT_NE(c.control, nullptr);
+        EXPECT_EQ(CaptionOf(*c.control), c.caption) << c.control->Name();
+    }
 }
 
 // A skill's research pays from the guild's purse as well: the skill reply's redraw (after the answer's gold

@@ -13,7 +13,9 @@
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiWidget.h"
 #include "engine/text/TextFormat.h"
 #include "tests/client/guild/GuildServerFixture.h"
 #include "tests/support/ItemRows.h"
@@ -38,9 +40,11 @@ public:
         blade.m_ItemGrade = 3;
         NItemData shield = testsupport::ItemRow(kShield, NItemType::Armor, NItemUseType::Permanent);
         shield.m_ItemGrade = 1;
-        testsupport::SetItemRows(*m_Data,
-                                 {blade, shield, testsupport::ItemRow(kOre, NItemType::Material, NItemUseType::Count, 99)});
-        m_Server->SetItems("mode", {testsupport::ItemRecord(11, kBlade, 1), testsupport::ItemRecord(12, kOre, 5)});
+        testsupport::SetItemRows(
+            *m_Data,
+            {blade, shield, testsupport::ItemRow(kOre, NItemType::Material, NItemUseType::Count, 99)});
+        m_Server->SetItems("mode",
+                           {testsupport::ItemRecord(11, kBlade, 1), testsupport::ItemRecord(12, kOre, 5)});
         m_Server->SetUserInfo("mode", [] {
             NetUserInfo rich;
             rich.gold = NConstantsCS::GuildCreateDefine::NEED_GOLD_GUILD_CREATE + 10 * Inven::TO_MEMBER_GOLD;
@@ -169,6 +173,25 @@ TEST_F(GuildStorageScreensTest, TheItemDialogBoundsTheCountByThePurseAndPricesIn
     }
 }
 
+// No two buttons of the item dialog lie over each other: a tap on Min reached the step down beside it.
+TEST_F(GuildStorageScreensTest, NoButtonOfTheItemDialogLiesOverAnother) {
+    eng::SceneObject* dialog = NObjectTemplate::Find(NPanelGuildStorageItemInfoDlg::kPath)->Instantiate();
+    ASSERT_NE(dialog, nullptr);
+    eng::testing::RunFrames(1);
+    const std::vector<eng::GuiButton*> buttons = dialog->GetComponentsInChildren<eng::GuiButton>();
+    ASSERT_GE(buttons.size(), 6u);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const auto* first = buttons[i]->Owner().GetComponent<eng::GuiWidget>();
+        ASSERT_NE(first, nullptr) << buttons[i]->Owner().Name();
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            const auto* second = buttons[j]->Owner().GetComponent<eng::GuiWidget>();
+            ASSERT_NE(second, nullptr) << buttons[j]->Owner().Name();
+            EXPECT_FALSE(first->WorldRect().Overlaps(second->WorldRect()))
+                << buttons[i]->Owner().Name() << " and " << buttons[j]->Owner().Name();
+        }
+    }
+}
+
 // Each refusal is told before any request; a member's two hand-outs count per server day, so yesterday's two
 // leave today's both (the stand-in's answer to that hand-out is its own business here).
 TEST_F(GuildStorageScreensTest, PutInsAndHandOutsAreCheckedBeforeTheyGo) {
@@ -190,12 +213,33 @@ TEST_F(GuildStorageScreensTest, PutInsAndHandOutsAreCheckedBeforeTheyGo) {
     };
     const Case cases[] = {
         {"put in", Mode::In, NGuildGrade::Normal, Inven::TO_MEMBER_GOLD, 0, 0, {}, ok, "GuildItemAdd"},
-        {"put in without the gold", Mode::In, NGuildGrade::Normal, Inven::TO_MEMBER_GOLD - 700, 0, 0, {},
-         eng::TextFormat::Format(NUtil::Localize("Message_Common_NotEnoughGoldCount"), 700), nullptr},
-        {"hand out without the right", Mode::Out, NGuildGrade::Normal, 0, 10ull * Inven::TO_GUILD_GOLD, 0, {},
-         NUtil::Localize("ERROR_GUILD_PERMISSION"), nullptr},
-        {"hand out without the guild's gold", Mode::Out, NGuildGrade::Master, 0, Inven::TO_GUILD_GOLD - 5, 0, {},
-         eng::TextFormat::Format(NUtil::Localize("Guild_ShotGold"), 5), nullptr},
+        {"put in without the gold",
+         Mode::In,
+         NGuildGrade::Normal,
+         Inven::TO_MEMBER_GOLD - 700,
+         0,
+         0,
+         {},
+         eng::TextFormat::Format(NUtil::Localize("Message_Common_NotEnoughGoldCount"), 700),
+         nullptr},
+        {"hand out without the right",
+         Mode::Out,
+         NGuildGrade::Normal,
+         0,
+         10ull * Inven::TO_GUILD_GOLD,
+         0,
+         {},
+         NUtil::Localize("ERROR_GUILD_PERMISSION"),
+         nullptr},
+        {"hand out without the guild's gold",
+         Mode::Out,
+         NGuildGrade::Master,
+         0,
+         Inven::TO_GUILD_GOLD - 5,
+         0,
+         {},
+         eng::TextFormat::Format(NUtil::Localize("Guild_ShotGold"), 5),
+         nullptr},
         {"a third hand-out today", Mode::Out, NGuildGrade::Master, 0, 10ull * Inven::TO_GUILD_GOLD, 2, now,
          NUtil::Localize("ERROR_GUILD_INVEN_RECV_ITEM_CNT"), nullptr},
         {"two yesterday", Mode::Out, NGuildGrade::Master, 0, 10ull * Inven::TO_GUILD_GOLD, 2, now.AddDays(-1),

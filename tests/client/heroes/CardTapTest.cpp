@@ -219,7 +219,7 @@ TEST_F(CardTapTest, EachStageAndLiveScreenLeadsWhereItsRowSays) {
          }},
         {"hero screen: a hero sent to the guild offers its guild menu", S::SceneStage_Hero, 5, nullptr,
          [](CardTapTest& t) {
-             EXPECT_EQ(Question(), "Join a guild to send heroes to its troop.");
+             EXPECT_EQ(Question(), "This hero stands in the guild's troop. Go to the guild castle?");
              EXPECT_EQ(t.m_Session->SelectCardGuid(), "");
          }},
         {"hero screen with the sale open: the hero joins the sale", S::SceneStage_Hero, 1,

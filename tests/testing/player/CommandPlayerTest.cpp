@@ -1,5 +1,6 @@
 #include "testing/player/CommandPlayer.h"
 
+#include "client/gui/NPopupMessageBox.h"
 #include "client/net/session/NSession.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiInput.h"
@@ -176,22 +177,30 @@ TEST_F(CommandPlayerTest, DumpPrintsOneSubtreeAndNumbersSharedNamesAsATapNeedsTh
     EXPECT_TRUE(Clicked(2));
     EXPECT_FALSE(Clicked(0));
 
+    // A dump of an object that is not there fails the run, as a tap at it would.
     struct Case {
         const char* line;
         const char* report;
+        const char* failure;
     };
     for (const Case& c : {
              Case{"dump \"UI Root/UI Camera/Panel/Marker[2]\"",
                   "dump scene  at UI Root/UI Camera/Panel/Marker[2]\n"
                   "UI Root/UI Camera/Panel/Marker[2]/Body active=true | [widget] size=100x100 depth=0 | "
-                  "screen=590,310,100x100"},
-             Case{"dump UI Root/Nowhere", "line 1, column 9: error: usage: dump [PATH]"},
+                  "screen=590,310,100x100",
+                  ""},
+             Case{"dump UI Root/Nowhere", "line 1, column 9: error: usage: dump [PATH]", ""},
              Case{"dump \"UI Root/UI Camera/Panel/Marker[4]\"",
-                  "line 1, column 6: error: no object at \"UI Root/UI Camera/Panel/Marker[4]\""},
+                  "line 1, column 6: error: no object at \"UI Root/UI Camera/Panel/Marker[4]\"",
+                  "line 1: dump \"UI Root/UI Camera/Panel/Marker[4]\": no object at \"UI Root/UI "
+                  "Camera/Panel/Marker[4]\""},
          }) {
+        SCOPED_TRACE(c.line);
         m_Reports.clear();
+        m_Player.ClearFailure();
         Play({c.line});
         EXPECT_EQ(m_Reports, (std::vector<std::string>{c.report}));
+        EXPECT_EQ(m_Player.Failure(), c.failure);
     }
 }
 
@@ -269,6 +278,69 @@ TEST_F(CommandPlayerTest, ATouchThatSomethingOverItsWidgetTookFailsNamingIt) {
     Play({"tap \"UI Root/UI Camera/Panel/Marker[1]\""});
     EXPECT_TRUE(m_Player.Failure().empty()) << m_Player.Failure();
     EXPECT_TRUE(Clicked(0));
+}
+
+// The waiting box ("Waiting for the server...") as a bare screen-wide widget over the panel, and a cover over
+// the middle marker that stands for a button sending a request: each click counts a request and opens the
+// box, which the reply closes two frames later.
+class RequestCover : public eng::Component, public eng::GuiEventListener {
+public:
+    RequestCover(eng::SceneObject* box, int* sent) : m_Box(box), m_Sent(sent) {}
+    void OnGuiEvent(const eng::GuiEvent& event) override {
+        if (event.type == eng::GuiEventType::Click) {
+            ++*m_Sent;
+            Open(*m_Box);
+        }
+    }
+    static void Open(eng::SceneObject& box) {
+        box.SetActive(true);
+        NPopupMessageBox::sm_PopupMessageBox = eng::Ref<eng::SceneObject>(&box);
+    }
+    void Update() override {
+        if (m_Box->ActiveSelf() && ++m_Frames > 2) {
+            m_Box->SetActive(false);
+            NPopupMessageBox::sm_PopupMessageBox.Reset();
+            m_Frames = 0;
+        }
+    }
+
+private:
+    eng::SceneObject* m_Box;
+    int* m_Sent;
+    int m_Frames = 0;
+};
+
+// A touch the waiting box took (it opened as the touch went out) goes again once the box is gone; one another
+// widget took after sending a request fails at once naming that widget, instead of sending the request again
+// at each try until the run's end.
+TEST_F(CommandPlayerTest, ATouchTheWaitingBoxTookGoesAgainAndOneAnotherWidgetTookFailsAtOnce) {
+    eng::SceneObject* box = &Widget("Box", &m_Panel->Owner(), 0, 0, 1280, 720, 100)->Owner();
+    box->SetActive(false);
+    int sent = 0;
+    Widget("Cover", &m_Panel->Owner(), 0, 0, 200, 200, 5)->Owner().AddComponent<RequestCover>(box, &sent);
+    eng::testing::RunFrames(1);
+
+    Play({"tap \"UI Root/UI Camera/Panel/Marker[2]\""});
+    EXPECT_EQ(sent, 1) << "the request went once";
+    EXPECT_EQ(m_Player.Failure(), "line 1: tap \"UI Root/UI Camera/Panel/Marker[2]\": the touch did not reach "
+                                  "\"UI Root/UI Camera/Panel/Marker[2]\": \"UI Root/UI Camera/Panel/Cover\" "
+                                  "took it");
+    EXPECT_TRUE(m_Journals[1].empty());
+
+    // The box opens between the tap and the frame that takes it in.
+    m_Player.ClearFailure();
+    m_Player.Add("tap \"UI Root/UI Camera/Panel/Marker[1]\"", 1);
+    m_Player.OnFrame();
+    RequestCover::Open(*box);
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(Clicked(0)) << "the box took the first touch";
+    for (int frame = 0; frame < 10 && !m_Player.Idle(); ++frame) {
+        m_Player.OnFrame();
+        eng::testing::RunFrames(1);
+    }
+    EXPECT_TRUE(m_Player.Failure().empty()) << m_Player.Failure();
+    EXPECT_TRUE(Clicked(0));
+    EXPECT_EQ(sent, 1);
 }
 
 // A press holds the finger down while the commands after it run (a hold that a tap cannot give); a touch

@@ -253,11 +253,12 @@ void NGuildTechGui::RegisterTemplate(eng::SceneObject& parent, NGuildTechGui*& s
     screen->m_TxCurLabAbility = label("TxCurAbility", -40.0f);
     screen->m_TxNextLabAbilityLevel = label("TxNextLevel", -80.0f);
     screen->m_TxNextLabAbility = label("TxNextAbility", -120.0f);
-    const auto button = [&](const char* name, const char* handler, float y) {
+    const auto button = [&](const char* name, const char* handler, float y, const char* term) {
         return eng::Ref<eng::SceneObject>(
-            &NMessageBoxSlots::AddButton(*detail, name, 0.0f, y, screen, handler, "TxButton")->Owner());
+            &NMessageBoxSlots::AddButton(*detail, name, 0.0f, y, screen, handler, "TxButton", term)->Owner());
     };
-    screen->m_BtnDevelopObj = button("Btn_LabDevelop", "OnClick_LabDevelop", -150.0f);
-    screen->m_BtnCancleObj = button("Btn_LabCancel", "OnClick_LabDevelopCancel", -150.0f);
-    screen->m_BtnAssistObj = button("Btn_LabAssist", "OnClick_LabDevelopAssist", -220.0f);
+    screen->m_BtnDevelopObj = button("Btn_LabDevelop", "OnClick_LabDevelop", -150.0f, "Label_Dev");
+    screen->m_BtnCancleObj = button("Btn_LabCancel", "OnClick_LabDevelopCancel", -150.0f, "Label_DevCancel");
+    screen->m_BtnAssistObj =
+        button("Btn_LabAssist", "OnClick_LabDevelopAssist", -220.0f, "Label_Guild_Assist");
 }

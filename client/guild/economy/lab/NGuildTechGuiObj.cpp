@@ -353,7 +353,7 @@ void NGuildTechGuiObj::RegisterTemplate() {
                 &NMessageBoxSlots::AddButton(root, name, x, y, row, handler, "TxButton", term)->Owner());
         };
         row->m_BtnDev = button("Btn_Dev", "OnClick_Dev", 220.0f, -30.0f, "Label_Dev");
-        row->m_BtnAssi = button("Btn_Assist", "OnClick_Assist", 220.0f, -90.0f);
+        row->m_BtnAssi = button("Btn_Assist", "OnClick_Assist", 220.0f, -90.0f, "Label_Guild_Assist");
         row->m_BtnDevCancel = button("Btn_DevCancel", "OnClick_DevCancle", 220.0f, 30.0f, "Label_DevCancel");
         row->m_BtnShotcut = button("Btn_ShotCut", "OnClick_ShotCut", -250.0f, -70.0f);
         for (const char* name : {"ImgTraining", "ImgSkill"}) {

@@ -113,10 +113,12 @@ void NPanelGuildLaboratoryDlg::RegisterTemplate() {
             const char* name;
             const char* handler;
             float x;
-        } tabs[] = {{"Tab_Tech", "OnToggle_GuildTech", 200.0f}, {"Tab_Skill", "OnToggle_GuildSkill", 330.0f}};
+            const char* caption;
+        } tabs[] = {{"Tab_Tech", "OnToggle_GuildTech", 200.0f, "Label_Guild_Lab_Tech"},
+                    {"Tab_Skill", "OnToggle_GuildSkill", 330.0f, "Label_Guild_Skill"}};
         for (const auto& tab : tabs) {
             eng::GuiToggle* toggle =
-                NMessageBoxSlots::AddToggle(root, tab.name, tab.x, 260.0f, kLaboratoryTabGroup);
+                NMessageBoxSlots::AddToggle(root, tab.name, tab.x, 260.0f, kLaboratoryTabGroup, tab.caption);
             toggle->onChange.emplace_back(dialog, tab.handler);
         }
         NMessageBoxSlots::AddButton(root, "Btn_Help", 500.0f, 260.0f, dialog, "OnClick_OpenHelp", "TxButton");
