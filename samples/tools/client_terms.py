@@ -1322,6 +1322,10 @@ UI_TERMS = {
     "Message_EmptyString_ProductID": "This product is not sold in the store.",
     "Attendance_Name_3": "Seven-day event",
     "SystemMSG_ResotrePurchase_Already_Post": "This purchase was already delivered to your mailbox.",
+    # the ruby balance dialog the top menu's ruby icon opens
+    "Label_CheckRuby": "Ruby balance",
+    "Label_CheckRuby_Free": "Free rubies",
+    "Label_CheckRuby_Pay": "Purchased rubies",
     # ---- mercenaries and visits ----
     "Label_Button_OK": "OK",
     "Mercenary_Hire": "Hire a mercenary",
