@@ -76,8 +76,9 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
     } cases[] = {
         {R"({"gold": 5})",
          "gold: unknown key (known: accountType, achievements, birthdayUnset, deathTempleSeasonReward, events, "
-         "faults, friends, guild, guildByRequest, guildGold, guildWarSchedule, heroes, invadedBy, items, letters, "
+         "faults, friendRequestsFrom, friends, guild, guildByRequest, guildGold, guildWarSchedule, heroes, invadedBy, items, letters, "
          "level, mercenary, nickname, serverWeekday, serviceInfo, shieldedRivals, stages, tutorialsCleared, wealth)"},
+        {R"({"friendRequestsFrom": ["Brann", 3]})", "friendRequestsFrom[1]: must be a nickname"},
         {R"({"invadedBy": "Brann"})", "invadedBy: must be an object"},
         {R"({"invadedBy": {"ore": 10}})", "invadedBy.rival: must be a nickname"},
         {R"({"invadedBy": {"rival": "Brann", "ore": -1}})",
@@ -330,6 +331,23 @@ TEST_F(StartAccountTest, ANewPlayerIsTheNamedRivalsFriend) {
     EXPECT_TRUE(brann->social.friends.contains(player->userNo));
     EXPECT_FALSE(sela->social.friends.contains(brann->userNo)) << "rivals befriend nobody";
     EXPECT_EQ(brann->social.friends.size(), 1u);
+}
+
+// The named rivals' friend requests wait in the new player's received list and in their sent ones; a name
+// no account carries is passed over, and no rival is the player's friend yet.
+TEST_F(StartAccountTest, ANewPlayerHoldsTheNamedRivalsFriendRequests) {
+    const std::optional<StartAccount> start = Read(R"({"friendRequestsFrom": ["Sela", "Nobody"]})");
+    ASSERT_TRUE(start) << m_Error;
+    AccountStore store;
+    store.SetStartAccount(*start);
+    KeepRivals(store);
+    ASSERT_TRUE(store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host"));
+    const AccountStore::Account* player = store.FindBySocialId("guest-1");
+    const AccountStore::Account* sela = store.FindBySocialId("rival-Sela");
+    ASSERT_TRUE(player && sela);
+    EXPECT_EQ(player->social.friendRequestsRecv, std::vector<std::uint64_t>{sela->userNo});
+    EXPECT_EQ(sela->social.friendRequestsSent, std::vector<std::uint64_t>{player->userNo});
+    EXPECT_TRUE(player->social.friends.empty());
 }
 
 // The file's nickname is registered with the first new account (its login answers it, so the client goes
