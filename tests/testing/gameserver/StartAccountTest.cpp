@@ -336,13 +336,10 @@ TEST_F(StartAccountTest, ANewPlayerIsTheNamedRivalsFriend) {
 // The named rivals' friend requests wait in the new player's received list and in their sent ones; a name
 // no account carries is passed over, and no rival is the player's friend yet.
 TEST_F(StartAccountTest, ANewPlayerHoldsTheNamedRivalsFriendRequests) {
-    const std::optional<StartAccount> start = Read(R"({"friendRequestsFrom": ["Sela", "Nobody"]})");
-    ASSERT_TRUE(start) << m_Error;
     AccountStore store;
-    store.SetStartAccount(*start);
+    ASSERT_TRUE(StartFrom(store, R"({"friendRequestsFrom": ["Sela", "Nobody"]})"));
     KeepRivals(store);
-    ASSERT_TRUE(store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host"));
-    const AccountStore::Account* player = store.FindBySocialId("guest-1");
+    const AccountStore::Account* player = LogInGuest(store);
     const AccountStore::Account* sela = store.FindBySocialId("rival-Sela");
     ASSERT_TRUE(player && sela);
     EXPECT_EQ(player->social.friendRequestsRecv, std::vector<std::uint64_t>{sela->userNo});
