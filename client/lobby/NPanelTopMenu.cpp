@@ -466,6 +466,13 @@ void NPanelTopMenu::RegisterTemplate() {
                 auto* picture = icon->AddComponent<eng::GuiSprite>();
                 picture->SetDimensions(40, 40);
                 picture->SetSpriteName(std::string("icon_") + part.name);
+                if (part.counter == &NPanelTopMenu::m_Ruby) {
+                    // The ruby's icon asks how much of the balance was bought; the count beside it leads
+                    // to the shop.
+                    picture->SetDepth(1);
+                    picture->SetCollider(true);
+                    icon->AddComponent<eng::GuiButton>()->onClick.emplace_back(menu, "OnPress_CheckRuby");
+                }
             }
             menu->*part.counter = eng::Ref<NTopMenuWealthInfo>(info);
         }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the sample pack's rows that the screens read beside the campaign: a skill stone for every hero
-attribute, the perfect extraction ticket, the unequip and contract cancel passes and the exchange and special merit
-events' items (Item.xml), the bingo board's cells and the detail rows they count
+attribute, the perfect extraction ticket, the unequip and contract cancel passes, the exchange and special merit
+events' items and the welcome mail's hero and item choice boxes with their chance tables (Item.xml,
+ChanceTable.xml, ChanceTableData.xml), the bingo board's cells and the detail rows they count
 by (Achievement.xml, AchievementDetail.xml), a daily package of every kind with its attendance board and its
 rewards (Product.xml, Attendance.xml, Reward.xml, the stand-in's CashProducts.json) and the chat stand-in's
 notice with a page (Notices.json).
@@ -42,6 +43,15 @@ HERO_PERIOD_TICKET = 5938
 # The items the exchange event and the special merit event pay with (their pages name and count them).
 EXCHANGE_EVENT_ITEM = 7001
 SPECIAL_MERIT_ITEM = 7002
+# The choice boxes the welcome mail brings: a hero (the attendance hero-choice box the school lesson looks
+# for) and an item, each of the rows its chance table lists, picked by the player in the post box.
+HERO_CHOICE_BOX = 5939
+ITEM_CHOICE_BOX = 5940
+# box: (kind, chance table, its data row, store, choices)
+CHOICE_BOXES = {
+    HERO_CHOICE_BOX: ("AttendChoiceCardLottery", 7031, 7131, "CardInven", (1001, 1002, 1004)),
+    ITEM_CHOICE_BOX: ("ChoiceItemLottery", 7032, 7132, "ItemInven", (5001, 5002, 5003)),
+}
 
 
 def item_row(index, sort, grade, group, sprite, kind, count_max=999):
@@ -70,7 +80,22 @@ def item_rows():
                                          9999)
     rows[SPECIAL_MERIT_ITEM] = item_row(SPECIAL_MERIT_ITEM, 72, 3, "Material", "icon_honor", "Material",
                                         9999)
+    for n, (box, (kind, table, _, _, _)) in enumerate(CHOICE_BOXES.items()):
+        rows[box] = item_row(box, 74 + n, 4, "Ticket", "icon_keep_ticket", kind).replace(
+            "<itemTrade>Disable</itemTrade>", f"<itemTrade>Disable</itemTrade><chanceId>{table}</chanceId>")
     return rows
+
+
+def choice_table_row(table, data, store):
+    return (f"  <ChanceTable><id>{table}</id><invenType>{store}</invenType><help>choice box</help>\n"
+            "    <chanceColumn><columnId>1</columnId><chance>1.0</chance></chanceColumn>\n"
+            f"    <chanceInfo_1><dataId>{data}</dataId><chance>1.0</chance><pickup>false</pickup></chanceInfo_1>\n"
+            "  </ChanceTable>")
+
+
+def choice_data_row(data, store, choices):
+    cells = "".join(f"<dataList><dataId>{row}</dataId><min>1</min><max>1</max></dataList>" for row in choices)
+    return f"  <ChanceTableData><id>{data}</id><invenType>{store}</invenType>{cells}</ChanceTableData>"
 
 
 # ---- the bingo board ----
@@ -218,6 +243,12 @@ def main():
                      {cell[0]: attendance_row(cell[0], cell[1], cell[2]) for cell in DAILY_PACKAGES.values()},
                      owned=lambda key: key in FORMER_DAILY_BOARDS),
         replace_rows(os.path.join(xml, "Reward.xml"), "RewardData", "id", rewards),
+        replace_rows(os.path.join(xml, "ChanceTable.xml"), "ChanceTable", "id",
+                     {table: choice_table_row(table, data, store)
+                      for _, table, data, store, _ in CHOICE_BOXES.values()}),
+        replace_rows(os.path.join(xml, "ChanceTableData.xml"), "ChanceTableData", "id",
+                     {data: choice_data_row(data, store, choices)
+                      for _, _, data, store, choices in CHOICE_BOXES.values()}),
     ]
     server = os.path.join(samples, "GameServer", "CashProducts.json")
     if os.path.exists(server):

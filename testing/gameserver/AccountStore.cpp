@@ -600,15 +600,25 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
             fresh.nickName = name;
         }
         const eng::DateTime now = ServerNow();
-        for (const std::string& name : rival ? std::vector<std::string>{} : m_StartAccount->friends) {
-            for (const std::size_t place :
-                 Places(m_ByNickName, name, [&name](const auto& a) { return a.nickName == name; })) {
-                if (Account* other = Touched(Decoded(place))) {
-                    fresh.social.friends[other->userNo] = now;
-                    other->social.friends[fresh.userNo] = now;
+        // Each account of those nicknames already in the store (a name no account carries is passed over).
+        const auto eachNamed = [&](const std::vector<std::string>& names, const auto& with) {
+            for (const std::string& name : rival ? std::vector<std::string>{} : names) {
+                for (const std::size_t place :
+                     Places(m_ByNickName, name, [&name](const auto& a) { return a.nickName == name; })) {
+                    if (Account* other = Touched(Decoded(place))) {
+                        with(*other);
+                    }
                 }
             }
-        }
+        };
+        eachNamed(m_StartAccount->friends, [&](Account& other) {
+            fresh.social.friends[other.userNo] = now;
+            other.social.friends[fresh.userNo] = now;
+        });
+        eachNamed(m_StartAccount->friendRequestsFrom, [&](Account& other) {
+            fresh.social.friendRequestsRecv.push_back(other.userNo);
+            other.social.friendRequestsSent.push_back(fresh.userNo);
+        });
         if (const auto& invaded = m_StartAccount->invadedBy; !rival && invaded) {
             const std::string& name = invaded->rival;
             const auto places =

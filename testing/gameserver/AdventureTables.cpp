@@ -196,6 +196,24 @@ std::optional<RewardRows> AdventureTables::ReadRewardRows(const std::string& fol
     return rows;
 }
 
+std::optional<std::map<std::uint32_t, std::vector<std::uint32_t>>> AdventureTables::ReadChanceRows(
+    const std::string& folder, std::string& error) {
+    std::optional<std::map<std::uint32_t, ChanceYield>> chances = ReadChanceTables(folder, error);
+    if (!chances) {
+        return std::nullopt;
+    }
+    std::map<std::uint32_t, std::vector<std::uint32_t>> rows;
+    for (const auto& [id, yield] : *chances) {
+        std::vector<std::uint32_t>& listed = rows[id];
+        for (const StageReward::Pick& pick : yield.picks) {
+            if (std::find(listed.begin(), listed.end(), pick.index) == listed.end()) {
+                listed.push_back(pick.index);
+            }
+        }
+    }
+    return rows;
+}
+
 std::optional<AdventureTables> AdventureTables::Read(const std::string& folder, std::string& error) {
     std::optional<RewardRows> rewards = ReadRewardRows(folder, error);
     if (!rewards) {

@@ -42,6 +42,10 @@ struct AdventureTables {
     // are the player's choice, which no grant makes).
     static std::optional<std::map<std::uint32_t, std::vector<StageReward>>> ReadRewardRows(
         const std::string& folder, std::string& error);
+    // Each chance table's heroes or items by table id, in the table's order, each once: what a choice box
+    // of that table offers.
+    static std::optional<std::map<std::uint32_t, std::vector<std::uint32_t>>> ReadChanceRows(
+        const std::string& folder, std::string& error);
 };
 
 }  // namespace testing_gameserver

@@ -29,6 +29,7 @@ std::optional<ItemKinds> ItemKinds::ReadTable(const std::string& path, std::stri
         const eng::XmlTable::Node trade = row.Child("itemTrade");
         kind.tradable = trade && eng::EnumParse<NItemTrade>(trade.Text()) == NItemTrade::Able;
         kind.accountExp = table::Number(row, "accountExp");
+        kind.chanceId = table::Number(row, "chanceId");
         const eng::XmlTable::Node group = row.Child("itemGroup");
         kind.group =
             (group ? eng::EnumParse<NItemGroup>(group.Text()) : std::nullopt).value_or(NItemGroup::None);
@@ -86,6 +87,13 @@ bool ItemKinds::ReadUnEquipPrices(const std::string& path, std::string& error) {
 const NPriceItemUnEquip* ItemKinds::UnEquipPriceOf(std::uint32_t grade) const {
     auto found = grade <= INT32_MAX ? m_UnEquipPrices.find(static_cast<int>(grade)) : m_UnEquipPrices.end();
     return found == m_UnEquipPrices.end() ? nullptr : &found->second;
+}
+
+void ItemKinds::SetChanceRows(const std::map<std::uint32_t, std::vector<std::uint32_t>>& tables) {
+    for (auto& [index, kind] : m_Kinds) {
+        const auto found = kind.chanceId != 0 ? tables.find(kind.chanceId) : tables.end();
+        kind.choices = found != tables.end() ? found->second : std::vector<std::uint32_t>{};
+    }
 }
 
 const ItemKinds::Kind* ItemKinds::Find(std::uint32_t index) const {

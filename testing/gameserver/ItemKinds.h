@@ -48,6 +48,17 @@ public:
         NItemGroup group = NItemGroup::None;
         // The account experience one piece gives when used (an account experience item).
         std::uint32_t accountExp = 0;
+        // A box's chance table (0: none), and the rows it lists in the table's order, of which a choice box
+        // gives the one the player picks.
+        std::uint32_t chanceId = 0;
+        std::vector<std::uint32_t> choices = {};
+        bool IsHeroChoiceBox() const {
+            return type == NItemType::ChoiceCardLottery || type == NItemType::PeriodChoiceCardLottery ||
+                   type == NItemType::AttendChoiceCardLottery;
+        }
+        bool IsItemChoiceBox() const {
+            return type == NItemType::ChoiceItemLottery || type == NItemType::PeriodChoiceItemLottery;
+        }
         // Counted items sell by the piece; the others whole.
         bool SellsByPiece() const {
             return useType == NItemUseType::Count || useType == NItemUseType::Instant;
@@ -75,6 +86,8 @@ public:
     // when the file does not read; a missing file gives no rows), and the row of a grade, or null.
     bool ReadUnEquipPrices(const std::string& path, std::string& error);
     void SetUnEquipPrice(NPriceItemUnEquip price) { m_UnEquipPrices[price.m_Grade] = price; }
+    // Gives each row that names a chance table the rows that table lists (by table id).
+    void SetChanceRows(const std::map<std::uint32_t, std::vector<std::uint32_t>>& tables);
     const NPriceItemUnEquip* UnEquipPriceOf(std::uint32_t grade) const;
     // What a sale of `price` pays into a gold counter holding `held`: up to the gold row's maximum, as the
     // sale screens show it (NItemData::SaleGain), the rest skipped; without a gold row up to the counter's

@@ -253,6 +253,14 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         m_Error = "the sample unequip price table does not read: " + tableError;
         return false;
     }
+    // A choice box offers the rows of its chance table.
+    const auto chanceRows =
+        AdventureTables::ReadChanceRows((fs::path(samples) / "bundle/xml").string(), tableError);
+    if (!chanceRows) {
+        m_Error = "the sample chance tables do not read: " + tableError;
+        return false;
+    }
+    kinds->SetChanceRows(*chanceRows);
     m_Server->SetItemKinds(std::move(*kinds));
     // The recipes the make family judges by.
     std::optional<CombineRules> recipes =

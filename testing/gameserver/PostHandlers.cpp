@@ -148,7 +148,7 @@ std::string PostTake(AccountStore& store, Account& account, const std::string& j
     return Answer(reply);
 }
 
-// A random lottery post names its reward row's entries in its package: the server draws one of them.
+// A lottery post: a choice box gives the player's pick, a random lottery one of its rows.
 std::string PostTakeLottery(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::PostTakeLotteryRecords::Request>(json);
     auto post = std::find_if(account.social.posts.begin(), account.social.posts.end(),
@@ -159,17 +159,27 @@ std::string PostTakeLottery(AccountStore& store, Account& account, const std::st
     if (post->postGroup != static_cast<std::uint8_t>(POST_GROUP::LOTTERY) || !post->package) {
         return Code(C::ERROR_POST_CAN_NOT_RECEIVE);
     }
-    // The choices are the lottery's hero or item rows in arg1..arg3 (0: none); a choice names one of them
-    // (the row itself, as the choice dialogs send it, or its place from 1), a random opening lets the server
-    // draw.
+    // The choices: a choice box's are the rows its chance table lists (the table the choice dialog shows),
+    // another lottery's its hero or item rows in arg1..arg3 (0: none).
+    const ItemKinds::Kind* box =
+        post->package->RewardReposit == NRewardReposit::ItemInven
+            ? store.Kinds().Find(static_cast<std::uint32_t>(post->package->RewardIndex))
+            : nullptr;
+    const bool choiceBox = box && (box->IsHeroChoiceBox() || box->IsItemChoiceBox());
     std::vector<std::uint64_t> rows;
-    for (std::uint64_t row : {post->arg1, post->arg2, post->arg3}) {
-        if (row != 0) {
-            rows.push_back(row);
+    if (choiceBox && !box->choices.empty()) {
+        rows.assign(box->choices.begin(), box->choices.end());
+    } else {
+        for (std::uint64_t row : {post->arg1, post->arg2, post->arg3}) {
+            if (row != 0) {
+                rows.push_back(row);
+            }
         }
     }
+    // A choice box gives the row the player picked, which it must list; another lottery takes a row or its
+    // place from 1, and draws one for a random opening.
     const auto named = std::find(rows.begin(), rows.end(), request.selectIndex);
-    if (rows.empty() || (named == rows.end() && request.selectIndex > rows.size())) {
+    if (rows.empty() || (named == rows.end() && (choiceBox || request.selectIndex > rows.size()))) {
         return Code(C::ERROR_POST_XML_DATA_ERROR);
     }
     const std::size_t pick =
@@ -179,15 +189,11 @@ std::string PostTakeLottery(AccountStore& store, Account& account, const std::st
             : static_cast<std::size_t>(store.Drawing().Count(0, static_cast<std::uint32_t>(rows.size() - 1)));
     NetPostInfo drawn = *post;
     drawn.package->RewardIndex = static_cast<std::uint32_t>(rows[pick]);
-    // A box of heroes to choose from gives the chosen hero, not an item of that number.
-    if (const ItemKinds::Kind* kind =
-            drawn.package->RewardReposit == NRewardReposit::ItemInven
-                ? store.Kinds().Find(static_cast<std::uint32_t>(post->package->RewardIndex))
-                : nullptr;
-        kind &&
-        (kind->type == NItemType::ChoiceCardLottery || kind->type == NItemType::PeriodChoiceCardLottery ||
-         kind->type == NItemType::AttendChoiceCardLottery)) {
-        drawn.package->RewardReposit = NRewardReposit::CardInven;
+    if (choiceBox) {
+        // A box of heroes gives the chosen hero, not an item of that number; either box gives one.
+        drawn.package->RewardReposit =
+            box->IsHeroChoiceBox() ? NRewardReposit::CardInven : NRewardReposit::ItemInven;
+        drawn.package->RewardCount = 1;
     }
     WebPacket::PostTakeLotteryRecords::Response reply;
     Grant(store, account, drawn, reply.packages);

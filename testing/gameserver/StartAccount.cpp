@@ -68,7 +68,7 @@ public:
             "tutorialsCleared", "nickname",       "birthdayUnset",
             "mercenary",        "events",         "faults",
             "serviceInfo",      "invadedBy",      "guildByRequest",
-            "leftGame"};
+            "leftGame", "friendRequestsFrom"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }
@@ -483,15 +483,21 @@ private:
     }
 
     bool Friends(const Json& root, StartAccount& into) {
-        if (!List(root, "friends") || !root.contains("friends")) {
+        return Nicknames(root, "friends", into.friends) &&
+               Nicknames(root, "friendRequestsFrom", into.friendRequestsFrom);
+    }
+
+    // A key's list of nicknames, when the key is there.
+    bool Nicknames(const Json& root, const char* key, std::vector<std::string>& into) {
+        if (!List(root, key) || !root.contains(key)) {
             return m_Error.empty();
         }
-        const Json& list = root["friends"];
+        const Json& list = root[key];
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (!list[i].is_string() || list[i].get<std::string>().empty()) {
-                return Fail("friends[" + std::to_string(i) + "]", "must be a nickname");
+                return Fail(std::string(key) + "[" + std::to_string(i) + "]", "must be a nickname");
             }
-            into.friends.push_back(list[i].get<std::string>());
+            into.push_back(list[i].get<std::string>());
         }
         return true;
     }

@@ -63,6 +63,8 @@ struct StartAccount {
     // Nicknames of accounts already in the store (the sample rivals) that are the new account's friends,
     // both ways, from its creation; a name no account carries is passed over.
     std::vector<std::string> friends;
+    // Nicknames of such accounts whose friend request waits in the new account's received list.
+    std::vector<std::string> friendRequestsFrom;
     // The nickname the account has registered already, as a player's who left during the start-up battle
     // (which follows the registration): its login leads to the lobby, without the registration and that
     // battle. Taken when the registration's rules take it and no account holds it; otherwise the account

@@ -40,8 +40,14 @@ void NPanelCheckRubbyDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelCheckRubbyDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 500, 300);
-        dialog->m_lbFreeRuby = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxFreeRuby", 40.0f));
-        dialog->m_lbPayRuby = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxPayRuby", -20.0f));
+        NMessageBoxSlots::AddCaptionAt(root, "Label_CheckRuby", 0.0f, 110.0f, 400);
+        // Each count stands beside the caption that says which part of the balance it is.
+        NMessageBoxSlots::AddCaptionAt(root, "Label_CheckRuby_Free", -110.0f, 40.0f, 200);
+        NMessageBoxSlots::AddCaptionAt(root, "Label_CheckRuby_Pay", -110.0f, -20.0f, 200);
+        dialog->m_lbFreeRuby =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxFreeRuby", 110.0f, 40.0f, 200));
+        dialog->m_lbPayRuby =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxPayRuby", 110.0f, -20.0f, 200));
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -110.0f, dialog, "OnClick_Close", "Tag_Confirm");
     });
 }

@@ -1,11 +1,15 @@
 #include "client/social/post/NPostChoiceSend.h"
 
-#include "client/gui/NManagerBase.h"
+#include "client/base/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
+#include "client/gui/NManagerBase.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/social/NPostInven.h"
 #include "client/net/session/NSession.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/text/TextFormat.h"
 
 bool NPostSendChoice() {
     NPostInven* post = NPostInven::sm_Instance.Get();
@@ -37,4 +41,18 @@ NRewardData::NRewardChance NPostWaitForChoice(const std::shared_ptr<const NPostI
     inven->m_SelectIdx = -1;
     offer.m_ChanceTable = data->FindChanceTable(post->m_PostAttachItem->ItemData()->m_ChanceId);
     return offer;
+}
+
+eng::GuiLabel* NPostAddChoiceLines(eng::SceneObject& root, const char* captionTerm, float captionY,
+                                   float choiceY) {
+    NMessageBoxSlots::AddCaptionAt(root, captionTerm, 0.0f, captionY, 600);
+    eng::GuiLabel* line = NMessageBoxSlots::AddLabelAt(root, "TxChoice", 0.0f, choiceY, 600);
+    line->SetText(NUtil::Localize("Label_Post_NotChosen"));
+    return line;
+}
+
+void NPostShowChoice(eng::GuiLabel* line, const std::string& name) {
+    if (line) {
+        line->SetText(eng::TextFormat::Format(NUtil::Localize("Label_Post_Chosen"), name));
+    }
 }

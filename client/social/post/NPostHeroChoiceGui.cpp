@@ -1,11 +1,11 @@
 #include "client/social/post/NPostHeroChoiceGui.h"
 
-#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NRewardData.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/model/NCardInstance.h"
@@ -14,6 +14,7 @@
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/post/NPostChoiceSend.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
 
 void NPostHeroChoiceGui::Awake() {
     NGuiBase::Awake();
@@ -46,6 +47,7 @@ void NPostHeroChoiceGui::SetSelectCard(NUpdateCardInstInfo* card) {
         post->m_SelectIdx = index;
     }
     m_SelectCard = eng::Ref<NUpdateCardInstInfo>(card);
+    NPostShowChoice(m_TxChoice.Get(), card->Card_Inst() ? card->Card_Inst()->GetCardName() : "");
     for (const eng::Ref<NUpdateCardInstInfo>& entry : m_CardList) {
         if (NUpdateCardInstInfo* shown = entry.Get()) {
             shown->SetSelected(RowIndexOf(*shown) == index, false);
@@ -94,15 +96,16 @@ NPostHeroChoiceGui* NPostHeroChoiceGui::Open(std::shared_ptr<const NPostInstance
         if (!rows[i]) {
             continue;
         }
-        eng::SceneObject* cardObject =
-            NMessageBoxSlots::AddChild(*dialog->mGrid, "Card[" + std::to_string(i + 1) + "]",
-                                       -300.0f + 120.0f * static_cast<float>(i % 6),
-                                       -140.0f * static_cast<float>(i / 6));
+        eng::SceneObject* cardObject = NMessageBoxSlots::AddChild(
+            *dialog->mGrid, "Card[" + std::to_string(i + 1) + "]",
+            -300.0f + 120.0f * static_cast<float>(i % 6), -140.0f * static_cast<float>(i / 6));
         auto* card = cardObject->AddComponent<NUpdateCardInstInfo>();
         card->SetIsPostCheck(true);
         card->SetCard_Inst(std::make_shared<NCardInstance>(rows[i]));
-        // A tap reaches the card's own click, which hands a post's card to this dialog.
-        NMessageBoxSlots::AddButton(*cardObject, "Btn_Pick", 0.0f, 0.0f, card, "OnClick", "");
+        // A tap reaches the card's own click, which hands a post's card to this dialog; the card reads as
+        // its hero's name.
+        NMessageBoxSlots::AddTextButton(*cardObject, "Btn_Pick", 0.0f, 0.0f, card, "OnClick",
+                                        card->Card_Inst()->GetCardName());
         dialog->m_CardList.emplace_back(card);
     }
     return dialog;
@@ -112,10 +115,12 @@ void NPostHeroChoiceGui::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPostHeroChoiceGui>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 800, 480);
+        dialog->m_TxChoice =
+            eng::Ref<eng::GuiLabel>(NPostAddChoiceLines(root, "Label_Post_HeroChoice", 200.0f, -120.0f));
         dialog->mScrollView =
             eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "ScrollView", 0.0f, 0.0f));
-        dialog->mGrid =
-            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*dialog->mScrollView, "CardGrid", 0.0f, 120.0f));
+        dialog->mGrid = eng::Ref<eng::SceneObject>(
+            NMessageBoxSlots::AddChild(*dialog->mScrollView, "CardGrid", 0.0f, 120.0f));
         NMessageBoxSlots::AddButton(root, "Btn_Select", -100.0f, -190.0f, dialog, "OnClick_Select",
                                     "Label_Post_Choice");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -190.0f, dialog, "OnClick_Close", "Tag_Close");

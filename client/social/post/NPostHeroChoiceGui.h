@@ -8,6 +8,9 @@
 
 struct NPostInstance;
 class NUpdateCardInstInfo;
+namespace eng {
+class GuiLabel;
+}
 
 // The post box's hero choice: the hero cards of a choice post, one of which the player picks. Hero cards
 // also read whether it is open (the tutorial's recommended mark).
@@ -22,8 +25,9 @@ public:
     eng::Ref<eng::SceneObject> mScrollView;
 
     std::vector<eng::Ref<NUpdateCardInstInfo>> m_CardList;
-    // The chosen card.
+    // The chosen card, and the line that names it.
     eng::Ref<NUpdateCardInstInfo> m_SelectCard;
+    eng::Ref<eng::GuiLabel> m_TxChoice;
 
     // The card's hero row becomes the choice: the post box model keeps its index, exactly the dialog's cards
     // of that row are marked.

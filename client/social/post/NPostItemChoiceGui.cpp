@@ -1,16 +1,17 @@
 #include "client/social/post/NPostItemChoiceGui.h"
 
 #include "client/battle/slots/NUpdateItemInfo.h"
-#include "client/gui/NManagerBase.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NRewardData.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/social/NPostInven.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/post/NPostChoiceSend.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
 
 void NPostItemChoiceGui::Awake() {
     sm_Instance = eng::Ref<NPostItemChoiceGui>(this);
@@ -29,6 +30,9 @@ void NPostItemChoiceGui::SetSelectItem(NUpdateItemInfo* slot) {
     if (NPostInven* post = NPostInven::sm_Instance.Get();
         post && m_SelectItem && m_SelectItem->ItemIndex() != 0) {
         post->m_SelectIdx = m_SelectItem->ItemIndex();
+    }
+    if (m_SelectItem) {
+        NPostShowChoice(m_TxChoice.Get(), m_SelectItem->GetItemName());
     }
 }
 
@@ -52,7 +56,9 @@ NPostItemChoiceGui* NPostItemChoiceGui::Open(std::shared_ptr<const NPostInstance
         auto* slot = slotObject->AddComponent<NUpdateItemInfo>();
         slot->SetIsPostCheck(true);
         slot->SetItem_Inst(std::make_shared<NItemInstance>(rows[i]));
-        NMessageBoxSlots::AddButton(*slotObject, "Btn_Pick", 0.0f, 0.0f, slot, "OnClick_ItemDetail", "");
+        // The slot reads as its item's name.
+        NMessageBoxSlots::AddTextButton(*slotObject, "Btn_Pick", 0.0f, 0.0f, slot, "OnClick_ItemDetail",
+                                        slot->Item_Inst()->GetItemName());
         dialog->m_Slots.emplace_back(slot);
     }
     return dialog;
@@ -62,6 +68,8 @@ void NPostItemChoiceGui::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPostItemChoiceGui>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 800, 420);
+        dialog->m_TxChoice =
+            eng::Ref<eng::GuiLabel>(NPostAddChoiceLines(root, "Label_Post_ItemChoice", 170.0f, -90.0f));
         dialog->m_Grid =
             eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "ItemGrid", 0.0f, 60.0f));
         NMessageBoxSlots::AddButton(root, "Btn_Choice", -100.0f, -160.0f, dialog, "OnClick_Choice",

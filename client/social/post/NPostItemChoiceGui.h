@@ -8,6 +8,9 @@
 class NItemInstance;
 struct NPostInstance;
 class NUpdateItemInfo;
+namespace eng {
+class GuiLabel;
+}
 
 // The mail item choice: the player picks one of the items a mail offers by touching its slot.
 class NPostItemChoiceGui : public NGuiBase {
@@ -22,6 +25,8 @@ public:
 
     eng::Ref<NUpdateItemInfo> m_SelectSlot;
     std::shared_ptr<NItemInstance> m_SelectItem;
+    // The line that names the choice.
+    eng::Ref<eng::GuiLabel> m_TxChoice;
 
     void Awake() override;
     void OnDestroy() override;

@@ -159,6 +159,53 @@ TEST_F(PostRulesTest, LotteryPostsAreDrawnOrChosen) {
     EXPECT_TRUE(m_Account->social.posts.empty());
 }
 
+// A choice box gives one of the rows its chance table lists, the one the player picked, and nothing for any
+// other pick: a row it does not list (though the post's own arguments name it), a place number, or none.
+TEST_F(PostRulesTest, AChoiceBoxGivesOnlyARowItsChanceTableLists) {
+    testing_gameserver::ItemKinds kinds;
+    testing_gameserver::ItemKinds::Kind heroBox;
+    heroBox.type = NItemType::AttendChoiceCardLottery;
+    heroBox.chanceId = 71;
+    testing_gameserver::ItemKinds::Kind itemBox;
+    itemBox.type = NItemType::ChoiceItemLottery;
+    itemBox.chanceId = 72;
+    kinds.Add(9301, heroBox);
+    kinds.Add(9302, itemBox);
+    kinds.SetChanceRows({{71, {1001, 1002, 1004}}, {72, {5001, 5003}}});
+    m_Store.SetItemKinds(std::move(kinds));
+    const auto boxPost = [this](std::uint32_t box) {
+        NetPostInfo post = testsupport::RewardPost(NRewardReposit::ItemInven, box, 1, POST_GROUP::LOTTERY);
+        post.arg1 = 1003;
+        return AccountStore::AddPost(*m_Account, post);
+    };
+    WebPacket::PostTakeLotteryRecords::Request request;
+    request.postSeq = boxPost(9301);
+    for (const std::uint32_t refused : {1003u, 1u, 0u, 5001u}) {
+        SCOPED_TRACE(refused);
+        request.selectIndex = refused;
+        Ask<WebPacket::PostTakeLotteryRecords::Response>("PostTakeLottery", request,
+                                                         WebResultCode::ERROR_POST_XML_DATA_ERROR);
+    }
+    EXPECT_TRUE(m_Account->heroes.empty());
+    ASSERT_EQ(m_Account->social.posts.size(), 1u) << "a refused pick keeps the post";
+
+    request.selectIndex = 1004;
+    auto reply = Ask<WebPacket::PostTakeLotteryRecords::Response>("PostTakeLottery", request);
+    ASSERT_EQ(reply.packages.size(), 1u);
+    EXPECT_EQ(reply.packages[0].RewardReposit, NRewardReposit::CardInven);
+    ASSERT_EQ(m_Account->heroes.size(), 1u);
+    EXPECT_EQ(m_Account->heroes[0].card_index, 1004u);
+
+    request.postSeq = boxPost(9302);
+    request.selectIndex = 5003;
+    reply = Ask<WebPacket::PostTakeLotteryRecords::Response>("PostTakeLottery", request);
+    ASSERT_EQ(reply.packages.size(), 1u);
+    EXPECT_EQ(reply.packages[0].RewardReposit, NRewardReposit::ItemInven);
+    EXPECT_EQ(reply.packages[0].RewardIndex, 5003u);
+    EXPECT_EQ(reply.packages[0].RewardCount, 1u);
+    EXPECT_TRUE(m_Account->social.posts.empty());
+}
+
 TEST_F(PostRulesTest, ALetterGoesIntoTheBoxOfAFriendOrAGuildMember) {
     for (const char* other : {"member", "stranger", "full"}) {
         m_Store.SetHeroes(other, {});

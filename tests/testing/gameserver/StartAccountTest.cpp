@@ -76,9 +76,10 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
     } cases[] = {
         {R"({"gold": 5})",
          "gold: unknown key (known: accountType, achievements, birthdayUnset, deathTempleSeasonReward, events, "
-         "faults, friends, guild, guildByRequest, guildGold, guildWarSchedule, heroes, invadedBy, items, leftGame, "
-         "letters, level, mercenary, nickname, serverWeekday, serviceInfo, shieldedRivals, stages, tutorialsCleared, "
-         "wealth)"},
+         "3]})friendRequestsFrom[1]: must be a nickname, faults, friendRequestsFrom, friends, guild, "
+         "guildByRequest, guildGold, guildWarSchedule, heroes, invadedBy, items, leftGame, letters, level, "
+         "mercenary, nickname, serverWeekday, serviceInfo, shieldedRivals, stages, tutorialsCleared, wealth, "
+         "wealth)({: [)"},
         {R"({"invadedBy": "Brann"})", "invadedBy: must be an object"},
         {R"({"invadedBy": {"ore": 10}})", "invadedBy.rival: must be a nickname"},
         {R"({"invadedBy": {"rival": "Brann", "ore": -1}})",
@@ -332,6 +333,20 @@ TEST_F(StartAccountTest, ANewPlayerIsTheNamedRivalsFriend) {
     EXPECT_TRUE(brann->social.friends.contains(player->userNo));
     EXPECT_FALSE(sela->social.friends.contains(brann->userNo)) << "rivals befriend nobody";
     EXPECT_EQ(brann->social.friends.size(), 1u);
+}
+
+// The named rivals' friend requests wait in the new player's received list and in their sent ones; a name
+// no account carries is passed over, and no rival is the player's friend yet.
+TEST_F(StartAccountTest, ANewPlayerHoldsTheNamedRivalsFriendRequests) {
+    AccountStore store;
+    ASSERT_TRUE(StartFrom(store, R"({"friendRequestsFrom": ["Sela", "Nobody"]})"));
+    KeepRivals(store);
+    const AccountStore::Account* player = LogInGuest(store);
+    const AccountStore::Account* sela = store.FindBySocialId("rival-Sela");
+    ASSERT_TRUE(player && sela);
+    EXPECT_EQ(player->social.friendRequestsRecv, std::vector<std::uint64_t>{sela->userNo});
+    EXPECT_EQ(sela->social.friendRequestsSent, std::vector<std::uint64_t>{player->userNo});
+    EXPECT_TRUE(player->social.friends.empty());
 }
 
 // The file's nickname is registered with the first new account (its login answers it, so the client goes

@@ -84,11 +84,11 @@ TEST_F(StartFilesTest, ANewAccountStartsWithTheSampleHeroesWealthTicketsAndTutor
     for (const NetTutorialInfo& tutorial : account->modes.tutorials) {
         EXPECT_EQ(tutorial.TutorialState, static_cast<NTutorialState>(6)) << tutorial.TutorialIndex;
     }
-    // The post box: two gifts, a letter, a choice lottery and two hero cards, numbered in order.
-    ASSERT_EQ(account->social.posts.size(), 6u);
+    // The post box: two gifts, a letter, a hero and an item choice box and two hero cards, numbered in order.
+    ASSERT_EQ(account->social.posts.size(), 7u);
     EXPECT_EQ(account->social.posts.front().postSeq, 1u);
-    EXPECT_EQ(account->social.posts.back().postSeq, 6u);
-    EXPECT_EQ(account->social.lastPostSeq, 6u);
+    EXPECT_EQ(account->social.posts.back().postSeq, 7u);
+    EXPECT_EQ(account->social.lastPostSeq, 7u);
 
     testing_gameserver::LocalPeers plain;
     ASSERT_TRUE(plain.Start(m_Root.string())) << plain.Error();

@@ -29,14 +29,31 @@ void NEventTicketHelp::ShowCounts(int basic, int most, int charged, const ModeCo
 
 void NEventTicketHelp::Build(eng::SceneObject& root, NEventTicketHelp& help) {
     NMessageBoxSlots::BuildFrame(root, help, 500, 600);
-    eng::Ref<eng::GuiLabel>* labels[] = {
-        &help.m_txBasicCount, &help.m_txChargeCount,   &help.m_txAdventureSize,
-        &help.m_txTowerSize,  &help.m_txPvpSize,       &help.m_txDayDugeonSize,
-        &help.m_txInvadeSize, &help.m_txRoadTrialSize, &help.m_txRaidSize};
-    const char* names[] = {"txBasicCount",    "txChargeCount", "txAdventureSize", "txTowerSize", "txPvpSize",
-                           "txDayDugeonSize", "txInvadeSize",  "txRoadTrialSize", "txRaidSize"};
-    for (int i = 0; i < 9; ++i) {
-        *labels[i] = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, names[i], 200.0f - 50.0f * i));
+    struct Line {
+        eng::Ref<eng::GuiLabel>* label;
+        const char* name;
+        // What the figure counts, shown beside it.
+        const char* caption;
+    };
+    const Line lines[] = {{&help.m_txBasicCount, "txBasicCount", "Label_EventTicketHelp_Basic"},
+                          {&help.m_txChargeCount, "txChargeCount", "Label_EventTicketHelp_Charge"},
+                          {&help.m_txAdventureSize, "txAdventureSize", "Label_EventTicketHelp_Adventure"},
+                          {&help.m_txTowerSize, "txTowerSize", "Label_BattleMenu_Infinity"},
+                          {&help.m_txPvpSize, "txPvpSize", "Label_BattleMenu_PvP"},
+                          {&help.m_txDayDugeonSize, "txDayDugeonSize", "Label_BattleMenu_Daily"},
+                          {&help.m_txInvadeSize, "txInvadeSize", "Label_BattleMenu_Invade"},
+                          {&help.m_txRoadTrialSize, "txRoadTrialSize", "Label_BattleMenu_RoadTrial"},
+                          {&help.m_txRaidSize, "txRaidSize", "Label_BattleMenu_Raid"}};
+    float y = 240.0f;
+    for (const Line& line : lines) {
+        if (line.label == &help.m_txAdventureSize) {
+            // The game modes' figures are what one of their wins earns.
+            NMessageBoxSlots::AddCaptionAt(root, "Label_EventTicketHelp_Modes", 0.0f, y, 440);
+            y -= 50.0f;
+        }
+        NMessageBoxSlots::AddCaptionAt(root, line.caption, -80.0f, y, 280);
+        *line.label = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, line.name, 160.0f, y, 120));
+        y -= 45.0f;
     }
     NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -260.0f, &help, "OnClick_Close", "Tag_Close");
 }
