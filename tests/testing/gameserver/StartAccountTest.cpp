@@ -76,7 +76,8 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
     } cases[] = {
         {R"({"gold": 5})",
          "gold: unknown key (known: accountType, achievements, birthdayUnset, deathTempleSeasonReward, events, "
-         "faults, friends, guild, guildByRequest, guildGold, guildWarSchedule, heroes, invadedBy, items, letters, "
+         "faults, friends, goldOre, guild, guildByRequest, guildGold, guildWarSchedule, heroes, invadedBy, items, "
+         "letters, "
          "level, mercenary, nickname, serverWeekday, serviceInfo, shieldedRivals, stages, tutorialsCleared, wealth)"},
         {R"({"invadedBy": "Brann"})", "invadedBy: must be an object"},
         {R"({"invadedBy": {"ore": 10}})", "invadedBy.rival: must be a nickname"},
@@ -124,6 +125,7 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"birthdayUnset": "yes"})", "birthdayUnset: must be true or false"},
         {R"({"guildByRequest": "yes"})", "guildByRequest: must be true or false"},
         {R"({"guildGold": -5})", "guildGold: must be a whole number between 0 and 2000000000"},
+        {R"({"goldOre": 5501})", "goldOre: must be a whole number between 0 and 5500"},
         {R"({"guildWarSchedule": 60})", "guildWarSchedule: must be an object"},
         {R"({"guildWarSchedule": {"peace": 60}})",
          "guildWarSchedule.peace: unknown key (known: matching, ready, rest, war)"},
