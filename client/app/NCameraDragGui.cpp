@@ -4,6 +4,7 @@
 #include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
 #include "client/net/session/NSession.h"
+#include "engine/core/SceneObject.h"
 #include "engine/gui/GuiPassThrough.h"
 #include "engine/input/GestureRecognizer.h"
 
@@ -50,6 +51,10 @@ void NCameraDragGui::UnsubscribeEvent() {
         eng::GestureRecognizer::Unsubscribe(id);
     }
     m_Subscriptions.clear();
+}
+
+void NCameraDragGui::LetDragsThrough(eng::SceneObject& selector) {
+    selector.ForEachInHierarchy([](eng::SceneObject& part) { part.SetTag(std::string(kMapSelectorTag)); });
 }
 
 bool NCameraDragGui::IsBlockedByGui(const eng::Vector2& screenPosition) const {

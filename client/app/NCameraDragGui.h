@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Catches touches on the 3D view behind the GUI and turns the gesture kit's taps, drags and pinches into
@@ -18,6 +19,10 @@ public:
     static inline eng::Ref<NCameraDragGui> sm_Instance;
     // Whether a battle is on whose fight is not running (zooms wait for it); no battle when unset.
     static inline std::function<bool()> sm_BattleHoldsZoomQuery;
+    // The tag of a map's stage selectors: a drag begun on one goes through to the map, which it pans.
+    static constexpr std::string_view kMapSelectorTag = "MapSlot";
+    // Tags the selector and its parts, so a drag begun anywhere on it reaches the map.
+    static void LetDragsThrough(eng::SceneObject& selector);
 
     float m_fDragAcc = 1.0f;
     float m_fZoomAcc = 2.0f;

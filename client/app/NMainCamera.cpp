@@ -338,6 +338,9 @@ NMainCamera* NMainCamera::CreateMapCamera() {
     eye->SetDepth(-1.0f);
     eye->SetCullingMask(1u << static_cast<unsigned>(eng::Layers::Default));
     auto* controller = camera->AddComponent<NMainCamera>();
-    camera->AddComponent<NCameraDragGui>();
+    // A drag begun on a stage selector pans the map sideways; the map sets the bounds.
+    auto* drag = camera->AddComponent<NCameraDragGui>();
+    drag->m_DragMoveX = true;
+    drag->m_ThroughGuiTagList = {std::string(NCameraDragGui::kMapSelectorTag)};
     return controller;
 }

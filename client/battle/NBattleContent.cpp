@@ -43,6 +43,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/net/login/NSceneLoadingRootGui.h"
 #include "client/app/NLoadingManager.h"
+#include "client/app/NMainCamera.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -328,10 +329,13 @@ void NBattleContent::BuildField(const FieldParts& parts) {
     eng::SceneObject* rootGui =
         NObjectTemplate::Find(rootGuiPath)->Instantiate(uiRoot->FindChild("UI Camera"));
     MakeTacticalScreen(*rootGui);
-    MakePicker(*MakeBattleView((back + front) * 0.5f));
+    eng::Camera* view = MakeBattleView((back + front) * 0.5f);
+    MakePicker(*view);
     eng::SceneObject* battleObject = eng::SceneObject::Create("NGameManager");
     NRealTurnGameManager* battle = parts.addManager ? parts.addManager(*battleObject)
                                                     : battleObject->AddComponent<NRealTurnGameManager>();
+    // The battle's camera controller: it follows the units of both sides and plays the skills' shakes.
+    battle->m_MainCamera = eng::Ref<NMainCamera>(view->Owner().AddComponent<NMainCamera>());
     battle->m_SessionPath = NClientPaths::kSessionPath;
     // The stage's wave and wave-clear cut-scenes play on the field.
     NBattleHooks::OnBattleSceneDirector.Run();

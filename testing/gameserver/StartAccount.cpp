@@ -67,8 +67,8 @@ public:
             "letters",          "shieldedRivals", "serverWeekday",
             "tutorialsCleared", "nickname",       "birthdayUnset",
             "mercenary",        "events",         "faults",
-            "serviceInfo",      "invadedBy",      "guildByRequest",
-            "leftGame", "friendRequestsFrom"};
+            "serviceInfo", "invadedBy", "guildByRequest",
+            "leftGame", "friendRequestsFrom", "goldOre"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }
@@ -129,6 +129,15 @@ public:
                 return false;
             }
             into.guildGold = gold;
+        }
+        if (root.contains("goldOre")) {
+            std::uint32_t ore = 0;
+            const auto storage =
+                static_cast<std::uint64_t>(NConstantsCS::InvadeDefine::GoldOreStorageMax(ModeState{}.mineEnhance));
+            if (!Whole(root["goldOre"], "goldOre", 0, storage, ore)) {
+                return false;
+            }
+            into.goldOre = ore;
         }
         if (root.contains("events") && !ReadEvents(root["events"], into)) {
             return false;
@@ -828,6 +837,9 @@ void StartAccount::ApplyTo(NetUserInfo& userInfo, std::int32_t& platform,
                            std::vector<NetCardInfo>& accountHeroes, ModeState& modes) const {
     for (const auto& [name, value] : wealth) {
         userInfo.*StartWealthCounters().at(name) = value;
+    }
+    if (goldOre) {
+        modes.goldOre = *goldOre;
     }
     if (birthdayUnset) {
         // The date the game reads as "no birthday registered".

@@ -144,6 +144,9 @@ struct StartAccount {
     // The treasury a guild the account founds starts with: the stand-in keeps no members' tax that would
     // fill it, and a war's matching is paid from it.
     std::optional<std::uint32_t> guildGold;
+    // The gold ore in the account's invasion storage (at most what a new account's mine stores), so that a
+    // script meets the invasion's full-storage question.
+    std::optional<std::uint32_t> goldOre;
     // A guild the new account founds as it first logs in: its name, gold, laboratory levels (by kind's
     // name), and a research time in seconds that stands over the rules' minutes (0: the rules), so that a
     // script can wait a research out.

@@ -1,4 +1,5 @@
 #include "client/modes/adventure/NAdventureSlotSelectGui.h"
+#include "client/app/NCameraDragGui.h"
 
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -52,6 +53,7 @@ void NAdventureSlotSelectGui::BuildTemplate(eng::SceneObject& root, NAdventureSl
         sprite->SetSpriteName("icon_star");
         selector.m_ClearStars.emplace_back(sprite);
     }
+    NCameraDragGui::LetDragsThrough(root);
 }
 
 void NAdventureSlotSelectGui::RegisterTemplate() {

@@ -1,6 +1,7 @@
 // The story scene as the sample bundle lists it: the manager, the root screen with its chapter toggles (one
 // for each chapter the story world's row lists) and cover transition, one chapter map of three slots, the
 // slot selector and the two dialogs.
+#include "client/app/NCameraDragGui.h"
 #include "client/app/NMainCamera.h"
 #include "client/base/NClientPaths.h"
 #include "client/data/NAdvStageDepth.h"
@@ -117,6 +118,7 @@ void RegisterScreens() {
             selector->m_ClearStars.emplace_back(object->AddComponent<eng::GuiSprite>());
         }
         NMessageBoxSlots::AddButton(root, "Btn_Select", 0.0f, 0.0f, selector, "OnClick_SelectSlot", "Label");
+        NCameraDragGui::LetDragsThrough(root);
     });
 }
 

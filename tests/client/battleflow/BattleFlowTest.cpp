@@ -1,6 +1,8 @@
 // Whole battles of the sample stages against the stand-ins: the client walks from its first scene into the
 // lobby, starts the stage through its checks and the start request, loads the battle field and plays it to
 // its outcome, the run putting the losing side's units down by their HP and state.
+#include "client/app/NMainCamera.h"
+#include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NPlayerStateInfo.h"
@@ -224,6 +226,55 @@ TEST_F(BattleFlowTest, ATimedWaveEndsOnItsLastTick) {
     // Each tick drops what its second ran over, so the end comes within the twenty-first second.
     EXPECT_GE(*ended, 20.0f);
     EXPECT_LT(*ended, 21.0f);
+}
+
+TEST_F(BattleFlowTest, TheCameraFollowsEveryLivingUnitOfBothSidesOnceTheFightBegins) {
+    // A second into the first wave's fight the battle's camera chases both sides' living units, each in view.
+    std::optional<double> begun;
+    std::vector<const eng::SceneObject*> expected;
+    std::vector<const eng::SceneObject*> chased;
+    std::vector<std::string> outOfView;
+    NCameraState state = NCameraState::CameraState_None;
+    bool placed = false;
+    Play(kThreeWaves, StageRun::Plan::Hold, [&] {
+        const NGameManager* battle = NGameManager::sm_GameManager.Get();
+        if (battle->m_GameState != S::NGameState_BattleBegin) {
+            return false;
+        }
+        if (!begun) {
+            begun = eng::Time::TimeSinceStart();
+        }
+        if (eng::Time::TimeSinceStart() - *begun < 1.0) {
+            return false;
+        }
+        const NMainCamera* camera = battle->m_MainCamera.Get();
+        placed = camera != nullptr;
+        if (!camera) {
+            return true;
+        }
+        state = camera->CameraState();
+        NCardManager::ObjectList living;
+        NDeckManager::sm_Instance->SetPlayerObjectList(living, true, nullptr);
+        NEnemyManager::sm_Instance->SetPlayerObjectList(living, true, nullptr);
+        for (const auto& unit : living) {
+            expected.push_back(unit.Get());
+        }
+        for (const auto& unit : camera->ChaseList()) {
+            chased.push_back(unit.Get());
+            const eng::Vector3 seen = camera->m_Camera->WorldToViewportPoint(unit->Position());
+            if (seen.x < 0.0f || seen.x > 1.0f || seen.y < 0.0f || seen.y > 1.0f || seen.z <= 0.0f) {
+                outOfView.push_back(unit->Name());
+            }
+        }
+        return true;
+    });
+    ASSERT_TRUE(placed) << "the battle placed no camera controller";
+    EXPECT_EQ(state, NCameraState::CameraState_Chase);
+    std::ranges::sort(expected);
+    std::ranges::sort(chased);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(chased, expected);
+    EXPECT_EQ(outOfView, std::vector<std::string>{});
 }
 
 TEST_F(BattleFlowTest, EnemiesOfTheSampleStageWearTheSamplePacksGauge) {

@@ -76,7 +76,7 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
     } cases[] = {
         {R"({"gold": 5})",
          "gold: unknown key (known: accountType, achievements, birthdayUnset, deathTempleSeasonReward, events, "
-         "3]})friendRequestsFrom[1]: must be a nickname, faults, friendRequestsFrom, friends, guild, "
+         "3]})friendRequestsFrom[1]: must be a nickname, faults, friendRequestsFrom, friends, goldOre, guild, "
          "guildByRequest, guildGold, guildWarSchedule, heroes, invadedBy, items, leftGame, letters, level, "
          "mercenary, nickname, serverWeekday, serviceInfo, shieldedRivals, stages, tutorialsCleared, wealth, "
          "wealth)({: [)"},
@@ -127,6 +127,7 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"guildByRequest": "yes"})", "guildByRequest: must be true or false"},
         {R"({"leftGame": 1})", "leftGame: must be true or false"},
         {R"({"guildGold": -5})", "guildGold: must be a whole number between 0 and 2000000000"},
+        {R"({"goldOre": 5501})", "goldOre: must be a whole number between 0 and 5500"},
         {R"({"guildWarSchedule": 60})", "guildWarSchedule: must be an object"},
         {R"({"guildWarSchedule": {"peace": 60}})",
          "guildWarSchedule.peace: unknown key (known: matching, ready, rest, war)"},

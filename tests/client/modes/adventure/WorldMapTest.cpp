@@ -223,12 +223,8 @@ TEST_F(WorldMapTest, ADragBegunOverASelectorPansTheMapAsFarWhateverTheOtherSelec
     NMainCamera* camera = NUtil::GetMainCameraSystem();
     ASSERT_TRUE(drag && camera);
     ASSERT_EQ(map->m_SlotSelectGuiList.size(), static_cast<std::size_t>(kSlots));
-    // The selectors let drags through to the map, and the map pans sideways without bounds.
-    for (const eng::Ref<eng::SceneObject>& selector : map->m_SlotSelectGuiList) {
-        selector->ForEachInHierarchy([](eng::SceneObject& part) { part.SetTag("MapSlot"); });
-    }
-    drag->m_ThroughGuiTagList = {"MapSlot"};
-    drag->m_DragMoveX = true;
+    // The map pans sideways without bounds; the selectors and the map's drag control come as the scene
+    // builds them.
     drag->m_DragMoveMin = drag->m_DragMoveMax = eng::Vector3{0.0f};
     eng::SceneObject& dragged = *map->m_SlotSelectGuiList[4];
     const auto* widget = dragged.GetComponent<eng::GuiWidget>();
