@@ -38,6 +38,7 @@
 #include "client/heroes/detail/NHeroDetailItemFrameGui.h"
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
 #include "client/heroes/detail/NRandomLevelResultDlg.h"
+#include "client/heroes/detail/NRecommandItemDlg.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/Layers.h"
@@ -473,6 +474,8 @@ void NRtHeroManager::RegisterScene() {
     NPanelHeroCamp::RegisterTemplate();
     NPanelAutoDeckDlg::RegisterTemplates();
     NPanelLeaderDlg::RegisterTemplate();
+    NRandomLevelResultDlg::RegisterTemplate();
+    NRecommandItemDlg::RegisterTemplate();
     RegisterPanels();
     RegisterCards();
     NHeroDetailMenuGui::RegisterTemplate();
