@@ -585,6 +585,11 @@ UI_TERMS = {
     "CardLevelUp_War_CantLevelUp": "The hero is at its highest level.",
     "Emotion_NoData": "This hero has no emotions.",
     "Message_Hero_Cant_Successor": "This hero has no successor.",
+    # the skill bar's empty slots
+    "Skill_Enhance_NoneLeader": "This hero has no leader skill.",
+    "Skill_Enhance_NoneUltimate": "This hero has no ultimate skill.",
+    "Skill_Enhance_NoneSuccessor": "This hero has no successor skill.",
+    "Skill_Enhance_NonePotential": "This hero has no potential skill.",
     "Message_Hero_Err_Enhant_5": "Enhance the hero to 5 first.",
     "Message_Hero_Err_Level_30": "Raise the hero to level 30 first.",
     "Message_Hero_Pormote_Err_001": "This hero cannot be promoted.",
