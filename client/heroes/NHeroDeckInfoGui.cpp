@@ -140,8 +140,10 @@ void NHeroDeckInfoGui::SetDeckInfoGui(NTroopsNo troopNo, std::uint8_t /*deck_slo
     }
     const std::vector<NUpdateCardInstInfo*> widgets =
         cards->GetComponentsInChildren<NUpdateCardInstInfo>(true);
+    // Cleared, not only emptied: a slot the troop no longer fills must stop showing the hero who left.
     for (NUpdateCardInstInfo* widget : widgets) {
         widget->SetCard_Inst(nullptr);
+        widget->InitCardInfo();
     }
     for (const NTroopDic::CardPtr& hero : heroes) {
         const int slot = hero->GetDeckSlotPos(type);

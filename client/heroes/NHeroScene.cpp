@@ -38,6 +38,7 @@
 #include "client/heroes/detail/NHeroDetailItemFrameGui.h"
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
 #include "client/heroes/detail/NRandomLevelResultDlg.h"
+#include "client/heroes/detail/NRecommandItemDlg.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/Layers.h"
@@ -369,6 +370,9 @@ void BuildRoot(eng::SceneObject& root) {
         &NMessageBoxSlots::AddButton(root, "Btn_Costume", 400.0f, -300.0f, screen, "OnClick_Costume",
                                      "Label_Costume")
              ->Owner());
+    // The selected hero's showcase, beside its costumes; enabled for a hero whose row has one.
+    screen->m_BtnShowcase = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+        root, "Btn_Showcase", 560.0f, -300.0f, screen, "OnClick_Showcase", "Label_Showcase"));
     // Right of the growth menu's second column, which would take its touch in the detail view.
     screen->m_btnPreHero = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
         root, "Btn_PreHero", -130.0f, 0.0f, screen, "OnClick_PrepHero", "Label_Pre"));
@@ -473,6 +477,8 @@ void NRtHeroManager::RegisterScene() {
     NPanelHeroCamp::RegisterTemplate();
     NPanelAutoDeckDlg::RegisterTemplates();
     NPanelLeaderDlg::RegisterTemplate();
+    NRandomLevelResultDlg::RegisterTemplate();
+    NRecommandItemDlg::RegisterTemplate();
     RegisterPanels();
     RegisterCards();
     NHeroDetailMenuGui::RegisterTemplate();

@@ -280,9 +280,19 @@ void NSceneHeroV3RootGui::SetHeroDetailModeTo(NHeroDetailMode mode) {
     }
 }
 
+void NSceneHeroV3RootGui::UpdateShowcaseButton() {
+    eng::GuiButton* showcase = m_BtnShowcase.Get();
+    const NTroopDic::CardPtr hero = showcase ? NCardTroopInven::FindSelectCardInst() : nullptr;
+    if (const NCardData* row = hero ? hero->CardData().get() : nullptr) {
+        showcase->SetIsEnabled(row->m_ShowcaseId > 0);
+    }
+}
+
 void NSceneHeroV3RootGui::RefreshDetail() {
     ClearHeroDetailGui();
     BuildDetailGui();
+    // Another hero's detail: its own showcase decides the button, not the first hero's.
+    UpdateShowcaseButton();
     if (NRtHeroManager* display = NRtHeroManager::sm_RtInstance.Get()) {
         display->SetHeroDetailCamera(true, false);
         display->SetHeroDeckCollision(false);
@@ -592,10 +602,9 @@ void NSceneHeroV3RootGui::ShowButtons(bool show) {
     SetActive(m_OpenForum, show && !Locked(NPolicyLockContent::Forum_Hero));
     if (eng::GuiButton* showcase = m_BtnShowcase.Get()) {
         showcase->Owner().SetActive(show && !Locked(NPolicyLockContent::ShowCase));
-        const NTroopDic::CardPtr hero = show ? NCardTroopInven::FindSelectCardInst() : nullptr;
-        if (const NCardData* row = hero ? hero->CardData().get() : nullptr) {
-            showcase->SetIsEnabled(row->m_ShowcaseId > 0);
-        }
+    }
+    if (show) {
+        UpdateShowcaseButton();
     }
     for (const eng::Ref<eng::GuiGrid>& grid : m_Grids_Btn) {
         if (eng::GuiGrid* shown = grid.Get()) {

@@ -126,6 +126,8 @@ public:
     void ShowSortNeighbour(bool previous);
     static std::string SortNeighbour(const std::string& guid, bool previous);
     void ShowButtons(bool show);
+    // Enabled exactly when the selected hero's row has a showcase.
+    void UpdateShowcaseButton();
     void OpenDetailInfo(std::shared_ptr<NCardInstance> cardInst);
     void SetActiveDetailInfo(bool active);
     void OpenLeaderDlg(std::shared_ptr<NCardInstance> leadCardInst);

@@ -21,7 +21,6 @@
 #include "client/heroes/detail/NPanelCharDetail.h"
 #include "client/heroes/detail/NRandomLevelResultDlg.h"
 #include "client/heroes/detail/NRecommandItemDlg.h"
-#include "client/heroes/detail/NRecommandItemObject.h"
 #include "client/heroes/detail/NSceneDetailRootGui.h"
 #include "client/heroes/detail/NSkillInvenGui.h"
 #include "client/resources/NObjectTemplate.h"
@@ -47,7 +46,6 @@ namespace {
 
 constexpr const char* kDetailRootPath = "bundle/gui/hero/NSceneDetailRootGui.prefab";
 constexpr const char* kTitleHeroDlgPath = "bundle/gui/hero/NPanelTitleHeroDlg.prefab";
-constexpr const char* kRecommendPath = "bundle/gui/item/NRecommendItemDlg.prefab";
 constexpr const char* kJobProps[] = {"Prop_Warrior", "Prop_Mage", "Prop_Hunter", "Prop_Core", "Prop_Fairy"};
 // Camera marks of the hero view and the equipment view (looking from, looking at).
 constexpr std::array<std::array<eng::Vector3, 2>, 2> kCameraMarks = {{
@@ -228,7 +226,7 @@ void RegisterDetailRoot() {
     NObjectTemplate::Register(kDetailRootPath, "UI", [](eng::SceneObject& root) {
         auto* screen = root.AddComponent<NSceneDetailRootGui>();
         screen->m_TitleHeroDlgPath = kTitleHeroDlgPath;
-        screen->m_RecommandItemPreFab = NObjectTemplate::Find(kRecommendPath);
+        screen->m_RecommandItemPreFab = NObjectTemplate::Find(NRecommandItemDlg::kPath);
         AddCardAndTitle(root, *screen);
         AddPanels(root, *screen);
         AddMenu(root, *screen);
@@ -244,38 +242,6 @@ void RegisterDetailRoot() {
 
 void RegisterDetailDialogs() {
     NPanelCharDetail::RegisterTemplate();
-    NObjectTemplate::Register(NRandomLevelResultDlg::kPath, "UI", [](eng::SceneObject& root) {
-        auto* dialog = root.AddComponent<NRandomLevelResultDlg>();
-        NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
-        // Before, after and gain of the level and the six stats, one line each.
-        eng::Ref<eng::GuiLabel>* rows[][3] = {
-            {&dialog->m_txBeforeLevel, &dialog->m_txAfterLevel, &dialog->m_txAddLevel},
-            {&dialog->m_txBeforeLife, &dialog->m_txAfterLife, &dialog->m_txAddLife},
-            {&dialog->m_txBeforeMana, &dialog->m_txAfterMana, &dialog->m_txAddMana},
-            {&dialog->m_txBeforeDamage, &dialog->m_txAfterDamage, &dialog->m_txAddDamage},
-            {&dialog->m_txBeforeArmor, &dialog->m_txAfterArmor, &dialog->m_txAddArmor},
-            {&dialog->m_txBeforeAp, &dialog->m_txAfterAp, &dialog->m_txAddAp},
-            {&dialog->m_txBeforeApRegist, &dialog->m_txAfterApRegist, &dialog->m_txAddApRegist},
-        };
-        const char* names[][3] = {
-            {"TxBeforeLevel", "TxAfterLevel", "TxAddLevel"},
-            {"TxBeforeLife", "TxAfterLife", "TxAddLife"},
-            {"TxBeforeMana", "TxAfterMana", "TxAddMana"},
-            {"TxBeforeDamage", "TxAfterDamage", "TxAddDamage"},
-            {"TxBeforeArmor", "TxAfterArmor", "TxAddArmor"},
-            {"TxBeforeAp", "TxAfterAp", "TxAddAp"},
-            {"TxBeforeApRegist", "TxAfterApRegist", "TxAddApRegist"},
-        };
-        for (int row = 0; row < 7; ++row) {
-            const float y = 120.0f - 30.0f * static_cast<float>(row);
-            for (int cell = 0; cell < 3; ++cell) {
-                eng::GuiLabel* label = NMessageBoxSlots::AddLabel(root, names[row][cell], y);
-                label->Owner().SetLocalPosition({-160.0f + 160.0f * static_cast<float>(cell), y, 0.0f});
-                *rows[row][cell] = eng::Ref<eng::GuiLabel>(label);
-            }
-        }
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -100.0f, dialog, "OnClick_Close", "Label_Ok");
-    });
     NObjectTemplate::Register(kTitleHeroDlgPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelTitleHeroDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 700, 400);
@@ -283,32 +249,6 @@ void RegisterDetailDialogs() {
                                     "OnClick_SetTitleHero", "Label_Ok");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -140.0f, dialog, "OnClick_Close",
                                     "Label_Close");
-    });
-    NObjectTemplate::Register(kRecommendPath, "UI", [](eng::SceneObject& root) {
-        auto* dialog = root.AddComponent<NRecommandItemDlg>();
-        NMessageBoxSlots::BuildFrame(root, *dialog, 700, 400);
-        // Four rows, the third for legend and the fourth for myth sets; six slots a row.
-        for (int k = 0; k < 4; ++k) {
-            eng::SceneObject* rowObject =
-                eng::SceneObject::Create(("Row" + std::to_string(k + 1)).c_str(), &root);
-            rowObject->SetLocalPosition({0.0f, 120.0f - 70.0f * static_cast<float>(k), 0.0f});
-            auto* row = rowObject->AddComponent<NRecommandItemObject>();
-            row->SetRecommandIndex(k);
-            for (std::size_t slot = 0; slot < row->m_ItemInfos.size(); ++slot) {
-                eng::SceneObject* item =
-                    eng::SceneObject::Create(("Item" + std::to_string(slot + 1)).c_str(), rowObject);
-                item->SetLocalPosition({-250.0f + 100.0f * static_cast<float>(slot), 0.0f, 0.0f});
-                auto* info = item->AddComponent<NUpdateItemInfo>();
-                // The recommended item's picture and name.
-                auto* icon = item->AddComponent<eng::GuiSprite>();
-                icon->SetDimensions(60, 60);
-                info->SpIcon = eng::Ref<eng::GuiSprite>(icon);
-                info->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*item, "TxName", 0.0f, -30.0f, 100));
-                row->m_ItemInfos[slot] = eng::Ref<NUpdateItemInfo>(info);
-            }
-            dialog->m_RecommandItemObj.emplace_back(row);
-        }
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -140.0f, dialog, "OnClick_Close", "Label_Close");
     });
 }
 

@@ -42,7 +42,6 @@ constexpr int kMenuTranscendGrade =
     static_cast<int>(NConstantsCS::CardTranscendenceDefine::CARD_TRANSCENDENCE_NEED_GRADE);
 constexpr int kMenuTopSuccessor = NConstantsCS::CardSuccessorDefine::MAX_CARD_SUCCESSOR_LEVEL;
 constexpr int kMenuRandLevelRuby = NConstantsCS::CardRandLevelDefine::CARD_RANDLEVEL_RUBY_FACTOR;
-constexpr const char* kMenuRecommendPath = "bundle/gui/item/NRecommendItemDlg.prefab";
 constexpr GameLoad::CachingType kMenuCaching = GameLoad::CachingType::Mortality_LoadStep;
 
 void MenuNotify(std::string_view text) {
@@ -441,7 +440,7 @@ void NHeroDetailMenuGui::OnClick_DevilCrystal() {
 void NHeroDetailMenuGui::OnClick_RecommendGears() {
     NRecommandItemDlg* dialog = NRecommandItemDlg::sm_Instance.Get();
     if (!dialog) {
-        dialog = MenuPush<NRecommandItemDlg>(kMenuRecommendPath);
+        dialog = MenuPush<NRecommandItemDlg>(NRecommandItemDlg::kPath);
     }
     if (dialog) {
         dialog->m_CardInst = m_CardInst;

@@ -6,9 +6,12 @@
 #include "client/data/NAchieveDetailType.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NNotifyInven.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
 
@@ -115,4 +118,40 @@ void NRandomLevelResultDlg::UpdateRandomLevelResultDlg(std::shared_ptr<NCardInst
     if (achieve) {
         achieve->UpdateAchieveCondition(NAchieveDetailType::Deck_Strength, 0, 1);
     }
+}
+
+// The random level-up's result, opened by the hero screen after the presentation.
+void NRandomLevelResultDlg::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NRandomLevelResultDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
+        // Before, after and gain of the level and the six stats, one line each.
+        eng::Ref<eng::GuiLabel>* rows[][3] = {
+            {&dialog->m_txBeforeLevel, &dialog->m_txAfterLevel, &dialog->m_txAddLevel},
+            {&dialog->m_txBeforeLife, &dialog->m_txAfterLife, &dialog->m_txAddLife},
+            {&dialog->m_txBeforeMana, &dialog->m_txAfterMana, &dialog->m_txAddMana},
+            {&dialog->m_txBeforeDamage, &dialog->m_txAfterDamage, &dialog->m_txAddDamage},
+            {&dialog->m_txBeforeArmor, &dialog->m_txAfterArmor, &dialog->m_txAddArmor},
+            {&dialog->m_txBeforeAp, &dialog->m_txAfterAp, &dialog->m_txAddAp},
+            {&dialog->m_txBeforeApRegist, &dialog->m_txAfterApRegist, &dialog->m_txAddApRegist},
+        };
+        const char* names[][3] = {
+            {"TxBeforeLevel", "TxAfterLevel", "TxAddLevel"},
+            {"TxBeforeLife", "TxAfterLife", "TxAddLife"},
+            {"TxBeforeMana", "TxAfterMana", "TxAddMana"},
+            {"TxBeforeDamage", "TxAfterDamage", "TxAddDamage"},
+            {"TxBeforeArmor", "TxAfterArmor", "TxAddArmor"},
+            {"TxBeforeAp", "TxAfterAp", "TxAddAp"},
+            {"TxBeforeApRegist", "TxAfterApRegist", "TxAddApRegist"},
+        };
+        for (int row = 0; row < 7; ++row) {
+            const float y = 120.0f - 30.0f * static_cast<float>(row);
+            for (int cell = 0; cell < 3; ++cell) {
+                eng::GuiLabel* label = NMessageBoxSlots::AddLabel(root, names[row][cell], y);
+                label->Owner().SetLocalPosition({-160.0f + 160.0f * static_cast<float>(cell), y, 0.0f});
+                *rows[row][cell] = eng::Ref<eng::GuiLabel>(label);
+            }
+        }
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -100.0f, dialog, "OnClick_Close", "Label_Ok");
+    });
 }

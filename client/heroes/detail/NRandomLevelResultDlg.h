@@ -18,6 +18,8 @@ public:
     // The template both random level-up presentations push: the hero screen's and the detail stage's.
     static constexpr const char* kPath = "bundle/gui/hero/NRandomLevelResultDlg.prefab";
 
+    static void RegisterTemplate();
+
     eng::Ref<eng::GuiLabel> m_txBeforeLevel;
     eng::Ref<eng::GuiLabel> m_txAfterLevel;
     eng::Ref<eng::GuiLabel> m_txAddLevel;

@@ -1,13 +1,20 @@
 #include "client/heroes/detail/NRecommandItemDlg.h"
 
+#include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemRecommandData.h"
 #include "client/data/NPolicyLockContent.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/detail/NRecommandItemObject.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NUserInstance.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
+
+#include <string>
 
 namespace {
 
@@ -85,4 +92,34 @@ void NRecommandItemDlg::UpdateGui() {
         row->Owner().SetActive(true);
         HideLockedRows();
     }
+}
+
+// Opened by the hero detail menu's Recommended gear and by the book's hero detail.
+void NRecommandItemDlg::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NRecommandItemDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 700, 400);
+        // Four rows, the third for legend and the fourth for myth sets; six slots a row.
+        for (int k = 0; k < 4; ++k) {
+            eng::SceneObject* rowObject =
+                eng::SceneObject::Create(("Row" + std::to_string(k + 1)).c_str(), &root);
+            rowObject->SetLocalPosition({0.0f, 120.0f - 70.0f * static_cast<float>(k), 0.0f});
+            auto* row = rowObject->AddComponent<NRecommandItemObject>();
+            row->SetRecommandIndex(k);
+            for (std::size_t slot = 0; slot < row->m_ItemInfos.size(); ++slot) {
+                eng::SceneObject* item =
+                    eng::SceneObject::Create(("Item" + std::to_string(slot + 1)).c_str(), rowObject);
+                item->SetLocalPosition({-250.0f + 100.0f * static_cast<float>(slot), 0.0f, 0.0f});
+                auto* info = item->AddComponent<NUpdateItemInfo>();
+                // The recommended item's picture and name.
+                auto* icon = item->AddComponent<eng::GuiSprite>();
+                icon->SetDimensions(60, 60);
+                info->SpIcon = eng::Ref<eng::GuiSprite>(icon);
+                info->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*item, "TxName", 0.0f, -30.0f, 100));
+                row->m_ItemInfos[slot] = eng::Ref<NUpdateItemInfo>(info);
+            }
+            dialog->m_RecommandItemObj.emplace_back(row);
+        }
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -140.0f, dialog, "OnClick_Close", "Label_Close");
+    });
 }

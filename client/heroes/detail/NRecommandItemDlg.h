@@ -18,6 +18,7 @@ public:
     static inline eng::Ref<NRecommandItemDlg> sm_Instance;
     static constexpr std::size_t kLegendRow = 2;
     static constexpr std::size_t kMythRow = 3;
+    static constexpr const char* kPath = "bundle/gui/item/NRecommendItemDlg.prefab";
 
     // The hero whose recommended items are shown.
     std::shared_ptr<NCardInstance> m_CardInst;
@@ -27,6 +28,8 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+    static void RegisterTemplate();
 
     // Fills the rows for the hero; nothing while the dialog is inactive or has no hero or rows.
     void UpdateGui();

@@ -1,6 +1,7 @@
 // The live hero screen's parts: the slot widgets over the formation positions, the automatic troop button
 // and the deck-slot drop targets shown again after a refusal.
 #include "client/base/NSceneStage.h"
+#include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/battle/units/effects/NGameObjList.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
@@ -17,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
+#include "tests/client/model/HeroFixture.h"
 #include "tests/support/ClientTest.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +103,34 @@ TEST_F(HeroScreenTest, TheSlotWidgetsStandOverTheFormationPositionsInSlotOrder) 
     m_Deck->OnToggle_TroopEdit();
     EXPECT_FALSE(m_Manager->DeckEditMode());
     EXPECT_TRUE(m_Deck->TroopInGuiList().empty());
+}
+
+TEST_F(HeroScreenTest, ASlotTheTroopNoLongerFillsStopsShowingTheHeroWhoLeft) {
+    using namespace heroes::troops;
+    std::vector<NUpdateCardInstInfo*> slots;
+    for (int i = 1; i <= 3; ++i) {
+        eng::SceneObject* slot = eng::SceneObject::Create("Slot" + std::to_string(i), m_Deck->m_CampDeckList[0].Get());
+        auto* card = slot->AddComponent<NUpdateCardInstInfo>();
+        card->TxName = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("TxName", slot)->AddComponent<eng::GuiLabel>());
+        slots.push_back(card);
+    }
+    NTroopDic& heroes = NCardTroopInven::TroopDic();
+    heroes.PlacementCard({heroes::Record(1, 1001, {{Base, T1, 1}}), heroes::Record(2, 1002, {{Base, T1, 2}}),
+                          heroes::Record(3, 1003, {{Base, T1, 3}})});
+    m_Deck->SetDeckInfoGui(T1, 0);
+    ASSERT_EQ(slots[1]->Card_Inst(), heroes.FindCardInst(std::uint64_t{2}));
+    slots[1]->TxName->SetText("Mirel");
+
+    // Hero 2 leaves the troop, as the reply of a troop change that takes it out files it.
+    const NTroopDic::CardPtr leaving = heroes.FindCardInst(std::uint64_t{2});
+    heroes.Withdraw(leaving.get());
+    leaving->SetDeckSlotPos(Base, T1, 0);
+    heroes.TroopJoin(leaving);
+    m_Deck->SetDeckInfoGui(T1, 0);
+
+    EXPECT_EQ(slots[1]->Card_Inst(), nullptr);
+    EXPECT_EQ(slots[1]->TxName->Text(), "") << "the emptied slot still named the hero who left";
+    EXPECT_EQ(slots[2]->Card_Inst(), heroes.FindCardInst(std::uint64_t{3}));
 }
 
 TEST_F(HeroScreenTest, ARefusedDropShowsTheDropTargetsAgain) {

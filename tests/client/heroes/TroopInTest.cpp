@@ -367,6 +367,25 @@ TEST_F(HeroRootTest, LeavingADirectDetailResetsTheActionAndThePanesComeAFrameLat
     EXPECT_TRUE(m_Root->Select()) << "the list's selection box stays allowed";
 }
 
+TEST_F(HeroRootTest, TheShowcaseButtonFollowsTheHeroShownInTheDetail) {
+    // Hero 1's row (1001) has a showcase, hero 2's (1002) none.
+    m_Data->m_CardDataMap.Find(1001)->m_ShowcaseId = 73;
+    m_Root->m_BtnShowcase = eng::Ref<eng::GuiButton>(
+        eng::SceneObject::Create("Showcase", &m_Root->Owner())->AddComponent<eng::GuiButton>());
+    struct Case {
+        std::uint64_t hero;
+        bool enabled;
+    };
+    // Entered on the hero with a showcase, then on one without, then back: each detail decides.
+    const Case cases[] = {{1, true}, {2, false}, {1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hero);
+        Select(c.hero);
+        m_Root->SetHeroDetailMode(NHeroDetailMode::Detail, false, false);
+        EXPECT_EQ(m_Root->m_BtnShowcase->IsEnabled(), c.enabled);
+    }
+}
+
 TEST_F(HeroRootTest, TitlesFollowTheSceneStage) {
     struct Case {
         NSceneStage stage;

@@ -93,37 +93,37 @@ TEST_F(TroopFamiliesTest, ACardChangeMovesTheHeroAndTheDisplacedOneAsTheServerDo
         {"into an empty slot from outside",
          103,
          3,
-         "Put the hero in the troop?",
+         "The hero has joined the troop.",
          {{101, {1, 0}}, {102, {2, 0}}, {103, {3, 0}}, {104, {0, 1}}},
          {40, 41}},
         {"to an empty slot of its own troop",
          101,
          3,
-         "Swap the heroes?",
+         "The heroes have swapped places.",
          {{101, {3, 0}}, {102, {2, 0}}, {103, {0, 0}}, {104, {0, 1}}},
          {40, 41}},
         {"onto a troop mate: they trade",
          101,
          2,
-         "Swap the heroes?",
+         "The heroes have swapped places.",
          {{101, {2, 0}}, {102, {1, 0}}, {103, {0, 0}}, {104, {0, 1}}},
          {40, 41}},
         {"from outside onto a hero: it leaves",
          103,
          2,
-         "Put the hero in the troop?",
+         "The hero has joined the troop.",
          {{101, {1, 0}}, {102, {0, 0}}, {103, {2, 0}}, {104, {0, 1}}},
          {40, 41}},
         {"from another troop number",
          104,
          3,
-         "Put the hero in the troop?",
+         "The hero has joined the troop.",
          {{101, {1, 0}}, {102, {2, 0}}, {103, {0, 0}}, {104, {3, 1}}},
          {40, 41}},
         {"taken out",
          101,
          0,
-         "Take the hero out of the troop?",
+         "The hero has left the troop.",
          {{101, {0, 0}}, {102, {2, 0}}, {103, {0, 0}}, {104, {0, 1}}},
          {41}},
     };
@@ -328,7 +328,7 @@ TEST_F(TroopFamiliesTest, AMeleeDropOnABackSlotIsPlacedWhenTheWarningIsAnsweredY
     const Slots after{{101, {1, 0}}, {102, {2, 0}}, {103, {5, 0}}, {104, {0, 1}}};
     EXPECT_EQ(ClientSlots(), after);
     EXPECT_EQ(ServerSlots(), after);
-    EXPECT_EQ(Notice(), "Put the hero in the troop?");
+    EXPECT_EQ(Notice(), "The hero has joined the troop.");
 }
 
 }  // namespace
