@@ -48,16 +48,18 @@ NTutoElementGui* AddLobbySchoolElement(eng::SceneObject& object) {
     return object.AddComponent<NTutoEle_LobbySchool>();
 }
 
-// The battle lessons teach the start troop's heroes: Aren (card group 1) with his Fire Burst and his
-// ultimate, Kaya (3) moved by a tactical order, the grunts (11) as the targets, and in stage 3 the grunts'
-// captain (1031), the enemy the stage 3 lesson watches.
+// The battle lessons teach the start troop's heroes: Aren (card group 1) with his Fire Burst, Kaya (3) moved
+// by a tactical order and, in stage 3, her ultimate ordered on the grunts' captain (1031, the enemy the stage
+// 3 lesson watches), Liora (6) with her ultimate from the deck bar, and the grunts (11) as the targets. The
+// ultimates are not Aren's: a hero below grade 4 may use none, and Aren starts at grade 3.
 constexpr int kArenGroup = 1;
 constexpr int kKayaGroup = 3;
 constexpr int kLioraGroup = 6;
 constexpr int kGruntGroup = 11;
 constexpr int kCaptainGroup = 1031;
 constexpr int kFireBurst = 2003;
-constexpr int kArenUltimate = 2005;
+constexpr int kLioraUltimate = 2005;
+constexpr int kKayaUltimate = 2006;
 
 // A battle element's pointer (the next pointer every lesson places on the control it teaches), the marker that
 // follows a unit and the copy of the taught action's icon.
@@ -104,20 +106,20 @@ NTutoElementGui* AddSkillBattleElement(eng::SceneObject& object) {
     return element;
 }
 
-// Aren's ultimate fired from the deck bar.
+// Liora's ultimate fired from the deck bar.
 NTutoElementGui* AddUltimateBattleElement(eng::SceneObject& object) {
     auto* element = object.AddComponent<NTutoEle_UltiSkillBattle10>();
-    element->m_BaseSkillCardGroup = kArenGroup;
-    element->m_BaseSkillId = kArenUltimate;
+    element->m_BaseSkillCardGroup = kLioraGroup;
+    element->m_BaseSkillId = kLioraUltimate;
     element->m_UltimateIcon = eng::Ref<eng::GuiSprite>(AddLessonParts(object, *element).icon);
     return element;
 }
 
-// Aren's ultimate ordered in tactical mode on the grunts' captain.
+// Kaya's ultimate ordered in tactical mode on the grunts' captain.
 NTutoElementGui* AddUltimateTacticElement(eng::SceneObject& object) {
     auto* element = object.AddComponent<NTutoEle_UltiSkillTactic>();
-    element->m_BaseSkillCardGroup = kArenGroup;
-    element->m_BaseSkillId = kArenUltimate;
+    element->m_BaseSkillCardGroup = kKayaGroup;
+    element->m_BaseSkillId = kKayaUltimate;
     element->m_SkillTargetCardGroup = kCaptainGroup;
     const LessonParts parts = AddLessonParts(object, *element);
     element->m_PlayerAttach = eng::Ref<NGuiAttachment>(parts.marker);
