@@ -439,4 +439,37 @@ TEST_F(SampleTutorialsTest, TheUltimateLessonsTeachAnUltimateTheirHeroMayUse) {
     }
 }
 
+// A battle lesson's page shows a pointer only where the lesson places it and a marker only where it follows a
+// unit (every page carries both, as its element reads them): a part the page leaves alone would stand at the
+// screen's centre, pointing at nothing.
+TEST_F(SampleTutorialsTest, TheBattleLessonsPagesCarryOnlyThePointersAndMarkersTheyPlace) {
+    struct Case {
+        const char* path;
+        std::set<std::size_t> pointers;
+        std::set<std::size_t> markers;
+    };
+    const Case cases[] = {
+        {"bundle/gui/tutorial/TutoStepBattle01.prefab", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"bundle/gui/tutorial/TutoStepBattle10.prefab", {1}, {}},
+        {"bundle/gui/tutorial/TutoStepBattle15.prefab", {4}, {}},
+        {"bundle/gui/tutorial/TutoStepBattle35.prefab", {3}, {2, 4}},
+    };
+    NTutorialManagerGui::RegisterTemplates();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto found = NObjectTemplate::Find(c.path);
+        ASSERT_TRUE(found);
+        const NTutoStepGui* step = found->Instantiate()->GetComponent<NTutoStepGui>();
+        ASSERT_TRUE(step);
+        for (std::size_t i = 0; i < step->m_TutoElementList.size(); ++i) {
+            const eng::SceneObject& page = step->m_TutoElementList[i]->Owner();
+            const eng::SceneObject* pointer = page.FindChild("NextPointer");
+            const eng::SceneObject* marker = page.FindChild("UnitMarker");
+            ASSERT_TRUE(pointer && marker) << "element " << i;
+            EXPECT_EQ(pointer->ActiveSelf(), c.pointers.contains(i)) << "element " << i;
+            EXPECT_EQ(marker->ActiveSelf(), c.markers.contains(i)) << "element " << i;
+        }
+    }
+}
+
 }  // namespace
