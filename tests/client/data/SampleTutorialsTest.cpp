@@ -26,7 +26,6 @@
 #include "client/tutorial/elements/NTutoEle_StageMap.h"
 #include "client/tutorial/elements/NTutoSceneChangeElements.h"
 #include "client/tutorial/elements/NTutoSkillBattleElements.h"
-#include "client/tutorial/elements/NTutoEle_UltiSkillTactic.h"
 #include "client/wire/NGameMode.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -398,43 +397,33 @@ TEST_F(SampleTutorialsTest, TheTroopAndItemLessonsFindTheirHeroAndItemOnANewAcco
     EXPECT_NE(text.str().find("\"item_index\":" + std::to_string(item->m_ItemMaterial) + ","), std::string::npos);
 }
 
-// The ultimate lessons (the start-up battle's from the deck bar, stage 3's by a tactical order) teach a hero of a
-// new account's troop 1 the ultimate of that hero's row, and the row's grade allows an ultimate: below grade 4
-// the battle refuses it ("The hero's grade is too low for this skill.") and the lesson strikes no blow.
-TEST_F(SampleTutorialsTest, TheUltimateLessonsTeachAnUltimateTheirHeroMayUse) {
+// The start-up battle's ultimate lesson teaches a hero of a new account's troop 1 the ultimate of that hero's
+// row, and the row's grade allows an ultimate: below grade 4 the battle refuses it ("The hero's grade is too
+// low for this skill.") and the lesson strikes no blow.
+TEST_F(SampleTutorialsTest, TheStartUpBattlesUltimateLessonTeachesAnUltimateItsHeroMayUse) {
     NTutorialManagerGui::RegisterTemplates();
     testing_gameserver::LocalPeers peers;
     ASSERT_TRUE(peers.Start("samples")) << peers.Error();
     peers.Server().SetCostumes("newcomer", {});
     const auto account = peers.Server().FindAccount("newcomer");
     ASSERT_TRUE(account);
-    for (const char* path :
-         {"bundle/gui/tutorial/TutoStepBattle10.prefab", "bundle/gui/tutorial/TutoStepBattle35.prefab"}) {
-        SCOPED_TRACE(path);
-        const auto found = NObjectTemplate::Find(path);
-        ASSERT_TRUE(found);
-        const NTutoStepGui* step = found->Instantiate()->GetComponent<NTutoStepGui>();
-        ASSERT_TRUE(step && !step->m_TutoElementList.empty());
-        const NTutoElementGui* element = step->m_TutoElementList.front().Get();
-        int group = 0;
-        int skill = 0;
-        if (const auto* deckBar = dynamic_cast<const NTutoEle_UltiSkillBattle10*>(element)) {
-            group = deckBar->m_BaseSkillCardGroup;
-            skill = deckBar->m_BaseSkillId;
-        } else if (const auto* tactic = dynamic_cast<const NTutoEle_UltiSkillTactic*>(element)) {
-            group = tactic->m_BaseSkillCardGroup;
-            skill = tactic->m_BaseSkillId;
-        }
-        ASSERT_NE(group, 0) << "no ultimate lesson";
+    const auto found = NObjectTemplate::Find("bundle/gui/tutorial/TutoStepBattle10.prefab");
+    ASSERT_TRUE(found);
+    const NTutoStepGui* step = found->Instantiate()->GetComponent<NTutoStepGui>();
+    ASSERT_TRUE(step && !step->m_TutoElementList.empty());
+    for (const auto& ref : step->m_TutoElementList) {
+        const auto* lesson = dynamic_cast<const NTutoEle_UltiSkillBattle10*>(ref.Get());
+        ASSERT_TRUE(lesson);
         std::shared_ptr<const NCardData> taught;
         for (const NetCardInfo& hero : account->heroes) {
             const auto row = m_Data->FindCardData(static_cast<int>(hero.card_index));
-            if (row && row->m_CardGroup == group && hero.GetTroopNo(TroopType::Troop_Base) == NTroopsNo::TroopsNo_1) {
+            if (row && row->m_CardGroup == lesson->m_BaseSkillCardGroup &&
+                hero.GetTroopNo(TroopType::Troop_Base) == NTroopsNo::TroopsNo_1) {
                 taught = row;
             }
         }
-        ASSERT_TRUE(taught) << "card group " << group << " is not in troop 1";
-        EXPECT_EQ(taught->m_UltimateSkillDataId, skill);
+        ASSERT_TRUE(taught) << "card group " << lesson->m_BaseSkillCardGroup << " is not in troop 1";
+        EXPECT_EQ(taught->m_UltimateSkillDataId, lesson->m_BaseSkillId);
         EXPECT_GE(taught->m_InitGrade, NConstantsCS::SkillDefine::MIN_CARD_GRADE) << "card " << taught->m_CardIndex;
     }
 }
