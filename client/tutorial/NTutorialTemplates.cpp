@@ -48,16 +48,19 @@ NTutoElementGui* AddLobbySchoolElement(eng::SceneObject& object) {
     return object.AddComponent<NTutoEle_LobbySchool>();
 }
 
-// The battle lessons teach the start troop's heroes: Aren (card group 1) with his Fire Burst and his
-// ultimate, Kaya (3) moved by a tactical order, the grunts (11) as the targets, and in stage 3 the grunts'
-// captain (1031), the enemy the stage 3 lesson watches.
+// The battle lessons teach the start troop's heroes: Aren (card group 1) with his Fire Burst and, in stage 3,
+// his ultimate ordered on the grunts' captain (1031, the enemy the stage 3 lesson watches), Kaya (3) moved by
+// a tactical order, Liora (6) with her ultimate from the deck bar, and the grunts (11) as the targets. The
+// start-up battle's ultimate is Liora's: a hero below grade 4 may use none, and Aren starts at grade 3. The
+// stage 3 lesson keeps Aren, the one hero sure to stand in the troop by then (the lesson waits at its action
+// button for a hero the troop lacks).
 constexpr int kArenGroup = 1;
 constexpr int kKayaGroup = 3;
 constexpr int kLioraGroup = 6;
 constexpr int kGruntGroup = 11;
 constexpr int kCaptainGroup = 1031;
 constexpr int kFireBurst = 2003;
-constexpr int kArenUltimate = 2005;
+constexpr int kUltimate = 2005;  // Aren's and Liora's
 
 // A battle element's pointer (the next pointer every lesson places on the control it teaches), the marker that
 // follows a unit and the copy of the taught action's icon.
@@ -67,25 +70,34 @@ struct LessonParts {
     eng::GuiSprite* icon;
 };
 
-LessonParts AddLessonParts(eng::SceneObject& object, NTutoElementGui& element) {
+// Every page of a lesson carries all three, as the element reads them; a page shows the pointer (with the icon)
+// and the marker only where its lesson places them: one it leaves alone would stand at the screen's centre,
+// pointing at nothing.
+LessonParts AddLessonParts(eng::SceneObject& object, NTutoElementGui& element, bool showPointer = true,
+                           bool showMarker = true) {
     eng::SceneObject* pointer = NMessageBoxSlots::AddChild(object, "NextPointer", 0.0f, 0.0f);
     pointer->AddComponent<eng::GuiSprite>()->SetSpriteName("tuto_pointer");
+    pointer->SetActive(showPointer);
     element.m_BtnNextObj = eng::Ref<eng::SceneObject>(pointer);
     eng::SceneObject* marker = NMessageBoxSlots::AddChild(object, "UnitMarker", 0.0f, 0.0f);
     marker->AddComponent<eng::GuiSprite>()->SetSpriteName("tuto_marker");
+    marker->SetActive(showMarker);
     auto* attach = marker->AddComponent<NGuiAttachment>();
     eng::SceneObject* icon = NMessageBoxSlots::AddChild(object, "SkillIcon", 0.0f, 120.0f);
+    icon->SetActive(showPointer);
     return {pointer, attach, icon->AddComponent<eng::GuiSprite>()};
 }
 
-// The first battle: tactical orders given for the player, Aren's Fire Burst on a grunt and Kaya's move.
+// The first battle: tactical orders given for the player, Aren's Fire Burst on a grunt and Kaya's move. Its
+// opening and closing pages (Shown false) only talk.
+template <bool Shown = true>
 NTutoElementGui* AddBasicBattleElement(eng::SceneObject& object) {
     auto* element = object.AddComponent<NTutoEle_BasicBattle1>();
     element->m_BaseSkillCardGroup = kArenGroup;
     element->m_MoveSkillCardGroup = kKayaGroup;
     element->m_BaseSkillId = kFireBurst;
     element->m_SkillTargetCardGroup = kGruntGroup;
-    const LessonParts parts = AddLessonParts(object, *element);
+    const LessonParts parts = AddLessonParts(object, *element, Shown, Shown);
     // The field point of the move order, as the simulated tap reads it: a few steps ahead of the troop.
     parts.pointer->SetLocalPosition({0.0f, 0.0f, 3.0f});
     element->m_PlayerAttach = eng::Ref<NGuiAttachment>(parts.marker);
@@ -93,33 +105,42 @@ NTutoElementGui* AddBasicBattleElement(eng::SceneObject& object) {
     return element;
 }
 
+// The deck-bar lessons follow no unit: only the page that points at the skill's button (Points) shows the
+// pointer and the button's picture.
 // An active skill fired from the deck bar once the troop has struck twice on its own.
+template <bool Points>
 NTutoElementGui* AddSkillBattleElement(eng::SceneObject& object) {
     auto* element = object.AddComponent<NTutoEle_SkillBattle1>();
     element->m_SkillCardGroup = kArenGroup;
     element->m_SkillId = kFireBurst;
     element->m_BaseCardGroupList = {kArenGroup, kKayaGroup, kLioraGroup};
     element->m_BaseSkillUseCount = 2;
-    element->m_SkillIcon = eng::Ref<eng::GuiSprite>(AddLessonParts(object, *element).icon);
+    element->m_SkillIcon = eng::Ref<eng::GuiSprite>(AddLessonParts(object, *element, Points, false).icon);
     return element;
 }
 
-// Aren's ultimate fired from the deck bar.
+// Liora's ultimate fired from the deck bar.
+template <bool Points>
 NTutoElementGui* AddUltimateBattleElement(eng::SceneObject& object) {
     auto* element = object.AddComponent<NTutoEle_UltiSkillBattle10>();
-    element->m_BaseSkillCardGroup = kArenGroup;
-    element->m_BaseSkillId = kArenUltimate;
-    element->m_UltimateIcon = eng::Ref<eng::GuiSprite>(AddLessonParts(object, *element).icon);
+    element->m_BaseSkillCardGroup = kLioraGroup;
+    element->m_BaseSkillId = kUltimate;
+    element->m_UltimateIcon = eng::Ref<eng::GuiSprite>(AddLessonParts(object, *element, Points, false).icon);
     return element;
 }
 
-// Aren's ultimate ordered in tactical mode on the grunts' captain.
+// Aren's ultimate ordered in tactical mode on the grunts' captain. The pages that mark Aren and the captain show
+// the marker that follows a unit, the page that points at his ultimate the pointer and its icon; the others only
+// talk.
+enum class TacticParts { None, Marker, Pointer };
+template <TacticParts Shown>
 NTutoElementGui* AddUltimateTacticElement(eng::SceneObject& object) {
     auto* element = object.AddComponent<NTutoEle_UltiSkillTactic>();
     element->m_BaseSkillCardGroup = kArenGroup;
-    element->m_BaseSkillId = kArenUltimate;
+    element->m_BaseSkillId = kUltimate;
     element->m_SkillTargetCardGroup = kCaptainGroup;
-    const LessonParts parts = AddLessonParts(object, *element);
+    const LessonParts parts =
+        AddLessonParts(object, *element, Shown == TacticParts::Pointer, Shown == TacticParts::Marker);
     element->m_PlayerAttach = eng::Ref<NGuiAttachment>(parts.marker);
     element->m_SkillIcon = eng::Ref<eng::GuiSprite>(parts.icon);
     return element;
@@ -237,16 +258,22 @@ const std::vector<SampleStep>& SampleSteps() {
           {"Tuto_Talk_0106"}, {"Tuto_Talk_0107"}, {"Tuto_Talk_0108"}, {"Tuto_Talk_0109"}, {"Tuto_Talk_0110"},
           {"Tuto_Talk_0111"}, {"Tuto_Talk_0112"}},
          false,
-         AddBasicBattleElement},
+         AddBasicBattleElement<>,
+         {},
+         {{0, AddBasicBattleElement<false>}, {11, AddBasicBattleElement<false>}}},
         {"bundle/gui/tutorial/TutoStepBattle10.prefab",
          {{"Tuto_Talk_0201"}, {"Tuto_Talk_0202"}, {"Tuto_Talk_0203"}, {"Tuto_Talk_0204"}, {"Tuto_Talk_0205"}},
          false,
-         AddUltimateBattleElement},
+         AddUltimateBattleElement<false>,
+         {},
+         {{1, AddUltimateBattleElement<true>}}},
         {"bundle/gui/tutorial/TutoStepBattle15.prefab",
          {{"Tuto_Talk_0301"}, {"Tuto_Talk_0302"}, {"Tuto_Talk_0303"}, {"Tuto_Talk_0304"}, {"Tuto_Talk_0305"},
           {"Tuto_Talk_0306"}, {"Tuto_Talk_0307"}},
          false,
-         AddSkillBattleElement},
+         AddSkillBattleElement<false>,
+         {},
+         {{4, AddSkillBattleElement<true>}}},
         {"bundle/gui/tutorial/TutoStepLobby15.prefab",
          {{"Tuto_Talk_0501"}, {"Tuto_Talk_0502"}, {"Tuto_Talk_0503"}, {"Tuto_Talk_0504"}},
          false,
@@ -255,7 +282,11 @@ const std::vector<SampleStep>& SampleSteps() {
          {{"Tuto_Talk_0401"}, {"Tuto_Talk_0402"}, {"Tuto_Talk_0403"}, {"Tuto_Talk_0404"}, {"Tuto_Talk_0405"},
           {"Tuto_Talk_0406"}, {"Tuto_Talk_0407"}, {"Tuto_Talk_0408"}},
          false,
-         AddUltimateTacticElement},
+         AddUltimateTacticElement<TacticParts::None>,
+         {},
+         {{2, AddUltimateTacticElement<TacticParts::Marker>},
+          {3, AddUltimateTacticElement<TacticParts::Pointer>},
+          {4, AddUltimateTacticElement<TacticParts::Marker>}}},
         {"bundle/gui/tutorial/TutoStepDeckIn20.prefab",
          {{"Tuto_Talk_2001"}, {"Tuto_Talk_2002"}, {"Tuto_Talk_2003"}, {"Tuto_Talk_2004"}, {"Tuto_Talk_2005"}},
          false,

@@ -1397,7 +1397,7 @@ UI_TERMS = {
     "Tuto_Talk_0111": "Watch Aren strike.",
     "Tuto_Talk_0112": "Well done! From now on your heroes fight on their own.",
     "Tuto_Talk_0201": "More enemies come. Time for an ultimate skill.",
-    "Tuto_Talk_0202": "Touch Aren's ultimate.",
+    "Tuto_Talk_0202": "Touch Liora's ultimate.",
     "Tuto_Talk_0203": "A mighty blow!",
     "Tuto_Talk_0204": "Auto battle fires the ultimates for you again.",
     "Tuto_Talk_0205": "Finish them off!",

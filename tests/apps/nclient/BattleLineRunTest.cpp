@@ -181,7 +181,7 @@ TEST_F(BattleLineRunTest, TheBuffKindsListNamesTheKindsABattleBeganAndChangesNot
     for (const auto& [kind, at] : kinds) {
         EXPECT_TRUE(at == stage || at == NRegistManager::kStartupStageIndex) << eng::EnumName(kind) << " " << at;
     }
-    for (const NBuffType kind : {NBuffType::DamageReflect, NBuffType::SaberTiger, NBuffType::ElecShock}) {
+    for (const NBuffType kind : {NBuffType::GofOfSavior, NBuffType::SaberTiger, NBuffType::ElecShock}) {
         ASSERT_TRUE(kinds.count(kind)) << eng::EnumName(kind) << " is not listed:\n" << nclient_test::ReadFile(list);
         EXPECT_EQ(kinds[kind], stage) << eng::EnumName(kind);
     }

@@ -25,6 +25,7 @@
 #include "client/tutorial/elements/NTutoEle_Lobby.h"
 #include "client/tutorial/elements/NTutoEle_StageMap.h"
 #include "client/tutorial/elements/NTutoSceneChangeElements.h"
+#include "client/tutorial/elements/NTutoSkillBattleElements.h"
 #include "client/wire/NGameMode.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -394,6 +395,70 @@ TEST_F(SampleTutorialsTest, TheTroopAndItemLessonsFindTheirHeroAndItemOnANewAcco
     std::stringstream text;
     text << file.rdbuf();
     EXPECT_NE(text.str().find("\"item_index\":" + std::to_string(item->m_ItemMaterial) + ","), std::string::npos);
+}
+
+// The start-up battle's ultimate lesson teaches a hero of a new account's troop 1 the ultimate of that hero's
+// row, and the row's grade allows an ultimate: below grade 4 the battle refuses it ("The hero's grade is too
+// low for this skill.") and the lesson strikes no blow.
+TEST_F(SampleTutorialsTest, TheStartUpBattlesUltimateLessonTeachesAnUltimateItsHeroMayUse) {
+    NTutorialManagerGui::RegisterTemplates();
+    testing_gameserver::LocalPeers peers;
+    ASSERT_TRUE(peers.Start("samples")) << peers.Error();
+    peers.Server().SetCostumes("newcomer", {});
+    const auto account = peers.Server().FindAccount("newcomer");
+    ASSERT_TRUE(account);
+    const auto found = NObjectTemplate::Find("bundle/gui/tutorial/TutoStepBattle10.prefab");
+    ASSERT_TRUE(found);
+    const NTutoStepGui* step = found->Instantiate()->GetComponent<NTutoStepGui>();
+    ASSERT_TRUE(step && !step->m_TutoElementList.empty());
+    for (const auto& ref : step->m_TutoElementList) {
+        const auto* lesson = dynamic_cast<const NTutoEle_UltiSkillBattle10*>(ref.Get());
+        ASSERT_TRUE(lesson);
+        std::shared_ptr<const NCardData> taught;
+        for (const NetCardInfo& hero : account->heroes) {
+            const auto row = m_Data->FindCardData(static_cast<int>(hero.card_index));
+            if (row && row->m_CardGroup == lesson->m_BaseSkillCardGroup &&
+                hero.GetTroopNo(TroopType::Troop_Base) == NTroopsNo::TroopsNo_1) {
+                taught = row;
+            }
+        }
+        ASSERT_TRUE(taught) << "card group " << lesson->m_BaseSkillCardGroup << " is not in troop 1";
+        EXPECT_EQ(taught->m_UltimateSkillDataId, lesson->m_BaseSkillId);
+        EXPECT_GE(taught->m_InitGrade, NConstantsCS::SkillDefine::MIN_CARD_GRADE) << "card " << taught->m_CardIndex;
+    }
+}
+
+// A battle lesson's page shows a pointer only where the lesson places it and a marker only where it follows a
+// unit (every page carries both, as its element reads them): a part the page leaves alone would stand at the
+// screen's centre, pointing at nothing.
+TEST_F(SampleTutorialsTest, TheBattleLessonsPagesCarryOnlyThePointersAndMarkersTheyPlace) {
+    struct Case {
+        const char* path;
+        std::set<std::size_t> pointers;
+        std::set<std::size_t> markers;
+    };
+    const Case cases[] = {
+        {"bundle/gui/tutorial/TutoStepBattle01.prefab", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"bundle/gui/tutorial/TutoStepBattle10.prefab", {1}, {}},
+        {"bundle/gui/tutorial/TutoStepBattle15.prefab", {4}, {}},
+        {"bundle/gui/tutorial/TutoStepBattle35.prefab", {3}, {2, 4}},
+    };
+    NTutorialManagerGui::RegisterTemplates();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto found = NObjectTemplate::Find(c.path);
+        ASSERT_TRUE(found);
+        const NTutoStepGui* step = found->Instantiate()->GetComponent<NTutoStepGui>();
+        ASSERT_TRUE(step);
+        for (std::size_t i = 0; i < step->m_TutoElementList.size(); ++i) {
+            const eng::SceneObject& page = step->m_TutoElementList[i]->Owner();
+            const eng::SceneObject* pointer = page.FindChild("NextPointer");
+            const eng::SceneObject* marker = page.FindChild("UnitMarker");
+            ASSERT_TRUE(pointer && marker) << "element " << i;
+            EXPECT_EQ(pointer->ActiveSelf(), c.pointers.contains(i)) << "element " << i;
+            EXPECT_EQ(marker->ActiveSelf(), c.markers.contains(i)) << "element " << i;
+        }
+    }
 }
 
 }  // namespace
