@@ -1318,6 +1318,11 @@ WARBAND_KINDS = tuple(
         ("IS_HpConShield", 1, 30, "Last ward of life"), ("IN_KillHpMpRegen", 1, 0, "Victor's breath"),
         ("IS_KillCool", 1, 0, "Victor's haste"), ("Devil_CorpseSuck", 1, 0, "Corpse feast"),
         ("Devil_Mantra", 1, 0, "Dark mantra"))))
+# The rows of the buff tables above take their numbers from these ranges (the hand-written sample skills
+# 2001-2008 and their buffs 3001-3021 and kinds 3501-3521 stand below them).
+OWNED_BUFFS = range(ATTACK_DOWN_BUFF, 3300)
+OWNED_BUFF_TYPES = range(ATTACK_DOWN_TYPE, 3800)
+OWNED_SKILLS = (*range(2009, 2300), *range(FORMATION_SKILL_BEGIN, FORMATION_SKILL_BEGIN + 50))
 # The life wards rise once in 10 s at most.
 BUFF_KIND_COOLS.update({row.kind: 10 for row in WARBAND_KINDS if row.buff_type in ("AwLifeShield", "IS_HpConShield")})
 
@@ -1655,14 +1660,18 @@ def main():
     formation_skills, formation_buffs, formation_kinds = formation_rows()
     buff_skills, buff_skill_buffs, buff_skill_kinds = buff_skill_rows()
     warband_item, warband_set, warband_buffs, warband_kinds = warband_rows()
+    # The numbers the buff tables own: a row among them that a table no longer writes is dropped.
     written_first = [
         replace_rows(os.path.join(xml, "Buff.xml"), "Buff", "id",
                      {ATTACK_DOWN_BUFF: attack_down_rows()[0], REVIVAL_BUFF: revival_rows()[0], **formation_buffs,
-                      **buff_skill_buffs, **warband_buffs}),
+                      **buff_skill_buffs, **warband_buffs},
+                     owned=lambda k: isinstance(k, int) and (k in OWNED_BUFFS or k == REVIVAL_BUFF)),
         replace_rows(os.path.join(xml, "BuffType.xml"), "BuffType", "id",
                      {ATTACK_DOWN_TYPE: attack_down_rows()[1], REVIVAL_TYPE: revival_rows()[1], **formation_kinds,
-                      **buff_skill_kinds, **warband_kinds}),
-        replace_rows(os.path.join(xml, "Skill.xml"), "Skill", "id", {**formation_skills, **buff_skills}),
+                      **buff_skill_kinds, **warband_kinds},
+                     owned=lambda k: isinstance(k, int) and k in OWNED_BUFF_TYPES),
+        replace_rows(os.path.join(xml, "Skill.xml"), "Skill", "id", {**formation_skills, **buff_skills},
+                     owned=lambda k: isinstance(k, int) and k in OWNED_SKILLS),
         set_hand_cells(os.path.join(xml, "Card.xml"), "CardData", BUFF_SKILL_HAND_CELLS),
     ]
     with open(RESULT_CODE_HEADER, encoding="utf-8") as f:
