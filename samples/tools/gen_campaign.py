@@ -1301,23 +1301,39 @@ def buff_row(row):
 # ends on the fifth, a 1 % guard against a skill struck again, 1 % of a spell's damage dealt later, 1 % of a
 # skill's blow mended, a life shield of 1 % raised by a skill's blow (or by a spell at 30 % life or less)
 # once in 10 s, and the counts of the heroes the carrier fells (held to a max of 0, so that a kill raises
-# nothing). HideCritical stays out: its carrier hides until its first base blow, and no hero then finds a
-# monster to strike.
+# nothing); then 1 % less damage taken by a carrier of the kind's element, a point of damage more on each
+# skill's blow of a carrier of the kind's element (on its base blows held to 0: a point on every blow made
+# the troop that battle-lost revives lose again), 1 % more and 1 % less of a physical blow taken, 1 % more
+# of its own physical blows dealt and 1 % more of every blow taken. HideCritical stays
+# out: its carrier hides until its first base blow, and no hero then finds a monster to strike.
 WARBAND_TOKEN, WARBAND_EQUIP_SET = 5050, 4602
 WarbandKind = collections.namedtuple("WarbandKind", "buff kind buff_type value per time act condition kind_name")
 WARBAND_KINDS = tuple(
-    WarbandKind(3161 + n, 3661 + n, buff_type, 0, per, 0, 0, condition, name)
-    for n, (buff_type, per, condition, name) in enumerate((
-        ("AwDmgIncHeroWater", 1, 0, "Tide hunter"), ("AwDmgIncHeroFire", 1, 0, "Flame hunter"),
-        ("AwDmgIncHeroWind", 1, 0, "Gale hunter"), ("AwDmgIncHeroEarth", 1, 0, "Stone hunter"),
-        ("AwDmgIncHeroDark", 1, 0, "Shade hunter"), ("AwDmgIncHeroLight", 1, 0, "Dawn hunter"),
-        ("AwDmgIncHeroSuper", 1, 0, "Star hunter"), ("MapleStom", 1, 0, "Spell mend"),
-        ("ElectricShock", 1, 0, "Mana bruise"), ("SteelShock", 0, 0, "Blow count"),
-        ("IA_AdaptedSkill", 1, 0, "Learned guard"), ("IW_DelayDeath", 1, 0, "Slow wound"),
-        ("Imperishable", 1, 0, "Stubborn"), ("AwLifeShield", 1, 0, "Life ward"),
-        ("IS_HpConShield", 1, 30, "Last ward of life"), ("IN_KillHpMpRegen", 1, 0, "Victor's breath"),
-        ("IS_KillCool", 1, 0, "Victor's haste"), ("Devil_CorpseSuck", 1, 0, "Corpse feast"),
-        ("Devil_Mantra", 1, 0, "Dark mantra"))))
+    WarbandKind(3161 + n, 3661 + n, buff_type, value, per, 0, 0, condition, name)
+    for n, (buff_type, value, per, condition, name) in enumerate((
+        ("AwDmgIncHeroWater", 0, 1, 0, "Tide hunter"), ("AwDmgIncHeroFire", 0, 1, 0, "Flame hunter"),
+        ("AwDmgIncHeroWind", 0, 1, 0, "Gale hunter"), ("AwDmgIncHeroEarth", 0, 1, 0, "Stone hunter"),
+        ("AwDmgIncHeroDark", 0, 1, 0, "Shade hunter"), ("AwDmgIncHeroLight", 0, 1, 0, "Dawn hunter"),
+        ("AwDmgIncHeroSuper", 0, 1, 0, "Star hunter"), ("MapleStom", 0, 1, 0, "Spell mend"),
+        ("ElectricShock", 0, 1, 0, "Mana bruise"), ("SteelShock", 0, 0, 0, "Blow count"),
+        ("IA_AdaptedSkill", 0, 1, 0, "Learned guard"), ("IW_DelayDeath", 0, 1, 0, "Slow wound"),
+        ("Imperishable", 0, 1, 0, "Stubborn"), ("AwLifeShield", 0, 1, 0, "Life ward"),
+        ("IS_HpConShield", 0, 1, 30, "Last ward of life"), ("IN_KillHpMpRegen", 0, 1, 0, "Victor's breath"),
+        ("IS_KillCool", 0, 1, 0, "Victor's haste"), ("Devil_CorpseSuck", 0, 1, 0, "Corpse feast"),
+        ("Devil_Mantra", 0, 1, 0, "Dark mantra"), ("AwDmgDecHeroWater", 0, 1, 0, "Tide shell"),
+        ("AwDmgDecHeroFire", 0, 1, 0, "Flame shell"), ("AwDmgDecHeroWind", 0, 1, 0, "Gale shell"),
+        ("AwDmgDecHeroEarth", 0, 1, 0, "Earth shell"), ("AwDmgDecHeroDark", 0, 1, 0, "Shade shell"),
+        ("AwDmgDecHeroLight", 0, 1, 0, "Light shell"), ("AwDmgDecHeroSuper", 0, 1, 0, "Star shell"),
+        ("AwStaticDmgHeroWater", 0, 0, 0, "Tide sting"), ("AwStaticDmgHeroFire", 0, 0, 0, "Flame sting"),
+        ("AwStaticDmgHeroWind", 0, 0, 0, "Gale sting"), ("AwStaticDmgHeroEarth", 0, 0, 0, "Earth sting"),
+        ("AwStaticDmgHeroDark", 0, 0, 0, "Shade sting"), ("AwStaticDmgHeroLight", 0, 0, 0, "Light sting"),
+        ("AwStaticDmgHeroSuper", 0, 0, 0, "Star sting"), ("AwStaticSkillDmgHeroWater", 1, 0, 0, "Tide lash"),
+        ("AwStaticSkillDmgHeroFire", 1, 0, 0, "Flame lash"), ("AwStaticSkillDmgHeroWind", 1, 0, 0, "Gale lash"),
+        ("AwStaticSkillDmgHeroEarth", 1, 0, 0, "Earth lash"), ("AwStaticSkillDmgHeroDark", 1, 0, 0, "Shade lash"),
+        ("AwStaticSkillDmgHeroLight", 1, 0, 0, "Light lash"), ("AwStaticSkillDmgHeroSuper", 1, 0, 0, "Star lash"),
+        ("OnAdDamageIncBuff", 0, 1, 0, "Soft hide"), ("OnAdDamageDecBuff", 0, 1, 0, "Hard hide"),
+        ("HitAdDamageIncBuff", 0, 1, 0, "Heavy hand"),
+        ("OnHitDamageIncBuff", 0, 1, 0, "Open guard"))))
 # The rows of the buff tables above take their numbers from these ranges (the hand-written sample skills
 # 2001-2008 and their buffs 3001-3021 and kinds 3501-3521 stand below them).
 OWNED_BUFFS = range(ATTACK_DOWN_BUFF, 3300)
