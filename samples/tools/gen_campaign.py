@@ -1307,6 +1307,20 @@ def buff_row(row):
 # of its own physical blows dealt and 1 % more of every blow taken. HideCritical stays
 # out: its carrier hides until its first base blow, and no hero then finds a monster to strike.
 WARBAND_TOKEN, WARBAND_EQUIP_SET = 5050, 4602
+# Kinds the battle gives no behaviour of their own: each begins as every such kind does, its name shown over
+# the carrier, and changes nothing of the fight (a percent of 1 where the kind is told by one).
+WARBAND_PLAIN_KINDS = tuple((buff_type, 0, 1, 0, name) for buff_type, name in (
+    ("DecLife", "Life sapped"), ("DecMana", "Mana sapped"), ("DecSpeed", "Slowed step"),
+    ("DecAttSpeedPersent", "Slowed arm"), ("SunFlame", "Sun flame"), ("Hydra", "Hydra's bite"),
+    ("RunaanArrow", "Split arrow"), ("GhostRunner", "Ghost runner"), ("DecStrong", "Worn will"),
+    ("DecLifeRegen", "Slow mending"), ("DecManaRegen", "Slow focus"), ("DecLifeRegenPersent", "Faint mending"),
+    ("DecManaRegenPersent", "Faint focus"), ("Damage_Dec", "Padded hide"), ("Damage_Dec_Per", "Thick padding"),
+    ("Area_HardCheer", "War cry"), ("RapidBlade", "Rapid blade"), ("Hit_BranchArrest", "Branch snare"),
+    ("TeamArmorPersent", "Shield wall"), ("Endure", "Endurance"), ("Mercilessness", "No mercy"),
+    ("TyrantEnergy", "Tyrant's might"), ("PittSword", "Pit sword"), ("OnApDamageIncBuff", "Spell-torn"),
+    ("OnApDamageDecBuff", "Spell-proof"), ("ArmorPassDecBuff", "Blunted edge"),
+    ("ResistPassDecBuff", "Blunted spell"), ("StrengthInc", "Strength up"), ("AgilityInc", "Agility up"),
+    ("IntelligenceInc", "Wits up"), ("StaminaInc", "Stamina up"), ("ImmuneDecStrong", "Unworn will")))
 WarbandKind = collections.namedtuple("WarbandKind", "buff kind buff_type value per time act condition kind_name")
 WARBAND_KINDS = tuple(
     WarbandKind(3161 + n, 3661 + n, buff_type, value, per, 0, 0, condition, name)
@@ -1333,11 +1347,11 @@ WARBAND_KINDS = tuple(
         ("AwStaticSkillDmgHeroLight", 1, 0, 0, "Light lash"), ("AwStaticSkillDmgHeroSuper", 1, 0, 0, "Star lash"),
         ("OnAdDamageIncBuff", 0, 1, 0, "Soft hide"), ("OnAdDamageDecBuff", 0, 1, 0, "Hard hide"),
         ("HitAdDamageIncBuff", 0, 1, 0, "Heavy hand"),
-        ("OnHitDamageIncBuff", 0, 1, 0, "Open guard"))))
+        ("OnHitDamageIncBuff", 0, 1, 0, "Open guard")) + WARBAND_PLAIN_KINDS))
 # The rows of the buff tables above take their numbers from these ranges (the hand-written sample skills
 # 2001-2008 and their buffs 3001-3021 and kinds 3501-3521 stand below them).
-OWNED_BUFFS = range(ATTACK_DOWN_BUFF, 3300)
-OWNED_BUFF_TYPES = range(ATTACK_DOWN_TYPE, 3800)
+OWNED_BUFFS = range(ATTACK_DOWN_BUFF, 3500)
+OWNED_BUFF_TYPES = range(ATTACK_DOWN_TYPE, 4000)
 OWNED_SKILLS = (*range(2009, 2300), *range(FORMATION_SKILL_BEGIN, FORMATION_SKILL_BEGIN + 50))
 # The life wards rise once in 10 s at most.
 BUFF_KIND_COOLS.update({row.kind: 10 for row in WARBAND_KINDS if row.buff_type in ("AwLifeShield", "IS_HpConShield")})

@@ -709,7 +709,7 @@ TEST_F(SampleCampaignGeneratorTest, ARowThatLeftTheBuffTablesIsDropped) {
         const char* tag;
         int id;
     };
-    constexpr std::array kPlanted{Planted{"Buff.xml", "Buff", 3299}, Planted{"BuffType.xml", "BuffType", 3799},
+    constexpr std::array kPlanted{Planted{"Buff.xml", "Buff", 3499}, Planted{"BuffType.xml", "BuffType", 3999},
                                   Planted{"Skill.xml", "Skill", 2299}};
     CopyPack();
     for (const Planted& row : kPlanted) {
