@@ -1320,7 +1320,20 @@ WARBAND_PLAIN_KINDS = tuple((buff_type, 0, 1, 0, name) for buff_type, name in (
     ("TyrantEnergy", "Tyrant's might"), ("PittSword", "Pit sword"), ("OnApDamageIncBuff", "Spell-torn"),
     ("OnApDamageDecBuff", "Spell-proof"), ("ArmorPassDecBuff", "Blunted edge"),
     ("ResistPassDecBuff", "Blunted spell"), ("StrengthInc", "Strength up"), ("AgilityInc", "Agility up"),
-    ("IntelligenceInc", "Wits up"), ("StaminaInc", "Stamina up"), ("ImmuneDecStrong", "Unworn will")))
+    ("IntelligenceInc", "Wits up"), ("StaminaInc", "Stamina up"), ("ImmuneDecStrong", "Unworn will"),
+    ("ArmorPersent", "Armour share"), ("ADPersent", "Might share"), ("APPersent", "Magic share"),
+    ("Resist_WaterPersent", "Tide share"), ("Resist_FirePersent", "Flame share"),
+    ("Resist_WindPersent", "Gale share"), ("Resist_EarthPersent", "Earth share"),
+    ("Resist_DarkPersent", "Shade share"), ("Resist_LightPersent", "Light share"),
+    ("Resist_APPersent", "Spell share"), ("AirBlade", "Air blade"), ("CoolingPan", "Cooling pan"),
+    ("ShieldTent", "Shield tent"), ("StormShield", "Storm shield"), ("MoonLightBlade", "Moonlight blade"),
+    ("FlameOfCurse", "Cursed flame"), ("SandSoldier", "Sand soldier"), ("WindAura", "Wind aura"),
+    ("SteelGround", "Steel ground"), ("Predict", "Foresight"), ("SummonRemover", "Banishing"),
+    ("ColdArrow", "Cold arrow"), ("Decrepitude", "Frailty"), ("SuckOfSoul", "Soul draw"),
+    ("ZombieGolem", "Grave golem"), ("DevilMagma", "Devil's magma"), ("ExpOfSoul", "Soul lore"),
+    ("MakeTarget", "Marked out"), ("FancySword", "Fancy sword"), ("FancyCounter", "Fancy counter"),
+    ("SpaceCollapse", "Collapsing space"), ("Rage", "Rage"), ("InfiIgnite", "Endless fire"),
+    ("NemesisU", "Nemesis")))
 WarbandKind = collections.namedtuple("WarbandKind", "buff kind buff_type value per time act condition kind_name")
 WARBAND_KINDS = tuple(
     WarbandKind(3161 + n, 3661 + n, buff_type, value, per, 0, 0, condition, name)
