@@ -1333,7 +1333,19 @@ WARBAND_PLAIN_KINDS = tuple((buff_type, 0, 1, 0, name) for buff_type, name in (
     ("ZombieGolem", "Grave golem"), ("DevilMagma", "Devil's magma"), ("ExpOfSoul", "Soul lore"),
     ("MakeTarget", "Marked out"), ("FancySword", "Fancy sword"), ("FancyCounter", "Fancy counter"),
     ("SpaceCollapse", "Collapsing space"), ("Rage", "Rage"), ("InfiIgnite", "Endless fire"),
-    ("NemesisU", "Nemesis")))
+    ("NemesisU", "Nemesis"), ("Haoudsk02", "Desert step"), ("Amazonsk01", "Huntress' call"),
+    ("Amazonsk02", "Huntress' snare"), ("Amazonult", "Huntress' storm"), ("BadLuck", "Bad luck"),
+    ("BodomSkill2", "Frost grip"), ("DangerSence", "Danger sense"), ("RikaUltimate", "Blossom storm"),
+    ("AtroceSkill1", "Cruel cut"), ("AtroceSkill2", "Cruel rend"), ("AtroceUlt", "Cruel end"),
+    ("LetonaSkill2", "Moon hymn"), ("LetonaUlt", "Moon choir"), ("WalterSkill01", "Iron vow"),
+    ("WalterSkill02", "Iron oath"), ("WalterUlt", "Iron judgement"), ("AidaSkill02", "Star thread"),
+    ("AidaUlt", "Star loom"), ("LunaSkill02", "Night veil"), ("ArticaSk1", "Ice lance"),
+    ("BirdrasS2", "Feather gust"), ("SkullknightSkill2", "Bone guard"), ("SkullknightUltimate", "Bone march"),
+    ("KrakenSkill1", "Deep grasp"), ("KrakenSkill2", "Deep pull"), ("KrakenSkill3", "Deep maw"),
+    ("NannaSkill1", "Warm gift"), ("NannaSkill2", "Warm word"), ("AlfredSkill3", "Old order"),
+    ("AlfredUltimate", "Old crown"), ("SarSkill2", "Sand oath"), ("Khadoomskill1", "Dune fist"),
+    ("ShamiUltimate", "Spirit drum"), ("MollySkill02", "Sly trick"), ("MollyUltimate", "Sly feast"),
+    ("EllaSkill2", "Ash dance"), ("PittSkill3", "Pit roar"), ("NatalieSkill3", "Briar kiss")))
 WarbandKind = collections.namedtuple("WarbandKind", "buff kind buff_type value per time act condition kind_name")
 WARBAND_KINDS = tuple(
     WarbandKind(3161 + n, 3661 + n, buff_type, value, per, 0, 0, condition, name)
