@@ -1345,7 +1345,20 @@ WARBAND_PLAIN_KINDS = tuple((buff_type, 0, 1, 0, name) for buff_type, name in (
     ("NannaSkill1", "Warm gift"), ("NannaSkill2", "Warm word"), ("AlfredSkill3", "Old order"),
     ("AlfredUltimate", "Old crown"), ("SarSkill2", "Sand oath"), ("Khadoomskill1", "Dune fist"),
     ("ShamiUltimate", "Spirit drum"), ("MollySkill02", "Sly trick"), ("MollyUltimate", "Sly feast"),
-    ("EllaSkill2", "Ash dance"), ("PittSkill3", "Pit roar"), ("NatalieSkill3", "Briar kiss")))
+    ("EllaSkill2", "Ash dance"), ("PittSkill3", "Pit roar"), ("NatalieSkill3", "Briar kiss"),
+    ("ApDamage", "Spell edge"), ("ApDamageStatic", "Fixed spell edge"), ("ApIncDamagePersent", "Spell edge share"),
+    ("AdDamage", "Blade edge"), ("AdDamageStatic", "Fixed blade edge"), ("AdIncDamagePersent", "Blade edge share")))
+# Guards against the debuffs no hero of the sample pack lays (slow, bleed, poison, the lift and the jails),
+# and kinds whose 1 % acts without a draw: 1 % more and 1 % less of every blow taken, 1 % more of a spell's
+# damage taken and 1 % of a blow sent back to its striker (held to a max of 0). The life steals stay out: 1 %
+# of a monster's blow mends nothing, yet each such mend stands in the battle's damage log.
+WARBAND_GUARD_KINDS = (
+    ("ImmuneSlow", 0, 0, 0, "Sure-footed"), ("ImmuneBleed", 0, 0, 0, "Clotting blood"),
+    ("ImmunePoison", 0, 0, 0, "Poison-proof"), ("ImmuneAirbone", 0, 0, 0, "Rooted"),
+    ("ImmuneJail", 0, 0, 0, "Unbound"), ("OnHitDamageIncStack", 0, 1, 0, "Cracking hide"),
+    ("OnHitDamageDecStack", 0, 1, 0, "Hardening hide"), ("MagicSeal", 0, 1, 0, "Spell seal"),
+    ("IT_AdReflectMax", 0, 1, 0, "Thorn mail"),
+    ("IT_ApReflectMax", 0, 1, 0, "Spell mirror"), ("IT_AllReflectMax", 0, 1, 0, "Full mirror"))
 WarbandKind = collections.namedtuple("WarbandKind", "buff kind buff_type value per time act condition kind_name")
 WARBAND_KINDS = tuple(
     WarbandKind(3161 + n, 3661 + n, buff_type, value, per, 0, 0, condition, name)
@@ -1372,7 +1385,7 @@ WARBAND_KINDS = tuple(
         ("AwStaticSkillDmgHeroLight", 1, 0, 0, "Light lash"), ("AwStaticSkillDmgHeroSuper", 1, 0, 0, "Star lash"),
         ("OnAdDamageIncBuff", 0, 1, 0, "Soft hide"), ("OnAdDamageDecBuff", 0, 1, 0, "Hard hide"),
         ("HitAdDamageIncBuff", 0, 1, 0, "Heavy hand"),
-        ("OnHitDamageIncBuff", 0, 1, 0, "Open guard")) + WARBAND_PLAIN_KINDS))
+        ("OnHitDamageIncBuff", 0, 1, 0, "Open guard")) + WARBAND_PLAIN_KINDS + WARBAND_GUARD_KINDS))
 # The rows of the buff tables above take their numbers from these ranges (the hand-written sample skills
 # 2001-2008 and their buffs 3001-3021 and kinds 3501-3521 stand below them).
 OWNED_BUFFS = range(ATTACK_DOWN_BUFF, 3500)
