@@ -1359,6 +1359,20 @@ WARBAND_GUARD_KINDS = (
     ("OnHitDamageDecStack", 0, 1, 0, "Hardening hide"), ("MagicSeal", 0, 1, 0, "Spell seal"),
     ("IT_AdReflectMax", 0, 1, 0, "Thorn mail"),
     ("IT_ApReflectMax", 0, 1, 0, "Spell mirror"), ("IT_AllReflectMax", 0, 1, 0, "Full mirror"))
+# Stat kinds that leave the carrier's stats as they are: raises and lowers of the same number in pairs (life
+# and mana regeneration, armour and resistance, attack speed), and the piercings, of which no monster has any
+# to raise.
+WARBAND_STAT_KINDS = (
+    ("HpRegenUpBuff", 1, 0, 0, "Quick mending"), ("HpRegenDnBuff", 1, 0, 0, "Stalled mending"),
+    ("ManaRegenUpBuff", 1, 0, 0, "Quick focus"), ("ManaRegenDnBuff", 1, 0, 0, "Stalled focus"),
+    ("ArmorResistAdd", 1, 0, 0, "Plated"), ("ArmorResistRemove", 1, 0, 0, "Unplated"),
+    ("AccumArmorUp", 1, 0, 0, "Layered hide"), ("AccumArmorDn", 1, 0, 0, "Peeling hide"),
+    ("AttackSpeedUp", 0, 1, 0, "Quick arm"), ("AttackSpeedDn", 0, 1, 0, "Heavy arm"),
+    ("ArmorPassIncBuff", 0, 1, 0, "Piercing edge"), ("ResistPassIncBuff", 0, 1, 0, "Piercing spell"),
+    ("Emo_ArmorPassIncBuff", 0, 1, 0, "Eager edge"), ("Emo_ArmorPassIncBuff2", 0, 1, 0, "Fierce edge"),
+    ("Emo_ResistPassIncBuff", 0, 1, 0, "Eager spell"), ("Emo_ResistPassIncBuff2", 0, 1, 0, "Fierce spell"),
+    ("ArmorPass", 0, 1, 0, "Armour pierce"), ("ArmorPassPersent", 0, 1, 0, "Armour pierce share"),
+    ("ResistPass", 0, 1, 0, "Resist pierce"), ("ResistPassPersent", 0, 1, 0, "Resist pierce share"))
 WarbandKind = collections.namedtuple("WarbandKind", "buff kind buff_type value per time act condition kind_name")
 WARBAND_KINDS = tuple(
     WarbandKind(3161 + n, 3661 + n, buff_type, value, per, 0, 0, condition, name)
@@ -1385,7 +1399,8 @@ WARBAND_KINDS = tuple(
         ("AwStaticSkillDmgHeroLight", 1, 0, 0, "Light lash"), ("AwStaticSkillDmgHeroSuper", 1, 0, 0, "Star lash"),
         ("OnAdDamageIncBuff", 0, 1, 0, "Soft hide"), ("OnAdDamageDecBuff", 0, 1, 0, "Hard hide"),
         ("HitAdDamageIncBuff", 0, 1, 0, "Heavy hand"),
-        ("OnHitDamageIncBuff", 0, 1, 0, "Open guard")) + WARBAND_PLAIN_KINDS + WARBAND_GUARD_KINDS))
+        ("OnHitDamageIncBuff", 0, 1, 0, "Open guard")) + WARBAND_PLAIN_KINDS + WARBAND_GUARD_KINDS
+    + WARBAND_STAT_KINDS))
 # The rows of the buff tables above take their numbers from these ranges (the hand-written sample skills
 # 2001-2008 and their buffs 3001-3021 and kinds 3501-3521 stand below them).
 OWNED_BUFFS = range(ATTACK_DOWN_BUFF, 3500)
