@@ -1597,6 +1597,15 @@ TERM_PREFIXES = ("Hero_", "Monster_", "DefenceTool_", "GateGuard_", "DailyGuard_
                  "Label_Chapter_", "Label_Difficulty_", "Message_EpicDungeon", "DailyDungeon_Name_")
 
 
+# The names and descriptions of the buff kinds the campaign's tables own, which leave with their kinds.
+BUFF_TERM = re.compile(r"(?:BUFF_NS|DEBUFF_NS|BUFF_DESC)_(\d+)")
+
+
+def owned_buff_term(key):
+    match = BUFF_TERM.fullmatch(str(key))
+    return bool(match) and int(match.group(1)) in OWNED_BUFF_TYPES
+
+
 def escape(text):
     return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
 
@@ -1832,7 +1841,7 @@ def main():
                      {HERO_CHANCE_DATA: chance_data_row(), **growth_chance_rows()[1]}),
         replace_rows(os.path.join(samples, "Resources", "Language", "NSimpleTermDatas.xml"), "Term", "Keys",
                      {key: term_row(key, text) for key, text in terms.items()},
-                     owned=lambda k: str(k).startswith(TERM_PREFIXES) or k in client),
+                     owned=lambda k: str(k).startswith(TERM_PREFIXES) or k in client or owned_buff_term(k)),
     ]
     print(f"gen_campaign: {len(campaign) + len(mode_stages)} stage rows, {sum(changed)} files changed")
 

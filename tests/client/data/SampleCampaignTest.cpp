@@ -701,8 +701,8 @@ TEST_F(SampleCampaignGeneratorTest, ARunOnTheCommittedTablesChangesNothing) {
     EXPECT_EQ(changed, std::vector<std::string>{});
 }
 
-// A buff, kind or skill that left the generator's tables leaves the pack with its next run; the hand-written
-// sample rows below the generated numbers stay.
+// A buff, kind or skill that left the generator's tables leaves the pack with its next run, and so do the
+// kind's name and description; the hand-written sample rows below the generated numbers stay.
 TEST_F(SampleCampaignGeneratorTest, ARowThatLeftTheBuffTablesIsDropped) {
     struct Planted {
         const char* table;
@@ -712,6 +712,11 @@ TEST_F(SampleCampaignGeneratorTest, ARowThatLeftTheBuffTablesIsDropped) {
     constexpr std::array kPlanted{Planted{"Buff.xml", "Buff", 3499}, Planted{"BuffType.xml", "BuffType", 3999},
                                   Planted{"Skill.xml", "Skill", 2299}};
     CopyPack();
+    const std::filesystem::path terms = m_Root.Path() / "Resources" / "Language" / "NSimpleTermDatas.xml";
+    std::string termText = Read(terms);
+    termText.insert(termText.rfind("</"), "  <Term><Keys>BUFF_NS_3999</Keys><en>Gone</en></Term>\n"
+                                          "  <Term><Keys>BUFF_DESC_3999</Keys><en>Gone.</en></Term>\n");
+    Write(terms, termText);
     for (const Planted& row : kPlanted) {
         std::string text = Read(Table(row.table));
         const std::size_t end = text.rfind("</");
@@ -728,6 +733,10 @@ TEST_F(SampleCampaignGeneratorTest, ARowThatLeftTheBuffTablesIsDropped) {
     EXPECT_NE(Read(Table("Buff.xml")).find("<id>3001</id>"), std::string::npos);
     EXPECT_NE(Read(Table("BuffType.xml")).find("<id>3501</id>"), std::string::npos);
     EXPECT_NE(Read(Table("Skill.xml")).find("<id>2001</id>"), std::string::npos);
+    termText = Read(terms);
+    EXPECT_EQ(termText.find("<Keys>BUFF_NS_3999</Keys>"), std::string::npos);
+    EXPECT_EQ(termText.find("<Keys>BUFF_DESC_3999</Keys>"), std::string::npos);
+    EXPECT_NE(termText.find("<Keys>BUFF_DESC_3501</Keys>"), std::string::npos);
 }
 
 // The generators find their pack by where they lie, not by the working folder; a folder named by --samples
