@@ -1373,6 +1373,13 @@ WARBAND_STAT_KINDS = (
     ("Emo_ResistPassIncBuff", 0, 1, 0, "Eager spell"), ("Emo_ResistPassIncBuff2", 0, 1, 0, "Fierce spell"),
     ("ArmorPass", 0, 1, 0, "Armour pierce"), ("ArmorPassPersent", 0, 1, 0, "Armour pierce share"),
     ("ResistPass", 0, 1, 0, "Resist pierce"), ("ResistPassPersent", 0, 1, 0, "Resist pierce share"))
+# The raises of one element's heroes (1 %) for the elements no monster of the warband is (the warband's
+# monsters are of earth, water and wind): a carrier of another element gains nothing of them.
+WARBAND_ELEMENT_KINDS = tuple(
+    (f"LdInc{stat}_{element}", 0, 1, 0, f"{element_word} {stat_word}")
+    for element, element_word in (("Fire", "Flame"), ("Dark", "Shade"), ("Light", "Dawn"), ("Super", "Star"))
+    for stat, stat_word in (("Hp", "vigour"), ("Mana", "well"), ("Ad", "might"), ("Ap", "lore"),
+                            ("Armor", "plate"), ("Resist", "ward"), ("Cri", "eye")))
 WarbandKind = collections.namedtuple("WarbandKind", "buff kind buff_type value per time act condition kind_name")
 WARBAND_KINDS = tuple(
     WarbandKind(3161 + n, 3661 + n, buff_type, value, per, 0, 0, condition, name)
@@ -1400,7 +1407,7 @@ WARBAND_KINDS = tuple(
         ("OnAdDamageIncBuff", 0, 1, 0, "Soft hide"), ("OnAdDamageDecBuff", 0, 1, 0, "Hard hide"),
         ("HitAdDamageIncBuff", 0, 1, 0, "Heavy hand"),
         ("OnHitDamageIncBuff", 0, 1, 0, "Open guard")) + WARBAND_PLAIN_KINDS + WARBAND_GUARD_KINDS
-    + WARBAND_STAT_KINDS))
+    + WARBAND_STAT_KINDS + WARBAND_ELEMENT_KINDS))
 # The rows of the buff tables above take their numbers from these ranges (the hand-written sample skills
 # 2001-2008 and their buffs 3001-3021 and kinds 3501-3521 stand below them).
 OWNED_BUFFS = range(ATTACK_DOWN_BUFF, 3500)
