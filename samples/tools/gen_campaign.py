@@ -1380,6 +1380,10 @@ WARBAND_ELEMENT_KINDS = tuple(
     for element, element_word in (("Fire", "Flame"), ("Dark", "Shade"), ("Light", "Dawn"), ("Super", "Star"))
     for stat, stat_word in (("Hp", "vigour"), ("Mana", "well"), ("Ad", "might"), ("Ap", "lore"),
                             ("Armor", "plate"), ("Resist", "ward"), ("Cri", "eye")))
+# The guard against burning by ignition, which no hero of the sample pack lays (they burn by IgnitionAD). The
+# awakened guards stay out: each draws its chance on every debuff laid on its carrier, whatever the debuff.
+WARBAND_IGNITION_GUARD = (
+    ("ImmuneIgnition", 0, 0, 0, "Fireproof"),)
 WarbandKind = collections.namedtuple("WarbandKind", "buff kind buff_type value per time act condition kind_name")
 WARBAND_KINDS = tuple(
     WarbandKind(3161 + n, 3661 + n, buff_type, value, per, 0, 0, condition, name)
@@ -1407,7 +1411,7 @@ WARBAND_KINDS = tuple(
         ("OnAdDamageIncBuff", 0, 1, 0, "Soft hide"), ("OnAdDamageDecBuff", 0, 1, 0, "Hard hide"),
         ("HitAdDamageIncBuff", 0, 1, 0, "Heavy hand"),
         ("OnHitDamageIncBuff", 0, 1, 0, "Open guard")) + WARBAND_PLAIN_KINDS + WARBAND_GUARD_KINDS
-    + WARBAND_STAT_KINDS + WARBAND_ELEMENT_KINDS))
+    + WARBAND_STAT_KINDS + WARBAND_ELEMENT_KINDS + WARBAND_IGNITION_GUARD))
 # The rows of the buff tables above take their numbers from these ranges (the hand-written sample skills
 # 2001-2008 and their buffs 3001-3021 and kinds 3501-3521 stand below them).
 OWNED_BUFFS = range(ATTACK_DOWN_BUFF, 3500)
