@@ -1301,23 +1301,122 @@ def buff_row(row):
 # ends on the fifth, a 1 % guard against a skill struck again, 1 % of a spell's damage dealt later, 1 % of a
 # skill's blow mended, a life shield of 1 % raised by a skill's blow (or by a spell at 30 % life or less)
 # once in 10 s, and the counts of the heroes the carrier fells (held to a max of 0, so that a kill raises
-# nothing). HideCritical stays out: its carrier hides until its first base blow, and no hero then finds a
-# monster to strike.
+# nothing); then 1 % less damage taken by a carrier of the kind's element, a point of damage more on each
+# skill's blow of a carrier of the kind's element (on its base blows held to 0: a point on every blow made
+# the troop that battle-lost revives lose again), 1 % more and 1 % less of a physical blow taken, 1 % more
+# of its own physical blows dealt and 1 % more of every blow taken. HideCritical stays
+# out: its carrier hides until its first base blow, and no hero then finds a monster to strike.
 WARBAND_TOKEN, WARBAND_EQUIP_SET = 5050, 4602
+# Kinds the battle gives no behaviour of their own: each begins as every such kind does, its name shown over
+# the carrier, and changes nothing of the fight (a percent of 1 where the kind is told by one).
+WARBAND_PLAIN_KINDS = tuple((buff_type, 0, 1, 0, name) for buff_type, name in (
+    ("DecLife", "Life sapped"), ("DecMana", "Mana sapped"), ("DecSpeed", "Slowed step"),
+    ("DecAttSpeedPersent", "Slowed arm"), ("SunFlame", "Sun flame"), ("Hydra", "Hydra's bite"),
+    ("RunaanArrow", "Split arrow"), ("GhostRunner", "Ghost runner"), ("DecStrong", "Worn will"),
+    ("DecLifeRegen", "Slow mending"), ("DecManaRegen", "Slow focus"), ("DecLifeRegenPersent", "Faint mending"),
+    ("DecManaRegenPersent", "Faint focus"), ("Damage_Dec", "Padded hide"), ("Damage_Dec_Per", "Thick padding"),
+    ("Area_HardCheer", "War cry"), ("RapidBlade", "Rapid blade"), ("Hit_BranchArrest", "Branch snare"),
+    ("TeamArmorPersent", "Shield wall"), ("Endure", "Endurance"), ("Mercilessness", "No mercy"),
+    ("TyrantEnergy", "Tyrant's might"), ("PittSword", "Pit sword"), ("OnApDamageIncBuff", "Spell-torn"),
+    ("OnApDamageDecBuff", "Spell-proof"), ("ArmorPassDecBuff", "Blunted edge"),
+    ("ResistPassDecBuff", "Blunted spell"), ("StrengthInc", "Strength up"), ("AgilityInc", "Agility up"),
+    ("IntelligenceInc", "Wits up"), ("StaminaInc", "Stamina up"), ("ImmuneDecStrong", "Unworn will"),
+    ("ArmorPersent", "Armour share"), ("ADPersent", "Might share"), ("APPersent", "Magic share"),
+    ("Resist_WaterPersent", "Tide share"), ("Resist_FirePersent", "Flame share"),
+    ("Resist_WindPersent", "Gale share"), ("Resist_EarthPersent", "Earth share"),
+    ("Resist_DarkPersent", "Shade share"), ("Resist_LightPersent", "Light share"),
+    ("Resist_APPersent", "Spell share"), ("AirBlade", "Air blade"), ("CoolingPan", "Cooling pan"),
+    ("ShieldTent", "Shield tent"), ("StormShield", "Storm shield"), ("MoonLightBlade", "Moonlight blade"),
+    ("FlameOfCurse", "Cursed flame"), ("SandSoldier", "Sand soldier"), ("WindAura", "Wind aura"),
+    ("SteelGround", "Steel ground"), ("Predict", "Foresight"), ("SummonRemover", "Banishing"),
+    ("ColdArrow", "Cold arrow"), ("Decrepitude", "Frailty"), ("SuckOfSoul", "Soul draw"),
+    ("ZombieGolem", "Grave golem"), ("DevilMagma", "Devil's magma"), ("ExpOfSoul", "Soul lore"),
+    ("MakeTarget", "Marked out"), ("FancySword", "Fancy sword"), ("FancyCounter", "Fancy counter"),
+    ("SpaceCollapse", "Collapsing space"), ("Rage", "Rage"), ("InfiIgnite", "Endless fire"),
+    ("NemesisU", "Nemesis"), ("Haoudsk02", "Desert step"), ("Amazonsk01", "Huntress' call"),
+    ("Amazonsk02", "Huntress' snare"), ("Amazonult", "Huntress' storm"), ("BadLuck", "Bad luck"),
+    ("BodomSkill2", "Frost grip"), ("DangerSence", "Danger sense"), ("RikaUltimate", "Blossom storm"),
+    ("AtroceSkill1", "Cruel cut"), ("AtroceSkill2", "Cruel rend"), ("AtroceUlt", "Cruel end"),
+    ("LetonaSkill2", "Moon hymn"), ("LetonaUlt", "Moon choir"), ("WalterSkill01", "Iron vow"),
+    ("WalterSkill02", "Iron oath"), ("WalterUlt", "Iron judgement"), ("AidaSkill02", "Star thread"),
+    ("AidaUlt", "Star loom"), ("LunaSkill02", "Night veil"), ("ArticaSk1", "Ice lance"),
+    ("BirdrasS2", "Feather gust"), ("SkullknightSkill2", "Bone guard"), ("SkullknightUltimate", "Bone march"),
+    ("KrakenSkill1", "Deep grasp"), ("KrakenSkill2", "Deep pull"), ("KrakenSkill3", "Deep maw"),
+    ("NannaSkill1", "Warm gift"), ("NannaSkill2", "Warm word"), ("AlfredSkill3", "Old order"),
+    ("AlfredUltimate", "Old crown"), ("SarSkill2", "Sand oath"), ("Khadoomskill1", "Dune fist"),
+    ("ShamiUltimate", "Spirit drum"), ("MollySkill02", "Sly trick"), ("MollyUltimate", "Sly feast"),
+    ("EllaSkill2", "Ash dance"), ("PittSkill3", "Pit roar"), ("NatalieSkill3", "Briar kiss"),
+    ("ApDamage", "Spell edge"), ("ApDamageStatic", "Fixed spell edge"), ("ApIncDamagePersent", "Spell edge share"),
+    ("AdDamage", "Blade edge"), ("AdDamageStatic", "Fixed blade edge"), ("AdIncDamagePersent", "Blade edge share")))
+# Guards against the debuffs no hero of the sample pack lays (slow, bleed, poison, the lift and the jails),
+# and kinds whose 1 % acts without a draw: 1 % more and 1 % less of every blow taken, 1 % more of a spell's
+# damage taken and 1 % of a blow sent back to its striker (held to a max of 0). The life steals stay out: 1 %
+# of a monster's blow mends nothing, yet each such mend stands in the battle's damage log.
+WARBAND_GUARD_KINDS = (
+    ("ImmuneSlow", 0, 0, 0, "Sure-footed"), ("ImmuneBleed", 0, 0, 0, "Clotting blood"),
+    ("ImmunePoison", 0, 0, 0, "Poison-proof"), ("ImmuneAirbone", 0, 0, 0, "Rooted"),
+    ("ImmuneJail", 0, 0, 0, "Unbound"), ("OnHitDamageIncStack", 0, 1, 0, "Cracking hide"),
+    ("OnHitDamageDecStack", 0, 1, 0, "Hardening hide"), ("MagicSeal", 0, 1, 0, "Spell seal"),
+    ("IT_AdReflectMax", 0, 1, 0, "Thorn mail"),
+    ("IT_ApReflectMax", 0, 1, 0, "Spell mirror"), ("IT_AllReflectMax", 0, 1, 0, "Full mirror"))
+# Stat kinds that leave the carrier's stats as they are: raises and lowers of the same number in pairs (life
+# and mana regeneration, armour and resistance, attack speed), and the piercings, of which no monster has any
+# to raise.
+WARBAND_STAT_KINDS = (
+    ("HpRegenUpBuff", 1, 0, 0, "Quick mending"), ("HpRegenDnBuff", 1, 0, 0, "Stalled mending"),
+    ("ManaRegenUpBuff", 1, 0, 0, "Quick focus"), ("ManaRegenDnBuff", 1, 0, 0, "Stalled focus"),
+    ("ArmorResistAdd", 1, 0, 0, "Plated"), ("ArmorResistRemove", 1, 0, 0, "Unplated"),
+    ("AccumArmorUp", 1, 0, 0, "Layered hide"), ("AccumArmorDn", 1, 0, 0, "Peeling hide"),
+    ("AttackSpeedUp", 0, 1, 0, "Quick arm"), ("AttackSpeedDn", 0, 1, 0, "Heavy arm"),
+    ("ArmorPassIncBuff", 0, 1, 0, "Piercing edge"), ("ResistPassIncBuff", 0, 1, 0, "Piercing spell"),
+    ("Emo_ArmorPassIncBuff", 0, 1, 0, "Eager edge"), ("Emo_ArmorPassIncBuff2", 0, 1, 0, "Fierce edge"),
+    ("Emo_ResistPassIncBuff", 0, 1, 0, "Eager spell"), ("Emo_ResistPassIncBuff2", 0, 1, 0, "Fierce spell"),
+    ("ArmorPass", 0, 1, 0, "Armour pierce"), ("ArmorPassPersent", 0, 1, 0, "Armour pierce share"),
+    ("ResistPass", 0, 1, 0, "Resist pierce"), ("ResistPassPersent", 0, 1, 0, "Resist pierce share"))
+# The raises of one element's heroes (1 %) for the elements no monster of the warband is (the warband's
+# monsters are of earth, water and wind): a carrier of another element gains nothing of them.
+WARBAND_ELEMENT_KINDS = tuple(
+    (f"LdInc{stat}_{element}", 0, 1, 0, f"{element_word} {stat_word}")
+    for element, element_word in (("Fire", "Flame"), ("Dark", "Shade"), ("Light", "Dawn"), ("Super", "Star"))
+    for stat, stat_word in (("Hp", "vigour"), ("Mana", "well"), ("Ad", "might"), ("Ap", "lore"),
+                            ("Armor", "plate"), ("Resist", "ward"), ("Cri", "eye")))
+# The guard against burning by ignition, which no hero of the sample pack lays (they burn by IgnitionAD). The
+# awakened guards stay out: each draws its chance on every debuff laid on its carrier, whatever the debuff.
+WARBAND_IGNITION_GUARD = (
+    ("ImmuneIgnition", 0, 0, 0, "Fireproof"),)
 WarbandKind = collections.namedtuple("WarbandKind", "buff kind buff_type value per time act condition kind_name")
 WARBAND_KINDS = tuple(
-    WarbandKind(3161 + n, 3661 + n, buff_type, 0, per, 0, 0, condition, name)
-    for n, (buff_type, per, condition, name) in enumerate((
-        ("AwDmgIncHeroWater", 1, 0, "Tide hunter"), ("AwDmgIncHeroFire", 1, 0, "Flame hunter"),
-        ("AwDmgIncHeroWind", 1, 0, "Gale hunter"), ("AwDmgIncHeroEarth", 1, 0, "Stone hunter"),
-        ("AwDmgIncHeroDark", 1, 0, "Shade hunter"), ("AwDmgIncHeroLight", 1, 0, "Dawn hunter"),
-        ("AwDmgIncHeroSuper", 1, 0, "Star hunter"), ("MapleStom", 1, 0, "Spell mend"),
-        ("ElectricShock", 1, 0, "Mana bruise"), ("SteelShock", 0, 0, "Blow count"),
-        ("IA_AdaptedSkill", 1, 0, "Learned guard"), ("IW_DelayDeath", 1, 0, "Slow wound"),
-        ("Imperishable", 1, 0, "Stubborn"), ("AwLifeShield", 1, 0, "Life ward"),
-        ("IS_HpConShield", 1, 30, "Last ward of life"), ("IN_KillHpMpRegen", 1, 0, "Victor's breath"),
-        ("IS_KillCool", 1, 0, "Victor's haste"), ("Devil_CorpseSuck", 1, 0, "Corpse feast"),
-        ("Devil_Mantra", 1, 0, "Dark mantra"))))
+    WarbandKind(3161 + n, 3661 + n, buff_type, value, per, 0, 0, condition, name)
+    for n, (buff_type, value, per, condition, name) in enumerate((
+        ("AwDmgIncHeroWater", 0, 1, 0, "Tide hunter"), ("AwDmgIncHeroFire", 0, 1, 0, "Flame hunter"),
+        ("AwDmgIncHeroWind", 0, 1, 0, "Gale hunter"), ("AwDmgIncHeroEarth", 0, 1, 0, "Stone hunter"),
+        ("AwDmgIncHeroDark", 0, 1, 0, "Shade hunter"), ("AwDmgIncHeroLight", 0, 1, 0, "Dawn hunter"),
+        ("AwDmgIncHeroSuper", 0, 1, 0, "Star hunter"), ("MapleStom", 0, 1, 0, "Spell mend"),
+        ("ElectricShock", 0, 1, 0, "Mana bruise"), ("SteelShock", 0, 0, 0, "Blow count"),
+        ("IA_AdaptedSkill", 0, 1, 0, "Learned guard"), ("IW_DelayDeath", 0, 1, 0, "Slow wound"),
+        ("Imperishable", 0, 1, 0, "Stubborn"), ("AwLifeShield", 0, 1, 0, "Life ward"),
+        ("IS_HpConShield", 0, 1, 30, "Last ward of life"), ("IN_KillHpMpRegen", 0, 1, 0, "Victor's breath"),
+        ("IS_KillCool", 0, 1, 0, "Victor's haste"), ("Devil_CorpseSuck", 0, 1, 0, "Corpse feast"),
+        ("Devil_Mantra", 0, 1, 0, "Dark mantra"), ("AwDmgDecHeroWater", 0, 1, 0, "Tide shell"),
+        ("AwDmgDecHeroFire", 0, 1, 0, "Flame shell"), ("AwDmgDecHeroWind", 0, 1, 0, "Gale shell"),
+        ("AwDmgDecHeroEarth", 0, 1, 0, "Earth shell"), ("AwDmgDecHeroDark", 0, 1, 0, "Shade shell"),
+        ("AwDmgDecHeroLight", 0, 1, 0, "Light shell"), ("AwDmgDecHeroSuper", 0, 1, 0, "Star shell"),
+        ("AwStaticDmgHeroWater", 0, 0, 0, "Tide sting"), ("AwStaticDmgHeroFire", 0, 0, 0, "Flame sting"),
+        ("AwStaticDmgHeroWind", 0, 0, 0, "Gale sting"), ("AwStaticDmgHeroEarth", 0, 0, 0, "Earth sting"),
+        ("AwStaticDmgHeroDark", 0, 0, 0, "Shade sting"), ("AwStaticDmgHeroLight", 0, 0, 0, "Light sting"),
+        ("AwStaticDmgHeroSuper", 0, 0, 0, "Star sting"), ("AwStaticSkillDmgHeroWater", 1, 0, 0, "Tide lash"),
+        ("AwStaticSkillDmgHeroFire", 1, 0, 0, "Flame lash"), ("AwStaticSkillDmgHeroWind", 1, 0, 0, "Gale lash"),
+        ("AwStaticSkillDmgHeroEarth", 1, 0, 0, "Earth lash"), ("AwStaticSkillDmgHeroDark", 1, 0, 0, "Shade lash"),
+        ("AwStaticSkillDmgHeroLight", 1, 0, 0, "Light lash"), ("AwStaticSkillDmgHeroSuper", 1, 0, 0, "Star lash"),
+        ("OnAdDamageIncBuff", 0, 1, 0, "Soft hide"), ("OnAdDamageDecBuff", 0, 1, 0, "Hard hide"),
+        ("HitAdDamageIncBuff", 0, 1, 0, "Heavy hand"),
+        ("OnHitDamageIncBuff", 0, 1, 0, "Open guard")) + WARBAND_PLAIN_KINDS + WARBAND_GUARD_KINDS
+    + WARBAND_STAT_KINDS + WARBAND_ELEMENT_KINDS + WARBAND_IGNITION_GUARD))
+# The rows of the buff tables above take their numbers from these ranges (the hand-written sample skills
+# 2001-2008 and their buffs 3001-3021 and kinds 3501-3521 stand below them).
+OWNED_BUFFS = range(ATTACK_DOWN_BUFF, 3500)
+OWNED_BUFF_TYPES = range(ATTACK_DOWN_TYPE, 4000)
+OWNED_SKILLS = (*range(2009, 2300), *range(FORMATION_SKILL_BEGIN, FORMATION_SKILL_BEGIN + 50))
 # The life wards rise once in 10 s at most.
 BUFF_KIND_COOLS.update({row.kind: 10 for row in WARBAND_KINDS if row.buff_type in ("AwLifeShield", "IS_HpConShield")})
 
@@ -1509,6 +1608,15 @@ TERM_PREFIXES = ("Hero_", "Monster_", "DefenceTool_", "GateGuard_", "DailyGuard_
                  "Label_Chapter_", "Label_Difficulty_", "Message_EpicDungeon", "DailyDungeon_Name_")
 
 
+# The names and descriptions of the buff kinds the campaign's tables own, which leave with their kinds.
+BUFF_TERM = re.compile(r"(?:BUFF_NS|DEBUFF_NS|BUFF_DESC)_(\d+)")
+
+
+def owned_buff_term(key):
+    match = BUFF_TERM.fullmatch(str(key))
+    return bool(match) and int(match.group(1)) in OWNED_BUFF_TYPES
+
+
 def escape(text):
     return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
 
@@ -1655,14 +1763,18 @@ def main():
     formation_skills, formation_buffs, formation_kinds = formation_rows()
     buff_skills, buff_skill_buffs, buff_skill_kinds = buff_skill_rows()
     warband_item, warband_set, warband_buffs, warband_kinds = warband_rows()
+    # The numbers the buff tables own: a row among them that a table no longer writes is dropped.
     written_first = [
         replace_rows(os.path.join(xml, "Buff.xml"), "Buff", "id",
                      {ATTACK_DOWN_BUFF: attack_down_rows()[0], REVIVAL_BUFF: revival_rows()[0], **formation_buffs,
-                      **buff_skill_buffs, **warband_buffs}),
+                      **buff_skill_buffs, **warband_buffs},
+                     owned=lambda k: isinstance(k, int) and (k in OWNED_BUFFS or k == REVIVAL_BUFF)),
         replace_rows(os.path.join(xml, "BuffType.xml"), "BuffType", "id",
                      {ATTACK_DOWN_TYPE: attack_down_rows()[1], REVIVAL_TYPE: revival_rows()[1], **formation_kinds,
-                      **buff_skill_kinds, **warband_kinds}),
-        replace_rows(os.path.join(xml, "Skill.xml"), "Skill", "id", {**formation_skills, **buff_skills}),
+                      **buff_skill_kinds, **warband_kinds},
+                     owned=lambda k: isinstance(k, int) and k in OWNED_BUFF_TYPES),
+        replace_rows(os.path.join(xml, "Skill.xml"), "Skill", "id", {**formation_skills, **buff_skills},
+                     owned=lambda k: isinstance(k, int) and k in OWNED_SKILLS),
         set_hand_cells(os.path.join(xml, "Card.xml"), "CardData", BUFF_SKILL_HAND_CELLS),
     ]
     with open(RESULT_CODE_HEADER, encoding="utf-8") as f:
@@ -1740,7 +1852,7 @@ def main():
                      {HERO_CHANCE_DATA: chance_data_row(), **growth_chance_rows()[1]}),
         replace_rows(os.path.join(samples, "Resources", "Language", "NSimpleTermDatas.xml"), "Term", "Keys",
                      {key: term_row(key, text) for key, text in terms.items()},
-                     owned=lambda k: str(k).startswith(TERM_PREFIXES) or k in client),
+                     owned=lambda k: str(k).startswith(TERM_PREFIXES) or k in client or owned_buff_term(k)),
     ]
     print(f"gen_campaign: {len(campaign) + len(mode_stages)} stage rows, {sum(changed)} files changed")
 

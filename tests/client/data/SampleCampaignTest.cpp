@@ -647,6 +647,38 @@ protected:
         }
     }
 
+    static std::string Read(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    static void Write(const std::filesystem::path& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+    // The committed tables and terms, copied into the folder as the generators' --samples.
+    void CopyPack() const {
+        namespace fs = std::filesystem;
+        const fs::path& root = m_Root.Path();
+        fs::create_directories(root / "bundle");
+        fs::create_directories(root / "Resources");
+        fs::copy("samples/bundle/xml", root / "bundle" / "xml", fs::copy_options::recursive);
+        fs::copy("samples/Resources/Language", root / "Resources" / "Language", fs::copy_options::recursive);
+    }
+
+    // The pack's other rows first, as the pack is made: the campaign's generator names their terms.
+    void Generate() const {
+        const std::string root = m_Root.Path().string();
+        const std::string command = "python3 samples/tools/gen_pack_rows.py --samples '" + root +
+                                    "' >/dev/null && python3 samples/tools/gen_campaign.py --samples '" + root +
+                                    "' >/dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+
+    std::filesystem::path Table(const std::string& name) const { return m_Root.Path() / "bundle" / "xml" / name; }
+
     const testsupport::TempFolder m_Root{"gen-campaign"};
 };
 
@@ -654,32 +686,57 @@ protected:
 TEST_F(SampleCampaignGeneratorTest, ARunOnTheCommittedTablesChangesNothing) {
     namespace fs = std::filesystem;
     const fs::path& root = m_Root.Path();
-    fs::create_directories(root / "bundle");
-    fs::create_directories(root / "Resources");
-    fs::copy("samples/bundle/xml", root / "bundle" / "xml", fs::copy_options::recursive);
-    fs::copy("samples/Resources/Language", root / "Resources" / "Language", fs::copy_options::recursive);
-    // The pack's other rows first, as the pack is made: the campaign's generator names their terms.
-    const std::string command = "python3 samples/tools/gen_pack_rows.py --samples '" + root.string() +
-                                "' >/dev/null && python3 samples/tools/gen_campaign.py --samples '" +
-                                root.string() + "' >/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    const auto read = [](const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    };
+    CopyPack();
+    Generate();
     std::vector<std::string> changed;
     for (const auto& [from, to] :
          {std::pair{fs::path("samples/bundle/xml"), root / "bundle" / "xml"},
           std::pair{fs::path("samples/Resources/Language"), root / "Resources" / "Language"}}) {
         for (const fs::directory_entry& file : fs::directory_iterator(from)) {
-            if (read(file.path()) != read(to / file.path().filename())) {
+            if (Read(file.path()) != Read(to / file.path().filename())) {
                 changed.push_back(file.path().filename().string());
             }
         }
     }
     EXPECT_EQ(changed, std::vector<std::string>{});
+}
+
+// A buff, kind or skill that left the generator's tables leaves the pack with its next run, and so do the
+// kind's name and description; the hand-written sample rows below the generated numbers stay.
+TEST_F(SampleCampaignGeneratorTest, ARowThatLeftTheBuffTablesIsDropped) {
+    struct Planted {
+        const char* table;
+        const char* tag;
+        int id;
+    };
+    constexpr std::array kPlanted{Planted{"Buff.xml", "Buff", 3499}, Planted{"BuffType.xml", "BuffType", 3999},
+                                  Planted{"Skill.xml", "Skill", 2299}};
+    CopyPack();
+    const std::filesystem::path terms = m_Root.Path() / "Resources" / "Language" / "NSimpleTermDatas.xml";
+    std::string termText = Read(terms);
+    termText.insert(termText.rfind("</"), "  <Term><Keys>BUFF_NS_3999</Keys><en>Gone</en></Term>\n"
+                                          "  <Term><Keys>BUFF_DESC_3999</Keys><en>Gone.</en></Term>\n");
+    Write(terms, termText);
+    for (const Planted& row : kPlanted) {
+        std::string text = Read(Table(row.table));
+        const std::size_t end = text.rfind("</");
+        ASSERT_NE(end, std::string::npos) << row.table;
+        text.insert(end, std::string("  <") + row.tag + "><id>" + std::to_string(row.id) + "</id></" + row.tag +
+                             ">\n");
+        Write(Table(row.table), text);
+    }
+    Generate();
+    for (const Planted& row : kPlanted) {
+        const std::string text = Read(Table(row.table));
+        EXPECT_EQ(text.find("<id>" + std::to_string(row.id) + "</id>"), std::string::npos) << row.table;
+    }
+    EXPECT_NE(Read(Table("Buff.xml")).find("<id>3001</id>"), std::string::npos);
+    EXPECT_NE(Read(Table("BuffType.xml")).find("<id>3501</id>"), std::string::npos);
+    EXPECT_NE(Read(Table("Skill.xml")).find("<id>2001</id>"), std::string::npos);
+    termText = Read(terms);
+    EXPECT_EQ(termText.find("<Keys>BUFF_NS_3999</Keys>"), std::string::npos);
+    EXPECT_EQ(termText.find("<Keys>BUFF_DESC_3999</Keys>"), std::string::npos);
+    EXPECT_NE(termText.find("<Keys>BUFF_DESC_3501</Keys>"), std::string::npos);
 }
 
 // The generators find their pack by where they lie, not by the working folder; a folder named by --samples

@@ -76,10 +76,10 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
     } cases[] = {
         {R"({"gold": 5})",
          "gold: unknown key (known: accountType, achievements, birthdayUnset, deathTempleSeasonReward, events, "
-         "3]})friendRequestsFrom[1]: must be a nickname, faults, friendRequestsFrom, friends, goldOre, guild, "
-         "guildByRequest, guildGold, guildWarSchedule, heroes, invadedBy, items, leftGame, letters, level, "
-         "mercenary, nickname, serverWeekday, serviceInfo, shieldedRivals, stages, tutorialsCleared, wealth, "
-         "wealth)({: [)"},
+         "faults, friendRequestsFrom, friends, goldOre, guild, guildByRequest, guildGold, guildWarSchedule, "
+         "heroes, invadedBy, items, leftGame, letters, level, mercenary, nickname, serverWeekday, serviceInfo, "
+         "shieldedRivals, stages, tutorialsCleared, wealth)"},
+        {R"({"friendRequestsFrom": ["Brann", 3]})", "friendRequestsFrom[1]: must be a nickname"},
         {R"({"invadedBy": "Brann"})", "invadedBy: must be an object"},
         {R"({"invadedBy": {"ore": 10}})", "invadedBy.rival: must be a nickname"},
         {R"({"invadedBy": {"rival": "Brann", "ore": -1}})",
