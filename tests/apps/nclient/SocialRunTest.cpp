@@ -34,9 +34,9 @@ TEST_F(ProgramRunTest, ASecondSocialRunListsNeitherTheTakenPostsNorAClaim) {
     EXPECT_EQ(second.out.find("TxContent active=true | [label] text=\"Gold x5,000\""), std::string::npos)
         << "the gift was taken";
     EXPECT_EQ(second.out.find("TxContent active=true | [label] text=\"Ruby x100\""), std::string::npos);
-    // The lottery post is left, opened one by one.
-    EXPECT_NE(second.out.find("NPostBoxPrefab/PostGrid/Post[1]/TxContent"), std::string::npos);
-    EXPECT_EQ(second.out.find("NPostBoxPrefab/PostGrid/Post[2]/TxContent"), std::string::npos);
+    // The lottery post and the two choice boxes are left, each opened on its own.
+    EXPECT_NE(second.out.find("NPostBoxPrefab/PostGrid/Post[3]/TxContent"), std::string::npos);
+    EXPECT_EQ(second.out.find("NPostBoxPrefab/PostGrid/Post[4]/TxContent"), std::string::npos);
     // The achievement's first step was taken: the whole list the dialog asks for shows the second one
     // running, and nothing is claimed.
     EXPECT_NE(second.out.find("Achieve[1]/TxProgress active=true | [label] text=\"0 / 3\""), std::string::npos);

@@ -84,11 +84,12 @@ TEST_F(StartFilesTest, ANewAccountStartsWithTheSampleHeroesWealthTicketsAndTutor
     for (const NetTutorialInfo& tutorial : account->modes.tutorials) {
         EXPECT_EQ(tutorial.TutorialState, static_cast<NTutorialState>(6)) << tutorial.TutorialIndex;
     }
-    // The post box: two gifts, a letter, a hero and an item choice box and two hero cards, numbered in order.
-    ASSERT_EQ(account->social.posts.size(), 7u);
+    // The post box: two gifts, a letter, a hero by lot, a hero and an item choice box and two hero cards,
+    // numbered in order.
+    ASSERT_EQ(account->social.posts.size(), 8u);
     EXPECT_EQ(account->social.posts.front().postSeq, 1u);
-    EXPECT_EQ(account->social.posts.back().postSeq, 7u);
-    EXPECT_EQ(account->social.lastPostSeq, 7u);
+    EXPECT_EQ(account->social.posts.back().postSeq, 8u);
+    EXPECT_EQ(account->social.lastPostSeq, 8u);
 
     testing_gameserver::LocalPeers plain;
     ASSERT_TRUE(plain.Start(m_Root.string())) << plain.Error();

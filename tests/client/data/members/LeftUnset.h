@@ -308,7 +308,6 @@ inline constexpr LeftUnset kLeftUnset[] = {
     {"NSceneHeroRootGui::m_HeroSellRewardGui", kNoPartYet},
     {"NSceneHeroRootGui::m_WgCamCenter", kNoPartYet},
     {"NSceneHeroV3RootGui::m_BattleTest_Detail", kNoPartYet},
-    {"NSceneHeroV3RootGui::m_BtnShowcase", kNoPartYet},
     {"NSceneHeroV3RootGui::m_DeckEditObj", kNoPartYet},
     {"NSceneHeroV3RootGui::m_Grids_Btn", kNoPartYet},
     {"NSceneHeroV3RootGui::m_HeroDeckAbilityGui", kNoPartYet},
