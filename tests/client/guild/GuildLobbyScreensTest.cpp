@@ -40,6 +40,7 @@
 #include "engine/text/TextFormat.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/DialogStack.h"
+#include "tests/support/WidgetLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -371,18 +372,7 @@ TEST_F(GuildLobbyScreensTest, NoButtonOfTheLobbyPageLiesOverAnother) {
     eng::SceneObject* page = NObjectTemplate::Find(NGuildGuiPaths::kLobbyDlg)->Instantiate();
     ASSERT_NE(page, nullptr);
     eng::testing::RunFrames(1);
-    const std::vector<eng::GuiButton*> buttons = page->GetComponentsInChildren<eng::GuiButton>();
-    ASSERT_GE(buttons.size(), 11u);
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const auto* first = buttons[i]->Owner().GetComponent<eng::GuiWidget>();
-        ASSERT_NE(first, nullptr) << buttons[i]->Owner().Name();
-        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
-            const auto* second = buttons[j]->Owner().GetComponent<eng::GuiWidget>();
-            ASSERT_NE(second, nullptr) << buttons[j]->Owner().Name();
-            EXPECT_FALSE(first->WorldRect().Overlaps(second->WorldRect()))
-                << buttons[i]->Owner().Name() << " and " << buttons[j]->Owner().Name();
-        }
-    }
+    testsupport::ExpectNoButtonOverlaps(*page, 11);
     eng::World::DestroyImmediate(page);
 }
 

@@ -19,6 +19,7 @@
 #include "engine/text/TextFormat.h"
 #include "tests/client/guild/GuildServerFixture.h"
 #include "tests/support/ItemRows.h"
+#include "tests/support/WidgetLayout.h"
 
 #include <string>
 #include <vector>
@@ -178,18 +179,7 @@ TEST_F(GuildStorageScreensTest, NoButtonOfTheItemDialogLiesOverAnother) {
     eng::SceneObject* dialog = NObjectTemplate::Find(NPanelGuildStorageItemInfoDlg::kPath)->Instantiate();
     ASSERT_NE(dialog, nullptr);
     eng::testing::RunFrames(1);
-    const std::vector<eng::GuiButton*> buttons = dialog->GetComponentsInChildren<eng::GuiButton>();
-    ASSERT_GE(buttons.size(), 6u);
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const auto* first = buttons[i]->Owner().GetComponent<eng::GuiWidget>();
-        ASSERT_NE(first, nullptr) << buttons[i]->Owner().Name();
-        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
-            const auto* second = buttons[j]->Owner().GetComponent<eng::GuiWidget>();
-            ASSERT_NE(second, nullptr) << buttons[j]->Owner().Name();
-            EXPECT_FALSE(first->WorldRect().Overlaps(second->WorldRect()))
-                << buttons[i]->Owner().Name() << " and " << buttons[j]->Owner().Name();
-        }
-    }
+    testsupport::ExpectNoButtonOverlaps(*dialog, 6);
 }
 
 // Each refusal is told before any request; a member's two hand-outs count per server day, so yesterday's two
