@@ -38,6 +38,7 @@
 #include "client/battle/units/NNaviBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/mecanim/NMecanimIntegerBehaviour.h"
+#include "client/battle/units/trails/NGroundPlanRenderer.h"
 #include "client/battle/viewer/NGameViewLoadingManager.h"
 #include "client/gui/NLocalize.h"
 #include "client/gui/NMessageBoxSlots.h"
@@ -61,9 +62,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene3d/Camera.h"
+#include "engine/scene3d/Material.h"
 #include "engine/scene3d/Mesh.h"
 #include "engine/scene3d/MeshFilter.h"
 #include "engine/scene3d/ParticleSystem.h"
+#include "engine/scene3d/Renderer.h"
 
 #include <algorithm>
 #include <array>
@@ -235,6 +238,18 @@ void MakeTacticalScreen(eng::SceneObject& rootGui) {
     tactical->SetWidgetTemplates();
 }
 
+// The flat quads under the units: each unit's shadow (material 0) and its side's ring (1 the player's, 2 the
+// enemy's), kept on the ground by rays against the field's ground.
+void MakeGroundPlans() {
+    eng::SceneObject* plans = eng::SceneObject::Create("NGroundPlanRenderer");
+    plans->AddComponent<eng::MeshFilter>();
+    plans->AddComponent<eng::Renderer>()->SetSharedMaterials(
+        {std::make_shared<eng::Material>("GroundShadow", "Particles/Alpha Blended"),
+         std::make_shared<eng::Material>("GroundRingTeam", "Particles/Additive"),
+         std::make_shared<eng::Material>("GroundRingEnemy", "Particles/Additive")});
+    plans->AddComponent<NGroundPlanRenderer>()->m_GroundLayer = LayerBit(NBattleContent::kGroundLayer);
+}
+
 void BuildPickMark(eng::SceneObject& root) {
     root.AddComponent<NcAutoDestruct>()->m_fLifeTime = NBattleContent::kPickMarkSeconds;
 }
@@ -331,6 +346,7 @@ void NBattleContent::BuildField(const FieldParts& parts) {
     MakeTacticalScreen(*rootGui);
     eng::Camera* view = MakeBattleView((back + front) * 0.5f);
     MakePicker(*view);
+    MakeGroundPlans();
     eng::SceneObject* battleObject = eng::SceneObject::Create("NGameManager");
     NRealTurnGameManager* battle = parts.addManager ? parts.addManager(*battleObject)
                                                     : battleObject->AddComponent<NRealTurnGameManager>();

@@ -4,10 +4,14 @@
 #include "client/battle/units/NExplosion.h"
 #include "client/battle/units/NExplosionAreaSerch.h"
 #include "client/battle/units/NProjectile.h"
+#include "client/battle/units/effects/NcDelayActive.h"
+#include "client/battle/units/effects/NcShaderParam.h"
+#include "client/battle/units/effects/SetSpawnIgnoreScale.h"
 #include "client/battle/units/mecanim/NMecanimIntegerBehaviour.h"
 #include "client/battle/units/mecanim/NMecanimSyncBehaviour.h"
 #include "client/battle/units/signals/SetAttackEvent.h"
 #include "client/battle/units/signals/SetBuffEvent.h"
+#include "client/battle/units/trails/NWeaponTrail.h"
 #include "client/data/NCardData.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/anim/Animator.h"
@@ -18,6 +22,9 @@
 #include "engine/gui/GuiAtlas.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene3d/Material.h"
+#include "engine/scene3d/MeshFilter.h"
+#include "engine/scene3d/Renderer.h"
 
 #include <algorithm>
 #include <array>
@@ -58,6 +65,8 @@ constexpr std::array<std::string_view, 5> kModelPaths = {
     "bundle/model/hero/h1001/h1001.prefab", "bundle/model/hero/h1002/h1002.prefab",
     "bundle/model/hero/h1003/h1003.prefab", "bundle/model/hero/h1011/h1011.prefab",
     "bundle/model/costume/c1/c1.prefab"};
+// Aren fights with a sword: in battle its blade leaves a trail.
+constexpr std::string_view kBladeModelPath = "bundle/model/hero/h1001/h1001.prefab";
 
 // The pack's atlas: every "bundle/atlas/" key its string table names. An atlas key holds its sprites by
 // name (the toolkit's sprite takes an atlas by name); an icon key is one sprite of its own, the image an item
@@ -102,6 +111,23 @@ void BuildModel(eng::SceneObject& root) {
     root.AddComponent<eng::Animator>()->SetController(NBattleSampleContent::ModelController());
 }
 
+// A swordsman's model: its blade at the right hand leaves a short ribbon as the hero moves and strikes.
+void BuildBladeModel(eng::SceneObject& root) {
+    BuildModel(root);
+    eng::SceneObject* blade = eng::SceneObject::Create("Weapon", &root);
+    blade->SetLocalPosition(eng::Vector3{0.4f, 1.2f, 0.3f});
+    eng::SceneObject* ribbon = eng::SceneObject::Create("WeaponTrail", &root);
+    ribbon->AddComponent<eng::MeshFilter>();
+    ribbon->AddComponent<eng::Renderer>()->SetSharedMaterial(
+        std::make_shared<eng::Material>("BladeTrail", "Particles/Additive"));
+    auto* trail = ribbon->AddComponent<NWeaponTrail>();
+    trail->m_AttackNode = eng::Ref<eng::SceneObject>(blade);
+    trail->height = 0.6f;
+    trail->startHeight = 0.0f;
+    trail->time = 0.3f;
+    trail->desiredTime = 0.3f;
+}
+
 void BuildProjectile(eng::SceneObject& root) {
     root.SetName("Bolt");
     auto* bolt = root.AddComponent<NProjectile>();
@@ -135,6 +161,16 @@ void BuildFlash(eng::SceneObject& root) {
     auto* flash = root.AddComponent<NExplosion>();
     flash->m_LifeTime = 0.3f;
     flash->m_EnableApplySkill = false;
+    // Its glow lights a moment after the spark and fades out before the flash goes.
+    eng::SceneObject* glow = eng::SceneObject::Create("Glow", &root);
+    glow->AddComponent<eng::Renderer>()->SetSharedMaterial(
+        std::make_shared<eng::Material>("FlashGlow", "Particles/Additive"));
+    glow->AddComponent<SetSpawnIgnoreScale>();
+    glow->AddComponent<NcDelayActive>()->m_fDelayTime = 0.05f;
+    auto* fade = glow->AddComponent<NcShaderParam>();
+    fade->m_ShaderParamType = NShaderParamType::Param_Alpha;
+    fade->m_ParamName = "_Color";
+    fade->m_fDurationTime = 0.2f;
 }
 
 std::shared_ptr<const eng::AnimatorController> MakeModelController() {
@@ -241,7 +277,7 @@ void NBattleSampleContent::Register() {
                                   [skill](eng::SceneObject& root) { BuildCine(root, skill); });
     }
     for (std::string_view path : kModelPaths) {
-        NObjectTemplate::Register(std::string(path), "", BuildModel);
+        NObjectTemplate::Register(std::string(path), "", path == kBladeModelPath ? BuildBladeModel : BuildModel);
         NObjectTemplate::Register(NCardData::LobbyModelPath(std::string(path)), "", BuildModel);
     }
     // Aren's cut-scene controller, which the field's wave cut-scene swaps in for its step: a template whose

@@ -31,6 +31,8 @@ public:
     static inline eng::Ref<NSceneGameRootGui> sm_Instance;
     // The template path of the stage scene's battle screen.
     static constexpr const char* kPath = "Resources/GUI/NSceneGameRootGui";
+    // The loot icon that flies from a fallen carrier to the drop row, one for every kind of drop.
+    static constexpr const char* kDropFlightPath = "bundle/gui/ingame/projGui_Gold.prefab";
     static void RegisterTemplate();
     // The battle screen's parts on a screen of this class or a subclass, for the modes' own battle screens.
     static void BuildScreen(eng::SceneObject& root, NSceneGameRootGui& screen);

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr const char* kDropFlightPath = "bundle/gui/ingame/projGui_Gold";
-
 // The name-list index of a drop kind: kind - 1, kept within 0..kind.
 std::size_t DropIndex(NPlayerStateInfo::NDeathSpawnType kind) {
     const int value = static_cast<int>(kind);

@@ -1,3 +1,4 @@
+#include "client/battle/NcAutoDestruct.h"
 #include "client/battle/screen/NBatteryModeGui.h"
 #include "client/battle/screen/NBuffIcon.h"
 #include "client/battle/screen/NDeckInfoGui.h"
@@ -6,6 +7,7 @@
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/NSkillCoolGui.h"
 #include "client/battle/screen/NSkillPresentGui.h"
+#include "client/battle/units/NProjectileGui.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "engine/core/SceneObject.h"
@@ -23,6 +25,9 @@
 namespace {
 
 constexpr const char* kDropIconPath = "Resources/GUI/NSceneGameRootGui_DropIcon";
+// The sparkle where a loot icon lands, gone after a moment.
+constexpr const char* kDropFlashPath = "Resources/GUI/NSceneGameRootGui_DropFlash";
+constexpr float kDropFlashSeconds = 0.3f;
 
 eng::SceneObject* Group(const char* name, eng::SceneObject& parent, eng::Ref<eng::SceneObject>& field) {
     eng::SceneObject* made = eng::SceneObject::Create(name, &parent);
@@ -108,6 +113,10 @@ NDeckInfoGui& DeckCard(eng::SceneObject& grid, int slot) {
         eng::GuiButton* button =
             NMessageBoxSlots::AddButton(*object, name.c_str(), x, y, card, kSkillOperations[b], "lbName");
         button->Owner().GetComponent<eng::GuiSprite>()->SetDimensions(100, 50);
+        // The skill's icon is the button's face: the caption the kit gives every button stays off.
+        if (eng::SceneObject* caption = button->Owner().FindChild("lbName")) {
+            caption->SetActive(false);
+        }
         card->m_IconSkillList.emplace_back(&Mark("Icon", button->Owner(), "")->Owner());
         // The lock mark of a skill the player has locked against the auto battle (a hold and a drag up).
         eng::GuiSprite* locked = Mark("spLock", button->Owner(), "icon_Lock");
@@ -198,8 +207,12 @@ void BuildOn(eng::SceneObject& root, NSceneGameRootGui* screen) {
     tacticalFrame->AddComponent<eng::GuiSprite>();
     Fade(*tacticalFrame);
     Group("TacticalToolTipPos", root, screen->m_TacticalToolTipPos);
-    screen->m_Grid_DropIcon =
-        eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("Grid_DropIcon", main)->AddComponent<eng::GuiGrid>());
+    // The drops won line up along the left edge under the top row, clear of the field's middle.
+    eng::SceneObject* drops = eng::SceneObject::Create("Grid_DropIcon", main);
+    drops->SetLocalPosition({-600.0f, 240.0f, 0.0f});
+    screen->m_Grid_DropIcon = eng::Ref<eng::GuiGrid>(drops->AddComponent<eng::GuiGrid>());
+    screen->m_Grid_DropIcon->SetCellWidth(44.0f);
+    screen->m_Grid_DropIcon->SetCellHeight(44.0f);
     screen->m_DropIconPrefab = NObjectTemplate::Find(kDropIconPath);
     screen->m_DropIconNameList = {"icon_drop_gold", "icon_drop_highcard", "icon_drop_card",
                                   "icon_drop_highitem", "icon_drop_item"};
@@ -226,6 +239,25 @@ void NSceneGameRootGui::RegisterTemplate() {
         root.AddComponent<eng::GuiSprite>()->SetDimensions(40, 40);
     });
     NObjectTemplate::Register(kPath, "UI", BuildRoot);
+    // The loot icon's flight: straight at its icon at a steady speed, so it draws nothing from the battle's
+    // generator; it goes when it lands or after its life.
+    NObjectTemplate::Register(kDropFlightPath, "UI", [](eng::SceneObject& root) {
+        root.AddComponent<eng::GuiSprite>()->SetDimensions(32, 32);
+        root.GetComponent<eng::GuiSprite>()->SetSpriteName("icon_drop_gold");
+        auto* flight = root.AddComponent<NProjectileGui>();
+        flight->m_StartSpeed = 1200.0f;
+        flight->m_SpeedMin = 1200.0f;
+        flight->m_SpeedMax = 1200.0f;
+        flight->m_Chase = true;
+        flight->m_HeadingDegree = 3600.0f;
+        flight->m_LifeTime = 3.0f;
+        flight->m_FlashGui = NObjectTemplate::Find(kDropFlashPath);
+    });
+    NObjectTemplate::Register(kDropFlashPath, "UI", [](eng::SceneObject& root) {
+        root.AddComponent<eng::GuiSprite>()->SetDimensions(64, 64);
+        root.GetComponent<eng::GuiSprite>()->SetSpriteName("eff_drop_flash");
+        root.AddComponent<NcAutoDestruct>()->m_fLifeTime = kDropFlashSeconds;
+    });
     // The boss's gauge across the top edge, where the stage name and the wave bar stood; the screen binds it
     // to the boss (CreateBossVitalGauge).
     NObjectTemplate::Register(NConstants::InGame_BossVitalGauge_Path, "UI", [](eng::SceneObject& root) {

@@ -136,9 +136,11 @@ void NProjectile::InitProjectile(NPlayer* ownerPlayer, NPlayer* tarPlayer,
     InitFlight();
 }
 
-void NProjectile::InitFlight() {
+void NProjectile::InitFlight(bool drawWithoutSpread) {
     m_HeadingRad = m_HeadingDegree * kDegToRad;
-    m_CurSpeed = ClampSpeed(m_StartSpeed + eng::Random::Range(m_RandStartSpeedMin, m_RandStartSpeedMax));
+    const bool draw = drawWithoutSpread || m_RandStartSpeedMin != m_RandStartSpeedMax;
+    m_CurSpeed = ClampSpeed(m_StartSpeed + (draw ? eng::Random::Range(m_RandStartSpeedMin, m_RandStartSpeedMax)
+                                                 : m_RandStartSpeedMin));
 }
 
 float NProjectile::ClampSpeed(float speed) const {

@@ -127,8 +127,9 @@ public:
     void ClearOnHitObjList() { m_OnHitList.clear(); }
 
 protected:
-    // The turn rate in radians and the start speed (with its random addition) of a launch.
-    void InitFlight();
+    // The turn rate in radians and the start speed (with its random addition) of a launch. With
+    // drawWithoutSpread off, a flight whose random addition has no spread takes it without a draw.
+    void InitFlight(bool drawWithoutSpread = true);
     // A speed within the bounds; a lower bound above the upper one gives the upper one.
     float ClampSpeed(float speed) const;
     // Homes towards the direction: a fraction dt x heading of the way (all of it from 1 on).

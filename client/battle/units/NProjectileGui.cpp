@@ -14,7 +14,9 @@ void NProjectileGui::Launch(const eng::Vector3& screenPos, const eng::Vector3& t
     Owner().SetPosition({screenPos.x, screenPos.y, 0.0f});
     m_TarPos = tarScreenPos;
     m_DeathSpawnType = deathSpawnType;
-    InitFlight();
+    // The loot icon is the screen's: without a speed spread it takes no draw, so the fight's own draws do
+    // not move for it.
+    InitFlight(false);
 }
 
 void NProjectileGui::Arrive() {

@@ -4,6 +4,7 @@
 #include "client/battle/screen/tactical/NTacticalReserveGui.h"
 #include "client/battle/screen/tactical/NTacticalSelectGui.h"
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"
+#include "client/gui/NLocalize.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
@@ -15,6 +16,10 @@
 namespace {
 
 constexpr int kActionTouchSize = 60;
+// The tactical captions' rest place below the top buttons, their slide and their fade.
+constexpr float kCaptionRestY = 200.0f;
+constexpr float kCaptionMoveDist = 30.0f;
+constexpr float kCaptionFadeSeconds = 0.3f;
 
 eng::GuiSprite* AddSprite(eng::SceneObject& parent, const char* name) {
     return eng::SceneObject::Create(name, &parent)->AddComponent<eng::GuiSprite>();
@@ -94,4 +99,44 @@ void NTacticalSystemGui::SetWidgetTemplates() {
     m_TacticalCommandPrefab = NObjectTemplate::Find(kCommandPath);
     m_TacticalSelectPrefab = NObjectTemplate::Find(kSelectPath);
     m_TacticalReservePrefab = NObjectTemplate::Find(kReservePath);
+    // The step captions over the field's top: each slides into the rest place as it fades in and goes when
+    // its fade out ends; the limited caption above them only fades.
+    eng::SceneObject& screen = Owner();
+    eng::SceneObject* rest = eng::SceneObject::Create("SelectInitPos", &screen);
+    rest->SetLocalPosition({0.0f, kCaptionRestY, 0.0f});
+    m_SelectInitObj = eng::Ref<eng::SceneObject>(rest);
+    m_CaptionMoveDist = kCaptionMoveDist;
+    const eng::Ref<NTacticalSystemGui> self(this);
+    const auto caption = [&](const char* name, const char* term, float y, eng::Ref<eng::SceneObject>& object,
+                             eng::Ref<eng::GuiTweenAlpha>& alpha, void (NTacticalSystemGui::*ended)()) {
+        eng::SceneObject* made = eng::SceneObject::Create(name, &screen);
+        made->SetLocalPosition({0.0f, y, 0.0f});
+        NMessageBoxSlots::AddLabel(*made, "Label", 0.0f)->Owner().AddComponent<NLocalize>()->key = term;
+        auto* fade = AddTween<eng::GuiTweenAlpha>(*made, kCaptionFadeSeconds);
+        fade->onFinished.emplace_back([self, ended] {
+            if (NTacticalSystemGui* tactics = self.Get()) {
+                (tactics->*ended)();
+            }
+        });
+        made->SetActive(false);
+        object = eng::Ref<eng::SceneObject>(made);
+        alpha = eng::Ref<eng::GuiTweenAlpha>(fade);
+        return made;
+    };
+    const auto step = [&](const char* name, const char* term, eng::Ref<eng::SceneObject>& object,
+                          eng::Ref<eng::GuiTweenAlpha>& alpha, eng::Ref<eng::GuiTweenPosition>& pos,
+                          void (NTacticalSystemGui::*ended)()) {
+        eng::SceneObject* made = caption(name, term, kCaptionRestY, object, alpha, ended);
+        pos = eng::Ref<eng::GuiTweenPosition>(AddTween<eng::GuiTweenPosition>(*made, kCaptionFadeSeconds));
+    };
+    step("SelectHeroCaption", "Label_Tactical_SelectHero", m_SelectHeroCaptionObj, m_TwAlphaSelectHero,
+         m_TwPosSelectHero, &NTacticalSystemGui::OnNotify_SelectHeroCaption);
+    step("SelectActionCaption", "Label_Tactical_SelectAction", m_SelectActionCaptionObj, m_TwAlphaSelectAction,
+         m_TwPosSelectAction, &NTacticalSystemGui::OnNotify_SelectActionCaptionObj);
+    step("SelectTargetCaption", "Label_Tactical_SelectTarget", m_SelectTargetCaptionObj, m_TwAlphaSelectTarget,
+         m_TwPosSelectTarget, &NTacticalSystemGui::OnNotify_SelectTargetCaptionObj);
+    step("SelectPositionCaption", "Label_Tactical_SelectPosition", m_SelectPositionCaptionObj,
+         m_TwAlphaSelectPosition, m_TwPosSelectPosition, &NTacticalSystemGui::OnNotify_SelectMoveCaptionObj);
+    caption("LimitedCaption", "Label_Tactical_Limited", kCaptionRestY + 50.0f, m_LimitedCaptionObj,
+            m_TwAlphaLimited, &NTacticalSystemGui::OnNotify_LimitedCaption);
 }

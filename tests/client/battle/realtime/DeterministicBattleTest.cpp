@@ -2,6 +2,10 @@
 // from a seed: the client walks into the lobby, starts the stage, and the battle runs to its reward or its
 // defeat panel against the stand-ins. The same seed with the same injected input gives the same battle.
 #include "client/battle/NGameManager.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/battle/units/effects/NcDelayActive.h"
+#include "client/battle/units/trails/NGroundPlanRenderer.h"
+#include "client/battle/units/trails/NWeaponTrail.h"
 #include "client/content/NClientContent.h"
 #include "client/data/NCardData.h"
 #include "client/data/NSkillData.h"
@@ -11,6 +15,7 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/testing/Testing.h"
 #include "testing/player/LoginWalk.h"
@@ -27,6 +32,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -56,8 +62,10 @@ protected:
         StandBelow(kBossStage);
     }
     // The lobby callback runs once, on the frame the walk reaches the lobby, before the stage starts.
+    // The frame callback runs after each frame of the stage's battle, from its GameBegin on.
     StageRun::Outcome Play(StageRun::Plan plan, std::optional<Drag> drag = std::nullopt,
-                           const std::function<void()>& inLobby = nullptr) {
+                           const std::function<void()>& inLobby = nullptr,
+                           const std::function<void(const NGameManager&)>& onBattleFrame = nullptr) {
         m_Lines.clear();
         testing_player::LoginWalk walk("Nova", [](const std::string&) {});
         StageRun run(
@@ -81,6 +89,9 @@ protected:
                 battleFrame = 0;
             } else if (battle && battleFrame >= 0) {
                 ++battleFrame;
+            }
+            if (onBattleFrame && battle && battleFrame >= 0) {
+                onBattleFrame(*battle);
             }
             if (drag && battleFrame == drag->frame) {
                 eng::Input::TouchBegan(0, drag->from);
@@ -302,6 +313,44 @@ TEST_F(DeterministicBattleTest, TheHeroesBuffsComeAndGoAndLeaveTheCollectionAsIt
     ASSERT_GE(after.size(), before.size());
     after.resize(before.size());
     EXPECT_EQ(after, before);
+}
+
+// What the field draws around the fight: every unit with a model stands on its shadow and its side's ring
+// (the enemies' ring their own material), Aren's blade leaves its trail as he fights, and the fire flash's
+// glow lights after its delay.
+TEST_F(DeterministicBattleTest, TheUnitsStandOnTheirShadowsAndRingsAndTheBladeAndFlashShow) {
+    std::set<NTeamFlag> sidesOnPlans;
+    std::vector<std::string> withoutPlan;
+    std::size_t trailSections = 0;
+    bool glowLit = false;
+    const auto onFrame = [&](const NGameManager& battle) {
+        if (battle.m_GameState != S::NGameState_BattleBegin) {
+            return;
+        }
+        for (NPlayer* unit : eng::World::Get().FindObjectsOfType<NPlayer>()) {
+            if (!unit->ExistModel() || !unit->RenderModel()) {
+                continue;
+            }
+            const NGroundPlanInfo* plan = unit->GroundPlanInfo();
+            const int ring = unit->TeamFlag() == NTeamFlag::Enemy ? 2 : 1;
+            if (plan == nullptr || plan->m_UselayerList != std::vector<int>{0, ring}) {
+                withoutPlan.push_back(unit->Owner().Name());
+            } else {
+                sidesOnPlans.insert(unit->TeamFlag());
+            }
+        }
+        for (const NWeaponTrail* trail : eng::World::Get().FindObjectsOfType<NWeaponTrail>()) {
+            trailSections = std::max(trailSections, trail->sections.size());
+        }
+        for (const NcDelayActive* glow : eng::World::Get().FindObjectsOfType<NcDelayActive>()) {
+            glowLit = glowLit || glow->IsStarted();
+        }
+    };
+    ASSERT_EQ(Play(StageRun::Plan::Hold, std::nullopt, nullptr, onFrame), StageRun::Outcome::Won);
+    EXPECT_TRUE(withoutPlan.empty()) << withoutPlan.front();
+    EXPECT_EQ(sidesOnPlans, (std::set<NTeamFlag>{NTeamFlag::User, NTeamFlag::Enemy}));
+    EXPECT_GT(trailSections, 1u);
+    EXPECT_TRUE(glowLit);
 }
 
 // The heroes' skills also carry a burn (the base strike's foes), a heal over time (the base strike's

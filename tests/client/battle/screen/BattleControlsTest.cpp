@@ -1,5 +1,6 @@
 #include "client/base/NConfigManager.h"
 #include "client/battle/NGameOption.h"
+#include "client/battle/screen/NDeckInfoGui.h"
 #include "client/battle/screen/NGamePauseDlg.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"
@@ -237,6 +238,13 @@ TEST_F(BattleControlsTest, TheScreensControlsShowTheirCaptions) {
     }
     // The toggle still switches the tactical mode.
     EXPECT_EQ(root->m_TgTactical->onChange.size(), 1u);
+    // A hero card's skill buttons show the skill's icon and no caption: no empty label stands on them.
+    for (const eng::SceneObject* card : {root->m_DeckInfoGuiList.front()->Owner().FindChild("Skill1"),
+                                         root->m_DeckInfoGuiList.back()->Owner().FindChild("Skill4")}) {
+        ASSERT_NE(card, nullptr);
+        const eng::SceneObject* caption = card->FindChild("lbName");
+        EXPECT_TRUE(caption == nullptr || !caption->ActiveSelf()) << card->Name();
+    }
 }
 
 TEST_F(BattleControlsTest, TheScreensButtonsAreTappedByTheirPaths) {

@@ -1,5 +1,6 @@
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NProjectileGui.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiSprite.h"
@@ -14,7 +15,7 @@ using battletest::BattleTest;
 using Kind = NPlayerStateInfo::NDeathSpawnType;
 
 constexpr const char* kIconPath = "Resources/Test/DropIcon";
-constexpr const char* kFlightPath = "bundle/gui/ingame/projGui_Gold";
+constexpr const char* kFlightPath = NSceneGameRootGui::kDropFlightPath;
 
 class DropIconTest : public BattleTest {
 protected:
@@ -71,6 +72,20 @@ TEST_F(DropIconTest, EachLandingLightsItsOwnIconAndAKindWithoutANameMakesNone) {
     ASSERT_TRUE(eng::testing::RunUntil([&] { return lit() > 0; }, 400, 0.05f));
     EXPECT_EQ(lit(), 1) << "the first landing lights only its own icon";
     ASSERT_TRUE(eng::testing::RunUntil([&] { return lit() == 2; }, 400, 0.05f));
+}
+
+// The pack's own loot icon flies to its icon and lights it within a second, and takes nothing from the
+// battle's generator on the way: the fight draws the same numbers whether its drops fly or not.
+TEST_F(DropIconTest, ThePacksLootIconLandsAndLeavesTheBattlesDrawsAlone) {
+    NSceneGameRootGui::RegisterTemplate();
+    eng::Random::InitState(5);
+    const float next = eng::Random::Value();
+    eng::Random::InitState(5);
+    Drop(Kind::Gold, eng::Vector3{0.0f, 0.0f, 0.0f});
+    eng::testing::RunFrames(62, 0.05f);
+    ASSERT_EQ(Icons().size(), 1u);
+    ASSERT_TRUE(eng::testing::RunUntil([&] { return Icons().front()->Enabled(); }, 20, 0.05f));
+    EXPECT_EQ(eng::Random::Value(), next);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include "client/data/NSkillData.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiTweenAlpha.h"
 #include "engine/gui/GuiTweenPosition.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/FrameTest.h"
+#include "tests/support/TestTerms.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,48 @@ TEST_F(CaptionRangeTest, CaptionDropsInFromAboveAndOutBelow) {
     EXPECT_FLOAT_EQ(alpha->To(), 0.0f);
     m_Tactical->OnNotify_SelectHeroCaption();
     EXPECT_FALSE(caption->ActiveSelf()) << "the end of the fade-out puts the caption away";
+}
+
+// The screen's own captions: each step asks in words, and a caption faded out goes by its fade's own end,
+// with no call from outside.
+TEST_F(CaptionRangeTest, TheScreensCaptionsAskInWordsAndGoWhenTheirFadeEnds) {
+    const testsupport::TestTerms terms{{"Label_Tactical_SelectHero", "Choose a hero."},
+                                       {"Label_Tactical_SelectAction", "Choose an order."},
+                                       {"Label_Tactical_SelectTarget", "Choose a target."},
+                                       {"Label_Tactical_SelectPosition", "Choose where to go."},
+                                       {"Label_Tactical_Limited", "Time stands still."}};
+    m_Tactical->SetWidgetTemplates();
+    struct Case {
+        void (NTacticalSystemGui::*show)(bool, float);
+        eng::Ref<eng::SceneObject> NTacticalSystemGui::*caption;
+        const char* text;
+    } const cases[] = {
+        {&NTacticalSystemGui::ShowSelectHeroCaptionObj, &NTacticalSystemGui::m_SelectHeroCaptionObj,
+         "Choose a hero."},
+        {&NTacticalSystemGui::ShowSelectActionCaptionObj, &NTacticalSystemGui::m_SelectActionCaptionObj,
+         "Choose an order."},
+        {&NTacticalSystemGui::ShowSelectTargetCaptionObj, &NTacticalSystemGui::m_SelectTargetCaptionObj,
+         "Choose a target."},
+        {&NTacticalSystemGui::ShowSelectPositionCaptionObj, &NTacticalSystemGui::m_SelectPositionCaptionObj,
+         "Choose where to go."},
+    };
+    for (const Case& c : cases) {
+        eng::SceneObject* caption = (m_Tactical->*c.caption).Get();
+        ASSERT_NE(caption, nullptr) << c.text;
+        EXPECT_FALSE(caption->ActiveSelf()) << c.text;
+        (m_Tactical->*c.show)(true, 0.0f);
+        eng::testing::RunFrames(30, 0.05f);
+        const eng::GuiLabel* label = caption->GetComponentInChildren<eng::GuiLabel>();
+        EXPECT_EQ(label ? label->Text() : "no label", c.text);
+        (m_Tactical->*c.show)(false, 0.0f);
+        eng::testing::RunFrames(30, 0.05f);
+        EXPECT_FALSE(caption->ActiveSelf()) << c.text << " stays after its fade-out";
+    }
+    m_Tactical->ShowLimetedCaptionObj(true);
+    eng::testing::RunFrames(30, 0.05f);
+    m_Tactical->ShowLimetedCaptionObj(false);
+    eng::testing::RunFrames(30, 0.05f);
+    EXPECT_FALSE(m_Tactical->m_LimitedCaptionObj->ActiveSelf());
 }
 
 TEST_F(CaptionRangeTest, RangeShowsTheSkillsReachAndGoesAway) {
