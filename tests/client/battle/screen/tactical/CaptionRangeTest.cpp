@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 constexpr const char* kRangePath = "Resources/Test/TacticalRange";
@@ -67,31 +69,32 @@ TEST_F(CaptionRangeTest, TheScreensCaptionsAskInWordsAndGoWhenTheirFadeEnds) {
                                        {"Label_Tactical_SelectPosition", "Choose where to go."},
                                        {"Label_Tactical_Limited", "Time stands still."}};
     m_Tactical->SetWidgetTemplates();
+    NTacticalSystemGui* tactical = m_Tactical;
     struct Case {
-        void (NTacticalSystemGui::*show)(bool, float);
-        eng::Ref<eng::SceneObject> NTacticalSystemGui::*caption;
+        std::function<void(bool)> show;
+        eng::SceneObject* caption;
         const char* text;
-    } const cases[] = {
-        {&NTacticalSystemGui::ShowSelectHeroCaptionObj, &NTacticalSystemGui::m_SelectHeroCaptionObj,
-         "Choose a hero."},
-        {&NTacticalSystemGui::ShowSelectActionCaptionObj, &NTacticalSystemGui::m_SelectActionCaptionObj,
-         "Choose an order."},
-        {&NTacticalSystemGui::ShowSelectTargetCaptionObj, &NTacticalSystemGui::m_SelectTargetCaptionObj,
-         "Choose a target."},
-        {&NTacticalSystemGui::ShowSelectPositionCaptionObj, &NTacticalSystemGui::m_SelectPositionCaptionObj,
-         "Choose where to go."},
+    };
+    const Case cases[] = {
+        {[tactical](bool show) { tactical->ShowSelectHeroCaptionObj(show, 0.0f); },
+         tactical->m_SelectHeroCaptionObj.Get(), "Choose a hero."},
+        {[tactical](bool show) { tactical->ShowSelectActionCaptionObj(show, 0.0f); },
+         tactical->m_SelectActionCaptionObj.Get(), "Choose an order."},
+        {[tactical](bool show) { tactical->ShowSelectTargetCaptionObj(show, 0.0f); },
+         tactical->m_SelectTargetCaptionObj.Get(), "Choose a target."},
+        {[tactical](bool show) { tactical->ShowSelectPositionCaptionObj(show, 0.0f); },
+         tactical->m_SelectPositionCaptionObj.Get(), "Choose where to go."},
     };
     for (const Case& c : cases) {
-        eng::SceneObject* caption = (m_Tactical->*c.caption).Get();
-        ASSERT_NE(caption, nullptr) << c.text;
-        EXPECT_FALSE(caption->ActiveSelf()) << c.text;
-        (m_Tactical->*c.show)(true, 0.0f);
+        ASSERT_NE(c.caption, nullptr) << c.text;
+        EXPECT_FALSE(c.caption->ActiveSelf()) << c.text;
+        c.show(true);
         eng::testing::RunFrames(30, 0.05f);
-        const eng::GuiLabel* label = caption->GetComponentInChildren<eng::GuiLabel>();
+        const eng::GuiLabel* label = c.caption->GetComponentInChildren<eng::GuiLabel>();
         EXPECT_EQ(label ? label->Text() : "no label", c.text);
-        (m_Tactical->*c.show)(false, 0.0f);
+        c.show(false);
         eng::testing::RunFrames(30, 0.05f);
-        EXPECT_FALSE(caption->ActiveSelf()) << c.text << " stays after its fade-out";
+        EXPECT_FALSE(c.caption->ActiveSelf()) << c.text << " stays after its fade-out";
     }
     m_Tactical->ShowLimetedCaptionObj(true);
     eng::testing::RunFrames(30, 0.05f);
