@@ -163,6 +163,7 @@
 #include "client/model/social/NPostInven.h"
 #include "client/modes/NPanelAdvForceClearResultDlg.h"
 #include "client/modes/NStartAdventureGameDlg.h"
+#include "client/modes/adventure/NAdvRolling.h"
 #include "client/modes/adventure/NAdventureDropItemDlgGui.h"
 #include "client/modes/adventure/NAdventureGameContinueCountDlg.h"
 #include "client/modes/adventure/NAdventureGameContinueDlg.h"
@@ -285,6 +286,7 @@
 #include "engine/scene3d/Camera.h"
 #include "engine/video/VideoPlayer.h"
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -346,17 +348,31 @@ void RegisterTemplates() {
             fade->m_LoadingScreen = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Loading", &root));
         });
     }
-    // The loading screens' advert, one picture per publisher, newcomer or not: the picture is named after it.
-    for (const char* path :
-         {NConstants::NAdTuto_Path, NConstants::NAdTuto_Path_Tarn, NConstants::NAdTuto_Path_Kelvoa,
-          NConstants::NAd_Path, NConstants::NAd_Path_TW, NConstants::NAd_Path_Tarn}) {
-        const std::string picture = std::filesystem::path(path).stem().string();
-        NObjectTemplate::Register(path, "UI", [picture](eng::SceneObject& root) {
-            auto* image = root.AddComponent<eng::GuiSprite>();
-            image->SetAtlasName("Advert");
-            image->SetSpriteName(picture);
-            image->SetDimensions(1280, 720);
-        });
+    // The loading screens' advert, per publisher: a rolling panel holding the newcomer's picture and the
+    // ordinary one, each named after its template, which shows the one the tutorial phase calls for.
+    const std::array<std::pair<const char*, const char*>, 3> adverts{{
+        {NConstants::NAdTuto_Path, NConstants::NAd_Path},
+        {NConstants::NAdTuto_Path_Tarn, NConstants::NAd_Path_Tarn},
+        {NConstants::NAdTuto_Path_Kelvoa, NConstants::NAd_Path_TW},
+    }};
+    for (const auto& [tutoPath, ordinaryPath] : adverts) {
+        const std::string tutoPicture = std::filesystem::path(tutoPath).stem().string();
+        const std::string picture = std::filesystem::path(ordinaryPath).stem().string();
+        for (const char* path : {tutoPath, ordinaryPath}) {
+            NObjectTemplate::Register(path, "UI", [tutoPicture, picture](eng::SceneObject& root) {
+                auto* rolling = root.AddComponent<NAdvRolling>();
+                auto addPicture = [&root](const char* name, const std::string& sprite) {
+                    eng::SceneObject* object = eng::SceneObject::Create(name, &root);
+                    auto* image = object->AddComponent<eng::GuiSprite>();
+                    image->SetAtlasName("Advert");
+                    image->SetSpriteName(sprite);
+                    image->SetDimensions(1280, 720);
+                    return eng::Ref<eng::SceneObject>(object);
+                };
+                rolling->m_AdvList.push_back(addPicture("Adv", picture));
+                rolling->m_AdvTuto.push_back(addPicture("AdvTuto", tutoPicture));
+            });
+        }
     }
     // Over every widget of the GUI camera, catching every touch while a fade-out runs.
     NObjectTemplate::Register(NScreenFadeGui::kScreenBlockPath, "UI", [](eng::SceneObject& root) {

@@ -1925,6 +1925,7 @@ UI_TERMS = {
     "ChapterThursday": "Thursday dungeon",
     "ChapterFriday": "Friday dungeon",
     "ChapterSaturday": "Saturday dungeon",
+    "Label_DailyDungeon_ToChosen": "Chosen dungeon",
     "Label_DailyDungeon_Sunday": "Sunday",
     "Label_DailyDungeon_Monday": "Monday",
     "Label_DailyDungeon_Tuesday": "Tuesday",

@@ -9,6 +9,16 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
+namespace {
+
+// What the panel shows is no part of a battle: its draws keep off the shared sequence battles read.
+eng::RandomStream& RollRandom() {
+    static eng::RandomStream stream(0x526f6c6cu);
+    return stream;
+}
+
+}  // namespace
+
 void NAdvRolling::Start() {
     NSession* session = NSession::Existing();
     if (session && session->CurrentStage() == NSceneStage::SceneStage_RegistLoading) {
@@ -29,7 +39,7 @@ void NAdvRolling::ShowOneOf(const std::vector<eng::Ref<eng::SceneObject>>& list,
     if (list.empty()) {
         return;
     }
-    const int chosen = showOne ? eng::Random::Range(0, static_cast<int>(list.size())) : -1;
+    const int chosen = showOne ? RollRandom().Range(0, static_cast<int>(list.size())) : -1;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (eng::SceneObject* object = list[i].Get()) {
             object->SetActive(static_cast<int>(i) == chosen);
@@ -46,7 +56,7 @@ void NAdvRolling::ShowAdv() {
         return;
     }
     const std::string& path = m_AdvPathList[static_cast<std::size_t>(
-        eng::Random::Range(0, static_cast<int>(m_AdvPathList.size())))];
+        RollRandom().Range(0, static_cast<int>(m_AdvPathList.size())))];
     if (path.empty()) {
         return;
     }

@@ -23,6 +23,7 @@
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiTweenAlpha.h"
+#include "engine/gui/GuiTweenPosition.h"
 
 #include <string>
 
@@ -123,12 +124,25 @@ void RegisterRoot() {
         fade->SetEnabled(false);
         fade->onFinished.push_back(eng::GuiCallback(present, "OnNotify_EndOfVisible"));
         present->m_TwAlpha = eng::Ref<eng::GuiTweenAlpha>(fade);
+        auto* slide = cover->AddComponent<eng::GuiTweenPosition>();
+        slide->SetDuration(0.3f);
+        slide->SetEnabled(false);
+        present->m_TwPos = eng::Ref<eng::GuiTweenPosition>(slide);
         for (int day = 0; day < kWeekdays; ++day) {
             present->m_ToPosList.push_back({-540.0f + 180.0f * static_cast<float>(day), 0.0f});
         }
         screen->m_WorldChapterChangePresentGu = eng::Ref<NDailyChagePresentGui>(present);
         NMessageBoxSlots::AddButton(root, "Btn_Start", 420.0f, -300.0f, screen, "OpenGameStartDlg", "Label");
         NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 300.0f, screen, "OnClick_ToLobby", "Tag_Back");
+        // The chapter button: the cover closes and opens again on the chosen dungeon's weekday.
+        eng::GuiButton* chapter = NMessageBoxSlots::AddButton(root, "Btn_WorldChapter", 420.0f, 300.0f, screen, "",
+                                                              "Label", "Label_DailyDungeon_ToChosen");
+        chapter->onClick.clear();
+        chapter->onClick.emplace_back([ref = eng::Ref<NSceneDailyDungeonRootGui>(screen)] {
+            if (NSceneDailyDungeonRootGui* self = ref.Get()) {
+                self->OnClick_WorldChapter(0);
+            }
+        });
     });
 }
 

@@ -1,6 +1,7 @@
 // The visit: the stand-in's answer from the visited account into the visit store, the visit screen's menu and
 // honour timer, the visited player's panel, and the friendly match started from the friend list.
 #include "client/base/NUtil.h"
+#include "client/data/NCardData.h"
 #include "client/model/modes/NVisitInven.h"
 #include "client/model/social/NFriendInstance.h"
 #include "client/modes/invade/NInvadeHooks.h"

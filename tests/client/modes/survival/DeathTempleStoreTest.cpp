@@ -11,7 +11,7 @@
 
 namespace {
 
-using Flag = NSurvivalInven::NSurvivalFlag;
+using SurvivalFlag = NSurvivalInven::NSurvivalFlag;
 
 class DeathTempleStoreTest : public modestest::ModeServerTest {
 public:
@@ -157,7 +157,7 @@ TEST_F(DeathTempleWithoutSessionTest, TheInformationRequestReportsNothingSentAnd
     ASSERT_EQ(NSession::sm_Session(), nullptr);
     EXPECT_FALSE(survival->Request_SurvivalInfo(true));
     EXPECT_FALSE(survival->Request_SurvivalInfo(false));
-    EXPECT_TRUE(survival->GetDirtyFlag(Flag::SurvivalInfo));
+    EXPECT_TRUE(survival->GetDirtyFlag(SurvivalFlag::SurvivalInfo));
     EXPECT_EQ(survival->m_LastReqInfoTime, eng::DateTime::MinValue());
 }
 
