@@ -26,6 +26,7 @@
 #include "client/items/screens/NPanelItemViewGui.h"
 #include "client/items/screens/NRtItemManager.h"
 #include "client/items/screens/NSceneItemRootGui.h"
+#include "client/items/screens/nItemUnLockGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -79,6 +80,21 @@ void RegisterEffects() {
                              "bundle/shape/effect/sceneEff/fx_equip_charm.prefab"}) {
         NObjectTemplate::Register(path, "UI", [](eng::SceneObject&) {});
     }
+}
+
+// The ring or necklace slot's unlock effect over the slot: the lock for a moment, then the notice. It is
+// built hidden, so that it starts only once the panel has told it whose slot opened.
+constexpr const char* kUnLockEffectPath = "Resources/Prefabs/UI/Item/ItemUnLockEffect.prefab";
+
+void RegisterUnLockEffect() {
+    NObjectTemplate::Register(kUnLockEffectPath, "UI", [](eng::SceneObject& root) {
+        root.SetActive(false);
+        auto* effect = root.AddComponent<nItemUnLockGui>();
+        eng::SceneObject* lock = NMessageBoxSlots::AddChild(root, "Lock", 0.0f, 0.0f);
+        lock->AddComponent<eng::GuiSprite>()->SetDimensions(40, 40);
+        lock->SetActive(false);
+        effect->m_objLock = eng::Ref<eng::SceneObject>(lock);
+    });
 }
 
 void RegisterSlot() {
@@ -393,6 +409,7 @@ NItemInvenGui* BuildHeroPanel(eng::SceneObject* object) {
     cardObject->AddComponent<eng::GuiButton>()->onClick.emplace_back(panel, "OnClick_Hero");
     panel->mCardInfo = eng::Ref<NUpdateCardInstInfo>(card);
     panel->m_lbHeroLevel = Label(*object, "lbHeroLevel", 40.0f);
+    panel->m_UnLockEffect = NObjectTemplate::Find(kUnLockEffectPath);
     static constexpr const char* kSlotNames[NItemInvenGui::kEquipTypes] = {"Weapon", "Armor", "Gloves",
                                                                            "Shose",  "Ring",  "Necklace"};
     for (std::size_t i = 0; i < NItemInvenGui::kEquipTypes; ++i) {
@@ -508,6 +525,7 @@ void BuildItemScene() {
 
 void NItemManager::RegisterScene() {
     RegisterEffects();
+    RegisterUnLockEffect();
     RegisterSlot();
     NPanelEquipSelectGui::RegisterTemplate();
     NItemDevilCristal::RegisterTemplate();

@@ -194,7 +194,7 @@ inline constexpr LeftUnset kLeftUnset[] = {
     {"NItemCombineObject::m_ItemNameNeedCount", kOtherTemplatesOnly},
     {"NItemCombineObject::m_PossibleIcon", kOtherTemplatesOnly},
     {"NItemCombineObject::m_objSelect", kOtherTemplatesOnly},
-    {"NItemInvenGui::m_UnLockEffect", kNoPartYet},
+    {"NItemInvenGui::m_UnLockEffect", kOtherTemplatesOnly},
     {"NLoadingBlockGui::m_Slider", kOtherTemplatesOnly},
     {"NMercenaryCardGui::m_AbilityInfo", kNoPartYet},
     {"NMercenaryCardGui::m_CardInfoParent", kNoPartYet},
