@@ -48,19 +48,19 @@ NTutoElementGui* AddLobbySchoolElement(eng::SceneObject& object) {
     return object.AddComponent<NTutoEle_LobbySchool>();
 }
 
-// The battle lessons teach the start troop's heroes: Aren (card group 1) with his Fire Burst and, in stage 3,
-// his ultimate ordered on the grunts' captain (1031, the enemy the stage 3 lesson watches), Kaya (3) moved by
-// a tactical order, Liora (6) with her ultimate from the deck bar, and the grunts (11) as the targets. The
-// start-up battle's ultimate is Liora's: a hero below grade 4 may use none, and Aren starts at grade 3. The
-// stage 3 lesson keeps Aren, the one hero sure to stand in the troop by then (the lesson waits at its action
-// button for a hero the troop lacks).
+// The battle lessons teach the start troop's heroes: Aren (card group 1) with his Fire Burst from the deck bar
+// and, in stage 3, by a tactical order on the grunts' captain (1031, the enemy the stage 3 lesson watches), Kaya
+// (3) moved by a tactical order, Liora (6) with her ultimate from the deck bar, and the grunts (11) as the
+// targets. The ultimate is Liora's: a hero below grade 4 may use none, and Aren starts at grade 3. The stage 3
+// lesson keeps Aren, the one hero sure to stand in the troop by then (the lesson waits at its action button for
+// a hero the troop lacks), and so orders the skill he may use.
 constexpr int kArenGroup = 1;
 constexpr int kKayaGroup = 3;
 constexpr int kLioraGroup = 6;
 constexpr int kGruntGroup = 11;
 constexpr int kCaptainGroup = 1031;
 constexpr int kFireBurst = 2003;
-constexpr int kUltimate = 2005;  // Aren's and Liora's
+constexpr int kUltimate = 2005;  // Liora's (and Aren's, from grade 4)
 
 // A battle element's pointer (the next pointer every lesson places on the control it teaches), the marker that
 // follows a unit and the copy of the taught action's icon.
@@ -129,15 +129,15 @@ NTutoElementGui* AddUltimateBattleElement(eng::SceneObject& object) {
     return element;
 }
 
-// Aren's ultimate ordered in tactical mode on the grunts' captain. The pages that mark Aren and the captain show
-// the marker that follows a unit, the page that points at his ultimate the pointer and its icon; the others only
-// talk.
+// Aren's Fire Burst ordered in tactical mode on the grunts' captain. The pages that mark Aren and the captain
+// show the marker that follows a unit, the page that points at his skill the pointer and its icon; the others
+// only talk.
 enum class TacticParts { None, Marker, Pointer };
 template <TacticParts Shown>
 NTutoElementGui* AddUltimateTacticElement(eng::SceneObject& object) {
     auto* element = object.AddComponent<NTutoEle_UltiSkillTactic>();
     element->m_BaseSkillCardGroup = kArenGroup;
-    element->m_BaseSkillId = kUltimate;
+    element->m_BaseSkillId = kFireBurst;
     element->m_SkillTargetCardGroup = kCaptainGroup;
     const LessonParts parts =
         AddLessonParts(object, *element, Shown == TacticParts::Pointer, Shown == TacticParts::Marker);

@@ -1419,7 +1419,7 @@ UI_TERMS = {
     "Tuto_Talk_0401": "The grunts' captain leads this wave.",
     "Tuto_Talk_0402": "Tactics again: an order for Aren.",
     "Tuto_Talk_0403": "Let us open Aren's orders.",
-    "Tuto_Talk_0404": "This time, choose his ultimate.",
+    "Tuto_Talk_0404": "This time, choose his Fire Burst.",
     "Tuto_Talk_0405": "Aim it at the captain.",
     "Tuto_Talk_0406": "Close the tactics to strike.",
     "Tuto_Talk_0407": "Wait for the blow to land.",

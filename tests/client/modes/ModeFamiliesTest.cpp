@@ -39,6 +39,9 @@ struct Case {
 
 TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
     auto session = [](ModeFamiliesTest& t) { return t.m_Session; };
+    // Fields at zero stay off the wire: on a Sunday (0) the daily start writes no day, and the server reads 0.
+    const int today = eng::DateTime::Now().DayOfWeek();
+    const std::string sentDay = "dayOfWeek\":" + std::to_string(today);
     const Case cases[] = {
         {"troop death on Easy",
          [&](ModeFamiliesTest& t) {
@@ -729,13 +732,15 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
              // and its clear.
              testing_gameserver::StageRule daily;
              daily.adventure = false;
-             daily.dailyDayOfWeek = eng::DateTime::Now().DayOfWeek();
+             daily.dailyDayOfWeek = today;
              t.m_Server->SetStageRules({{3, daily}});
-             return session(t)->Process_DailyDungeonStart(eng::DateTime::Now().DayOfWeek(), 0, std::nullopt);
+             return session(t)->Process_DailyDungeonStart(today, 0, std::nullopt);
          },
          "DailyDungeonStart",
-         {"StageIndex\":3", "dayOfWeek\":" + std::to_string(eng::DateTime::Now().DayOfWeek())},
-         {"freeTicket", "isRuby"},
+         today != 0 ? std::vector<std::string>{"StageIndex\":3", sentDay}
+                    : std::vector<std::string>{"StageIndex\":3"},
+         today != 0 ? std::vector<std::string>{"freeTicket", "isRuby"}
+                    : std::vector<std::string>{"freeTicket", "isRuby", "dayOfWeek"},
          [](ModeFamiliesTest& t) { EXPECT_EQ(t.m_Stage->StartedMode(), NGameMode::DailyDungeon); }},
         {"daily dungeon clear",
          [&](ModeFamiliesTest& t) { return session(t)->Process_DailyDungeonClear(0.0f, NGameResult::CLEAR); },
