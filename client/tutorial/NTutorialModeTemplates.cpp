@@ -240,7 +240,9 @@ NTutoElementGui* AddPotential(eng::SceneObject& object, int element, const ModeS
 const std::vector<ModeStep>& ModeSteps() {
     using S = NSceneStage;
     static const std::vector<ModeStep> steps = {
-        // The content tutorials: the lesson on the mode's screen, then the lobby's step that leads there.
+        // The content tutorials: the lesson on the mode's screen, then the lobby's step that leads there. The
+        // league's, the daily dungeons' and the raids' lessons only talk over their screens, so their later
+        // pages give the page before again.
         {"bundle/gui/tutorial/TutoStepMode50.prefab",
          {"Tuto_Talk_0050_01", "Tuto_Talk_0050_02", "Tuto_Talk_0050_03", "Tuto_Talk_0050_04",
           "Tuto_Talk_0050_05", "Tuto_Talk_0050_06"},
@@ -252,7 +254,9 @@ const std::vector<ModeStep>& ModeSteps() {
         {"bundle/gui/tutorial/TutoStepMode55.prefab",
          {"Tuto_Talk_0055_01", "Tuto_Talk_0055_02", "Tuto_Talk_0055_03", "Tuto_Talk_0055_04",
           "Tuto_Talk_0055_05"},
-         AddPlain<NTutoEle_Pvp>},
+         AddPlain<NTutoEle_Pvp>,
+         S::SceneStage_None,
+         true},
         {"bundle/gui/tutorial/TutoStepMenu55.prefab",
          {"Tuto_Talk_0055_11", "Tuto_Talk_0055_12", "Tuto_Talk_0055_13"},
          AddBattleMenu,
@@ -260,7 +264,9 @@ const std::vector<ModeStep>& ModeSteps() {
         {"bundle/gui/tutorial/TutoStepMode60.prefab",
          {"Tuto_Talk_0060_01", "Tuto_Talk_0060_02", "Tuto_Talk_0060_03", "Tuto_Talk_0060_04",
           "Tuto_Talk_0060_05"},
-         AddDaily},
+         AddDaily,
+         S::SceneStage_None,
+         true},
         {"bundle/gui/tutorial/TutoStepMenu60.prefab",
          {"Tuto_Talk_0060_11", "Tuto_Talk_0060_12", "Tuto_Talk_0060_13"},
          AddBattleMenu,
@@ -268,7 +274,9 @@ const std::vector<ModeStep>& ModeSteps() {
         {"bundle/gui/tutorial/TutoStepMode65.prefab",
          {"Tuto_Talk_0065_01", "Tuto_Talk_0065_02", "Tuto_Talk_0065_03", "Tuto_Talk_0065_04",
           "Tuto_Talk_0065_05"},
-         AddPlain<NTutoEle_Raid>},
+         AddPlain<NTutoEle_Raid>,
+         S::SceneStage_None,
+         true},
         {"bundle/gui/tutorial/TutoStepMenu65.prefab",
          {"Tuto_Talk_0065_11", "Tuto_Talk_0065_12", "Tuto_Talk_0065_13"},
          AddBattleMenu,
