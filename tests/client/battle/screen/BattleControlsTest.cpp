@@ -45,6 +45,16 @@ protected:
                                         ->AddComponent<eng::GuiLabel>());
         return root;
     }
+    // The battle screen as its template builds it, over a fighting adventure battle; null when it fails.
+    const NSceneGameRootGui* MakeScreenOfTheTemplate() {
+        MakeBattle(NGameMode::Adventure, S::NGameState_BattleBegin);
+        const auto screen = NObjectTemplate::Find(NSceneGameRootGui::kPath);
+        if (!screen || !screen->Instantiate(NGameManager::sm_GameManager->UI_Cam())) {
+            return nullptr;
+        }
+        eng::testing::RunFrames(1, 0.05f);
+        return NSceneGameRootGui::sm_Instance.Get();
+    }
 };
 
 TEST_F(BattleControlsTest, TheRepeatDisplayCountsThisBattleOfTheTargetOrSaysUnlimited) {
@@ -214,11 +224,7 @@ TEST_F(BattleControlsTest, TheScreensControlsShowTheirCaptions) {
                                        {"Label_Auto", "Auto"},
                                        {"Label_Pause", "Pause"},
                                        {"Label_InGame_Repeat", "Repeat"}};
-    MakeBattle(NGameMode::Adventure, S::NGameState_BattleBegin);
-    ASSERT_TRUE(
-        NObjectTemplate::Find(NSceneGameRootGui::kPath)->Instantiate(NGameManager::sm_GameManager->UI_Cam()));
-    eng::testing::RunFrames(1, 0.05f);
-    const NSceneGameRootGui* root = NSceneGameRootGui::sm_Instance.Get();
+    const NSceneGameRootGui* root = MakeScreenOfTheTemplate();
     ASSERT_NE(root, nullptr);
     struct Case {
         const eng::SceneObject* control;
@@ -251,11 +257,7 @@ TEST_F(BattleControlsTest, TheScreensControlsShowTheirCaptions) {
 // The stage's name and the wave bar are read at a glance: neither lies under a button of the top row, nor the
 // bar in the middle of the field where the fight is.
 TEST_F(BattleControlsTest, TheStageNameAndTheWaveBarStandClearOfTheTopButtonsAndTheFieldsMiddle) {
-    MakeBattle(NGameMode::Adventure, S::NGameState_BattleBegin);
-    ASSERT_TRUE(
-        NObjectTemplate::Find(NSceneGameRootGui::kPath)->Instantiate(NGameManager::sm_GameManager->UI_Cam()));
-    eng::testing::RunFrames(1, 0.05f);
-    const NSceneGameRootGui* root = NSceneGameRootGui::sm_Instance.Get();
+    const NSceneGameRootGui* root = MakeScreenOfTheTemplate();
     ASSERT_NE(root, nullptr);
     const auto rectOf = [](const eng::SceneObject* object) {
         const eng::GuiWidget* widget = object ? object->GetComponent<eng::GuiWidget>() : nullptr;
