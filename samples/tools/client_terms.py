@@ -1076,6 +1076,7 @@ UI_TERMS = {
     "Label_RoadTrial_Reward_Fail": "Defeated at gate {0}.",
     "NeedToSetRoadTrialDeck": "Set the road-trial troop first.",
     "NeedToSetArenaDeck": "Set the arena troop first.",
+    "NeedToSetInvadeDeck": "Set up the invasion troop first.",
     "Label_Arena_Ready": "Arena",
     "Label_Arena_Mode": "Arena troop",
     "Guild_Troop_Auth_Master": "Only the guild master can do that.",

@@ -28,7 +28,9 @@ class NPanelGameReadyGui : public NGuiBase {
     ENG_CLASS(NPanelGameReadyGui, NGuiBase)
 public:
     static constexpr const char* kPath = "bundle/gui/raid/NPanelGameReadyGuiPreFab";
-    static constexpr const char* kContinueDlgPath = "bundle/gui/challenge/NChallengeGameContinueDlgPreFab";
+    // The league screen's endless-run dialog, by the name its template is kept under.
+    static constexpr const char* kContinueDlgPath =
+        "bundle/gui/challenge/NChallengeGameContinueDlgPreFab.prefab";
     static constexpr const char* kMercenaryPath = "bundle/gui/mercenary/NPanelMercenaryDlg";
     static constexpr int kCampLayouts = 5;
     static inline eng::Ref<NPanelGameReadyGui> sm_Instance;

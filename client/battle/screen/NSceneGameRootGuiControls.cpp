@@ -124,11 +124,25 @@ void NSceneGameRootGui::ShowBtnUltiSkipObj(bool show) {
         button->SetActive(true);
     }
     m_bUltSKip = show;
-    if (eng::GuiTweenAlpha* tween = button->GetComponent<eng::GuiTweenAlpha>()) {
-        tween->SetFrom(show ? 0.0f : 1.0f);
-        tween->SetTo(show ? 1.0f : 0.0f);
-        tween->ResetToBeginning();
-        tween->PlayForward();
+    eng::GuiTweenAlpha* tween = button->GetComponent<eng::GuiTweenAlpha>();
+    if (!tween) {
+        button->SetActive(show);
+        return;
+    }
+    tween->SetFrom(show ? 0.0f : 1.0f);
+    tween->SetTo(show ? 1.0f : 0.0f);
+    tween->ResetToBeginning();
+    tween->PlayForward();
+    if (!show) {
+        // Faded out, the button leaves the screen: an unseen button would still take a tap and ask to skip
+        // an ultimate that is not playing. Shown again before the fade ends, it stays.
+        tween->onFinishedOnce.emplace_back([screen = eng::Ref<NSceneGameRootGui>(this)] {
+            NSceneGameRootGui* live = screen.Get();
+            eng::SceneObject* faded = live ? live->m_BtnUltiSkipObj.Get() : nullptr;
+            if (faded && !live->m_bUltSKip) {
+                faded->SetActive(false);
+            }
+        });
     }
 }
 

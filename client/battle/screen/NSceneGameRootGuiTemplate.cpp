@@ -37,8 +37,11 @@ eng::SceneObject* Group(const char* name, eng::SceneObject& parent, eng::Ref<eng
 
 // A button that runs the screen's operation, captioned with its term (none: its mark or count shows), with
 // an optional mark sprite that shows the option's state.
+// The height of the top row of buttons.
+constexpr float kTopRowY = 320.0f;
+
 eng::SceneObject* Button(const char* name, const char* term, eng::SceneObject& parent,
-                         NSceneGameRootGui& screen, const char* operation, float x, float y = 320.0f) {
+                         NSceneGameRootGui& screen, const char* operation, float x, float y = kTopRowY) {
     // Along the screen's edges: the middle of the screen belongs to the field's touches.
     eng::GuiButton* button =
         NMessageBoxSlots::AddButton(parent, name, x, y, &screen, operation, "lbName", term);
@@ -139,8 +142,12 @@ void BuildOn(eng::SceneObject& root, NSceneGameRootGui* screen) {
     Group("GameGuiGroupRight", root, screen->m_GameGuiGroupRight);
     Group("GameDragTacticalGroup", root, screen->m_GameDragTacticalGroup);
 
-    screen->m_StageName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*main, "lbStageName", 300.0f));
+    // The stage's name and the wave bar stand under the top row of buttons (centred at kTopRowY), clear of
+    // them and of the field's middle.
+    screen->m_StageName =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*main, "lbStageName", kTopRowY - 58.0f));
     auto* progress = eng::SceneObject::Create("GameProgress", main);
+    progress->SetLocalPosition({0.0f, kTopRowY - 95.0f, 0.0f});
     progress->AddComponent<eng::GuiSprite>()->SetDimensions(424, 16);
     screen->m_GameProgress = eng::Ref<eng::GuiSlider>(progress->AddComponent<eng::GuiSlider>());
     auto* points = eng::SceneObject::Create("GameProgressGrid", progress);

@@ -14,6 +14,7 @@
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTesting.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/gui/GuiWidget.h"
 #include "engine/prefs/Settings.h"
 #include "engine/prefs/SettingsStore.h"
 #include "engine/testing/Testing.h"
@@ -43,6 +44,16 @@ protected:
             eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("lbContinueCount", root->m_BtnRepeat.Get())
                                         ->AddComponent<eng::GuiLabel>());
         return root;
+    }
+    // The battle screen as its template builds it, over a fighting adventure battle; null when it fails.
+    const NSceneGameRootGui* MakeScreenOfTheTemplate() {
+        MakeBattle(NGameMode::Adventure, S::NGameState_BattleBegin);
+        const auto screen = NObjectTemplate::Find(NSceneGameRootGui::kPath);
+        if (!screen || !screen->Instantiate(NGameManager::sm_GameManager->UI_Cam())) {
+            return nullptr;
+        }
+        eng::testing::RunFrames(1, 0.05f);
+        return NSceneGameRootGui::sm_Instance.Get();
     }
 };
 
@@ -213,11 +224,7 @@ TEST_F(BattleControlsTest, TheScreensControlsShowTheirCaptions) {
                                        {"Label_Auto", "Auto"},
                                        {"Label_Pause", "Pause"},
                                        {"Label_InGame_Repeat", "Repeat"}};
-    MakeBattle(NGameMode::Adventure, S::NGameState_BattleBegin);
-    ASSERT_TRUE(
-        NObjectTemplate::Find(NSceneGameRootGui::kPath)->Instantiate(NGameManager::sm_GameManager->UI_Cam()));
-    eng::testing::RunFrames(1, 0.05f);
-    const NSceneGameRootGui* root = NSceneGameRootGui::sm_Instance.Get();
+    const NSceneGameRootGui* root = MakeScreenOfTheTemplate();
     ASSERT_NE(root, nullptr);
     struct Case {
         const eng::SceneObject* control;
@@ -245,6 +252,30 @@ TEST_F(BattleControlsTest, TheScreensControlsShowTheirCaptions) {
         const eng::SceneObject* caption = card->FindChild("lbName");
         EXPECT_TRUE(caption == nullptr || !caption->ActiveSelf()) << card->Name();
     }
+}
+
+// The stage's name and the wave bar are read at a glance: neither lies under a button of the top row, nor the
+// bar in the middle of the field where the fight is.
+TEST_F(BattleControlsTest, TheStageNameAndTheWaveBarStandClearOfTheTopButtonsAndTheFieldsMiddle) {
+    const NSceneGameRootGui* root = MakeScreenOfTheTemplate();
+    ASSERT_NE(root, nullptr);
+    const auto rectOf = [](const eng::SceneObject* object) {
+        const eng::GuiWidget* widget = object ? object->GetComponent<eng::GuiWidget>() : nullptr;
+        return widget ? widget->WorldRect() : eng::Rect{};
+    };
+    const eng::Rect name = rectOf(&root->m_StageName->Owner());
+    const eng::Rect bar = rectOf(&root->m_GameProgress->Owner());
+    ASSERT_GT(name.width * bar.width, 0.0f);
+    for (const eng::Ref<eng::SceneObject>& button : {root->m_BtnAccObj, root->m_BtnAutoObj, root->m_BtnPauseObj,
+                                                     root->m_BtnChatObj, root->m_BtnClearObj,
+                                                     root->m_BtnAbilityObj}) {
+        const eng::Rect at = rectOf(button.Get());
+        ASSERT_GT(at.width, 0.0f) << button->Name();
+        EXPECT_FALSE(name.Overlaps(at)) << "the stage name under " << button->Name();
+        EXPECT_FALSE(bar.Overlaps(at)) << "the wave bar under " << button->Name();
+    }
+    EXPECT_FALSE(name.Overlaps(bar));
+    EXPECT_GT(bar.YMin(), root->Owner().Position().y + name.height) << "the wave bar stands mid-screen";
 }
 
 TEST_F(BattleControlsTest, TheScreensButtonsAreTappedByTheirPaths) {
