@@ -404,7 +404,7 @@ TEST_F(StartChecksTest, TheInvasionNoDeckBoxOpensTheInvasionScreensTroopMode) {
 
     m_Stage->SendStartInvadeGame();
     ASSERT_EQ(OpenBox(), Box::Ok);
-    EXPECT_NE(BoxText().find("NeedToSetInvadeDeck"), std::string::npos) << BoxText();
+    EXPECT_NE(BoxText().find("Set up the invasion troop first."), std::string::npos) << BoxText();
     Answer(true);
     EXPECT_EQ(screen->Current_Mode(), Mode::Troop);
     EXPECT_FALSE(screen->m_ModeGuis[0]->ActiveSelf());
