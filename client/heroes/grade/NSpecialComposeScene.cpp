@@ -93,11 +93,21 @@ void RegisterList() {
 }
 
 void RegisterPicker() {
+    // One held stack: its picture, name and count, the mark of a chosen one.
     NObjectTemplate::Register(kItemEntryPath, "UI", [](eng::SceneObject& root) {
         auto* picture = root.AddComponent<eng::GuiSprite>();
         picture->SetDimensions(100, 100);
         picture->SetCollider(true);
         auto* item = root.AddComponent<NUpdateItemInfo>();
+        item->SpIcon = eng::Ref<eng::GuiSprite>(picture);
+        item->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxName", 0.0f, -65.0f, 160));
+        item->TxCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxCount", 30.0f, -35.0f, 80));
+        eng::SceneObject* chosen = NMessageBoxSlots::AddChild(root, "Select", 35.0f, 35.0f);
+        auto* mark = chosen->AddComponent<eng::GuiSprite>();
+        mark->SetSpriteName("icon_check");
+        mark->SetDimensions(30, 30);
+        chosen->SetActive(false);
+        item->m_objSelect = eng::Ref<eng::SceneObject>(chosen);
         root.AddComponent<eng::GuiButton>()->onClick.emplace_back(item, "OnClick_ItemDetail");
     });
     NObjectTemplate::Register(NUpdateSpecialComposeInfo::kPickerPath, "UI", [](eng::SceneObject& root) {
