@@ -83,10 +83,17 @@ void RegisterList() {
             eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(root, "txHeroCounter", 0.0f, 280.0f));
         list->m_objEmptyMessage = eng::Ref<eng::SceneObject>(Part(root, "EmptyMessage", 0.0f, 0.0f));
         constexpr const char* kPageCaptions[] = {"Label_SpecialCompose_Page1", "Label_SpecialCompose_Page2"};
+        // Beside the list's right column, clear of its cards and of the top menu; the page turned on is
+        // shown.
         for (int page = 0; page < 2; ++page) {
-            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "Page" + std::to_string(page + 1),
-                                                                 -100.0f + 200.0f * page, 320.0f, 7,
-                                                                 kPageCaptions[page]);
+            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "Page" + std::to_string(page + 1), 150.0f,
+                                                                 200.0f - 70.0f * page, 7, kPageCaptions[page]);
+            toggle->onChange.emplace_back(
+                [list = eng::Ref<NHeroSpecialComposeInvenGui>(list), self = eng::Ref<eng::GuiToggle>(toggle), page] {
+                    if (list && self && self->Value()) {
+                        list->OnClick_ToggleSort(page);
+                    }
+                });
             list->m_ToggleSort.emplace_back(toggle);
         }
     });

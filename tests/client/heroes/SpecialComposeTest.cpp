@@ -21,6 +21,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiToggle.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/ItemRows.h"
@@ -253,6 +254,20 @@ TEST_F(SpecialComposeTest, TheSpecialComposeAndSealScenesAreRegisteredAndListed)
     ASSERT_TRUE(list);
     EXPECT_EQ(list->m_ToggleSort.size(), 2u);
     EXPECT_TRUE(list->mChildPrefab);
+}
+
+// The recipe list's page toggles turn its page: the one turned on is the page shown (they turned nothing).
+TEST_F(SpecialComposeTest, ThePageToggleTurnedOnIsThePageTheListShows) {
+    const auto listTemplate = NObjectTemplate::Find("bundle/gui/herograde/NHeroSpecialComposeInvenGui.prefab");
+    ASSERT_TRUE(listTemplate);
+    auto* list = listTemplate->Instantiate()->GetComponent<NHeroSpecialComposeInvenGui>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->m_ToggleSort.size(), 2u);
+    EXPECT_EQ(list->m_SelectToggleIndex, 0);
+    list->m_ToggleSort[1]->Set(true);
+    EXPECT_EQ(list->m_SelectToggleIndex, 1);
+    list->m_ToggleSort[0]->Set(true);
+    EXPECT_EQ(list->m_SelectToggleIndex, 0);
 }
 
 }  // namespace
