@@ -259,8 +259,11 @@ void RegisterCards() {
         pane->m_DetailInfoObj = eng::Ref<eng::SceneObject>(Child(root, "Content", 0.0f, 0.0f));
         pane->m_labelLock =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*pane->m_DetailInfoObj, "TxLock", 60.0f));
-        NMessageBoxSlots::AddButton(*pane->m_DetailInfoObj, "Btn_TroopIn", 0.0f, -60.0f, pane,
-                                    "OnClick_TroopIn", "Label_TroopIn");
+        // In one place: a hero of the edited troop is offered the way out, any other the way in.
+        pane->m_btnTroopIn = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+            *pane->m_DetailInfoObj, "Btn_TroopIn", 0.0f, -60.0f, pane, "OnClick_TroopIn", "Label_TroopIn"));
+        pane->m_btnTroopOut = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+            *pane->m_DetailInfoObj, "Btn_TroopOut", 0.0f, -60.0f, pane, "OnClick_TroopOut", "Label_TroopOut"));
         // The level-up shortcut: the growth menu shows its own level-up button only where it shows no
         // successor button.
         pane->m_BtnsLevelUp.emplace_back(NMessageBoxSlots::AddButton(

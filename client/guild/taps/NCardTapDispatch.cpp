@@ -14,6 +14,7 @@
 #include "client/heroes/NHeroDecompositionGui.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NHeroSellInfoGui.h"
+#include "client/heroes/grade/NHeroSealInfoGui.h"
 #include "client/heroes/NPanelHeroOverlapDlg.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/modes/invade/NDefenceToolInstance.h"
@@ -152,6 +153,10 @@ void NUpdateCardInstInfo::OnClick_Pic() {
     }
     if (NHeroDecompositionGui::sm_Instance) {
         AskPeriodFirst(*this, "Period_MSG_NoticeCardDecomposition");
+        return;
+    }
+    if (NHeroSealInfoGui* seal = NHeroSealInfoGui::sm_Instance.Get()) {
+        seal->ToggleSealChoice(*this);
         return;
     }
     if (NGuildManager::sm_Instance) {

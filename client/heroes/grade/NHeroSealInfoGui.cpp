@@ -117,6 +117,15 @@ bool NHeroSealInfoGui::IsContainCard(const NUpdateCardInstInfo* cardInfo) const 
         [&](const eng::Ref<NUpdateCardInstInfo>& row) { return SameHero(row.Get(), cardInfo); });
 }
 
+void NHeroSealInfoGui::ToggleSealChoice(NUpdateCardInstInfo& cardInfo) {
+    if (IsContainCard(&cardInfo)) {
+        RemoveSealCardInfo(&cardInfo);
+        cardInfo.SetSelected(false, false);
+    } else if (AddSealCardInfo(&cardInfo)) {
+        cardInfo.SetSelected(true, false);
+    }
+}
+
 void NHeroSealInfoGui::OnClick_Close() {
     for (const eng::Ref<NUpdateCardInstInfo>& row : m_SelectedCardInstList) {
         const std::string* guid = GuidOf(row.Get());

@@ -41,6 +41,9 @@ public:
     bool IsContainCard(const NUpdateCardInstInfo* cardInfo) const;
     int GetCardCount() const { return static_cast<int>(m_SelectedCardInstList.size()); }
     void UpdateCount();
+    // A tap on a hero-list slot while the screen is open: a chosen hero leaves the choice, another joins it
+    // (while fewer than 15 are chosen); the slot shows whether its hero is chosen.
+    void ToggleSealChoice(NUpdateCardInstInfo& cardInfo);
 
     void OnClick_StartHeroSeal();
     void SendPacketHeroSeal();

@@ -83,21 +83,38 @@ void RegisterList() {
             eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(root, "txHeroCounter", 0.0f, 280.0f));
         list->m_objEmptyMessage = eng::Ref<eng::SceneObject>(Part(root, "EmptyMessage", 0.0f, 0.0f));
         constexpr const char* kPageCaptions[] = {"Label_SpecialCompose_Page1", "Label_SpecialCompose_Page2"};
+        // Beside the list's right column, clear of its cards and of the top menu; the page turned on is
+        // shown.
         for (int page = 0; page < 2; ++page) {
-            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "Page" + std::to_string(page + 1),
-                                                                 -100.0f + 200.0f * page, 320.0f, 7,
-                                                                 kPageCaptions[page]);
+            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "Page" + std::to_string(page + 1), 150.0f,
+                                                                 200.0f - 70.0f * page, 7, kPageCaptions[page]);
+            toggle->onChange.emplace_back(
+                [list = eng::Ref<NHeroSpecialComposeInvenGui>(list), self = eng::Ref<eng::GuiToggle>(toggle), page] {
+                    if (list && self && self->Value()) {
+                        list->OnClick_ToggleSort(page);
+                    }
+                });
             list->m_ToggleSort.emplace_back(toggle);
         }
     });
 }
 
 void RegisterPicker() {
+    // One held stack: its picture, name and count, the mark of a chosen one.
     NObjectTemplate::Register(kItemEntryPath, "UI", [](eng::SceneObject& root) {
         auto* picture = root.AddComponent<eng::GuiSprite>();
         picture->SetDimensions(100, 100);
         picture->SetCollider(true);
         auto* item = root.AddComponent<NUpdateItemInfo>();
+        item->SpIcon = eng::Ref<eng::GuiSprite>(picture);
+        item->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxName", 0.0f, -65.0f, 160));
+        item->TxCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxCount", 30.0f, -35.0f, 80));
+        eng::SceneObject* chosen = NMessageBoxSlots::AddChild(root, "Select", 35.0f, 35.0f);
+        auto* mark = chosen->AddComponent<eng::GuiSprite>();
+        mark->SetSpriteName("icon_check");
+        mark->SetDimensions(30, 30);
+        chosen->SetActive(false);
+        item->m_objSelect = eng::Ref<eng::SceneObject>(chosen);
         root.AddComponent<eng::GuiButton>()->onClick.emplace_back(item, "OnClick_ItemDetail");
     });
     NObjectTemplate::Register(NUpdateSpecialComposeInfo::kPickerPath, "UI", [](eng::SceneObject& root) {

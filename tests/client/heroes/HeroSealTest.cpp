@@ -133,6 +133,29 @@ TEST_F(HeroSealTest, TheBatchScreenTakesFifteenAsksByGradeAndSealsNothing) {
     EXPECT_TRUE(NCardTroopInven::TroopDic().FindCardInst(std::uint64_t{40})) << "and stay in the collection";
 }
 
+// A tap on a hero-list slot chooses its hero and marks the slot; a second tap takes the hero back and
+// unmarks it; with fifteen chosen a tap leaves the slot unmarked.
+TEST_F(HeroSealTest, ATapOnTheHeroListChoosesAndGivesBack) {
+    NHeroSealInfoGui* screen = SealScreen();
+    eng::testing::RunFrames(1);
+    NUpdateCardInstInfo* slot = ListedHero(1, 1);
+    screen->ToggleSealChoice(*slot);
+    EXPECT_TRUE(screen->IsContainCard(slot));
+    EXPECT_TRUE(slot->Selected());
+    EXPECT_EQ(screen->m_seal_count->Text(), "1 / 15");
+    screen->ToggleSealChoice(*slot);
+    EXPECT_FALSE(screen->IsContainCard(slot));
+    EXPECT_FALSE(slot->Selected());
+    EXPECT_EQ(screen->m_seal_count->Text(), "0 / 15");
+
+    for (std::uint64_t seq = 2; seq <= 16; ++seq) {
+        screen->ToggleSealChoice(*ListedHero(seq, 1));
+    }
+    screen->ToggleSealChoice(*slot);
+    EXPECT_FALSE(slot->Selected()) << "the 16th hero is not chosen";
+    EXPECT_EQ(screen->GetCardCount(), 15);
+}
+
 // The result sentence's four labels follow one another from the left edge of their parent.
 TEST_F(HeroSealTest, TheResultSentenceLaysItsLabelsOnOneLine) {
     auto* root = eng::SceneObject::Create("Root")->AddComponent<NSceneHeroSealPresentRootGui>();

@@ -21,6 +21,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiToggle.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/ItemRows.h"
@@ -199,6 +200,22 @@ TEST_F(SpecialComposeTest, TheScreenFillsItsSlotsByFormAndPricesByGrade) {
     EXPECT_EQ(root->m_lbComposeGold->Text(), "0") << "grade 1 costs nothing";
 }
 
+// The picker's entry for a held stack shows the stack: its picture, name and count, and the mark once it is
+// chosen (it stood as a blank box).
+TEST_F(SpecialComposeTest, ThePickersItemEntryShowsTheStackItHolds) {
+    const auto entryTemplate = NObjectTemplate::Find("bundle/gui/herograde/NSpecialComposeItemEntry.prefab");
+    ASSERT_TRUE(entryTemplate);
+    auto* entry = entryTemplate->Instantiate()->GetComponent<NUpdateItemInfo>();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->SpIcon && entry->m_TxName && entry->TxCount && entry->m_objSelect);
+    entry->SetItem_Inst(Hold(1, kSpecialOre, 5));
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(entry->TxCount->Text(), "x5");
+    EXPECT_FALSE(entry->m_objSelect->ActiveSelf());
+    entry->SetSelected(true);
+    EXPECT_TRUE(entry->m_objSelect->ActiveSelf());
+}
+
 // The stages' sample scenes are registered, listed in the bundles, and the special compose screen's
 // template holds its five slots, the recipe list with its two pages and the picker.
 TEST_F(SpecialComposeTest, TheSpecialComposeAndSealScenesAreRegisteredAndListed) {
@@ -237,6 +254,20 @@ TEST_F(SpecialComposeTest, TheSpecialComposeAndSealScenesAreRegisteredAndListed)
     ASSERT_TRUE(list);
     EXPECT_EQ(list->m_ToggleSort.size(), 2u);
     EXPECT_TRUE(list->mChildPrefab);
+}
+
+// The recipe list's page toggles turn its page: the one turned on is the page shown (they turned nothing).
+TEST_F(SpecialComposeTest, ThePageToggleTurnedOnIsThePageTheListShows) {
+    const auto listTemplate = NObjectTemplate::Find("bundle/gui/herograde/NHeroSpecialComposeInvenGui.prefab");
+    ASSERT_TRUE(listTemplate);
+    auto* list = listTemplate->Instantiate()->GetComponent<NHeroSpecialComposeInvenGui>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->m_ToggleSort.size(), 2u);
+    EXPECT_EQ(list->m_SelectToggleIndex, 0);
+    list->m_ToggleSort[1]->Set(true);
+    EXPECT_EQ(list->m_SelectToggleIndex, 1);
+    list->m_ToggleSort[0]->Set(true);
+    EXPECT_EQ(list->m_SelectToggleIndex, 0);
 }
 
 }  // namespace

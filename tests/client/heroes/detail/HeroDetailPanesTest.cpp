@@ -541,6 +541,33 @@ TEST_F(HeroDetailPanesTest, TheHeroScreensInfoPaneLeadsToTheLevelUpWhereTheMenuS
     EXPECT_EQ(m_Session->ToSceneStage(), S::SceneStage_HeroLevelUp);
 }
 
+// The hero screen's info pane holds both troop buttons in one place, so that a hero of the edited troop is
+// offered the way out where any other is offered the way in; a tap on the way out asks to leave the troop.
+TEST_F(HeroDetailPanesTest, TheHeroScreensInfoPaneOffersTheWayOutInTheJoinButtonsPlace) {
+    eng::SceneObject* camera = eng::World::Get().Find("UI Root/UI Camera");
+    ASSERT_NE(camera, nullptr);
+    const std::optional<NObjectTemplate> pane =
+        NObjectTemplate::Find("bundle/gui/hero/NHeroDetailInfoGui.prefab");
+    ASSERT_TRUE(pane);
+    NHeroDetailInfoGui* info = pane->Instantiate(camera)->GetComponent<NHeroDetailInfoGui>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->m_btnTroopIn && info->m_btnTroopOut);
+    EXPECT_EQ(info->m_btnTroopIn->Owner().Name(), "Btn_TroopIn");
+    EXPECT_EQ(info->m_btnTroopOut->Owner().Name(), "Btn_TroopOut");
+    EXPECT_EQ(info->m_btnTroopIn->Owner().LocalPosition(), info->m_btnTroopOut->Owner().LocalPosition());
+    Baseline();
+    info->Init(Hero(kPaneHero), nullptr);
+    EXPECT_TRUE(PaneShows(info->m_btnTroopIn.Get())) << "no troop is being edited";
+    EXPECT_FALSE(PaneShows(info->m_btnTroopOut.Get()));
+    info->m_btnTroopIn->Owner().SetActive(false);
+    info->m_btnTroopOut->Owner().SetActive(true);
+    eng::testing::RunFrames(1);
+    ASSERT_TRUE(eng::testing::TapWidget(info->m_btnTroopOut->Owner().Path()));
+    EXPECT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("TroopsCardChange"), 1u);
+    CloseDialogs();
+}
+
 // On the hero screen the menu's skill slots are the front-most colliders where they stand: no button of the
 // screen (its previous and next hero buttons stand beside the menu) takes their taps.
 TEST_F(HeroDetailPanesTest, NothingOfTheHeroScreenStandsOverTheMenusSkillSlots) {
