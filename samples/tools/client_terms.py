@@ -2300,6 +2300,13 @@ BUTTON_TERMS = {
     "Event_CoinDozer": "Coin pusher",
     "Event_CoinDozer_Rolling": "Push",
     "Event_CoinDozer_Switch": "Switch",
+    # The coin pusher's kinds, as the score popup and the prize notice name them.
+    "NormalCoin": "Coin",
+    "StarCoin": "Star coin",
+    "WallCoin": "Wall coin",
+    "GoldCoin": "Gold bar",
+    "RubyCoin": "Ruby coin",
+    "BoxCoin": "Treasure box",
     "Label_Ability": "Abilities",
     "Label_DeckAbility_Damage": "Damage",
     "Label_DeckAbility_AiLock": "Enemy AI lock",
