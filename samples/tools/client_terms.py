@@ -2300,6 +2300,8 @@ BUTTON_TERMS = {
     "Event_CoinDozer": "Coin pusher",
     "Event_CoinDozer_Rolling": "Push",
     "Event_CoinDozer_Switch": "Switch",
+    # The chat balloon's switch to another player's line in the player's language.
+    "Label_Chat_Translate": "Translate",
     # The coin pusher's kinds, as the score popup and the prize notice name them.
     "NormalCoin": "Coin",
     "StarCoin": "Star coin",
