@@ -123,6 +123,19 @@ void BuildLayout(eng::SceneObject& row, NChatMessengerFormGui& form, std::size_t
     form.m_Time[at] = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*root, "Time", -200.0f * side, 0.0f, 100));
 }
 
+// Only others' lines can be translated: the switch stands on their layout. It shows the row's choice; the row
+// decides it.
+void BuildTranslation(NChatMessengerFormGui& form) {
+    eng::SceneObject* others = form.m_Roots[0].Get();
+    auto* button = NMessageBoxSlots::AddButton(*others, "Btn_Trans", -120.0f, 0.0f, &form, "OnClick_ToggleTrans",
+                                               "Label_Chat_Translate");
+    auto* toggle = button->Owner().AddComponent<eng::GuiToggle>();
+    toggle->SetIsEnabled(false);
+    form.m_TransToggle = eng::Ref<eng::GuiToggle>(toggle);
+    // The mark of a translation under way, which every refresh ends.
+    form.m_TransObj = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*others, "Translating", -120.0f, 0.0f));
+}
+
 }  // namespace
 
 void NChatMessengerFormGui::RegisterTemplate() {
@@ -131,5 +144,6 @@ void NChatMessengerFormGui::RegisterTemplate() {
         auto* form = row.AddComponent<NChatMessengerFormGui>();
         BuildLayout(row, *form, 0, "Other", -1.0f);
         BuildLayout(row, *form, 1, "Mine", 1.0f);
+        BuildTranslation(*form);
     });
 }
