@@ -236,6 +236,7 @@
 #include "client/social/achievements/NAdventureSchoolDlgGui.h"
 #include "client/social/attendance/NAttendanceDlg.h"
 #include "client/social/chat/NChatGetInfoFormGui.h"
+#include "client/social/chat/NChatMessengerFormGui.h"
 #include "client/social/chat/NPanelChannelWindow.h"
 #include "client/social/chat/NPanelChatGMNoticeGui.h"
 #include "client/social/chat/NPanelChatSimpleNoticeGui.h"
@@ -737,6 +738,7 @@ void NClientContent::Register() {
     NPackageProductLimit::RegisterTemplate();
     NForumWebpage::RegisterTemplate();
     NChatGetInfoFormGui::RegisterTemplate();
+    NChatMessengerFormGui::RegisterTemplate();
     NPanelChannelWindow::RegisterTemplate();
     // The console's item browser: no screen opens it; a developer scene or a test does.
     NCheatDlg::RegisterTemplate();

@@ -2302,6 +2302,15 @@ BUTTON_TERMS = {
     "Event_CoinDozer": "Coin pusher",
     "Event_CoinDozer_Rolling": "Push",
     "Event_CoinDozer_Switch": "Switch",
+    # The chat balloon's switch to another player's line in the player's language.
+    "Label_Chat_Translate": "Translate",
+    # The coin pusher's kinds, as the score popup and the prize notice name them.
+    "NormalCoin": "Coin",
+    "StarCoin": "Star coin",
+    "WallCoin": "Wall coin",
+    "GoldCoin": "Gold bar",
+    "RubyCoin": "Ruby coin",
+    "BoxCoin": "Treasure box",
     "Label_Ability": "Abilities",
     "Label_DeckAbility_Damage": "Damage",
     "Label_DeckAbility_AiLock": "Enemy AI lock",

@@ -164,6 +164,9 @@ NAchieveObjectGui* NAchieveObjectGui::Create(eng::SceneObject& grid, std::size_t
                                                           0.0f, -50.0f * static_cast<float>(row));
     auto* entry = object->AddComponent<NAchieveObjectGui>();
     BuildRow(*object, *entry);
+    // Where the take button stands: a running step shows the way to its screen, a completed one its take.
+    entry->m_Shortcut = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+        *object, "Btn_ShortCut", 260.0f, 0.0f, entry, "OnClick_ShortCut", "Label_Achieve_ShortCut"));
     return entry;
 }
 

@@ -2,9 +2,12 @@
 
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/resources/NObjectTemplate.h"
 #include "client/social/NChatManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTable.h"
@@ -57,8 +60,9 @@ void NChatMessengerFormGui::RefreshGui() {
         }
         text->SetText(ShownText(chat_info, shown));
         if (eng::GuiSprite* balloon = m_Ballooon[layout].Get()) {
+            // Rows are filled before their group shows them: the text is measured shown or not.
             const eng::Vector3 size =
-                eng::GuiTools::CalculateRelativeWidgetBounds(text->Owner(), text->Owner()).Size();
+                eng::GuiTools::CalculateRelativeWidgetBounds(text->Owner(), text->Owner(), true).Size();
             balloon->SetDimensions(static_cast<int>(size.x) + add_width, static_cast<int>(size.y) + add_height);
         }
     }
@@ -91,4 +95,55 @@ void NChatMessengerFormGui::OnClick_UserInfo() {
         }
     }
     sm_OpenUserInfo(seq, chat_info.nick_name);
+}
+
+namespace {
+
+// One layout of the row: side -1 stands on the left (others' lines), 1 on the right (the player's own).
+void BuildLayout(eng::SceneObject& row, NChatMessengerFormGui& form, std::size_t at, const char* name, float side) {
+    eng::SceneObject* root = NMessageBoxSlots::AddChild(row, name, 0.0f, 0.0f);
+    form.m_Roots[at] = eng::Ref<eng::SceneObject>(root);
+    auto* icon = NMessageBoxSlots::AddChild(*root, "HeroIcon", 250.0f * side, 0.0f)->AddComponent<eng::GuiSprite>();
+    icon->SetDimensions(32, 32);
+    form.m_HeroIcon[at] = eng::Ref<eng::GuiSprite>(icon);
+    eng::GuiLabel* nick = NMessageBoxSlots::AddLabelAt(*root, "NickName", 170.0f * side, 0.0f, 120);
+    nick->SetCollider(true);
+    nick->Owner().AddComponent<eng::GuiButton>()->onClick.emplace_back(&form, "OnClick_UserInfo");
+    form.m_NickName[at] = eng::Ref<eng::GuiLabel>(nick);
+    eng::SceneObject* talk = NMessageBoxSlots::AddChild(*root, "Talk", 0.0f, 0.0f);
+    auto* table = talk->AddComponent<eng::GuiTable>();
+    table->SetHideInactive(true);
+    form.m_ChatTable[at] = eng::Ref<eng::GuiTable>(table);
+    auto* balloon = NMessageBoxSlots::AddChild(*talk, "Balloon", 0.0f, 0.0f)->AddComponent<eng::GuiSprite>();
+    balloon->SetDepth(0);
+    form.m_Ballooon[at] = eng::Ref<eng::GuiSprite>(balloon);
+    eng::GuiLabel* text = NMessageBoxSlots::AddLabelAt(*talk, "Chat", 0.0f, 0.0f, 0);
+    text->SetOverflowMethod(eng::GuiLabel::Overflow::ResizeFreely);
+    form.m_Chat[at] = eng::Ref<eng::GuiLabel>(text);
+    form.m_Time[at] = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*root, "Time", -200.0f * side, 0.0f, 100));
+}
+
+// Only others' lines can be translated: the switch stands on their layout. It shows the row's choice; the row
+// decides it.
+void BuildTranslation(NChatMessengerFormGui& form) {
+    eng::SceneObject* others = form.m_Roots[0].Get();
+    auto* button = NMessageBoxSlots::AddButton(*others, "Btn_Trans", -120.0f, 0.0f, &form, "OnClick_ToggleTrans",
+                                               "Label_Chat_Translate");
+    auto* toggle = button->Owner().AddComponent<eng::GuiToggle>();
+    toggle->SetIsEnabled(false);
+    form.m_TransToggle = eng::Ref<eng::GuiToggle>(toggle);
+    // The mark of a translation under way, which every refresh ends.
+    form.m_TransObj = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*others, "Translating", -120.0f, 0.0f));
+}
+
+}  // namespace
+
+void NChatMessengerFormGui::RegisterTemplate() {
+    NObjectTemplate::Register(kRowPath, "UI", [](eng::SceneObject& row) {
+        row.AddComponent<eng::GuiWidget>()->SetDimensions(560, 36);
+        auto* form = row.AddComponent<NChatMessengerFormGui>();
+        BuildLayout(row, *form, 0, "Other", -1.0f);
+        BuildLayout(row, *form, 1, "Mine", 1.0f);
+        BuildTranslation(*form);
+    });
 }

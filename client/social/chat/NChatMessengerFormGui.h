@@ -23,6 +23,8 @@ public:
     template <class T>
     using Pair = std::array<eng::Ref<T>, 2>;
 
+    static constexpr const char* kRowPath = "bundle/gui/chat/NChatMessengerFormRow.prefab";
+
     std::int32_t add_width = 10;
     std::int32_t add_height = 10;
     Pair<eng::SceneObject> m_Roots;
@@ -44,6 +46,10 @@ public:
     void RefreshGui();
     void OnClick_ToggleTrans();
     void OnClick_UserInfo();
+
+    // The balloon row: others' lines from the left, the player's own from the right, each a portrait, a
+    // nickname that opens the sender's info, the text in its balloon and the time.
+    static void RegisterTemplate();
 };
 
 ENG_OPERATIONS(NChatMessengerFormGui, ENG_OP(OnClick_ToggleTrans), ENG_OP(OnClick_UserInfo))

@@ -10,6 +10,7 @@
 #include "client/net/packets/social/NetManager.h"
 #include "client/social/NChatManager.h"
 #include "client/social/chat/NChatGetInfoFormGui.h"
+#include "client/social/chat/NChatMessengerFormGui.h"
 #include "client/social/chat/NChatGroupGui.h"
 #include "client/social/chat/NChatInput.h"
 #include "client/social/chat/NGameChatGui.h"
@@ -247,7 +248,8 @@ constexpr const char* kGroupNames[] = {"Tip", "Takes", "Chat", "Guild"};
 constexpr float kShortY[] = {220.0f, 90.0f, -40.0f, -40.0f};
 
 // A group: its rows on a grid under "Rows" and its pool, hidden, under "Pool".
-NChatGroupGui* AddGroup(eng::SceneObject& layout, std::int32_t index, float y) {
+// The large layout shows the players' lines (channel and guild) as balloons, the short one as labelled lines.
+NChatGroupGui* AddGroup(eng::SceneObject& layout, std::int32_t index, float y, bool expand) {
     eng::SceneObject* object = NMessageBoxSlots::AddChild(layout, kGroupNames[index], 0.0f, y);
     auto* group = object->AddComponent<NChatGroupGui>();
     group->m_GroupType = static_cast<NChatWindowGui::NChatGroup>(index);
@@ -259,7 +261,10 @@ NChatGroupGui* AddGroup(eng::SceneObject& layout, std::int32_t index, float y) {
     eng::SceneObject* pool = eng::SceneObject::Create("Pool", object);
     pool->SetActive(false);
     group->m_UnActiveContainer = eng::Ref<eng::SceneObject>(pool);
-    group->m_Child = NObjectTemplate::Find(NChatGetInfoFormGui::kRowPath);
+    const bool balloons = expand && (group->m_GroupType == NChatWindowGui::NChatGroup::Chat ||
+                                     group->m_GroupType == NChatWindowGui::NChatGroup::Guild);
+    group->m_Child =
+        NObjectTemplate::Find(balloons ? NChatMessengerFormGui::kRowPath : NChatGetInfoFormGui::kRowPath);
     return group;
 }
 
@@ -292,8 +297,8 @@ void NChatWindowGui::RegisterTemplate() {
         eng::SceneObject* expandLayout = NMessageBoxSlots::AddChild(root, "Expand", 0.0f, 0.0f);
         for (std::int32_t i = 0; i < static_cast<std::int32_t>(NChatGroup::Max); ++i) {
             const auto slot = static_cast<std::size_t>(i);
-            window->m_ShotChatGuis[slot] = eng::Ref<NChatGroupGui>(AddGroup(*shortLayout, i, kShortY[slot]));
-            window->m_ExpandChatGuis[slot] = eng::Ref<NChatGroupGui>(AddGroup(*expandLayout, i, 220.0f));
+            window->m_ShotChatGuis[slot] = eng::Ref<NChatGroupGui>(AddGroup(*shortLayout, i, kShortY[slot], false));
+            window->m_ExpandChatGuis[slot] = eng::Ref<NChatGroupGui>(AddGroup(*expandLayout, i, 220.0f, true));
         }
         NMessageBoxSlots::AddButton(root, "Btn_ExpandTip", 300.0f, 200.0f, window, "OnClick_ExpandTip", "Extend");
         NMessageBoxSlots::AddButton(root, "Btn_ExpandTakes", 300.0f, 80.0f, window, "OnClick_ExpandTakes", "Extend");

@@ -152,6 +152,8 @@ void RegisterScreenTemplates() {
     NObjectTemplate::Register(NCoinScoreGui::kPath, "UI", [](eng::SceneObject& root) {
         root.SetName("NCoinScoreGui");
         auto* popup = root.AddComponent<NCoinScoreGui>();
+        // A coin is scored where it falls below the front edge: the popup stands above the edge, in sight.
+        popup->m_Offset = {0.0f, 0.9f, 0.0f};
         popup->m_TxCoinName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxCoinName", 20.0f));
         popup->m_TxCoinCount =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxCoinCount", -20.0f));
@@ -163,19 +165,23 @@ void RegisterScreenTemplates() {
     NObjectTemplate::Register(NSceneCoinDozerRootGui::kPath, "UI", BuildDozerScreen);
 }
 
-// The board: its floor, the pusher at the back, the fixed back wall, the low side walls that rise for the
-// wall effect, the drop area above the back half, the score trigger under the front edge and the loss
-// triggers under the sides and below everything.
+// The board: its floor, the pusher at the back, the back wall over the pusher, the low side walls that rise for
+// the wall effect, the drop area above the back half, the score trigger under the front edge and the loss
+// triggers under the sides and below everything. The pusher runs under the back wall, whose face scrapes off
+// the coins that landed on it, and it is long enough that no coin ever lands behind it. The pusher and the
+// floor are thick enough that a coin dropped from the slot's height cannot pass through either in one physics
+// step, and the floor keeps clear of the triggers, which remove whatever enters them. The stroke ends a
+// quarter from the front edge, so that the coins it shoves push those ahead of them over the edge.
 void BuildBoard(NCoinDozerManager& manager) {
     eng::SceneObject* board = eng::SceneObject::Create("Board");
-    BoardBlock("Floor", board, {0.0f, -0.05f, 0.0f}, {0.8f, 0.1f, 1.0f});
-    BoardBlock("BackWall", board, {0.0f, 0.2f, 0.95f}, {0.8f, 0.5f, 0.1f});
+    BoardBlock("Floor", board, {0.0f, -0.14f, 0.4f}, {0.8f, 0.28f, 1.8f});
+    BoardBlock("BackWall", board, {0.0f, 0.3475f, 0.885f}, {0.8f, 0.205f, 0.83f});
     eng::SceneObject* pusher = eng::SceneObject::Create("Pusher", board);
-    pusher->SetPosition({0.0f, 0.04f, 0.55f});
-    AddBoardBox(*pusher, {0.78f, 0.08f, 0.3f}, false);
+    pusher->SetPosition({0.0f, 0.12f, 0.875f});
+    AddBoardBox(*pusher, {0.78f, 0.24f, 0.75f}, false);
     pusher->AddComponent<eng::Rigidbody>()->SetIsKinematic(true);
     auto* dozer = pusher->AddComponent<NCoinPushDozer>();
-    dozer->m_DestinationPos = {0.0f, 0.04f, 0.2f};
+    dozer->m_DestinationPos = {0.0f, 0.12f, 0.125f};
     dozer->m_MoveSpeed = 0.5f;
     manager.m_CoinPushDozer = eng::Ref<NCoinPushDozer>(dozer);
     for (const float side : {-1.0f, 1.0f}) {
@@ -186,13 +192,13 @@ void BuildBoard(NCoinDozerManager& manager) {
     }
     eng::SceneObject* spawn = eng::SceneObject::Create("SpawnArea", board);
     spawn->SetLayer(kCoinSpawnLayer);
-    spawn->SetPosition({0.0f, 0.6f, 0.2f});
+    spawn->SetPosition({0.0f, 0.4f, 0.2f});
     AddBoardBox(*spawn, {0.6f, 0.05f, 0.3f}, true);
     spawn->AddComponent<NCoinSpawnArea>()->m_Collider =
         eng::Ref<eng::BoxCollider>(spawn->GetComponent<eng::BoxCollider>());
-    AddBoardVolume<NCoinScore>("ScoreArea", board, {0.0f, -0.35f, -0.7f}, {0.8f, 0.3f, 0.4f}, true);
-    AddBoardVolume<NCoinDestroyer>("LossLeft", board, {-0.7f, -0.35f, 0.0f}, {0.5f, 0.3f, 1.6f}, true);
-    AddBoardVolume<NCoinDestroyer>("LossRight", board, {0.7f, -0.35f, 0.0f}, {0.5f, 0.3f, 1.6f}, true);
+    AddBoardVolume<NCoinScore>("ScoreArea", board, {0.0f, -0.45f, -0.7f}, {0.8f, 0.3f, 0.4f}, true);
+    AddBoardVolume<NCoinDestroyer>("LossLeft", board, {-0.7f, -0.45f, 0.0f}, {0.5f, 0.3f, 1.6f}, true);
+    AddBoardVolume<NCoinDestroyer>("LossRight", board, {0.7f, -0.45f, 0.0f}, {0.5f, 0.3f, 1.6f}, true);
     AddBoardVolume<NCoinDestroyer>("LossBelow", board, {0.0f, -1.5f, 0.0f}, {6.0f, 0.2f, 6.0f}, true);
     eng::SceneObject* platform = eng::SceneObject::Create("CoinPlatform", board);
     platform->SetPosition({0.0f, 0.015f, -0.05f});
@@ -228,8 +234,8 @@ void BuildDozerCamera(NCoinDozerManager& manager) {
         object->SetPosition(at);
         return eng::Ref<eng::SceneObject>(object);
     };
-    manager.m_CamDozerPos = anchor("CamDozerPos", {0.0f, 1.4f, -1.2f});
-    manager.m_CamDozerTar = anchor("CamDozerTar", {0.0f, 0.625f, 0.2f});
+    manager.m_CamDozerPos = anchor("CamDozerPos", {0.0f, 1.8f, -1.0f});
+    manager.m_CamDozerTar = anchor("CamDozerTar", {0.0f, 0.425f, 0.2f});
     manager.m_CamRollPos = anchor("CamRollPos", {2.0f, 1.0f, -0.6f});
     manager.m_CamRollTar = anchor("CamRollTar", {2.0f, 0.6f, 0.8f});
     eng::SceneObject* camera = eng::SceneObject::Create("MainCamera");

@@ -9,6 +9,8 @@
 #include "client/social/friends/NUserInfoDlg.h"
 #include "engine/core/World.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiTable.h"
 #include "engine/testing/Testing.h"
@@ -243,6 +245,34 @@ TEST_F(ChatRowsTest, ATapOnASenderShowsThePlayerInTheOneInfoDialog) {
         EXPECT_EQ(eng::World::Get().FindObjectsOfType<NUserInfoDlg>(true).size(), 1u);
         eng::World::DestroyImmediate(&dialog->Owner());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatRowsTest, ABalloonFilledWhileItsGroupIsHiddenFitsItsText) {
+    // The window fills the large layout's rows while that layout is hidden.
+    NConfigManager::SetLastSessionKey("77");
+    NChatMessengerFormGui::RegisterTemplate();
+    eng::SceneObject* hidden = eng::SceneObject::Create("Hidden");
+    hidden->SetActive(false);
+    eng::SceneObject* object = eng::Templates::Instantiate(NChatMessengerFormGui::kRowPath, hidden);
+    ASSERT_NE(object, nullptr);
+    auto* row = object->GetComponent<NChatMessengerFormGui>();
+    for (const char* seq : {"77", "12"}) {
+        tsChatData line;
+        line.seq = seq;
+        line.nick_name = "Nova";
+        line.chat = "hello everyone";
+        row->UpdateGui(line);
+        const std::size_t layout = std::string(seq) == "77" ? 1 : 0;
+        const eng::Vector2 text = row->m_Chat[layout]->PrintedSize();
+        ASSERT_GT(text.x, 0.0f);
+        EXPECT_EQ(row->m_Ballooon[layout]->Width(), static_cast<int>(text.x) + row->add_width) << seq;
+        EXPECT_EQ(row->m_NickName[layout]->Text(), "Nova");
+    }
+    NConfigManager::SetLastSessionKey("");
 }
 
 }  // namespace

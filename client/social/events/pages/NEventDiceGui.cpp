@@ -290,5 +290,7 @@ void NEventDiceGui::RegisterTemplates() {
         popup->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", 100.0f));
         popup->m_ObjGui = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "ObjGui", 0.0f, 0.0f));
         popup->m_ItemInfoPrefab = NObjectTemplate::Find(NConstants::NUpdateItemInfo_Path);
+        // Without it a player without a back key could never leave the popup.
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -110.0f, popup, "OnClick_Close", "Tag_Close");
     });
 }

@@ -343,6 +343,8 @@ TEST_F(CoinDozerTest, FailedStaleAndNothingSpinsEndWithoutAFalseResult) {
 }
 
 TEST_F(CoinDozerTest, SevenShowersFreeCoinsForThreeSecondsAndTheWallsRiseForSeven) {
+    // The pusher stands still, so that no coin leaves the board while the shower's coins are counted.
+    m_Manager->m_CoinPushDozer->m_Activate = false;
     std::set<const NCoin*> seen;
     for (const NCoin* coin : Coins(NCoinType::NormalCoin)) {
         seen.insert(coin);
@@ -401,6 +403,29 @@ TEST_F(CoinDozerTest, APushedCoinIsScoredOnceAndALostCoinCountsNothing) {
     ASSERT_TRUE(RunPaced([&] { return !falling; }, 300));
     EXPECT_EQ(m_Manager->m_CoinChain, 1);
     EXPECT_EQ(m_Manager->StarCoin(), stars);
+}
+
+TEST_F(CoinDozerTest, TheBoardAsBuiltPushesItsStartUpCoinsOverTheEdgeAndHoldsWhatFallsOnIt) {
+    // Coins fall from the slot's height onto the board wherever the pusher stands: on its top or on the floor
+    // before it, never through either, and never behind it.
+    std::vector<eng::Ref<eng::SceneObject>> dropped;
+    for (const float z : {0.1f, 0.2f, 0.3f}) {
+        m_Manager->SpawnCoin(NCoinType::NormalCoin, {0.0f, 2.4f, z});
+    }
+    for (NCoin* coin : Coins(NCoinType::NormalCoin)) {
+        if (coin->Owner().Position().y > 1.0f) {
+            dropped.emplace_back(&coin->Owner());
+        }
+    }
+    ASSERT_EQ(dropped.size(), 3u);
+    Seconds(1.5f);
+    for (const eng::Ref<eng::SceneObject>& coin : dropped) {
+        ASSERT_TRUE(coin);
+        EXPECT_GT(coin->Position().y, -0.01f);
+        EXPECT_LT(coin->Position().z, 0.5f);
+    }
+    // The pusher's stroke reaches the start-up coins and shoves the front ones over the edge.
+    EXPECT_TRUE(RunPaced([&] { return m_Manager->m_CoinChain > 0; }, 600));
 }
 
 TEST_F(CoinDozerTest, AWallCoinsLandingThrowsItsNeighboursUpOnce) {

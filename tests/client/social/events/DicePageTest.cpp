@@ -9,7 +9,9 @@
 #include "client/social/events/pages/NEventDiceHelp.h"
 #include "client/gui/NManagerBase.h"
 #include "client/data/NConstants.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/testing/Testing.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/text/DateTime.h"
@@ -189,6 +191,17 @@ TEST_F(DicePageTest, HelpShowsTheTicketsLeftToCharge) {
         eng::World::Destroy(&help->Owner());
         eng::testing::RunFrames(1);
     }
+}
+
+TEST_F(DicePageTest, TheFinishRewardPopupClosesAtATouch) {
+    eng::SceneObject* popup = NObjectTemplate::Find(NConstants::NEventDiceRewardGui_Path)->Instantiate();
+    ASSERT_NE(popup, nullptr);
+    eng::SceneObject* close = popup->FindChild("Btn_Close");
+    ASSERT_NE(close, nullptr) << "the popup offers no way out to a touch";
+    eng::GuiButton* button = close->GetComponent<eng::GuiButton>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->onClick.size(), 1u);
+    EXPECT_EQ(button->onClick[0].operation, "OnClick_Close");
 }
 
 }  // namespace
