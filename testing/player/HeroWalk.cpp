@@ -211,11 +211,14 @@ void HeroWalk::NextPlacement() {
 void HeroWalk::PressTroopIn() {
     NSceneHeroV3RootGui* root = NSceneHeroV3RootGui::Live();
     NHeroDetailInfoGui* pane = root ? root->CurHeroDetailInfoGui() : nullptr;
-    const eng::SceneObject* button = pane ? pane->Owner().FindChild("Content/Btn_TroopIn") : nullptr;
-    if (!button) {
+    const eng::SceneObject* in = pane ? pane->Owner().FindChild("Content/Btn_TroopIn") : nullptr;
+    const eng::SceneObject* swap = pane ? pane->Owner().FindChild("Content/Btn_Swap") : nullptr;
+    if (!in) {
         return;  // the pane comes a frame late, after the hero's details
     }
-    if (TapAt(button, "the detail's troop-in button")) {
+    // A hero of the troop moves to another slot by the swap, any other joins by the troop-in button.
+    const bool moves = !in->ActiveInHierarchy() && swap && swap->ActiveInHierarchy();
+    if (TapAt(moves ? swap : in, moves ? "the detail's swap button" : "the detail's troop-in button")) {
         m_Player.Add("wait 2", ++m_Lines);
     }
 }

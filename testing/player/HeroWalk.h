@@ -19,10 +19,10 @@ namespace testing_player {
 
 // Plays the player's part from the lobby into the hero scene and back: the lobby's hero button, the deck's
 // dump once the screen stands in Deck mode, then for each placement its hero opened in detail, the detail
-// pane's troop-in button and the marker of the placement's slot (a yes to a front-line question), the troop
-// change's round trip as the client saw it, and at the end the back button to the lobby. The default moves
-// troop 1's first hero into slot 2; a placement of a spare hero into a slot that is taken already is passed
-// by. Each step goes to the report; a walk that sees nothing new for a bound of frames is stuck.
+// pane's troop-in button (its swap button for a hero of the troop) and the marker of the placement's slot (a
+// yes to a front-line question), the troop change's round trip as the client saw it, and at the end the back
+// button to the lobby. The default moves troop 1's first hero into slot 2; a placement of a spare hero into a
+// slot that is taken already is passed by. Each step goes to the report; a walk that sees nothing new for a bound of frames is stuck.
 class HeroWalk {
 public:
     static constexpr double kStepBound = 30.0;

@@ -62,7 +62,7 @@ TEST_F(NclientRunTest, TheWalkEndsWithExitZeroAndASecondRunLogsTheSamePlayerBack
          {"service info: state 0 (normal)", "downloading bundles 9/9", "loading tables 31/31",
           "dialog NUserTermsVoskoDlg", "type NUserRegistDlgPreFab/Input \"Nova\"", "nickname Nova registered",
           "tap NSceneLobbyRootGui/Btn_Hero", "scene sceneHero",
-          "NSceneHeroV3RootGui/NHeroDeckInfoGui/Cards/Slot1/TxName", "tap the detail's troop-in button",
+          "NSceneHeroV3RootGui/NHeroDeckInfoGui/Cards/Slot1/TxName", "tap the detail's swap button",
           "5 troop-in markers", "TroopsCardChange: sent hero 5001, Troop_Base, troop 1, slot 2; answered",
           "troop 1: 1 hero 5003, 2 hero 5001, 3 hero 5006", "back in the lobby",
           "tap NSceneLobbyRootGui/Btn_Adventure", "scene sceneAdventure", "next stage ",

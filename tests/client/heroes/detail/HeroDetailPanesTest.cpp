@@ -542,7 +542,8 @@ TEST_F(HeroDetailPanesTest, TheHeroScreensInfoPaneLeadsToTheLevelUpWhereTheMenuS
 }
 
 // The hero screen's info pane holds both troop buttons in one place, so that a hero of the edited troop is
-// offered the way out where any other is offered the way in; a tap on the way out asks to leave the troop.
+// offered the way out where any other is offered the way in (and the swap beside); a tap on the way out asks
+// to leave the troop.
 TEST_F(HeroDetailPanesTest, TheHeroScreensInfoPaneOffersTheWayOutInTheJoinButtonsPlace) {
     eng::SceneObject* camera = eng::World::Get().Find("UI Root/UI Camera");
     ASSERT_NE(camera, nullptr);
@@ -551,10 +552,12 @@ TEST_F(HeroDetailPanesTest, TheHeroScreensInfoPaneOffersTheWayOutInTheJoinButton
     ASSERT_TRUE(pane);
     NHeroDetailInfoGui* info = pane->Instantiate(camera)->GetComponent<NHeroDetailInfoGui>();
     ASSERT_NE(info, nullptr);
-    ASSERT_TRUE(info->m_btnTroopIn && info->m_btnTroopOut);
+    ASSERT_TRUE(info->m_btnTroopIn && info->m_btnTroopOut && info->m_btnSwap);
     EXPECT_EQ(info->m_btnTroopIn->Owner().Name(), "Btn_TroopIn");
     EXPECT_EQ(info->m_btnTroopOut->Owner().Name(), "Btn_TroopOut");
+    EXPECT_EQ(info->m_btnSwap->Owner().Name(), "Btn_Swap");
     EXPECT_EQ(info->m_btnTroopIn->Owner().LocalPosition(), info->m_btnTroopOut->Owner().LocalPosition());
+    EXPECT_NE(info->m_btnSwap->Owner().LocalPosition(), info->m_btnTroopOut->Owner().LocalPosition());
     Baseline();
     info->Init(Hero(kPaneHero), nullptr);
     EXPECT_TRUE(PaneShows(info->m_btnTroopIn.Get())) << "no troop is being edited";
