@@ -34,5 +34,7 @@ void NAdWebPage::RegisterTemplate() {
     NObjectTemplate::Register(kPrefabPath, "GuiPopup", [](eng::SceneObject& root) {
         auto* page = root.AddComponent<NAdWebPage>();
         BuildPage(root, *page);
+        // Its close leads on to the next event page or to the game notices.
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 500.0f, 320.0f, page, "OnClick_Close", "Label_Close");
     });
 }

@@ -1165,6 +1165,11 @@ void NGameOptionGui::RegisterTemplate() {
         dialog->m_ServiceCenterWebPage = NObjectTemplate::Find(NEventWebpage::kPath);
         NMessageBoxSlots::AddButton(root, "Btn_CustomerCenter", 300.0f, 290.0f, dialog,
                                     "OnClick_QueryServiceCenter", "Label_Option_Customer_Center");
+        // The publisher's own help: its FAQ opens in the game, beside the customer centre.
+        eng::SceneObject* ostrel = NMessageBoxSlots::AddChild(root, "PUB_Ostrel", 0.0f, 0.0f);
+        NMessageBoxSlots::AddButton(*ostrel, "Btn_FAQ", 120.0f, 290.0f, dialog, "OpenWebPageFAQ_Vosko",
+                                    "Label_Quorvane_FAQ");
+        dialog->m_PUB_Ostrel = eng::Ref<eng::SceneObject>(ostrel);
         // The settings, a page a tab; the account's actions stand below every page.
         AddSoundPage(*AddPage(root, *dialog, "Sound", "Label_Option_Tab_Sound"), *dialog);
         AddGraphicPage(*AddPage(root, *dialog, "Graphic", "Label_Option_Tab_Graphic"), *dialog);

@@ -1,5 +1,5 @@
-// The operation of NGuiDragDropItem that holds the shell's camera drag: the class is below it (client/gui),
-// so it is defined here, where both are known.
+// The operations of NGuiDragDropItem that reach the shell's camera drag: the class is below it (client/gui),
+// so they are defined here, where both are known.
 #include "client/gui/NGuiDragDropItem.h"
 #include "client/app/NCameraDragGui.h"
 
@@ -7,4 +7,9 @@ void NGuiDragDropItem::LockCameraDrag(bool lock) {
     if (NCameraDragGui* drag = NCameraDragGui::sm_Instance.Get()) {
         drag->SetLock(lock);
     }
+}
+
+eng::SceneObject* NGuiDragDropItem::SceneView() {
+    NCameraDragGui* drag = NCameraDragGui::sm_Instance.Get();
+    return drag ? &drag->Owner() : nullptr;
 }

@@ -9,6 +9,7 @@
 #include "client/base/NDontDestroy.h"
 #include "client/app/NGameOptionGui.h"
 #include "client/app/NLogoManager.h"
+#include "client/base/NPartyTrackManager.h"
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/app/NShaderConstants.h"
 #include "client/battle/NBattleContent.h"
@@ -475,6 +476,9 @@ void RegisterScenes() {
             }
         }
         eng::SceneObject::Create("NDontDestoryManager")->AddComponent<NDontDestoryManager>();
+        // The advertising tracker: started once, told of the account's level 5 and the first clears of
+        // stages 6 and 7 (it keeps its object itself).
+        eng::SceneObject::Create("NPartyTrackManager")->AddComponent<NPartyTrackManager>();
 
         // The login road's persistent services: service info, sign-in, notices and the account's stores.
         eng::SceneObject* login = eng::SceneObject::Create("NLoginServices");

@@ -55,8 +55,9 @@ void NGuiDragDropItem::OnClone(eng::SceneObject& original) {
 
 void NGuiDragDropItem::OnDragDropRelease(eng::SceneObject* surface) {
     LockCameraDrag(false);
-    if (surface) {
-        sm_OnDropped.Run(Owner(), *surface);
+    // Nothing of the GUI under the finger: it stands over the 3D view, which the camera drag catches.
+    if (eng::SceneObject* target = surface ? surface : SceneView()) {
+        sm_OnDropped.Run(Owner(), *target);
     }
     eng::GuiDragDropItem::OnDragDropRelease(surface);
 }

@@ -29,9 +29,11 @@ public:
     void OnDragDropRelease(eng::SceneObject* surface) override;
 
 private:
-    // Locks or frees the shell's camera drag while a copy carries the hero; defined in
+    // Locks or frees the shell's camera drag while a copy carries the hero. Both are defined in
     // client/app/NGuiDragDropItemShell.cpp, where the camera drag is known.
     static void LockCameraDrag(bool lock);
+    // The object of the shell's camera drag, which catches the touches on the 3D view; null without one.
+    static eng::SceneObject* SceneView();
 };
 
 ENG_OPERATIONS(NGuiDragDropItem)

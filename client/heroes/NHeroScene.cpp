@@ -15,6 +15,7 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/effects/NGameObjList.h"
 #include "client/data/NConstants.h"
+#include "client/gui/NGuiDragDropItem.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NNumberToNumber.h"
 #include "client/gui/NTermCaption.h"
@@ -45,6 +46,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiDragDropRoot.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiPopupList.h"
@@ -218,6 +220,12 @@ void RegisterCards() {
         card->SpIcon = eng::Ref<eng::GuiSprite>(picture);
         root.AddComponent<eng::GuiButton>()->onClick.emplace_back(card, "OnClick_Pic");
         card->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", 0.0f));
+        // A sideways drag lifts a copy of the card, carrying its hero to a deck slot; the card stays in
+        // its list, which an up or down drag still scrolls.
+        auto* drag = root.AddComponent<NGuiDragDropItem>();
+        drag->SetCloneOnDrag(true);
+        drag->SetCloneTemplate(kCardPath);
+        drag->SetRestriction(eng::GuiDragDropItem::Restriction::Horizontal);
     });
     // One hero's deck edit: its card and name, and the troop's in, out and leader buttons.
     NObjectTemplate::Register(NSceneHeroV3RootGui::kDeckEditDlgPath, "UI", [](eng::SceneObject& root) {
@@ -332,6 +340,8 @@ NHeroDeckInfoGui* AddDeckPanel(eng::SceneObject& root) {
 
 void BuildRoot(eng::SceneObject& root) {
     auto* screen = root.AddComponent<NSceneHeroV3RootGui>();
+    // A dragged card moves under this empty object, above the lists, and leaves it when dropped.
+    Child(root, "DragDropRoot", 0.0f, 0.0f)->AddComponent<eng::GuiDragDropRoot>();
     screen->m_txModeName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "ModeName", 300.0f));
     screen->m_HeroCampType =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "CampType", 260.0f));
@@ -503,6 +513,8 @@ void NRtHeroManager::RegisterScene() {
         frame->SetDimensions(80, 100);
         frame->SetCollider(true);
         root.AddComponent<eng::GuiButton>()->onClick.emplace_back(target, "OnClick_SelectPlayer");
+        // The hero standing there is dragged as a card to another slot; the frame itself stays.
+        root.AddComponent<NGuiDragDropItem>()->m_DragItemPrefab = kCardPath;
     });
     RegisterEffect(kSpawnEffPath);
     RegisterEffect(kUnSpawnEffPath);

@@ -134,7 +134,7 @@ UI_TERMS = {
     "Format_DataCollect": "Reading game data... {0}%",
     "Format_BundleLoad": "Loading... {0}%",
     "DownloadFailed": "The download failed.",
-    "DownloadRetry": "The download failed. Try again?",
+    "DownloadRetry": "Try again?",
     "SystemMSG_DownloadMessage00": "New game data is ready to download.",
     # the loading screens' tips (the screen draws among as many as the pack words)
     "Message_TipAll_1": "Heroes of one element fight better beside each other.",

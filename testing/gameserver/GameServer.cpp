@@ -91,6 +91,12 @@ struct GameServer::Impl {
             answer.Code = serviceState->code;
             answer.Msg = serviceState->msg;
             answer.is_pre_download = serviceState->preDownload ? 1 : 0;
+            if (serviceState->versionServer != 0) {
+                answer.versionServer = serviceState->versionServer;
+            }
+            for (const StartAccount::ServicePage& page : serviceState->pages) {
+                answer.noticeUrlList.push_back({static_cast<std::uint8_t>(page.notice ? 1 : 0), page.url, page.link});
+            }
         }
         return eng::JsonCodec::Encode(answer);
     }

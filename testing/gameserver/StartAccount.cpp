@@ -248,9 +248,10 @@ private:
         return !root.contains(key) || root[key].is_array() || Fail(key, "must be a list");
     }
 
-    // "serviceInfo": {"code": 0-4, "msg": TEXT, "preDownload": true}.
+    // "serviceInfo": {"code": 0-4, "msg": TEXT, "preDownload": true, "versionServer": 0-2,
+    //                 "pages": [{"notice": true, "url": TEXT, "link": TEXT}]}.
     bool ReadServiceInfo(const Json& given, StartAccount& into) {
-        if (!Keys(given, "serviceInfo", {"code", "msg", "preDownload"})) {
+        if (!Keys(given, "serviceInfo", {"code", "msg", "preDownload", "versionServer", "pages"})) {
             return false;
         }
         StartAccount::ServiceState state;
@@ -266,6 +267,38 @@ private:
         if (!Flag(given, "preDownload", state.preDownload)) {
             m_Error = "serviceInfo." + m_Error;
             return false;
+        }
+        std::uint32_t version = 0;
+        if (!Whole(given.value("versionServer", Json(0)), "serviceInfo.versionServer", 0, 2, version)) {
+            return false;
+        }
+        state.versionServer = static_cast<std::uint8_t>(version);
+        if (!List(given, "pages")) {
+            m_Error = "serviceInfo." + m_Error;
+            return false;
+        }
+        const Json& pages = given.value("pages", Json::array());
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const std::string path = "serviceInfo.pages[" + std::to_string(i) + "]";
+            if (!Keys(pages[i], path, {"notice", "url", "link"})) {
+                return false;
+            }
+            StartAccount::ServicePage page;
+            if (!Flag(pages[i], "notice", page.notice)) {
+                m_Error = path + "." + m_Error;
+                return false;
+            }
+            for (auto [key, into] : {std::pair{"url", &page.url}, std::pair{"link", &page.link}}) {
+                const Json& text = pages[i].value(key, Json(""));
+                if (!text.is_string()) {
+                    return Fail(path + "." + key, "must be a text");
+                }
+                *into = text.get<std::string>();
+            }
+            if (page.url.empty()) {
+                return Fail(path + ".url", "must be an address");
+            }
+            state.pages.push_back(std::move(page));
         }
         into.serviceInfo = std::move(state);
         return true;

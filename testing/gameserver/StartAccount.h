@@ -135,10 +135,19 @@ struct StartAccount {
     // What the stand-in's service-info answer says of the server instead of "open" (1 maintenance, 2 a newer
     // build in the store, 3 a database fault, 4 a server list fault), with its message and whether the
     // bundles may come down meanwhile, so that a script shows the start-up's box for each. The stand-in's.
+    // Its pages ("pages"): the event pages and game notices the title shows before sign-in, which the
+    // answer announces only with a version record ("versionServer" 1 or 2).
+    struct ServicePage {
+        bool notice = false;
+        std::string url;
+        std::string link;
+    };
     struct ServiceState {
         std::uint32_t code = 0;
         std::string msg;
         bool preDownload = false;
+        std::vector<ServicePage> pages;
+        std::uint8_t versionServer = 0;
     };
     std::optional<ServiceState> serviceInfo;
     // The treasury a guild the account founds starts with: the stand-in keeps no members' tax that would

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiDragDropItem.h"
 #include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiDump.h"
 #include "engine/gui/GuiInput.h"
@@ -232,6 +233,10 @@ std::string DumpLine(eng::SceneObject& object) {
 // A widget that takes no touch: a button made not enabled, or a component of its object switched off.
 bool IsDisabled(eng::GuiWidget& widget) {
     for (const auto& component : widget.Owner().Components()) {
+        // A card's drag item is switched off outside the troop screens, and its tap still works.
+        if (dynamic_cast<const eng::GuiDragDropItem*>(component.get())) {
+            continue;
+        }
         const auto* button = dynamic_cast<const eng::GuiButton*>(component.get());
         if (!component->Enabled() || (button && !button->IsEnabled())) {
             return true;

@@ -86,8 +86,9 @@ void NNoticePageDialog::BuildPage(eng::SceneObject& root, NNoticePageDialog& pag
     NMessageBoxSlots::BuildFrame(root, page, 1200, 700);
     page.m_view =
         eng::Ref<NGreeWebview>(eng::SceneObject::Create("WebView", &root)->AddComponent<NGreeWebview>());
+    // The "not today" choice: a toggle the finger can reach, captioned.
     page.m_TglDontShow = eng::Ref<eng::GuiToggle>(
-        eng::SceneObject::Create("Tgl_DontShow", &root)->AddComponent<eng::GuiToggle>());
+        NMessageBoxSlots::AddToggle(root, "Tgl_DontShow", -400.0f, -320.0f, 0, "Label_Package_NotViewToday"));
     page.m_LinkURLBtn = eng::Ref<eng::SceneObject>(
         &NMessageBoxSlots::AddButton(root, "Btn_Link", 400.0f, -320.0f, &page, "OpenDetailURL", "Label_Link")
              ->Owner());

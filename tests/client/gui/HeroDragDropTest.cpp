@@ -230,6 +230,19 @@ TEST_F(HeroDragDropTest, ReleaseOnTheViewTakesADeckHeroOutOfTheSelectedTroop) {
     }
 }
 
+// The hero screen's 3D view has no widget of its own: a release where no widget stands is a release over it.
+TEST_F(HeroDragDropTest, AReleaseOverNoWidgetIsOverTheViewAndTakesTheDeckHeroOut) {
+    m_Drag->Owner().GetComponent<eng::GuiWidget>()->SetCollider(false);
+    m_Hero->m_NetCardInfo.SetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, 2);
+    Recorder& recorder = UseRecorder();
+    DragToView();
+    ASSERT_TRUE(RunQueue());
+    ASSERT_EQ(recorder.m_Posts.size(), 1u);
+    EXPECT_TRUE(recorder.m_Posts[0].url.ends_with("TroopsCardChange")) << recorder.m_Posts[0].url;
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(m_Hero->GetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1), 0);
+}
+
 TEST_F(HeroDragDropTest, GuildCastleEditRefusesMembersAndWar) {
     eng::SceneObject* account = eng::SceneObject::Create("Account");
     account->AddComponent<NUserInstance>()->BaseInfo().nick_name = "Ann";

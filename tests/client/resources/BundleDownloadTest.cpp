@@ -190,7 +190,7 @@ TEST_F(BundleDownloadTest, ABusyHostIsNamedBusyInTheRetryQuestion) {
             }
         }
         EXPECT_NE(
-            shown.find("The download failed. Try again?\nThe server is busy; try again in a moment (503 "
+            shown.find("The download failed.\nTry again?\nThe server is busy; try again in a moment (503 "
                        "Service Unavailable)"),
             std::string::npos)
             << shown;
