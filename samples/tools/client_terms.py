@@ -1603,6 +1603,7 @@ UI_TERMS = {
     "Guild_Name_Enter": "Enter a guild name",
     "Label_Guild_Recruit": "Introduce your guild in up to {0} characters",
     "Label_Guild_NameCheck": "Check",
+    "Label_Guild_NameChecked": "Name free",
     "Label_Guild_Join": "Join",
     "Label_Guild_Info": "Details",
     "Label_Guild_NotFind": "No guild of that name.",
