@@ -2573,6 +2573,7 @@ SCREEN_TERMS = {
     "Label_PvpStop_RankDown": "Stop on a rank down",
     "Label_PvpStop_HonorMax": "Stop when honour is full",
     "Label_GuildWar_Matching": "Find an opponent",
+    "Label_GuildWar_MatchingCancel": "Stop looking",
     "Label_GuildWar_RankReward": "Rank rewards",
     "Label_GuildWar_LastResult": "Last war",
     "Label_TakeReward": "Take the reward",
