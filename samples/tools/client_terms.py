@@ -1610,6 +1610,7 @@ UI_TERMS = {
     "Label_Guild_NoJoinUser": "No one has asked to join.",
     "Label_Guild_Accept": "Accept",
     "Label_Guild_Reject": "Refused",
+    "Label_Guild_RejectRequest": "Refuse",
     "Label_Guild_Notice": "Notice",
     "Label_Guild_Management": "Management",
     "Label_Guild_Rank": "Ranking",
