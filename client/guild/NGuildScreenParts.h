@@ -31,6 +31,19 @@ inline void Tint(const eng::Ref<eng::GuiSprite>& sprite, bool white) {
     }
 }
 
+// A screen keeps its newest instance in its static sm_Instance while it lives.
+template <class Screen>
+void KeepInstance(Screen* screen) {
+    Screen::sm_Instance = eng::Ref<Screen>(screen);
+}
+
+template <class Screen>
+void DropInstance(Screen* screen) {
+    if (Screen::sm_Instance.Get() == screen) {
+        Screen::sm_Instance.Reset();
+    }
+}
+
 // A toggle of a group calls its handler when it is switched off too (another of the group was chosen): the
 // handler acts only for the one switched on, or for a call that no toggle made.
 inline bool SwitchedOn() {

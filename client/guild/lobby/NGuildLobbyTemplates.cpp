@@ -58,6 +58,8 @@ void NGuildLobbyTemplates::AddRows(eng::SceneObject& root, NAddScrollViewItem& l
     eng::SceneObject* view = NMessageBoxSlots::AddChild(root, "Scroll", x, y);
     list.mScrollView = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
     auto* grid = NMessageBoxSlots::AddChild(*view, "Grid", 0.0f, 0.0f)->AddComponent<eng::GuiGrid>();
+    // One row a line: side by side, the wide rows would lie over each other and take each other's taps.
+    grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
     grid->SetCellHeight(cellHeight);
     list.mGrid = eng::Ref<eng::GuiGrid>(grid);
     list.mChildPrefab = NObjectTemplate::Find(rowPath);

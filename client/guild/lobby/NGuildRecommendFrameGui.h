@@ -1,6 +1,8 @@
 #pragma once
 
 #include "client/gui/NAddScrollViewItem.h"
+// The search list is the hooks' too: they reach it through this header.
+#include "client/guild/lobby/NGuildFindFrameGui.h"
 
 #include <string>
 
@@ -40,19 +42,3 @@ private:
 };
 
 ENG_OPERATIONS(NGuildRecommendFrameGui, ENG_OP(OnClick_Reflash), ENG_OP(OnClick_FindGuild))
-
-// The search list of a template that offers one: the guild of the last search by name.
-class NGuildFindFrameGui : public NAddScrollViewItem {
-    ENG_CLASS(NGuildFindFrameGui, NAddScrollViewItem)
-public:
-    static inline eng::Ref<NGuildFindFrameGui> sm_Instance;
-
-    eng::Ref<eng::GuiInput> m_GuildFindInput;
-
-    void Awake() override;
-    void OnDestroy() override;
-    void FindGuild(const std::string& find_tag);
-    void UpdateGuildFindFrameGui();
-};
-
-ENG_OPERATIONS(NGuildFindFrameGui, ENG_OP(UpdateGuildFindFrameGui))

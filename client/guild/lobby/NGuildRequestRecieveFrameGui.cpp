@@ -177,7 +177,7 @@ void NGuildRequestRecieveFrameGui::RegisterTemplate() {
         NMessageBoxSlots::AddButton(root, "Btn_Accept", 230.0f, 0.0f, row, "OnClick_Accept",
                                     "Label_Guild_Accept");
         NMessageBoxSlots::AddButton(root, "Btn_Reject", 400.0f, 0.0f, row, "OnClick_Reject",
-                                    "Label_Guild_Reject");
+                                    "Label_Guild_RejectRequest");
         NMessageBoxSlots::AddButton(root, "Btn_Visit", 60.0f, 25.0f, row, "OnClick_Visit",
                                     "Label_Friend_Visit");
     });

@@ -323,14 +323,15 @@ void NPanelGuildCreateDlg::RegisterTemplate() {
         name->onChange.emplace_back(dialog, "UpdateOverlapCheck");
         input("InputIntro", 120.0f, dialog->m_IntroInput, dialog->m_TxGuildIntro);
         dialog->m_OverlapCheck =
-            eng::Ref<eng::GuiToggle>(NMessageBoxSlots::AddToggle(root, "OverlapChecked", 400.0f, 200.0f, 0));
+            eng::Ref<eng::GuiToggle>(NMessageBoxSlots::AddToggle(root, "OverlapChecked", 400.0f, 200.0f, 0,
+                                                                 "Label_Guild_NameChecked"));
         dialog->m_OverlapCheck->SetIsEnabled(false);
         NMessageBoxSlots::AddButton(root, "Btn_NameCheck", 280.0f, 200.0f, dialog, "OnClick_OverlapCheck",
                                     "Label_Guild_NameCheck");
         dialog->m_TgPublicList.emplace_back(
-            NMessageBoxSlots::AddToggle(root, "Tg_Public", -100.0f, 40.0f, 39033));
+            NMessageBoxSlots::AddToggle(root, "Tg_Public", -100.0f, 40.0f, 39033, "Label_Guild_AutoRegOn"));
         dialog->m_TgPublicList.emplace_back(
-            NMessageBoxSlots::AddToggle(root, "Tg_Request", 100.0f, 40.0f, 39033));
+            NMessageBoxSlots::AddToggle(root, "Tg_Request", 100.0f, 40.0f, 39033, "Label_Guild_AutoRegOff"));
         dialog->m_TgPublicList[0]->SetStartsActive(true);
         dialog->m_TxJoinUserLevel = eng::Ref<eng::GuiLabel>(
             NMessageBoxSlots::AddLabelAt(root, "TxJoinUserLevel", -100.0f, -30.0f, 200));

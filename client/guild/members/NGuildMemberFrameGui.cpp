@@ -132,6 +132,8 @@ void NGuildMemberFrameGui::BuildList(eng::SceneObject& root, NGuildMemberFrameGu
     eng::SceneObject* view = eng::SceneObject::Create("Scroll", &root);
     list.mScrollView = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
     auto* grid = eng::SceneObject::Create("Grid", view)->AddComponent<eng::GuiGrid>();
+    // One member a line: side by side, the wide rows would lie over each other and take each other's taps.
+    grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
     grid->SetCellHeight(110.0f);
     list.mGrid = eng::Ref<eng::GuiGrid>(grid);
     list.mChildPrefab = NObjectTemplate::Find(NGuildMemberObjectGui::kPath);

@@ -2,23 +2,12 @@
 
 #include "client/gui/NLocalize.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/guild/NGuildScreenParts.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 
 namespace {
-
-template <class Screen>
-void Enter(Screen* screen) {
-    Screen::sm_Instance = eng::Ref<Screen>(screen);
-}
-
-template <class Screen>
-void Leave(Screen* screen) {
-    if (Screen::sm_Instance.Get() == screen) {
-        Screen::sm_Instance.Reset();
-    }
-}
 
 // A framed page: its title and text are terms, shown in the language of the moment; one close button.
 template <class Screen>
@@ -38,32 +27,32 @@ void RegisterPage(const char* path, const char* titleKey, const char* textKey) {
 
 void NPanelGuildGateManagementHelpDlg::Awake() {
     NGuiBase::Awake();
-    Enter(this);
+    NGuildScreenParts::KeepInstance(this);
 }
 
 void NPanelGuildGateManagementHelpDlg::OnDestroy() {
     NGuiBase::OnDestroy();
-    Leave(this);
+    NGuildScreenParts::DropInstance(this);
 }
 
 void NPanelGuildWarHelpDlg::Awake() {
     NGuiBase::Awake();
-    Enter(this);
+    NGuildScreenParts::KeepInstance(this);
 }
 
 void NPanelGuildWarHelpDlg::OnDestroy() {
     NGuiBase::OnDestroy();
-    Leave(this);
+    NGuildScreenParts::DropInstance(this);
 }
 
 void NGuildWarInfoFrameGui::Awake() {
     NGuiBase::Awake();
-    Enter(this);
+    NGuildScreenParts::KeepInstance(this);
 }
 
 void NGuildWarInfoFrameGui::OnDestroy() {
     NGuiBase::OnDestroy();
-    Leave(this);
+    NGuildScreenParts::DropInstance(this);
 }
 
 namespace NGuildWarHelpScreens {

@@ -17,18 +17,6 @@
 #include "client/resources/NObjectTemplate.h"
 #include "engine/gui/GuiLabel.h"
 
-namespace {
-
-// A lent hero's card seq, whether the store lists the lent heroes or their numbers.
-[[maybe_unused]] std::uint64_t LentSeq(std::uint64_t seq) {
-    return seq;
-}
-[[maybe_unused]] std::uint64_t LentSeq(const NTroopDic::CardPtr& hero) {
-    return hero ? hero->Card_Seq() : 0;
-}
-
-}  // namespace
-
 void NPanelGuildSendDeckTroopDlg::Awake() {
     NGuiBase::Awake();
     sm_Instance = eng::Ref<NPanelGuildSendDeckTroopDlg>(this);
@@ -100,17 +88,6 @@ void NPanelGuildSendDeckTroopDlg::UpdateGuildSendDeckTroopDlg() {
     }
     for (const std::uint64_t seq : guilds->MySendTroops()) {
         if (NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(seq)) {
-            m_SendCards.push_back(std::move(hero));
-        }
-    }
-    if (!guilds) {
-        return;
-    }
-    m_SendCards.clear();
-    const NTroopDic& collection = NCardTroopInven::TroopDic();
-    for (const auto& lent : guilds->MySendTroops()) {
-        const std::uint64_t seq = LentSeq(lent);
-        if (NTroopDic::CardPtr hero = seq != 0 ? collection.FindCardInst(seq) : nullptr) {
             m_SendCards.push_back(std::move(hero));
         }
     }

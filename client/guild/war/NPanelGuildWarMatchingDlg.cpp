@@ -164,7 +164,8 @@ void NPanelGuildWarMatchingDlg::RegisterTemplate() {
         dialog->m_MatchingObj = eng::Ref<eng::SceneObject>(&begin->Owner());
         dialog->m_BtnMatchingBegin = eng::Ref<eng::GuiSprite>(begin->Owner().GetComponent<eng::GuiSprite>());
         eng::GuiButton* cancel = NMessageBoxSlots::AddButton(
-            root, "Btn_MatchingCancle", 0.0f, -120.0f, dialog, "OnClick_GuildWarMatchingCancle", "Label");
+            root, "Btn_MatchingCancle", 0.0f, -120.0f, dialog, "OnClick_GuildWarMatchingCancle", "Label",
+            "Label_GuildWar_MatchingCancel");
         dialog->m_MatchingCancleObj = eng::Ref<eng::SceneObject>(&cancel->Owner());
         dialog->m_BtnMatchingCancle =
             eng::Ref<eng::GuiSprite>(cancel->Owner().GetComponent<eng::GuiSprite>());

@@ -13,6 +13,7 @@
 #include "client/guild/lobby/NGuildSRObjectGui.h"
 #include "client/guild/records/NGuildContributivenessGui.h"
 #include "client/guild/records/NGuildLogGui.h"
+#include "client/guild/records/NGuildRankFrames.h"
 #include "client/guild/records/NGuildLogObjGui.h"
 #include "client/guild/records/NGuildRankFrameGui.h"
 #include "client/guild/records/NGuildRankObjGui.h"

@@ -158,6 +158,8 @@ void NGuildSkillGui::UpdateGuildSkillGui() {
         }
         gui->UpdateGuildSkillGuiObj();
     }
+    // The chosen skill's detail follows its record: a research that has ended offers no assist any more.
+    SelectGuildSkillGui(m_SelectGuildSkillType);
 }
 
 void NGuildSkillGui::UpdateGuildSkillGui(std::uint32_t skillSeq) {
