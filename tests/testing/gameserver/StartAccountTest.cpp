@@ -757,3 +757,20 @@ TEST_F(StartAccountTest, TheFixtureOfTheScriptsFolderReads) {
 }
 
 }  // namespace
+
+// The login carries the account buffs still running, with their ends, and leaves out the ended ones.
+TEST_F(StartAccountTest, TheLoginCarriesTheAccountBuffsStillRunning) {
+    AccountStore store;
+    ASSERT_TRUE(StartFrom(store, "{}"));
+    ASSERT_TRUE(store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host"));
+    AccountStore::Account* player = store.FindByUserNo(store.FindBySocialId("guest-1")->userNo);
+    const eng::DateTime now = store.ServerNow();
+    player->modes.itemBuffs = {{5026, 1, now.AddDays(1)}, {5027, 1, now.AddDays(-1)}};
+    const auto login = store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
+    ASSERT_TRUE(login);
+    WebPacket::UserLoginRecords::Response reply;
+    ASSERT_TRUE(eng::JsonCodec::Decode(*login, reply)) << *login;
+    ASSERT_EQ(reply.buffList.size(), 1u) << *login;
+    EXPECT_EQ(reply.buffList[0].buff_index, 5026u);
+    EXPECT_EQ(reply.buffList[0].end_date, now.AddDays(1));
+}
