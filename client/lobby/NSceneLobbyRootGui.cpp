@@ -1114,7 +1114,8 @@ void NSceneLobbyRootGui::RegisterTemplate() {
             icon->SetCollider(true);
             auto* info = object->AddComponent<NNetBuffInfoGui>();
             info->m_BuffTypeString = name;
-            info->m_lbRemaindTimer = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "lbRemaindTimer", -50.0f));
+            info->m_lbRemaindTimer =
+                eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "lbRemaindTimer", -50.0f));
             info->m_DetailPos = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("PosDetail", object));
             const eng::Ref<NNetBuffInfoGui> widget(info);
             object->AddComponent<eng::GuiButton>()->onClick.emplace_back([held, widget] {
@@ -1130,7 +1131,10 @@ void NSceneLobbyRootGui::RegisterTemplate() {
         buffFace->SetDimensions(320, 80);
         buffFace->SetDepth(3);
         auto* buffDetail = buffBubble->AddComponent<NNetBuffInfoGui>();
-        buffDetail->m_lbRemaindTimer = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*buffBubble, "lbRemaindTimer", 0.0f));
+        buffDetail->m_lbRemaindTimer =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*buffBubble, "lbRemaindTimer", 0.0f));
+        buffDetail->m_DetailPos =
+            eng::Ref<eng::SceneObject>(eng::SceneObject::Create("PosDetail", buffBubble));
         screen->m_BuffDetail = eng::Ref<NNetBuffInfoGui>(buffDetail);
         eng::SceneObject* bubble = eng::SceneObject::Create("PackageDetail", &root);
         // The bubble is the touch that leads to its package in the shop.

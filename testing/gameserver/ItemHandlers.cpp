@@ -397,8 +397,8 @@ std::string CharmItemUse(AccountStore& store, Account& account, const std::strin
 }
 
 // One piece of a held buff item starts its account buff (the buff row of the item's own index) for a day, as
-// the buff packages pay one a day. While that buff runs, another piece is refused; ended buffs are dropped, so
-// the list holds one entry a buff row at most.
+// the buff packages pay one a day. While that buff runs, another piece is refused; ended buffs are dropped,
+// so the list holds one entry a buff row at most.
 std::string BuffItemUse(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::BuffItemUseRecords::Request>(json);
     const NetItemInfo* item = FindItem(account, request.ItemSeq);

@@ -509,7 +509,8 @@ private:
                 return false;
             }
             if (!m_Items.IsType(buff.item, NItemType::BuffItem)) {
-                return Fail(path + ".item", "item " + std::to_string(buff.item) + " is no buff item of the item table");
+                return Fail(path + ".item",
+                            "item " + std::to_string(buff.item) + " is no buff item of the item table");
             }
             into.accountBuffs.push_back(buff);
         }

@@ -65,6 +65,14 @@ protected:
         return found ? store.FindByUserNo(found->userNo) : nullptr;
     }
 
+    // The first guest's login answer, decoded (an empty one, with a failure, when it does not decode).
+    static WebPacket::UserLoginRecords::Response GuestLoginReply(AccountStore& store) {
+        WebPacket::UserLoginRecords::Response reply;
+        const auto login = store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
+        EXPECT_TRUE(login && eng::JsonCodec::Decode(*login, reply)) << login.value_or("no answer");
+        return reply;
+    }
+
     fs::path m_File;
     std::string m_Error;
 };
@@ -766,11 +774,8 @@ TEST_F(StartAccountTest, TheLoginCarriesTheAccountBuffsStillRunning) {
     AccountStore::Account* player = store.FindByUserNo(store.FindBySocialId("guest-1")->userNo);
     const eng::DateTime now = store.ServerNow();
     player->modes.itemBuffs = {{5026, 1, now.AddDays(1)}, {5027, 1, now.AddDays(-1)}};
-    const auto login = store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
-    ASSERT_TRUE(login);
-    WebPacket::UserLoginRecords::Response reply;
-    ASSERT_TRUE(eng::JsonCodec::Decode(*login, reply)) << *login;
-    ASSERT_EQ(reply.buffList.size(), 1u) << *login;
+    const WebPacket::UserLoginRecords::Response reply = GuestLoginReply(store);
+    ASSERT_EQ(reply.buffList.size(), 1u);
     EXPECT_EQ(reply.buffList[0].buff_index, 5026u);
     EXPECT_EQ(reply.buffList[0].end_date, now.AddDays(1));
 }
@@ -781,11 +786,8 @@ TEST_F(StartAccountTest, AStartAccountsBuffsRunFromItsCreation) {
     AccountStore store;
     ASSERT_TRUE(StartFrom(store, R"({"accountBuffs": [{"item": 5026, "seconds": 90}]})"));
     const eng::DateTime before = eng::DateTime::Now();
-    const auto login = store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
-    ASSERT_TRUE(login);
-    WebPacket::UserLoginRecords::Response reply;
-    ASSERT_TRUE(eng::JsonCodec::Decode(*login, reply)) << *login;
-    ASSERT_EQ(reply.buffList.size(), 1u) << *login;
+    const WebPacket::UserLoginRecords::Response reply = GuestLoginReply(store);
+    ASSERT_EQ(reply.buffList.size(), 1u);
     EXPECT_EQ(reply.buffList[0].buff_index, 5026u);
     EXPECT_GE(reply.buffList[0].end_date, before.AddSeconds(90));
     EXPECT_LE(reply.buffList[0].end_date, eng::DateTime::Now().AddSeconds(90));
