@@ -810,6 +810,22 @@ void NSceneLobbyRootGui::OnClick_CamDragGui() {
     }
 }
 
+void NSceneLobbyRootGui::OnClick_Buff(NNetBuffInfoGui* info) {
+    if (!info || !info->m_Inst) {
+        return;
+    }
+    Show(m_WgtPackageDetail, false);
+    NNetBuffInfoGui* detail = m_BuffDetail.Get();
+    if (!detail) {
+        return;
+    }
+    // The bubble counts down the same buff, and closes both bubbles when it runs out.
+    detail->Owner().SetActive(true);
+    detail->Set(&*info->m_Inst, this, "OnClick_CamDragGui");
+    eng::SceneObject* position = info->m_DetailPos.Get();
+    PlaceUnder(detail->Owner(), position ? *position : info->Owner());
+}
+
 void NSceneLobbyRootGui::SelectDeck(int troopsNo) {
     if (NSession::sm_Session()) {
         if (NCardTroopInven::SelectedTroopsNo() == troopsNo) {
@@ -1050,7 +1066,11 @@ void NSceneLobbyRootGui::RegisterTemplate() {
         // emphasis effects of the package-shop and school buttons.
         eng::SceneObject* packages = eng::SceneObject::Create("PackageGrid", &root);
         packages->SetLocalPosition({500.0f, 100.0f, 0.0f});
-        screen->m_gridPackage = eng::Ref<eng::GuiGrid>(packages->AddComponent<eng::GuiGrid>());
+        // A column down the right side: a row of them would run off the screen past the first.
+        auto* packageGrid = packages->AddComponent<eng::GuiGrid>();
+        packageGrid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
+        packageGrid->SetCellHeight(90.0f);
+        screen->m_gridPackage = eng::Ref<eng::GuiGrid>(packageGrid);
         struct PackageButton {
             const char* name;
             const char* operation;
@@ -1081,6 +1101,41 @@ void NSceneLobbyRootGui::RegisterTemplate() {
                     eng::Ref<eng::SceneObject>(eng::SceneObject::Create("PosDetail", &object));
             }
         }
+        // One account-buff widget a kind, in the package grid, shown while the account holds that buff; a
+        // touch opens the buff detail bubble.
+        const eng::Ref<NSceneLobbyRootGui> held(screen);
+        for (NBuffType kind : {NBuffType::AC_AccExp, NBuffType::AC_ItemGet, NBuffType::AC_GoldGet,
+                               NBuffType::AC_ExpItemGold, NBuffType::AC_PowerUp}) {
+            const std::string name = eng::EnumToString(kind);
+            eng::SceneObject* object = eng::SceneObject::Create("Buff_" + name, packages);
+            auto* icon = object->AddComponent<eng::GuiSprite>();
+            icon->SetSpriteName("icon_potential_crystal");
+            icon->SetDimensions(80, 80);
+            icon->SetCollider(true);
+            auto* info = object->AddComponent<NNetBuffInfoGui>();
+            info->m_BuffTypeString = name;
+            info->m_lbRemaindTimer =
+                eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "lbRemaindTimer", -50.0f));
+            info->m_DetailPos = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("PosDetail", object));
+            const eng::Ref<NNetBuffInfoGui> widget(info);
+            object->AddComponent<eng::GuiButton>()->onClick.emplace_back([held, widget] {
+                if (NSceneLobbyRootGui* self = held.Get()) {
+                    self->OnClick_Buff(widget.Get());
+                }
+            });
+            object->SetActive(false);
+            screen->m_BuffInfos.emplace_back(kind, eng::Ref<eng::SceneObject>(object), widget);
+        }
+        eng::SceneObject* buffBubble = eng::SceneObject::Create("BuffDetail", &root);
+        auto* buffFace = buffBubble->AddComponent<eng::GuiSprite>();
+        buffFace->SetDimensions(320, 80);
+        buffFace->SetDepth(3);
+        auto* buffDetail = buffBubble->AddComponent<NNetBuffInfoGui>();
+        buffDetail->m_lbRemaindTimer =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*buffBubble, "lbRemaindTimer", 0.0f));
+        buffDetail->m_DetailPos =
+            eng::Ref<eng::SceneObject>(eng::SceneObject::Create("PosDetail", buffBubble));
+        screen->m_BuffDetail = eng::Ref<NNetBuffInfoGui>(buffDetail);
         eng::SceneObject* bubble = eng::SceneObject::Create("PackageDetail", &root);
         // The bubble is the touch that leads to its package in the shop.
         auto* face = bubble->AddComponent<eng::GuiSprite>();

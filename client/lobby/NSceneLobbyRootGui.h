@@ -147,6 +147,9 @@ public:
     static std::string PackageDetailText(PackageType type, const std::string& nameKey);
     // Binds each buff widget to the running buff of its type and shows the widgets that have one.
     void UpdateBuff();
+    // A buff widget touched: the buff detail bubble counts down that buff beside it (nothing for a widget
+    // without a buff).
+    void OnClick_Buff(NNetBuffInfoGui* info);
     void CloseTgFolder();
     // The compose button: the choice between normal and special compose (opened by the hero grade room,
     // which fills the opener at start-up), and the button folder closes.

@@ -4,7 +4,8 @@ attribute, the perfect extraction ticket, the unequip and contract cancel passes
 events' items and the welcome mail's hero and item choice boxes with their chance tables (Item.xml,
 ChanceTable.xml, ChanceTableData.xml), the bingo board's cells and the detail rows they count
 by (Achievement.xml, AchievementDetail.xml), a daily package of every kind with its attendance board and its
-rewards (Product.xml, Attendance.xml, Reward.xml, the stand-in's CashProducts.json) and the chat stand-in's
+rewards (Product.xml, Attendance.xml, Reward.xml, the stand-in's CashProducts.json), the account buffs of the
+buff items (Buff.xml, BuffType.xml) and the chat stand-in's
 notice with a page (Notices.json).
 
 The rows it owns are replaced in place by key and the missing ones added in key order, every other byte of a
@@ -35,6 +36,12 @@ PERFECT_EXTRACT_TICKET = 5936
 # The buff items the buff packages pay a day: experience and gold, attack.
 EXP_GOLD_TONIC = 5026
 ATTACK_TONIC = 5027
+# The use-items of the item screen's Other tab: a formation box (each formation below the top a level), an
+# account experience scroll and a bag extension box (more item room).
+FORMATION_BOX = 5028
+EXP_SCROLL = 5029
+EXP_SCROLL_EXP = 500
+BAG_BOX = 5030
 # The free passes the unequip popup offers and shows (an item's unequip, a devil crystal's contract cancel).
 UNEQUIP_PASS = 5934
 CONTRACT_CANCEL_PASS = 5935
@@ -69,6 +76,10 @@ def item_rows():
             for n, (index, kind) in enumerate(SKILL_STONES.items())}
     rows[EXP_GOLD_TONIC] = item_row(EXP_GOLD_TONIC, 66, 3, "Ticket", "icon_potential_crystal", "BuffItem")
     rows[ATTACK_TONIC] = item_row(ATTACK_TONIC, 67, 3, "Ticket", "icon_potential_crystal", "BuffItem")
+    rows[FORMATION_BOX] = item_row(FORMATION_BOX, 78, 3, "Ticket", "icon_keep_ticket", "FormationBox")
+    rows[EXP_SCROLL] = item_row(EXP_SCROLL, 79, 2, "Ticket", "icon_keep_ticket", "AccountExpItem").replace(
+        "<itemCountMax>", f"<accountExp>{EXP_SCROLL_EXP}</accountExp><itemCountMax>")
+    rows[BAG_BOX] = item_row(BAG_BOX, 80, 2, "Ticket", "icon_keep_ticket", "InvenBox")
     rows[UNEQUIP_PASS] = item_row(UNEQUIP_PASS, 69, 2, "Ticket", "icon_keep_ticket", "UnEquipFree")
     rows[CONTRACT_CANCEL_PASS] = item_row(CONTRACT_CANCEL_PASS, 70, 2, "Ticket", "icon_keep_ticket",
                                           "ContractCancleFree")
@@ -84,6 +95,28 @@ def item_rows():
         rows[box] = item_row(box, 74 + n, 4, "Ticket", "icon_keep_ticket", kind).replace(
             "<itemTrade>Disable</itemTrade>", f"<itemTrade>Disable</itemTrade><chanceId>{table}</chanceId>")
     return rows
+
+
+# The account buffs the tonics start (the stand-in grants the buff row of the tonic's own index, for a day):
+# each row's kind is the account kind the lobby shows a widget for. buff type, percent.
+ACCOUNT_BUFFS = {EXP_GOLD_TONIC: ("AC_ExpItemGold", 20), ATTACK_TONIC: ("AC_PowerUp", 10)}
+
+
+def account_buff_row(index):
+    return (f"  <Buff>\n    <id>{index}</id>\n    <buffTypeData>{index}</buffTypeData>\n    <buffValue>0</buffValue>\n"
+            f"    <buffPer>{ACCOUNT_BUFFS[index][1]}</buffPer>\n    <buffTime>0</buffTime>\n"
+            "    <buffActTime>0</buffActTime>\n    <buffCondition>0</buffCondition>\n  </Buff>")
+
+
+def account_buff_kind_row(index):
+    cells = [("id", index), ("buffType", ACCOUNT_BUFFS[index][0]), ("buffDescType", "Per"),
+             ("buffTypeDesc", f"BUFF_DESC_{index}"), ("buffMaxValue", 0), ("buffPriority", 1),
+             ("buffOverlapCount", 1), ("cleanAble", "false"), ("actCleanAble", "false"), ("hardCC", "false"),
+             ("stackAble", "false"), ("levelFactor", 0), ("levelPer", 0), ("levelTime", 0), ("levelOverlap", 0),
+             ("levelMax", 0), ("buffCool", 0), ("beginBuffPathId", 0), ("endBuffPathId", 0), ("expData", 0),
+             ("projData", 0), ("buffNs", f"BUFF_NS_{index}"), ("buffUse", "Permanent")]
+    body = "".join(f"    <{tag}>{value}</{tag}>\n" for tag, value in cells)
+    return f"  <BuffType>\n{body}  </BuffType>"
 
 
 def choice_table_row(table, data, store):
@@ -243,6 +276,10 @@ def main():
                      {cell[0]: attendance_row(cell[0], cell[1], cell[2]) for cell in DAILY_PACKAGES.values()},
                      owned=lambda key: key in FORMER_DAILY_BOARDS),
         replace_rows(os.path.join(xml, "Reward.xml"), "RewardData", "id", rewards),
+        replace_rows(os.path.join(xml, "Buff.xml"), "Buff", "id",
+                     {index: account_buff_row(index) for index in ACCOUNT_BUFFS}),
+        replace_rows(os.path.join(xml, "BuffType.xml"), "BuffType", "id",
+                     {index: account_buff_kind_row(index) for index in ACCOUNT_BUFFS}),
         replace_rows(os.path.join(xml, "ChanceTable.xml"), "ChanceTable", "id",
                      {table: choice_table_row(table, data, store)
                       for _, table, data, store, _ in CHOICE_BOXES.values()}),

@@ -126,7 +126,7 @@ struct FileModeState {
     std::vector<FileChapterCount> troopFormations;
     std::vector<std::uint16_t> formationLevels;
     std::map<std::int32_t, std::uint32_t> battlePoints;
-    std::vector<std::uint32_t> itemBuffs;
+    std::vector<NetBuffInfo> itemBuffs;
     std::map<std::uint32_t, std::vector<std::uint32_t>> costumes;
     std::map<std::int32_t, std::map<std::int32_t, NetQuestInfo>> quests;
     std::int32_t lastQuestPage;

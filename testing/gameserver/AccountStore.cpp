@@ -1754,6 +1754,12 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
             reply.master_card = WithoutDetails(*title);
         }
         reply.attendInfoList = m_AttendanceRules.Boards(account->social, ServerNow());
+        // The account buffs still running, with their ends.
+        for (const NetBuffInfo& buff : account->modes.itemBuffs) {
+            if (buff.end_date >= ServerNow()) {
+                reply.buffList.push_back(buff);
+            }
+        }
         // The lobby tells the last invasion of the player's base once.
         reply.invade_history = mode_support::LastInvasionSuffered(*account);
         reply.push_alram = account->push;

@@ -396,7 +396,9 @@ std::string CharmItemUse(AccountStore& store, Account& account, const std::strin
     return Code(C::OK);
 }
 
-// One piece of a held buff item starts its buff.
+// One piece of a held buff item starts its account buff (the buff row of the item's own index) for a day, as
+// the buff packages pay one a day. While that buff runs, another piece is refused; ended buffs are dropped,
+// so the list holds one entry a buff row at most.
 std::string BuffItemUse(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::BuffItemUseRecords::Request>(json);
     const NetItemInfo* item = FindItem(account, request.ItemSeq);
@@ -406,10 +408,17 @@ std::string BuffItemUse(AccountStore& store, Account& account, const std::string
     if (C code = CheckMaterials(account, {{request.ItemSeq, 1}}); code != C::OK) {
         return Code(code);
     }
+    const eng::DateTime now = store.ServerNow();
+    const std::vector<NetBuffInfo>& held = account.modes.itemBuffs;
+    if (std::any_of(held.begin(), held.end(), [item, &now](const NetBuffInfo& buff) {
+            return buff.buff_index == item->item_index && buff.end_date >= now;
+        })) {
+        return Code(C::ERROR_BUFF_ITEM_ALREADY_TYPE);
+    }
+    std::erase_if(account.modes.itemBuffs, [&now](const NetBuffInfo& buff) { return buff.end_date < now; });
     WebPacket::BuffItemUseRecords::Response reply;
-    reply.buffInfo.buff_index = item->item_index;
-    reply.buffInfo.buff_type = 1;
-    account.modes.itemBuffs.push_back(item->item_index);
+    reply.buffInfo = {item->item_index, 1, now.AddDays(1)};
+    account.modes.itemBuffs.push_back(reply.buffInfo);
     SpendMaterials(account, {{request.ItemSeq, 1}});
     return Answer(reply);
 }

@@ -4,6 +4,7 @@
 #include "client/wire/NLevelOfDifficulty.h"
 #include "client/wire/NRewardReposit.h"
 #include "client/wire/NRewardWay.h"
+#include "client/wire/NetBuffInfo.h"
 #include "client/wire/NetCardInfo.h"
 #include "client/wire/NetInvadeHistory.h"
 #include "client/wire/NetInvadeWeapon.h"
@@ -191,9 +192,9 @@ struct ModeState {
     std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> troopFormations;
     std::array<std::uint16_t, 4> formationLevels{1, 1, 1, 1};
     std::map<std::int32_t, std::uint32_t> battlePoints;
-    // Item inventory, equipment and item use: the buffs items start (the formation boxes raise the
-    // formation levels above).
-    std::vector<std::uint32_t> itemBuffs;
+    // Item inventory, equipment and item use: the account buffs items started, each with its end (the
+    // formation boxes raise the formation levels above).
+    std::vector<NetBuffInfo> itemBuffs;
     // The costumes owned, by hero group (tests file them; a costume bought joins its row's group).
     std::map<std::uint32_t, std::vector<std::uint32_t>> costumes;
     // The quests with talk choices, by page and quest, and the quest page asked for last (the one the player

@@ -68,7 +68,7 @@ public:
             "tutorialsCleared", "nickname",       "birthdayUnset",
             "mercenary",        "events",         "faults",
             "serviceInfo", "invadedBy", "guildByRequest",
-            "leftGame", "friendRequestsFrom", "goldOre"};
+            "leftGame", "friendRequestsFrom", "goldOre", "accountBuffs"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }
@@ -138,6 +138,9 @@ public:
                 return false;
             }
             into.goldOre = ore;
+        }
+        if (root.contains("accountBuffs") && !AccountBuffs(root["accountBuffs"], into)) {
+            return false;
         }
         if (root.contains("events") && !ReadEvents(root["events"], into)) {
             return false;
@@ -524,6 +527,29 @@ private:
         return true;
     }
 
+    // Account buffs running at the start, each a buff item's (the buff row of the item's index, as a use of
+    // the item starts it) with the seconds it has left.
+    bool AccountBuffs(const Json& list, StartAccount& into) {
+        if (!list.is_array()) {
+            return Fail("accountBuffs", "must be a list");
+        }
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string path = "accountBuffs[" + std::to_string(i) + "]";
+            StartAccount::AccountBuff buff;
+            if (!Keys(list[i], path, {"item", "seconds"}) ||
+                !Whole(list[i].value("item", Json(0)), path + ".item", 1, 99'999'999, buff.item) ||
+                !Whole(list[i].value("seconds", Json(0)), path + ".seconds", 1, 86'400, buff.seconds)) {
+                return false;
+            }
+            if (!m_Items.IsType(buff.item, NItemType::BuffItem)) {
+                return Fail(path + ".item",
+                            "item " + std::to_string(buff.item) + " is no buff item of the item table");
+            }
+            into.accountBuffs.push_back(buff);
+        }
+        return true;
+    }
+
     bool Friends(const Json& root, StartAccount& into) {
         return Nicknames(root, "friends", into.friends) &&
                Nicknames(root, "friendRequestsFrom", into.friendRequestsFrom);
@@ -873,6 +899,9 @@ void StartAccount::ApplyTo(NetUserInfo& userInfo, std::int32_t& platform,
     }
     if (goldOre) {
         modes.goldOre = *goldOre;
+    }
+    for (const AccountBuff& buff : accountBuffs) {
+        modes.itemBuffs.push_back({buff.item, 1, eng::DateTime::Now().AddSeconds(buff.seconds)});
     }
     if (birthdayUnset) {
         // The date the game reads as "no birthday registered".

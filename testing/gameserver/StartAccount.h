@@ -156,6 +156,13 @@ struct StartAccount {
     // The gold ore in the account's invasion storage (at most what a new account's mine stores), so that a
     // script meets the invasion's full-storage question.
     std::optional<std::uint32_t> goldOre;
+    // Account buffs running from the account's creation ("accountBuffs"), so that a script sees one shown and
+    // running out.
+    struct AccountBuff {
+        std::uint32_t item = 0;
+        std::uint32_t seconds = 0;
+    };
+    std::vector<AccountBuff> accountBuffs;
     // A guild the new account founds as it first logs in: its name, gold, laboratory levels (by kind's
     // name), and a research time in seconds that stands over the rules' minutes (0: the rules), so that a
     // script can wait a research out.

@@ -133,7 +133,7 @@ AccountStore::Account FullAccount() {
     m.troopFormations[{1, 1}] = 3;
     m.formationLevels = {2, 3, 4, 5};
     m.battlePoints = {{1, 29}};
-    m.itemBuffs = {30};
+    m.itemBuffs = {{30, 1, eng::DateTime(2026, 5, 9, 0, 0, 0)}};
     m.costumes = {{1001, {31}}};
     m.quests[1][32].quest_done = true;
     m.lastQuestPage = 33;

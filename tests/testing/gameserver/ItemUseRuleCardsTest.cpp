@@ -7,7 +7,9 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/items/crafting/NSceneDevilCrystalEnhanceRootGui.h"
+#include "client/net/packets/items/WebPacketBuffItemUse.h"
 #include "client/wire/WebResultCode.h"
+#include "engine/codec/JsonCodec.h"
 #include "engine/core/SceneObject.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/GrowthHandlers.h"
@@ -176,11 +178,33 @@ TEST_F(ItemUseRuleCardsTest, ABuffItemStartsItsBuffForOnePiece) {
                        {"not held", nullptr, R"({"ItemSeq": 999})", C::ERROR_WRONG_MATERIAL_INFO},
                        {"locked", [](ItemUseRuleCardsTest& t) { Lock(t, 120); }, R"({"ItemSeq": 120})",
                         C::ERROR_ITEM_IS_LOCK},
+                       {"its buff still running",
+                        [](ItemUseRuleCardsTest& t) {
+                            t.m_Account.modes.itemBuffs = {{kBuff, 1, t.m_Store.ServerNow().AddDays(1)}};
+                        },
+                        R"({"ItemSeq": 120})", C::ERROR_BUFF_ITEM_ALREADY_TYPE},
                    });
 
-    ASSERT_EQ(Code("BuffItemUse", R"({"ItemSeq": 120})"), C::OK);
+    // The buff runs a day from now, and the answer carries the end the account keeps.
+    const eng::DateTime before = m_Store.ServerNow();
+    WebPacket::BuffItemUseRecords::Response reply;
+    ASSERT_TRUE(eng::JsonCodec::Decode(Send("BuffItemUse", R"({"ItemSeq": 120})"), reply));
     EXPECT_EQ(Held(120)->item_count, 1u);
-    EXPECT_EQ(m_Account.modes.itemBuffs, std::vector<std::uint32_t>{kBuff});
+    ASSERT_EQ(m_Account.modes.itemBuffs.size(), 1u);
+    const NetBuffInfo first = m_Account.modes.itemBuffs[0];
+    EXPECT_EQ(first.buff_index, kBuff);
+    EXPECT_GE(first.end_date, before.AddDays(1));
+    EXPECT_LE(first.end_date, m_Store.ServerNow().AddDays(1));
+    EXPECT_EQ(reply.buffInfo.buff_index, kBuff);
+    EXPECT_EQ(reply.buffInfo.end_date, first.end_date);
+
+    // Once it has ended, the last piece starts it again, the ended entry dropped.
+    ASSERT_EQ(Code("BuffItemUse", R"({"ItemSeq": 120})"), C::ERROR_BUFF_ITEM_ALREADY_TYPE);
+    m_Account.modes.itemBuffs[0].end_date = before.AddDays(-1);
+    ASSERT_EQ(Code("BuffItemUse", R"({"ItemSeq": 120})"), C::OK);
+    ASSERT_EQ(m_Account.modes.itemBuffs.size(), 1u);
+    EXPECT_GE(m_Account.modes.itemBuffs[0].end_date, before.AddDays(1));
+    EXPECT_EQ(Held(120), nullptr);
 }
 
 TEST_F(ItemUseRuleCardsTest, AFormationBoxRaisesTheFormationsBelowTheTopAndIsKeptWhenNoneIs) {

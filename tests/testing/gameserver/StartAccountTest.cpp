@@ -65,6 +65,14 @@ protected:
         return found ? store.FindByUserNo(found->userNo) : nullptr;
     }
 
+    // The first guest's login answer, decoded (an empty one, with a failure, when it does not decode).
+    static WebPacket::UserLoginRecords::Response GuestLoginReply(AccountStore& store) {
+        WebPacket::UserLoginRecords::Response reply;
+        const auto login = store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
+        EXPECT_TRUE(login && eng::JsonCodec::Decode(*login, reply)) << login.value_or("no answer");
+        return reply;
+    }
+
     fs::path m_File;
     std::string m_Error;
 };
@@ -75,7 +83,7 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         const char* says;
     } cases[] = {
         {R"({"gold": 5})",
-         "gold: unknown key (known: accountType, achievements, birthdayUnset, deathTempleSeasonReward, events, "
+         "gold: unknown key (known: accountBuffs, accountType, achievements, birthdayUnset, deathTempleSeasonReward, events, "
          "faults, friendRequestsFrom, friends, goldOre, guild, guildByRequest, guildGold, guildWarSchedule, "
          "heroes, invadedBy, items, leftGame, letters, level, mercenary, nickname, serverWeekday, serviceInfo, "
          "shieldedRivals, stages, tutorialsCleared, wealth)"},
@@ -763,3 +771,38 @@ TEST_F(StartAccountTest, TheFixtureOfTheScriptsFolderReads) {
 }
 
 }  // namespace
+
+// The login carries the account buffs still running, with their ends, and leaves out the ended ones.
+TEST_F(StartAccountTest, TheLoginCarriesTheAccountBuffsStillRunning) {
+    AccountStore store;
+    ASSERT_TRUE(StartFrom(store, "{}"));
+    ASSERT_TRUE(store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host"));
+    AccountStore::Account* player = store.FindByUserNo(store.FindBySocialId("guest-1")->userNo);
+    const eng::DateTime now = store.ServerNow();
+    player->modes.itemBuffs = {{5026, 1, now.AddDays(1)}, {5027, 1, now.AddDays(-1)}};
+    const WebPacket::UserLoginRecords::Response reply = GuestLoginReply(store);
+    ASSERT_EQ(reply.buffList.size(), 1u);
+    EXPECT_EQ(reply.buffList[0].buff_index, 5026u);
+    EXPECT_EQ(reply.buffList[0].end_date, now.AddDays(1));
+}
+
+// A start account's running buffs are the account's from its creation, each a buff item's for the seconds
+// the file gives; a buff of an item that is no buff item, or a length out of bounds, fails the file.
+TEST_F(StartAccountTest, AStartAccountsBuffsRunFromItsCreation) {
+    AccountStore store;
+    ASSERT_TRUE(StartFrom(store, R"({"accountBuffs": [{"item": 5026, "seconds": 90}]})"));
+    const eng::DateTime before = eng::DateTime::Now();
+    const WebPacket::UserLoginRecords::Response reply = GuestLoginReply(store);
+    ASSERT_EQ(reply.buffList.size(), 1u);
+    EXPECT_EQ(reply.buffList[0].buff_index, 5026u);
+    EXPECT_GE(reply.buffList[0].end_date, before.AddSeconds(90));
+    EXPECT_LE(reply.buffList[0].end_date, eng::DateTime::Now().AddSeconds(90));
+    for (const char* file : {R"({"accountBuffs": [{"item": 5001, "seconds": 90}]})",
+                             R"({"accountBuffs": [{"item": 5026, "seconds": 0}]})",
+                             R"({"accountBuffs": [{"item": 5026, "seconds": 86401}]})",
+                             R"({"accountBuffs": {"item": 5026}})"}) {
+        SCOPED_TRACE(file);
+        EXPECT_FALSE(Read(file));
+        EXPECT_NE(m_Error.find("accountBuffs"), std::string::npos) << m_Error;
+    }
+}

@@ -331,7 +331,6 @@ inline constexpr LeftUnset kLeftUnset[] = {
     {"NSceneLobbyRootGui::m_BattleMenuDlgPrefab",
      "on purpose: the lobby opens the battle menu by its path when the screen holds no template"},
     {"NSceneLobbyRootGui::m_BtnItemCombineObj", kNoPartYet},
-    {"NSceneLobbyRootGui::m_BuffDetail", kNoPartYet},
     {"NSceneLobbyRootGui::m_ItemBookBtn", kNoPartYet},
     {"NSceneLobbyRootGui::m_gridTopMenu", kNoPartYet},
     {"NSceneLobbyRootGui::m_objTimeViewList", kNoPartYet},
