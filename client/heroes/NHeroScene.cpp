@@ -334,6 +334,12 @@ NHeroDeckInfoGui* AddDeckPanel(eng::SceneObject& root) {
         });
         deck->m_PartySelectBtnGroup.emplace_back(toggle);
     }
+    // The troop edit mode, left of the troop numbers: while it is on, a hero's detail opens the troop's edit
+    // dialog instead.
+    eng::GuiToggle* edit =
+        NMessageBoxSlots::AddToggle(*object, "Tg_TroopEdit", -290.0f, 80.0f, 0, "Label_DeckEdit");
+    edit->onChange.emplace_back(deck, "OnToggle_TroopEdit");
+    deck->m_tgTroopEdit = eng::Ref<eng::GuiToggle>(edit);
     deck->m_HeroTroopInGuiPath = kMarkerPath;
     return deck;
 }

@@ -125,7 +125,6 @@ inline constexpr LeftUnset kLeftUnset[] = {
     {"NGuildTrainingGui::m_HeroDeckInvenGuiParent", kOtherTemplatesOnly},
     {"NGuildTrainingGui::m_Rows", kNoPartYet},
     {"NHeroCampTypeGui::m_troopFormation", kNoPartYet},
-    {"NHeroDeckInfoGui::m_tgTroopEdit", kNoPartYet},
     {"NHeroDeckInfoGui::m_twAlpha", kNoPartYet},
     {"NHeroDeckInfoGui::m_twPos", kNoPartYet},
     {"NHeroDeckInvenGui::m_BtnExtend", kNoPartYet},
