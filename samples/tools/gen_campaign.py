@@ -1384,6 +1384,26 @@ WARBAND_ELEMENT_KINDS = tuple(
 # awakened guards stay out: each draws its chance on every debuff laid on its carrier, whatever the debuff.
 WARBAND_IGNITION_GUARD = (
     ("ImmuneIgnition", 0, 0, 0, "Fireproof"),)
+# Raises of 1 % that leave the monsters' whole-number stats as they are (a stat below 100 raised by 1 % stays
+# below its next whole number, and no stat is raised twice by more than that), and raises of stats no monster
+# has: the piercings of defence (ArmorDec, ResistDec, ResistDecPersent) and the element resistances.
+WARBAND_RAISE_KINDS = (
+    ("ArmorIncBuff", 0, 1, 0, "Hard plate"), ("ResistIncBuff", 0, 1, 0, "Hard ward"),
+    ("ArmorResistIncPer", 0, 1, 0, "Braced guard"), ("ApUp", 0, 1, 0, "Lore up"),
+    ("AdApUpTime", 0, 1, 0, "Battle fervour"), ("AP", 0, 1, 0, "Inner lore"), ("Resist", 0, 1, 0, "Inner ward"),
+    ("Strength", 0, 1, 0, "Brawn"), ("Agility", 0, 1, 0, "Nimbleness"), ("Intelligence", 0, 1, 0, "Cunning"),
+    ("Stamina", 0, 1, 0, "Toughness"), ("ArmorDec", 0, 1, 0, "Plate breaker"),
+    ("ResistDec", 0, 1, 0, "Ward breaker"), ("ResistDecPersent", 0, 1, 0, "Ward splitter"),
+    ("Resist_Fire", 0, 1, 0, "Flame cloak"), ("Resist_Wind", 0, 1, 0, "Gale cloak"),
+    ("Resist_Water", 0, 1, 0, "Tide cloak"), ("Resist_Earth", 0, 1, 0, "Earth cloak"),
+    ("Resist_Dark", 0, 1, 0, "Shade cloak"), ("Resist_Light", 0, 1, 0, "Dawn cloak"))
+# The account's and the guild's bonuses to a battle's pay (experience, items, gold, cards): the battle itself
+# reads none of them, so they begin over the monster and pay nothing.
+WARBAND_BONUS_KINDS = (
+    ("AC_AccExp", 0, 5, 0, "Keen learner"), ("AC_ItemGet", 0, 5, 0, "Keen finder"),
+    ("AC_GoldGet", 0, 5, 0, "Keen purse"), ("AC_ExpItemGold", 0, 5, 0, "Keen spoils"),
+    ("Guild_CardChance", 0, 5, 0, "Guild's luck"), ("Guild_GoldPersent", 0, 5, 0, "Guild's purse"),
+    ("Guild_ItemChance", 0, 5, 0, "Guild's find"))
 WarbandKind = collections.namedtuple("WarbandKind", "buff kind buff_type value per time act condition kind_name")
 WARBAND_KINDS = tuple(
     WarbandKind(3161 + n, 3661 + n, buff_type, value, per, 0, 0, condition, name)
@@ -1411,7 +1431,8 @@ WARBAND_KINDS = tuple(
         ("OnAdDamageIncBuff", 0, 1, 0, "Soft hide"), ("OnAdDamageDecBuff", 0, 1, 0, "Hard hide"),
         ("HitAdDamageIncBuff", 0, 1, 0, "Heavy hand"),
         ("OnHitDamageIncBuff", 0, 1, 0, "Open guard")) + WARBAND_PLAIN_KINDS + WARBAND_GUARD_KINDS
-    + WARBAND_STAT_KINDS + WARBAND_ELEMENT_KINDS + WARBAND_IGNITION_GUARD))
+    + WARBAND_STAT_KINDS + WARBAND_ELEMENT_KINDS + WARBAND_IGNITION_GUARD + WARBAND_RAISE_KINDS
+    + WARBAND_BONUS_KINDS))
 # The rows of the buff tables above take their numbers from these ranges (the hand-written sample skills
 # 2001-2008 and their buffs 3001-3021 and kinds 3501-3521 stand below them).
 OWNED_BUFFS = range(ATTACK_DOWN_BUFF, 3500)
