@@ -1384,9 +1384,10 @@ WARBAND_ELEMENT_KINDS = tuple(
 # awakened guards stay out: each draws its chance on every debuff laid on its carrier, whatever the debuff.
 WARBAND_IGNITION_GUARD = (
     ("ImmuneIgnition", 0, 0, 0, "Fireproof"),)
-# Raises of 1 % that leave the monsters' whole-number stats as they are (a stat below 100 raised by 1 % stays
-# below its next whole number, and no stat is raised twice by more than that), and raises of stats no monster
-# has: the piercings of defence (ArmorDec, ResistDec, ResistDecPersent) and the element resistances.
+# Raises of 1 % that leave the monsters' small whole-number stats as they are (at most three of them on one
+# stat, which leave a figure below 33 as it was; the larger figures of later stages move by a point), and
+# raises of stats no monster has: the piercings of defence (ArmorDec, ResistDec, ResistDecPersent) and the
+# element resistances.
 WARBAND_RAISE_KINDS = (
     ("ArmorIncBuff", 0, 1, 0, "Hard plate"), ("ResistIncBuff", 0, 1, 0, "Hard ward"),
     ("ArmorResistIncPer", 0, 1, 0, "Braced guard"), ("ApUp", 0, 1, 0, "Lore up"),
@@ -1404,6 +1405,24 @@ WARBAND_BONUS_KINDS = (
     ("AC_GoldGet", 0, 5, 0, "Keen purse"), ("AC_ExpItemGold", 0, 5, 0, "Keen spoils"),
     ("Guild_CardChance", 0, 5, 0, "Guild's luck"), ("Guild_GoldPersent", 0, 5, 0, "Guild's purse"),
     ("Guild_ItemChance", 0, 5, 0, "Guild's find"))
+# Raises that leave every seeded fight of the campaign as it was: the emotion lines' critical raises (1 % for
+# each stack laid over the first, and the token lays one) and their mending and focus (1 point in 100 s),
+# the guild's stat raises (a fifth of a percent at the token's level 1), an accessory's cool-down (1 %), a
+# fiend's mana well (1 % of the carrier's mana), and the raises of one element's heroes that move no figure
+# of the warband's monsters of that element.
+WARBAND_QUIET_KINDS = (
+    ("Emo_CriticalChance", 0, 1, 0, "Sharp mood"), ("Emo_CriticalChance2", 0, 1, 0, "Keen mood"),
+    ("Emo_CriticalDamagePersent", 0, 1, 0, "Cruel mood"), ("Emo_CriticalDamagePersent2", 0, 1, 0, "Ruthless mood"),
+    ("Emo_HpRegenUpBuff", 1, 0, 0, "Hopeful mood"), ("Emo_HpRegenUpBuff2", 1, 0, 0, "Cheerful mood"),
+    ("Emo_ManaRegenUpBuff", 1, 0, 0, "Focused mood"), ("Emo_ManaRegenUpBuff2", 1, 0, 0, "Steady mood"),
+    ("Guild_Ad", 0, 1, 0, "Guild's might"), ("Guild_Ap", 0, 1, 0, "Guild's lore"),
+    ("Guild_Armor", 0, 1, 0, "Guild's plate"), ("Guild_Resist", 0, 1, 0, "Guild's ward"),
+    ("Guild_Life", 0, 1, 0, "Guild's vigour"), ("Acc_CoolDn", 0, 1, 0, "Quick charm"),
+    ("Devil_ManaTree", 0, 1, 0, "Fiend's well"), ("LdIncAd_Water", 0, 1, 0, "Tide might"),
+    ("LdIncAp_Wind", 0, 1, 0, "Gale lore"), ("LdIncArmor_Water", 0, 1, 0, "Tide plate"),
+    ("LdIncArmor_Wind", 0, 1, 0, "Gale plate"), ("LdIncMana_Water", 0, 1, 0, "Tide well"),
+    ("LdIncMana_Wind", 0, 1, 0, "Gale well"), ("LdIncMana_Earth", 0, 1, 0, "Stone well"),
+    ("LdIncResist_Water", 0, 1, 0, "Tide ward"), ("LdIncResist_Wind", 0, 1, 0, "Gale ward"))
 WarbandKind = collections.namedtuple("WarbandKind", "buff kind buff_type value per time act condition kind_name")
 WARBAND_KINDS = tuple(
     WarbandKind(3161 + n, 3661 + n, buff_type, value, per, 0, 0, condition, name)
@@ -1432,7 +1451,7 @@ WARBAND_KINDS = tuple(
         ("HitAdDamageIncBuff", 0, 1, 0, "Heavy hand"),
         ("OnHitDamageIncBuff", 0, 1, 0, "Open guard")) + WARBAND_PLAIN_KINDS + WARBAND_GUARD_KINDS
     + WARBAND_STAT_KINDS + WARBAND_ELEMENT_KINDS + WARBAND_IGNITION_GUARD + WARBAND_RAISE_KINDS
-    + WARBAND_BONUS_KINDS))
+    + WARBAND_BONUS_KINDS + WARBAND_QUIET_KINDS))
 # The rows of the buff tables above take their numbers from these ranges (the hand-written sample skills
 # 2001-2008 and their buffs 3001-3021 and kinds 3501-3521 stand below them).
 OWNED_BUFFS = range(ATTACK_DOWN_BUFF, 3500)
