@@ -1423,6 +1423,22 @@ WARBAND_QUIET_KINDS = (
     ("LdIncArmor_Wind", 0, 1, 0, "Gale plate"), ("LdIncMana_Water", 0, 1, 0, "Tide well"),
     ("LdIncMana_Wind", 0, 1, 0, "Gale well"), ("LdIncMana_Earth", 0, 1, 0, "Stone well"),
     ("LdIncResist_Water", 0, 1, 0, "Tide ward"), ("LdIncResist_Wind", 0, 1, 0, "Gale ward"))
+# The awakened items' and the fiends' kinds that act on what the campaign's monsters never meet or at 1 %
+# move no figure of theirs: each was tried alone against the campaign and kept where its transcript stayed
+# the same to the last digest.
+WARBAND_AWAKENED_KINDS = (
+    ("AwCooling", 0, 1, 0, "Quick recovery"), ("AwSuckCriDmg", 0, 1, 0, "Hardened by blows"),
+    ("AwSuckStatic", 0, 1, 0, "Hardened by sparks"), ("Devil_Accelerate", 0, 1, 0, "Fiend's haste"),
+    ("Devil_Blessing", 0, 1, 0, "Fiend's blessing"), ("Devil_BloodWell", 0, 1, 0, "Fiend's blood well"),
+    ("Devil_Elastic", 0, 1, 0, "Fiend's hide"), ("Devil_Reflect", 0, 1, 0, "Fiend's mirror"),
+    ("Devil_Regeneration", 0, 1, 0, "Fiend's mending"), ("Devil_Zombie", 0, 1, 0, "Fiend's undeath"),
+    ("IA_Rescue", 0, 1, 0, "Rescue"), ("IH_BoostHeal", 0, 1, 0, "Mending boost"),
+    ("IH_StaticReduce", 0, 1, 0, "Spark guard"), ("IR_ManaRecycle", 0, 1, 0, "Mana recycling"),
+    ("IR_PenetrateShot", 0, 1, 0, "Piercing shot"), ("IR_RangeMana", 0, 1, 0, "Far focus"),
+    ("IR_UltimateUp", 0, 1, 0, "Greater finale"), ("IS_RandCool", 0, 1, 0, "Fickle haste"),
+    ("IS_SkillAttMp", 0, 1, 0, "Mana-draining strike"), ("IT_UltiOrder", 0, 1, 0, "Finale order"),
+    ("IW_AccAttSpeed", 0, 1, 0, "Quickening arm"), ("IW_FairyTear", 0, 1, 0, "Fairy's tear"),
+    ("IW_Thunder", 0, 1, 0, "Thunder edge"), ("Sandbag", 0, 1, 0, "Sandbag"))
 WarbandKind = collections.namedtuple("WarbandKind", "buff kind buff_type value per time act condition kind_name")
 WARBAND_KINDS = tuple(
     WarbandKind(3161 + n, 3661 + n, buff_type, value, per, 0, 0, condition, name)
@@ -1451,7 +1467,7 @@ WARBAND_KINDS = tuple(
         ("HitAdDamageIncBuff", 0, 1, 0, "Heavy hand"),
         ("OnHitDamageIncBuff", 0, 1, 0, "Open guard")) + WARBAND_PLAIN_KINDS + WARBAND_GUARD_KINDS
     + WARBAND_STAT_KINDS + WARBAND_ELEMENT_KINDS + WARBAND_IGNITION_GUARD + WARBAND_RAISE_KINDS
-    + WARBAND_BONUS_KINDS + WARBAND_QUIET_KINDS))
+    + WARBAND_BONUS_KINDS + WARBAND_QUIET_KINDS + WARBAND_AWAKENED_KINDS))
 # The rows of the buff tables above take their numbers from these ranges (the hand-written sample skills
 # 2001-2008 and their buffs 3001-3021 and kinds 3501-3521 stand below them).
 OWNED_BUFFS = range(ATTACK_DOWN_BUFF, 3500)
