@@ -1384,20 +1384,22 @@ WARBAND_ELEMENT_KINDS = tuple(
 # awakened guards stay out: each draws its chance on every debuff laid on its carrier, whatever the debuff.
 WARBAND_IGNITION_GUARD = (
     ("ImmuneIgnition", 0, 0, 0, "Fireproof"),)
+def one_percent(*kinds):
+    """WarbandKind-shaped rows (buff type, value, percent, condition, name) of kinds told by a percent of 1."""
+    return tuple((buff_type, 0, 1, 0, name) for buff_type, name in kinds)
+
+
 # Raises of 1 % that leave the monsters' small whole-number stats as they are (at most three of them on one
 # stat, which leave a figure below 33 as it was; the larger figures of later stages move by a point), and
 # raises of stats no monster has: the piercings of defence (ArmorDec, ResistDec, ResistDecPersent) and the
 # element resistances.
-WARBAND_RAISE_KINDS = (
-    ("ArmorIncBuff", 0, 1, 0, "Hard plate"), ("ResistIncBuff", 0, 1, 0, "Hard ward"),
-    ("ArmorResistIncPer", 0, 1, 0, "Braced guard"), ("ApUp", 0, 1, 0, "Lore up"),
-    ("AdApUpTime", 0, 1, 0, "Battle fervour"), ("AP", 0, 1, 0, "Inner lore"), ("Resist", 0, 1, 0, "Inner ward"),
-    ("Strength", 0, 1, 0, "Brawn"), ("Agility", 0, 1, 0, "Nimbleness"), ("Intelligence", 0, 1, 0, "Cunning"),
-    ("Stamina", 0, 1, 0, "Toughness"), ("ArmorDec", 0, 1, 0, "Plate breaker"),
-    ("ResistDec", 0, 1, 0, "Ward breaker"), ("ResistDecPersent", 0, 1, 0, "Ward splitter"),
-    ("Resist_Fire", 0, 1, 0, "Flame cloak"), ("Resist_Wind", 0, 1, 0, "Gale cloak"),
-    ("Resist_Water", 0, 1, 0, "Tide cloak"), ("Resist_Earth", 0, 1, 0, "Earth cloak"),
-    ("Resist_Dark", 0, 1, 0, "Shade cloak"), ("Resist_Light", 0, 1, 0, "Dawn cloak"))
+WARBAND_RAISE_KINDS = one_percent(
+    ("ArmorIncBuff", "Hard plate"), ("ResistIncBuff", "Hard ward"), ("ArmorResistIncPer", "Braced guard"),
+    ("ApUp", "Lore up"), ("AdApUpTime", "Battle fervour"), ("AP", "Inner lore"), ("Resist", "Inner ward"),
+    ("Strength", "Brawn"), ("Agility", "Nimbleness"), ("Intelligence", "Cunning"), ("Stamina", "Toughness"),
+    ("ArmorDec", "Plate breaker"), ("ResistDec", "Ward breaker"), ("ResistDecPersent", "Ward splitter"),
+    ("Resist_Fire", "Flame cloak"), ("Resist_Wind", "Gale cloak"), ("Resist_Water", "Tide cloak"),
+    ("Resist_Earth", "Earth cloak"), ("Resist_Dark", "Shade cloak"), ("Resist_Light", "Dawn cloak"))
 # The account's and the guild's bonuses to a battle's pay (experience, items, gold, cards): the battle itself
 # reads none of them, so they begin over the monster and pay nothing.
 WARBAND_BONUS_KINDS = (
@@ -1410,35 +1412,31 @@ WARBAND_BONUS_KINDS = (
 # the guild's stat raises (a fifth of a percent at the token's level 1), an accessory's cool-down (1 %), a
 # fiend's mana well (1 % of the carrier's mana), and the raises of one element's heroes that move no figure
 # of the warband's monsters of that element.
-WARBAND_QUIET_KINDS = (
-    ("Emo_CriticalChance", 0, 1, 0, "Sharp mood"), ("Emo_CriticalChance2", 0, 1, 0, "Keen mood"),
-    ("Emo_CriticalDamagePersent", 0, 1, 0, "Cruel mood"), ("Emo_CriticalDamagePersent2", 0, 1, 0, "Ruthless mood"),
+WARBAND_QUIET_KINDS = one_percent(
+    ("Emo_CriticalChance", "Sharp mood"), ("Emo_CriticalChance2", "Keen mood"),
+    ("Emo_CriticalDamagePersent", "Cruel mood"), ("Emo_CriticalDamagePersent2", "Ruthless mood")) + (
     ("Emo_HpRegenUpBuff", 1, 0, 0, "Hopeful mood"), ("Emo_HpRegenUpBuff2", 1, 0, 0, "Cheerful mood"),
-    ("Emo_ManaRegenUpBuff", 1, 0, 0, "Focused mood"), ("Emo_ManaRegenUpBuff2", 1, 0, 0, "Steady mood"),
-    ("Guild_Ad", 0, 1, 0, "Guild's might"), ("Guild_Ap", 0, 1, 0, "Guild's lore"),
-    ("Guild_Armor", 0, 1, 0, "Guild's plate"), ("Guild_Resist", 0, 1, 0, "Guild's ward"),
-    ("Guild_Life", 0, 1, 0, "Guild's vigour"), ("Acc_CoolDn", 0, 1, 0, "Quick charm"),
-    ("Devil_ManaTree", 0, 1, 0, "Fiend's well"), ("LdIncAd_Water", 0, 1, 0, "Tide might"),
-    ("LdIncAp_Wind", 0, 1, 0, "Gale lore"), ("LdIncArmor_Water", 0, 1, 0, "Tide plate"),
-    ("LdIncArmor_Wind", 0, 1, 0, "Gale plate"), ("LdIncMana_Water", 0, 1, 0, "Tide well"),
-    ("LdIncMana_Wind", 0, 1, 0, "Gale well"), ("LdIncMana_Earth", 0, 1, 0, "Stone well"),
-    ("LdIncResist_Water", 0, 1, 0, "Tide ward"), ("LdIncResist_Wind", 0, 1, 0, "Gale ward"))
+    ("Emo_ManaRegenUpBuff", 1, 0, 0, "Focused mood"), ("Emo_ManaRegenUpBuff2", 1, 0, 0, "Steady mood")) + one_percent(
+    ("Guild_Ad", "Guild's might"), ("Guild_Ap", "Guild's lore"), ("Guild_Armor", "Guild's plate"),
+    ("Guild_Resist", "Guild's ward"), ("Guild_Life", "Guild's vigour"), ("Acc_CoolDn", "Quick charm"),
+    ("Devil_ManaTree", "Fiend's well"), ("LdIncAd_Water", "Tide might"), ("LdIncAp_Wind", "Gale lore"),
+    ("LdIncArmor_Water", "Tide plate"), ("LdIncArmor_Wind", "Gale plate"), ("LdIncMana_Water", "Tide well"),
+    ("LdIncMana_Wind", "Gale well"), ("LdIncMana_Earth", "Stone well"), ("LdIncResist_Water", "Tide ward"),
+    ("LdIncResist_Wind", "Gale ward"))
 # The awakened items' and the fiends' kinds that act on what the campaign's monsters never meet or at 1 %
 # move no figure of theirs: each was tried alone against the campaign and kept where its transcript stayed
 # the same to the last digest.
-WARBAND_AWAKENED_KINDS = (
-    ("AwCooling", 0, 1, 0, "Quick recovery"), ("AwSuckCriDmg", 0, 1, 0, "Hardened by blows"),
-    ("AwSuckStatic", 0, 1, 0, "Hardened by sparks"), ("Devil_Accelerate", 0, 1, 0, "Fiend's haste"),
-    ("Devil_Blessing", 0, 1, 0, "Fiend's blessing"), ("Devil_BloodWell", 0, 1, 0, "Fiend's blood well"),
-    ("Devil_Elastic", 0, 1, 0, "Fiend's hide"), ("Devil_Reflect", 0, 1, 0, "Fiend's mirror"),
-    ("Devil_Regeneration", 0, 1, 0, "Fiend's mending"), ("Devil_Zombie", 0, 1, 0, "Fiend's undeath"),
-    ("IA_Rescue", 0, 1, 0, "Rescue"), ("IH_BoostHeal", 0, 1, 0, "Mending boost"),
-    ("IH_StaticReduce", 0, 1, 0, "Spark guard"), ("IR_ManaRecycle", 0, 1, 0, "Mana recycling"),
-    ("IR_PenetrateShot", 0, 1, 0, "Piercing shot"), ("IR_RangeMana", 0, 1, 0, "Far focus"),
-    ("IR_UltimateUp", 0, 1, 0, "Greater finale"), ("IS_RandCool", 0, 1, 0, "Fickle haste"),
-    ("IS_SkillAttMp", 0, 1, 0, "Mana-draining strike"), ("IT_UltiOrder", 0, 1, 0, "Finale order"),
-    ("IW_AccAttSpeed", 0, 1, 0, "Quickening arm"), ("IW_FairyTear", 0, 1, 0, "Fairy's tear"),
-    ("IW_Thunder", 0, 1, 0, "Thunder edge"), ("Sandbag", 0, 1, 0, "Sandbag"))
+WARBAND_AWAKENED_KINDS = one_percent(
+    ("AwCooling", "Quick recovery"), ("AwSuckCriDmg", "Hardened by blows"), ("AwSuckStatic", "Hardened by sparks"),
+    ("Devil_Accelerate", "Fiend's haste"), ("Devil_Blessing", "Fiend's blessing"),
+    ("Devil_BloodWell", "Fiend's blood well"), ("Devil_Elastic", "Fiend's hide"),
+    ("Devil_Reflect", "Fiend's mirror"), ("Devil_Regeneration", "Fiend's mending"),
+    ("Devil_Zombie", "Fiend's undeath"), ("IA_Rescue", "Rescue"), ("IH_BoostHeal", "Mending boost"),
+    ("IH_StaticReduce", "Spark guard"), ("IR_ManaRecycle", "Mana recycling"), ("IR_PenetrateShot", "Piercing shot"),
+    ("IR_RangeMana", "Far focus"), ("IR_UltimateUp", "Greater finale"), ("IS_RandCool", "Fickle haste"),
+    ("IS_SkillAttMp", "Mana-draining strike"), ("IT_UltiOrder", "Finale order"),
+    ("IW_AccAttSpeed", "Quickening arm"), ("IW_FairyTear", "Fairy's tear"), ("IW_Thunder", "Thunder edge"),
+    ("Sandbag", "Sandbag"))
 WarbandKind = collections.namedtuple("WarbandKind", "buff kind buff_type value per time act condition kind_name")
 WARBAND_KINDS = tuple(
     WarbandKind(3161 + n, 3661 + n, buff_type, value, per, 0, 0, condition, name)
