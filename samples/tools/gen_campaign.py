@@ -1437,6 +1437,17 @@ WARBAND_AWAKENED_KINDS = one_percent(
     ("IS_SkillAttMp", "Mana-draining strike"), ("IT_UltiOrder", "Finale order"),
     ("IW_AccAttSpeed", "Quickening arm"), ("IW_FairyTear", "Fairy's tear"), ("IW_Thunder", "Thunder edge"),
     ("Sandbag", "Sandbag"))
+# Further kinds of that test: the awakened items' and the fiends' guards and strikes whose 1 % turns no
+# fight of the campaign, and kinds of the heroes' own skills that act on what no monster meets.
+WARBAND_FURTHER_KINDS = one_percent(
+    ("AwImmRohan", "Unshaken"), ("AwMeteo", "Falling star"), ("CloseEvade", "Sidestep"),
+    ("CriticalOwnerOnHit", "Cruel riposte"), ("Devil_Purification", "Fiend's cleansing"),
+    ("Devil_Reset", "Fiend's reset"), ("ExtremeColumn", "Pillar of might"), ("GodOfAngry", "Wrathful god"),
+    ("IH_AbsAdVein", "Blood vein"), ("IH_SkillPureRange", "Pure reach"), ("IN_AttSpirit", "Striking spirit"),
+    ("IN_Spirit", "Spirit"), ("IW_BigWield", "Great swing"), ("IW_BoostAtt", "Boosted arm"),
+    ("IW_MagicStone", "Magic stone"), ("IW_SkillAttManaburn", "Mana-burning strike"),
+    ("IR_SkillRangeMana", "Far spell focus"), ("Intercept", "Intercept"), ("NewBlood", "New blood"),
+    ("Samsara", "Samsara"))
 WarbandKind = collections.namedtuple("WarbandKind", "buff kind buff_type value per time act condition kind_name")
 WARBAND_KINDS = tuple(
     WarbandKind(3161 + n, 3661 + n, buff_type, value, per, 0, 0, condition, name)
@@ -1465,7 +1476,7 @@ WARBAND_KINDS = tuple(
         ("HitAdDamageIncBuff", 0, 1, 0, "Heavy hand"),
         ("OnHitDamageIncBuff", 0, 1, 0, "Open guard")) + WARBAND_PLAIN_KINDS + WARBAND_GUARD_KINDS
     + WARBAND_STAT_KINDS + WARBAND_ELEMENT_KINDS + WARBAND_IGNITION_GUARD + WARBAND_RAISE_KINDS
-    + WARBAND_BONUS_KINDS + WARBAND_QUIET_KINDS + WARBAND_AWAKENED_KINDS))
+    + WARBAND_BONUS_KINDS + WARBAND_QUIET_KINDS + WARBAND_AWAKENED_KINDS + WARBAND_FURTHER_KINDS))
 # The rows of the buff tables above take their numbers from these ranges (the hand-written sample skills
 # 2001-2008 and their buffs 3001-3021 and kinds 3501-3521 stand below them).
 OWNED_BUFFS = range(ATTACK_DOWN_BUFF, 3500)
