@@ -1448,6 +1448,15 @@ WARBAND_FURTHER_KINDS = one_percent(
     ("IW_MagicStone", "Magic stone"), ("IW_SkillAttManaburn", "Mana-burning strike"),
     ("IR_SkillRangeMana", "Far spell focus"), ("Intercept", "Intercept"), ("NewBlood", "New blood"),
     ("Samsara", "Samsara"))
+# The heroes' own skills' kinds and two awakened strikes of that test, which act on what no monster of the
+# campaign meets or at 1 % move nothing.
+WARBAND_SKILL_KINDS = one_percent(
+    ("BallFire", "Fire ball"), ("BladeCharge", "Blade charge"), ("ElecCharge", "Static charge"),
+    ("EntranceToUnderworld", "Underworld gate"), ("Frostbite", "Frostbite"), ("HailArrow", "Hail arrow"),
+    ("HoldingBreath", "Held breath"), ("IN_SkillAttMeteo", "Meteor strike"),
+    ("IN_SkillEarthquake", "Quaking strike"), ("LastExplosion", "Last blast"), ("Lightsaber", "Light blade"),
+    ("Punishment", "Punishment"), ("ReleaseRecord", "Released record"), ("SpiritAbsorption", "Spirit draw"),
+    ("VitalPointStab", "Vital stab"))
 WarbandKind = collections.namedtuple("WarbandKind", "buff kind buff_type value per time act condition kind_name")
 WARBAND_KINDS = tuple(
     WarbandKind(3161 + n, 3661 + n, buff_type, value, per, 0, 0, condition, name)
@@ -1476,7 +1485,8 @@ WARBAND_KINDS = tuple(
         ("HitAdDamageIncBuff", 0, 1, 0, "Heavy hand"),
         ("OnHitDamageIncBuff", 0, 1, 0, "Open guard")) + WARBAND_PLAIN_KINDS + WARBAND_GUARD_KINDS
     + WARBAND_STAT_KINDS + WARBAND_ELEMENT_KINDS + WARBAND_IGNITION_GUARD + WARBAND_RAISE_KINDS
-    + WARBAND_BONUS_KINDS + WARBAND_QUIET_KINDS + WARBAND_AWAKENED_KINDS + WARBAND_FURTHER_KINDS))
+    + WARBAND_BONUS_KINDS + WARBAND_QUIET_KINDS + WARBAND_AWAKENED_KINDS + WARBAND_FURTHER_KINDS
+    + WARBAND_SKILL_KINDS))
 # The rows of the buff tables above take their numbers from these ranges (the hand-written sample skills
 # 2001-2008 and their buffs 3001-3021 and kinds 3501-3521 stand below them).
 OWNED_BUFFS = range(ATTACK_DOWN_BUFF, 3500)
