@@ -1384,6 +1384,79 @@ WARBAND_ELEMENT_KINDS = tuple(
 # awakened guards stay out: each draws its chance on every debuff laid on its carrier, whatever the debuff.
 WARBAND_IGNITION_GUARD = (
     ("ImmuneIgnition", 0, 0, 0, "Fireproof"),)
+def one_percent(*kinds):
+    """WarbandKind-shaped rows (buff type, value, percent, condition, name) of kinds told by a percent of 1."""
+    return tuple((buff_type, 0, 1, 0, name) for buff_type, name in kinds)
+
+
+# Raises of 1 % that leave the monsters' small whole-number stats as they are (at most three of them on one
+# stat, which leave a figure below 33 as it was; the larger figures of later stages move by a point), and
+# raises of stats no monster has: the piercings of defence (ArmorDec, ResistDec, ResistDecPersent) and the
+# element resistances.
+WARBAND_RAISE_KINDS = one_percent(
+    ("ArmorIncBuff", "Hard plate"), ("ResistIncBuff", "Hard ward"), ("ArmorResistIncPer", "Braced guard"),
+    ("ApUp", "Lore up"), ("AdApUpTime", "Battle fervour"), ("AP", "Inner lore"), ("Resist", "Inner ward"),
+    ("Strength", "Brawn"), ("Agility", "Nimbleness"), ("Intelligence", "Cunning"), ("Stamina", "Toughness"),
+    ("ArmorDec", "Plate breaker"), ("ResistDec", "Ward breaker"), ("ResistDecPersent", "Ward splitter"),
+    ("Resist_Fire", "Flame cloak"), ("Resist_Wind", "Gale cloak"), ("Resist_Water", "Tide cloak"),
+    ("Resist_Earth", "Earth cloak"), ("Resist_Dark", "Shade cloak"), ("Resist_Light", "Dawn cloak"))
+# The account's and the guild's bonuses to a battle's pay (experience, items, gold, cards): the battle itself
+# reads none of them, so they begin over the monster and pay nothing.
+WARBAND_BONUS_KINDS = (
+    ("AC_AccExp", 0, 5, 0, "Keen learner"), ("AC_ItemGet", 0, 5, 0, "Keen finder"),
+    ("AC_GoldGet", 0, 5, 0, "Keen purse"), ("AC_ExpItemGold", 0, 5, 0, "Keen spoils"),
+    ("Guild_CardChance", 0, 5, 0, "Guild's luck"), ("Guild_GoldPersent", 0, 5, 0, "Guild's purse"),
+    ("Guild_ItemChance", 0, 5, 0, "Guild's find"))
+# Raises that leave every seeded fight of the campaign as it was: the emotion lines' critical raises (1 % for
+# each stack laid over the first, and the token lays one) and their mending and focus (1 point in 100 s),
+# the guild's stat raises (a fifth of a percent at the token's level 1), an accessory's cool-down (1 %), a
+# fiend's mana well (1 % of the carrier's mana), and the raises of one element's heroes that move no figure
+# of the warband's monsters of that element.
+WARBAND_QUIET_KINDS = one_percent(
+    ("Emo_CriticalChance", "Sharp mood"), ("Emo_CriticalChance2", "Keen mood"),
+    ("Emo_CriticalDamagePersent", "Cruel mood"), ("Emo_CriticalDamagePersent2", "Ruthless mood")) + (
+    ("Emo_HpRegenUpBuff", 1, 0, 0, "Hopeful mood"), ("Emo_HpRegenUpBuff2", 1, 0, 0, "Cheerful mood"),
+    ("Emo_ManaRegenUpBuff", 1, 0, 0, "Focused mood"), ("Emo_ManaRegenUpBuff2", 1, 0, 0, "Steady mood")) + one_percent(
+    ("Guild_Ad", "Guild's might"), ("Guild_Ap", "Guild's lore"), ("Guild_Armor", "Guild's plate"),
+    ("Guild_Resist", "Guild's ward"), ("Guild_Life", "Guild's vigour"), ("Acc_CoolDn", "Quick charm"),
+    ("Devil_ManaTree", "Fiend's well"), ("LdIncAd_Water", "Tide might"), ("LdIncAp_Wind", "Gale lore"),
+    ("LdIncArmor_Water", "Tide plate"), ("LdIncArmor_Wind", "Gale plate"), ("LdIncMana_Water", "Tide well"),
+    ("LdIncMana_Wind", "Gale well"), ("LdIncMana_Earth", "Stone well"), ("LdIncResist_Water", "Tide ward"),
+    ("LdIncResist_Wind", "Gale ward"))
+# The awakened items' and the fiends' kinds that act on what the campaign's monsters never meet or at 1 %
+# move no figure of theirs: each was tried alone against the campaign and kept where its transcript stayed
+# the same to the last digest.
+WARBAND_AWAKENED_KINDS = one_percent(
+    ("AwCooling", "Quick recovery"), ("AwSuckCriDmg", "Hardened by blows"), ("AwSuckStatic", "Hardened by sparks"),
+    ("Devil_Accelerate", "Fiend's haste"), ("Devil_Blessing", "Fiend's blessing"),
+    ("Devil_BloodWell", "Fiend's blood well"), ("Devil_Elastic", "Fiend's hide"),
+    ("Devil_Reflect", "Fiend's mirror"), ("Devil_Regeneration", "Fiend's mending"),
+    ("Devil_Zombie", "Fiend's undeath"), ("IA_Rescue", "Rescue"), ("IH_BoostHeal", "Mending boost"),
+    ("IH_StaticReduce", "Spark guard"), ("IR_ManaRecycle", "Mana recycling"), ("IR_PenetrateShot", "Piercing shot"),
+    ("IR_RangeMana", "Far focus"), ("IR_UltimateUp", "Greater finale"), ("IS_RandCool", "Fickle haste"),
+    ("IS_SkillAttMp", "Mana-draining strike"), ("IT_UltiOrder", "Finale order"),
+    ("IW_AccAttSpeed", "Quickening arm"), ("IW_FairyTear", "Fairy's tear"), ("IW_Thunder", "Thunder edge"),
+    ("Sandbag", "Sandbag"))
+# Further kinds of that test: the awakened items' and the fiends' guards and strikes whose 1 % turns no
+# fight of the campaign, and kinds of the heroes' own skills that act on what no monster meets.
+WARBAND_FURTHER_KINDS = one_percent(
+    ("AwImmRohan", "Unshaken"), ("AwMeteo", "Falling star"), ("CloseEvade", "Sidestep"),
+    ("CriticalOwnerOnHit", "Cruel riposte"), ("Devil_Purification", "Fiend's cleansing"),
+    ("Devil_Reset", "Fiend's reset"), ("ExtremeColumn", "Pillar of might"), ("GodOfAngry", "Wrathful god"),
+    ("IH_AbsAdVein", "Blood vein"), ("IH_SkillPureRange", "Pure reach"), ("IN_AttSpirit", "Striking spirit"),
+    ("IN_Spirit", "Spirit"), ("IW_BigWield", "Great swing"), ("IW_BoostAtt", "Boosted arm"),
+    ("IW_MagicStone", "Magic stone"), ("IW_SkillAttManaburn", "Mana-burning strike"),
+    ("IR_SkillRangeMana", "Far spell focus"), ("Intercept", "Intercept"), ("NewBlood", "New blood"),
+    ("Samsara", "Samsara"))
+# The heroes' own skills' kinds and two awakened strikes of that test, which act on what no monster of the
+# campaign meets or at 1 % move nothing.
+WARBAND_SKILL_KINDS = one_percent(
+    ("BallFire", "Fire ball"), ("BladeCharge", "Blade charge"), ("ElecCharge", "Static charge"),
+    ("EntranceToUnderworld", "Underworld gate"), ("Frostbite", "Frostbite"), ("HailArrow", "Hail arrow"),
+    ("HoldingBreath", "Held breath"), ("IN_SkillAttMeteo", "Meteor strike"),
+    ("IN_SkillEarthquake", "Quaking strike"), ("LastExplosion", "Last blast"), ("Lightsaber", "Light blade"),
+    ("Punishment", "Punishment"), ("ReleaseRecord", "Released record"), ("SpiritAbsorption", "Spirit draw"),
+    ("VitalPointStab", "Vital stab"))
 WarbandKind = collections.namedtuple("WarbandKind", "buff kind buff_type value per time act condition kind_name")
 WARBAND_KINDS = tuple(
     WarbandKind(3161 + n, 3661 + n, buff_type, value, per, 0, 0, condition, name)
@@ -1411,7 +1484,9 @@ WARBAND_KINDS = tuple(
         ("OnAdDamageIncBuff", 0, 1, 0, "Soft hide"), ("OnAdDamageDecBuff", 0, 1, 0, "Hard hide"),
         ("HitAdDamageIncBuff", 0, 1, 0, "Heavy hand"),
         ("OnHitDamageIncBuff", 0, 1, 0, "Open guard")) + WARBAND_PLAIN_KINDS + WARBAND_GUARD_KINDS
-    + WARBAND_STAT_KINDS + WARBAND_ELEMENT_KINDS + WARBAND_IGNITION_GUARD))
+    + WARBAND_STAT_KINDS + WARBAND_ELEMENT_KINDS + WARBAND_IGNITION_GUARD + WARBAND_RAISE_KINDS
+    + WARBAND_BONUS_KINDS + WARBAND_QUIET_KINDS + WARBAND_AWAKENED_KINDS + WARBAND_FURTHER_KINDS
+    + WARBAND_SKILL_KINDS))
 # The rows of the buff tables above take their numbers from these ranges (the hand-written sample skills
 # 2001-2008 and their buffs 3001-3021 and kinds 3501-3521 stand below them).
 OWNED_BUFFS = range(ATTACK_DOWN_BUFF, 3500)

@@ -233,7 +233,7 @@ TEST_F(AmplifyItemTest, AnAwakenedLineCarriesABuffTheItemTableLists) {
     EXPECT_EQ(sample->Find(5010)->buffs, (std::vector<std::uint32_t>{3001, 3004}));
     ASSERT_NE(sample->Find(5050), nullptr);
     EXPECT_FALSE(sample->Find(5050)->shown);
-    EXPECT_EQ(sample->Find(5050)->buffs.size(), 214u);
+    EXPECT_EQ(sample->Find(5050)->buffs.size(), 324u);
 
     const auto lines = [this](std::uint64_t seq) {
         std::vector<std::uint32_t> buffs;
