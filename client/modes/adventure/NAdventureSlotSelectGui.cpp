@@ -1,6 +1,6 @@
 #include "client/modes/adventure/NAdventureSlotSelectGui.h"
-#include "client/app/NCameraDragGui.h"
 
+#include "client/app/NCameraDragGui.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
