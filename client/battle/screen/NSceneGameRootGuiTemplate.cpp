@@ -35,11 +35,11 @@ eng::SceneObject* Group(const char* name, eng::SceneObject& parent, eng::Ref<eng
     return made;
 }
 
-// A button that runs the screen's operation, captioned with its term (none: its mark or count shows), with
-// an optional mark sprite that shows the option's state.
 // The height of the top row of buttons.
 constexpr float kTopRowY = 320.0f;
 
+// A button that runs the screen's operation, captioned with its term (none: its mark or count shows), with
+// an optional mark sprite that shows the option's state.
 eng::SceneObject* Button(const char* name, const char* term, eng::SceneObject& parent,
                          NSceneGameRootGui& screen, const char* operation, float x, float y = kTopRowY) {
     // Along the screen's edges: the middle of the screen belongs to the field's touches.
