@@ -226,8 +226,9 @@ void NSceneBooksDetailRootGui::OnClick_RecommendGears() {
     NBookCharDetailManager* manager = Manager();
     NRecommandItemDlg* dialog = NRecommandItemDlg::sm_Instance.Get();
     if (!dialog && manager) {
+        // The hero detail's own recommended-gear template, one for both screens.
         eng::SceneObject* pushed =
-            manager->PushDialog(kRecommendPath, GameLoad::CachingType::Mortality_LoadStep);
+            manager->PushDialog(NRecommandItemDlg::kPath, GameLoad::CachingType::Mortality_LoadStep);
         dialog = pushed ? pushed->GetComponent<NRecommandItemDlg>() : nullptr;
     }
     if (dialog) {

@@ -25,8 +25,6 @@ class NSceneBooksDetailRootGui : public NSceneRootGuiBase {
     ENG_CLASS(NSceneBooksDetailRootGui, NSceneRootGuiBase)
 public:
     static constexpr const char* kPath = "bundle/gui/book/NSceneBooksDetailRootGui";
-    // The hero detail's own recommended-gear template, one for both screens.
-    static constexpr const char* kRecommendPath = "bundle/gui/item/NRecommendItemDlg.prefab";
 
     static inline eng::Ref<NSceneBooksDetailRootGui> sm_Instance;
 

@@ -52,6 +52,14 @@ eng::Ref<eng::GuiLabel> Label(eng::SceneObject& parent, const char* name, float 
     return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(parent, name, y));
 }
 
+// A slot's lock, hidden until the slot shows it: a hero's slot and the unlock effect over it.
+eng::SceneObject* AddLock(eng::SceneObject& object) {
+    eng::SceneObject* lock = NMessageBoxSlots::AddChild(object, "Lock", 0.0f, 0.0f);
+    lock->AddComponent<eng::GuiSprite>()->SetDimensions(40, 40);
+    lock->SetActive(false);
+    return lock;
+}
+
 // An item slot that answers a tap, with the item's picture, its name, its selection mark and (for a hero's
 // slot) its lock.
 NUpdateItemInfo* AddSlot(eng::SceneObject& object, bool withLock, int size) {
@@ -65,10 +73,7 @@ NUpdateItemInfo* AddSlot(eng::SceneObject& object, bool withLock, int size) {
     select->SetActive(false);
     slot->m_objSelect = eng::Ref<eng::SceneObject>(select);
     if (withLock) {
-        eng::SceneObject* lock = NMessageBoxSlots::AddChild(object, "Lock", 0.0f, 0.0f);
-        lock->AddComponent<eng::GuiSprite>()->SetDimensions(40, 40);
-        lock->SetActive(false);
-        slot->m_objLock = eng::Ref<eng::SceneObject>(lock);
+        slot->m_objLock = eng::Ref<eng::SceneObject>(AddLock(object));
     }
     object.AddComponent<eng::GuiButton>()->onClick.emplace_back(slot, "OnClick_ItemDetail");
     return slot;
@@ -90,10 +95,7 @@ void RegisterUnLockEffect() {
     NObjectTemplate::Register(kUnLockEffectPath, "UI", [](eng::SceneObject& root) {
         root.SetActive(false);
         auto* effect = root.AddComponent<nItemUnLockGui>();
-        eng::SceneObject* lock = NMessageBoxSlots::AddChild(root, "Lock", 0.0f, 0.0f);
-        lock->AddComponent<eng::GuiSprite>()->SetDimensions(40, 40);
-        lock->SetActive(false);
-        effect->m_objLock = eng::Ref<eng::SceneObject>(lock);
+        effect->m_objLock = eng::Ref<eng::SceneObject>(AddLock(root));
     });
 }
 
