@@ -2,6 +2,7 @@
 #include "client/content/NContentHooks.h"
 #include "client/guild/NGuildManager.h"
 #include "client/guild/NSceneGuildRootGui.h"
+#include "client/guild/lobby/NGuildFindFrameGui.h"
 #include "client/guild/lobby/NGuildInfoGui.h"
 #include "client/guild/lobby/NGuildRecommendFrameGui.h"
 #include "client/guild/lobby/NGuildRequestRecieveFrameGui.h"

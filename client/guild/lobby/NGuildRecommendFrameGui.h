@@ -1,8 +1,6 @@
 #pragma once
 
 #include "client/gui/NAddScrollViewItem.h"
-// The search list is the hooks' too: they reach it through this header.
-#include "client/guild/lobby/NGuildFindFrameGui.h"
 
 #include <string>
 

@@ -35,6 +35,7 @@
 #include "engine/gui/GuiInput.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiWidget.h"
 #include "engine/testing/Testing.h"
 #include "engine/text/EnumTable.h"
 #include "engine/text/TextFormat.h"
@@ -267,6 +268,28 @@ TEST_F(GuildLobbyScreensTest, TheDetailDialogListsTheGuildsMembersOnMemberRowsMa
         }
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Zed", "Bo", "Amy", "Cid"}));
+    // One row a line: the wide rows side by side would lie over each other and take each other's taps.
+    eng::testing::RunFrames(1);
+    std::vector<NGuildMemberObjectGui*> rows;
+    for (int i = 0; NGuildMemberObjectGui* row = detail->GetItemAt<NGuildMemberObjectGui>(i); ++i) {
+        rows.push_back(row);
+    }
+    ASSERT_GE(rows.size(), 4u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t j = i + 1; j < rows.size(); ++j) {
+            const auto later = rows[j]->Owner().GetComponentsInChildren<eng::GuiButton>();
+            for (const eng::GuiButton* first : rows[i]->Owner().GetComponentsInChildren<eng::GuiButton>()) {
+                for (const eng::GuiButton* second : later) {
+                    const auto* a = first->Owner().GetComponent<eng::GuiWidget>();
+                    const auto* b = second->Owner().GetComponent<eng::GuiWidget>();
+                    ASSERT_TRUE(a && b);
+                    EXPECT_FALSE(a->WorldRect().Overlaps(b->WorldRect()))
+                        << "row " << i << " " << first->Owner().Name() << " and row " << j << " "
+                        << second->Owner().Name();
+                }
+            }
+        }
+    }
 }
 
 // The search list's rows are guild rows; the old option frame's one working step empties its grid at once.
