@@ -581,7 +581,7 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
         AddPost(fresh, post);
     }
     if (m_StartAccount) {
-        m_StartAccount->ApplyTo(fresh.userInfo, fresh.platform, fresh.heroes, fresh.modes);
+        m_StartAccount->ApplyTo(fresh.userInfo, fresh.platform, fresh.heroes, fresh.modes, ServerNow());
         for (std::uint32_t n = 1; n <= m_StartAccount->letters; ++n) {
             NetPostInfo letter;
             letter.postGroup = static_cast<std::uint8_t>(POST_GROUP::LETTER);

@@ -893,7 +893,8 @@ std::optional<StartAccount> StartAccount::ReadWithSamples(const std::string& pat
 }
 
 void StartAccount::ApplyTo(NetUserInfo& userInfo, std::int32_t& platform,
-                           std::vector<NetCardInfo>& accountHeroes, ModeState& modes) const {
+                           std::vector<NetCardInfo>& accountHeroes, ModeState& modes,
+                           const eng::DateTime& now) const {
     for (const auto& [name, value] : wealth) {
         userInfo.*StartWealthCounters().at(name) = value;
     }
@@ -901,7 +902,7 @@ void StartAccount::ApplyTo(NetUserInfo& userInfo, std::int32_t& platform,
         modes.goldOre = *goldOre;
     }
     for (const AccountBuff& buff : accountBuffs) {
-        modes.itemBuffs.push_back({buff.item, 1, eng::DateTime::Now().AddSeconds(buff.seconds)});
+        modes.itemBuffs.push_back({buff.item, 1, now.AddSeconds(buff.seconds)});
     }
     if (birthdayUnset) {
         // The date the game reads as "no birthday registered".

@@ -197,9 +197,10 @@ struct StartAccount {
                                                        std::string& error);
 
     // Gives a new account these values (wealth counters, experience of the level, progress and stars, heroes
-    // and items replacing the start ones, the achievements' progress, the account type's platform).
+    // and items replacing the start ones, the achievements' progress, the account type's platform); the
+    // running buffs end by the store's clock, now.
     void ApplyTo(NetUserInfo& userInfo, std::int32_t& platform, std::vector<NetCardInfo>& heroes,
-                 ModeState& modes) const;
+                 ModeState& modes, const eng::DateTime& now) const;
 };
 
 }  // namespace testing_gameserver

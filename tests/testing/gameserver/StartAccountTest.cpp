@@ -517,7 +517,7 @@ TEST_F(StartAccountTest, BirthdayUnsetGivesTheAccountTheNotRegisteredDate) {
         std::int32_t platform = 0;
         std::vector<NetCardInfo> heroes;
         testing_gameserver::ModeState modes;
-        start->ApplyTo(info, platform, heroes, modes);
+        start->ApplyTo(info, platform, heroes, modes, eng::DateTime::Now());
         EXPECT_EQ(info.birthday == eng::DateTime(1900, 1, 1), unset) << info.birthday.ToString("yyyy-MM-dd");
     }
 }
@@ -797,6 +797,15 @@ TEST_F(StartAccountTest, AStartAccountsBuffsRunFromItsCreation) {
     EXPECT_EQ(reply.buffList[0].buff_index, 5026u);
     EXPECT_GE(reply.buffList[0].end_date, before.AddSeconds(90));
     EXPECT_LE(reply.buffList[0].end_date, eng::DateTime::Now().AddSeconds(90));
+    // On a stand-in whose calendar runs days ahead (a serverWeekday), the seconds count from its clock.
+    AccountStore ahead;
+    ahead.SetDayOffset(3);
+    ASSERT_TRUE(StartFrom(ahead, R"({"accountBuffs": [{"item": 5026, "seconds": 90}]})"));
+    const eng::DateTime aheadBefore = ahead.ServerNow();
+    const WebPacket::UserLoginRecords::Response aheadReply = GuestLoginReply(ahead);
+    ASSERT_EQ(aheadReply.buffList.size(), 1u);
+    EXPECT_GE(aheadReply.buffList[0].end_date, aheadBefore.AddSeconds(90));
+    EXPECT_LE(aheadReply.buffList[0].end_date, ahead.ServerNow().AddSeconds(90));
     for (const char* file : {R"({"accountBuffs": [{"item": 5001, "seconds": 90}]})",
                              R"({"accountBuffs": [{"item": 5026, "seconds": 0}]})",
                              R"({"accountBuffs": [{"item": 5026, "seconds": 86401}]})",
