@@ -272,10 +272,12 @@ void RegisterCards() {
         // the troop shortcuts left of the hero list's columns.
         pane->m_btnTroopIn = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
             *pane->m_DetailInfoObj, "Btn_TroopIn", 0.0f, -60.0f, pane, "OnClick_TroopIn", "Label_TroopIn"));
-        pane->m_btnTroopOut = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
-            *pane->m_DetailInfoObj, "Btn_TroopOut", 0.0f, -60.0f, pane, "OnClick_TroopOut", "Label_TroopOut"));
-        pane->m_btnSwap = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
-            *pane->m_DetailInfoObj, "Btn_Swap", -240.0f, -130.0f, pane, "OnClick_TroopIn", "Label_TroopSwap"));
+        pane->m_btnTroopOut = eng::Ref<eng::GuiButton>(
+            NMessageBoxSlots::AddButton(*pane->m_DetailInfoObj, "Btn_TroopOut", 0.0f, -60.0f, pane,
+                                        "OnClick_TroopOut", "Label_TroopOut"));
+        pane->m_btnSwap = eng::Ref<eng::GuiButton>(
+            NMessageBoxSlots::AddButton(*pane->m_DetailInfoObj, "Btn_Swap", -240.0f, -130.0f, pane,
+                                        "OnClick_TroopIn", "Label_TroopSwap"));
         // The level-up shortcut: the growth menu shows its own level-up button only where it shows no
         // successor button.
         pane->m_BtnsLevelUp.emplace_back(NMessageBoxSlots::AddButton(

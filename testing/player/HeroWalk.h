@@ -22,7 +22,8 @@ namespace testing_player {
 // pane's troop-in button (its swap button for a hero of the troop) and the marker of the placement's slot (a
 // yes to a front-line question), the troop change's round trip as the client saw it, and at the end the back
 // button to the lobby. The default moves troop 1's first hero into slot 2; a placement of a spare hero into a
-// slot that is taken already is passed by. Each step goes to the report; a walk that sees nothing new for a bound of frames is stuck.
+// slot that is taken already is passed by. Each step goes to the report; a walk that sees nothing new for a
+// bound of frames is stuck.
 class HeroWalk {
 public:
     static constexpr double kStepBound = 30.0;

@@ -135,8 +135,8 @@ void RegisterRoot() {
         NMessageBoxSlots::AddButton(root, "Btn_Start", 420.0f, -300.0f, screen, "OpenGameStartDlg", "Label");
         NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 300.0f, screen, "OnClick_ToLobby", "Tag_Back");
         // The chapter button: the cover closes and opens again on the chosen dungeon's weekday.
-        eng::GuiButton* chapter = NMessageBoxSlots::AddButton(root, "Btn_WorldChapter", 420.0f, 300.0f, screen, "",
-                                                              "Label", "Label_DailyDungeon_ToChosen");
+        eng::GuiButton* chapter = NMessageBoxSlots::AddButton(
+            root, "Btn_WorldChapter", 420.0f, 300.0f, screen, "", "Label", "Label_DailyDungeon_ToChosen");
         chapter->onClick.clear();
         chapter->onClick.emplace_back([ref = eng::Ref<NSceneDailyDungeonRootGui>(screen)] {
             if (NSceneDailyDungeonRootGui* self = ref.Get()) {

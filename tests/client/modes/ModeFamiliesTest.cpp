@@ -39,7 +39,7 @@ struct Case {
 
 TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
     auto session = [](ModeFamiliesTest& t) { return t.m_Session; };
-    // Fields at zero stay off the wire: on a Sunday (0) the daily start writes no day, and the server reads 0.
+    // Fields at zero stay off the wire: on a Sunday (0) the daily start writes no day; the server reads 0.
     const int today = eng::DateTime::Now().DayOfWeek();
     const std::string sentDay = "dayOfWeek\":" + std::to_string(today);
     const Case cases[] = {
