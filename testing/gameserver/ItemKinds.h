@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NChoiceBoxType.h"
 #include "client/data/NItemGroup.h"
 #include "client/data/NItemType.h"
 #include "client/data/NItemUseType.h"
@@ -52,13 +53,8 @@ public:
         // gives the one the player picks.
         std::uint32_t chanceId = 0;
         std::vector<std::uint32_t> choices = {};
-        bool IsHeroChoiceBox() const {
-            return type == NItemType::ChoiceCardLottery || type == NItemType::PeriodChoiceCardLottery ||
-                   type == NItemType::AttendChoiceCardLottery;
-        }
-        bool IsItemChoiceBox() const {
-            return type == NItemType::ChoiceItemLottery || type == NItemType::PeriodChoiceItemLottery;
-        }
+        bool IsHeroChoiceBox() const { return IsHeroChoiceBoxType(type); }
+        bool IsItemChoiceBox() const { return IsItemChoiceBoxType(type); }
         // Counted items sell by the piece; the others whole.
         bool SellsByPiece() const {
             return useType == NItemUseType::Count || useType == NItemUseType::Instant;

@@ -3,6 +3,7 @@
 #include "client/base/NUtil.h"
 #include "client/battle/slots/NUpdateCardInstInfo.h"
 #include "client/data/NCardData.h"
+#include "client/data/NChoiceBoxType.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NRewardData.h"
 #include "client/gui/NManagerBase.h"
@@ -79,8 +80,7 @@ void NPostHeroChoiceGui::OnClick_Select() {
 }
 
 bool NPostHeroChoiceGui::IsHeroChoice(NItemType type) {
-    return type == NItemType::ChoiceCardLottery || type == NItemType::PeriodChoiceCardLottery ||
-           type == NItemType::AttendChoiceCardLottery;
+    return IsHeroChoiceBoxType(type);
 }
 
 NPostHeroChoiceGui* NPostHeroChoiceGui::Open(std::shared_ptr<const NPostInstance> post) {

@@ -1,6 +1,7 @@
 #include "client/social/post/NPostObjectGui.h"
 
 #include "client/base/NUtil.h"
+#include "client/data/NChoiceBoxType.h"
 #include "client/data/NRewardName.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/items/NItemInstance.h"
@@ -59,8 +60,7 @@ void NPostObjectGui::OnClick_Take() {
     } else if (m_Post->Group() == POST_GROUP::LOTTERY) {
         // A box of items or heroes to choose from waits for the player's pick; another opens at random.
         const NItemType type = GetPostItemType();
-        if ((type == NItemType::ChoiceItemLottery || type == NItemType::PeriodChoiceItemLottery) &&
-            NPostItemChoiceGui::Open(m_Post)) {
+        if (IsItemChoiceBoxType(type) && NPostItemChoiceGui::Open(m_Post)) {
             return;
         }
         if (NPostHeroChoiceGui::IsHeroChoice(type) && NPostHeroChoiceGui::Open(m_Post)) {
