@@ -2952,6 +2952,7 @@ ACHIEVEMENT_NAMES = {
     "9109": "Dragon hunter",
     "9201": "Adventure starter",
     "9202": "Adventure climber",
+    "9301": "School: the seventh stage",
 }
 
 # The texts of a detail's goal and progress by the method that fills them: a Count text takes the count, a

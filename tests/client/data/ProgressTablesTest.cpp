@@ -95,14 +95,17 @@ TEST_F(ProgressTablesTest, SamplePackReadsEveryProgressTable) {
     EXPECT_EQ(step.m_RewardData, std::shared_ptr<const NRewardData>(m_Data->m_RewardDataMap.Share(6001)));
     EXPECT_TRUE(first->m_DetailStep[1].m_Condition.empty());
     EXPECT_EQ(m_Data->FindAchieveDataMap(9003)->m_Prerequisite, 9001u);
-    EXPECT_EQ(m_Data->GetAchieveDataMapCnt(), 15);
+    EXPECT_EQ(m_Data->GetAchieveDataMapCnt(), 16);
     EXPECT_EQ(m_Data->FindAchieveDataMapByOrder(2)->m_AchieveDataIndex, 9003);
-    EXPECT_FALSE(m_Data->FindAchieveDataMapByOrder(15));
+    EXPECT_FALSE(m_Data->FindAchieveDataMapByOrder(16));
     EXPECT_FALSE(m_Data->FindAchieveDataMapByOrder(-1));
     auto daily = m_Data->FindAchieveDataMap(NAchieveType::Daily);
     ASSERT_EQ(daily.size(), 1u);
     EXPECT_EQ(daily[0]->m_AchieveDataIndex, 9002);
     EXPECT_EQ(m_Data->FindAchieveDataMap(NAchieveType::Event_Bingo).size(), 9u);
+    auto school = m_Data->FindAchieveDataMap(NAchieveType::School);
+    ASSERT_EQ(school.size(), 1u);
+    EXPECT_EQ(school[0]->m_AchieveDataIndex, 9301);
     EXPECT_EQ(m_Data->FindAchieveDataMap(NAchieveType::AdventurePackage).size(), 2u);
     // The bingo board's later cells close the table.
     EXPECT_EQ(m_Data->DATA_ACHIEVE_ARRAY().back()->m_AchieveDataIndex, 9109);
