@@ -135,7 +135,7 @@ TEST_F(ProgressTablesTest, SamplePackReadsEveryProgressTable) {
     EXPECT_EQ(m_Data->GuildRewardDataMap().Find(3)->m_RewardId, 6010);
     EXPECT_EQ(m_Data->FindGuildSkillData(3)->m_ParentEnhance, 5);
     EXPECT_EQ(m_Data->FindGuildSkillData(NGuildSkillType::ArmorAdd)->m_GuildSkillIndex, 4);
-    EXPECT_EQ(m_Data->GuildSkillMap().Size(), 4u);
+    EXPECT_EQ(m_Data->GuildSkillMap().Size(), 7u);
 
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
     EXPECT_FALSE(m_Data->HasLoadFailures());
