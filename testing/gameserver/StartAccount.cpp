@@ -254,7 +254,8 @@ private:
     // "serviceInfo": {"code": 0-4, "msg": TEXT, "preDownload": true, "versionServer": 0-2,
     //                 "pages": [{"notice": true, "url": TEXT, "link": TEXT}], "afterLogin": true}.
     bool ReadServiceInfo(const Json& given, StartAccount& into) {
-        if (!Keys(given, "serviceInfo", {"afterLogin", "code", "msg", "preDownload", "versionServer", "pages"})) {
+        if (!Keys(given, "serviceInfo",
+                  {"afterLogin", "code", "msg", "preDownload", "versionServer", "pages"})) {
             return false;
         }
         StartAccount::ServiceState state;

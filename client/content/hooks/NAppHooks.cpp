@@ -1,9 +1,8 @@
 #include "client/app/NApplication.h"
 #include "client/app/NCameraDragGui.h"
 #include "client/app/NGameOptionGui.h"
-#include "client/gui/NManagerBase.h"
-#include "client/base/NUtil.h"
 #include "client/app/NZeroTimeUpdater.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NBattleHooks.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/NGamePauseDlg.h"
@@ -15,6 +14,7 @@
 #include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/battle/units/effects/NcEffectBase.h"
 #include "client/content/NContentHooks.h"
+#include "client/gui/NManagerBase.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NHeroManager.h"
@@ -166,8 +166,8 @@ void NContentHooks::InstallApp() {
         return false;
     };
 
-    // Leaving the game mid-battle: the battle waits behind its pause dialog, unless a cut-scene or a lesson holds
-    // the screen or the dialog is already open.
+    // Leaving the game mid-battle: the battle waits behind its pause dialog, unless a cut-scene or a lesson
+    // holds the screen or the dialog is already open.
     NApplication::sm_OnBackground.Add([] {
         NSceneGameRootGui* root = NSceneGameRootGui::sm_Instance.Get();
         if (root && !NBattleHooks::CutScenePlaying() && !NTutorialManagerGui::sm_Instance &&

@@ -2,11 +2,11 @@
 
 #include "client/gui/NPopupMessageBox.h"
 #include "client/net/session/NSession.h"
+#include "engine/core/Application.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiInput.h"
 #include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiScrollView.h"
-#include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/Platform.h"
@@ -153,15 +153,16 @@ public:
     std::vector<bool> m_Calls;
 };
 
-// `app background` pauses the application as the player leaving it would, and names each notification the game
-// left behind; `app foreground` brings it back. Both are input an input log keeps.
+// `app background` pauses the application as the player leaving it would, and names each notification the
+// game left behind; `app foreground` brings it back. Both are input an input log keeps.
 TEST_F(CommandPlayerTest, AppSendsTheApplicationToTheBackgroundAndBack) {
     auto* reminder = Object("Reminder", nullptr)->AddComponent<ReminderOnPause>();
     eng::testing::RunFrames(1);
     Play({"app background"});
     EXPECT_TRUE(eng::Application::IsPaused());
-    EXPECT_EQ(m_Reports, (std::vector<std::string>{"app background",
-                                                   "notification 7 in 90 s: \"Adventure\" \"Crystals \\\"full\\\"\""}));
+    EXPECT_EQ(m_Reports,
+              (std::vector<std::string>{"app background",
+                                        "notification 7 in 90 s: \"Adventure\" \"Crystals \\\"full\\\"\""}));
     m_Reports.clear();
     Play({"app foreground"});
     EXPECT_FALSE(eng::Application::IsPaused());
@@ -173,7 +174,8 @@ TEST_F(CommandPlayerTest, AppSendsTheApplicationToTheBackgroundAndBack) {
     for (const char* line : {"app background", "app foreground", "app", "app pause", "app background now"}) {
         std::string error;
         const std::optional<PlayerCommand> command = PlayerCommand::Parse(line, 1, error);
-        const bool good = std::string_view(line) == "app background" || std::string_view(line) == "app foreground";
+        const bool good =
+            std::string_view(line) == "app background" || std::string_view(line) == "app foreground";
         EXPECT_EQ(error, good ? "" : "usage: app background | app foreground") << line;
         EXPECT_EQ(command && command->IsInput(), good) << line;
     }
@@ -486,7 +488,8 @@ TEST_F(CommandPlayerTest, ABadLineIsKeptAndItsWordIsPrintedEscaped) {
     Play({"wait 1", "fl\xfe\x1by", "wait \"\xc3\xa9\x80\"", "tap"});
     ASSERT_EQ(m_Reports.size(), 3u);
     EXPECT_EQ(m_Reports[0],
-              "line 2, column 1: error: unknown command \"fl\\xfe\\x1by\" (dump, tap, scroll-to, drag, press, release, type, "
+              "line 2, column 1: error: unknown command \"fl\\xfe\\x1by\" (dump, tap, scroll-to, drag, "
+              "press, release, type, "
               "touch, key, app, wait, walk, expect, "
               "send, help, quit)");
     EXPECT_EQ(m_Reports[1], "line 3, column 6: error: \"\xc3\xa9\\x80\" is not a number of frames");
@@ -554,7 +557,8 @@ TEST(PlayerCommandTest, ARefusalNamesItsColumnAndAHintAndMarksAndCommentsAreRead
              Case{"  wait 1.5", 1, "", 0, 8,
                   "\"1.5\" is not a number of frames (seconds of game time are written \"1.5s\")"},
              Case{"wiat 5", 1, "", 0, 1,
-                  "unknown command \"wiat\" (did you mean wait? dump, tap, scroll-to, drag, press, release, type, touch, key, app, wait, "
+                  "unknown command \"wiat\" (did you mean wait? dump, tap, scroll-to, drag, press, release, "
+                  "type, touch, key, app, wait, "
                   "walk, expect, "
                   "send, help, quit)"},
              Case{"expect gold 99999999999999999999", 1, "", 0, 13, "frames must be between 1 and 1000000"},
@@ -612,7 +616,8 @@ TEST(PlayerCommandTest, SendReadsAPacketNameAndOneJsonObject) {
              Case{"send EventClear {\"session_key\":\"x\"}", "", "",
                   "the session's members are the session's own"},
              Case{"sender x {}", "", "",
-                  "unknown command \"sender\" (did you mean send? dump, tap, scroll-to, drag, press, release, type, touch, key, "
+                  "unknown command \"sender\" (did you mean send? dump, tap, scroll-to, drag, press, "
+                  "release, type, touch, key, "
                   "app, wait, walk, "
                   "expect, send, help, quit)"},
          }) {
@@ -685,10 +690,10 @@ TEST_F(CommandPlayerTest, HelpPrintsEveryCommandWithItsForm) {
     ASSERT_FALSE(m_Reports.empty());
     const std::string& help = m_Reports.back();
     for (const char* form :
-         {"dump [PATH]", "tap PATH", "drag PATH PATH", "press PATH", "release [PATH]", "type PATH TEXT", "touch TARGET [to TARGET]",
-          "key Backspace|Enter|Escape", "app background | app foreground", "wait scene NAME [N]",
-          "walk lobby | walk title",
-          "expect TEXT [N] | expect not TEXT", "send PACKET {JSON}", "help", "quit"}) {
+         {"dump [PATH]", "tap PATH", "drag PATH PATH", "press PATH", "release [PATH]", "type PATH TEXT",
+          "touch TARGET [to TARGET]", "key Backspace|Enter|Escape", "app background | app foreground",
+          "wait scene NAME [N]", "walk lobby | walk title", "expect TEXT [N] | expect not TEXT",
+          "send PACKET {JSON}", "help", "quit"}) {
         EXPECT_NE(help.find(form), std::string::npos) << form << "\n" << help;
         EXPECT_NE(testing_player::PlayerCommand::Forms().find(form), std::string::npos) << form;
     }
