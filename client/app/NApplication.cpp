@@ -375,7 +375,11 @@ void NApplication::OnApplicationPause(bool paused) {
     }
     eng::Log::Info("go to Background");
     PushOption();
-    // A running battle would wait behind its pause dialog; the battle screens come with the battle.
+    // Only past the first lessons: the start-up battle's tutorial keeps its own pace.
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    if (user && user->GetLastTutorialIndex() > 9) {
+        sm_OnBackground.Run();
+    }
 }
 
 void NApplication::ScheduleWealthNotice(WealthType type, std::string_view title, std::string_view message,

@@ -35,6 +35,9 @@ public:
     static inline eng::Hooks<NApplication&> sm_OnAppQuitAsked;
     // The application came back to the foreground (off the regional market): the store bridge reconnects.
     static inline eng::Hooks<> sm_OnForeground;
+    // The application went to the background: a battle on the screen waits behind its pause dialog (the
+    // battle screens come with the battle).
+    static inline eng::Hooks<> sm_OnBackground;
     // The quit question that is open, if any; none when unset.
     static inline std::function<NGuiBase*()> sm_AppQuitQuestionQuery;
     // Whether a screen of the stage is presenting (a crafting cut-scene), so the back key waits; false when

@@ -203,6 +203,7 @@
 #include "client/net/packets/social/NetManager.h"
 #include "client/app/NAdWebPage.h"
 #include "client/net/platform/NMessageBoxReview.h"
+#include "client/net/platform/NNotification.h"
 #include "client/net/platform/NPermissionGui.h"
 #include "client/net/platform/NPermissionManager.h"
 #include "client/net/platform/NWebPage.h"
@@ -484,6 +485,8 @@ void RegisterScenes() {
         eng::SceneObject* login = eng::SceneObject::Create("NLoginServices");
         login->AddComponent<NSLVSystemManager>();
         login->AddComponent<NPlatformLoginManager>();
+        // The device's push token and the reminders the game leaves as it goes to the background.
+        login->AddComponent<NNotification>();
         login->AddComponent<NNotifyInven>();
         login->AddComponent<NNoticeBoardInven>();
         login->AddComponent<NHelpInven>();

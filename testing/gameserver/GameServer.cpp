@@ -66,6 +66,8 @@ struct GameServer::Impl {
     ServiceInfo serviceInfo;
     // A start account's word on the server's state, over whatever service info is set.
     std::optional<StartAccount::ServiceState> serviceState;
+    // Whether a player has asked to log in yet: a start account's state may hold only from then on.
+    bool loginAsked = false;
     AccountStore accounts;
     // The new accounts each peer may make (under the lock).
     AccountBudget budget;
@@ -87,7 +89,7 @@ struct GameServer::Impl {
         answer.serverType = serviceInfo.serverType;
         answer.versionServer = serviceInfo.versionServer;
         answer.versionState = serviceInfo.versionState;
-        if (serviceState) {
+        if (serviceState && (!serviceState->afterLogin || loginAsked)) {
             answer.Code = serviceState->code;
             answer.Msg = serviceState->msg;
             answer.is_pre_download = serviceState->preDownload ? 1 : 0;
@@ -251,6 +253,7 @@ struct GameServer::Impl {
                 reply =
                     "{\"ret_code\":0,\"echo\":" + (entry.json.empty() ? std::string("{}") : entry.json) + "}";
             } else if (!serviceInfoQuery) {
+                loginAsked = loginAsked || packet == "UserLogin";
                 reply = Dispatch(packet, entry.json, trade, request.remote_addr, &busy);
             } else {
                 reply = ServiceInfoAnswer();

@@ -252,9 +252,10 @@ private:
     }
 
     // "serviceInfo": {"code": 0-4, "msg": TEXT, "preDownload": true, "versionServer": 0-2,
-    //                 "pages": [{"notice": true, "url": TEXT, "link": TEXT}]}.
+    //                 "pages": [{"notice": true, "url": TEXT, "link": TEXT}], "afterLogin": true}.
     bool ReadServiceInfo(const Json& given, StartAccount& into) {
-        if (!Keys(given, "serviceInfo", {"code", "msg", "preDownload", "versionServer", "pages"})) {
+        if (!Keys(given, "serviceInfo",
+                  {"afterLogin", "code", "msg", "preDownload", "versionServer", "pages"})) {
             return false;
         }
         StartAccount::ServiceState state;
@@ -267,7 +268,7 @@ private:
             }
             state.msg = given["msg"].get<std::string>();
         }
-        if (!Flag(given, "preDownload", state.preDownload)) {
+        if (!Flag(given, "preDownload", state.preDownload) || !Flag(given, "afterLogin", state.afterLogin)) {
             m_Error = "serviceInfo." + m_Error;
             return false;
         }

@@ -148,6 +148,9 @@ struct StartAccount {
         bool preDownload = false;
         std::vector<ServicePage> pages;
         std::uint8_t versionServer = 0;
+        // The state holds only once a player has logged in, as when the servers go into maintenance or a
+        // newer build comes out while the game runs; until then the server answers open.
+        bool afterLogin = false;
     };
     std::optional<ServiceState> serviceInfo;
     // The treasury a guild the account founds starts with: the stand-in keeps no members' tax that would

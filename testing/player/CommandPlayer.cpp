@@ -6,6 +6,7 @@
 #include "client/gui/NManagerBase.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/net/session/NSession.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -23,6 +24,8 @@
 #include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiWidget.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Notifications.h"
+#include "engine/platform/Platform.h"
 #include "engine/text/NumberText.h"
 #include "engine/text/Utf.h"
 #include "testing/player/FieldUnits.h"
@@ -895,6 +898,21 @@ bool CommandPlayer::Advance() {
                 return false;
             }
             return true;
+        case Kind::App: {
+            const bool background = command.first == "background";
+            eng::Application::SetPaused(background);
+            m_Report("app " + command.first);
+            if (background) {
+                // What the phone shows later: the notifications the game left as it went.
+                for (const eng::LocalNotification& notice : eng::Platform::GetNotifications().Pending()) {
+                    m_Report("notification " + std::to_string(notice.id) + " in " +
+                             std::to_string(static_cast<long long>(notice.dueSeconds)) +
+                             " s: " + PlayerCommand::Quoted(notice.title) + " " +
+                             PlayerCommand::Quoted(notice.message));
+                }
+            }
+            return true;
+        }
         case Kind::WaitFrames:
             return ++m_Frames > command.frames;
         case Kind::WaitSeconds:

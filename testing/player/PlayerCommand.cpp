@@ -141,7 +141,7 @@ constexpr std::array<KeyName, 3> kKeyNames{{
     {"Escape", eng::KeyCode::Escape},
 }};
 
-constexpr std::array<Form, 15> kForms{{
+constexpr std::array<Form, 16> kForms{{
     {"dump", PlayerCommand::Kind::Dump, 1, 2, "dump [PATH]",
      "the screens, or the subtree at PATH, as the GUI kit's dump"},
     {"tap", PlayerCommand::Kind::Tap, 2, 2, "tap PATH", "a touch on the widget at that object path"},
@@ -160,6 +160,9 @@ constexpr std::array<Form, 15> kForms{{
      "a finger on the battle field, on a unit by its transcript name (hero ID, monster ID (enemy slot N)) or "
      "on a point X,Y in screen pixels, lifted there or drawn to the second target"},
     {"key", PlayerCommand::Kind::Key, 2, 2, "key Backspace|Enter|Escape", "one key pressed"},
+    {"app", PlayerCommand::Kind::App, 2, 2, "app background | app foreground",
+     "the application sent to the background as the player leaves it (the notifications it leaves are "
+     "named), or brought back"},
     {"wait", PlayerCommand::Kind::WaitFrames, 2, 4,
      "wait N | wait SECONDSs | wait scene NAME [N] | wait dialog NAME [N]",
      "N frames, that many seconds of game time, or until that scene or dialog shows (at most N frames)"},
@@ -438,6 +441,13 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view line, int lin
             }
             command.frames = *frames;
         }
+    } else if (form->kind == Kind::App) {
+        if (words[1] != "background" && words[1] != "foreground") {
+            column = at(1);
+            error = std::string("usage: ") + form->usage;
+            return std::nullopt;
+        }
+        command.first = words[1];
     } else if (form->kind == Kind::Walk) {
         if (words[1] != "lobby" && words[1] != "title") {
             column = at(1);

@@ -22,6 +22,9 @@ namespace testing_player {
 //                             "monster 1101 (enemy slot 4)") or on a point "X,Y" in screen pixels, lifted
 //                             there or drawn to the second target and lifted there
 //   key NAME                  one key (Backspace, Enter, Escape) pressed for the focused field
+//   app background | app foreground
+//                             the application sent to the background, as when the player leaves it for
+//                             another (the notifications it leaves behind are named), or brought back
 //   wait N                    N frames
 //   wait SECONDSs             that many seconds of game time ("wait 0.5s"), whatever the step
 //   wait scene NAME [N]       until that scene is the active one, at most N frames
@@ -53,6 +56,7 @@ struct PlayerCommand {
         Type,
         Touch,
         Key,
+        App,
         WaitFrames,
         WaitSeconds,
         WaitScene,
@@ -115,12 +119,12 @@ struct PlayerCommand {
     static std::string Forms();
     // What `help` prints: each command's form and what it does, a line each.
     static std::string Help();
-    // Tap, scroll-to, drag, press, release, type, touch, key and send: the commands that give the client input, which an
-    // input log keeps.
+    // Tap, scroll-to, drag, press, release, type, touch, key, app and send: the commands that give the client
+    // input, which an input log keeps.
     bool IsInput() const {
         return kind == Kind::Tap || kind == Kind::ScrollTo || kind == Kind::Drag || kind == Kind::Press ||
-               kind == Kind::Release || kind == Kind::Type ||
-               kind == Kind::Touch || kind == Kind::Key || kind == Kind::Send;
+               kind == Kind::Release || kind == Kind::Type || kind == Kind::Touch || kind == Kind::Key ||
+               kind == Kind::App || kind == Kind::Send;
     }
 };
 

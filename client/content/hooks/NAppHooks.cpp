@@ -1,10 +1,11 @@
 #include "client/app/NApplication.h"
 #include "client/app/NCameraDragGui.h"
 #include "client/app/NGameOptionGui.h"
-#include "client/gui/NManagerBase.h"
-#include "client/base/NUtil.h"
 #include "client/app/NZeroTimeUpdater.h"
+#include "client/base/NUtil.h"
+#include "client/battle/NBattleHooks.h"
 #include "client/battle/NGameManager.h"
+#include "client/battle/screen/NGamePauseDlg.h"
 #include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/results/NGameRewardDirectGui.h"
@@ -13,6 +14,7 @@
 #include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/battle/units/effects/NcEffectBase.h"
 #include "client/content/NContentHooks.h"
+#include "client/gui/NManagerBase.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NHeroManager.h"
@@ -30,6 +32,7 @@
 #include "client/net/session/NSession.h"
 #include "client/social/chat/NChatWindowGui.h"
 #include "client/social/chat/NPanelChannelWindow.h"
+#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/input/GestureRecognizer.h"
@@ -162,6 +165,16 @@ void NContentHooks::InstallApp() {
         }
         return false;
     };
+
+    // Leaving the game mid-battle: the battle waits behind its pause dialog, unless a cut-scene or a lesson
+    // holds the screen or the dialog is already open.
+    NApplication::sm_OnBackground.Add([] {
+        NSceneGameRootGui* root = NSceneGameRootGui::sm_Instance.Get();
+        if (root && !NBattleHooks::CutScenePlaying() && !NTutorialManagerGui::sm_Instance &&
+            !NGamePauseDlg::sm_Instance) {
+            root->OnClick_GamePause();
+        }
+    });
 
     NCameraDragGui::sm_BattleHoldsZoomQuery = [] {
         NGameManager* game = NGameManager::sm_GameManager.Get();

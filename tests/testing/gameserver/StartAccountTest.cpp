@@ -106,6 +106,7 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"serviceInfo": {"code": 1, "msg": 3}})", "serviceInfo.msg: must be a text"},
         {R"({"serviceInfo": {"code": 1, "preDownload": "yes"}})",
          "serviceInfo.preDownload: must be true or false"},
+        {R"({"serviceInfo": {"code": 1, "afterLogin": 1}})", "serviceInfo.afterLogin: must be true or false"},
         {R"({"serviceInfo": {"state": 1}})", "serviceInfo.state: unknown key"},
         {R"({"serviceInfo": {"versionServer": 3}})", "serviceInfo.versionServer: must be a whole number between 0 and 2"},
         {R"({"serviceInfo": {"pages": {}}})", "serviceInfo.pages: must be a list"},

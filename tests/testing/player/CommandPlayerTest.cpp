@@ -2,11 +2,14 @@
 
 #include "client/gui/NPopupMessageBox.h"
 #include "client/net/session/NSession.h"
+#include "engine/core/Application.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiInput.h"
 #include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiScrollView.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Notifications.h"
+#include "engine/platform/Platform.h"
 #include "testing/player/PlayerCommand.h"
 #include "testing/player/RawRequest.h"
 #include "tests/engine/gui/GuiFixture.h"
@@ -135,6 +138,47 @@ TEST_F(CommandPlayerTest, TypeReplacesTheFieldsTextAndKeyPressesOneKeyForIt) {
     Play({"key Escape"});
     EXPECT_EQ(m_Reports.back(), "key Escape");
     EXPECT_EQ(input->Value(), "Kim No");
+}
+
+// A piece of the game that leaves a reminder as the application goes to the background, as the game's
+// application object does.
+class ReminderOnPause : public eng::Component {
+public:
+    void OnApplicationPause(bool paused) override {
+        m_Calls.push_back(paused);
+        if (paused) {
+            eng::Platform::GetNotifications().Schedule({7, "Adventure", "Crystals \"full\"", 90.5});
+        }
+    }
+    std::vector<bool> m_Calls;
+};
+
+// `app background` pauses the application as the player leaving it would, and names each notification the
+// game left behind; `app foreground` brings it back. Both are input an input log keeps.
+TEST_F(CommandPlayerTest, AppSendsTheApplicationToTheBackgroundAndBack) {
+    auto* reminder = Object("Reminder", nullptr)->AddComponent<ReminderOnPause>();
+    eng::testing::RunFrames(1);
+    Play({"app background"});
+    EXPECT_TRUE(eng::Application::IsPaused());
+    EXPECT_EQ(m_Reports,
+              (std::vector<std::string>{"app background",
+                                        "notification 7 in 90 s: \"Adventure\" \"Crystals \\\"full\\\"\""}));
+    m_Reports.clear();
+    Play({"app foreground"});
+    EXPECT_FALSE(eng::Application::IsPaused());
+    EXPECT_EQ(m_Reports, (std::vector<std::string>{"app foreground"}));
+    EXPECT_EQ(reminder->m_Calls, (std::vector<bool>{true, false}));
+    eng::Platform::GetNotifications().CancelAll();
+
+    using testing_player::PlayerCommand;
+    for (const char* line : {"app background", "app foreground", "app", "app pause", "app background now"}) {
+        std::string error;
+        const std::optional<PlayerCommand> command = PlayerCommand::Parse(line, 1, error);
+        const bool good =
+            std::string_view(line) == "app background" || std::string_view(line) == "app foreground";
+        EXPECT_EQ(error, good ? "" : "usage: app background | app foreground") << line;
+        EXPECT_EQ(command && command->IsInput(), good) << line;
+    }
 }
 
 TEST(PlayerCommandTest, KeyTakesOneOfTheKeysItNames) {
@@ -444,8 +488,9 @@ TEST_F(CommandPlayerTest, ABadLineIsKeptAndItsWordIsPrintedEscaped) {
     Play({"wait 1", "fl\xfe\x1by", "wait \"\xc3\xa9\x80\"", "tap"});
     ASSERT_EQ(m_Reports.size(), 3u);
     EXPECT_EQ(m_Reports[0],
-              "line 2, column 1: error: unknown command \"fl\\xfe\\x1by\" (dump, tap, scroll-to, drag, press, release, type, "
-              "touch, key, wait, walk, expect, "
+              "line 2, column 1: error: unknown command \"fl\\xfe\\x1by\" (dump, tap, scroll-to, drag, "
+              "press, release, type, "
+              "touch, key, app, wait, walk, expect, "
               "send, help, quit)");
     EXPECT_EQ(m_Reports[1], "line 3, column 6: error: \"\xc3\xa9\\x80\" is not a number of frames");
     EXPECT_EQ(m_Player.BadLine(), m_Reports[0]) << "the first bad line";
@@ -512,7 +557,8 @@ TEST(PlayerCommandTest, ARefusalNamesItsColumnAndAHintAndMarksAndCommentsAreRead
              Case{"  wait 1.5", 1, "", 0, 8,
                   "\"1.5\" is not a number of frames (seconds of game time are written \"1.5s\")"},
              Case{"wiat 5", 1, "", 0, 1,
-                  "unknown command \"wiat\" (did you mean wait? dump, tap, scroll-to, drag, press, release, type, touch, key, wait, "
+                  "unknown command \"wiat\" (did you mean wait? dump, tap, scroll-to, drag, press, release, "
+                  "type, touch, key, app, wait, "
                   "walk, expect, "
                   "send, help, quit)"},
              Case{"expect gold 99999999999999999999", 1, "", 0, 13, "frames must be between 1 and 1000000"},
@@ -570,8 +616,9 @@ TEST(PlayerCommandTest, SendReadsAPacketNameAndOneJsonObject) {
              Case{"send EventClear {\"session_key\":\"x\"}", "", "",
                   "the session's members are the session's own"},
              Case{"sender x {}", "", "",
-                  "unknown command \"sender\" (did you mean send? dump, tap, scroll-to, drag, press, release, type, touch, key, "
-                  "wait, walk, "
+                  "unknown command \"sender\" (did you mean send? dump, tap, scroll-to, drag, press, "
+                  "release, type, touch, key, "
+                  "app, wait, walk, "
                   "expect, send, help, quit)"},
          }) {
         std::string error;
@@ -643,9 +690,10 @@ TEST_F(CommandPlayerTest, HelpPrintsEveryCommandWithItsForm) {
     ASSERT_FALSE(m_Reports.empty());
     const std::string& help = m_Reports.back();
     for (const char* form :
-         {"dump [PATH]", "tap PATH", "drag PATH PATH", "press PATH", "release [PATH]", "type PATH TEXT", "touch TARGET [to TARGET]",
-          "key Backspace|Enter|Escape", "wait scene NAME [N]", "walk lobby | walk title",
-          "expect TEXT [N] | expect not TEXT", "send PACKET {JSON}", "help", "quit"}) {
+         {"dump [PATH]", "tap PATH", "drag PATH PATH", "press PATH", "release [PATH]", "type PATH TEXT",
+          "touch TARGET [to TARGET]", "key Backspace|Enter|Escape", "app background | app foreground",
+          "wait scene NAME [N]", "walk lobby | walk title", "expect TEXT [N] | expect not TEXT",
+          "send PACKET {JSON}", "help", "quit"}) {
         EXPECT_NE(help.find(form), std::string::npos) << form << "\n" << help;
         EXPECT_NE(testing_player::PlayerCommand::Forms().find(form), std::string::npos) << form;
     }
