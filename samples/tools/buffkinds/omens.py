@@ -33,4 +33,19 @@ OMEN_KINDS = (
         ("IA_IceArmor", 10, "Ice armour"), ("IH_CollectKill", 10, "Trophy hunter"), ("IR_StealAp", 10, "Spell thief"),
         ("IR_BoostSuck", 10, "Greedy boost"), ("RoadTrial_Team", 10, "Road companions"))])
 
-TABLES = [Table(5055, "Mail of Omens", "Armor", "icon_armor_01", 45000, 7000, OMEN_KINDS)]
+# The grips' kinds: the strikes and marks a blow leaves (a raging swing's burst, a storm of blades, a wager
+# turned), shields that turn a shot back, at a tenth or less; and kinds with no behaviour of their own, each
+# shown over its carrier as every such kind is: a point of mana's mending, a step of speed, a look further.
+PORTENT_KINDS = [Kind(buff_type, value, per, 0, name) for buff_type, value, per, name in (
+    ("RageSwing", 0, 10, "Raging swing"), ("DragonShape", 0, 10, "Dragon's shape"),
+    ("StormFencing", 0, 10, "Storm fencing"), ("Protocol", 0, 10, "Protocol"), ("ShortOut", 0, 10, "Short circuit"),
+    ("SharpCrack", 0, 10, "Sharp crack"), ("MagicAmp", 0, 10, "Spell amplifier"),
+    ("ReverseBet", 0, 10, "Reversed wager"), ("CollabHeroASkill2", 0, 10, "Guest's shot"),
+    ("RoadTrial_Enemy", 0, 10, "Road rivals"), ("ManaRegen", 1, 0, "Mana spring"),
+    ("ManaRegenPersent", 0, 1, "Mana well"), ("RoughSkin", 0, 5, "Rough skin"), ("ResistDecBuff", 0, 1, "Worn ward"),
+    ("WaterAdUp", 0, 5, "Tide's edge"), ("ShieldBearer", 0, 10, "Shield bearer"), ("SharpBlade", 0, 5, "Sharp blade"),
+    ("SteelShield", 0, 10, "Steel shield"), ("SprintRush", 0, 5, "Sprint"), ("RainShower", 0, 5, "Rain shower"),
+    ("Sight", 0, 5, "Keen sight"), ("Speed", 0, 1, "Quick step"))]
+
+TABLES = [Table(5055, "Mail of Omens", "Armor", "icon_armor_01", 45000, 7000, OMEN_KINDS),
+          Table(5056, "Grips of Portent", "Gloves", "icon_gloves_01", 45100, 7100, PORTENT_KINDS)]
