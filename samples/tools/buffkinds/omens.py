@@ -47,5 +47,21 @@ PORTENT_KINDS = [Kind(buff_type, value, per, 0, name) for buff_type, value, per,
     ("SteelShield", 0, 10, "Steel shield"), ("SprintRush", 0, 5, "Sprint"), ("RainShower", 0, 5, "Rain shower"),
     ("Sight", 0, 5, "Keen sight"), ("Speed", 0, 1, "Quick step"))]
 
+# The blade's kinds: mends and marks that a blow, a kill or a skill sets off (a drawn life, a rescue, a
+# written page, a rune), shields that take a tenth of a blow, and blasts and strikes a tenth strong. A guard
+# that blocks skills on a cool-down stays off: the table gives no cool-down, and it would block every one.
+SIGN_KINDS = [Kind(buff_type, 0, 10, 0, name) for buff_type, name in (
+    ("BloodLineSuck", "Bloodline draw"), ("Giant", "Giant's stride"), ("LifeExtraction", "Life extraction"),
+    ("ThunderStrike", "Thunder strike"), ("DeathSickle", "Death's sickle"), ("SteelPile", "Steel pile"),
+    ("SwiftBattle", "Swift battle"), ("CollabHeroCUltimate", "Guest's finale"), ("CollabHeroDSkill2", "Guest's mend"),
+    ("SaveColleague", "Comrade's rescue"), ("IR_LifeWellBaseAtt", "Well of life"), ("WriteBook", "Written page"),
+    ("Devil_Void", "Devil's void"), ("WeakPointAttack", "Weak point"), ("ExplosionMarker", "Blast mark"),
+    ("HighnoteOfThrill", "Thrill's high note"), ("WriteOnceMore", "Written again"),
+    ("IA_DelayHeal", "Slow mending ward"), ("AbsorptionExp", "Absorbing ward"), ("Transfusion", "Transfusion"),
+    ("ShadowTent", "Shadow tent"), ("WordShield", "Word shield"), ("BoomerangShield", "Boomerang shield"),
+    ("AntiMagic86", "Spell breaker"), ("SoulFragments", "Soul fragments"), ("WormNest", "Worm nest"),
+    ("TimeControl", "Time control"), ("Devil_Rune", "Devil's rune"), ("Devil_Shock", "Devil's shock"))]
+
 TABLES = [Table(5055, "Mail of Omens", "Armor", "icon_armor_01", 45000, 7000, OMEN_KINDS),
-          Table(5056, "Grips of Portent", "Gloves", "icon_gloves_01", 45100, 7100, PORTENT_KINDS)]
+          Table(5056, "Grips of Portent", "Gloves", "icon_gloves_01", 45100, 7100, PORTENT_KINDS),
+          Table(5057, "Blade of Signs", "Weapon", "icon_sword_01", 45200, 7200, SIGN_KINDS)]
