@@ -34,8 +34,8 @@ OMEN_KINDS = (
         ("IR_BoostSuck", 10, "Greedy boost"), ("RoadTrial_Team", 10, "Road companions"))])
 
 # The grips' kinds: the strikes and marks a blow leaves (a raging swing's burst, a storm of blades, a wager
-# turned), shields that turn a shot back, at a tenth or less; and kinds with no behaviour of their own, each
-# shown over its carrier as every such kind is: a point of mana's mending, a step of speed, a look further.
+# turned), shields that turn a shot back, at a tenth or less; kinds with no behaviour of their own, each shown
+# over its carrier as every such kind is; and the mana, its mending and the speed raised by a point.
 PORTENT_KINDS = [Kind(buff_type, value, per, 0, name) for buff_type, value, per, name in (
     ("RageSwing", 0, 10, "Raging swing"), ("DragonShape", 0, 10, "Dragon's shape"),
     ("StormFencing", 0, 10, "Storm fencing"), ("Protocol", 0, 10, "Protocol"), ("ShortOut", 0, 10, "Short circuit"),
@@ -45,7 +45,7 @@ PORTENT_KINDS = [Kind(buff_type, value, per, 0, name) for buff_type, value, per,
     ("ManaRegenPersent", 0, 1, "Mana well"), ("RoughSkin", 0, 5, "Rough skin"), ("ResistDecBuff", 0, 1, "Worn ward"),
     ("WaterAdUp", 0, 5, "Tide's edge"), ("ShieldBearer", 0, 10, "Shield bearer"), ("SharpBlade", 0, 5, "Sharp blade"),
     ("SteelShield", 0, 10, "Steel shield"), ("SprintRush", 0, 5, "Sprint"), ("RainShower", 0, 5, "Rain shower"),
-    ("Sight", 0, 5, "Keen sight"), ("Speed", 0, 1, "Quick step"))]
+    ("Sight", 0, 5, "Keen sight"), ("Speed", 0, 1, "Quick step"), ("Mana", 1, 0, "Deeper focus"))]
 
 # The blade's kinds: mends and marks that a blow, a kill or a skill sets off (a drawn life, a rescue, a
 # written page, a rune), shields that take a tenth of a blow, and blasts and strikes a tenth strong. A guard
