@@ -62,6 +62,20 @@ SIGN_KINDS = [Kind(buff_type, 0, 10, 0, name) for buff_type, name in (
     ("AntiMagic86", "Spell breaker"), ("SoulFragments", "Soul fragments"), ("WormNest", "Worm nest"),
     ("TimeControl", "Time control"), ("Devil_Rune", "Devil's rune"), ("Devil_Shock", "Devil's shock"))]
 
+# The boots' kinds: the heroes' own skill kinds in their carried form, which answer a blow, a cast or a foe's
+# arrival (a wound's share, an assassin's mark, the knots of fate, a frost that holds a foe a moment), each a
+# tenth strong. The transformations stay off: their end rebuilds the hero's ability, which ends and begins the
+# gear's buffs again, so two worn on gear ended and rebuilt each other until the client crashed.
+TIDING_KINDS = [Kind(buff_type, 0, 10, 0, name) for buff_type, name in (
+    ("Injury", "Open wound"), ("Assassination", "Assassin's mark"), ("LightSword", "Light sword"),
+    ("KnotsOfFate", "Knots of fate"), ("ForceDoorOpen", "Forced door"), ("TimeMachine", "Time machine"),
+    ("HealingPower", "Healing power"), ("MysteriousPowder", "Mysterious powder"), ("Interview", "Interview"),
+    ("RPS", "Rock, paper, scissors"), ("CollabHeroCSkill2", "Guest's guard"), ("CallDragon", "Dragon's call"),
+    ("MaylinUltimate", "Maylin's finale"), ("IN_SkillStealEquip", "Gear thief"), ("ChloeSkill3", "Chloe's chill"),
+    ("PersistentBleeding", "Lasting bleed"), ("IA_Fear", "Dread"), ("GraceOfIce", "Grace of ice"),
+    ("ShoutOfOppression", "Oppressing shout"), ("ColdFrost", "Cold frost"))]
+
 TABLES = [Table(5055, "Mail of Omens", "Armor", "icon_armor_01", 45000, 7000, OMEN_KINDS),
           Table(5056, "Grips of Portent", "Gloves", "icon_gloves_01", 45100, 7100, PORTENT_KINDS),
-          Table(5057, "Blade of Signs", "Weapon", "icon_sword_01", 45200, 7200, SIGN_KINDS)]
+          Table(5057, "Blade of Signs", "Weapon", "icon_sword_01", 45200, 7200, SIGN_KINDS),
+          Table(5058, "Boots of Tidings", "Shose", "icon_shoes_01", 45300, 7300, TIDING_KINDS)]
