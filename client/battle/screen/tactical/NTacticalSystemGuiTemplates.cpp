@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSlider.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTweenAlpha.h"
 #include "engine/gui/GuiTweenPosition.h"
@@ -19,6 +20,11 @@ constexpr int kActionTouchSize = 60;
 constexpr int kSelectTouchWidth = 80;
 constexpr int kSelectTouchHeight = 40;
 constexpr float kSelectLift = 35.0f;
+// The budget's bar, just over the tactical toggle at the bottom right.
+constexpr float kTimeSliderX = 540.0f;
+constexpr float kTimeSliderY = -255.0f;
+constexpr int kTimeSliderWidth = 120;
+constexpr int kTimeSliderHeight = 12;
 // The tactical captions' rest place below the top buttons, their slide and their fade.
 constexpr float kCaptionRestY = 200.0f;
 constexpr float kCaptionMoveDist = 30.0f;
@@ -152,4 +158,11 @@ void NTacticalSystemGui::SetWidgetTemplates() {
          m_TwAlphaSelectPosition, m_TwPosSelectPosition, &NTacticalSystemGui::OnNotify_SelectMoveCaptionObj);
     caption("LimitedCaption", "Label_Tactical_Limited", kCaptionRestY + 50.0f, m_LimitedCaptionObj,
             m_TwAlphaLimited, &NTacticalSystemGui::OnNotify_LimitedCaption);
+    // The time left for orders, over the tactical toggle: without it the mode closed at the end of its
+    // budget with no warning.
+    eng::SceneObject* budget = eng::SceneObject::Create("TacticalTimeSlider", &screen);
+    budget->SetLocalPosition({kTimeSliderX, kTimeSliderY, 0.0f});
+    budget->AddComponent<eng::GuiSprite>()->SetDimensions(kTimeSliderWidth, kTimeSliderHeight);
+    m_TacticalTimeSlider = eng::Ref<eng::GuiSlider>(budget->AddComponent<eng::GuiSlider>());
+    ShowTacticalTime();
 }
