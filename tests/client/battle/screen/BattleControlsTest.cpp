@@ -284,9 +284,9 @@ TEST_F(BattleControlsTest, TheStageNameAndTheWaveBarStandClearOfTheTopButtonsAnd
     const eng::Rect name = rectOf(&root->m_StageName->Owner());
     const eng::Rect bar = rectOf(&root->m_GameProgress->Owner());
     ASSERT_GT(name.width * bar.width, 0.0f);
-    for (const eng::Ref<eng::SceneObject>& button : {root->m_BtnAccObj, root->m_BtnAutoObj, root->m_BtnPauseObj,
-                                                     root->m_BtnChatObj, root->m_BtnClearObj,
-                                                     root->m_BtnAbilityObj}) {
+    for (const eng::Ref<eng::SceneObject>& button :
+         {root->m_BtnAccObj, root->m_BtnAutoObj, root->m_BtnPauseObj, root->m_BtnChatObj, root->m_BtnClearObj,
+          root->m_BtnAbilityObj}) {
         const eng::Rect at = rectOf(button.Get());
         ASSERT_GT(at.width, 0.0f) << button->Name();
         EXPECT_FALSE(name.Overlaps(at)) << "the stage name under " << button->Name();
