@@ -893,6 +893,7 @@ UI_TERMS = {
     "Label_InGame_To_Tower": "Tower",
     "Label_Next_Floor": "Next floor",
     "Label_GameRetry": "Try again ({0} rubies)",
+    "Label_InGame_NoMoreRevival": "No revival is left in this battle.",
     "Label_Difficulty_Easy_Color": "[80FF80]Easy[-]",
     "Label_Difficulty_Normal_Color": "[FFEB04]Normal[-]",
     "Label_Difficulty_Hard_Color": "[FF8200]Hard[-]",

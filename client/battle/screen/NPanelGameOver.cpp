@@ -8,6 +8,7 @@
 #include "client/battle/screen/results/NPanelBattleStatisticDlg.h"
 #include "client/battle/screen/results/NVictoryOrDefeatDirectGui.h"
 #include "client/data/NConstantsCS.h"
+#include "client/gui/NLocalize.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"
@@ -224,7 +225,9 @@ void NPanelGameOver::RegisterTemplate() {
                                     "Label", "Label_Statistic");
         eng::SceneObject* noMore = NMessageBoxSlots::AddChild(root, "NoMoreObj", 0.0f, kOfferY);
         panel->m_NoMoreObj = eng::Ref<eng::SceneObject>(noMore);
-        NMessageBoxSlots::AddLabel(*noMore, "lbNoMore", 0.0f);
+        // The note says why no revival is offered: it stood empty where the offer was.
+        NMessageBoxSlots::AddLabel(*noMore, "lbNoMore", 0.0f)->Owner().AddComponent<NLocalize>()->key =
+            "Label_InGame_NoMoreRevival";
         NVictoryOrDefeatDirectGui::AddTo(root);
         if (auto buttons = NObjectTemplate::Find(NGameResultButtonContainer::kPath)) {
             eng::SceneObject* row = buttons->Instantiate(&root);

@@ -259,7 +259,10 @@ void NSceneGameRootGui::OnToggle_Tactical() {
             SetTacticalToggle(false);
             return;
         }
+        // No enemy to give orders against (between waves, after the last blow): the mode stays closed, and
+        // so does the toggle, which stood on over a closed mode until the player tapped it twice.
         if (const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get(); enemy && !enemy->IsAlive()) {
+            SetTacticalToggle(false);
             return;
         }
         // Already open (a unit tap opened it and the toggle only catches up): nothing to switch.

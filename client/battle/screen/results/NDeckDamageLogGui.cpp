@@ -47,6 +47,15 @@ std::string NDeckDamageLogGui::KindText(NVitalDealType vitalDealType) {
     return kind.tag + NUtil::Localize(kind.key);
 }
 
+std::string NDeckDamageLogGui::AmountText(NVitalDealType vitalDealType, int dealValue) {
+    // A heal reaches the log as negative damage; it reads as the life given back, as its floating number
+    // does, and not as a heal of minus that much.
+    if (vitalDealType == NVitalDealType::Recover && dealValue < 0) {
+        return "+" + std::to_string(-static_cast<std::int64_t>(dealValue));
+    }
+    return std::to_string(dealValue);
+}
+
 void NDeckDamageLogGui::OnNotify_Damage(NPlayer* attPlayer, NVitalDealType vitalDealType, NPlayer* nPlayer,
                                         int dealValue, const NSkillInstance* skillInst) {
     const Line* line = NextLine();
@@ -57,8 +66,9 @@ void NDeckDamageLogGui::OnNotify_Damage(NPlayer* attPlayer, NVitalDealType vital
     if (eng::GuiLabel* log = line->log.Get()) {
         const NSkillData* skill = skillInst ? skillInst->m_SkillData.get() : nullptr;
         StartTextFrame();
-        log->SetText(fmt::format("{}:{} {} From:{} {}-{}", m_Order, CachedHeroName(nPlayer), dealValue,
-                                 CachedHeroName(attPlayer), CachedKindText(vitalDealType),
+        log->SetText(fmt::format("{}:{} {} From:{} {}-{}", m_Order, CachedHeroName(nPlayer),
+                                 AmountText(vitalDealType, dealValue), CachedHeroName(attPlayer),
+                                 CachedKindText(vitalDealType),
                                  skill ? skill->GetSkillName() : std::string()));
         ++m_Order;
     }

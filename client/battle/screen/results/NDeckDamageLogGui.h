@@ -34,6 +34,8 @@ public:
                          const NSkillInstance* skillInst);
     // The colour tag and localised kind of a deal, as a line shows it.
     static std::string KindText(NVitalDealType vitalDealType);
+    // The amount of a deal, as a line shows it: a heal as the life it gives back ("+15").
+    static std::string AmountText(NVitalDealType vitalDealType, int dealValue);
 
     // The page with its grid and total under the parent (the dialog's template).
     static NDeckDamageLogGui* AddTo(eng::SceneObject& parent, const char* name);

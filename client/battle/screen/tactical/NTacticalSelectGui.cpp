@@ -12,6 +12,10 @@ void NTacticalSelectGui::InitTacticalSelectGui(eng::SceneObject* obj) {
     m_AttachObj = eng::Ref<eng::SceneObject>(obj);
     NPlayer* unit = obj ? obj->GetComponent<NPlayer>() : nullptr;
     m_Player = eng::Ref<NPlayer>(unit);
+    // Over the unit's head.
+    if (unit) {
+        m_Offset = eng::Vector3{0.0f, unit->GetHeight() + kAboveHead, 0.0f};
+    }
     if (unit && m_Guid) {
         m_Guid->SetColor(unit->GetTeamFlag() == NTeamFlag::User ? eng::Color{0.0f, 1.0f, 0.6f, 1.0f}
                                                                 : eng::Color{1.0f, 0.6f, 0.0f, 1.0f});

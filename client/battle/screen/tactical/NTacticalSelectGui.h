@@ -17,6 +17,9 @@ public:
     eng::Ref<eng::GuiSprite> m_Guid;
     eng::Ref<NPlayer> m_Player;
 
+    // How far above the unit's head the marker stands, in world units.
+    static constexpr float kAboveHead = 0.2f;
+
     NPlayer* Player() const { return m_Player.Get(); }
     void InitTacticalSelectGui(eng::SceneObject* obj);
     void OnClick_Select();

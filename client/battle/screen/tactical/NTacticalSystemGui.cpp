@@ -122,6 +122,7 @@ void NTacticalSystemGui::Start() {
     ShowSelectPositionCaptionObj(false, 0.0f);
     ShowLimetedCaptionObj(false);
     m_TacticalTime = kFullTime;
+    ShowTacticalTime();
     FindMainCamera();
 }
 
@@ -534,20 +535,26 @@ void NTacticalSystemGui::Update() {
     const float dt = eng::Time::UnscaledDeltaTime();
     if (!IsOpenTacticalSystem()) {
         m_TacticalTime = std::clamp(m_TacticalTime + dt, 0.0f, kFullTime);
+        // The bar shows the budget filling again, so that the next opening's time is seen.
+        ShowTacticalTime();
         return;
     }
     if (NBattleHooks::TutorialPlaying()) {
         return;
     }
     m_TacticalTime = std::clamp(m_TacticalTime - dt, 0.0f, kFullTime);
-    if (eng::GuiSlider* slider = m_TacticalTimeSlider.Get()) {
-        slider->SetValue(m_TacticalTime / kFullTime);
-    }
+    ShowTacticalTime();
     if (eng::Time::TimeScale() > 0.0f) {
         NSession::SetTimeScale(0.0f);
     }
     if (m_TacticalTime <= 0.0f) {
         CloseByBudget();
+    }
+}
+
+void NTacticalSystemGui::ShowTacticalTime() {
+    if (eng::GuiSlider* slider = m_TacticalTimeSlider.Get()) {
+        slider->SetValue(m_TacticalTime / kFullTime);
     }
 }
 

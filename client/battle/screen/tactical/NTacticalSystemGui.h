@@ -216,6 +216,8 @@ private:
     static void EndCaptionFade(eng::SceneObject* caption, const eng::GuiTweenAlpha* alpha);
     eng::Task ReserveOpenCo(eng::Vector3 tPos);
     void CloseByBudget();
+    // The budget's bar follows the time left.
+    void ShowTacticalTime();
     // The units the selected skill may aim at, by its apply type.
     std::vector<NPlayer*> TargetCandidates() const;
     void AddSelectMarker(NPlayer* unit);

@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSlider.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTweenAlpha.h"
 #include "engine/gui/GuiTweenPosition.h"
@@ -16,6 +17,14 @@
 namespace {
 
 constexpr int kActionTouchSize = 60;
+constexpr int kSelectTouchWidth = 80;
+constexpr int kSelectTouchHeight = 40;
+constexpr float kSelectLift = 35.0f;
+// The budget's bar, just over the tactical toggle at the bottom right.
+constexpr float kTimeSliderX = 540.0f;
+constexpr float kTimeSliderY = -255.0f;
+constexpr int kTimeSliderWidth = 120;
+constexpr int kTimeSliderHeight = 12;
 // The tactical captions' rest place below the top buttons, their slide and their fade.
 constexpr float kCaptionRestY = 200.0f;
 constexpr float kCaptionMoveDist = 30.0f;
@@ -76,17 +85,27 @@ void NTacticalSystemGui::RegisterTemplates() {
     });
     NObjectTemplate::Register(kSelectPath, "UI", [](eng::SceneObject& root) {
         auto* marker = root.AddComponent<NTacticalSelectGui>();
+        // Each marker stands over its own unit: left where they were made, they lay one on another at the
+        // screen's centre, and only the topmost hero could be chosen.
+        marker->m_AttachX = true;
+        marker->m_AttachY = true;
         marker->m_Guid = eng::Ref<eng::GuiSprite>(AddSprite(root, "Guid"));
         marker->m_TwAlpha = eng::Ref<eng::GuiTweenAlpha>(AddTween<eng::GuiTweenAlpha>(root, 0.2f));
         marker->m_TwAlpha->SetFrom(1.0f);
         marker->m_TwAlpha->SetTo(0.0f);
         marker->m_TaIndicate =
             eng::Ref<eng::GuiTweenAlpha>(AddTween<eng::GuiTweenAlpha>(marker->m_Guid->Owner(), 0.2f));
-        NMessageBoxSlots::AddButton(root, "BtnSelect", 0.0f, 0.0f, marker, "OnClick_Select", "",
-                                    "Label_Select");
+        // The word stands a little above the head, clear of the unit's body, which a finger takes for an
+        // order; its touch area is the word's own: heroes stand close, and a wider one lay over the next
+        // hero's marker.
+        eng::GuiButton* select = NMessageBoxSlots::AddButton(root, "BtnSelect", 0.0f, kSelectLift, marker,
+                                                             "OnClick_Select", "", "Label_Select");
+        select->Owner().GetComponent<eng::GuiSprite>()->SetDimensions(kSelectTouchWidth, kSelectTouchHeight);
     });
     NObjectTemplate::Register(kReservePath, "UI", [](eng::SceneObject& root) {
         auto* marker = root.AddComponent<NTacticalReserveGui>();
+        marker->m_AttachX = true;
+        marker->m_AttachY = true;
         eng::SceneObject* frame = eng::SceneObject::Create("SkillFrame", &root);
         marker->m_SkillFrame = eng::Ref<eng::SceneObject>(frame);
         marker->m_SpSkill = eng::Ref<eng::GuiSprite>(AddSprite(*frame, "SpSkill"));
@@ -131,12 +150,19 @@ void NTacticalSystemGui::SetWidgetTemplates() {
     };
     step("SelectHeroCaption", "Label_Tactical_SelectHero", m_SelectHeroCaptionObj, m_TwAlphaSelectHero,
          m_TwPosSelectHero, &NTacticalSystemGui::OnNotify_SelectHeroCaption);
-    step("SelectActionCaption", "Label_Tactical_SelectAction", m_SelectActionCaptionObj, m_TwAlphaSelectAction,
-         m_TwPosSelectAction, &NTacticalSystemGui::OnNotify_SelectActionCaptionObj);
-    step("SelectTargetCaption", "Label_Tactical_SelectTarget", m_SelectTargetCaptionObj, m_TwAlphaSelectTarget,
-         m_TwPosSelectTarget, &NTacticalSystemGui::OnNotify_SelectTargetCaptionObj);
+    step("SelectActionCaption", "Label_Tactical_SelectAction", m_SelectActionCaptionObj,
+         m_TwAlphaSelectAction, m_TwPosSelectAction, &NTacticalSystemGui::OnNotify_SelectActionCaptionObj);
+    step("SelectTargetCaption", "Label_Tactical_SelectTarget", m_SelectTargetCaptionObj,
+         m_TwAlphaSelectTarget, m_TwPosSelectTarget, &NTacticalSystemGui::OnNotify_SelectTargetCaptionObj);
     step("SelectPositionCaption", "Label_Tactical_SelectPosition", m_SelectPositionCaptionObj,
          m_TwAlphaSelectPosition, m_TwPosSelectPosition, &NTacticalSystemGui::OnNotify_SelectMoveCaptionObj);
     caption("LimitedCaption", "Label_Tactical_Limited", kCaptionRestY + 50.0f, m_LimitedCaptionObj,
             m_TwAlphaLimited, &NTacticalSystemGui::OnNotify_LimitedCaption);
+    // The time left for orders, over the tactical toggle: without it the mode closed at the end of its
+    // budget with no warning.
+    eng::SceneObject* budget = eng::SceneObject::Create("TacticalTimeSlider", &screen);
+    budget->SetLocalPosition({kTimeSliderX, kTimeSliderY, 0.0f});
+    budget->AddComponent<eng::GuiSprite>()->SetDimensions(kTimeSliderWidth, kTimeSliderHeight);
+    m_TacticalTimeSlider = eng::Ref<eng::GuiSlider>(budget->AddComponent<eng::GuiSlider>());
+    ShowTacticalTime();
 }

@@ -1,13 +1,18 @@
 #include "client/battle/screen/tactical/NTargetConnect.h"
 
-#include "client/base/NUtil.h"
 #include "client/app/NZeroTimeUpdater.h"
+#include "client/base/NUtil.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene3d/Renderer.h"
 #include "engine/scene3d/RibbonLine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
 
 void NTargetConnect::Start() {
     m_Offset = eng::Vector3(0.0f, 0.1f, 0.0f);
@@ -114,6 +119,23 @@ eng::Color NTargetConnect::LineColor() const {
             return m_SkillLineColor;
         default:
             return eng::Color::White();
+    }
+}
+
+void NTargetConnect::DumpFields(std::string& out) const {
+    const eng::Color colour = LineColor();
+    const auto byte = [](float channel) {
+        return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+    };
+    char buffer[160];
+    // On the ground plane: the lift above it says nothing of where the order leads.
+    std::snprintf(buffer, sizeof buffer, " order=%s from=%.1f,%.1f to=%.1f,%.1f colour=%02x%02x%02x %s",
+                  std::string(eng::EnumName(m_EndPointType)).c_str(), m_StartPos.x, m_StartPos.z, m_EndPos.x,
+                  m_EndPos.z, byte(colour.r), byte(colour.g), byte(colour.b),
+                  m_Arrived ? "arrived" : "growing");
+    out += buffer;
+    if (EndPointdObj()) {
+        out += " marker";
     }
 }
 

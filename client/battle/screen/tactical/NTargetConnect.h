@@ -4,6 +4,7 @@
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
+#include "engine/gui/GuiDumpable.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
@@ -16,7 +17,8 @@ class RibbonLine;
 
 // The line of an order, from a unit to its goal: a flat ribbon lifted above the ground that grows towards
 // the goal on real time and, once there, shows an end marker whose shape tells the kind of order.
-class NTargetConnect : public eng::Component {
+// The screen dump names its order, its ends, its colour and whether it reached its goal and shows the marker.
+class NTargetConnect : public eng::Component, public eng::GuiDumpable {
     ENG_CLASS(NTargetConnect, eng::Component)
 public:
     std::optional<NObjectTemplate> m_MoveEndPoint;
@@ -57,6 +59,9 @@ public:
     eng::SceneObject* EndPointdEff() const { return m_EndPointdEff.Get(); }
     // The colour of the line for its kind of end.
     eng::Color LineColor() const;
+
+    const char* DumpKind() const override { return "target line"; }
+    void DumpFields(std::string& out) const override;
 
 private:
     eng::Task UpdateLineCo();

@@ -120,6 +120,24 @@ TEST_F(BattleControlsTest, TheTacticalToggleStaysInStepWithTheModeWithoutSwitchi
     EXPECT_FALSE(toggle.Value()) << "closed by another road: the toggle follows";
 }
 
+// With no enemy standing (between waves, after the last blow) the toggle opens nothing and goes back off: it
+// stood on over a closed mode, and the next tap only turned it off.
+TEST_F(BattleControlsTest, TheTacticalToggleGoesBackOffWhenNoEnemyStands) {
+    MakeBattle(NGameMode::Adventure, S::NGameState_BattleBegin);
+    NSceneGameRootGui* root = MakeRoot();
+    MakeEnemy();
+    auto* tactical = eng::SceneObject::Create("Tactical")->AddComponent<NTacticalSystemGui>();
+    eng::testing::RunFrames(1, 0.0f);
+    eng::GuiToggle& toggle = *root->m_TgTactical;
+
+    toggle.OnClick();
+    EXPECT_FALSE(toggle.Value());
+    EXPECT_FALSE(tactical->IsOpenTacticalSystem());
+    EXPECT_FALSE(tactical->LastSwitchPos()) << "nothing asks the mode to open";
+    toggle.OnClick();
+    EXPECT_FALSE(toggle.Value()) << "each tap tries again, and each goes back off";
+}
+
 TEST_F(BattleControlsTest, ThePauseButtonWaitsForAFocusIsRefusedInAPvpIntroAndClosesAnOpenDialog) {
     struct Case {
         NGameMode mode;
@@ -266,9 +284,9 @@ TEST_F(BattleControlsTest, TheStageNameAndTheWaveBarStandClearOfTheTopButtonsAnd
     const eng::Rect name = rectOf(&root->m_StageName->Owner());
     const eng::Rect bar = rectOf(&root->m_GameProgress->Owner());
     ASSERT_GT(name.width * bar.width, 0.0f);
-    for (const eng::Ref<eng::SceneObject>& button : {root->m_BtnAccObj, root->m_BtnAutoObj, root->m_BtnPauseObj,
-                                                     root->m_BtnChatObj, root->m_BtnClearObj,
-                                                     root->m_BtnAbilityObj}) {
+    for (const eng::Ref<eng::SceneObject>& button :
+         {root->m_BtnAccObj, root->m_BtnAutoObj, root->m_BtnPauseObj, root->m_BtnChatObj, root->m_BtnClearObj,
+          root->m_BtnAbilityObj}) {
         const eng::Rect at = rectOf(button.Get());
         ASSERT_GT(at.width, 0.0f) << button->Name();
         EXPECT_FALSE(name.Overlaps(at)) << "the stage name under " << button->Name();

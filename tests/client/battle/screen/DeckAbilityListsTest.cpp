@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -68,11 +69,30 @@ TEST_F(DeckAbilityListsTest, EachHitGoesToTheLogOfTheHitUnitsSideAsANumberedLine
     m_Dialog->OnNotify_Damage(hero, NVitalDealType::Recover, hero, -15, nullptr);
     EXPECT_EQ(
         Lines(*m_Dialog->m_DeckDamageLogGui),
-        (std::vector<std::string>{"1: 120 From: [ff0000]Fire-", "2: -15 From: [00ff00]Healing over time-"}));
+        (std::vector<std::string>{"1: 120 From: [ff0000]Fire-", "2: +15 From: [00ff00]Healing over time-"}));
     EXPECT_EQ(Lines(*m_Dialog->m_EnemyDamageLogGui),
               (std::vector<std::string>{"1: 40 From: [ffffff]Physical damage-"}))
         << "a hit without attacker or skill leaves both parts empty";
     EXPECT_NE(m_Dialog->m_DeckDamageLogGui->mGrid->Owner().FindChild("2DamageLog"), nullptr);
+}
+
+TEST(DeckDamageLogAmountTest, AHealReadsAsTheLifeItGivesBackAndDamageAsItIs) {
+    struct Case {
+        NVitalDealType type;
+        int deal;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {NVitalDealType::Recover, -15, "+15"},
+        {NVitalDealType::Recover, std::numeric_limits<int>::min(), "+2147483648"},
+        {NVitalDealType::Recover, 0, "0"},
+        {NVitalDealType::AdDamage, 40, "40"},
+        // Only a heal changes its sign: any other deal is written as it came.
+        {NVitalDealType::FireDamage, -7, "-7"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NDeckDamageLogGui::AmountText(c.type, c.deal), c.shown) << c.deal;
+    }
 }
 
 TEST_F(DeckAbilityListsTest, TheLogKeepsItsLast31LinesAndNumbersOnWithoutGaps) {

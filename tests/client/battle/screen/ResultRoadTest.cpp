@@ -15,6 +15,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "engine/core/SceneManager.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
 #include "testing/player/LoginWalk.h"
 #include "testing/player/StageRun.h"
@@ -162,6 +163,10 @@ TEST_F(ResultRoadTest, ALostBattleOffersOnePaidContinueAndTheSecondDefeatNone) {
     NPanelGameOver* second = NPanelGameOver::sm_Instance.Get();
     EXPECT_FALSE(Shown(second->m_ContinueObj));
     EXPECT_TRUE(Shown(second->m_NoMoreObj));
+    const eng::SceneObject* note = second->m_NoMoreObj->FindChild("lbNoMore");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->GetComponent<eng::GuiLabel>()->Text(), "No revival is left in this battle.")
+        << "the note says why no revival is offered";
 }
 
 }  // namespace

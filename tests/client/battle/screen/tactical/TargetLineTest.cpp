@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 constexpr const char* kLinePath = "Resources/Test/TacticalLine";
@@ -93,6 +95,22 @@ TEST_F(TargetLineTest, GoalOnTheStartShowsTheMarkerAtOnce) {
     EXPECT_TRUE(line->IsArrived());
     ASSERT_NE(line->EndPointdObj(), nullptr);
     EXPECT_EQ(line->EndPointdObj()->Position(), eng::Vector3(1.0f, 0.0f, 1.0f));
+}
+
+// The screen dump names the order, its ends on the ground, its colour and whether it reached its goal.
+TEST_F(TargetLineTest, TheDumpTellsTheOrderItsEndsItsColourAndItsProgress) {
+    NSession::SetTimeScale(0.0f);
+    NTargetConnect* line = Line();
+    line->InitTargetConnect({1.0f, 0.5f, -2.0f}, {6.0f, 0.5f, -2.0f}, eng::Vector3(1.0f),
+                            NEndPointType::Enemy, eng::Vector3(0.0f));
+    std::string growing;
+    line->DumpFields(growing);
+    EXPECT_EQ(growing, " order=Enemy from=1.0,-2.0 to=6.0,-2.0 colour=ff0000 growing");
+    eng::testing::RunFrames(90);
+    std::string arrived;
+    line->DumpFields(arrived);
+    EXPECT_EQ(arrived, " order=Enemy from=1.0,-2.0 to=6.0,-2.0 colour=ff0000 arrived marker");
+    EXPECT_STREQ(line->DumpKind(), "target line");
 }
 
 TEST_F(TargetLineTest, ColourAndMarkerFollowTheKindOfEnd) {
