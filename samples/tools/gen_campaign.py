@@ -29,6 +29,7 @@ TOOLS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
 # The samples folder the tools lie in: the default, so that a tool run from any folder finds its pack.
 SAMPLES = os.path.dirname(TOOLS)
+import buffkinds  # noqa: E402  (beside this script)
 import client_terms  # noqa: E402  (beside this script)
 
 # The result codes' names are the keys of their refusal texts; the client declares them here.
@@ -1605,6 +1606,7 @@ ITEM_NAMES.update({5101 + kind * 6 + grade: f"{word} {name}" for kind, name in e
 ITEM_NAMES.update({5141 + kind: f"{name} Charm" for kind, name in enumerate(EQUIPMENT_NAMES)})
 ITEM_NAMES[DAILY_TICKET] = "Daily Pass"
 ITEM_NAMES[WARBAND_TOKEN] = "Warband Token"
+ITEM_NAMES.update(buffkinds.pack_rows()[2])
 WORLD_NAMES = {1: "The Vale", 2: "The Ashen Lands", 3: "The Frozen Reach", STORY_WORLD: "The Chronicle"}
 CHAPTER_NAMES = {1: "Training Grounds", 2: "Whispering Wood", 3: "Ashen Pass", 4: "Ember Keep",
                  5: "Cinder Fields", 6: "Smoke Tower", 7: "Frost Gate", 8: "Ice Hollow", 9: "Winter Throne",
@@ -1656,7 +1658,7 @@ def campaign_terms():
         terms[f"SKILL_NAME_{row.skill}"] = row.name
         terms[f"SKILL_DESC_{row.skill}"] = row.name + "."
         terms[f"BUFF_NS_{row.kind}"] = row.kind_name
-    for row in WARBAND_KINDS:
+    for row in WARBAND_KINDS + tuple(buffkinds.pack_rows()[1]):
         terms[f"BUFF_NS_{row.kind}"] = row.kind_name
     terms[f"BUFF_NS_{REVIVAL_TYPE}"] = "Revival"
     for item, name in ITEM_NAMES.items():
@@ -1689,7 +1691,8 @@ BUFF_TERM = re.compile(r"(?:BUFF_NS|DEBUFF_NS|BUFF_DESC)_(\d+)")
 
 def owned_buff_term(key):
     match = BUFF_TERM.fullmatch(str(key))
-    return bool(match) and int(match.group(1)) in OWNED_BUFF_TYPES
+    return bool(match) and (int(match.group(1)) in OWNED_BUFF_TYPES
+                            or int(match.group(1)) in buffkinds.OWNED_BUFF_TYPES)
 
 
 def escape(text):
@@ -1838,16 +1841,19 @@ def main():
     formation_skills, formation_buffs, formation_kinds = formation_rows()
     buff_skills, buff_skill_buffs, buff_skill_kinds = buff_skill_rows()
     warband_item, warband_set, warband_buffs, warband_kinds = warband_rows()
+    worn_items, worn_kinds, _ = buffkinds.pack_rows()
     # The numbers the buff tables own: a row among them that a table no longer writes is dropped.
     written_first = [
         replace_rows(os.path.join(xml, "Buff.xml"), "Buff", "id",
                      {ATTACK_DOWN_BUFF: attack_down_rows()[0], REVIVAL_BUFF: revival_rows()[0], **formation_buffs,
-                      **buff_skill_buffs, **warband_buffs},
-                     owned=lambda k: isinstance(k, int) and (k in OWNED_BUFFS or k == REVIVAL_BUFF)),
+                      **buff_skill_buffs, **warband_buffs, **{row.buff: buff_row(row) for row in worn_kinds}},
+                     owned=lambda k: isinstance(k, int) and (k in OWNED_BUFFS or k == REVIVAL_BUFF
+                                                             or k in buffkinds.OWNED_BUFFS)),
         replace_rows(os.path.join(xml, "BuffType.xml"), "BuffType", "id",
                      {ATTACK_DOWN_TYPE: attack_down_rows()[1], REVIVAL_TYPE: revival_rows()[1], **formation_kinds,
-                      **buff_skill_kinds, **warband_kinds},
-                     owned=lambda k: isinstance(k, int) and k in OWNED_BUFF_TYPES),
+                      **buff_skill_kinds, **warband_kinds, **{row.kind: kind_row(row) for row in worn_kinds}},
+                     owned=lambda k: isinstance(k, int) and (k in OWNED_BUFF_TYPES
+                                                             or k in buffkinds.OWNED_BUFF_TYPES)),
         replace_rows(os.path.join(xml, "Skill.xml"), "Skill", "id", {**formation_skills, **buff_skills},
                      owned=lambda k: isinstance(k, int) and k in OWNED_SKILLS),
         set_hand_cells(os.path.join(xml, "Card.xml"), "CardData", BUFF_SKILL_HAND_CELLS),
@@ -1909,7 +1915,8 @@ def main():
         replace_rows(os.path.join(xml, "EpicDungeon.xml"), "EpicDungeon", "id",
                      {c: epic_dungeon_row(c) for c in CHAPTERS}),
         replace_rows(os.path.join(xml, "Item.xml"), "ItemData", "id",
-                     {CLEAR_TICKET: ticket_row(), DAILY_TICKET: daily_ticket_row(), WARBAND_TOKEN: warband_item}),
+                     {CLEAR_TICKET: ticket_row(), DAILY_TICKET: daily_ticket_row(), WARBAND_TOKEN: warband_item,
+                      **worn_items}),
         replace_rows(os.path.join(xml, "TroopEquipSet.xml"), "TroopEquipSet", "id", {WARBAND_EQUIP_SET: warband_set}),
         replace_rows(os.path.join(xml, "Card.xml"), "CardData", "id",
                      {index: hero_row(index, hero)
