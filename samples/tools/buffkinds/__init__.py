@@ -41,11 +41,11 @@ def rows(table):
             for n, k in enumerate(table.kinds)]
 
 
-def item_row(table):
-    """The Item row of a table's piece of equipment: any job may wear it, it trades and sells as any other.
-    It stays out of the item book (show false), and so its buffs out of the options an awakening draws, which
-    the book's items give: the awakenings of other items draw as they did."""
-    buffs = "".join(f"<buffData><buffIndex>{row.buff}</buffIndex></buffData>" for row in rows(table))
+def item_row(table, made):
+    """The Item row of a table's piece of equipment, listing the buffs made: any job may wear it, it trades and
+    sells as any other. It stays out of the item book (show false), and so its buffs out of the options an
+    awakening draws, which the book's items give: the awakenings of other items draw as they did."""
+    buffs = "".join(f"<buffData><buffIndex>{row.buff}</buffIndex></buffData>" for row in made)
     return (f"  <ItemData>\n    <id>{table.item}</id><sortIndex>{table.item - 5000}</sortIndex>"
             f"<itemName>Item_Name_{table.item}</itemName><itemDesc>Item_Desc_{table.item}</itemDesc>\n"
             f"    <materialKey>{table.item}</materialKey><price>500</price><itemCount>1</itemCount>"
@@ -60,14 +60,21 @@ def item_row(table):
 
 def pack_rows():
     """What the tables add to the pack: the Item rows, the Buff and BuffType rows (as Row) and the item
-    names, each table's numbers checked against the package's ranges."""
-    items, kinds, names = {}, [], {}
+    names, each table's numbers checked against the package's ranges. Tables of one piece (the same item,
+    type and icon: a later batch of kinds on a piece already worn) add their kinds to its buff list."""
+    pieces, kinds, names = {}, [], {}
     for table in tables():
         made = rows(table)
         if table.item not in OWNED_ITEMS or any(
                 r.buff not in OWNED_BUFFS or r.kind not in OWNED_BUFF_TYPES for r in made):
             raise ValueError(f"buffkinds: the table of item {table.item} has numbers outside the package's")
-        items[table.item] = item_row(table)
+        first, listed = pieces.setdefault(table.item, (table, []))
+        if (first.name, first.item_type, first.icon) != (table.name, table.item_type, table.icon):
+            raise ValueError(f"buffkinds: the tables of item {table.item} name different pieces")
+        listed.extend(made)
         names[table.item] = table.name
         kinds.extend(made)
-    return items, kinds, names
+    numbers = [r.buff for r in kinds] + [r.kind for r in kinds]
+    if len(set(numbers)) != len(numbers):
+        raise ValueError("buffkinds: two tables' rows share a number")
+    return {item: item_row(table, made) for item, (table, made) in pieces.items()}, kinds, names
