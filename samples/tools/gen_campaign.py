@@ -1270,8 +1270,8 @@ def buff_skill_rows():
 
 
 def kind_row(row):
-    """The BuffType row of a BuffSkill or WarbandKind row: not cleansed, one stack, its cool-down from
-    BUFF_KIND_COOLS."""
+    """The BuffType row of a BuffSkill, WarbandKind or buffkinds row: not cleansed, one stack, its cool-down
+    from BUFF_KIND_COOLS, the explosion a buffkinds row names."""
     timed = row.time > 0
     # A kind of no number is told by its time alone (as the stun is).
     desc = "Time" if timed and not (row.per or row.value) else ("Per" if row.per else "Val") + ("_Time" if timed else "")
@@ -1282,8 +1282,9 @@ def kind_row(row):
         ("actCleanAble", "false"), ("hardCC", "false"), ("stackAble", "false"), ("levelFactor", 0),
         ("levelPer", 0), ("levelTime", 0), ("levelOverlap", 0), ("levelMax", 0),
         ("buffCool", BUFF_KIND_COOLS.get(row.kind, 0)),
-        ("beginBuffPathId", ""), ("actBuffPathId", ""), ("endBuffPathId", ""), ("expData", 0),
-        ("expExpire", ""), ("expScale", ""), ("projData", 0), ("buffNs", f"BUFF_NS_{row.kind}"),
+        ("beginBuffPathId", ""), ("actBuffPathId", ""), ("endBuffPathId", ""),
+        ("expData", getattr(row, "exp_data", 0)), ("expExpire", ""), ("expScale", ""), ("projData", 0),
+        ("buffNs", f"BUFF_NS_{row.kind}"),
         ("deBuffNs", ""), ("buffUse", "Duration" if timed else "Permanent")])
 
 

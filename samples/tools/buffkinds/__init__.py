@@ -10,14 +10,14 @@ import collections
 import importlib
 import pkgutil
 
-# One kind of a table: its NBuffType name, its value, its percent, its time in seconds (0: while worn) and a
-# player's name for it, shown over the carrier when it begins.
-Kind = collections.namedtuple("Kind", "buff_type value per time name")
+# One kind of a table: its NBuffType name, its value, its percent, its time in seconds (0: while worn), a
+# player's name for it, shown over the carrier when it begins, and the explosion row its bursts lay (0: none).
+Kind = collections.namedtuple("Kind", "buff_type value per time name exp_data", defaults=(0,))
 # A piece of equipment and the kinds it carries: its item number, name, item type (the worn slot) and icon,
 # the first Buff and BuffType numbers of its rows, and its kinds.
 Table = collections.namedtuple("Table", "item name item_type icon first_buff first_kind kinds")
 # A kind as gen_campaign writes it (the fields its Buff and BuffType row makers read).
-Row = collections.namedtuple("Row", "buff kind buff_type value per time act condition kind_name")
+Row = collections.namedtuple("Row", "buff kind buff_type value per time act condition kind_name exp_data")
 
 # The numbers the tables of this package own (the two ranges of the helpers that write them).
 OWNED_BUFFS = range(40000, 50000)
@@ -37,8 +37,8 @@ def tables():
 
 def rows(table):
     """The Buff and BuffType rows of a table's kinds, one of each a kind."""
-    return [Row(table.first_buff + n, table.first_kind + n, k.buff_type, k.value, k.per, k.time, 0, 0, k.name)
-            for n, k in enumerate(table.kinds)]
+    return [Row(table.first_buff + n, table.first_kind + n, k.buff_type, k.value, k.per, k.time, 0, 0, k.name,
+                k.exp_data) for n, k in enumerate(table.kinds)]
 
 
 def item_row(table, made):
