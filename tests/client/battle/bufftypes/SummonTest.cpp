@@ -270,6 +270,32 @@ TEST_F(SummonTest, GearedSummonsWearCopiesOfTheCastersItemsAndStartFull) {
     }
 }
 
+// An item whose buff is the summon itself: the summon wears a copy of the item, and the copy's buff summons
+// nothing more (built with its gear, each copy summoned the next without end).
+TEST_F(SummonTest, ASummonsCopiedGearSummonsNoFurtherSummon) {
+    std::vector<NItemData> items(1);
+    items[0].m_ItemIndex = 5001;
+    items[0].m_Buffs = std::vector<int>{1};
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items, &NItemData::m_ItemIndex);
+    auto charm = std::make_shared<NItemInfo>();
+    charm->item_seq = 78;
+    charm->item_index = 5001;
+    ASSERT_TRUE(m_CasterCard->EquipItem(charm));
+    for (NBuffType kind : {NBuffType::CollabHeroESkill2, NBuffType::ShadowMarker}) {
+        SCOPED_TRACE(eng::EnumName(kind));
+        m_Types.clear();
+        m_Rows.clear();
+        KindRow(kind);
+        Commit();
+        const std::size_t before = Spawned(*m_Deck).size();
+        const std::shared_ptr<NBuffInstance> buff = Cast(false);
+        ASSERT_TRUE(buff && buff->TargetPlayer());
+        EXPECT_EQ(Spawned(*m_Deck).size(), before + 1);
+        ASSERT_EQ(buff->TargetPlayer()->CardInst()->EquipList().size(), 1u) << "the summon wears the copy";
+        buff->EndBuff();
+    }
+}
+
 TEST_F(SummonTest, ConnectIfritLinksTheCarrierAndItsIfrit) {
     KindRow(NBuffType::ConnectIfrit).m_ActBuffPath = 602;
     Commit();
