@@ -1163,7 +1163,7 @@ UI_TERMS = {
     "Label_PassiveSkill": "A passive skill works on its own.",
     "Label_CantMoveState": "The hero cannot move now.",
     "Label_InGame_CoolTime": "Cooldown",
-    "Label_InGame_Emotion": "Emotion",
+    "Label_InGame_Emotion": "Emotion-",
     "Label_InGame_Revival": "Revive",
     "Message_InGame_Revival": "Revive the troop?",
     "Message_InGame_Do_Skip_UltimateSkill": "Skip the ultimate's scene?",

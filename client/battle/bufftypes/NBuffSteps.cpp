@@ -242,6 +242,20 @@ bool NBuffSteps::DebuffTest(const NBuffInstance& inst, NPlayer& unit, bool activ
                                          false);
 }
 
+namespace {
+
+// How many summons are being spawned or having their gear built (NBuffSteps::BuildSummonGear).
+int g_SummonBuilds = 0;
+
+struct SummonBuild {
+    SummonBuild() { ++g_SummonBuilds; }
+    ~SummonBuild() { --g_SummonBuilds; }
+    SummonBuild(const SummonBuild&) = delete;
+    SummonBuild& operator=(const SummonBuild&) = delete;
+};
+
+}  // namespace
+
 NPlayer* NBuffSteps::Summon(NBuffInstance& inst, NCardManager& manager, std::shared_ptr<NCardInstance> card,
                             float lifeTime, const eng::Vector3& pos, const eng::Quaternion& rot) {
     const NPlayer* caster = inst.CastPlayer();
@@ -324,13 +338,17 @@ eng::SceneObject* NBuffSteps::EffectIntoList(NBuffInstance& inst, EffectPath pat
 
 NPlayer* NBuffSteps::Summon(NBuffInstance& inst, NCardManager& manager, std::shared_ptr<NCardInstance> card,
                             const SummonSpec& spec) {
-    if (!card) {
+    if (!card || g_SummonBuilds > 0) {
         return nullptr;
     }
     const NSession* session = NSession::Existing();
     const TroopType troopType = session ? session->GetStageTroopType() : TroopType::None;
-    const NCardManager::RecordPtr record = manager.SpawnPlayer(
-        std::move(card), false, true, spec.side, troopType, NCardTroopInven::GetTroopsNo(troopType));
+    NCardManager::RecordPtr record;
+    {
+        const SummonBuild building;
+        record = manager.SpawnPlayer(std::move(card), false, true, spec.side, troopType,
+                                     NCardTroopInven::GetTroopsNo(troopType));
+    }
     NPlayer* unit = record ? record->m_Player.Get() : nullptr;
     if (!unit) {
         return nullptr;
@@ -377,6 +395,12 @@ void NBuffSteps::CopyEquipment(NCardInstance& to, const NCardInstance& from) {
             to.EquipItem(std::make_shared<NItemInfo>(item->BaseInfo()));
         }
     }
+}
+
+void NBuffSteps::BuildSummonGear(NCardInstance& card, NPlayer& unit) {
+    const SummonBuild building;
+    card.BuildEquipItem();
+    unit.BuildPlayerAbility();
 }
 
 NTeamFlag NBuffSteps::OpposingSide(const NPlayer& unit) {

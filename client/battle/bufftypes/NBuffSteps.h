@@ -173,6 +173,10 @@ struct NBuffSteps {
     static int SummonLevel(int level, float persent);
     // Copies of the server records of every item the source hero wears, worn by the summon's hero.
     static void CopyEquipment(NCardInstance& to, const NCardInstance& from);
+    // A summon's hero builds the items it wears (copies of its source's) and the unit its abilities again.
+    // A worn item's buff may summon in turn, and that summon would wear the same copies: while a summon is
+    // spawned or its gear built, Summon gives no unit, so that a summon's gear never summons without end.
+    static void BuildSummonGear(NCardInstance& card, NPlayer& unit);
     // The side a copy of the unit fights for: Enemy against the player's side, the player's otherwise.
     static NTeamFlag OpposingSide(const NPlayer& unit);
     // Whether both units' heroes have card rows of one card group.

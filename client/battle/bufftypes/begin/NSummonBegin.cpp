@@ -222,8 +222,7 @@ void NSummonBegin::CopyGear(const NRealTurnBuffInstance& inst, NCardInstance& ca
 }
 
 void NSummonBegin::Rebuild(const Summoned& summoned) {
-    summoned.card.BuildEquipItem();
-    summoned.unit.BuildPlayerAbility();
+    NBuffSteps::BuildSummonGear(summoned.card, summoned.unit);
     if (NAbilityBase* ability = summoned.unit.m_Ability.Get()) {
         ability->SetHp(ability->GetTotalLifeMax());
         ability->SetMana(ability->GetTotalManaMax());

@@ -135,8 +135,7 @@ void NSummonedCopyBegin::SummonRand(NRealTurnBuffInstance& inst) {
     NBuffSteps::Effect(inst, NBuffSteps::EffectPath::Begin, &unit->Owner(), false, true);
     if (!fromCard->EquipList().empty()) {
         NBuffSteps::CopyEquipment(*card, *fromCard);
-        card->BuildEquipItem();
-        unit->BuildPlayerAbility();
+        NBuffSteps::BuildSummonGear(*card, *unit);
     }
 }
 

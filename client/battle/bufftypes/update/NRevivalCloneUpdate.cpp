@@ -121,8 +121,7 @@ void NRevivalCloneUpdate::Raise(NRealTurnBuffInstance& inst, NPlayer& fallen) {
     Steps::Effect(inst, Steps::EffectPath::Begin, &clone->Owner(), true, false);
     Steps::CopyEquipment(*card, *fallenCard);
     card->SetEnchance(fallenCard->GetCardEnhance());
-    card->BuildEquipItem();
-    clone->BuildPlayerAbility();
+    Steps::BuildSummonGear(*card, *clone);
     if (NAbilityBase* ability = clone->m_Ability.Get()) {
         ability->SetHp(ability->GetTotalLifeMax());
         ability->SetMana(ability->GetTotalManaMax());

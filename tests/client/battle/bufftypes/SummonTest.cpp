@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 using buffs::BuffRow;
@@ -40,6 +43,20 @@ protected:
     // The caster gives the buff to itself, as a skill's self buff does.
     std::shared_ptr<NBuffInstance> Cast(bool active, NPlayer* target = nullptr) {
         return Add(m_Caster, 1, active, m_Caster, target);
+    }
+
+    // The caster wears item 5001 of the item table (listing the buff rows given), as record `seq`.
+    std::shared_ptr<NItemInfo> WearItem(std::uint64_t seq,
+                                        std::optional<std::vector<int>> buffs = std::nullopt) {
+        std::vector<NItemData> items(1);
+        items[0].m_ItemIndex = 5001;
+        items[0].m_Buffs = std::move(buffs);
+        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items,
+                                  &NItemData::m_ItemIndex);
+        auto record = std::make_shared<NItemInfo>();
+        record->item_seq = seq;
+        record->item_index = 5001;
+        return m_CasterCard->EquipItem(record) ? record : nullptr;
     }
 
     // The row id is reused from kind to kind: a buff of the kind before would be read as the next kind's and
@@ -242,15 +259,10 @@ TEST_F(SummonTest, EachKindFinishesItsSummonItsOwnWay) {
 }
 
 TEST_F(SummonTest, GearedSummonsWearCopiesOfTheCastersItemsAndStartFull) {
-    std::vector<NItemData> items(1);
-    items[0].m_ItemIndex = 5001;
-    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items, &NItemData::m_ItemIndex);
     NCardInstance* card = m_CasterCard.get();
     card->SetEnchance(3);
-    auto ring = std::make_shared<NItemInfo>();
-    ring->item_seq = 77;
-    ring->item_index = 5001;
-    ASSERT_TRUE(card->EquipItem(ring));
+    const std::shared_ptr<NItemInfo> ring = WearItem(77);
+    ASSERT_TRUE(ring);
     for (NBuffType kind : {NBuffType::FantasyVision, NBuffType::ShadowMarker}) {
         SCOPED_TRACE(eng::EnumName(kind));
         m_Types.clear();
@@ -266,6 +278,25 @@ TEST_F(SummonTest, GearedSummonsWearCopiesOfTheCastersItemsAndStartFull) {
         EXPECT_NE(summon->CardInst()->EquipList().front()->BaseInfoRecord(), ring) << "a copy of the record";
         EXPECT_EQ(summon->m_Ability->Hp(), summon->m_Ability->GetTotalLifeMax());
         EXPECT_EQ(card->EquipList().size(), 1u) << "the caster keeps its own";
+        buff->EndBuff();
+    }
+}
+
+// An item whose buff is the summon itself: the summon wears a copy of the item, and the copy's buff summons
+// nothing more (built with its gear, each copy summoned the next without end).
+TEST_F(SummonTest, ASummonsCopiedGearSummonsNoFurtherSummon) {
+    ASSERT_TRUE(WearItem(78, std::vector<int>{1}));
+    for (NBuffType kind : {NBuffType::CollabHeroESkill2, NBuffType::ShadowMarker}) {
+        SCOPED_TRACE(eng::EnumName(kind));
+        m_Types.clear();
+        m_Rows.clear();
+        KindRow(kind);
+        Commit();
+        const std::size_t before = Spawned(*m_Deck).size();
+        const std::shared_ptr<NBuffInstance> buff = Cast(false);
+        ASSERT_TRUE(buff && buff->TargetPlayer());
+        EXPECT_EQ(Spawned(*m_Deck).size(), before + 1);
+        ASSERT_EQ(buff->TargetPlayer()->CardInst()->EquipList().size(), 1u) << "the summon wears the copy";
         buff->EndBuff();
     }
 }

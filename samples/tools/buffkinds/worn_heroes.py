@@ -1,0 +1,47 @@
+"""Kinds of the heroes' own skills, linked and recording kinds and summons: worn on the Wardbinder's Gloves
+beside its banner kinds. Each lasts five seconds from the battle's start at a tenth; a summon calls a copy of
+its wearer at half its level (no row of its own named), for those five seconds."""
+
+from . import Kind, Table
+
+TABLES = [Table(5052, "Wardbinder's Gloves", "Gloves", "icon_gloves_01", 40700, 6700, [
+    Kind("Antikythera", 0, 10, 5, "Star gears"),
+    Kind("CallDragon", 0, 10, 5, "Dragon call"),
+    Kind("CallDragonSignal", 0, 10, 5, "Dragon signal"),
+    Kind("ChloeSkill3", 0, 10, 5, "Frost blast"),
+    Kind("ColdFrost", 0, 10, 5, "Cold frost"),
+    Kind("CollabHeroCSkill2", 0, 10, 5, "Guest's ward"),
+    Kind("CollabHeroESkill2", 0, 50, 5, "Guest's summons"),
+    Kind("ConnectIfrit", 0, 50, 5, "Ifrit's bond"),
+    Kind("FantasyVision", 0, 50, 5, "Fantasy"),
+    Kind("GodOfWar", 0, 50, 5, "God of war"),
+    Kind("GraceOfIce", 0, 10, 5, "Grace of ice"),
+    Kind("HealingPower", 0, 10, 5, "Healing power"),
+    Kind("IA_Fear", 0, 10, 5, "Dread"),
+    Kind("IR_SkillAttZombie", 0, 50, 5, "Risen dead"),
+    Kind("IllusionKnight", 0, 50, 5, "Illusion knight"),
+    Kind("Interview", 0, 10, 5, "Interview"),
+    Kind("KnotsOfFate", 0, 10, 5, "Knots of fate"),
+    Kind("LinaSkill3", 0, 10, 5, "Chain light"),
+    Kind("LineOfLife", 0, 10, 5, "Line of life"),
+    Kind("MaylinUltimate", 0, 10, 5, "Dragon form"),
+    Kind("MentalExtracting", 0, 50, 5, "Mind draw"),
+    Kind("MirrorOfNightmare", 0, 50, 5, "Nightmare mirror"),
+    Kind("MysteriousPowder", 0, 10, 5, "Strange powder"),
+    Kind("PersistentBleeding", 0, 10, 5, "Lasting wound"),
+    Kind("PurgeBufff", 0, 50, 5, "Purge"),
+    Kind("RPS", 0, 10, 5, "Rock paper scissors"),
+    Kind("ReadBook", 0, 10, 5, "Reading"),
+    Kind("SacredEquipment", 0, 10, 5, "Sacred gear"),
+    Kind("ShadowMarker", 0, 50, 5, "Shadow mark"),
+    Kind("ShoutOfOppression", 0, 10, 5, "Oppressing shout"),
+    Kind("SoulHarvest", 0, 50, 5, "Soul harvest"),
+    Kind("SpeedSword86", 0, 10, 5, "Swift sword"),
+    Kind("SpiritOfSalvation", 0, 10, 5, "Saving spirit"),
+    Kind("StarFragments", 0, 10, 5, "Star shards"),
+    Kind("SummonIfrit", 0, 50, 5, "Ifrit"),
+    Kind("SummonRand", 0, 50, 5, "Random summons"),
+    Kind("TimeMachine", 0, 10, 5, "Time machine"),
+    Kind("TransmigrationOfSouls", 0, 10, 5, "Soul passage"),
+    Kind("YouthSteal", 0, 10, 5, "Youth stolen"),
+])]

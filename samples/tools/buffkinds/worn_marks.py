@@ -1,0 +1,47 @@
+"""Kinds the battle gives no behaviour of their own beyond their banner, with the leader's and the guild's
+stat kinds: worn on the Wardbinder's Gloves. The holds last two seconds (their carrier stands still), the
+rest while worn at a modest percent."""
+
+from . import Kind, Table
+
+TABLES = [Table(5052, "Wardbinder's Gloves", "Gloves", "icon_gloves_01", 40100, 6100, [
+    Kind("LightJail", 0, 0, 2, "Light cage"),
+    Kind("DarkJail", 0, 0, 2, "Dark cage"),
+    Kind("GeneralParalysis", 0, 0, 2, "Paralysed"),
+    Kind("HardCheer", 0, 5, 0, "Rallying cheer"),
+    Kind("BloodSpread", 0, 5, 0, "Spreading blood"),
+    Kind("Immortality", 0, 5, 3, "Undying"),
+    Kind("BloodSmearedSword", 0, 5, 0, "Bloodied blade"),
+    Kind("LightningShield", 0, 5, 0, "Lightning shield"),
+    Kind("IceBarrier", 0, 5, 0, "Ice barrier"),
+    Kind("AdApSucking", 0, 5, 0, "Life thirst"),
+    Kind("Insight", 0, 5, 0, "Insight"),
+    Kind("ChickenWay", 0, 5, 0, "Coward's way"),
+    Kind("HorrorKnight", 0, 5, 0, "Dread knight"),
+    Kind("ExposeWeak", 0, 5, 0, "Weak spot"),
+    Kind("ImmuneCC", 0, 0, 3, "Unshakable"),
+    Kind("ImmuneStun", 0, 0, 3, "Clear head"),
+    Kind("IW_WeakExposure", 0, 5, 0, "Exposed weakness"),
+    Kind("IN_RandImmunity", 0, 5, 0, "Fickle ward"),
+    Kind("Guild_AdAdd", 0, 5, 0, "Guild might"),
+    Kind("Guild_ArmorAdd", 0, 5, 0, "Guild plate"),
+    Kind("Guild_ApAdd", 0, 5, 0, "Guild lore"),
+    Kind("Guild_ResistAdd", 0, 5, 0, "Guild ward"),
+    Kind("Guild_LifeAdd", 0, 5, 0, "Guild vigour"),
+    Kind("Guild_Gate_Ad", 0, 5, 0, "Gate might"),
+    Kind("Guild_Gate_Ap", 0, 5, 0, "Gate lore"),
+    Kind("Guild_Gate_Armor", 0, 5, 0, "Gate plate"),
+    Kind("Guild_Gate_Life", 0, 5, 0, "Gate vigour"),
+    Kind("Devil_AdSucking", 0, 5, 0, "Devil's bite"),
+    Kind("Devil_ApSucking", 0, 5, 0, "Devil's drain"),
+    Kind("Devil_Injury", 0, 5, 0, "Devil's wound"),
+    Kind("LdIncHp_Water", 0, 5, 0, "Tide leader's vigour"),
+    Kind("LdIncHp_Wind", 0, 5, 0, "Gale leader's vigour"),
+    Kind("LdIncHp_Earth", 0, 5, 0, "Stone leader's vigour"),
+    Kind("LdIncAd_Wind", 0, 5, 0, "Gale leader's might"),
+    Kind("LdIncAd_Earth", 0, 5, 0, "Stone leader's might"),
+    Kind("LdIncAp_Water", 0, 5, 0, "Tide leader's lore"),
+    Kind("LdIncAp_Earth", 0, 5, 0, "Stone leader's lore"),
+    Kind("LdIncArmor_Earth", 0, 5, 0, "Stone leader's plate"),
+    Kind("LdIncResist_Earth", 0, 5, 0, "Stone leader's ward"),
+])]
