@@ -46,7 +46,7 @@ struct SampleSkill {
 };
 
 // Each sample skill has an animation id of its own, so that a model's state names one skill.
-constexpr std::array<SampleSkill, 10> kSkills = {{
+constexpr std::array<SampleSkill, 16> kSkills = {{
     {2001, 1, 0.6f, 0.3f, 0.3f},   // base melee strike, healing its striker over time
     {2002, 11, 0.8f, 0.4f},        // melee-spot strike with its splash
     {2003, 21, 1.2f, 0.6f, 0.6f},  // fire burst on the foes' centre
@@ -57,6 +57,12 @@ constexpr std::array<SampleSkill, 10> kSkills = {{
     {2008, 71, 0.8f, 0.4f},        // critical strike
     {2014, 81, 0.8f, 0.4f, 0.4f},  // warden's cleave, its striker warded
     {2015, 91, 2.0f, 1.0f, 1.0f},  // dawn rain over the team, its caster healed at once
+    {2201, 101, 0.6f, 0.3f},       // Fennick's tide arrow, leaping from foe to foe
+    {2202, 111, 0.8f, 0.4f},       // riptide on a foe of the front line
+    {2203, 121, 0.8f, 0.4f},       // undertow on the strongest attacker
+    {2204, 131, 0.8f, 0.4f},       // breaker wave on the best armoured
+    {2205, 141, 0.8f, 0.4f},       // drowning grip on a foe under half its life
+    {2206, 151, 1.2f, 0.6f},       // tidal mending on the most hurt ally
 }};
 
 // The heroes' and the costume's battle models; each has its lobby model beside it
@@ -137,6 +143,16 @@ void BuildProjectile(eng::SceneObject& root) {
     bolt->m_Chase = true;
     bolt->m_HeadingDegree = 3600.0f;
     bolt->m_LifeTime = 3.0f;
+}
+
+// An arrow that strikes one foe, then leaps on to the nearest other one within 6 m, twice.
+void BuildChainArrow(eng::SceneObject& root) {
+    BuildProjectile(root);
+    root.SetName("Arrow");
+    auto* arrow = root.GetComponent<NProjectile>();
+    arrow->m_HitCount = 1;
+    arrow->m_ChaseCount = 2;
+    arrow->m_ChaseRange = 6.0f;
 }
 
 // An area that hits what stands within the radius for a moment.
@@ -284,10 +300,10 @@ void NBattleSampleContent::Register() {
     // animator carries it, as the cut-scene table's controller paths come.
     NObjectTemplate::Register("bundle/model/hero/h1001/h1001_cut.controller", "", BuildModel);
     for (const char* path :
-         {"bundle/shape/projectile/Proj_MagicBolt.prefab", "bundle/shape/projectile/Proj_WaterOrb.prefab",
-          "bundle/shape/projectile/Proj_Arrow.prefab"}) {
+         {"bundle/shape/projectile/Proj_MagicBolt.prefab", "bundle/shape/projectile/Proj_WaterOrb.prefab"}) {
         NObjectTemplate::Register(path, "", BuildProjectile);
     }
+    NObjectTemplate::Register("bundle/shape/projectile/Proj_Arrow.prefab", "", BuildChainArrow);
     NObjectTemplate::Register("bundle/shape/explosion/Exp_Splash.prefab", "",
                               [](eng::SceneObject& root) { BuildExplosion(root, 1.5f); });
     NObjectTemplate::Register("bundle/shape/explosion/Exp_FireBurst.prefab", "",
