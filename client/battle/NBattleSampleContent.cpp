@@ -11,6 +11,9 @@
 #include "client/battle/units/mecanim/NMecanimSyncBehaviour.h"
 #include "client/battle/units/signals/SetAttackEvent.h"
 #include "client/battle/units/signals/SetBuffEvent.h"
+#include "client/battle/units/signals/SetCollisionEvent.h"
+#include "client/battle/units/signals/SetFadeEvent.h"
+#include "client/battle/units/signals/SetHideEvent.h"
 #include "client/battle/units/trails/NWeaponTrail.h"
 #include "client/data/NCardData.h"
 #include "client/resources/NObjectTemplate.h"
@@ -34,15 +37,25 @@
 
 namespace {
 
+// The further events a sample skill's cinematic plays beside its attack.
+enum class CineExtra {
+    None,
+    Wave,        // a wave that strikes whatever it washes over, within 7 m (a collision event)
+    EbbBuffs,    // the skill's buffs taken off its caster at the end (an unbuff event)
+    HideOthers,  // every unit but the caster and its target unseen while it plays (hide events)
+    DimAndSink,  // the scene dimmed but for the caster, who sinks out of sight a moment (fade, hide events)
+};
+
 // One sample skill: its row, the first animation id of the row (the model state that plays it), the
-// cinematic's length, the moment its attack event fires and, for a skill with a self buff, the moment its
-// buff event gives it (below 0: no buff event).
+// cinematic's length, the moment its attack event fires, for a skill with a self buff the moment its
+// buff event gives it (below 0: no buff event), and its further events.
 struct SampleSkill {
     int skill = 0;
     int mecanim = 0;
     float seconds = 0.0f;
     float hitAt = 0.0f;
     float buffAt = -1.0f;
+    CineExtra extra = CineExtra::None;
 };
 
 // Each sample skill has an animation id of its own, so that a model's state names one skill.
@@ -58,11 +71,11 @@ constexpr std::array<SampleSkill, 16> kSkills = {{
     {2014, 81, 0.8f, 0.4f, 0.4f},  // warden's cleave, its striker warded
     {2015, 91, 2.0f, 1.0f, 1.0f},  // dawn rain over the team, its caster healed at once
     {2201, 101, 0.6f, 0.3f},       // Fennick's tide arrow, leaping from foe to foe
-    {2202, 111, 0.8f, 0.4f},       // riptide on a foe of the front line
-    {2203, 121, 0.8f, 0.4f},       // undertow on the strongest attacker
-    {2204, 131, 0.8f, 0.4f},       // breaker wave on the best armoured
-    {2205, 141, 0.8f, 0.4f},       // drowning grip on a foe under half its life
-    {2206, 151, 1.2f, 0.6f},       // tidal mending on the most hurt ally
+    {2202, 111, 0.8f, 0.4f, -1.0f, CineExtra::Wave},        // riptide on a foe of the front line
+    {2203, 121, 0.8f, 0.4f, -1.0f, CineExtra::EbbBuffs},    // undertow on the strongest attacker
+    {2204, 131, 0.8f, 0.4f, -1.0f, CineExtra::HideOthers},  // breaker wave on the best armoured
+    {2205, 141, 0.8f, 0.4f},                                // drowning grip on a foe under half its life
+    {2206, 151, 1.2f, 0.6f, -1.0f, CineExtra::DimAndSink},  // tidal mending on the most hurt ally
 }};
 
 // The heroes' and the costume's battle models; each has its lobby model beside it
@@ -109,6 +122,47 @@ void BuildCine(eng::SceneObject& root, const SampleSkill& skill) {
         eng::SceneObject* buff = eng::SceneObject::Create("Buff", group);
         buff->SetLocalPosition(eng::Vector3{0.0f, 1.0f, 0.5f});
         buff->AddComponent<SetBuffEvent>()->SetFireTime(skill.buffAt);
+    }
+    const auto hide = [&](const char* name, float at, SetHideEvent::ShowFlag flag) {
+        auto* event = eng::SceneObject::Create(name, group)->AddComponent<SetHideEvent>();
+        event->SetFireTime(at);
+        event->m_ShowFlag = flag;
+        event->m_ApplyPlayer = true;
+    };
+    switch (skill.extra) {
+        case CineExtra::None:
+            break;
+        case CineExtra::Wave: {
+            eng::SceneObject* wave = eng::SceneObject::Create("Wave", group);
+            wave->SetLocalPosition(eng::Vector3{0.0f, 1.0f, 0.5f});
+            auto* event = wave->AddComponent<SetCollisionEvent>();
+            event->SetFireTime(skill.hitAt);
+            event->radius = 7.0f;
+            event->duration = 0.2f;
+            event->collisionMask = kUnitLayers;
+            break;
+        }
+        case CineExtra::EbbBuffs: {
+            auto* ebb = eng::SceneObject::Create("Ebb", group)->AddComponent<SetBuffEvent>();
+            ebb->SetSignalName("OnCineSignal_UnBuff");
+            ebb->SetFireTime(skill.seconds - 0.1f);
+            break;
+        }
+        case CineExtra::HideOthers:
+            hide("HideOthers", 0.1f, SetHideEvent::ShowFlag::HideUnUsed);
+            hide("ShowAll", skill.seconds - 0.1f, SetHideEvent::ShowFlag::UnHideAll);
+            break;
+        case CineExtra::DimAndSink: {
+            auto* dim = eng::SceneObject::Create("Dim", group)->AddComponent<SetFadeEvent>();
+            dim->SetDuration(skill.seconds);
+            dim->m_FadeInRatio = 0.2f;
+            dim->m_FadeOutRatio = 0.2f;
+            dim->m_LightFactor = 0.4f;
+            dim->m_ExceptTarget = true;
+            hide("Sink", 0.2f, SetHideEvent::ShowFlag::HideSelf);
+            hide("Rise", skill.seconds - 0.3f, SetHideEvent::ShowFlag::UnHideSelf);
+            break;
+        }
     }
 }
 
@@ -293,7 +347,8 @@ void NBattleSampleContent::Register() {
                                   [skill](eng::SceneObject& root) { BuildCine(root, skill); });
     }
     for (std::string_view path : kModelPaths) {
-        NObjectTemplate::Register(std::string(path), "", path == kBladeModelPath ? BuildBladeModel : BuildModel);
+        NObjectTemplate::Register(std::string(path), "",
+                                  path == kBladeModelPath ? BuildBladeModel : BuildModel);
         NObjectTemplate::Register(NCardData::LobbyModelPath(std::string(path)), "", BuildModel);
     }
     // Aren's cut-scene controller, which the field's wave cut-scene swaps in for its step: a template whose
