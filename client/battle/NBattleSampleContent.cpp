@@ -59,7 +59,7 @@ struct SampleSkill {
 };
 
 // Each sample skill has an animation id of its own, so that a model's state names one skill.
-constexpr std::array<SampleSkill, 16> kSkills = {{
+constexpr std::array<SampleSkill, 17> kSkills = {{
     {2001, 1, 0.6f, 0.3f, 0.3f},   // base melee strike, healing its striker over time
     {2002, 11, 0.8f, 0.4f},        // melee-spot strike with its splash
     {2003, 21, 1.2f, 0.6f, 0.6f},  // fire burst on the foes' centre
@@ -76,6 +76,7 @@ constexpr std::array<SampleSkill, 16> kSkills = {{
     {2204, 131, 0.8f, 0.4f, -1.0f, CineExtra::HideOthers},  // breaker wave on the best armoured
     {2205, 141, 0.8f, 0.4f},                                // drowning grip on a foe under half its life
     {2206, 151, 1.2f, 0.6f, -1.0f, CineExtra::DimAndSink},  // tidal mending on the most hurt ally
+    {2207, 161, 1.2f, 0.6f},                                // tide's return on the strongest fallen ally
 }};
 
 // The heroes' and the costume's battle models; each has its lobby model beside it

@@ -745,9 +745,9 @@ SPARE_HEROES = {
     # A hero that promotes, and the Core heroes a promotion takes: one of the owner's grade, of its element or of
     # Super.
     # Grade 4 and above, so that the hero list shows them after the spares the chapter play puts in its troop.
-    # Fennick casts three of the tide skills (TIDE_SKILLS), the awakened form the other three beside holy light.
+    # Fennick casts four of the tide skills (TIDE_SKILLS), the awakened form the other three beside holy light.
     1211: dict(name="Fennick", job="Mage", klass="C", country="Tanatos", attribute="Water", grade=4, model=2,
-               ability=2, group=31, base="2004", active="2201,2202,2203", ultimate=2005, leader=0, critical=0,
+               ability=2, group=31, base="2004", active="2202,2203,2207,2201", ultimate=2005, leader=0, critical=0,
                promote=1212),
     1212: dict(name="FennickAwakened", job="Mage", klass="B", country="Tanatos", attribute="Water", grade=5,
                model=2, ability=2, group=31, base="2004", active="2006,2204,2205,2206", ultimate=2005, leader=0,
@@ -1238,8 +1238,9 @@ BUFF_SKILL_SHAPES = {
 
 # Fennick's tide skills: active skills whose auto battle picks its target each by another rule (the farthest
 # foe, a random one of the front line, the strongest attacker, the best armoured, a foe under half its life,
-# the most hurt ally). The tide arrow is the chain arrow (Proj_Arrow), which leaps on to the next foe. Each
-# has an animation id of its own (client/battle/NBattleSampleContent.cpp). No campaign troop holds Fennick.
+# the most hurt ally, the strongest fallen ally). The tide arrow is the chain arrow (Proj_Arrow), which leaps
+# on to the next foe. Each has an animation id of its own (client/battle/NBattleSampleContent.cpp). No
+# campaign troop holds Fennick.
 TideSkill = collections.namedtuple("TideSkill", "skill name mecanim flag shape cells")
 TIDE_SKILLS = (
     TideSkill(2201, "Tide Arrow", 101, "AS_Far", 2004,
@@ -1249,6 +1250,9 @@ TIDE_SKILLS = (
     TideSkill(2204, "Breaker Wave", 131, "AS_Armor", 2002, dict(attackRage=6, spendMp=0, coolTime=20, damage=60)),
     TideSkill(2205, "Drowning Grip", 141, "AS_HalfDeath", 2002, dict(attackRage=6, spendMp=0, coolTime=20, damage=80)),
     TideSkill(2206, "Tidal Mending", 151, "AS_Tanker", 2006, dict(applyType="Team", spendMp=0, coolTime=20)),
+    # The strongest fallen ally, or the strongest standing one when none has fallen.
+    TideSkill(2207, "Tide's Return", 161, "AS_Revive", 2006,
+              dict(applyType="TeamDeathAny", spendMp=0, coolTime=20)),
 )
 
 
