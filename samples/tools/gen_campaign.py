@@ -1248,7 +1248,8 @@ TIDE_SKILLS = (
     TideSkill(2202, "Riptide", 111, "AS_CloseRand", 2002, dict(attackRage=6, spendMp=0, coolTime=20, damage=60)),
     TideSkill(2203, "Undertow", 121, "AS_Ad", 2002, dict(attackRage=6, spendMp=0, coolTime=20, damage=60)),
     TideSkill(2204, "Breaker Wave", 131, "AS_Armor", 2002, dict(attackRage=6, spendMp=0, coolTime=20, damage=60)),
-    TideSkill(2205, "Drowning Grip", 141, "AS_HalfDeath", 2002, dict(attackRage=6, spendMp=0, coolTime=20, damage=80)),
+    TideSkill(2205, "Drowning Grip", 141, "AS_HalfDeath", 2002,
+              dict(attackRage=6, spendMp=0, coolTime=20, damage=80)),
     TideSkill(2206, "Tidal Mending", 151, "AS_Tanker", 2006, dict(applyType="Team", spendMp=0, coolTime=20)),
     # The strongest fallen ally, or the strongest standing one when none has fallen.
     TideSkill(2207, "Tide's Return", 161, "AS_Revive", 2006,
