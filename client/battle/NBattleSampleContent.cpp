@@ -11,6 +11,9 @@
 #include "client/battle/units/mecanim/NMecanimSyncBehaviour.h"
 #include "client/battle/units/signals/SetAttackEvent.h"
 #include "client/battle/units/signals/SetBuffEvent.h"
+#include "client/battle/units/signals/SetCollisionEvent.h"
+#include "client/battle/units/signals/SetFadeEvent.h"
+#include "client/battle/units/signals/SetHideEvent.h"
 #include "client/battle/units/trails/NWeaponTrail.h"
 #include "client/data/NCardData.h"
 #include "client/resources/NObjectTemplate.h"
@@ -34,19 +37,29 @@
 
 namespace {
 
+// The further events a sample skill's cinematic plays beside its attack.
+enum class CineExtra {
+    None,
+    Wave,        // a wave that strikes whatever it washes over, within 7 m (a collision event)
+    EbbBuffs,    // the skill's buffs taken off its caster at the end (an unbuff event)
+    HideOthers,  // every unit but the caster and its target unseen while it plays (hide events)
+    DimAndSink,  // the scene dimmed but for the caster, who sinks out of sight a moment (fade, hide events)
+};
+
 // One sample skill: its row, the first animation id of the row (the model state that plays it), the
-// cinematic's length, the moment its attack event fires and, for a skill with a self buff, the moment its
-// buff event gives it (below 0: no buff event).
+// cinematic's length, the moment its attack event fires, for a skill with a self buff the moment its
+// buff event gives it (below 0: no buff event), and its further events.
 struct SampleSkill {
     int skill = 0;
     int mecanim = 0;
     float seconds = 0.0f;
     float hitAt = 0.0f;
     float buffAt = -1.0f;
+    CineExtra extra = CineExtra::None;
 };
 
 // Each sample skill has an animation id of its own, so that a model's state names one skill.
-constexpr std::array<SampleSkill, 10> kSkills = {{
+constexpr std::array<SampleSkill, 17> kSkills = {{
     {2001, 1, 0.6f, 0.3f, 0.3f},   // base melee strike, healing its striker over time
     {2002, 11, 0.8f, 0.4f},        // melee-spot strike with its splash
     {2003, 21, 1.2f, 0.6f, 0.6f},  // fire burst on the foes' centre
@@ -57,6 +70,13 @@ constexpr std::array<SampleSkill, 10> kSkills = {{
     {2008, 71, 0.8f, 0.4f},        // critical strike
     {2014, 81, 0.8f, 0.4f, 0.4f},  // warden's cleave, its striker warded
     {2015, 91, 2.0f, 1.0f, 1.0f},  // dawn rain over the team, its caster healed at once
+    {2201, 101, 0.6f, 0.3f},       // Fennick's tide arrow, leaping from foe to foe
+    {2202, 111, 0.8f, 0.4f, -1.0f, CineExtra::Wave},        // riptide on a foe of the front line
+    {2203, 121, 0.8f, 0.4f, -1.0f, CineExtra::EbbBuffs},    // undertow on the strongest attacker
+    {2204, 131, 0.8f, 0.4f, -1.0f, CineExtra::HideOthers},  // breaker wave on the best armoured
+    {2205, 141, 0.8f, 0.4f},                                // drowning grip on a foe under half its life
+    {2206, 151, 1.2f, 0.6f, -1.0f, CineExtra::DimAndSink},  // tidal mending on the most hurt ally
+    {2207, 161, 1.2f, 0.6f},                                // tide's return on the strongest fallen ally
 }};
 
 // The heroes' and the costume's battle models; each has its lobby model beside it
@@ -104,6 +124,47 @@ void BuildCine(eng::SceneObject& root, const SampleSkill& skill) {
         buff->SetLocalPosition(eng::Vector3{0.0f, 1.0f, 0.5f});
         buff->AddComponent<SetBuffEvent>()->SetFireTime(skill.buffAt);
     }
+    const auto hide = [&](const char* name, float at, SetHideEvent::ShowFlag flag) {
+        auto* event = eng::SceneObject::Create(name, group)->AddComponent<SetHideEvent>();
+        event->SetFireTime(at);
+        event->m_ShowFlag = flag;
+        event->m_ApplyPlayer = true;
+    };
+    switch (skill.extra) {
+        case CineExtra::None:
+            break;
+        case CineExtra::Wave: {
+            eng::SceneObject* wave = eng::SceneObject::Create("Wave", group);
+            wave->SetLocalPosition(eng::Vector3{0.0f, 1.0f, 0.5f});
+            auto* event = wave->AddComponent<SetCollisionEvent>();
+            event->SetFireTime(skill.hitAt);
+            event->radius = 7.0f;
+            event->duration = 0.2f;
+            event->collisionMask = kUnitLayers;
+            break;
+        }
+        case CineExtra::EbbBuffs: {
+            auto* ebb = eng::SceneObject::Create("Ebb", group)->AddComponent<SetBuffEvent>();
+            ebb->SetSignalName("OnCineSignal_UnBuff");
+            ebb->SetFireTime(skill.seconds - 0.1f);
+            break;
+        }
+        case CineExtra::HideOthers:
+            hide("HideOthers", 0.1f, SetHideEvent::ShowFlag::HideUnUsed);
+            hide("ShowAll", skill.seconds - 0.1f, SetHideEvent::ShowFlag::UnHideAll);
+            break;
+        case CineExtra::DimAndSink: {
+            auto* dim = eng::SceneObject::Create("Dim", group)->AddComponent<SetFadeEvent>();
+            dim->SetDuration(skill.seconds);
+            dim->m_FadeInRatio = 0.2f;
+            dim->m_FadeOutRatio = 0.2f;
+            dim->m_LightFactor = 0.4f;
+            dim->m_ExceptTarget = true;
+            hide("Sink", 0.2f, SetHideEvent::ShowFlag::HideSelf);
+            hide("Rise", skill.seconds - 0.3f, SetHideEvent::ShowFlag::UnHideSelf);
+            break;
+        }
+    }
 }
 
 void BuildModel(eng::SceneObject& root) {
@@ -137,6 +198,16 @@ void BuildProjectile(eng::SceneObject& root) {
     bolt->m_Chase = true;
     bolt->m_HeadingDegree = 3600.0f;
     bolt->m_LifeTime = 3.0f;
+}
+
+// An arrow that strikes one foe, then leaps on to the nearest other one within 6 m, twice.
+void BuildChainArrow(eng::SceneObject& root) {
+    BuildProjectile(root);
+    root.SetName("Arrow");
+    auto* arrow = root.GetComponent<NProjectile>();
+    arrow->m_HitCount = 1;
+    arrow->m_ChaseCount = 2;
+    arrow->m_ChaseRange = 6.0f;
 }
 
 // An area that hits what stands within the radius for a moment.
@@ -277,17 +348,18 @@ void NBattleSampleContent::Register() {
                                   [skill](eng::SceneObject& root) { BuildCine(root, skill); });
     }
     for (std::string_view path : kModelPaths) {
-        NObjectTemplate::Register(std::string(path), "", path == kBladeModelPath ? BuildBladeModel : BuildModel);
+        NObjectTemplate::Register(std::string(path), "",
+                                  path == kBladeModelPath ? BuildBladeModel : BuildModel);
         NObjectTemplate::Register(NCardData::LobbyModelPath(std::string(path)), "", BuildModel);
     }
     // Aren's cut-scene controller, which the field's wave cut-scene swaps in for its step: a template whose
     // animator carries it, as the cut-scene table's controller paths come.
     NObjectTemplate::Register("bundle/model/hero/h1001/h1001_cut.controller", "", BuildModel);
     for (const char* path :
-         {"bundle/shape/projectile/Proj_MagicBolt.prefab", "bundle/shape/projectile/Proj_WaterOrb.prefab",
-          "bundle/shape/projectile/Proj_Arrow.prefab"}) {
+         {"bundle/shape/projectile/Proj_MagicBolt.prefab", "bundle/shape/projectile/Proj_WaterOrb.prefab"}) {
         NObjectTemplate::Register(path, "", BuildProjectile);
     }
+    NObjectTemplate::Register("bundle/shape/projectile/Proj_Arrow.prefab", "", BuildChainArrow);
     NObjectTemplate::Register("bundle/shape/explosion/Exp_Splash.prefab", "",
                               [](eng::SceneObject& root) { BuildExplosion(root, 1.5f); });
     NObjectTemplate::Register("bundle/shape/explosion/Exp_FireBurst.prefab", "",

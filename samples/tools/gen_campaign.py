@@ -746,10 +746,13 @@ SPARE_HEROES = {
     # A hero that promotes, and the Core heroes a promotion takes: one of the owner's grade, of its element or of
     # Super.
     # Grade 4 and above, so that the hero list shows them after the spares the chapter play puts in its troop.
+    # Fennick casts four of the tide skills (TIDE_SKILLS), the awakened form the other three beside holy light.
     1211: dict(name="Fennick", job="Mage", klass="C", country="Tanatos", attribute="Water", grade=4, model=2,
-               ability=2, group=31, base="2004", active="2006", ultimate=2005, leader=0, critical=0, promote=1212),
+               ability=2, group=31, base="2004", active="2202,2203,2207,2201", ultimate=2005, leader=0, critical=0,
+               promote=1212),
     1212: dict(name="FennickAwakened", job="Mage", klass="B", country="Tanatos", attribute="Water", grade=5,
-               model=2, ability=2, group=31, base="2004", active="2006", ultimate=2005, leader=0, critical=0),
+               model=2, ability=2, group=31, base="2004", active="2006,2204,2205,2206", ultimate=2005, leader=0,
+               critical=0),
     1221: dict(name="CoreWater4", job="Core", klass="C", country="Tanatos", attribute="Water", grade=4, model=2,
                ability=2, group=2141, base="2004", active="0", ultimate=0, leader=0, critical=0),
     1222: dict(name="CoreSuper4", job="Core", klass="C", country="Tanatos", attribute="Super", grade=4, model=2,
@@ -1234,6 +1237,49 @@ BUFF_SKILL_SHAPES = {
 }
 
 
+# Fennick's tide skills: active skills whose auto battle picks its target each by another rule (the farthest
+# foe, a random one of the front line, the strongest attacker, the best armoured, a foe under half its life,
+# the most hurt ally, the strongest fallen ally). The tide arrow is the chain arrow (Proj_Arrow), which leaps
+# on to the next foe. Each has an animation id of its own (client/battle/NBattleSampleContent.cpp). No
+# campaign troop holds Fennick.
+TideSkill = collections.namedtuple("TideSkill", "skill name mecanim flag shape cells")
+TIDE_SKILLS = (
+    TideSkill(2201, "Tide Arrow", 101, "AS_Far", 2004,
+              dict(targetingType="Projectile", projData=4003, attackRage=8, spendMp=10, coolTime=20, damage=45)),
+    TideSkill(2202, "Riptide", 111, "AS_CloseRand", 2002, dict(attackRage=6, spendMp=0, coolTime=20, damage=60)),
+    TideSkill(2203, "Undertow", 121, "AS_Ad", 2002, dict(attackRage=6, spendMp=0, coolTime=20, damage=60)),
+    TideSkill(2204, "Breaker Wave", 131, "AS_Armor", 2002, dict(attackRage=6, spendMp=0, coolTime=20, damage=60)),
+    TideSkill(2205, "Drowning Grip", 141, "AS_HalfDeath", 2002,
+              dict(attackRage=6, spendMp=0, coolTime=20, damage=80)),
+    TideSkill(2206, "Tidal Mending", 151, "AS_Tanker", 2006, dict(applyType="Team", spendMp=0, coolTime=20)),
+    # The strongest fallen ally, or the strongest standing one when none has fallen.
+    TideSkill(2207, "Tide's Return", 161, "AS_Revive", 2006,
+              dict(applyType="TeamDeathAny", spendMp=0, coolTime=20)),
+)
+
+
+def tide_skill_rows():
+    """The Skill rows of TIDE_SKILLS: each the sample skill it copies, its own numbers over it."""
+    rows = {}
+    for row in TIDE_SKILLS:
+        shape = dict(BUFF_SKILL_SHAPES.get(row.shape) or dict(
+            attackRage=7, spendMp=0, skillPriority=2, damage=35, applyType="Enemy", damageType="Ap",
+            coolTime=6, targetingType="Projectile", cardGroups=2, adFactor=0, apFactor=1, onHitData=4201,
+            expData=0, icon="skill_2004"), **row.cells)
+        rows[row.skill] = element("Skill", [
+            ("id", row.skill), ("NameNs", f"SKILL_NAME_{row.skill}"), ("skillDesc", f"SKILL_DESC_{row.skill}"),
+            ("skillDescType", "DAP"), ("mecanimList", row.mecanim), ("attackRage", shape["attackRage"]),
+            ("spendMp", shape["spendMp"]), ("skillPriority", shape["skillPriority"]), ("skillType", "Use"),
+            ("damage", shape["damage"]), ("applyType", shape["applyType"]), ("damageType", shape["damageType"]),
+            ("damageDisable", "true" if shape["applyType"].startswith("Team") else "false"),
+            ("coolTime", shape["coolTime"]), ("coolFactor", 1), ("targetingType", shape["targetingType"]),
+            ("cardGroups", shape["cardGroups"]), ("autoSkillFlag", row.flag), ("selfBuff", 0), ("tarBuff", 0),
+            ("iconAtlasPathIndex", 69), ("iconSpriteName", shape["icon"]), ("adFactor", shape["adFactor"]),
+            ("apFactor", shape["apFactor"]), ("onHitData", shape["onHitData"]), ("expData", shape["expData"]),
+            ("projData", shape.get("projData", 0))])
+    return rows
+
+
 def buff_skill_rows():
     """The Skill, Buff and BuffType rows of BUFF_SKILLS."""
     skills, buffs, kinds = {}, {}, {}
@@ -1655,6 +1701,9 @@ def campaign_terms():
         terms[f"SKILL_NAME_{skill}"] = name
         terms[f"SKILL_DESC_{skill}"] = name + "."
         terms[f"BUFF_NS_{kind}"] = name
+    for row in TIDE_SKILLS:
+        terms[f"SKILL_NAME_{row.skill}"] = row.name
+        terms[f"SKILL_DESC_{row.skill}"] = row.name + "."
     for row in BUFF_SKILLS:
         terms[f"SKILL_NAME_{row.skill}"] = row.name
         terms[f"SKILL_DESC_{row.skill}"] = row.name + "."
@@ -1855,7 +1904,8 @@ def main():
                       **buff_skill_kinds, **warband_kinds, **{row.kind: kind_row(row) for row in worn_kinds}},
                      owned=lambda k: isinstance(k, int) and (k in OWNED_BUFF_TYPES
                                                              or k in buffkinds.OWNED_BUFF_TYPES)),
-        replace_rows(os.path.join(xml, "Skill.xml"), "Skill", "id", {**formation_skills, **buff_skills},
+        replace_rows(os.path.join(xml, "Skill.xml"), "Skill", "id",
+                     {**formation_skills, **buff_skills, **tide_skill_rows()},
                      owned=lambda k: isinstance(k, int) and k in OWNED_SKILLS),
         set_hand_cells(os.path.join(xml, "Card.xml"), "CardData", BUFF_SKILL_HAND_CELLS),
     ]
