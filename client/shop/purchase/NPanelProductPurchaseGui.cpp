@@ -46,8 +46,8 @@ struct Price {
     int amount;
 };
 
-// What the server takes under a repurchase discount of percent: the ruby and honor asked for are lowered; gold
-// is charged in full even while its label shows it discounted.
+// What the server takes under a repurchase discount of percent: the ruby and honor asked for are lowered;
+// gold is charged in full even while its label shows it discounted.
 Price Charged(Price price, int percent) {
     if (price.wealth == WealthType::Ruby || price.wealth == WealthType::Honor) {
         price.amount = product_rules::Discounted(price.amount, percent);

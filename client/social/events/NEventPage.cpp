@@ -87,7 +87,8 @@ void NEventPage::AddShownHero(eng::SceneObject& root) {
     auto* picture = object->AddComponent<eng::GuiSprite>();
     picture->SetDimensions(100, 100);
     card->SpIcon = eng::Ref<eng::GuiSprite>(picture);
-    card->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxName", 0.0f, -70.0f, 160));
+    card->TxName =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxName", 0.0f, -70.0f, 160));
 }
 
 void NEventPage::LoadStage(NSceneStage stage, bool closeWindow) {

@@ -153,7 +153,8 @@ void NEventSpecialMeritGui::UpdateGui() {
 }
 
 void NEventSpecialMeritGui::RegisterTemplates() {
-    NObjectTemplate::Register(kMeritHeroPath, "UI", [](eng::SceneObject& root) { NEventPage::AddShownHero(root); });
+    NObjectTemplate::Register(kMeritHeroPath, "UI",
+                              [](eng::SceneObject& root) { NEventPage::AddShownHero(root); });
     NObjectTemplate::Register(kMeritRowPath, "UI", [](eng::SceneObject& root) {
         auto* row = root.AddComponent<NEventSpecialMeritRewardGui>();
         row->m_EventItem = eng::Ref<NUpdateItemInfo>(
