@@ -733,7 +733,7 @@ UI_TERMS = {
     "Label_UnEquip_HaveTicket": "Free passes you hold:",
     "Item_ContractCancle_Ask": "End the contract of {0}?",
     "ItemUnlock_Ask": "Unlock the item?",
-    "Message_Item_Equip_0002": "The item is worn by another hero. Move it?",
+    "Message_Item_Equip_0002": "The hero already wears an item there. Replace it?",
     "Message_Item_Equip_0003": "This hero cannot wear that item.",
     "Message_Item_Equ_Core": "Wear the item?",
     "Message_Item_EquipErr": "The item cannot be worn.",

@@ -127,10 +127,12 @@ void NSceneLoadingRootGui::BuildScreen(eng::SceneObject& root, NSceneLoadingRoot
                 live->OnToggle_Movie(tg.Get());
             }
         });
+    // The switch reads as its two ends, Play and Stop, one on each side of it.
+    eng::SceneObject& switcher = toggle->Owner();
     screen.m_TxMovieStart =
-        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*panel, "TxMovieStart", -200.0f, -90.0f, 200));
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(switcher, "TxMovieStart", -200.0f, 0.0f, 200));
     screen.m_TxMovieStop =
-        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*panel, "TxMovieStop", 200.0f, -90.0f, 200));
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(switcher, "TxMovieStop", 200.0f, 0.0f, 200));
     screen.m_TxMovieWarning =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*panel, "TxMovieWarning", 0.0f, -140.0f, 600));
     eng::SceneObject* container = NMessageBoxSlots::AddChild(*panel, "MoviePanelContainer", 0.0f, 60.0f);

@@ -46,6 +46,15 @@ struct Price {
     int amount;
 };
 
+// What the server takes under a repurchase discount of percent: the ruby and honor asked for are lowered;
+// gold is charged in full even while its label shows it discounted.
+Price Charged(Price price, int percent) {
+    if (price.wealth == WealthType::Ruby || price.wealth == WealthType::Honor) {
+        price.amount = product_rules::Discounted(price.amount, percent);
+    }
+    return price;
+}
+
 // The product's prices in the order the balances are checked. A costume set costs what is left to pay for
 // its missing costumes, worked out for this very set (the class-wide set price is the last one processed,
 // which need not be the set bought).
@@ -316,8 +325,11 @@ void NPanelProductPurchaseGui::UpdateProductPurchaseGui(const std::shared_ptr<NP
             view::SetText(m_txHonor, NUtil::Localize("Label_Shop_Sale_Free"));
         }
     }
-    for (const Price& price : PricesOf(*row, serial)) {
-        if (price.amount > 0) {
+    // The summary names what this purchase takes, the repurchase discount applied.
+    const int percent = product_rules::RunningDiscount(index);
+    for (const Price& listed : PricesOf(*row, serial)) {
+        if (listed.amount > 0) {
+            const Price price = Charged(listed, percent);
             summary = eng::TextFormat::Format("{0} {1:#,0}", eng::EnumToString(price.wealth), price.amount);
             break;
         }
@@ -571,15 +583,11 @@ void NPanelProductPurchaseGui::GlobalShopPurchanse(std::shared_ptr<NProductInsta
             NUtil::Localize("Error_CostumeSet_NotExistHero") + "\n(" + missing + ")", nullptr, "");
         return;
     }
-    for (Price price : PricesOf(*row, serialSale)) {
-        if (price.amount < 1) {
+    for (const Price& listed : PricesOf(*row, serialSale)) {
+        if (listed.amount < 1) {
             continue;
         }
-        // The discount lowers the ruby and honor asked for; gold is checked at its full price even while the
-        // label shows it discounted, as the server charges it.
-        if (price.wealth == WealthType::Ruby || price.wealth == WealthType::Honor) {
-            price.amount = product_rules::Discounted(price.amount, percent);
-        }
+        const Price price = Charged(listed, percent);
         if (price.wealth == WealthType::Ruby) {
             // The ruby check opens its own box that offers the shop.
             if (!NUserInstance::CheckWealthBalance(price.wealth, price.amount, 2)) {

@@ -7,6 +7,9 @@
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
 #include "client/social/events/NEventDlg.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/text/TextFormat.h"
 
 void NEventPage::Update() {
@@ -76,6 +79,16 @@ void NEventPage::AddRewardSlots(eng::SceneObject& row, float x, eng::Ref<NUpdate
         NMessageBoxSlots::AddChild(row, "RewardItem", x, 0.0f)->AddComponent<NUpdateItemInfo>());
     card = eng::Ref<NUpdateCardInstInfo>(
         NMessageBoxSlots::AddChild(row, "RewardCard", x, 0.0f)->AddComponent<NUpdateCardInstInfo>());
+}
+
+void NEventPage::AddShownHero(eng::SceneObject& root) {
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(root, "Card", 0.0f, 0.0f);
+    auto* card = object->AddComponent<NUpdateCardInstInfo>();
+    auto* picture = object->AddComponent<eng::GuiSprite>();
+    picture->SetDimensions(100, 100);
+    card->SpIcon = eng::Ref<eng::GuiSprite>(picture);
+    card->TxName =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxName", 0.0f, -70.0f, 160));
 }
 
 void NEventPage::LoadStage(NSceneStage stage, bool closeWindow) {

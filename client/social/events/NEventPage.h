@@ -48,6 +48,9 @@ public:
     // (the reward preview shows the one that fits).
     static void AddRewardSlots(eng::SceneObject& row, float x, eng::Ref<NUpdateItemInfo>& item,
                                eng::Ref<NUpdateCardInstInfo>& card);
+    // A hero widget template's card: the hero's picture with its name under it, as an event page shows the
+    // heroes it favours.
+    static void AddShownHero(eng::SceneObject& root);
     // A claim may name the stacks it pays with.
     static bool SendClaim(eng::Component& row, bool& requesting, NEventType type, int eventNum, int step,
                           std::function<void()> answered, std::vector<NetUseMaterial> materials = {});

@@ -169,9 +169,8 @@ void NEventAdventStage::OnClick_Get() {
 }
 
 void NEventAdventStage::RegisterTemplates() {
-    NObjectTemplate::Register(kAdventHeroPath, "UI", [](eng::SceneObject& root) {
-        NMessageBoxSlots::AddChild(root, "Card", 0.0f, 0.0f)->AddComponent<NUpdateCardInstInfo>();
-    });
+    NObjectTemplate::Register(kAdventHeroPath, "UI",
+                              [](eng::SceneObject& root) { NEventPage::AddShownHero(root); });
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* page = root.AddComponent<NEventAdventStage>();
         page->m_TxEventTime =

@@ -153,9 +153,8 @@ void NEventSpecialMeritGui::UpdateGui() {
 }
 
 void NEventSpecialMeritGui::RegisterTemplates() {
-    NObjectTemplate::Register(kMeritHeroPath, "UI", [](eng::SceneObject& root) {
-        NMessageBoxSlots::AddChild(root, "Card", 0.0f, 0.0f)->AddComponent<NUpdateCardInstInfo>();
-    });
+    NObjectTemplate::Register(kMeritHeroPath, "UI",
+                              [](eng::SceneObject& root) { NEventPage::AddShownHero(root); });
     NObjectTemplate::Register(kMeritRowPath, "UI", [](eng::SceneObject& root) {
         auto* row = root.AddComponent<NEventSpecialMeritRewardGui>();
         row->m_EventItem = eng::Ref<NUpdateItemInfo>(
