@@ -1009,6 +1009,18 @@ void NDataManager::LoadRaidRewardData() {
     }
 }
 
+std::string NDataManager::RaidRewardSnapshot() const {
+    std::vector<NRaidRewardGroup> groups;
+    for (const auto& [difficulty, rewards] : m_RaidRewardData) {
+        NRaidRewardGroup& group = groups.emplace_back();
+        group.m_Difficulty = difficulty;
+        for (const std::shared_ptr<NRaidRewardData>& reward : rewards) {
+            group.m_Rewards.push_back(*reward);
+        }
+    }
+    return eng::BinarySnapshot::Write(groups);
+}
+
 const std::map<NLevelOfDifficulty, std::vector<std::shared_ptr<NRaidRewardData>>>&
 NDataManager::DATA_RAID_REWARD_MAP() {
     EnsureLoaded(m_RaidRewardDataLoad, &NDataManager::LoadRaidRewardData);

@@ -415,6 +415,14 @@ void NDataManager::LoadCardHotData() {
     }
 }
 
+std::string NDataManager::CardHotSnapshot() const {
+    std::vector<CardHotRow> rows;
+    for (int group : m_CardHotList) {
+        rows.push_back({group});
+    }
+    return eng::BinarySnapshot::Write(rows);
+}
+
 bool NDataManager::IsHotCard(int cardGroup) {
     EnsureLoaded(m_CardHotDataLoad, &NDataManager::LoadCardHotData);
     return Holds(m_CardHotList, cardGroup);

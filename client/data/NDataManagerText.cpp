@@ -137,6 +137,22 @@ void NDataManager::LoadSlangData() {
     }
 }
 
+std::string NDataManager::StringSnapshot() const {
+    std::vector<TempStringData> rows;
+    for (const auto& [index, text] : m_StringDataMap) {
+        rows.push_back({index, *text});
+    }
+    return eng::BinarySnapshot::Write(rows);
+}
+
+std::string NDataManager::SlangSnapshot() const {
+    std::vector<SlangWord> words;
+    for (const std::string& word : m_SlangDataList) {
+        words.push_back({word});
+    }
+    return eng::BinarySnapshot::Write(words);
+}
+
 // ---- fallback terms ----
 
 namespace {
@@ -353,6 +369,26 @@ void NDataManager::LoadSecurityData() {
         eng::Log::Error("{}: the key or IV is not of the cipher's length; the game API cannot be reached",
                         kLoader);
     }
+}
+
+std::string NDataManager::SecuritySnapshot() {
+    if (!m_SecurityData) {
+        return eng::BinarySnapshot::Write(std::vector<NSecurityData>{});
+    }
+    // The snapshot keeps the key and IV enciphered under the digests of their two files, as its reader
+    // expects them.
+    NSecurityData saved = *m_SecurityData;
+    std::string protectKey;
+    std::string protectIv;
+    Build_KeyIv(DigestOfFile(saved.key_file), DigestOfFile(saved.iv_file), protectKey, protectIv);
+    saved.key = AES256Cipher::AES_encrypt(m_SecurityData->key, protectKey, protectIv).value_or(std::string());
+    saved.iv = AES256Cipher::AES_encrypt(m_SecurityData->iv, protectKey, protectIv).value_or(std::string());
+    Wipe(protectKey);
+    Wipe(protectIv);
+    std::string bytes = eng::BinarySnapshot::Write(std::vector<NSecurityData>{saved});
+    Wipe(saved.key);
+    Wipe(saved.iv);
+    return bytes;
 }
 
 // ---- content policy ----
