@@ -297,25 +297,6 @@ void NDataManager::LoadTrapData() {
     ReadKeyedTable("LoadTrapData", m_TrapDataLoad, m_TrapDataPaths, m_TrapDataMap, fields, &R::m_TrapIndex);
 }
 
-std::string NDataManager::TrapSnapshot() const {
-    // The hero rows a trap points at are saved by their ids, as the XML names them.
-    auto idOf = [](const std::shared_ptr<const NCardData>& card) { return card ? card->m_CardIndex : 0; };
-    std::vector<NTrapData::Snapshot> rows;
-    for (const auto& [index, trap] : m_TrapDataMap) {
-        NTrapData::Snapshot& saved = rows.emplace_back();
-        saved.m_TrapIndex = trap->m_TrapIndex;
-        for (const auto& card : trap->m_EpicDataList) {
-            saved.m_EpicCardList.push_back(idOf(card));
-        }
-        saved.m_EpicSocialList = trap->m_EpicSocialList;
-        saved.m_EpicLevelList = trap->m_EpicLevelList;
-        saved.m_TrapCard = idOf(trap->m_TrapData);
-        saved.m_TrapLevel = trap->m_TrapLevel;
-        saved.m_TrapCinePath = trap->m_TrapCinePath;
-    }
-    return eng::BinarySnapshot::Write(rows);
-}
-
 void NDataManager::LoadTroopData() {
     using R = NTroopData;
     static constexpr std::array<NestedField, 4> kEquip{{{"font", &R::m_FrontTroopEquipCount},

@@ -3,6 +3,7 @@
 #include "client/data/NCutSceneData.h"
 #include "client/data/NDailyDungeonData.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NTableSnapshotRows.h"
 #include "client/data/NEpicDungeonData.h"
 #include "client/data/NGuildDungeonData.h"
 #include "client/data/NInvadeDefenceToolData.h"
@@ -358,11 +359,7 @@ bool ReadDungeonInfos(const Node& cell, std::vector<Info>& list, NLevelOfDifficu
 }
 
 // The raid reward table's snapshot form: one difficulty and its brackets per record.
-struct NRaidRewardGroup {
-    NLevelOfDifficulty m_Difficulty = NLevelOfDifficulty::Easy;
-    std::vector<NRaidRewardData> m_Rewards;
-    ENG_RECORD(NRaidRewardGroup, ENG_FIELD(m_Difficulty), ENG_FIELD(m_Rewards))
-};
+using ndata_snapshot::NRaidRewardGroup;
 
 }  // namespace
 
@@ -1007,18 +1004,6 @@ void NDataManager::LoadRaidRewardData() {
     if (complete) {
         m_xmlRaidRewardDataPath.clear();
     }
-}
-
-std::string NDataManager::RaidRewardSnapshot() const {
-    std::vector<NRaidRewardGroup> groups;
-    for (const auto& [difficulty, rewards] : m_RaidRewardData) {
-        NRaidRewardGroup& group = groups.emplace_back();
-        group.m_Difficulty = difficulty;
-        for (const std::shared_ptr<NRaidRewardData>& reward : rewards) {
-            group.m_Rewards.push_back(*reward);
-        }
-    }
-    return eng::BinarySnapshot::Write(groups);
 }
 
 const std::map<NLevelOfDifficulty, std::vector<std::shared_ptr<NRaidRewardData>>>&

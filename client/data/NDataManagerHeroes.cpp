@@ -8,6 +8,7 @@
 #include "client/data/NCollectData.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NTableSnapshotRows.h"
 #include "client/data/NSkillData.h"
 #include "client/data/NSpecialBookInfoData.h"
 #include "client/data/NSuccessorData.h"
@@ -26,10 +27,7 @@
 namespace {
 
 // One row of the hot-hero table, also its snapshot form.
-struct CardHotRow {
-    int m_CardGroup = 0;
-    ENG_RECORD(CardHotRow, ENG_FIELD(m_CardGroup))
-};
+using ndata_snapshot::CardHotRow;
 
 template <class T>
 bool Holds(const std::vector<T>& values, const T& value) {
@@ -413,14 +411,6 @@ void NDataManager::LoadCardHotData() {
     if (complete) {
         m_CardHotDataPaths.clear();
     }
-}
-
-std::string NDataManager::CardHotSnapshot() const {
-    std::vector<CardHotRow> rows;
-    for (int group : m_CardHotList) {
-        rows.push_back({group});
-    }
-    return eng::BinarySnapshot::Write(rows);
 }
 
 bool NDataManager::IsHotCard(int cardGroup) {

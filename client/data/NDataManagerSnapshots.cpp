@@ -33,7 +33,9 @@
 #include "client/data/NStageData.h"
 #include "client/data/NStoryData.h"
 #include "client/data/NSuccessorData.h"
+#include "client/data/NTableSnapshotRows.h"
 #include "client/data/NTowerData.h"
+#include "client/data/NTrapData.h"
 #include "client/data/NTroopData.h"
 #include "client/data/NTroopDevilSet.h"
 #include "client/data/NTroopEquipSet.h"
@@ -71,6 +73,61 @@ std::string RowsSnapshot(const std::vector<std::shared_ptr<Row>>& rows) {
 }
 
 }  // namespace
+
+std::string NDataManager::StringSnapshot() const {
+    std::vector<ndata_snapshot::TempStringData> rows;
+    for (const auto& [index, text] : m_StringDataMap) {
+        rows.push_back({index, *text});
+    }
+    return eng::BinarySnapshot::Write(rows);
+}
+
+std::string NDataManager::SlangSnapshot() const {
+    std::vector<ndata_snapshot::SlangWord> words;
+    for (const std::string& word : m_SlangDataList) {
+        words.push_back({word});
+    }
+    return eng::BinarySnapshot::Write(words);
+}
+
+std::string NDataManager::CardHotSnapshot() const {
+    std::vector<ndata_snapshot::CardHotRow> rows;
+    for (int group : m_CardHotList) {
+        rows.push_back({group});
+    }
+    return eng::BinarySnapshot::Write(rows);
+}
+
+std::string NDataManager::RaidRewardSnapshot() const {
+    std::vector<ndata_snapshot::NRaidRewardGroup> groups;
+    for (const auto& [difficulty, rewards] : m_RaidRewardData) {
+        ndata_snapshot::NRaidRewardGroup& group = groups.emplace_back();
+        group.m_Difficulty = difficulty;
+        for (const std::shared_ptr<NRaidRewardData>& reward : rewards) {
+            group.m_Rewards.push_back(*reward);
+        }
+    }
+    return eng::BinarySnapshot::Write(groups);
+}
+
+std::string NDataManager::TrapSnapshot() const {
+    // The hero rows a trap points at are saved by their ids, as the XML names them.
+    auto idOf = [](const std::shared_ptr<const NCardData>& card) { return card ? card->m_CardIndex : 0; };
+    std::vector<NTrapData::Snapshot> rows;
+    for (const auto& [index, trap] : m_TrapDataMap) {
+        NTrapData::Snapshot& saved = rows.emplace_back();
+        saved.m_TrapIndex = trap->m_TrapIndex;
+        for (const auto& card : trap->m_EpicDataList) {
+            saved.m_EpicCardList.push_back(idOf(card));
+        }
+        saved.m_EpicSocialList = trap->m_EpicSocialList;
+        saved.m_EpicLevelList = trap->m_EpicLevelList;
+        saved.m_TrapCard = idOf(trap->m_TrapData);
+        saved.m_TrapLevel = trap->m_TrapLevel;
+        saved.m_TrapCinePath = trap->m_TrapCinePath;
+    }
+    return eng::BinarySnapshot::Write(rows);
+}
 
 std::vector<NDataManager::TableSnapshot> NDataManager::MakeTableSnapshots() {
     ClearData();

@@ -2,6 +2,7 @@
 #include "client/data/AES256Cipher.h"
 #include "client/data/NBadWordManager.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NTableSnapshotRows.h"
 #include "client/data/NPolicyData.h"
 #include "client/data/NTermLanguage.h"
 #include "client/data/NWholeNumber.h"
@@ -20,18 +21,9 @@
 
 namespace {
 
-// One row of the string table, also its snapshot form.
-struct TempStringData {
-    int m_Index = 0;
-    std::string m_StringData;
-    ENG_RECORD(TempStringData, ENG_FIELD(m_Index), ENG_FIELD(m_StringData))
-};
-
-// One word of the slang table, also its snapshot form.
-struct SlangWord {
-    std::string m_Word;
-    ENG_RECORD(SlangWord, ENG_FIELD(m_Word))
-};
+// The string table's rows and the slang table's words, also their snapshot forms.
+using ndata_snapshot::SlangWord;
+using ndata_snapshot::TempStringData;
 
 }  // namespace
 
@@ -135,22 +127,6 @@ void NDataManager::LoadSlangData() {
     if (NBadWordManager::sm_Instance) {
         NBadWordManager::sm_Instance->InitBadWordList(m_SlangDataList);
     }
-}
-
-std::string NDataManager::StringSnapshot() const {
-    std::vector<TempStringData> rows;
-    for (const auto& [index, text] : m_StringDataMap) {
-        rows.push_back({index, *text});
-    }
-    return eng::BinarySnapshot::Write(rows);
-}
-
-std::string NDataManager::SlangSnapshot() const {
-    std::vector<SlangWord> words;
-    for (const std::string& word : m_SlangDataList) {
-        words.push_back({word});
-    }
-    return eng::BinarySnapshot::Write(words);
 }
 
 // ---- fallback terms ----
@@ -377,7 +353,10 @@ std::string NDataManager::SecuritySnapshot() {
     }
     // The snapshot keeps the key and IV enciphered under the digests of their two files, as its reader
     // expects them.
-    NSecurityData saved = *m_SecurityData;
+    // The secrets are not copied in the clear: only their files' names are.
+    NSecurityData saved;
+    saved.key_file = m_SecurityData->key_file;
+    saved.iv_file = m_SecurityData->iv_file;
     std::string protectKey;
     std::string protectIv;
     Build_KeyIv(DigestOfFile(saved.key_file), DigestOfFile(saved.iv_file), protectKey, protectIv);
