@@ -79,4 +79,20 @@ TEST(BundlePack, CommittedSamplePackMatchesAFreshPack) {
     EXPECT_FALSE(holds("bundle/xml/quest.bytes"));
 }
 
+// A table that does not read makes no pack: the packer names its file and writes nothing, rather than a pack
+// whose snapshots would stop every client in snapshot mode.
+TEST(BundlePack, ATableThatDoesNotReadMakesNoPack) {
+    eng::testing::ResetEngine();
+    const testsupport::TempFolder source("nclient-pack-broken");
+    const testsupport::TempFolder out("nclient-pack-out");
+    fs::copy("samples/bundle", source.Path(), fs::copy_options::recursive);
+    std::ofstream(source.Path() / "xml" / "Card.xml", std::ios::binary) << "<Card><row><id>1</id></Card>";
+    std::string error;
+    EXPECT_FALSE(
+        NDataManager::PackBundleFolder(source.Path().string(), out.Path().string(), "Linux", &error));
+    EXPECT_EQ(error, "the table file bundle/xml/Card.xml does not read; no snapshots made");
+    EXPECT_FALSE(fs::exists(out.Path() / "Linux" / "Linux.manifest"));
+    eng::testing::ResetEngine();
+}
+
 }  // namespace
