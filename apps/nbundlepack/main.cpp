@@ -1,4 +1,5 @@
-#include "client/resources/NBundleWriter.h"
+#include "client/data/NDataManager.h"
+#include "engine/core/Log.h"
 
 #include <CLI/CLI.hpp>
 
@@ -6,7 +7,8 @@
 #include <string>
 
 // Packs a folder of bundle sources into the resource host's layout: the bundles, the manifest and the
-// bundle information file below "<out>/<platform>/".
+// bundle information file below "<out>/<platform>/". The table bundle also carries each table file's snapshot
+// (".bytes" beside its ".xml"), which the client reads in snapshot mode.
 int main(int argc, char** argv) {
     CLI::App app{"nbundlepack: packs data folders into resource bundles with their manifest and bundle info"};
     std::string source = "samples/bundle";
@@ -16,9 +18,11 @@ int main(int argc, char** argv) {
     app.add_option("--out", out, "Resource host folder to write");
     app.add_option("--platform", platform, "Platform folder of the resource host");
     CLI11_PARSE(app, argc, argv);
+    // The tables' own lines stay quiet but for their faults.
+    eng::Log::SetConsoleLevel(eng::LogLevel::Warning);
 
     std::string error;
-    if (!NBundleWriter::PackFolder(source, out, platform, &error)) {
+    if (!NDataManager::PackBundleFolder(source, out, platform, &error)) {
         std::fprintf(stderr, "nbundlepack: %s\n", error.c_str());
         return 1;
     }

@@ -334,6 +334,12 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         "--skip-tutorials", options.skipTutorials,
         "New stand-in accounts begin with the sample tutorials cleared, for a run about something else (by "
         "default they have cleared none, and the tutorials play from the first); ignored with --server");
+    app.add_flag("--full-table-load", options.fullTableLoad,
+                 "The start-up load reads every table before the title (the full load), instead of the short "
+                 "load's and the others on their first lookup");
+    app.add_flag("--table-snapshots", options.tableSnapshots,
+                 "The tables that have a snapshot form read the \".bytes\" snapshots that nbundlepack packs "
+                 "beside their XML files, instead of the XML");
     app.add_option("--start-account", options.startAccount,
                    "JSON file of what every new account of the stand-in starts with (wealth, level, stages, "
                    "heroes, items, account type; see the README); ignored with --server")

@@ -94,6 +94,10 @@ struct RunOptions {
     std::string startAccount;
     // New stand-in accounts begin with the sample tutorials cleared (else with none, as a real server's).
     bool skipTutorials = false;
+    // The table manager's start-up options: the full start-up load (every table at start instead of the
+    // short load's), and snapshot mode (the tables that have a snapshot form read the pack's ".bytes").
+    bool fullTableLoad = false;
+    bool tableSnapshots = false;
     // What the local device answers ("KEY=VALUE" each, such as a permission's answer).
     std::vector<std::string> device;
     // The language a fresh data folder's settings are given before the first scene (the name the settings

@@ -498,6 +498,8 @@ int main(int argc, char** argv) {
         NBuffKindRecord::SetOn(true);
     }
 
+    NDataManager::sm_StartOptions = {.readFromBin = options.tableSnapshots,
+                                     .writeToBin = options.fullTableLoad};
     NClientContent::Register();
     // Every request of the run, in every mode, ends in one line with its result code.
     testing_player::RequestWatch::SetTold(true);

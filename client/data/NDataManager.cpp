@@ -16,6 +16,8 @@ NDataManager::~NDataManager() = default;
 
 void NDataManager::Awake() {
     sm_Instance = eng::Ref<NDataManager>(this);
+    m_ReadFromBin = sm_StartOptions.readFromBin;
+    m_WriteToBin = sm_StartOptions.writeToBin;
 }
 
 void NDataManager::OnDestroy() {

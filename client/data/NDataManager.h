@@ -131,6 +131,33 @@ public:
     // Reads the publisher's list file and adds its paths to the tables' path lists.
     void LoadXmlList();
 
+    // ---- snapshots ----
+
+    // One ".bytes" snapshot of a listed table file: its path (the file's, with ".xml" replaced) and bytes.
+    struct TableSnapshot {
+        std::string path;
+        std::string bytes;
+    };
+    // Starts a fresh load cycle from the list file, reads every table that has a snapshot form (from its XML
+    // files, or from its snapshots in snapshot mode) and returns the snapshot of each of its listed files,
+    // each holding the whole table (a table's snapshots replace the rows before them), in list order. The
+    // bundle packer writes them beside the XML files, so that a packed table bundle carries the snapshots
+    // of its own rows.
+    std::vector<TableSnapshot> MakeTableSnapshots();
+    // Packs a folder of bundle sources as NBundleWriter::PackFolder does, the table bundle ("xml") with the
+    // snapshots of its tables beside their XML files; false with the reason when a table does not read or
+    // the pack cannot be written.
+    static bool PackBundleFolder(const std::string& source, const std::string& out,
+                                 const std::string& platform, std::string* error);
+    // The snapshots of the tables whose snapshot form is no row of their own (the rows that the loaders of
+    // these tables read back).
+    std::string StringSnapshot() const;
+    std::string SlangSnapshot() const;
+    std::string SecuritySnapshot();
+    std::string CardHotSnapshot() const;
+    std::string RaidRewardSnapshot() const;
+    std::string TrapSnapshot() const;
+
     // Whether a table file of this load cycle was missing, empty or unreadable; the files that were. A
     // start-up load with failures still ends (sm_LoadedComplete is set) so that the patch scene can show
     // them.
@@ -171,6 +198,13 @@ public:
     bool m_ReadFromBin = false;
     // Selects the full start-up load.
     bool m_WriteToBin = false;
+    // The two options the run's table manager comes with (a build's start-up settings); each manager takes
+    // them when it wakes.
+    struct StartOptions {
+        bool readFromBin;
+        bool writeToBin;
+    };
+    static inline StartOptions sm_StartOptions{false, false};
 
     // How a table's files are read, beyond the common scheme.
     struct TableOptions {

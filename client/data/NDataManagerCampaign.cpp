@@ -3,6 +3,7 @@
 #include "client/data/NCutSceneData.h"
 #include "client/data/NDailyDungeonData.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NTableSnapshotRows.h"
 #include "client/data/NEpicDungeonData.h"
 #include "client/data/NGuildDungeonData.h"
 #include "client/data/NInvadeDefenceToolData.h"
@@ -358,11 +359,7 @@ bool ReadDungeonInfos(const Node& cell, std::vector<Info>& list, NLevelOfDifficu
 }
 
 // The raid reward table's snapshot form: one difficulty and its brackets per record.
-struct NRaidRewardGroup {
-    NLevelOfDifficulty m_Difficulty = NLevelOfDifficulty::Easy;
-    std::vector<NRaidRewardData> m_Rewards;
-    ENG_RECORD(NRaidRewardGroup, ENG_FIELD(m_Difficulty), ENG_FIELD(m_Rewards))
-};
+using ndata_snapshot::NRaidRewardGroup;
 
 }  // namespace
 

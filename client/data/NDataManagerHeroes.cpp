@@ -8,6 +8,7 @@
 #include "client/data/NCollectData.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NTableSnapshotRows.h"
 #include "client/data/NSkillData.h"
 #include "client/data/NSpecialBookInfoData.h"
 #include "client/data/NSuccessorData.h"
@@ -26,10 +27,7 @@
 namespace {
 
 // One row of the hot-hero table, also its snapshot form.
-struct CardHotRow {
-    int m_CardGroup = 0;
-    ENG_RECORD(CardHotRow, ENG_FIELD(m_CardGroup))
-};
+using ndata_snapshot::CardHotRow;
 
 template <class T>
 bool Holds(const std::vector<T>& values, const T& value) {

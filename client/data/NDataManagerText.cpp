@@ -2,6 +2,7 @@
 #include "client/data/AES256Cipher.h"
 #include "client/data/NBadWordManager.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NTableSnapshotRows.h"
 #include "client/data/NPolicyData.h"
 #include "client/data/NTermLanguage.h"
 #include "client/data/NWholeNumber.h"
@@ -20,18 +21,9 @@
 
 namespace {
 
-// One row of the string table, also its snapshot form.
-struct TempStringData {
-    int m_Index = 0;
-    std::string m_StringData;
-    ENG_RECORD(TempStringData, ENG_FIELD(m_Index), ENG_FIELD(m_StringData))
-};
-
-// One word of the slang table, also its snapshot form.
-struct SlangWord {
-    std::string m_Word;
-    ENG_RECORD(SlangWord, ENG_FIELD(m_Word))
-};
+// The string table's rows and the slang table's words, also their snapshot forms.
+using ndata_snapshot::SlangWord;
+using ndata_snapshot::TempStringData;
 
 }  // namespace
 
@@ -353,6 +345,29 @@ void NDataManager::LoadSecurityData() {
         eng::Log::Error("{}: the key or IV is not of the cipher's length; the game API cannot be reached",
                         kLoader);
     }
+}
+
+std::string NDataManager::SecuritySnapshot() {
+    if (!m_SecurityData) {
+        return eng::BinarySnapshot::Write(std::vector<NSecurityData>{});
+    }
+    // The snapshot keeps the key and IV enciphered under the digests of their two files, as its reader
+    // expects them.
+    // The secrets are not copied in the clear: only their files' names are.
+    NSecurityData saved;
+    saved.key_file = m_SecurityData->key_file;
+    saved.iv_file = m_SecurityData->iv_file;
+    std::string protectKey;
+    std::string protectIv;
+    Build_KeyIv(DigestOfFile(saved.key_file), DigestOfFile(saved.iv_file), protectKey, protectIv);
+    saved.key = AES256Cipher::AES_encrypt(m_SecurityData->key, protectKey, protectIv).value_or(std::string());
+    saved.iv = AES256Cipher::AES_encrypt(m_SecurityData->iv, protectKey, protectIv).value_or(std::string());
+    Wipe(protectKey);
+    Wipe(protectIv);
+    std::string bytes = eng::BinarySnapshot::Write(std::vector<NSecurityData>{saved});
+    Wipe(saved.key);
+    Wipe(saved.iv);
+    return bytes;
 }
 
 // ---- content policy ----

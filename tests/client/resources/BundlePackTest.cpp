@@ -1,6 +1,8 @@
+#include "client/data/NDataManager.h"
 #include "client/resources/NAssetBundle.h"
 #include "client/resources/NBundleManifest.h"
 #include "client/resources/NBundleWriter.h"
+#include "engine/testing/Testing.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -30,11 +32,15 @@ std::map<std::string, std::string> ReadTree(const fs::path& root) {
     return files;
 }
 
-// The committed pack under samples/packed is what the packer makes of samples/bundle today.
+// The committed pack under samples/packed is what the packer (nbundlepack) makes of samples/bundle today, its
+// table bundle with the tables' snapshots.
 TEST(BundlePack, CommittedSamplePackMatchesAFreshPack) {
+    eng::testing::ResetEngine();
     const testsupport::TempFolder out("nclient-pack");
     std::string error;
-    ASSERT_TRUE(NBundleWriter::PackFolder("samples/bundle", out.Path().string(), "Linux", &error)) << error;
+    ASSERT_TRUE(NDataManager::PackBundleFolder("samples/bundle", out.Path().string(), "Linux", &error))
+        << error;
+    eng::testing::ResetEngine();
     std::map<std::string, std::string> fresh = ReadTree(out.Path());
     std::map<std::string, std::string> committed = ReadTree("samples/packed");
     ASSERT_FALSE(fresh.empty());
@@ -53,6 +59,40 @@ TEST(BundlePack, CommittedSamplePackMatchesAFreshPack) {
     ASSERT_TRUE(gui) << error;
     EXPECT_TRUE(gui->Files().empty());
     EXPECT_EQ(gui->Templates().front(), "bundle/gui/etc/Dlg.prefab");
+
+    // The table bundle holds each table file that has a snapshot form twice: its XML and its snapshot; a
+    // table without one (the quests) its XML alone.
+    auto xml = NAssetBundle::OpenBytes(committed.at("Linux/assets/bundle/xml.abdf"), &error);
+    ASSERT_TRUE(xml) << error;
+    auto holds = [&xml](const std::string& path) {
+        for (const auto& file : xml->Files()) {
+            if (file == path) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(holds("bundle/xml/card.xml"));
+    EXPECT_TRUE(holds("bundle/xml/card.bytes"));
+    EXPECT_TRUE(holds("bundle/xml/security.bytes"));
+    EXPECT_TRUE(holds("bundle/xml/quest.xml"));
+    EXPECT_FALSE(holds("bundle/xml/quest.bytes"));
+}
+
+// A table that does not read makes no pack: the packer names its file and writes nothing, rather than a pack
+// whose snapshots would stop every client in snapshot mode.
+TEST(BundlePack, ATableThatDoesNotReadMakesNoPack) {
+    eng::testing::ResetEngine();
+    const testsupport::TempFolder source("nclient-pack-broken");
+    const testsupport::TempFolder out("nclient-pack-out");
+    fs::copy("samples/bundle", source.Path(), fs::copy_options::recursive);
+    std::ofstream(source.Path() / "xml" / "Card.xml", std::ios::binary) << "<Card><row><id>1</id></Card>";
+    std::string error;
+    EXPECT_FALSE(
+        NDataManager::PackBundleFolder(source.Path().string(), out.Path().string(), "Linux", &error));
+    EXPECT_EQ(error, "the table file bundle/xml/Card.xml does not read; no snapshots made");
+    EXPECT_FALSE(fs::exists(out.Path() / "Linux" / "Linux.manifest"));
+    eng::testing::ResetEngine();
 }
 
 }  // namespace
