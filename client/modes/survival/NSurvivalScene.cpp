@@ -290,8 +290,10 @@ void RegisterResult() {
         NMessageBoxSlots::AddButton(root, "Btn_Close", 440.0f, 280.0f, panel, "OnClick_Close", "Label");
         if (auto buttons = NObjectTemplate::Find(NGameResultButtonContainer::kPath)) {
             eng::SceneObject* row = buttons->Instantiate(&root);
-            panel->m_ButtonContainer =
-                eng::Ref<NGameResultButtonContainer>(row->GetComponent<NGameResultButtonContainer>());
+            auto* shortcuts = row->GetComponent<NGameResultButtonContainer>();
+            panel->m_ButtonContainer = eng::Ref<NGameResultButtonContainer>(shortcuts);
+            // The panel opens over the select screen too (a claimed run), where it is the way to close it.
+            shortcuts->ShowModeShortcut(shortcuts->m_BtnSurvival);
         }
     });
 }
