@@ -70,6 +70,10 @@ void NPanelGuildRewardGui::RegisterTemplate() {
     NObjectTemplate::Register(NConstants::NPanelGuildRewardGui_Path, "UI", [](eng::SceneObject& root) {
         auto* panel = root.AddComponent<NPanelGuildRewardGui>();
         NPanelRewardGui::BuildPanel(root, *panel);
+        // The war's way back reads as the guild's, not as the world map's.
+        if (NGameResultButtonContainer* row = panel->m_ButtonContainer.Get()) {
+            row->ShowModeShortcut(row->m_BtnGuild);
+        }
         panel->m_lbGateName = NChallengeTemplateParts::Label(root, "LbGateName", 0.0f, 240.0f);
         auto counter = [&root](const char* name, float y) {
             eng::SceneObject* object = NMessageBoxSlots::AddChild(root, name, 300.0f, y);

@@ -286,12 +286,17 @@ void RegisterResult() {
         rewards->m_prefabItem = NObjectTemplate::Find(kRewardItemPath);
         panel->m_RewardGui = eng::Ref<NSurvivalRewardGui>(rewards);
         panel->m_WaitNextView = 1.0f;
-        NMessageBoxSlots::AddButton(root, "Btn_Next", 300.0f, -250.0f, panel, "OnClick_RewardNext", "Label");
+        // Next leaves the finished battle: the panel shows it only after a battle (over the select screen it
+        // had nowhere to go).
+        NMessageBoxSlots::AddButton(*panel->m_ModeGui[0], "Btn_Next", 300.0f, -250.0f, panel,
+                                    "OnClick_RewardNext", "Label");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 440.0f, 280.0f, panel, "OnClick_Close", "Label");
         if (auto buttons = NObjectTemplate::Find(NGameResultButtonContainer::kPath)) {
             eng::SceneObject* row = buttons->Instantiate(&root);
-            panel->m_ButtonContainer =
-                eng::Ref<NGameResultButtonContainer>(row->GetComponent<NGameResultButtonContainer>());
+            auto* shortcuts = row->GetComponent<NGameResultButtonContainer>();
+            panel->m_ButtonContainer = eng::Ref<NGameResultButtonContainer>(shortcuts);
+            // The panel opens over the select screen too (a claimed run), where it is the way to close it.
+            shortcuts->ShowModeShortcut(shortcuts->m_BtnSurvival);
         }
     });
 }

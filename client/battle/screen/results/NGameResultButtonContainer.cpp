@@ -656,6 +656,11 @@ void NGameResultButtonContainer::OpenSelectMatchGui() {
     PushDialog(NConstants::NPanelChallengeSelectMatchGui_Path);
 }
 
+void NGameResultButtonContainer::ShowModeShortcut(const eng::Ref<eng::SceneObject>& shortcut) {
+    Show(m_BtnWorld, false);
+    Show(shortcut, true);
+}
+
 void NGameResultButtonContainer::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* row = root.AddComponent<NGameResultButtonContainer>();

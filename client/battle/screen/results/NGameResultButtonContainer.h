@@ -100,6 +100,10 @@ public:
     // setting on) a finished achievement. The reward panel shows the same mark.
     static bool LobbyHasNotice();
 
+    // A mode's own reward panel shows its shortcut where the world button stands: the shortcut knows its way
+    // from the mode's screen as from its battle, where the world button needs a battle to find the way back.
+    void ShowModeShortcut(const eng::Ref<eng::SceneObject>& shortcut);
+
     static void RegisterTemplate();
 
 private:

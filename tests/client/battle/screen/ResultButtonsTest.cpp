@@ -1,5 +1,7 @@
 // The result buttons: which show in each mode, how they read, and the guard of an endless repeat.
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/battle/screen/results/NPanelRewardGui.h"
+#include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/modes/NAdventureInven.h"
@@ -109,6 +111,40 @@ TEST_F(ResultButtonsTest, LeavingDuringAnUnfinishedRepeatAsksFirstAndTheLobbyIsL
     row->OnClick_ChangeToLobby();
     EXPECT_TRUE(row->m_ClickToLobby);
     EXPECT_EQ(NMessageBoxYesNo::sm_Instance.Get(), nullptr);
+}
+
+TEST_F(ResultButtonsTest, AModesOwnPanelShowsItsShortcutWhereTheWorldButtonStands) {
+    // The survival panel also opens over the select screen, where the world button had no battle to leave.
+    struct Case {
+        const char* panel;
+        eng::Ref<eng::SceneObject> NGameResultButtonContainer::*shortcut;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {NConstants::NPanelSurvivalRewardGui_Path, &NGameResultButtonContainer::m_BtnSurvival,
+         "Death Temple"},
+        {NConstants::NPanelGuildRewardGui_Path, &NGameResultButtonContainer::m_BtnGuild, "Guild"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        eng::SceneObject* made = NObjectTemplate::Find(c.panel)->Instantiate();
+        NGameResultButtonContainer* row = made->GetComponent<NPanelRewardGui>()->m_ButtonContainer.Get();
+        ASSERT_NE(row, nullptr);
+        row->SetButtonActive(true);
+        EXPECT_FALSE(Shown(row->m_BtnWorld));
+        ASSERT_TRUE(Shown(row->*c.shortcut));
+        const eng::GuiLabel* label = (row->*c.shortcut)->GetComponentInChildren<eng::GuiLabel>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->Text(), c.caption);
+        EXPECT_TRUE(Shown(row->m_BtnLobby));
+        eng::World::DestroyImmediate(made);
+    }
+    // The plain result row keeps its world button and no shortcut.
+    NGameResultButtonContainer* row = MakeRow();
+    row->SetButtonActive(true);
+    EXPECT_TRUE(Shown(row->m_BtnWorld));
+    EXPECT_FALSE(Shown(row->m_BtnSurvival));
+    EXPECT_FALSE(Shown(row->m_BtnGuild));
 }
 
 }  // namespace
