@@ -247,18 +247,17 @@ void NUpdateItemInfo::OnClick_ItemDetail() {
         const bool compare =
             m_ItemInst && m_ItemInst->m_EquipCardGuid().empty() &&
             NItemInven::FindItemByEquipType(session->SelectCardGuid(), m_ItemInst->GetItemType());
-        if (NPanelItemInfoBaseGui* open = NPanelItemInfoBaseGui::sm_Instance.Get()) {
-            open->OnNotify_Close();
-        }
-        if (!NManagerBase::sm_BaseInstance) {
-            // No dialog without a manager; the touch is still reported.
-        } else if (compare) {
-            if (auto* dialog = Push<NPanelItemInfoComparisonDlgGui>(NPanelItemInfoComparisonDlgGui::kPath)) {
-                dialog->UpdateGui(m_ItemInst);
+        if (compare) {
+            NPanelItemInfoComparisonDlgGui::Open(m_ItemInst, NManagerBase::sm_BaseInstance.Get());
+        } else {
+            if (NPanelItemInfoBaseGui* open = NPanelItemInfoBaseGui::sm_Instance.Get()) {
+                open->OnNotify_Close();
             }
-        } else if (auto* dialog = Push<NPanelItemInfoDlgGui>(NPanelItemInfoDlgGui::kPath);
-                   dialog && m_ItemInst) {
-            dialog->StartTask(dialog->UpdatePanelItemInfoDlgCo(m_ItemInst));
+            // No dialog without a manager; the touch is still reported.
+            if (auto* dialog = Push<NPanelItemInfoDlgGui>(NPanelItemInfoDlgGui::kPath);
+                dialog && m_ItemInst) {
+                dialog->StartTask(dialog->UpdatePanelItemInfoDlgCo(m_ItemInst));
+            }
         }
         TouchReport();
         return;

@@ -8,6 +8,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NGuiBase.h"
+#include "client/gui/NManagerBase.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/items/NCompareBuffObjGui.h"
@@ -78,6 +79,20 @@ void NPanelItemInfoComparisonDlgGui::OnDestroy() {
         sm_NPanelItemInfoComparisonDlgGui = eng::Ref<NPanelItemInfoComparisonDlgGui>();
     }
     NPanelItemInfoBaseGui::OnDestroy();
+}
+
+NPanelItemInfoComparisonDlgGui* NPanelItemInfoComparisonDlgGui::Open(std::shared_ptr<NItemInstance> item,
+                                                                     NManagerBase* manager) {
+    if (NPanelItemInfoBaseGui* open = sm_Instance.Get()) {
+        open->OnNotify_Close();
+    }
+    eng::SceneObject* object =
+        manager ? manager->PushDialog(kPath, GameLoad::CachingType::Mortality_LoadStep) : nullptr;
+    auto* dialog = object ? object->GetComponent<NPanelItemInfoComparisonDlgGui>() : nullptr;
+    if (dialog) {
+        dialog->UpdateGui(std::move(item));
+    }
+    return dialog;
 }
 
 void NPanelItemInfoComparisonDlgGui::UpdateGui(std::shared_ptr<NItemInstance> inst) {

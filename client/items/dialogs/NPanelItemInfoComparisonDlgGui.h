@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+class NManagerBase;
 class NUpdateItemInfo;
 namespace eng {
 class GuiButton;
@@ -59,6 +60,10 @@ public:
     void UpdatePriodTime() override;
     void Try_ItemSwap(std::shared_ptr<NItemInstance> item_inst) override;
 
+    // The one way every screen opens the comparison for an item not worn: the item action dialog open before
+    // closes, the comparison goes on that manager's dialog stack and shows the item beside what the selected
+    // hero wears of its type. Null without a manager or a comparison template.
+    static NPanelItemInfoComparisonDlgGui* Open(std::shared_ptr<NItemInstance> item, NManagerBase* manager);
     void UpdateGui(std::shared_ptr<NItemInstance> inst);
     void RefreshPriodTime();
     static std::vector<NBuffCompare> GetBuffCompare(const NItemInstance* itemInst);

@@ -93,16 +93,8 @@ void NPanelEquipSelectGui::OnClick_EquipSelectGui() {
     if (m_AlreadyItemInstTemp) {
         // The hero wears one of that type: the comparison shows both and its replace asks and sends.
         session->SetSelectCardGuid(m_CardInst->CardGuid());
-        if (NPanelItemInfoBaseGui* open = NPanelItemInfoBaseGui::sm_Instance.Get()) {
-            open->OnNotify_Close();
-        }
-        NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-        eng::SceneObject* object = manager ? manager->PushDialog(NPanelItemInfoComparisonDlgGui::kPath,
-                                                                 GameLoad::CachingType::Mortality_LoadStep)
-                                           : nullptr;
-        if (auto* dialog = object ? object->GetComponent<NPanelItemInfoComparisonDlgGui>() : nullptr) {
-            dialog->UpdateGui(m_ItemInst);
-        }
+        session->m_SelectItemGuid = m_ItemInst->ItemGuid();
+        NPanelItemInfoComparisonDlgGui::Open(m_ItemInst, NManagerBase::sm_BaseInstance.Get());
         return;
     }
     items.m_TryPosition = Owner().Position();

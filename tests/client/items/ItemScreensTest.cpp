@@ -480,6 +480,69 @@ TEST_F(ItemScreensTest, TheComparisonsOwnSwapButtonAsksAndPutsTheComparedItemOn)
     AnswerYesAndExpectTheFirstBladeWorn();
 }
 
+// Both screens open the comparison as the item scene's template builds it: the hero's worn blade in the left
+// half, the chosen one in the right, and the exchange puts the chosen one on, whether the item screen's equip
+// picker or the hero screen's slot tap opened it.
+TEST_F(ItemScreensTest, EitherScreensComparisonShowsTheWornBladeLeftAndPutsTheChosenOneOn) {
+    auto* view = eng::SceneObject::Create("View")->AddComponent<NPanelItemViewGui>();
+    view->m_ItemInvens.emplace_back(
+        HeroPanel(*view, NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero), false));
+    const struct {
+        const char* screen;
+        void (*open)(NPanelItemViewGui&, NUpdateItemInfo&);
+    } openers[] = {
+        {"the item screen's equip picker",
+         [](NPanelItemViewGui& view, NUpdateItemInfo&) {
+             ASSERT_TRUE(view.TryItemEquip(Held(kFirst)));
+             ASSERT_EQ(view.PanelEquipSelectGuiList().size(), 1u);
+             view.PanelEquipSelectGuiList()[0]->OnClick_EquipSelectGui();
+         }},
+        {"the hero screen's slot tap",
+         [](NPanelItemViewGui&, NUpdateItemInfo& slot) {
+             NSession* session = NSession::Existing();
+             session->SetCurrentStage(NSceneStage::SceneStage_Hero);
+             session->SetSelectCardGuid(std::to_string(kItemScreensHero));
+             slot.OnClick_ItemDetail();
+         }},
+    };
+    for (const auto& opener : openers) {
+        SCOPED_TRACE(opener.screen);
+        m_Session->SetCurrentStage(NSceneStage::SceneStage_Item);
+        m_Session->SetSelectCardGuid("");
+        NPanelItemInfoComparisonDlgGui::sm_NPanelItemInfoComparisonDlgGui =
+            eng::Ref<NPanelItemInfoComparisonDlgGui>();
+        const auto sent = m_Server->PostCount("ItemEquip");
+        auto* slot = eng::SceneObject::Create("Slot")->AddComponent<NUpdateItemInfo>();
+        slot->SetItem_Inst(Held(kFirst));
+        opener.open(*view, *slot);
+        NPanelItemInfoComparisonDlgGui* compare =
+            NPanelItemInfoComparisonDlgGui::sm_NPanelItemInfoComparisonDlgGui.Get();
+        ASSERT_NE(compare, nullptr);
+        ASSERT_TRUE(compare->m_UpdateItemInfo_Equip && compare->m_UpdateItemInfo_Comp)
+            << "the template gives both halves a slot";
+        ASSERT_TRUE(compare->m_UpdateItemInfo_Equip->Item_Inst() &&
+                    compare->m_UpdateItemInfo_Comp->Item_Inst());
+        EXPECT_EQ(compare->m_UpdateItemInfo_Equip->Item_Inst()->ItemSeq(), kItemScreensWorn)
+            << "left: the worn";
+        EXPECT_EQ(compare->m_UpdateItemInfo_Comp->Item_Inst()->ItemSeq(), kFirst) << "right: the chosen";
+        eng::SceneObject* swap = compare->Owner().FindChild("Btn_ItemSwap");
+        ASSERT_NE(swap, nullptr);
+        swap->GetComponent<eng::GuiButton>()->OnClick();
+        ASSERT_TRUE(NYNMessageBox::sm_Instance) << "the replace asks first";
+        NYNMessageBox::sm_Instance->OnClick_Yes();
+        ASSERT_TRUE(RunQueue());
+        EXPECT_EQ(m_Server->PostCount("ItemEquip"), sent + 1);
+        const auto hero = NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero);
+        ASSERT_TRUE(hero->GetEquipItem(NItemType::Weapon));
+        EXPECT_EQ(hero->GetEquipItem(NItemType::Weapon)->ItemSeq(), kFirst) << "the chosen blade is worn";
+        // The stand-in's swap is undone for the next screen: the worn blade goes back on.
+        m_Session->SetCurrentStage(NSceneStage::SceneStage_Hero);
+        m_Session->SetSelectCardGuid(std::to_string(kItemScreensHero));
+        ASSERT_TRUE(Run(m_Session->Process_ItemEquip(std::to_string(kItemScreensHero),
+                                                     std::to_string(kItemScreensWorn), true)));
+    }
+}
+
 TEST_F(ItemScreensTest, TheReplaceQuestionOfTheHeroRouteEquipsOnYes) {
     m_Session->SetCurrentStage(NSceneStage::SceneStage_Hero);
     m_Session->SetSelectCardGuid(std::to_string(kItemScreensHero));
