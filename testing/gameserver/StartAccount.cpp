@@ -448,7 +448,7 @@ private:
             const std::string path = "heroes[" + std::to_string(i) + "]";
             StartAccount::Hero hero;
             std::uint32_t slot = 0;
-            if (!Keys(heroes[i], path, {"hero", "level", "grade", "enhance", "slot", "periodHours"}) ||
+            if (!Keys(heroes[i], path, {"hero", "level", "grade", "enhance", "slot", "periodHours", "successorLevel"}) ||
                 !Whole(heroes[i].value("hero", Json(0)), path + ".hero", 1, 99'999'999, hero.index)) {
                 return false;
             }
@@ -466,13 +466,20 @@ private:
                  !Whole(heroes[i]["enhance"], path + ".enhance", 0, 10, hero.enhance)) ||
                 (heroes[i].contains("slot") && !Whole(heroes[i]["slot"], path + ".slot", 1, 5, slot)) ||
                 (heroes[i].contains("periodHours") &&
-                 !Whole(heroes[i]["periodHours"], path + ".periodHours", 1, 720, hero.periodHours))) {
+                 !Whole(heroes[i]["periodHours"], path + ".periodHours", 1, 720, hero.periodHours)) ||
+                (heroes[i].contains("successorLevel") &&
+                 !Whole(heroes[i]["successorLevel"], path + ".successorLevel", 0,
+                        NConstantsCS::CardSuccessorDefine::MAX_CARD_SUCCESSOR_LEVEL, hero.successorLevel))) {
                 return false;
             }
             // The client reads a hero's grade from its table row; another grade would show another level.
             if (hero.grade != tableGrade) {
                 return Fail(path + ".grade", "hero " + std::to_string(hero.index) + " is of grade " +
                                                  std::to_string(tableGrade) + " in the hero table");
+            }
+            if (hero.successorLevel != 0 && !m_Heroes.TraitsOf(hero.index).successor) {
+                return Fail(path + ".successorLevel",
+                            "hero " + std::to_string(hero.index) + " has no successor in the hero table");
             }
             if (slot != 0 && !slots.insert(slot).second) {
                 return Fail(path + ".slot",
@@ -933,6 +940,7 @@ void StartAccount::ApplyTo(NetUserInfo& userInfo, std::int32_t& platform,
                 NDataManager::GetCardLevelExp(static_cast<int>(hero.level), static_cast<int>(hero.grade)));
             card.card_enhance_point = NCardData::Enhance2EnhancePoint(
                 static_cast<std::uint16_t>(hero.grade), static_cast<std::uint16_t>(hero.enhance));
+            card.card_heir_level = static_cast<std::uint16_t>(hero.successorLevel);
             if (hero.periodHours != 0) {
                 card.expire_type = NItemExpireType::PeriodEnable;
                 card.reg_date = eng::DateTime::Now();

@@ -33,6 +33,8 @@ struct StartAccount {
         std::uint32_t enhance = 0;
         // Place in troop 1 (1 to 5); 0 for a spare.
         std::uint8_t slot = 0;
+        // Successor level (0 to 5); at 5 the hero fights as a successor, with the successor skill.
+        std::uint32_t successorLevel = 0;
         // Hours (1 to 720) from the account's creation the hero is held for, as a period lottery's hero is;
         // 0 for a hero kept for good.
         std::uint32_t periodHours = 0;

@@ -28,6 +28,9 @@
 
 namespace {
 
+// The card's buttons: the first two active skills, the ultimate, the successor skill. A hero's further
+// active skills have no button; the hero casts them on its own.
+constexpr std::size_t kActiveButtons = 2;
 constexpr std::size_t kUltimateIcon = 2;
 constexpr std::size_t kSuccessorIcon = 3;
 
@@ -124,18 +127,20 @@ void NDeckInfoGui::InitDeckInfoGui(NPlayer* deckPlayer) {
     if (row) {
         const auto actives = row->m_ActiveSkillDatas();
         m_ActiveSkillDataList.assign(actives.size(), nullptr);
-        for (std::size_t i = 0; i < actives.size(); ++i) {
+        // A button without an active skill of its own is hidden, so that no earlier hero's skill stays on it.
+        for (std::size_t i = 0; i < kActiveButtons; ++i) {
             eng::SceneObject* icon = i < m_IconSkillList.size() ? m_IconSkillList[i].Get() : nullptr;
             NOnPressSkillGui* press =
                 i < m_OnPorcessSkillList.size() ? m_OnPorcessSkillList[i].Get() : nullptr;
             if (!icon || !press) {
                 continue;
             }
-            ButtonOf(icon)->SetActive(actives[i] != nullptr);
-            m_ActiveSkillDataList[i] = actives[i];
-            if (actives[i]) {
-                SetIcon(icon->GetComponent<eng::GuiSprite>(), *actives[i]);
-                press->m_SkillIndex = actives[i]->m_SkillIndex;
+            const std::shared_ptr<const NSkillData> skill = i < actives.size() ? actives[i] : nullptr;
+            ButtonOf(icon)->SetActive(skill != nullptr);
+            if (skill) {
+                m_ActiveSkillDataList[i] = skill;
+                SetIcon(icon->GetComponent<eng::GuiSprite>(), *skill);
+                press->m_SkillIndex = skill->m_SkillIndex;
             }
         }
     }
@@ -159,18 +164,19 @@ void NDeckInfoGui::InitDeckInfoGui(NPlayer* deckPlayer) {
         marker->SetActive(lockMarker);
     }
 
+    // Without a successor skill the button has nothing to cast: it is hidden, so that no earlier hero's
+    // skill stays on it.
     m_SuccessorSkillData = row && hero->IsSuccessor() ? row->m_SuccessorSkill() : nullptr;
-    if (m_SuccessorSkillData) {
-        if (eng::SceneObject* icon =
-                kSuccessorIcon < m_IconSkillList.size() ? m_IconSkillList[kSuccessorIcon].Get() : nullptr) {
-            ButtonOf(icon)->SetActive(true);
+    if (eng::SceneObject* icon =
+            kSuccessorIcon < m_IconSkillList.size() ? m_IconSkillList[kSuccessorIcon].Get() : nullptr) {
+        ButtonOf(icon)->SetActive(m_SuccessorSkillData != nullptr);
+        if (m_SuccessorSkillData) {
             SetIcon(icon->GetComponent<eng::GuiSprite>(), *m_SuccessorSkillData);
         }
-        if (NOnPressSkillGui* press = kSuccessorIcon < m_OnPorcessSkillList.size()
-                                          ? m_OnPorcessSkillList[kSuccessorIcon].Get()
-                                          : nullptr) {
-            press->m_SkillIndex = m_SuccessorSkillData->m_SkillIndex;
-        }
+    }
+    if (NOnPressSkillGui* press =
+            kSuccessorIcon < m_OnPorcessSkillList.size() ? m_OnPorcessSkillList[kSuccessorIcon].Get() : nullptr) {
+        press->m_SkillIndex = m_SuccessorSkillData ? m_SuccessorSkillData->m_SkillIndex : 0;
     }
 
     if (eng::GuiSprite* frame = m_spAttribute.Get(); frame && row) {

@@ -192,7 +192,11 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"heroes": [{"hero": 1001, "slot": 1}, {"hero": 1002, "slot": 1}]})",
          "heroes[1].slot: slot 1 of troop 1 is taken by another hero"},
         {R"({"heroes": [{"hero": 1001, "star": 1}]})",
-         "heroes[0].star: unknown key (known: enhance, grade, hero, level, periodHours, slot)"},
+         "heroes[0].star: unknown key (known: enhance, grade, hero, level, periodHours, slot, successorLevel)"},
+        {R"({"heroes": [{"hero": 1001, "successorLevel": 6}]})",
+         "heroes[0].successorLevel: must be a whole number between 0 and 5"},
+        {R"({"heroes": [{"hero": 1002, "successorLevel": 5}]})",
+         "heroes[0].successorLevel: hero 1002 has no successor in the hero table"},
         {R"({"heroes": [{"hero": 1001, "periodHours": 0}]})",
          "heroes[0].periodHours: must be a whole number between 1 and 720"},
         {R"({"heroes": [{"hero": 1001, "enhance": 11}]})",
@@ -261,7 +265,7 @@ TEST_F(StartAccountTest, EveryNewAccountStartsWithTheFilesValues) {
         "accountType": "normal", "level": 30,
         "wealth": {"gold": 5000000, "ruby": 20000, "crystal": 3000},
         "stages": [{"stage": 1, "stars": 3}, {"stage": 2, "stars": 2}],
-        "heroes": [{"hero": 1002, "level": 25, "grade": 4, "enhance": 5, "slot": 2}, {"hero": 1001, "level": 1, "periodHours": 72}],
+        "heroes": [{"hero": 1002, "level": 25, "grade": 4, "enhance": 5, "slot": 2}, {"hero": 1001, "level": 1, "periodHours": 72, "successorLevel": 5}],
         "items": [{"item": 5015, "count": 50}, {"item": 5103, "enhance": 5}],
         "achievements": [{"achievement": 9001, "step": 1, "state": 1, "count": 3}]})");
     ASSERT_TRUE(start) << m_Error;
@@ -296,6 +300,8 @@ TEST_F(StartAccountTest, EveryNewAccountStartsWithTheFilesValues) {
     EXPECT_EQ(account->heroes[0].GetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1), 2);
     EXPECT_EQ(NCardData::EnhancePoint2Enhance(4, account->heroes[0].card_enhance_point), 5);
     EXPECT_EQ(account->heroes[1].card_enhance_point, 0u) << "no enhance named: none";
+    EXPECT_EQ(account->heroes[0].card_heir_level, 0u) << "no successor level named: none";
+    EXPECT_EQ(account->heroes[1].card_heir_level, 5u) << "a successor";
     EXPECT_EQ(account->heroes[1].GetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1), 0)
         << "a spare";
     EXPECT_EQ(account->heroes[0].expire_type, NItemExpireType::None) << "no period named: kept for good";

@@ -14,18 +14,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Task.h"
 #include "engine/text/TextFormat.h"
 
 #include <cstdint>
 
 namespace {
-
-// Shows the deck information again once the ultimate's cut-scene has played, on the AI lock's clock.
-eng::Task ShowDeckInfoAfter(NSceneGameRootGui* screen, float seconds) {
-    co_await eng::Seconds(seconds);
-    screen->ShowDeckInfo(true);
-}
 
 // The battle log's line for a refused skill order, or none for refusals the player need not read.
 std::string RefusalLine(NSkillPermission rtn, const NPlayer* unit) {
@@ -105,9 +98,9 @@ void NRealTurnAi::OnSkill(NSkillPermission rtn, const std::shared_ptr<const NSki
     if (game && cutScene && ultimate) {
         game->SetAiLockTime(cutScene->Duration());
         if (NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get()) {
-            screen->ShowDeckInfo(false);
-            // The screen runs the wait, so the deck shows again even when this unit falls meanwhile.
-            screen->StartTask(ShowDeckInfoAfter(screen, cutScene->Duration()), "ShowDeckInfoAfter");
+            // The screen runs the wait, so the deck shows again even when this unit falls meanwhile, and
+            // only while the battle is still fought.
+            screen->GameDeckInfoHideUp(cutScene->Duration());
         }
     }
 }

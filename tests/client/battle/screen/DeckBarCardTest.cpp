@@ -373,4 +373,55 @@ TEST_F(DeckBarCardTest, TheBattleScreenBarHasACardPerDeckSlotWhoseButtonsTapItsS
     EXPECT_TRUE(unit->m_Ai->IsReserveSkill(*Row(500)));
 }
 
+// A hero of four active skills on a card as the battle screen builds it: the card's two active buttons show
+// the first two, the ultimate's shows the ultimate, and the successor's button, with no successor skill to
+// cast, is hidden rather than showing a third or fourth active skill. Each tap casts what its button shows.
+TEST_F(DeckBarCardTest, AHeroOfFourActiveSkillsShowsOnEachButtonTheSkillItsTapCasts) {
+    NCardData hero = *m_Data->FindCardData(1001);
+    hero.m_ActiveSkillDataId2 = 502;
+    hero.m_ActiveSkillDataId3 = 503;
+    SetCardRows({hero, *m_Data->FindCardData(1002)});
+    for (int id : {500, 501, 502, 503, 900}) {
+        Skill(id).m_IconSpriteName = "skill_" + std::to_string(id);
+    }
+    CommitSkills();
+    NSceneGameRootGui::RegisterTemplate();
+    eng::SceneObject* object = NObjectTemplate::Find(NSceneGameRootGui::kPath)->Instantiate();
+    NDeckInfoGui* card = object->GetComponent<NSceneGameRootGui>()->m_DeckInfoGuiList[0].Get();
+    ASSERT_TRUE(card);
+    StartBattle(NGameMode::Adventure);
+    NPlayer* unit = Spawn(NTeamFlag::User, {0, 0, 0});
+    Spawn(NTeamFlag::Enemy, {0, 0, 1});
+    card->InitDeckInfoGui(unit);
+
+    struct Case {
+        std::size_t button;
+        int shown;  // 0: hidden
+    };
+    const Case cases[] = {{0, 500}, {1, 501}, {2, 900}, {3, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        EXPECT_EQ(Button(card, c.button)->ActiveSelf(), c.shown != 0);
+        EXPECT_EQ(card->m_OnPorcessSkillList[c.button]->m_SkillIndex, c.shown) << "the hold's tooltip";
+        if (c.shown != 0) {
+            EXPECT_EQ(card->m_IconSkillList[c.button]->GetComponent<eng::GuiSprite>()->SpriteName(),
+                      "skill_" + std::to_string(c.shown));
+        }
+        unit->m_Ai->SkillReserveInfoList().clear();
+        eng::GuiCallback::ExecuteAll(Button(card, c.button)->GetComponent<eng::GuiButton>()->onClick);
+        std::vector<int> reserved;
+        for (int id : {500, 501, 502, 503, 900}) {
+            if (unit->m_Ai->IsReserveSkill(*Row(id))) {
+                reserved.push_back(id);
+            }
+        }
+        EXPECT_EQ(reserved, c.shown != 0 ? std::vector<int>{c.shown} : std::vector<int>{});
+    }
+    // The skills without a button are no button's: a lesson that points at them finds none.
+    for (int id : {502, 503}) {
+        EXPECT_EQ(card->FindSkillSlot(Row(id).get()), NSKillInstType::Skill_None) << id;
+        EXPECT_EQ(card->FindSkillSprite(Row(id).get()), nullptr) << id;
+    }
+}
+
 }  // namespace

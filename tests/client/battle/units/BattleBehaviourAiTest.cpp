@@ -257,6 +257,35 @@ TEST_F(BattleBehaviourAiTest, ASkillAnswerTellsTheBuffsAndAnUltimateHidesTheDeck
     EXPECT_TRUE(m_Screen->m_ShowDeckInfo) << "shown again once the cut-scene has played";
 }
 
+// The ultimate's cut-scene takes the tactical control off with the deck bar, and neither comes back over
+// the result when the battle ended while it played.
+TEST_F(BattleBehaviourAiTest, AnUltimateHidesDeckAndTacticalAndShowsThemOnlyWhileTheBattleGoesOn) {
+    struct Case {
+        const char* name;
+        NGameState stateAfter;
+        bool shownAgain;
+    };
+    const Case cases[] = {
+        {"the battle goes on", NGameState::NGameState_BattleBegin, true},
+        {"the ultimate won the battle", NGameState::NGameState_GameClear, false},
+        {"the ultimate lost the battle", NGameState::NGameState_GameOver, false},
+    };
+    for (const Case& c : cases) {
+        m_Battle->m_GameState = NGameState::NGameState_BattleBegin;
+        m_Screen->ShowDeckInfo(true);
+        m_Screen->ShowTactical(true);
+        auto* cine = eng::SceneObject::Create("Cine")->AddComponent<eng::CutScene>();
+        ASSERT_TRUE(cine->SetDuration(1.0f));
+        Ai(m_Mine).OnSkill(NSkillPermission::SkillPermission_Success, Row(900), cine);
+        EXPECT_FALSE(m_Screen->m_ShowDeckInfo) << c.name;
+        EXPECT_FALSE(m_Screen->m_ShowTactical) << c.name;
+        m_Battle->m_GameState = c.stateAfter;
+        eng::testing::RunFrames(static_cast<std::int64_t>(1.1f / eng::Time::DeltaTime()));
+        EXPECT_EQ(m_Screen->m_ShowDeckInfo, c.shownAgain) << c.name;
+        EXPECT_EQ(m_Screen->m_ShowTactical, c.shownAgain) << c.name;
+    }
+}
+
 TEST_F(BattleBehaviourAiTest, ASkillAnswerEndsTheSkillDecision) {
     NBattleBehaviourAi& ai = Ai(m_Theirs);
     ai.SetBattleBehaviour(Behaviour::Skill);
