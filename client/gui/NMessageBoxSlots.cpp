@@ -233,6 +233,18 @@ void NMessageBoxSlots::ShowButtonTerm(eng::GuiButton& button, const char* termKe
     }
 }
 
+eng::GuiToggle* NMessageBoxSlots::AddHighLowToggle(eng::SceneObject& parent, float x, float y) {
+    eng::SceneObject* object = eng::SceneObject::Create("Tg_HighLow", &parent);
+    object->SetLocalPosition({x, y, 0.0f});
+    auto* arrow = object->AddComponent<eng::GuiSprite>();
+    arrow->SetSpriteName("arrow_sort");
+    arrow->SetDimensions(40, 40);
+    auto* toggle = object->AddComponent<eng::GuiToggle>();
+    toggle->SetStartsActive(true);
+    toggle->Set(true);
+    return toggle;
+}
+
 eng::GuiToggle* NMessageBoxSlots::AddToggle(eng::SceneObject& parent, const std::string& name, float x,
                                             float y, int group, const char* captionTerm) {
     eng::SceneObject* object = eng::SceneObject::Create(name, &parent);

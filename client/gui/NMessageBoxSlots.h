@@ -99,6 +99,9 @@ struct NMessageBoxSlots {
     static std::string CaptionTermOf(std::string_view buttonName, std::string_view labelName);
     // A button's child label shows the localised text of a term (again on a language change).
     static void ShowButtonTerm(eng::GuiButton& button, const char* termKey);
+    // A list's sort direction (on: high to low) as an arrow, set to high to low; the button beside it that
+    // flips it through the list is the caller's, so that the list redraws.
+    static eng::GuiToggle* AddHighLowToggle(eng::SceneObject& parent, float x, float y);
     // A 120 x 60 toggle in that group (0: none); with a caption term, a child label named after it shows its
     // text (as a button's caption does).
     static eng::GuiToggle* AddToggle(eng::SceneObject& parent, const std::string& name, float x, float y,

@@ -5,6 +5,7 @@
 #include "client/gui/NGuiBase.h"
 #include "client/resources/GameLoad.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiLabel.h"
@@ -96,9 +97,14 @@ void NTooltip::StartLayout() {
 
 void NTooltip::OnEnable() {
     Unsubscribe();
+    m_OpenedFrame = eng::Time::FrameCount();
     m_TouchSubscription = eng::GestureRecognizer::Subscribe(
         eng::GestureType::TouchStart, [self = eng::Ref<NTooltip>(this)](const eng::Gesture&) {
-            if (self && self->mTouchDownEvent) {
+            // A tap that begins and ends within one frame opens the tooltip from its release, before the
+            // gestures hear its touch begin: only a later touch closes it. A tooltip already replaced
+            // (destroyed at the frame's end) leaves its successor open.
+            if (self && self->mTouchDownEvent && eng::Time::FrameCount() != self->m_OpenedFrame &&
+                sm_ToolTip.Get() == &self->Owner()) {
                 CloseToolTip();
             }
         });

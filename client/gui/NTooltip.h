@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,8 @@ protected:
     static float KeepInside(float centre, float size, float halfRoom);
     void Unsubscribe();
     int m_TouchSubscription = -1;
+    // The frame the tooltip came up in: the touch that opened it is that frame's, and must not close it.
+    std::int64_t m_OpenedFrame = -1;
 };
 
 ENG_OPERATIONS(NTooltip)

@@ -51,17 +51,4 @@ inline bool SwitchedOn() {
     return !sender || sender->Value();
 }
 
-// A list's sort direction (on: high to low) as an arrow beside the button that flips it, set to high to low.
-inline eng::GuiToggle* AddHighLowToggle(eng::SceneObject& parent, float x, float y) {
-    eng::SceneObject* object = eng::SceneObject::Create("Tg_HighLow", &parent);
-    object->SetLocalPosition({x, y, 0.0f});
-    auto* arrow = object->AddComponent<eng::GuiSprite>();
-    arrow->SetSpriteName("arrow_sort");
-    arrow->SetDimensions(40, 40);
-    auto* toggle = object->AddComponent<eng::GuiToggle>();
-    toggle->SetStartsActive(true);
-    toggle->Set(true);
-    return toggle;
-}
-
 }  // namespace NGuildScreenParts

@@ -94,9 +94,16 @@ void NPanelItemInvenGui::Awake() {
 
 void NPanelItemInvenGui::Start() {
     NGuiBase::Start();
-    if (eng::GuiToggle* toggle = m_ToggleHighLow.Get(); toggle && InItemScene()) {
-        toggle->Set(NConfigManager::HeroHighLow());
+    ShowSavedHighLow();
+}
+
+void NPanelItemInvenGui::ShowSavedHighLow() {
+    eng::GuiToggle* toggle = m_ToggleHighLow.Get();
+    if (m_SavedHighLowShown || !toggle || !InItemScene()) {
+        return;
     }
+    m_SavedHighLowShown = true;
+    toggle->Set(NConfigManager::HeroHighLow());
 }
 
 void NPanelItemInvenGui::OnDestroy() {
@@ -345,6 +352,7 @@ bool NPanelItemInvenGui::PassesFilters(const NItemInstance& item,
 }
 
 void NPanelItemInvenGui::ReadHighLow() {
+    ShowSavedHighLow();
     if (eng::GuiToggle* toggle = m_ToggleHighLow.Get()) {
         m_IsLow = toggle->Value();
         if (InItemScene()) {

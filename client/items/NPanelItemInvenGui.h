@@ -158,6 +158,10 @@ protected:
     std::vector<std::shared_ptr<NItemInstance>> ListedItems();
     // The direction toggle, when there is one, sets the shared direction (saved in the item scene).
     void ReadHighLow();
+    // In the item scene the toggle takes the saved direction, once: at the start, or at a listing asked
+    // before it (the scene's tabs list at their own start), which would otherwise save the template's.
+    void ShowSavedHighLow();
+    bool m_SavedHighLowShown = false;
     // The slot's mark: on when the open sale or decomposition holds the item, else as told.
     static void MarkSelection(NUpdateItemInfo& slot, const NItemInstance& item, bool selected);
     void Reposition();

@@ -143,7 +143,7 @@ void NGuildMemberFrameGui::BuildList(eng::SceneObject& root, NGuildMemberFrameGu
         NMessageBoxSlots::AddChild(root, "PopupSort", 0.0f, 260.0f)->AddComponent<eng::GuiPopupList>();
     list.m_PopupSort = eng::Ref<eng::GuiPopupList>(popup);
     // The toggle holds the direction; its button flips it through the list, so that the list redraws.
-    list.m_HighLow = eng::Ref<eng::GuiToggle>(NGuildScreenParts::AddHighLowToggle(root, 160.0f, 260.0f));
+    list.m_HighLow = eng::Ref<eng::GuiToggle>(NMessageBoxSlots::AddHighLowToggle(root, 160.0f, 260.0f));
     NMessageBoxSlots::AddButton(root, "Btn_HighLow", 240.0f, 260.0f, &list, "OnClick_HighLow",
                                 "Label_Guild_HighLow");
 }

@@ -267,7 +267,7 @@ NGuildSendTroopListGui* NGuildSendTroopListGui::AddTo(eng::SceneObject& parent, 
     // Below the counter's row: the dialogs holding the list keep their Close button at its right end.
     eng::SceneObject* toggles = NMessageBoxSlots::AddChild(*root, "ToggleParent", 150, 200);
     list->m_ToggleParent = eng::Ref<eng::SceneObject>(toggles);
-    list->m_ToggleHighLow = eng::Ref<eng::GuiToggle>(NGuildScreenParts::AddHighLowToggle(*toggles, 0, 0));
+    list->m_ToggleHighLow = eng::Ref<eng::GuiToggle>(NMessageBoxSlots::AddHighLowToggle(*toggles, 0, 0));
     NMessageBoxSlots::AddButton(*toggles, "Btn_HighLow", 60, 0, list, "OnToggleHighLow",
                                 "Label_Guild_HighLow");
     // Two hidden units without a model for the stat sorts.

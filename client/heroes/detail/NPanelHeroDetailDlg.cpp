@@ -18,6 +18,7 @@
 #include "client/model/NCardInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiViewport.h"
 #include "engine/physics/BoxCollider.h"
@@ -186,6 +187,11 @@ NPanelHeroDetailDlg* NPanelHeroDetailDlg::Open(std::shared_ptr<NCardInstance> he
 void NPanelHeroDetailDlg::RegisterTemplate() {
     NObjectTemplate::Register(NConstants::NPanelHeroDetailDlg_Path, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelHeroDetailDlg>();
+        // A panel of its own over the screen that opened it, holding every touch: none reaches that
+        // screen's buttons (the summon result's Again lies under the ultimate skill). No close fade: the
+        // dialog closes at once.
+        root.AddComponent<eng::GuiPanel>()->SetDepth(1000);
+        NMessageBoxSlots::HoldTouches(root);
         const Parts parts = AddParts(root);
         dialog->m_Player = eng::Ref<NPlayer>(parts.player);
         dialog->m_ViewPortCam = eng::Ref<eng::GuiViewport>(parts.viewport);

@@ -452,7 +452,14 @@ void AddItemView(eng::SceneObject& root, NSceneItemRootGui& screen) {
 void AddGrid(eng::SceneObject& root, NSceneItemRootGui& screen) {
     // Below the category tabs, which stand under the top menu.
     eng::SceneObject* object = NMessageBoxSlots::AddChild(root, "ItemInven", -360.0f, -40.0f);
-    screen.m_ItemInvenGui = eng::Ref<NPanelItemInvenGui>(NPanelItemInvenGui::AddTemplateParts(*object));
+    NPanelItemInvenGui* grid = NPanelItemInvenGui::AddTemplateParts(*object);
+    screen.m_ItemInvenGui = eng::Ref<NPanelItemInvenGui>(grid);
+    // The sort direction right of Expand: the arrow holds it (the saved one on this screen), the button
+    // flips it through the list, which redraws and saves it.
+    grid->m_ToggleHighLow =
+        eng::Ref<eng::GuiToggle>(NMessageBoxSlots::AddHighLowToggle(*object, 260.0f, 260.0f));
+    NMessageBoxSlots::AddButton(*object, "Btn_HighLow", 360.0f, 260.0f, grid, "OnToggleHighLow", "Label",
+                                "Label_Guild_HighLow");
 }
 
 void AddTabs(eng::SceneObject& root, NSceneItemRootGui& screen) {

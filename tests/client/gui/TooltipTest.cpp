@@ -4,6 +4,7 @@
 #include "client/gui/NTooltip.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTesting.h"
@@ -86,6 +87,39 @@ TEST_F(TooltipTest, OneOpenAtATimeAndATouchClosesIt) {
 
     Open({0.0f, 0.0f, 0.0f}, true);
     eng::Input::Tap({100.0f, 100.0f});
+    eng::testing::RunFrames(2);
+    EXPECT_FALSE(NTooltip::sm_ToolTip);
+}
+
+TEST_F(TooltipTest, TheTapWhoseClickOpensItLeavesItOpenAndTheNextTouchClosesIt) {
+    // Two skill buttons: a tap's touch begins and ends in one frame, and its click opens the tooltip.
+    eng::SceneObject* second = eng::SceneObject::Create("Second", m_Button->Parent());
+    second->SetLayer(m_Button->Layer());
+    second->SetLocalPosition({200.0f, 0.0f, 0.0f});
+    second->AddComponent<eng::GuiWidget>()->SetDimensions(40, 40);
+    for (eng::SceneObject* button : {m_Button, second}) {
+        button->GetComponent<eng::GuiWidget>()->SetCollider(true);
+        button->AddComponent<eng::GuiButton>()->onClick.emplace_back(
+            [button] { NTooltip::OpenToolTip(button->Name(), button, eng::Vector3(0.0f), true); });
+    }
+    eng::testing::RunFrames(1);
+    const auto tap = [](const eng::SceneObject* button) {
+        eng::Vector2 at;
+        ASSERT_TRUE(eng::testing::WidgetScreenPoint(button->Path(), at));
+        eng::Input::Tap(at);
+        eng::testing::RunFrames(2);
+    };
+    const auto shown = [] {
+        const NTooltip* open =
+            NTooltip::sm_ToolTip ? NTooltip::sm_ToolTip->GetComponent<NTooltip>() : nullptr;
+        return open ? open->strTooltip : std::string("none");
+    };
+    tap(m_Button);
+    EXPECT_EQ(shown(), "Button");
+    // The second button's tooltip replaces the first, which closes nothing as it goes.
+    tap(second);
+    EXPECT_EQ(shown(), "Second");
+    eng::Input::Tap({1200.0f, 20.0f});
     eng::testing::RunFrames(2);
     EXPECT_FALSE(NTooltip::sm_ToolTip);
 }

@@ -462,6 +462,38 @@ TEST_F(ItemGridTest, DecompositionCostsThreeThousandGoldOrOneRubyAGrade) {
     EXPECT_EQ(choice->GoldPrice(), 0u) << "heroes cost nothing here";
 }
 
+// The item scene's tabs list the grid at their own start, before the grid's: that listing already shows the
+// saved direction, and saves it unchanged. Elsewhere the saved direction is neither shown nor written.
+TEST_F(ItemGridTest, AListingBeforeTheGridsStartKeepsTheSavedDirection) {
+    struct Case {
+        const char* name;
+        NSceneStage stage;
+        bool toggleAfter;
+    };
+    for (const Case& c : {Case{"item scene", NSceneStage::SceneStage_Item, false},
+                          Case{"another screen", NSceneStage::SceneStage_ItemEnhance, true}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Hold({{1, 10}, {2, 15}});
+        NSession::sm_Session()->SetCurrentStage(c.stage);
+        NConfigManager::SetHeroHighLow(false);
+        m_Grid->Owner().SetActive(false);
+        auto* toggle = eng::SceneObject::Create("HighLow", &m_Grid->Owner())->AddComponent<eng::GuiToggle>();
+        toggle->Set(true);
+        m_Grid->m_ToggleHighLow = eng::Ref<eng::GuiToggle>(toggle);
+        m_Grid->SetFilter({}, false);
+        m_Grid->UpdateItemInvenGuiBySession();
+        EXPECT_EQ(toggle->Value(), c.toggleAfter);
+        EXPECT_EQ(NPanelItemInvenGui::m_IsLow, c.toggleAfter);
+        EXPECT_EQ(Listed(), c.toggleAfter ? (Seqs{2, 1}) : (Seqs{1, 2}));
+        m_Grid->Owner().SetActive(true);
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(toggle->Value(), c.toggleAfter) << "the start shows the saved direction once only";
+        EXPECT_FALSE(NConfigManager::HeroHighLow());
+    }
+}
+
 TEST_F(ItemGridTest, TheCategoryTabsHandTheirFiltersToTheGridAndAreSaved) {
     HoldOnePerRow();
     NSession::sm_Session()->SetCurrentStage(NSceneStage::SceneStage_Item);

@@ -244,7 +244,7 @@ inline constexpr LeftUnset kLeftUnset[] = {
     {"NPanelItemInfoDlgGui::m_objPeriodFrame", kNoPartYet},
     {"NPanelItemInfoDlgGui::m_objPeriodTime", kNoPartYet},
     {"NPanelItemInfoDlgGui::m_wgInfoBase", kNoPartYet},
-    {"NPanelItemInvenGui::m_ToggleHighLow", kNoPartYet},
+    {"NPanelItemInvenGui::m_ToggleHighLow", kOtherTemplatesOnly},
     {"NPanelMatInvenGui::m_CardPrepab", kNoPartYet},
     {"NPanelProductPurchaseGui::m_BtnPurchase", kOtherTemplatesOnly},
     {"NPanelProductPurchaseGui::m_DiaBonusBase", kOtherTemplatesOnly},
