@@ -180,10 +180,8 @@ void EndTransformation(NRealTurnBuffInstance& inst, NPlayer& unit) {
             skills->RestoreSkillInst(own->m_CardIndex);
         }
         // Inside a rebuild of the ability (the old buffs ending before the new begin) the running build
-        // carries on from the own hero; a second build here would end and begin the worn buffs again. A unit
-        // leaving the field drops its buffs: rebuilt, its worn summons would call copies as it goes.
-        const bool leaving = unit.m_PlayerState != NPlayer::NPlayerState::Enable;
-        if (!leaving && (!ability || !ability->IsBuilding())) {
+        // carries on from the own hero; a second build here would end and begin the worn buffs again.
+        if (!ability || !ability->IsBuilding()) {
             unit.BuildPlayerAbility();
         }
     }

@@ -273,9 +273,6 @@ TEST_F(BuffEndTest, WornTransformationsEndInsideARebuildWithoutRebuildingAgain) 
         EXPECT_EQ(unit->CardInst()->CardData()->m_CardIndex, static_cast<int>(kCard));
         EXPECT_EQ(unit->m_Ability->BuiltCard(), unit->CardInst()) << "the ability reads the hero the unit holds";
     }
-    // A unit leaving the field drops its worn buffs for good: the transformations' end rebuilds nothing.
-    unit->SetPlayerState(NPlayer::NPlayerState::Destroy);
-    EXPECT_TRUE(unit->m_Ability->BuffInstList().empty());
 }
 
 TEST_F(BuffEndTest, AnEnergyChargeStoresItsCastersHitForTheSecondsChargedButOneAndAtLeastOne) {
