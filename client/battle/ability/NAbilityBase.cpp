@@ -253,9 +253,22 @@ void NAbilityBase::BuildAbility(const NCardInstance* CardInst) {
         m_CardInst = CardInst ? std::make_shared<const NCardInstance>(*CardInst) : nullptr;
     }
     NoteGaugeChange();
+    struct Building {
+        int& depth;
+        explicit Building(int& d) : depth(d) { ++depth; }
+        ~Building() { --depth; }
+        Building(const Building&) = delete;
+        Building& operator=(const Building&) = delete;
+    } building{m_BuildDepth};
+    const bool own = m_Player && m_CardInst == m_Player->CardInstPtr();
     ClearBuffInstALL();
-    // The dropped buffs end now, once, before the new ones begin.
+    // The dropped buffs end now, once, before the new ones begin. An ending transformation gives the unit
+    // its own hero back: the build goes on from the hero the unit holds now.
     FlushBuffInst();
+    if (own && m_Player && m_Player->CardInstPtr() != m_CardInst) {
+        m_CardInst = m_Player->CardInstPtr();
+        CardInst = m_CardInst.get();
+    }
     if (!CardInst) {
         return;
     }

@@ -279,6 +279,9 @@ public:
     virtual void BuildAbility(const NCardInstance* CardInst);
     // Builds the stats from another unit's ability.
     virtual void BuildAbility(const NAbilityBase& ability);
+    // True while BuildAbility runs: a buff that ends during the build (the old ones end before the new
+    // begin) and would rebuild the ability leaves it to the running build.
+    bool IsBuilding() const { return m_BuildDepth > 0; }
 
     // The buffs of the hero's equipped items.
     void BuildBuffByEquip(const NCardInstance* CardInst);
@@ -462,6 +465,7 @@ protected:
     [[gnu::noinline]] const StatFoldIndex* CheckFoldIndex() const;
     mutable StatFoldIndex m_FoldIndex;
     mutable int m_FoldDepth = 0;
+    int m_BuildDepth = 0;
     mutable std::unique_ptr<StatRowCache> m_StatRowCache;
 
     std::shared_ptr<const NCardInstance> m_CardInst;

@@ -179,7 +179,11 @@ void EndTransformation(NRealTurnBuffInstance& inst, NPlayer& unit) {
         if (NSkillInven* skills = unit.m_SkillInven.Get()) {
             skills->RestoreSkillInst(own->m_CardIndex);
         }
-        unit.BuildPlayerAbility();
+        // Inside a rebuild of the ability (the old buffs ending before the new begin) the running build
+        // carries on from the own hero; a second build here would end and begin the worn buffs again.
+        if (!ability || !ability->IsBuilding()) {
+            unit.BuildPlayerAbility();
+        }
     }
     if (ability) {
         NModelShapeBuffBegin::PutBack(*ability, good);

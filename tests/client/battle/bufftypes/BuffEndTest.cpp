@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -234,6 +235,43 @@ TEST_F(BuffEndTest, ATransformationEndsBackOnTheHerosOwnRowAndAlwaysRunsTheCommo
         EXPECT_FALSE(buff->m_InitEffect) << "the common end ran";
         ASSERT_EQ(unit->m_Ability->BuffInstList().size(), 1u) << "the good buff is back";
         EXPECT_EQ(unit->m_Ability->BuffInstList()[0], good);
+    }
+}
+
+// Two transformations worn on one piece: a rebuild of the wearer's ability (a piece put on) ends them, and
+// each end gives the hero back inside that rebuild, which carries on alone: every worn buff once, the own row.
+TEST_F(BuffEndTest, WornTransformationsEndInsideARebuildWithoutRebuildingAgain) {
+    Row({.id = 83, .type = NBuffType::ArmorOfGod});
+    Row({.id = 84, .type = NBuffType::CollabHeroAUltimate});
+    Row({.id = 85, .type = NBuffType::AD});
+    Commit();
+    NItemData mail;
+    mail.m_ItemIndex = 62;
+    mail.m_ItemType = NItemType::Armor;
+    mail.m_Buffs = std::vector<int>{83, 84, 85};
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, std::vector<NItemData>{mail},
+                              &NItemData::m_ItemIndex);
+    NPlayer* unit = Fighter(NTeamFlag::User);
+    auto card = std::make_shared<NCardInstance>(*unit->CardInst());
+    auto info = std::make_shared<NItemInfo>();
+    info->item_seq = 502;
+    info->item_index = 62;
+    card->BaseInfo().equip_items.emplace();
+    card->BaseInfo().equip_items->push_back(info);
+    card->BuildEquipItem();
+    unit->SetCardInst(card);
+    for (int build = 1; build <= 3; ++build) {
+        SCOPED_TRACE(build);
+        unit->BuildPlayerAbility();
+        std::vector<int> rows;
+        for (const std::shared_ptr<NBuffInstance>& buff : unit->m_Ability->BuffInstList()) {
+            rows.push_back(buff && buff->BuffData() ? buff->BuffData()->m_BuffIndex : 0);
+        }
+        std::sort(rows.begin(), rows.end());
+        EXPECT_EQ(rows, (std::vector<int>{83, 84, 85})) << "each worn buff once";
+        EXPECT_FALSE(unit->m_Ability->IsBuilding());
+        EXPECT_EQ(unit->CardInst()->CardData()->m_CardIndex, static_cast<int>(kCard));
+        EXPECT_EQ(unit->m_Ability->BuiltCard(), unit->CardInst()) << "the ability reads the hero the unit holds";
     }
 }
 
