@@ -1,8 +1,9 @@
 #include "client/app/NCameraDragGui.h"
 
 #include "client/app/NMainCamera.h"
-#include "client/gui/NManagerBase.h"
 #include "client/base/NUtil.h"
+#include "client/gui/NManagerBase.h"
+#include "client/gui/NSceneRootGuiBase.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiPassThrough.h"
@@ -109,7 +110,7 @@ void NCameraDragGui::CamMoveStart(const eng::Gesture& gesture) {
 }
 
 void NCameraDragGui::CamRotate(const eng::Gesture& gesture) {
-    eng::Vector2 delta = gesture.deltaPosition * m_fDragAcc;
+    eng::Vector2 delta = gesture.deltaPosition * NSceneRootGuiBase::PixelAdjustment() * m_fDragAcc;
     NMainCamera* controller = NUtil::GetMainCameraSystem();
     if (!m_Drag || m_Lock || !controller) {
         return;
@@ -126,7 +127,7 @@ void NCameraDragGui::CamRotateEnd(const eng::Gesture& /*gesture*/) {
 }
 
 void NCameraDragGui::CamMove(const eng::Gesture& gesture) {
-    eng::Vector2 delta = gesture.deltaPosition;
+    eng::Vector2 delta = gesture.deltaPosition * NSceneRootGuiBase::PixelAdjustment();
     NMainCamera* controller = NUtil::GetMainCameraSystem();
     if (!m_Drag || m_Lock || !controller) {
         return;

@@ -21,6 +21,12 @@ void NSceneRootGuiBase::OnDestroy() {
     sm_BaseInstance.Reset();
 }
 
+float NSceneRootGuiBase::PixelAdjustment() {
+    const NSceneRootGuiBase* screen = sm_BaseInstance.Get();
+    const eng::GuiRoot* root = screen ? screen->UiRoot() : nullptr;
+    return root ? root->PixelSizeAdjustment() : 1.0f;
+}
+
 bool NSceneRootGuiBase::GetClickAble(float waitTime) {
     return NGuiBase::GetClickAble(waitTime);
 }

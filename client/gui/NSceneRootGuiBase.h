@@ -22,6 +22,9 @@ public:
     std::vector<eng::Ref<eng::GuiWidget>> m_BottomList;
 
     eng::GuiRoot* UiRoot() const { return m_UiRoot.Get(); }
+    // The pixel-size adjustment of the current root screen's GUI root, 1 without either: a drag's pixels
+    // times it give the same gain at every screen resolution.
+    static float PixelAdjustment();
 
     void Awake() override;
     void Start() override;

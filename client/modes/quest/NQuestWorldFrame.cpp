@@ -6,7 +6,6 @@
 #include "client/modes/quest/NQuestStartDlg.h"
 #include "engine/core/Time.h"
 #include "engine/gui/GuiPassThrough.h"
-#include "engine/gui/GuiRoot.h"
 #include "engine/input/GestureRecognizer.h"
 
 namespace {
@@ -76,11 +75,7 @@ void NQuestWorldFrame::On_Drag(const eng::Gesture& gesture) {
     if (!m_Drag || NQuestStartDlg::sm_Instance || !camera) {
         return;
     }
-    eng::Vector2 delta = gesture.deltaPosition;
-    const NSceneRootGuiBase* root = NSceneRootGuiBase::sm_BaseInstance.Get();
-    if (root && root->UiRoot()) {
-        delta = delta * root->UiRoot()->PixelSizeAdjustment();
-    }
+    const eng::Vector2 delta = gesture.deltaPosition * NSceneRootGuiBase::PixelAdjustment();
     const eng::Vector3 offset{delta.x * kPanPerPixel, 0.0f, delta.y * kPanPerPixel};
     camera->SetCamPos(ClampToBounds(camera->CamPos() + offset));
     camera->SetCamTarPos(ClampToBounds(camera->CamTarPos() + offset));

@@ -5,7 +5,6 @@
 #include "client/modes/towers/NInfiniteSelectManager.h"
 #include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiPassThrough.h"
-#include "engine/gui/GuiRoot.h"
 #include "engine/gui/GuiTouch.h"
 
 #include <algorithm>
@@ -16,12 +15,7 @@ void NInfiniteSelectDragGui::OnDrag(const eng::Vector2& delta) {
     if (const eng::GuiTouch* touch = eng::GuiCamera::CurrentTouch()) {
         eng::GuiCancelPendingClick(touch->fingerId);
     }
-    eng::Vector2 moved = delta;
-    if (const NSceneRootGuiBase* screen = NSceneRootGuiBase::sm_BaseInstance.Get()) {
-        if (const eng::GuiRoot* root = screen->UiRoot()) {
-            moved *= root->PixelSizeAdjustment();
-        }
-    }
+    const eng::Vector2 moved = delta * NSceneRootGuiBase::PixelAdjustment();
     const NInfiniteSelectManager* manager = NInfiniteSelectManager::sm_Instance.Get();
     NMainCamera* camera = manager ? manager->m_MainCamera.Get() : nullptr;
     // While the camera moves to a floor the drag waits.

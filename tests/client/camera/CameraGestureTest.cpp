@@ -1,11 +1,14 @@
 #include "client/app/NCameraDragGui.h"
 #include "client/app/NCameraSystem.h"
 #include "client/battle/NGameManager.h"
+#include "client/gui/NSceneRootGuiBase.h"
 #include "engine/gui/GuiCamera.h"
+#include "engine/gui/GuiRoot.h"
 #include "engine/gui/GuiWidget.h"
 #include "engine/input/GestureRecognizer.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene3d/Screen.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/ClientTest.h"
 
@@ -298,6 +301,37 @@ TEST_F(CameraGestureTest, MoveDragStopsAtItsLimitAndKeepsTheViewDirection) {
     eng::Input::TouchEnded(0, m_OffGui + Vector2(300.0f, 0.0f));
     eng::testing::RunFrames(1, kCameraGestureStep);
     EXPECT_EQ(m_System->CameraState(), NCameraState::CameraState_Idle);
+}
+
+TEST_F(CameraGestureTest, MoveDragGainFollowsTheRootScreensPixelAdjustment) {
+    m_Drag->m_DragMove = true;
+    m_Drag->m_DragMoveX = true;
+    m_Drag->m_DragMoveMin = {-100.0f, 0.0f, 0.0f};
+    auto moveBy = [this](float pixels) {
+        m_System->SetCameraDirectMove({0, 5, -10}, {0, 0, 0}, 0.0f);
+        eng::testing::RunFrames(2, kCameraGestureStep);
+        m_System->SetCameraIdle(true);
+        eng::Input::TouchBegan(0, m_OffGui);
+        eng::testing::RunFrames(1, kCameraGestureStep);
+        eng::Input::TouchMoved(0, m_OffGui + Vector2(pixels, 0.0f));
+        eng::testing::RunFrames(1, kCameraGestureStep);
+        float x = m_System->CamMoveDestPos().x;
+        eng::Input::TouchEnded(0, m_OffGui + Vector2(pixels, 0.0f));
+        eng::testing::RunFrames(1, kCameraGestureStep);
+        return x;
+    };
+    const float plain = moveBy(50.0f);
+    ASSERT_LT(plain, 0.0f);
+    // A root screen whose GUI root counts twice the screen's pixels: the same finger moves the camera twice
+    // as far, as a screen of half the resolution would.
+    eng::SceneObject* tallRoot = eng::SceneObject::Create("Tall Root");
+    auto* root = tallRoot->AddComponent<eng::GuiRoot>();
+    root->SetMinimumHeight(2 * eng::Screen::Height());
+    root->SetMaximumHeight(2 * eng::Screen::Height());
+    eng::SceneObject::Create("Root Screen", tallRoot)->AddComponent<NSceneRootGuiBase>();
+    eng::testing::RunFrames(1, kCameraGestureStep);
+    ASSERT_FLOAT_EQ(NSceneRootGuiBase::PixelAdjustment(), 2.0f);
+    EXPECT_NEAR(moveBy(50.0f), 2.0f * plain, 1e-3f);
 }
 
 TEST_F(CameraGestureTest, PanFollowsTheDistanceWhenAutoPanIsOn) {
