@@ -120,6 +120,7 @@ GuildWorld& World(AccountStore& store) {
     const bool byRequest = start && start->guildByRequest;
     seed.info.guild_autoreg = byRequest ? 0 : 1;
     seed.info.guild_intro = byRequest ? "Travellers may ask to join." : "Open to all travellers.";
+    seed.info.condition_user_battle_point = start ? start->guildBattlePoint : 0;
     seed.info.guild_mark_layer1 = 3;
     seed.info.guild_mark_layer2 = 7;
     seed.info.guild_exp = 4000;

@@ -67,7 +67,7 @@ public:
             "letters",          "shieldedRivals", "serverWeekday",
             "tutorialsCleared", "nickname",       "birthdayUnset",
             "mercenary",        "events",         "faults",
-            "serviceInfo", "invadedBy", "guildByRequest",
+            "serviceInfo", "invadedBy", "guildByRequest", "guildBattlePoint",
             "leftGame", "friendRequestsFrom", "goldOre", "accountBuffs"};
         if (!Keys(root, "", kKeys)) {
             return false;
@@ -102,6 +102,10 @@ public:
                 return false;
             }
             into.deathTempleSeasonReward = row;
+        }
+        if (root.contains("guildBattlePoint") &&
+            !Whole(root["guildBattlePoint"], "guildBattlePoint", 0, 2'000'000'000, into.guildBattlePoint)) {
+            return false;
         }
         if (root.contains("nickname")) {
             const Json& name = root["nickname"];

@@ -84,7 +84,8 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
     } cases[] = {
         {R"({"gold": 5})",
          "gold: unknown key (known: accountBuffs, accountType, achievements, birthdayUnset, deathTempleSeasonReward, events, "
-         "faults, friendRequestsFrom, friends, goldOre, guild, guildByRequest, guildGold, guildWarSchedule, "
+         "faults, friendRequestsFrom, friends, goldOre, guild, guildBattlePoint, guildByRequest, guildGold, "
+         "guildWarSchedule, "
          "heroes, invadedBy, items, leftGame, letters, level, mercenary, nickname, serverWeekday, serviceInfo, "
          "shieldedRivals, stages, tutorialsCleared, wealth)"},
         {R"({"friendRequestsFrom": ["Brann", 3]})", "friendRequestsFrom[1]: must be a nickname"},
@@ -142,6 +143,7 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"guildByRequest": "yes"})", "guildByRequest: must be true or false"},
         {R"({"leftGame": 1})", "leftGame: must be true or false"},
         {R"({"guildGold": -5})", "guildGold: must be a whole number between 0 and 2000000000"},
+        {R"({"guildBattlePoint": 1.5})", "guildBattlePoint: must be a whole number between 0 and 2000000000"},
         {R"({"goldOre": 5501})", "goldOre: must be a whole number between 0 and 5500"},
         {R"({"guildWarSchedule": 60})", "guildWarSchedule: must be an object"},
         {R"({"guildWarSchedule": {"peace": 60}})",
