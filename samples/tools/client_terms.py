@@ -952,7 +952,7 @@ UI_TERMS = {
     "Label_EpicDungeon_Opened": "The crystal dungeon is open",
     "Label_EpicDungeon_Use_Charge": "Use a charge",
     "Message_EpicDungeon_ConditionErr_Name": "Crystal Dungeon",
-    "Message_EpicDungeon_ConditionErr": "Clear {0} to open the crystal dungeon.",
+    "Message_EpicDungeon_ConditionErr": "Clear chapter {0} to open its crystal dungeon.",
     "Message_EpicDungeon_Lack_ChargePoint": "The crystal dungeon is not charged yet.",
     "EpicDungeonReward": "Reward for {0} waves",
     "Format_GoldAdd": "+{0} gold",
