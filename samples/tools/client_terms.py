@@ -1871,6 +1871,13 @@ UI_TERMS = {
     "Label_Shop_CanNotBuy": "Not available",
     "SoldOut": "Sold out",
     "Shop_Product_SelWait": "On sale soon",
+    # A product's bands, over its picture in the shop and the purchase dialog.
+    "Shop_BandHot": "Hot",
+    "Shop_BandNew": "New",
+    "Shop_BandSale": "Sale",
+    "Shop_BandBonus": "Bonus",
+    "Shop_BandEvent": "Event",
+    "Shop_BandRenewal": "Renewed",
     "Label_Shop_NextPackageOpen": "Buy this package to open the next one.",
     "Label_Shop_Sale_Free": "Free",
     "Message_Shop_Full_MileagePoint": "Your mileage is full: this purchase saves none. Buy anyway?",

@@ -430,6 +430,9 @@ std::string ShopProductInfo(AccountStore& store, Account& account, const std::st
         record.show_start_date = cash.show_start_date;
         record.show_end_date =
             cash.show_end_date == eng::DateTime::MinValue() ? record.end_date : cash.show_end_date;
+        if (cash.mark != 0) {
+            reply.cash_product_mark_list.push_back(NetCashProductMarkInfo{id, cash.mark});
+        }
     }
     return Answer(reply);
 }

@@ -640,12 +640,6 @@ void AddPrice(eng::SceneObject& root, const char* name, float x, eng::Ref<eng::S
     object->SetActive(false);
 }
 
-eng::Ref<eng::SceneObject> AddBand(eng::SceneObject& root, const char* name) {
-    eng::SceneObject* band = NMessageBoxSlots::AddChild(root, name, -200.0f, 120.0f);
-    band->SetActive(false);
-    return eng::Ref<eng::SceneObject>(band);
-}
-
 }  // namespace
 
 void NPanelProductPurchaseGui::RegisterTemplate() {
@@ -668,12 +662,12 @@ void NPanelProductPurchaseGui::RegisterTemplate() {
         AddPrice(root, "spDragonScales2", -40.0f, dialog->m_spDragonScales2, dialog->m_txDragonScales2);
         AddPrice(root, "spDragonScales3", -40.0f, dialog->m_spDragonScales3, dialog->m_txDragonScales3);
         AddPrice(root, "spCash", -40.0f, dialog->m_spCash, dialog->m_txCash);
-        dialog->m_ObjBandHot = AddBand(root, "BandHot");
-        dialog->m_ObjBandNew = AddBand(root, "BandNew");
-        dialog->m_ObjBandSale = AddBand(root, "BandSale");
-        dialog->m_ObjBandBonus = AddBand(root, "BandBonus");
-        dialog->m_ObjBandEvent = AddBand(root, "BandEvent");
-        dialog->m_ObjBandRenewal = AddBand(root, "BandRenewal");
+        dialog->m_ObjBandHot = product_rules::AddBand(root, "BandHot", -200.0f, 120.0f);
+        dialog->m_ObjBandNew = product_rules::AddBand(root, "BandNew", -200.0f, 120.0f);
+        dialog->m_ObjBandSale = product_rules::AddBand(root, "BandSale", -200.0f, 120.0f);
+        dialog->m_ObjBandBonus = product_rules::AddBand(root, "BandBonus", -200.0f, 120.0f);
+        dialog->m_ObjBandEvent = product_rules::AddBand(root, "BandEvent", -200.0f, 120.0f);
+        dialog->m_ObjBandRenewal = product_rules::AddBand(root, "BandRenewal", -200.0f, 120.0f);
         dialog->m_txBuyCondition =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxBuyCondition", -30.0f));
         dialog->m_txPackage = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxPackage", -60.0f));

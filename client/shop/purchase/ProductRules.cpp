@@ -1,12 +1,14 @@
 #include "client/shop/purchase/ProductRules.h"
 
 #include "client/base/NUtil.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NEventInven.h"
 #include "client/wire/NetCashProductInfo.h"
 #include "client/wire/NetEventInfo.h"
+#include "engine/core/SceneObject.h"
 #include "engine/text/TextFormat.h"
 
 namespace product_rules {
@@ -67,6 +69,14 @@ std::optional<int> MarkOf(int productIndex) {
         return mark->mark;
     }
     return std::nullopt;
+}
+
+eng::Ref<eng::SceneObject> AddBand(eng::SceneObject& root, const char* name, float x, float y) {
+    eng::SceneObject* band = NMessageBoxSlots::AddChild(root, name, x, y);
+    const std::string term = std::string("Shop_") + name;
+    NMessageBoxSlots::AddCaptionAt(*band, term.c_str(), 0.0f, 0.0f, 100);
+    band->SetActive(false);
+    return eng::Ref<eng::SceneObject>(band);
 }
 
 int BuyCountOf(int productIndex) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "client/wire/NProductType.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>
@@ -36,6 +38,9 @@ bool IsSaleWaiting(const NetCashProductInfo& record, const eng::DateTime& now);
 
 // The catalogue's mark of the product (1 new, 2 hot, 3 renewal); none without a mark record.
 std::optional<int> MarkOf(int productIndex);
+// A product's band (BandHot, BandNew, BandSale, BandBonus, BandEvent, BandRenewal): a hidden object at (x, y)
+// of the template's root that reads its word ("Hot", "New"...) when a rule shows it.
+eng::Ref<eng::SceneObject> AddBand(eng::SceneObject& root, const char* name, float x, float y);
 // The player's purchases of the product as the catalogue counts them.
 int BuyCountOf(int productIndex);
 

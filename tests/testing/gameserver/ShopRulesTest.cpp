@@ -1,13 +1,14 @@
 // The stand-in's shop: a purchase takes its price, draws its rewards with the seeded draws and counts the
 // product; a refused purchase (unknown or cash product, off sale, a used-up limit, a short balance, a
 // discount the product has not, a store receipt that does not check, a publisher payment past the product's
-// limit, the wrong family) changes nothing; the
-// birthday gift comes once a year on the registered day. A grade's mileage reward costs that grade's mileage.
+// limit, the wrong family) changes nothing; the birthday gift comes once a year on the registered day; the
+// catalogue marks the banded store products. A grade's mileage reward costs that grade's mileage.
 // A costume or a costume set is sold by the wardrobe: the costumes still missing, to an account with a hero
 // of their families, a set at its final price.
 #include "client/data/NConstantsCS.h"
 #include "client/net/packets/shop/WebPacketBirthdayReward.h"
 #include "client/net/packets/shop/WebPacketExclusiveItemLottery.h"
+#include "client/net/packets/shop/WebPacketShopProductInfo.h"
 #include "client/net/packets/shop/WebPacketShopPurchase.h"
 #include "client/net/packets/shop/WebPacketShopRequestPurchaseCheck.h"
 #include "client/net/packets/shop/WebPacketShopRequestPurchaseID.h"
@@ -151,6 +152,25 @@ public:
     AccountStore m_Store;
     Account* m_Account = nullptr;
 };
+
+// The catalogue carries a mark record for each store product the sample file gives a band, and none for the
+// others.
+TEST_F(ShopRulesTest, TheCatalogueMarksTheStoreProductsGivenABand) {
+    ShopRules rules = m_Store.Shop();
+    for (auto [id, mark] : {std::pair<std::uint32_t, std::uint8_t>{4, 2}, {6, 0}, {7, 3}}) {
+        rules.cashProducts[id].shop_index = id;
+        rules.cashProducts[id].market_productid = "store." + std::to_string(id);
+        rules.cashProducts[id].mark = mark;
+    }
+    m_Store.SetShopRules(std::move(rules));
+    const auto reply = Ask<WebPacket::ShopProductInfoRecords::Response>("ShopProductInfo", "{}");
+    EXPECT_EQ(reply.cash_product_list.size(), 3u);
+    ASSERT_EQ(reply.cash_product_mark_list.size(), 2u);
+    EXPECT_EQ(reply.cash_product_mark_list[0].shop_index, 4u);
+    EXPECT_EQ(reply.cash_product_mark_list[0].mark, 2);
+    EXPECT_EQ(reply.cash_product_mark_list[1].shop_index, 7u);
+    EXPECT_EQ(reply.cash_product_mark_list[1].mark, 3);
+}
 
 TEST_F(ShopRulesTest, APurchaseTakesItsPriceGrantsItsDrawAndCountsTheProduct) {
     const auto reply = Buy(1);
