@@ -60,8 +60,8 @@ eng::SceneObject* AddLock(eng::SceneObject& object) {
     return lock;
 }
 
-// An item slot that answers a tap, with the item's picture, its name, its selection mark and (for a hero's
-// slot) its lock.
+// An item slot that answers a tap, with the item's picture, its name, its count, its selection mark and (for
+// a hero's slot) its lock.
 NUpdateItemInfo* AddSlot(eng::SceneObject& object, bool withLock, int size) {
     auto* picture = object.AddComponent<eng::GuiSprite>();
     picture->SetDimensions(size, size);
@@ -69,6 +69,8 @@ NUpdateItemInfo* AddSlot(eng::SceneObject& object, bool withLock, int size) {
     auto* slot = object.AddComponent<NUpdateItemInfo>();
     slot->SpIcon = eng::Ref<eng::GuiSprite>(picture);
     slot->m_TxName = Label(object, "TxName", -50.0f);
+    // The count of a stack or a reward in its corner: two Raid Keys read "x2", not one key.
+    slot->TxCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(object, "TxCount", 25.0f, 30.0f, 80));
     eng::SceneObject* select = NMessageBoxSlots::AddChild(object, "Select", 0.0f, 0.0f);
     select->SetActive(false);
     slot->m_objSelect = eng::Ref<eng::SceneObject>(select);
