@@ -201,7 +201,8 @@ TEST_F(LobbyTablesTest, TheNoticeBoardMarkComparesTheBoardsStampWithTheSavedOne)
         bool lit;
     };
     const Case cases[] = {
-        {false, 7, 0, false}, {true, 0, 0, false}, {true, 7, 0, true}, {true, 7, 7, false}, {true, 7, 9, false},
+        {false, 7, 0, false}, {true, 0, 0, false}, {true, 7, 0, true},
+        {true, 7, 7, false},  {true, 7, 9, false},
     };
     eng::SceneObject* board = nullptr;
     for (const Case& c : cases) {
