@@ -1,3 +1,4 @@
+#include "client/base/NEncoder.h"
 #include "client/data/NCardData.h"
 #include "client/data/NChapterData.h"
 #include "client/data/NCutSceneData.h"
@@ -139,9 +140,8 @@ NCutSceneData::NCutStep ReadCutStep(const Node& node, const NTableSource& source
         std::string_view name = cell.Name();
         std::string_view text = cell.Text();
         if (name == "duration") {
-            // The step's length never fails: an unreadable text is 0.
-            float duration = 0.0f;
-            step.m_Duration = NTableValue::Float(text, duration) ? duration : 0.0f;
+            // The step's length never fails: read leniently, an unreadable text is 0.
+            step.m_Duration = NEncoder::StrToSingle(text);
         } else if (name == "textList") {
             for (Node line : cell) {
                 step.m_CutTextList.push_back(ReadCutText(line, source));

@@ -34,6 +34,7 @@
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NEventInven.h"
 #include "client/model/social/NFriendInven.h"
+#include "client/model/social/NNoticeBoardInven.h"
 #include "client/model/social/NPostInven.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/platform/NWebPage.h"
@@ -446,6 +447,10 @@ void NSceneLobbyRootGui::UpdateSceneLobbyRootGui() {
 
 bool NSceneLobbyRootGui::IsNewMark(NewMarkType type) {
     switch (type) {
+        case NewMarkType::WebNotice:
+            // Lit while the board holds a stamp newer than the one the player last saw.
+            return NNoticeBoardInven::sm_Instance &&
+                   NNoticeBoardInven::GetLatestStamp() > NConfigManager::latest_stamp();
         case NewMarkType::ItemCombine:
             return NItemInven::Instance().IsItemCombinePossible();
         case NewMarkType::Collection:

@@ -430,7 +430,7 @@ TEST_F(CampaignTablesTest, CutSceneStepsTextsAndSyncs) {
       <textList><cutText><text>T1</text><duration>1.5</duration></cutText><line><text>T2</text></line></textList>
       <cutSyncList><cutSync><objName>A</objName><cardGroup></cardGroup></cutSync><x/></cutSyncList>
     </cutStep>
-    <cutStep><textList><cutText><duration>abc</duration></cutText></textList><gotoStepId></gotoStepId></cutStep>
+    <cutStep><duration>1,000.5</duration><textList><cutText><duration>abc</duration></cutText></textList><gotoStepId></gotoStepId></cutStep>
   </cutStepList>
   <cutStepList><cutStep/><cutStep/><cutStep/></cutStepList>
 </r>
@@ -448,6 +448,8 @@ TEST_F(CampaignTablesTest, CutSceneStepsTextsAndSyncs) {
     EXPECT_TRUE(step.m_CutTextList[1].m_Text.empty());
     ASSERT_EQ(step.m_CutSyncList.size(), 2u);
     EXPECT_EQ(step.m_CutSyncList[0].m_ObjName, "A");
+    // The step's length is read as leniently as the platform reads a number: group separators are taken.
+    EXPECT_FLOAT_EQ(cut->m_CutStepList[1].m_Duration, 1000.5f);
     // The step's duration never fails; the text line's does, and so does an empty goto step.
     EXPECT_TRUE(log.Contains(LogLevel::Error, "<duration>"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "<gotoStepId>"));

@@ -1,3 +1,4 @@
+#include "client/base/NConfigManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NConstants.h"
@@ -24,6 +25,7 @@
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NEventInven.h"
+#include "client/model/social/NNoticeBoardInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -187,6 +189,32 @@ TEST_F(LobbyTablesTest, MarksLightFromTheirStoresAndShortMarkListsAreSkipped) {
     m_User->SetShowRaid(false);
     screen->OnBattleNew();
     EXPECT_FALSE(screen->m_objBattleNew->ActiveSelf());
+}
+
+// The notice board's mark is lit while the board holds a stamp newer than the saved one the player saw.
+TEST_F(LobbyTablesTest, TheNoticeBoardMarkComparesTheBoardsStampWithTheSavedOne) {
+    using M = NSceneLobbyRootGui::NewMarkType;
+    struct Case {
+        bool board;
+        std::int32_t stamp;
+        int seen;
+        bool lit;
+    };
+    const Case cases[] = {
+        {false, 7, 0, false}, {true, 0, 0, false}, {true, 7, 0, true},
+        {true, 7, 7, false},  {true, 7, 9, false},
+    };
+    eng::SceneObject* board = nullptr;
+    for (const Case& c : cases) {
+        if (c.board && !board) {
+            board = eng::SceneObject::Create("NoticeBoard");
+            board->AddComponent<NNoticeBoardInven>();
+        }
+        NNoticeBoardInven::m_Latest_stamp = c.stamp;
+        NConfigManager::Setlatest_stamp(c.seen);
+        EXPECT_EQ(NSceneLobbyRootGui::IsNewMark(M::WebNotice), c.lit) << c.stamp << " seen " << c.seen;
+    }
+    NNoticeBoardInven::m_Latest_stamp = 0;
 }
 
 TEST_F(LobbyTablesTest, AchievementItemAndFreeSummonMarksAskTheirStores) {
