@@ -1726,6 +1726,11 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
                 FoundStartGuild(*this, userNo, *m_StartAccount->guild);
                 account = FindByUserNo(userNo);
             }
+            if (m_StartAccount && m_StartAccount->guildRequestSent) {
+                const std::uint64_t userNo = account->userNo;
+                GuildHandlers::SendStartRequest(*this, userNo);
+                account = FindByUserNo(userNo);
+            }
         }
         if (account->left) {
             return Code(C::ERROR_LEAVE_ACCOUNT);

@@ -1741,6 +1741,18 @@ bool GuildHandlers::Allows(GuildRecord& guild, std::uint64_t userNo, bool NetGui
     return member && guild_families::Allows(guild, *member, flag);
 }
 
+void GuildHandlers::SendStartRequest(AccountStore& store, std::uint64_t userNo) {
+    const Account* account = store.FindByUserNo(userNo);
+    GuildWorld& world = guild_families::World(store);
+    GuildRecord* guild = guild_families::FindGuild(world, kSeedGuildSeq);
+    if (!account || !guild || guild_families::GuildOfUser(world, userNo)) {
+        return;
+    }
+    const eng::DateTime now = store.ServerNow();
+    guild->requests.push_back(guild_families::RequestOf(*account, 0, now));
+    guild->joinReqTime = now;
+}
+
 void GuildHandlers::NickRegistered(AccountStore& store, std::uint64_t userNo, const std::string& nickName) {
     // The guilds as they stand (a registration makes no seeded guild), found through the store's index of
     // members and join requests: a registration costs what it touches, not the number of guilds, and one

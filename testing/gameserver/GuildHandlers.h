@@ -28,6 +28,8 @@ public:
     // Whether the member's grade and the guild's permissions allow what the flag guards (false for no
     // member).
     static bool Allows(GuildRecord& guild, std::uint64_t userNo, bool NetGuildPermission::*flag);
+    // The start account's request to join the seeded guild, waiting from the new account's first login.
+    static void SendStartRequest(AccountStore& store, std::uint64_t userNo);
     // The account's guild number, 0 for none (the login answer).
     static std::uint64_t GuildOf(AccountStore& store, std::uint64_t userNo);
     // The nickname the account registered, into its member rows, the guilds it masters and its join

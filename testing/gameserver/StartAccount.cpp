@@ -67,7 +67,7 @@ public:
             "letters",          "shieldedRivals", "serverWeekday",
             "tutorialsCleared", "nickname",       "birthdayUnset",
             "mercenary",        "events",         "faults",
-            "serviceInfo", "invadedBy", "guildByRequest", "guildBattlePoint",
+            "serviceInfo", "invadedBy", "guildByRequest", "guildRequestSent", "guildBattlePoint",
             "leftGame", "friendRequestsFrom", "goldOre", "accountBuffs"};
         if (!Keys(root, "", kKeys)) {
             return false;
@@ -93,8 +93,11 @@ public:
         if (!Flag(root, "shieldedRivals", into.shieldedRivals) ||
             !Flag(root, "birthdayUnset", into.birthdayUnset) ||
             !Flag(root, "guildByRequest", into.guildByRequest) || !Flag(root, "leftGame", into.leftGame) ||
-            !ReadTutorials(root, into)) {
+            !Flag(root, "guildRequestSent", into.guildRequestSent) || !ReadTutorials(root, into)) {
             return false;
+        }
+        if (into.guildRequestSent && !into.guildByRequest) {
+            return Fail("guildRequestSent", "needs \"guildByRequest\": true (an open guild takes no request)");
         }
         if (root.contains("deathTempleSeasonReward")) {
             std::uint32_t row = 0;

@@ -78,6 +78,9 @@ struct StartAccount {
     // The stand-in's own guild takes members only by request ("guildByRequest": true), which wait for its
     // master, so that a guildless player's sent requests stand on the guild screen until cancelled.
     bool guildByRequest = false;
+    // The new account's request to join that guild waits from its first login ("guildRequestSent": true,
+    // with "guildByRequest"), as a request sent in an earlier session does.
+    bool guildRequestSent = false;
     // The troop battle power the stand-in's own guild asks of a joining player ("guildBattlePoint"), so that
     // a guildless player's weaker troop meets the guild's join condition; 0 asks nothing.
     std::uint32_t guildBattlePoint = 0;

@@ -85,7 +85,7 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"gold": 5})",
          "gold: unknown key (known: accountBuffs, accountType, achievements, birthdayUnset, deathTempleSeasonReward, events, "
          "faults, friendRequestsFrom, friends, goldOre, guild, guildBattlePoint, guildByRequest, guildGold, "
-         "guildWarSchedule, "
+         "guildRequestSent, guildWarSchedule, "
          "heroes, invadedBy, items, leftGame, letters, level, mercenary, nickname, serverWeekday, serviceInfo, "
          "shieldedRivals, stages, tutorialsCleared, wealth)"},
         {R"({"friendRequestsFrom": ["Brann", 3]})", "friendRequestsFrom[1]: must be a nickname"},
@@ -141,6 +141,8 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"shieldedRivals": 1})", "shieldedRivals: must be true or false"},
         {R"({"birthdayUnset": "yes"})", "birthdayUnset: must be true or false"},
         {R"({"guildByRequest": "yes"})", "guildByRequest: must be true or false"},
+        {R"({"guildRequestSent": true})",
+         "guildRequestSent: needs \"guildByRequest\": true (an open guild takes no request)"},
         {R"({"leftGame": 1})", "leftGame: must be true or false"},
         {R"({"guildGold": -5})", "guildGold: must be a whole number between 0 and 2000000000"},
         {R"({"guildBattlePoint": 1.5})", "guildBattlePoint: must be a whole number between 0 and 2000000000"},
@@ -532,7 +534,8 @@ TEST_F(StartAccountTest, BirthdayUnsetGivesTheAccountTheNotRegisteredDate) {
 }
 
 // The stand-in's own guild takes a guildless player at once, or, for a file that says so, only by a request
-// that waits for its master (and stands in the player's sent list until cancelled).
+// that waits for its master (and stands in the player's sent list until cancelled). A file may have the
+// request waiting from the first login.
 TEST_F(StartAccountTest, TheOwnGuildTakesMembersByRequestWhenTheFileSaysSo) {
     for (const bool byRequest : {false, true}) {
         SCOPED_TRACE(byRequest);
@@ -565,6 +568,22 @@ TEST_F(StartAccountTest, TheOwnGuildTakesMembersByRequestWhenTheFileSaysSo) {
         EXPECT_EQ(code("GuildJoinReqCancle"), WebResultCode::OK);
         EXPECT_EQ(sent(), 0u);
     }
+}
+
+TEST_F(StartAccountTest, ARequestSentBeforeTheFirstLoginWaitsInTheSentList) {
+    AccountStore store;
+    ASSERT_TRUE(StartFrom(store, R"({"guildByRequest": true, "guildRequestSent": true})"));
+    AccountStore::Account* player = LogInGuest(store);
+    ASSERT_NE(player, nullptr);
+    const auto& table = testing_gameserver::GuildHandlers::Table();
+    const nlohmann::json sent = nlohmann::json::parse(table.at("GuildJoinReqList")(store, *player, "{}"));
+    ASSERT_EQ(sent.value("guild_list", nlohmann::json::array()).size(), 1u);
+    EXPECT_EQ(sent["guild_list"][0].value("guild_seq", 0ull), testing_gameserver::GuildHandlers::kSeedGuildSeq);
+    const std::string guild =
+        "{\"guild_seq\":" + std::to_string(testing_gameserver::GuildHandlers::kSeedGuildSeq) + "}";
+    ResponsePacketHeader reply;
+    ASSERT_TRUE(eng::JsonCodec::Decode(table.at("GuildJoinReq")(store, *player, guild), reply));
+    EXPECT_EQ(reply.ret_code, WebResultCode::ERROR_GUILD_JOIN_REQ_ALREADY_REQ);
 }
 
 // The rivals kept before the new player come under an invasion shield, so that its search finds no base.
