@@ -5,6 +5,7 @@
 #include "client/model/social/NPostInstance.h"
 #include "client/model/social/NPostRules.h"
 #include "engine/crypto/SecureRandom.h"
+#include "engine/text/EnumTable.h"
 #include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/RewardGrants.h"
 
@@ -160,8 +161,8 @@ ModeState::Attempt* ResultAttempt(AccountStore& store, Account& account, const s
 }
 
 bool KnownResult(NGameResult result) {
-    return static_cast<std::int32_t>(result) >= static_cast<std::int32_t>(NGameResult::NONE) &&
-           static_cast<std::int32_t>(result) <= static_cast<std::int32_t>(NGameResult::DRAW);
+    // The enumeration's own table, so a result added to it is known here too.
+    return eng::EnumIsDefined(result);
 }
 
 NetGameResultInfo GrantClear(Account& account, std::uint32_t gold, std::uint32_t userExp, bool firstClear) {
