@@ -275,8 +275,7 @@ void NSceneGameRootGui::RegisterTemplate() {
         auto* list = root.AddComponent<NTimeViewListGui>();
         list->m_Offset = eng::Vector3(120.0f, 0.0f, 0.0f);
         float y = 0.0f;
-        for (NBuffType kind : {NBuffType::AC_AccExp, NBuffType::AC_ItemGet, NBuffType::AC_GoldGet,
-                               NBuffType::AC_ExpItemGold, NBuffType::AC_PowerUp}) {
+        for (NBuffType kind : NNetBuffInven::kShownKinds) {
             const std::string name = eng::EnumToString(kind);
             eng::SceneObject* object = eng::SceneObject::Create("Buff_" + name, &root);
             object->SetLocalPosition({0.0f, y, 0.0f});
