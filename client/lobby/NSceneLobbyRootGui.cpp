@@ -1109,8 +1109,7 @@ void NSceneLobbyRootGui::RegisterTemplate() {
         // One account-buff widget a kind, in the package grid, shown while the account holds that buff; a
         // touch opens the buff detail bubble.
         const eng::Ref<NSceneLobbyRootGui> held(screen);
-        for (NBuffType kind : {NBuffType::AC_AccExp, NBuffType::AC_ItemGet, NBuffType::AC_GoldGet,
-                               NBuffType::AC_ExpItemGold, NBuffType::AC_PowerUp}) {
+        for (NBuffType kind : NNetBuffInven::kShownKinds) {
             const std::string name = eng::EnumToString(kind);
             eng::SceneObject* object = eng::SceneObject::Create("Buff_" + name, packages);
             auto* icon = object->AddComponent<eng::GuiSprite>();

@@ -7,6 +7,7 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,10 @@ public:
     static inline eng::Ref<NNetBuffInven> sm_Instance;
     // The buff row the account power-up gives a unit (NCardManager::SetBuff).
     static constexpr int kPowerUpBuffIndex = 201001;
+    // The kinds of account buff the screens show a widget for, in their order.
+    static constexpr std::array<NBuffType, 5> kShownKinds{NBuffType::AC_AccExp, NBuffType::AC_ItemGet,
+                                                          NBuffType::AC_GoldGet, NBuffType::AC_ExpItemGold,
+                                                          NBuffType::AC_PowerUp};
 
     void Awake() override;
     void OnDestroy() override;

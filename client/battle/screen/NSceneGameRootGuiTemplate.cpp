@@ -1,6 +1,7 @@
 #include "client/battle/NcAutoDestruct.h"
 #include "client/battle/screen/NBatteryModeGui.h"
 #include "client/battle/screen/NBuffIcon.h"
+#include "client/battle/screen/NBuffTimeViewGui.h"
 #include "client/battle/screen/NDeckInfoGui.h"
 #include "client/battle/screen/NGamePauseDlg.h"
 #include "client/battle/screen/NOnPressSkillGui.h"
@@ -10,6 +11,7 @@
 #include "client/battle/units/NProjectileGui.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NTimeViewListGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
@@ -18,6 +20,7 @@
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiTweenAlpha.h"
+#include "engine/text/EnumTable.h"
 
 #include <array>
 #include <string>
@@ -28,6 +31,8 @@ constexpr const char* kDropIconPath = "Resources/GUI/NSceneGameRootGui_DropIcon"
 // The sparkle where a loot icon lands, gone after a moment.
 constexpr const char* kDropFlashPath = "Resources/GUI/NSceneGameRootGui_DropFlash";
 constexpr float kDropFlashSeconds = 0.3f;
+// The account buffs' countdowns of an adventure battle, as the lobby and the map show them.
+constexpr const char* kTimeViewListPath = "bundle/gui/ingame/NTimeViewListPreFab.prefab";
 
 eng::SceneObject* Group(const char* name, eng::SceneObject& parent, eng::Ref<eng::SceneObject>& field) {
     eng::SceneObject* made = eng::SceneObject::Create(name, &parent);
@@ -158,6 +163,10 @@ void BuildOn(eng::SceneObject& root, NSceneGameRootGui* screen) {
         point->SetActive(false);
         screen->m_GameProgressPoint.emplace_back(point);
     }
+    // The account buffs' countdowns stand down the left edge, between the side buttons and the deck bar.
+    eng::SceneObject* timeViews = Group("TimeViewParent", *main, screen->m_objTimeViewParent);
+    timeViews->SetLocalPosition({-540.0f, 60.0f, 0.0f});
+    screen->m_objTimeViewList = NObjectTemplate::Find(kTimeViewListPath);
     eng::SceneObject* time = Group("objTime", *main, screen->m_objTime);
     time->SetActive(false);
     screen->m_lbTime = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*time, "lbTime", 0.0f));
@@ -259,6 +268,33 @@ void NSceneGameRootGui::RegisterTemplate() {
         flight->m_HeadingDegree = 3600.0f;
         flight->m_LifeTime = 3.0f;
         flight->m_FlashGui = NObjectTemplate::Find(kDropFlashPath);
+    });
+    // One countdown a kind of account buff, shown while the account holds it (the list hides the others);
+    // a touch opens the buff's text in the tooltip, a second one closes it.
+    NObjectTemplate::Register(kTimeViewListPath, "UI", [](eng::SceneObject& root) {
+        auto* list = root.AddComponent<NTimeViewListGui>();
+        list->m_Offset = eng::Vector3(120.0f, 0.0f, 0.0f);
+        float y = 0.0f;
+        for (NBuffType kind : NNetBuffInven::kShownKinds) {
+            const std::string name = eng::EnumToString(kind);
+            eng::SceneObject* object = eng::SceneObject::Create("Buff_" + name, &root);
+            object->SetLocalPosition({0.0f, y, 0.0f});
+            y -= 45.0f;
+            auto* icon = object->AddComponent<eng::GuiSprite>();
+            icon->SetSpriteName("icon_potential_crystal");
+            icon->SetDimensions(40, 40);
+            icon->SetCollider(true);
+            auto* view = object->AddComponent<NBuffTimeViewGui>();
+            view->m_BuffTypeString = name;
+            view->m_lbTimer =
+                eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "lbTimer", 90.0f, 0.0f, 100));
+            object->AddComponent<eng::GuiButton>()->onClick.emplace_back(
+                [held = eng::Ref<NTimeViewListGui>(list), shown = eng::Ref<NTimeViewGui>(view)] {
+                    if (NTimeViewListGui* self = held.Get()) {
+                        self->OnClick_Detail(shown.Get());
+                    }
+                });
+        }
     });
     NObjectTemplate::Register(kDropFlashPath, "UI", [](eng::SceneObject& root) {
         root.AddComponent<eng::GuiSprite>()->SetDimensions(64, 64);

@@ -299,8 +299,6 @@ inline constexpr LeftUnset kLeftUnset[] = {
     {"NSceneDevilCrystalRootGui::m_DevilCrystalSkillInfo", kNoPartYet},
     {"NSceneDevilCrystalRootGui::m_PresentHide", kNoPartYet},
     {"NSceneDevilCrystalRootGui::m_ScrollWidget", kNoPartYet},
-    {"NSceneGameRootGui::m_objTimeViewList", kNoPartYet},
-    {"NSceneGameRootGui::m_objTimeViewParent", kNoPartYet},
     {"NSceneGrowthRootGui::m_MatScrollView", kNoPartYet},
     {"NSceneGuildRootGui::m_ResizeGrid", kNoPartYet},
     {"NSceneHeroRootGui::m_FrameObj", kNoPartYet},
