@@ -135,7 +135,8 @@ UI_TERMS = {
     "Format_BundleLoad": "Loading... {0}%",
     "DownloadFailed": "The download failed.",
     "DownloadRetry": "Try again?",
-    "SystemMSG_DownloadMessage00": "New game data is ready to download.",
+    # The loading screen's fixed notice, shown at every load, downloading or not.
+    "SystemMSG_DownloadMessage00": "Game data may download while loading. Wi-Fi is recommended.",
     # the loading screens' tips (the screen draws among as many as the pack words)
     "Message_TipAll_1": "Heroes of one element fight better beside each other.",
     "Message_TipAll_2": "Auto battle lets your heroes choose their own skills.",
