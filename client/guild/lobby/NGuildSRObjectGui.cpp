@@ -136,8 +136,9 @@ bool NGuildSRObjectGui::CheckGuildJoinCondition() {
     if (needPower != 0 && NCardTroopInven::GetBestTroopBattlePower() < needPower) {
         NOkMessageBox::OpenMessageBox(
             NUtil::Localize("Label_Common_Notify"),
-            eng::TextFormat::Format(NUtil::Localize("Fomat_Guild_Join_Condition_001"), needPower), nullptr,
-            "");
+            eng::TextFormat::Format(NUtil::Localize("Fomat_Guild_Join_Condition_001"),
+                                    NUtil::GetMoneyString(std::to_string(needPower))),
+            nullptr, "");
         return false;
     }
     const std::uint32_t needLevel = m_GuildInfo->condition_user_level;

@@ -409,7 +409,8 @@ TEST_F(GuildLobbyScreensTest, JoinConditionsOfZeroLetEveryoneThroughAndAShortfal
     row->m_GuildInfo->condition_user_battle_point = 50000;
     EXPECT_FALSE(row->CheckGuildJoinCondition());
     EXPECT_EQ(testsupport::OkBoxText(),
-              eng::TextFormat::Format(NUtil::Localize("Fomat_Guild_Join_Condition_001"), 50000));
+              eng::TextFormat::Format(NUtil::Localize("Fomat_Guild_Join_Condition_001"), "50,000"))
+        << "the condition is written with its thousands grouped, as every figure the player reads";
     NOkMessageBox::CloseMessageBox();
     row->m_GuildInfo->condition_user_battle_point = 0;
     row->m_GuildInfo->condition_user_level = 30;
