@@ -3,6 +3,8 @@
 #include "engine/scene3d/Graphics.h"
 #include "engine/scene3d/Screen.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr int kPassCombine = 0;
@@ -44,6 +46,7 @@ void NMobileBloom::CreateBuffers() {
 }
 
 void NMobileBloom::OnRenderImage(eng::RenderTexture* source, eng::RenderTexture* destination) {
+    m_DrawnPasses = 0;
     if (!m_BloomMaterial || !source) {
         return;
     }
@@ -61,6 +64,7 @@ void NMobileBloom::OnRenderImage(eng::RenderTexture* source, eng::RenderTexture*
     material.SetVector("_OffsetsA", eng::Vector4(1.5f * w, 1.5f * h, -1.5f * w, 1.5f * h));
     material.SetVector("_OffsetsB", eng::Vector4(-1.5f * w, -1.5f * h, 1.5f * w, -1.5f * h));
     eng::Graphics::Blit(source, m_TempRtB.get(), &material, kPassThreshold);
+    ++m_DrawnPasses;
 
     const float bw = w * m_BlurWidth * 4.0f;
     const float bh = h * m_BlurWidth * 4.0f;
@@ -69,16 +73,26 @@ void NMobileBloom::OnRenderImage(eng::RenderTexture* source, eng::RenderTexture*
         material.SetVector("_OffsetsA", eng::Vector4(1.5f * bw, 0.0f, -1.5f * bw, 0.0f));
         material.SetVector("_OffsetsB", eng::Vector4(0.5f * bw, 0.0f, -0.5f * bw, 0.0f));
         eng::Graphics::Blit(m_TempRtB.get(), m_TempRtA.get(), &material, kPassBlur);
+        ++m_DrawnPasses;
         material.SetVector("_OffsetsA", eng::Vector4(0.0f, 1.5f * bh, 0.0f, -1.5f * bh));
         material.SetVector("_OffsetsB", eng::Vector4(0.0f, 0.5f * bh, 0.0f, -0.5f * bh));
         eng::Graphics::Blit(m_TempRtA.get(), m_TempRtB.get(), &material, kPassBlur);
+        ++m_DrawnPasses;
     }
 
     material.SetTexture("_Bloom", m_TempRtB->Name());
     eng::Graphics::Blit(source, destination, &material, kPassCombine);
+    ++m_DrawnPasses;
 }
 
 void NMobileBloom::OnDisable() {
+    m_DrawnPasses = 0;
     m_TempRtA.reset();
     m_TempRtB.reset();
+}
+
+void NMobileBloom::DumpFields(std::string& out) const {
+    out += fmt::format(" material={} intensity={:.2f} threshold={:.2f} width={:.2f} passes={}",
+                       m_BloomMaterial ? m_BloomMaterial->Name() : std::string("none"), m_Intensity,
+                       m_Threshhold, m_BlurWidth, m_DrawnPasses);
 }

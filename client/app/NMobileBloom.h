@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gui/GuiDumpable.h"
 #include "engine/scene3d/ImageEffect.h"
 #include "engine/scene3d/Material.h"
 #include "engine/scene3d/RenderTexture.h"
@@ -8,7 +9,8 @@
 
 // A glow for phones: bright parts of the camera's picture bleed into their surroundings. The picture is
 // thresholded into a quarter-size work picture, blurred there across and down, and added back on top.
-class NMobileBloom : public eng::ImageEffect {
+// The screen dump shows its settings and how many passes its last image step drew.
+class NMobileBloom : public eng::ImageEffect, public eng::GuiDumpable {
     ENG_CLASS(NMobileBloom, eng::ImageEffect)
 public:
     NMobileBloom() : eng::ImageEffect("MobileBloom") {}
@@ -31,6 +33,13 @@ public:
 
     void OnRenderImage(eng::RenderTexture* source, eng::RenderTexture* destination) override;
     void OnDisable() override;
+
+    int DrawnPasses() const { return m_DrawnPasses; }
+    const char* DumpKind() const override { return "bloom"; }
+    void DumpFields(std::string& out) const override;
+
+private:
+    int m_DrawnPasses = 0;
 };
 
 ENG_OPERATIONS(NMobileBloom)

@@ -441,6 +441,8 @@ void RegisterScenes() {
         auto* sceneConstants = constants->AddComponent<NConstants>();
         sceneConstants->m_GlobalClickEffect = NObjectTemplate::Find(NClientContent::kClickEffectPath);
         sceneConstants->NPlayerPrefab = NObjectTemplate::Find(NBattleContent::kPlayerPrefabPath);
+        // The glow the main camera draws when the bloom setting is on.
+        sceneConstants->BloomMaterial = std::make_shared<eng::Material>("MobileBloom", "Hidden/MobileBloom");
         constants->AddComponent<NDontDestroy>();
         // The saved settings apply themselves at wake, before any screen plays a sound.
         eng::SceneObject* config = eng::SceneObject::Create("NConfigManager");

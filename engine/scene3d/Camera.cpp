@@ -1,7 +1,12 @@
 #include "engine/scene3d/Camera.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/FrameOrder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene3d/Graphics.h"
+#include "engine/scene3d/ImageEffect.h"
+#include "engine/scene3d/RenderTexture.h"
 #include "engine/scene3d/Screen.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -16,6 +21,7 @@ std::vector<Camera*>& EnabledCameras() {
     static std::vector<Camera*> cameras;
     return cameras;
 }
+bool sm_ImageStepHooked = false;
 }  // namespace
 
 float Camera::Aspect() const {
@@ -115,7 +121,44 @@ Ray Camera::ScreenPointToRay(const Vector3& screen) const {
 }
 
 void Camera::OnEnable() {
+    if (!sm_ImageStepHooked) {
+        sm_ImageStepHooked = true;
+        Application::AddFrameHook(
+            FramePhase::PostLateUpdate, [] { RenderImageEffects(); }, FrameOrder::kCameraImages);
+    }
     EnabledCameras().push_back(this);
+}
+
+void Camera::RenderImageEffects() {
+    // Only the last frame's draws are kept, so that a long run holds a frame's worth.
+    Graphics::ClearBlits();
+    for (Camera* camera : AllCameras()) {
+        camera->RunImageEffects();
+    }
+}
+
+void Camera::RunImageEffects() {
+    std::vector<ImageEffect*> effects;
+    for (ImageEffect* effect : Owner().GetComponents<ImageEffect>()) {
+        if (effect->IsActiveAndEnabled()) {
+            effects.push_back(effect);
+        }
+    }
+    if (effects.empty()) {
+        return;
+    }
+    // The camera's own picture, then two work pictures the chain takes turns drawing into.
+    const int width = Screen::Width();
+    const int height = Screen::Height();
+    RenderTexture picture(width, height, 24, Owner().Name());
+    RenderTexture work[2] = {RenderTexture(width, height, 0, Owner().Name() + " image 1"),
+                             RenderTexture(width, height, 0, Owner().Name() + " image 2")};
+    RenderTexture* source = &picture;
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        RenderTexture* destination = i + 1 == effects.size() ? nullptr : &work[i % 2];
+        effects[i]->OnRenderImage(source, destination);
+        source = destination;
+    }
 }
 
 void Camera::OnDisable() {

@@ -72,8 +72,14 @@ public:
     static Camera* Main();
     // The enabled camera of greatest depth whose culling mask holds the layer, as the GUI looks it up.
     static Camera* FindCameraForLayer(int layer);
+    // The frame's image step, run after the late updates: each enabled camera, lowest depth first, hands its
+    // picture through the enabled image effects of its object in their order, the last one drawing to the
+    // screen. The draws it records are this frame's only.
+    static void RenderImageEffects();
 
 private:
+    void RunImageEffects();
+
     float m_FieldOfView = 60.0f;
     float m_Aspect = 0.0f;
     float m_Near = 0.3f;

@@ -5,6 +5,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformConfig.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -59,6 +61,11 @@ void ColorGrading::Finish() {
         SetLutTexture(std::move(after->lut));
         SetBlendAmount(after->blend);
     }
+}
+
+void ColorGrading::DumpFields(std::string& out) const {
+    out += fmt::format(" lut={} blend={:.2f}", m_Look.lut.empty() ? "none" : m_Look.lut,
+                       m_Look.blend);
 }
 
 void ColorGrading::Record() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gui/GuiDumpable.h"
 #include "engine/scene3d/ImageEffect.h"
 
 #include <optional>
@@ -13,8 +14,9 @@ class SceneObject;
 // The camera's colour grading: a lookup texture that remaps the picture's colours and a blend amount
 // between the picture and its graded form. It is the platform's visual effect; this machine has it when the
 // device answer "colorGrading" (Platform::Config: "--device colorGrading=on" or the setting
-// "device.colorGrading") is "on". Nothing is drawn: every look it is given is recorded.
-class ColorGrading : public ImageEffect {
+// "device.colorGrading") is "on". Nothing is drawn: every look it is given is recorded, and the screen dump
+// shows the look it stands at.
+class ColorGrading : public ImageEffect, public GuiDumpable {
 public:
     static constexpr const char* kKind = "ColorGrading";
 
@@ -39,6 +41,9 @@ public:
     bool Blending() const { return m_Seconds > 0.0f; }
 
     void Update() override;
+
+    const char* DumpKind() const override { return "grading"; }
+    void DumpFields(std::string& out) const override;
 
     // Every change of look, oldest first (the starting look is not listed).
     const std::vector<Look>& Recorded() const { return m_Recorded; }

@@ -2,6 +2,8 @@
 #include "client/app/NMainCamera.h"
 #include "client/app/NMobileBloom.h"
 #include "client/app/NZeroTimeUpdater.h"
+#include "client/data/NConstants.h"
+#include "engine/scene3d/Graphics.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/Testing.h"
@@ -118,6 +120,44 @@ TEST_F(CameraEffectTest, GraphicsSettingsSwitchTheSameBloomRecord) {
     m_Controller->ApplyGraphicOption();
     EXPECT_EQ(m_Controller->m_DOF.Get(), placed);
     EXPECT_FALSE(placed->Enabled());
+}
+
+TEST_F(CameraEffectTest, TheSwitchedOnBloomDrawsItsPassesEveryFrame) {
+    // The scene's constants stand before any camera wakes, as the persistent scene places them.
+    m_Camera->Owner().SetActive(false);
+    eng::Graphics::Reset();
+    auto* constants = eng::SceneObject::Create("NConstants")->AddComponent<NConstants>();
+    constants->BloomMaterial = std::make_shared<eng::Material>("MobileBloom", "Hidden/MobileBloom");
+    NConfigManager::SetOnBloom(true);
+    NConfigManager::SetOnColorCollect(false);
+    eng::SceneObject* object = eng::SceneObject::Create("Main Camera");
+    object->AddComponent<eng::Camera>();
+    auto* controller = object->AddComponent<NMainCamera>();
+    eng::testing::RunFrames(1, kStep);
+    auto* bloom = object->GetComponent<NMobileBloom>();
+    ASSERT_NE(bloom, nullptr);
+    for (int frame = 0; frame < 2; ++frame) {
+        eng::testing::RunFrames(1, kStep);
+        // Threshold, across, down, then the glow added over the camera's picture on the screen.
+        EXPECT_EQ(bloom->DrawnPasses(), 4) << frame;
+        const auto& blits = eng::Graphics::Blits();
+        ASSERT_EQ(blits.size(), 4u) << frame;
+        EXPECT_EQ(blits.front().source, "Main Camera");
+        EXPECT_EQ(blits.front().pass, 1);
+        EXPECT_EQ(blits.back().destination, "");
+        EXPECT_EQ(blits.back().pass, 0);
+        EXPECT_EQ(blits.back().textures.at("_Bloom"), "MobileBloomB");
+    }
+    std::string fields;
+    bloom->DumpFields(fields);
+    EXPECT_EQ(fields,
+              " material=MobileBloom intensity=0.45 threshold=0.55 width=1.35 passes=4");
+
+    NConfigManager::SetOnBloom(false);
+    controller->ApplyGraphicOption();
+    eng::testing::RunFrames(1, kStep);
+    EXPECT_TRUE(eng::Graphics::Blits().empty());
+    EXPECT_EQ(bloom->DrawnPasses(), 0);
 }
 
 TEST_F(CameraEffectTest, ZoomRequestsAndRatio) {

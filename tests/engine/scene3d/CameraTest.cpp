@@ -1,9 +1,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene3d/Camera.h"
+#include "engine/scene3d/Graphics.h"
+#include "engine/scene3d/ImageEffect.h"
 #include "engine/scene3d/ParticleSystem.h"
 #include "engine/scene3d/Renderer.h"
 #include "engine/scene3d/Screen.h"
+#include "engine/testing/Testing.h"
 #include "tests/support/FrameTest.h"
 
 namespace {
@@ -108,6 +111,44 @@ TEST_F(CameraTest, ParticleSystemPlaysForItsDurationAndStaysAliveForItsParticles
     particles->Stop();
     particles->Clear();
     EXPECT_FALSE(particles->IsAlive());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CameraTest, EachFrameHandsEveryCamerasPictureThroughItsEnabledEffectsInDepthOrder) {
+    eng::Graphics::Reset();
+    eng::Camera* farCamera = MakeCamera(false, {0, 0, 0}, {0, 0, 0});
+    farCamera->Owner().SetName("Far");
+    farCamera->SetDepth(2.0f);
+    farCamera->Owner().AddComponent<eng::ImageEffect>("Grading");
+    eng::Camera* nearCamera = MakeCamera(false, {0, 0, 0}, {0, 0, 0});
+    nearCamera->Owner().SetName("Near");
+    nearCamera->SetDepth(1.0f);
+    nearCamera->Owner().AddComponent<eng::ImageEffect>("Blur");
+    nearCamera->Owner().AddComponent<eng::ImageEffect>("Off")->SetEnabled(false);
+    nearCamera->Owner().AddComponent<eng::ImageEffect>("Glow");
+    // A camera with no effect draws straight to the screen: no image step.
+    MakeCamera(false, {0, 0, 0}, {0, 0, 0})->Owner().SetName("Plain");
+
+    struct Draw {
+        const char* source;
+        const char* destination;
+    };
+    const Draw expected[] = {{"Near", "Near image 1"}, {"Near image 1", ""}, {"Far", ""}};
+    for (int frame = 0; frame < 2; ++frame) {
+        eng::testing::RunFrames(1, 1.0f / 60.0f);
+        // Each frame keeps its own draws only.
+        ASSERT_EQ(eng::Graphics::Blits().size(), std::size(expected)) << frame;
+        for (std::size_t i = 0; i < std::size(expected); ++i) {
+            EXPECT_EQ(eng::Graphics::Blits()[i].source, expected[i].source) << i;
+            EXPECT_EQ(eng::Graphics::Blits()[i].destination, expected[i].destination) << i;
+        }
+    }
+    farCamera->SetEnabled(false);
+    eng::testing::RunFrames(1, 1.0f / 60.0f);
+    EXPECT_EQ(eng::Graphics::Blits().size(), 2u);
 }
 
 }  // namespace
