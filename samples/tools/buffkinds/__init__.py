@@ -31,7 +31,7 @@ PATHS = {
     880: "bundle/shape/effect/buff/Buff_Betting.prefab",
     881: "bundle/shape/effect/buff/Buff_SkeinOfProphecy.prefab",
     882: "bundle/shape/effect/buff/Buff_SoulFragments.prefab",
-    883: "bundle/shape/effect/buff/Buff_WhipOfPain.prefab",
+    883: "bundle/shape/effect/buff/Buff_Line.prefab",
 }
 
 ITEM_GROUPS = {"Weapon": "WeType", "Armor": "ArType", "Gloves": "ArType", "Shose": "ArType"}

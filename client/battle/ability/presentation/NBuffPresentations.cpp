@@ -63,10 +63,10 @@ void BuildSoulFragments(eng::SceneObject& root) {
     soul->m_Line = eng::Ref<eng::VolumetricLine>(line->AddComponent<eng::VolumetricLine>());
 }
 
-void BuildWhipOfPain(eng::SceneObject& root) {
+void BuildLine(eng::SceneObject& root) {
     auto* line = root.AddComponent<NBuffLine>();
     line->m_LightningBolt = eng::Ref<eng::LightningBolt>(root.AddComponent<eng::LightningBolt>());
-    // The strip under the bolt: the glow along the same units.
+    // The strip under the bolt: the line the plain kinds draw, and the glow along the whip's units.
     eng::SceneObject* strip = eng::SceneObject::Create("Strip", &root);
     line->m_LineStrip = eng::Ref<eng::VolumetricLineStrip>(strip->AddComponent<eng::VolumetricLineStrip>());
 }
@@ -77,5 +77,5 @@ void NBuffPresentations::RegisterTemplates() {
     NObjectTemplate::Register(kBettingPath, "", BuildBetting);
     NObjectTemplate::Register(kSkeinOfProphecyPath, "", BuildSkeinOfProphecy);
     NObjectTemplate::Register(kSoulFragmentsPath, "", BuildSoulFragments);
-    NObjectTemplate::Register(kWhipOfPainPath, "", BuildWhipOfPain);
+    NObjectTemplate::Register(kLinePath, "", BuildLine);
 }

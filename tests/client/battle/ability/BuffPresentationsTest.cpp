@@ -90,7 +90,7 @@ TEST_F(BuffPresentationsTest, TheProphecyDrawsOneOfItsFiveFatesAndTheLinesAreWir
     eng::testing::RunFrames(1, kPresentationStep);
     EXPECT_EQ(Dump(*soul), "soul line line=none");
 
-    auto* line = Spawn<NBuffLine>(NBuffPresentations::kWhipOfPainPath);
+    auto* line = Spawn<NBuffLine>(NBuffPresentations::kLinePath);
     ASSERT_NE(line, nullptr);
     ASSERT_TRUE(line->m_LightningBolt);
     EXPECT_EQ(Dump(*line), "buff line units=0 lightning=0");
