@@ -9,6 +9,7 @@
 #include "client/battle/NGameOption.h"
 #include "client/battle/NcAutoDestruct.h"
 #include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/ability/presentation/NBuffPresentations.h"
 #include "client/battle/realtime/NRealTurnDeckManager.h"
 #include "client/battle/realtime/NRealTurnEnemyManager.h"
 #include "client/battle/realtime/NRealTurnGameManager.h"
@@ -421,6 +422,7 @@ void NBattleContent::Register() {
     // Tactical mode.
     NTacticalSystemGui::RegisterTemplates();
     NBattleSampleContent::Register();
+    NBuffPresentations::RegisterTemplates();
     RegisterPresentation();
     // The emotion icon: a sprite over the hero that goes after a moment.
     NObjectTemplate::Register(kEmotionIconPath, "UI", [](eng::SceneObject& root) {

@@ -1328,7 +1328,7 @@ def kind_row(row):
         ("actCleanAble", "false"), ("hardCC", "false"), ("stackAble", "false"), ("levelFactor", 0),
         ("levelPer", 0), ("levelTime", 0), ("levelOverlap", 0), ("levelMax", 0),
         ("buffCool", BUFF_KIND_COOLS.get(row.kind, 0)),
-        ("beginBuffPathId", ""), ("actBuffPathId", ""), ("endBuffPathId", ""),
+        ("beginBuffPathId", getattr(row, "begin_path", 0) or ""), ("actBuffPathId", ""), ("endBuffPathId", ""),
         ("expData", getattr(row, "exp_data", 0)), ("expExpire", ""), ("expScale", ""), ("projData", 0),
         ("buffNs", f"BUFF_NS_{row.kind}"),
         ("deBuffNs", ""), ("buffUse", "Duration" if timed else "Permanent")])
@@ -1908,6 +1908,8 @@ def main():
                      {**formation_skills, **buff_skills, **tide_skill_rows()},
                      owned=lambda k: isinstance(k, int) and k in OWNED_SKILLS),
         set_hand_cells(os.path.join(xml, "Card.xml"), "CardData", BUFF_SKILL_HAND_CELLS),
+        replace_rows(os.path.join(xml, "String.xml"), "Data", "id", buffkinds.string_rows(),
+                     owned=lambda k: isinstance(k, int) and k in buffkinds.OWNED_STRINGS),
     ]
     with open(RESULT_CODE_HEADER, encoding="utf-8") as f:
         client = client_terms.client_terms(f.read())

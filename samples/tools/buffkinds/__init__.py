@@ -12,17 +12,27 @@ import pkgutil
 
 # One kind of a table: its NBuffType name, its value, its percent, its time in seconds (0: while worn), a
 # player's name for it, shown over the carrier when it begins, and the explosion row its bursts lay (0: none).
-Kind = collections.namedtuple("Kind", "buff_type value per time name exp_data", defaults=(0,))
+# A kind whose begin shows a scene object of its own names it by begin_path, a key of PATHS (0: none).
+Kind = collections.namedtuple("Kind", "buff_type value per time name exp_data begin_path", defaults=(0, 0))
 # A piece of equipment and the kinds it carries: its item number, name, item type (the worn slot) and icon,
 # the first Buff and BuffType numbers of its rows, and its kinds.
 Table = collections.namedtuple("Table", "item name item_type icon first_buff first_kind kinds")
 # A kind as gen_campaign writes it (the fields its Buff and BuffType row makers read).
-Row = collections.namedtuple("Row", "buff kind buff_type value per time act condition kind_name exp_data")
+Row = collections.namedtuple("Row", "buff kind buff_type value per time act condition kind_name exp_data begin_path",
+                             defaults=(0,))
 
-# The numbers the tables of this package own (the two ranges of the helpers that write them).
-OWNED_BUFFS = range(40000, 50000)
-OWNED_BUFF_TYPES = range(6000, 8000)
-OWNED_ITEMS = range(5051, 5060)
+# The numbers the tables of this package own (the ranges of the helpers that write them).
+OWNED_BUFFS = frozenset(range(40000, 50000)) | frozenset(range(55000, 56000))
+OWNED_BUFF_TYPES = frozenset(range(6000, 8000)) | frozenset(range(8800, 9000))
+OWNED_ITEMS = frozenset(range(5051, 5060)) | frozenset(range(5085, 5090))
+OWNED_STRINGS = range(880, 890)
+# The String rows of the scene objects some kinds show as they begin (the client registers each path).
+PATHS = {
+    880: "bundle/shape/effect/buff/Buff_Betting.prefab",
+    881: "bundle/shape/effect/buff/Buff_SkeinOfProphecy.prefab",
+    882: "bundle/shape/effect/buff/Buff_SoulFragments.prefab",
+    883: "bundle/shape/effect/buff/Buff_Line.prefab",
+}
 
 ITEM_GROUPS = {"Weapon": "WeType", "Armor": "ArType", "Gloves": "ArType", "Shose": "ArType"}
 
@@ -38,7 +48,7 @@ def tables():
 def rows(table):
     """The Buff and BuffType rows of a table's kinds, one of each a kind."""
     return [Row(table.first_buff + n, table.first_kind + n, k.buff_type, k.value, k.per, k.time, 0, 0, k.name,
-                k.exp_data) for n, k in enumerate(table.kinds)]
+                k.exp_data, k.begin_path) for n, k in enumerate(table.kinds)]
 
 
 def item_row(table, made):
@@ -78,3 +88,8 @@ def pack_rows():
     if len(set(numbers)) != len(numbers):
         raise ValueError("buffkinds: two tables' rows share a number")
     return {item: item_row(table, made) for item, (table, made) in pieces.items()}, kinds, names
+
+
+def string_rows():
+    """The String rows of PATHS, one line a row as the table lays them out."""
+    return {key: f"  <Data><id>{key}</id><string>{path}</string></Data>" for key, path in PATHS.items()}

@@ -67,7 +67,7 @@ TEST(TextTablesSample, TheSamplePackReadsEveryTextTableAndItsSecurityTableMatche
     data->LoadStringData();
     EXPECT_EQ(data->FindStringDataMap(1), "bundle/model/hero/h1001/h1001.prefab");
     EXPECT_EQ(data->FindStringDataMap(60), "The Vale");
-    EXPECT_EQ(data->m_StringDataMap.Size(), 73u);
+    EXPECT_EQ(data->m_StringDataMap.Size(), 77u);
     data->LoadSlangData();
     EXPECT_EQ(data->m_SlangDataList,
               (std::vector<std::string>{"badword", "cheater", "scammer", "idiot", "ぼったくり"}));

@@ -121,3 +121,27 @@ void NBuffBakara::Update() {
             break;
     }
 }
+
+namespace {
+
+std::string Cards(const std::vector<int>& numbers) {
+    std::string text;
+    for (int number : numbers) {
+        text += (text.empty() ? "" : ",") + std::to_string(number);
+    }
+    return text.empty() ? "-" : text;
+}
+
+}  // namespace
+
+void NBuffBakara::DumpFields(std::string& out) const {
+    out += " mine=" + Cards(m_MyNumList) + " (" + std::to_string(Score(m_MyNumList)) + ")";
+    out += " theirs=" + Cards(m_EnemyNumList) + " (" + std::to_string(Score(m_EnemyNumList)) + ")";
+    if (IsAborted()) {
+        out += " aborted";
+    } else if (EndOfBakara()) {
+        out += m_Winner == 1 ? " won by mine" : " won by theirs";
+    } else {
+        out += " dealing";
+    }
+}

@@ -2,7 +2,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/gui/GuiDumpable.h"
 
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -12,7 +14,7 @@ class NAttachParent;
 
 // A card duel over two units: each side draws two cards of 1 to 9 and scores their sum's last digit; the
 // holder's side wins only with the higher score. A duel whose unit goes away stops without a winner.
-class NBuffBakara : public eng::Component {
+class NBuffBakara : public eng::Component, public eng::GuiDumpable {
     ENG_CLASS(NBuffBakara, eng::Component)
 public:
     static constexpr int kStepDecided = 6;
@@ -39,6 +41,10 @@ public:
 
     void Start() override;
     void Update() override;
+
+    // The duel as the field shows it: both sides' cards and how it stands.
+    const char* DumpKind() const override { return "card duel"; }
+    void DumpFields(std::string& out) const override;
 
     // A side's score: the last digit of its drawn sum.
     static int Score(const std::vector<int>& numbers);

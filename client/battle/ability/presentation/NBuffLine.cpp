@@ -148,3 +148,10 @@ void NBuffLine::OnDestroy() {
     }
     m_AttachParentList.clear();
 }
+
+void NBuffLine::DumpFields(std::string& out) const {
+    out += " units=" + std::to_string(m_AttachPlayerList.size());
+    if (const eng::LightningBolt* bolt = m_LightningBolt.Get()) {
+        out += " lightning=" + std::to_string(bolt->PathPositions().size());
+    }
+}

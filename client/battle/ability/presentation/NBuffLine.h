@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/gui/GuiDumpable.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ class NPlayer;
 
 // Links a set of units with a lightning chain or a line strip (a whip between its victims, a chain that
 // grows hit by hit). Each linked unit gets an attach point that follows it; dead units drop out.
-class NBuffLine : public eng::Component {
+class NBuffLine : public eng::Component, public eng::GuiDumpable {
     ENG_CLASS(NBuffLine, eng::Component)
 public:
     eng::Ref<eng::LightningBolt> m_LightningBolt;
@@ -30,6 +31,10 @@ public:
 
     void LateUpdate() override;
     void OnDestroy() override;
+
+    // How many units the line links and how many points its lightning runs through.
+    const char* DumpKind() const override { return "buff line"; }
+    void DumpFields(std::string& out) const override;
 
 private:
     // The attach point that follows this unit's object (the unit gone: one whose object went with it).

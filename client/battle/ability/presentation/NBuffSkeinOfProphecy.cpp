@@ -76,3 +76,8 @@ void NBuffSkeinOfProphecy::Update() {
             break;
     }
 }
+
+void NBuffSkeinOfProphecy::DumpFields(std::string& out) const {
+    out += " fate=" + std::to_string(m_PickUpIndex + 1) + " of " + std::to_string(m_MtrlList.size());
+    out += m_Step <= 1 ? " shuffling" : m_Step == 2 ? " drawn" : " done";
+}

@@ -2,8 +2,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/gui/GuiDumpable.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -14,7 +16,7 @@ class NBuffInstance;
 
 // A prophecy that shuffles its outcomes for 2 s, then picks one by the buff's chances and shows it for
 // 1.5 s; the buff reads the pick once it is finished.
-class NBuffSkeinOfProphecy : public eng::Component {
+class NBuffSkeinOfProphecy : public eng::Component, public eng::GuiDumpable {
     ENG_CLASS(NBuffSkeinOfProphecy, eng::Component)
 public:
     static constexpr float kShuffleSeconds = 2.0f;
@@ -39,6 +41,10 @@ public:
     int PickUpIndex() const { return m_PickUpIndex; }
 
     void Update() override;
+
+    // The fate on show and whether the draw is still shuffling.
+    const char* DumpKind() const override { return "prophecy"; }
+    void DumpFields(std::string& out) const override;
 
 private:
     void Show(int index);

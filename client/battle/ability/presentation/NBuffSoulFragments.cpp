@@ -63,3 +63,9 @@ void NBuffSoulFragments::LateUpdate() {
     line->SetStartPos(start - origin);
     line->SetEndPos(end - origin);
 }
+
+void NBuffSoulFragments::DumpFields(std::string& out) const {
+    const eng::VolumetricLine* line = m_Line.Get();
+    out += line != nullptr && line->Enabled() ? " line=drawn" : " line=none";
+    out += m_TargetPlayer.Get() != nullptr && m_TargetPlayer.Get() == m_CasterPlayer.Get() ? " own" : "";
+}

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/gui/GuiDumpable.h"
 
 #include <string>
 
@@ -11,7 +12,7 @@ class VolumetricLine;
 class NPlayer;
 
 // A line from a buff's target to its caster, with a marker kept on each of them.
-class NBuffSoulFragments : public eng::Component {
+class NBuffSoulFragments : public eng::Component, public eng::GuiDumpable {
     ENG_CLASS(NBuffSoulFragments, eng::Component)
 public:
     eng::Ref<eng::SceneObject> m_TargetObj;
@@ -28,6 +29,10 @@ public:
 
     void Start() override;
     void LateUpdate() override;
+
+    // Whether the line is drawn; a unit that is its own caster shows none.
+    const char* DumpKind() const override { return "soul line"; }
+    void DumpFields(std::string& out) const override;
 };
 
 ENG_OPERATIONS(NBuffSoulFragments)
