@@ -218,13 +218,14 @@ eng::Camera* MakeBattleView(float middleZ) {
 
 // The touch control: presses pick units of either side and the ground through the battle view; the ground
 // layer is also where units stand. The layers are the field's numbers, not looked up by name.
-void MakePicker(eng::Camera& view) {
+NSmartPickManager* MakePicker(eng::Camera& view) {
     auto* picker = eng::SceneObject::Create("NSmartPickManager")->AddComponent<NSmartPickManager>();
     picker->m_PickCamera = eng::Ref<eng::Camera>(&view);
     picker->m_GroundMask = LayerBit(NBattleContent::kGroundLayer);
     picker->m_EnemyLayer = LayerBit(NBattleContent::kEnemyPlayerLayer);
     picker->m_ColliderLayers =
         LayerBit(NBattleContent::kPlayerLayer) | picker->m_EnemyLayer | picker->m_GroundMask;
+    return picker;
 }
 
 // The tactical screen, closed, with the command line and the order markers the touch control places.
@@ -345,13 +346,15 @@ void NBattleContent::BuildField(const FieldParts& parts) {
         NObjectTemplate::Find(rootGuiPath)->Instantiate(uiRoot->FindChild("UI Camera"));
     MakeTacticalScreen(*rootGui);
     eng::Camera* view = MakeBattleView((back + front) * 0.5f);
-    MakePicker(*view);
+    NSmartPickManager* picker = MakePicker(*view);
     MakeGroundPlans();
     eng::SceneObject* battleObject = eng::SceneObject::Create("NGameManager");
     NRealTurnGameManager* battle = parts.addManager ? parts.addManager(*battleObject)
                                                     : battleObject->AddComponent<NRealTurnGameManager>();
     // The battle's camera controller: it follows the units of both sides and plays the skills' shakes.
     battle->m_MainCamera = eng::Ref<NMainCamera>(view->Owner().AddComponent<NMainCamera>());
+    // A command drawn outside the tactical mode pulls this camera back over the field and returns it after.
+    picker->m_MainCamera = battle->m_MainCamera;
     battle->m_SessionPath = NClientPaths::kSessionPath;
     // The stage's wave and wave-clear cut-scenes play on the field.
     NBattleHooks::OnBattleSceneDirector.Run();
