@@ -12,6 +12,7 @@
 #include "client/battle/realtime/NRealTurnDeckManager.h"
 #include "client/battle/realtime/NRealTurnEnemyManager.h"
 #include "client/battle/realtime/NRealTurnGameManager.h"
+#include "client/battle/realtime/input/NCineConfig.h"
 #include "client/battle/realtime/input/NCinemaHandle.h"
 #include "client/battle/realtime/input/NSmartPickManager.h"
 #include "client/battle/realtime/units/NRealTurnAbility.h"
@@ -348,6 +349,11 @@ void NBattleContent::BuildField(const FieldParts& parts) {
     eng::Camera* view = MakeBattleView((back + front) * 0.5f);
     NSmartPickManager* picker = MakePicker(*view);
     MakeGroundPlans();
+    // The scene's cinematic settings: spawned effects live under the spawn root, which is shown and hidden
+    // with the stage scenery, or under the out-of-view root.
+    auto* cine = eng::SceneObject::Create("NCineConfig")->AddComponent<NCineConfig>();
+    cine->m_SpawnRoot = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("SpawnRoot"));
+    cine->m_OutSpawnRoot = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("OutSpawnRoot"));
     eng::SceneObject* battleObject = eng::SceneObject::Create("NGameManager");
     NRealTurnGameManager* battle = parts.addManager ? parts.addManager(*battleObject)
                                                     : battleObject->AddComponent<NRealTurnGameManager>();
