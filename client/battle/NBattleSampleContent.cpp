@@ -9,6 +9,7 @@
 #include "client/battle/units/effects/SetSpawnIgnoreScale.h"
 #include "client/battle/units/mecanim/NMecanimIntegerBehaviour.h"
 #include "client/battle/units/mecanim/NMecanimMeleeBehaviour.h"
+#include "client/battle/units/mecanim/NMecanimSpawnBehaviour.h"
 #include "client/battle/units/mecanim/NMecanimSyncBehaviour.h"
 #include "client/battle/units/signals/SetAttackEvent.h"
 #include "client/battle/units/signals/SetBuffEvent.h"
@@ -83,6 +84,10 @@ constexpr std::array<SampleSkill, 17> kSkills = {{
 
 // The skills struck at arm's length: their states make sure the model carries its melee hit box.
 constexpr std::array<int, 5> kMeleeSkills = {2001, 2002, 2007, 2008, 2014};
+
+// The two-second casts: while their state plays, an aura glows at the caster's feet.
+constexpr std::array<int, 3> kAuraSkills = {2005, 2006, 2015};
+constexpr std::string_view kCastAuraPath = "Resources/Prefabs/Battle/NCastAura.prefab";
 
 // The heroes' and the costume's battle models; each has its lobby model beside it
 // (NCardData::LobbyModelPath).
@@ -262,6 +267,12 @@ void BuildFlash(eng::SceneObject& root) {
     sparks->AddComponent<NcDelayActive>()->m_fDelayTime = 0.02f;
 }
 
+void BuildCastAura(eng::SceneObject& root) {
+    root.SetName("CastAura");
+    root.AddComponent<eng::Renderer>()->SetSharedMaterial(
+        std::make_shared<eng::Material>("CastAura", "Particles/Additive"));
+}
+
 std::shared_ptr<const eng::AnimatorController> MakeModelController() {
     using Mode = eng::AnimatorConditionMode;
     auto controller = std::make_shared<eng::AnimatorController>(*NBattleContent::UnitController());
@@ -287,6 +298,11 @@ std::shared_ptr<const eng::AnimatorController> MakeModelController() {
         state.behaviours.emplace_back(end);
         if (std::find(kMeleeSkills.begin(), kMeleeSkills.end(), skill.skill) != kMeleeSkills.end()) {
             state.behaviours.emplace_back(std::make_shared<NMecanimMeleeBehaviour>());
+        }
+        if (std::find(kAuraSkills.begin(), kAuraSkills.end(), skill.skill) != kAuraSkills.end()) {
+            auto aura = std::make_shared<NMecanimSpawnBehaviour>();
+            aura->m_SpawnPrefab = NObjectTemplate{std::string(kCastAuraPath), ""};
+            state.behaviours.emplace_back(aura);
         }
         const auto threshold = static_cast<float>(skill.mecanim);
         for (const char* from : {"idle", "run"}) {
@@ -388,4 +404,5 @@ void NBattleSampleContent::Register() {
     NObjectTemplate::Register("bundle/shape/explosion/Exp_HolyLight.prefab", "",
                               [](eng::SceneObject& root) { BuildExplosion(root, 8.0f); });
     NObjectTemplate::Register("bundle/shape/explosion/Exp_FireFlash.prefab", "", BuildFlash);
+    NObjectTemplate::Register(std::string(kCastAuraPath), "", BuildCastAura);
 }
