@@ -13,6 +13,7 @@
 #include "client/battle/realtime/NRealTurnDeckManager.h"
 #include "client/battle/realtime/NRealTurnEnemyManager.h"
 #include "client/battle/realtime/NRealTurnGameManager.h"
+#include "client/battle/realtime/input/NCineConfig.h"
 #include "client/battle/realtime/input/NCinemaHandle.h"
 #include "client/battle/realtime/input/NSmartPickManager.h"
 #include "client/battle/realtime/units/NRealTurnAbility.h"
@@ -219,13 +220,14 @@ eng::Camera* MakeBattleView(float middleZ) {
 
 // The touch control: presses pick units of either side and the ground through the battle view; the ground
 // layer is also where units stand. The layers are the field's numbers, not looked up by name.
-void MakePicker(eng::Camera& view) {
+NSmartPickManager* MakePicker(eng::Camera& view) {
     auto* picker = eng::SceneObject::Create("NSmartPickManager")->AddComponent<NSmartPickManager>();
     picker->m_PickCamera = eng::Ref<eng::Camera>(&view);
     picker->m_GroundMask = LayerBit(NBattleContent::kGroundLayer);
     picker->m_EnemyLayer = LayerBit(NBattleContent::kEnemyPlayerLayer);
     picker->m_ColliderLayers =
         LayerBit(NBattleContent::kPlayerLayer) | picker->m_EnemyLayer | picker->m_GroundMask;
+    return picker;
 }
 
 // The tactical screen, closed, with the command line and the order markers the touch control places.
@@ -346,13 +348,20 @@ void NBattleContent::BuildField(const FieldParts& parts) {
         NObjectTemplate::Find(rootGuiPath)->Instantiate(uiRoot->FindChild("UI Camera"));
     MakeTacticalScreen(*rootGui);
     eng::Camera* view = MakeBattleView((back + front) * 0.5f);
-    MakePicker(*view);
+    NSmartPickManager* picker = MakePicker(*view);
     MakeGroundPlans();
+    // The scene's cinematic settings: spawned effects live under the spawn root, which is shown and hidden
+    // with the stage scenery, or under the out-of-view root.
+    auto* cine = eng::SceneObject::Create("NCineConfig")->AddComponent<NCineConfig>();
+    cine->m_SpawnRoot = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("SpawnRoot"));
+    cine->m_OutSpawnRoot = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("OutSpawnRoot"));
     eng::SceneObject* battleObject = eng::SceneObject::Create("NGameManager");
     NRealTurnGameManager* battle = parts.addManager ? parts.addManager(*battleObject)
                                                     : battleObject->AddComponent<NRealTurnGameManager>();
     // The battle's camera controller: it follows the units of both sides and plays the skills' shakes.
     battle->m_MainCamera = eng::Ref<NMainCamera>(view->Owner().AddComponent<NMainCamera>());
+    // A command drawn outside the tactical mode pulls this camera back over the field and returns it after.
+    picker->m_MainCamera = battle->m_MainCamera;
     battle->m_SessionPath = NClientPaths::kSessionPath;
     // The stage's wave and wave-clear cut-scenes play on the field.
     NBattleHooks::OnBattleSceneDirector.Run();

@@ -8,12 +8,15 @@
 #include "client/battle/units/effects/NcShaderParam.h"
 #include "client/battle/units/effects/SetSpawnIgnoreScale.h"
 #include "client/battle/units/mecanim/NMecanimIntegerBehaviour.h"
+#include "client/battle/units/mecanim/NMecanimMeleeBehaviour.h"
+#include "client/battle/units/mecanim/NMecanimSpawnBehaviour.h"
 #include "client/battle/units/mecanim/NMecanimSyncBehaviour.h"
 #include "client/battle/units/signals/SetAttackEvent.h"
 #include "client/battle/units/signals/SetBuffEvent.h"
 #include "client/battle/units/signals/SetCollisionEvent.h"
 #include "client/battle/units/signals/SetFadeEvent.h"
 #include "client/battle/units/signals/SetHideEvent.h"
+#include "client/battle/units/trails/NGroundAttachment.h"
 #include "client/battle/units/trails/NWeaponTrail.h"
 #include "client/data/NCardData.h"
 #include "client/resources/NObjectTemplate.h"
@@ -78,6 +81,13 @@ constexpr std::array<SampleSkill, 17> kSkills = {{
     {2206, 151, 1.2f, 0.6f, -1.0f, CineExtra::DimAndSink},  // tidal mending on the most hurt ally
     {2207, 161, 1.2f, 0.6f},                                // tide's return on the strongest fallen ally
 }};
+
+// The skills struck at arm's length: their states make sure the model carries its melee hit box.
+constexpr std::array<int, 5> kMeleeSkills = {2001, 2002, 2007, 2008, 2014};
+
+// The two-second casts: while their state plays, an aura glows at the caster's feet.
+constexpr std::array<int, 3> kAuraSkills = {2005, 2006, 2015};
+constexpr std::string_view kCastAuraPath = "Resources/Prefabs/Battle/NCastAura.prefab";
 
 // The heroes' and the costume's battle models; each has its lobby model beside it
 // (NCardData::LobbyModelPath).
@@ -198,6 +208,14 @@ void BuildProjectile(eng::SceneObject& root) {
     bolt->m_Chase = true;
     bolt->m_HeadingDegree = 3600.0f;
     bolt->m_LifeTime = 3.0f;
+    // Its shadow runs on the ground under it, and is not seen where the bolt flies off the field.
+    eng::SceneObject* shadow = eng::SceneObject::Create("Shadow", &root);
+    shadow->AddComponent<eng::Renderer>()->SetSharedMaterial(
+        std::make_shared<eng::Material>("BoltShadow", "Particles/Alpha Blended"));
+    auto* ground = shadow->AddComponent<NGroundAttachment>();
+    ground->m_AttachObj = eng::Ref<eng::SceneObject>(&root);
+    ground->m_CollideStaticLayer = 1u << NBattleContent::kGroundLayer;
+    ground->m_Offset = eng::Vector3{0.0f, 0.02f, 0.0f};
 }
 
 // An arrow that strikes one foe, then leaps on to the nearest other one within 6 m, twice.
@@ -242,6 +260,17 @@ void BuildFlash(eng::SceneObject& root) {
     fade->m_ShaderParamType = NShaderParamType::Param_Alpha;
     fade->m_ParamName = "_Color";
     fade->m_fDurationTime = 0.2f;
+    // Its sparks fly a moment after the glow lights.
+    eng::SceneObject* sparks = eng::SceneObject::Create("Sparks", glow);
+    sparks->AddComponent<eng::Renderer>()->SetSharedMaterial(
+        std::make_shared<eng::Material>("FlashSparks", "Particles/Additive"));
+    sparks->AddComponent<NcDelayActive>()->m_fDelayTime = 0.02f;
+}
+
+void BuildCastAura(eng::SceneObject& root) {
+    root.SetName("CastAura");
+    root.AddComponent<eng::Renderer>()->SetSharedMaterial(
+        std::make_shared<eng::Material>("CastAura", "Particles/Additive"));
 }
 
 std::shared_ptr<const eng::AnimatorController> MakeModelController() {
@@ -267,6 +296,14 @@ std::shared_ptr<const eng::AnimatorController> MakeModelController() {
         end->m_ParamName = "skill_Idx";
         end->m_Value = 0;
         state.behaviours.emplace_back(end);
+        if (std::find(kMeleeSkills.begin(), kMeleeSkills.end(), skill.skill) != kMeleeSkills.end()) {
+            state.behaviours.emplace_back(std::make_shared<NMecanimMeleeBehaviour>());
+        }
+        if (std::find(kAuraSkills.begin(), kAuraSkills.end(), skill.skill) != kAuraSkills.end()) {
+            auto aura = std::make_shared<NMecanimSpawnBehaviour>();
+            aura->m_SpawnPrefab = NObjectTemplate{std::string(kCastAuraPath), ""};
+            state.behaviours.emplace_back(aura);
+        }
         const auto threshold = static_cast<float>(skill.mecanim);
         for (const char* from : {"idle", "run"}) {
             layer.transitions.push_back({from, state.name, {{"skill_Idx", Mode::Equals, threshold}}});
@@ -367,4 +404,5 @@ void NBattleSampleContent::Register() {
     NObjectTemplate::Register("bundle/shape/explosion/Exp_HolyLight.prefab", "",
                               [](eng::SceneObject& root) { BuildExplosion(root, 8.0f); });
     NObjectTemplate::Register("bundle/shape/explosion/Exp_FireFlash.prefab", "", BuildFlash);
+    NObjectTemplate::Register(std::string(kCastAuraPath), "", BuildCastAura);
 }
