@@ -79,7 +79,7 @@ constexpr std::array<SampleSkill, 21> kSkills = {{
     {2207, 161, 1.2f, 0.6f},                                // tide's return on the strongest fallen ally
     {2231, 171, 0.6f, 0.3f},                                // Nerys's mist step, away from a blow on its way
     {2232, 181, 1.2f, 0.6f},                                // cleansing mist on an ally under a curse
-    {2233, 191, 0.8f, 0.4f},                                // dispelling gale on a foe under a blessing
+    {2233, 191, 1.2f, 0.6f, 0.6f},                          // mist shroud, its caster turning blows back
     {2234, 201, 1.2f, 0.6f},                                // shared breath on the most hurt other ally
 }};
 

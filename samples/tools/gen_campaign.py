@@ -1265,13 +1265,14 @@ TIDE_SKILLS = (
 )
 # Nerys's mist skills, aimed by the auto battle's rules no other skill uses: the mist step away from a foe's
 # blow on its way (it strikes the farthest foe from where it lands), the cleansing mist on an ally under a
-# curse, the dispelling gale on a foe under a blessing, the shared breath on the most hurt ally but Nerys
-# herself. Only a script's start account holds Nerys (MIST_HEROES).
+# curse, the mist shroud on herself, the shared breath on the most hurt ally but Nerys herself. Only a
+# script's start account holds Nerys (MIST_HEROES).
 MIST_SKILLS = (
     TideSkill(2231, "Mist Step", 171, "AS_Evade", 2002, dict(attackRage=6, spendMp=0, coolTime=20, damage=40)),
     TideSkill(2232, "Cleansing Mist", 181, "AS_Purification", 2006, dict(applyType="Team", spendMp=0, coolTime=20)),
-    TideSkill(2233, "Dispelling Gale", 191, "AS_DeSpel", 2002,
-              dict(attackRage=6, spendMp=0, coolTime=20, damage=50)),
+    # Her own ward again while the last still stands: the rule leaves out a caster that carries it, and falls
+    # back on her.
+    TideSkill(2233, "Mist Shroud", 191, "AS_Close", 2006, dict(applyType="Self", spendMp=0, coolTime=4, selfBuff=3021)),
     TideSkill(2234, "Shared Breath", 201, "AS_Tanker", 2006, dict(applyType="TeamExcept", spendMp=0, coolTime=20)),
 )
 
@@ -1289,9 +1290,11 @@ def tide_skill_rows():
             ("skillDescType", "DAP"), ("mecanimList", row.mecanim), ("attackRage", shape["attackRage"]),
             ("spendMp", shape["spendMp"]), ("skillPriority", shape["skillPriority"]), ("skillType", "Use"),
             ("damage", shape["damage"]), ("applyType", shape["applyType"]), ("damageType", shape["damageType"]),
-            ("damageDisable", "true" if shape["applyType"].startswith("Team") else "false"),
+            ("damageDisable", "true" if shape["applyType"].startswith("Team") or shape["applyType"] == "Self"
+             else "false"),
             ("coolTime", shape["coolTime"]), ("coolFactor", 1), ("targetingType", shape["targetingType"]),
-            ("cardGroups", shape["cardGroups"]), ("autoSkillFlag", row.flag), ("selfBuff", 0), ("tarBuff", 0),
+            ("cardGroups", shape["cardGroups"]), ("autoSkillFlag", row.flag),
+            ("selfBuff", shape.get("selfBuff", 0)), ("tarBuff", 0),
             ("iconAtlasPathIndex", 69), ("iconSpriteName", shape["icon"]), ("adFactor", shape["adFactor"]),
             ("apFactor", shape["apFactor"]), ("onHitData", shape["onHitData"]), ("expData", shape["expData"]),
             ("projData", shape.get("projData", 0))])
