@@ -62,7 +62,7 @@ struct SampleSkill {
 };
 
 // Each sample skill has an animation id of its own, so that a model's state names one skill.
-constexpr std::array<SampleSkill, 17> kSkills = {{
+constexpr std::array<SampleSkill, 21> kSkills = {{
     {2001, 1, 0.6f, 0.3f, 0.3f},   // base melee strike, healing its striker over time
     {2002, 11, 0.8f, 0.4f},        // melee-spot strike with its splash
     {2003, 21, 1.2f, 0.6f, 0.6f},  // fire burst on the foes' centre
@@ -80,6 +80,10 @@ constexpr std::array<SampleSkill, 17> kSkills = {{
     {2205, 141, 0.8f, 0.4f},                                // drowning grip on a foe under half its life
     {2206, 151, 1.2f, 0.6f, -1.0f, CineExtra::DimAndSink},  // tidal mending on the most hurt ally
     {2207, 161, 1.2f, 0.6f},                                // tide's return on the strongest fallen ally
+    {2231, 171, 0.6f, 0.3f},                                // Nerys's mist step, away from a blow on its way
+    {2232, 181, 1.2f, 0.6f},                                // cleansing mist on an ally under a curse
+    {2233, 191, 1.2f, 0.6f, 0.6f},                          // mist shroud, its caster turning blows back
+    {2234, 201, 1.2f, 0.6f},                                // shared breath on the most hurt other ally
 }};
 
 // The skills struck at arm's length: their states make sure the model carries its melee hit box.

@@ -767,6 +767,13 @@ SPARE_HEROES = {
     1232: dict(name="TransSpirit6", job="Warrior", klass="A", country="Akain", attribute="Light", grade=6, model=1,
                ability=1, group=2131, base="2001", active="0", ultimate=0, leader=0, critical=0),
 }
+# Nerys casts the mist skills (MIST_SKILLS). She is no collectible hero (no kind, not shown): the books, the
+# hero lists and a compose's draw leave her out, and only a script's start account holds her.
+MIST_HEROES = {
+    1301: dict(name="Nerys", job="Mage", klass="B", country="Tanatos", attribute="Water", grade=4, model=2,
+               ability=2, group=32, base="2004", active="2231,2232,2233,2234", ultimate=2005, leader=0, critical=0,
+               show="false", kind=0),
+}
 # ---- the troop's growth ----
 # The campaign's troop (the start three, then Pip and Sela: the troop lesson puts Pip in slot 4 and the play
 # fills slot 5 with Sela; past the lessons the play puts Sela in slot 4 and Pip in slot 5) reaches
@@ -1256,12 +1263,24 @@ TIDE_SKILLS = (
     TideSkill(2207, "Tide's Return", 161, "AS_Revive", 2006,
               dict(applyType="TeamDeathAny", spendMp=0, coolTime=20)),
 )
+# Nerys's mist skills, aimed by the auto battle's rules no other skill uses: the mist step away from a foe's
+# blow on its way (it strikes the farthest foe from where it lands), the cleansing mist on an ally under a
+# curse, the mist shroud on herself, the shared breath on the most hurt ally but Nerys herself. Only a
+# script's start account holds Nerys (MIST_HEROES).
+MIST_SKILLS = (
+    TideSkill(2231, "Mist Step", 171, "AS_Evade", 2002, dict(attackRage=6, spendMp=0, coolTime=20, damage=40)),
+    TideSkill(2232, "Cleansing Mist", 181, "AS_Purification", 2006, dict(applyType="Team", spendMp=0, coolTime=20)),
+    # Her own ward again while the last still stands: the rule leaves out a caster that carries it, and falls
+    # back on her.
+    TideSkill(2233, "Mist Shroud", 191, "AS_Close", 2006, dict(applyType="Self", spendMp=0, coolTime=4, selfBuff=3021)),
+    TideSkill(2234, "Shared Breath", 201, "AS_Tanker", 2006, dict(applyType="TeamExcept", spendMp=0, coolTime=20)),
+)
 
 
 def tide_skill_rows():
-    """The Skill rows of TIDE_SKILLS: each the sample skill it copies, its own numbers over it."""
+    """The Skill rows of TIDE_SKILLS and MIST_SKILLS: each the sample skill it copies, its own numbers over it."""
     rows = {}
-    for row in TIDE_SKILLS:
+    for row in TIDE_SKILLS + MIST_SKILLS:
         shape = dict(BUFF_SKILL_SHAPES.get(row.shape) or dict(
             attackRage=7, spendMp=0, skillPriority=2, damage=35, applyType="Enemy", damageType="Ap",
             coolTime=6, targetingType="Projectile", cardGroups=2, adFactor=0, apFactor=1, onHitData=4201,
@@ -1271,9 +1290,11 @@ def tide_skill_rows():
             ("skillDescType", "DAP"), ("mecanimList", row.mecanim), ("attackRage", shape["attackRage"]),
             ("spendMp", shape["spendMp"]), ("skillPriority", shape["skillPriority"]), ("skillType", "Use"),
             ("damage", shape["damage"]), ("applyType", shape["applyType"]), ("damageType", shape["damageType"]),
-            ("damageDisable", "true" if shape["applyType"].startswith("Team") else "false"),
+            ("damageDisable", "true" if shape["applyType"].startswith("Team") or shape["applyType"] == "Self"
+             else "false"),
             ("coolTime", shape["coolTime"]), ("coolFactor", 1), ("targetingType", shape["targetingType"]),
-            ("cardGroups", shape["cardGroups"]), ("autoSkillFlag", row.flag), ("selfBuff", 0), ("tarBuff", 0),
+            ("cardGroups", shape["cardGroups"]), ("autoSkillFlag", row.flag),
+            ("selfBuff", shape.get("selfBuff", 0)), ("tarBuff", 0),
             ("iconAtlasPathIndex", 69), ("iconSpriteName", shape["icon"]), ("adFactor", shape["adFactor"]),
             ("apFactor", shape["apFactor"]), ("onHitData", shape["onHitData"]), ("expData", shape["expData"]),
             ("projData", shape.get("projData", 0))])
@@ -1631,6 +1652,7 @@ HERO_NAMES = {"Aren": ("Aren", "Knight of the Vale"), "Mirel": ("Mirel", "Tide M
               "HeirSpiritLesser": ("Lesser Spirit of Succession", "Heir Giver"),
               "HeirSpirit": ("Spirit of Succession", "Heir Giver"),
               "Fennick": ("Fennick", "Apprentice of the Shoals"), "FennickAwakened": ("Fennick", "Master of the Shoals"),
+              "Nerys": ("Nerys", "Warden of the Mists"),
               "CoreWater4": ("Tide Core", "Promotion Core"), "CoreSuper4": ("Aether Core", "Promotion Core"),
               "CoreFire3": ("Ember Core", "Promotion Core"), "CoreSuper3": ("Greater Aether Core", "Promotion Core"),
               "TransSpirit4": ("Spirit of Ascent", "Transcend Material"),
@@ -1701,7 +1723,7 @@ def campaign_terms():
         terms[f"SKILL_NAME_{skill}"] = name
         terms[f"SKILL_DESC_{skill}"] = name + "."
         terms[f"BUFF_NS_{kind}"] = name
-    for row in TIDE_SKILLS:
+    for row in TIDE_SKILLS + MIST_SKILLS:
         terms[f"SKILL_NAME_{row.skill}"] = row.name
         terms[f"SKILL_DESC_{row.skill}"] = row.name + "."
     for row in BUFF_SKILLS:
@@ -1973,7 +1995,7 @@ def main():
         replace_rows(os.path.join(xml, "TroopEquipSet.xml"), "TroopEquipSet", "id", {WARBAND_EQUIP_SET: warband_set}),
         replace_rows(os.path.join(xml, "Card.xml"), "CardData", "id",
                      {index: hero_row(index, hero)
-                      for index, hero in {**NEW_HEROES, **SPARE_HEROES, **GROWTH_HEROES, **NEW_MONSTERS,
+                      for index, hero in {**NEW_HEROES, **SPARE_HEROES, **GROWTH_HEROES, **MIST_HEROES, **NEW_MONSTERS,
                                           **defence_tool_heroes(), **gate_guard_heroes(),
                                           **daily_guard_heroes()}.items()},
                      # 9001-9016: the defence tools' former numbers, dropped where they still stand.
