@@ -81,8 +81,10 @@ eng::SceneObject* GaugeParent() {
     if (!NGameManager::sm_GameManager) {
         return nullptr;
     }
-    const NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-    return manager ? manager->m_UiCam.Get() : nullptr;
+    // Looked up when the manager has not found it yet: the preview's screen stands in the scene before
+    // the manager shows anything.
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    return manager ? manager->UI_Cam() : nullptr;
 }
 
 // A new gauge under the parent bound to the unit, or none when the template gives no gauge widget.

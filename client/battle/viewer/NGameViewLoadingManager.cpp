@@ -1,13 +1,23 @@
 #include "client/battle/viewer/NGameViewLoadingManager.h"
 
+#include "client/battle/screen/NVitalGauge.h"
+#include "client/battle/screen/NWavePurposeGui.h"
 #include "client/data/NCardData.h"
 #include "client/gui/NScreenFadeGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/net/session/NSession.h"
 
+#include <array>
 #include <memory>
 #include <vector>
+
+namespace {
+
+constexpr std::array kBattleScreenPaths{NVitalGauge::kUserPath, NVitalGauge::kEnemyPath,
+                                        NWavePurposeGui::kPath};
+
+}  // namespace
 
 void NGameViewLoadingManager::Awake() {
     NLoadingManager::Awake();
@@ -41,7 +51,18 @@ void NGameViewLoadingManager::RegistLoad() {
     NLoadingBase::RegistLoad();
     NStageInstance* stage = NStageInstance::sm_Instance.Get();
     MyDeckRegist(stage ? stage->TryGameData().TryStageData().get() : nullptr);
+    RegistBattleScreens();
     StartDownloadAndLoad();
+}
+
+void NGameViewLoadingManager::RegistBattleScreens() {
+    // The battle opens these on demand, which finds only what is cached or in a bundle still held. The
+    // battle loading keeps the interface bundle by its mode's screens; the preview has none, so the loading
+    // drops the bundle and the gauges and the wave goal would not open.
+    for (const char* path : kBattleScreenPaths) {
+        AddPreload(path, false, true, GameLoad::CachingType::Mortality_LoadStep,
+                   GameLoad::LoadingType::Block);
+    }
 }
 
 void NGameViewLoadingManager::MyDeckRegist(const NStageData* /*stageData*/) {

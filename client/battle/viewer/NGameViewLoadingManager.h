@@ -17,6 +17,10 @@ public:
     void RegistLoad() override;
     // The selected heroes only; the stage row is not used.
     void MyDeckRegist(const NStageData* stageData) override;
+
+private:
+    // The battle's own screens the preview battle opens: the units' gauges and the wave goal.
+    void RegistBattleScreens();
 };
 
 ENG_OPERATIONS(NGameViewLoadingManager)

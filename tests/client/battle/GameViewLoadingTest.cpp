@@ -20,6 +20,19 @@ namespace {
 
 using battletest::BattleTest;
 
+// The preview's loading with the hand-over to the loader left out, so that its lists can be read.
+class HeldGameViewLoading : public NGameViewLoadingManager {
+    ENG_CLASS(HeldGameViewLoading, NGameViewLoadingManager)
+public:
+    void StartDownloadAndLoad() override {}
+};
+
+}  // namespace
+
+ENG_OPERATIONS(HeldGameViewLoading)
+
+namespace {
+
 class GameViewLoadingTest : public BattleTest {
 protected:
     void SetUp() override {
@@ -77,6 +90,27 @@ TEST_F(GameViewLoadingTest, AnEmptySelectionRegistersNoHero) {
     NSession::sm_Session()->m_SelectCardInstList.clear();
     eng::testing::RunFrames(1, 0.0f);
     EXPECT_TRUE(loading->m_LoadBundleTag.empty());
+}
+
+// The preview battle opens the units' gauges and the wave goal on demand; without their preloads the loading
+// lets the interface bundle go and the battle shows "This screen could not be opened".
+TEST_F(GameViewLoadingTest, ThePreviewKeepsTheBattleScreensItOpens) {
+    Attempt(NGameMode::GameView);
+    MakeScreen<HeldGameViewLoading>();
+    NSession::sm_Session()->m_SelectCardInstList = {Hero(1, false)};
+    eng::testing::RunFrames(1, 0.0f);
+    ASSERT_TRUE(AssetLoader::sm_Instance);
+    const std::vector<GameLoad::PreloadObject>& preloads = AssetLoader::sm_Instance->PreloadObject();
+    for (const char* path :
+         {"bundle/gui/ingame/NVitalGaugePreFab.prefab", "bundle/gui/ingame/NEnemyVitalGaugePreFab.prefab",
+          "bundle/gui/ingame/NWavePurposeGuiPreFab.prefab"}) {
+        const auto found = std::find_if(preloads.begin(), preloads.end(),
+                                        [&path](const auto& entry) { return entry.load_key == path; });
+        ASSERT_NE(found, preloads.end()) << path;
+        EXPECT_TRUE(found->use_caching) << path;
+        // Kept for the preview's battle only: leaving it lets the screens go.
+        EXPECT_EQ(found->destroyType, GameLoad::CachingType::Mortality_LoadStep) << path;
+    }
 }
 
 TEST_F(GameViewLoadingTest, ACinematicPathFromTheTablesMustStayInsideTheBundles) {

@@ -372,6 +372,17 @@ TEST_F(GaugeTest, AGaugeIsMadeUnderTheBattleGuiCameraAndReplacedWhenMadeAgain) {
     EXPECT_EQ(Record(enemy).m_VitalGauge->Owner().Name(), "NEnemyVitalGaugePreFab");
 }
 
+// The preview battle's screen stands in its scene before its manager shows anything, so the manager has not
+// looked its camera up when the first gauges are made: they still go under the camera, over the units.
+TEST_F(GaugeTest, AGaugeFindsTheCameraTheManagerHasNotLookedUpYet) {
+    NManagerBase::sm_BaseInstance->m_UiCam.Reset();
+    NPlayer* unit = Spawn(Hero(103, 1, 1));
+    Record(unit).m_ShowVitalGauge = true;
+    m_Side->CreateDeckGauge(true, &Record(unit));
+    ASSERT_TRUE(Record(unit).m_VitalGauge);
+    EXPECT_EQ(Record(unit).m_VitalGauge->Owner().Parent(), m_UiCam);
+}
+
 TEST_F(GaugeTest, AGaugeShowsOnlyWhenAskedAllowedAndTheGameGuiIsShown) {
     auto* root = eng::SceneObject::Create("Root")->AddComponent<NSceneGameRootGui>();
     struct Case {
