@@ -14,15 +14,18 @@ import pkgutil
 # player's name for it, shown over the carrier when it begins, and the explosion row its bursts lay (0: none).
 Kind = collections.namedtuple("Kind", "buff_type value per time name exp_data", defaults=(0,))
 # A piece of equipment and the kinds it carries: its item number, name, item type (the worn slot) and icon,
-# the first Buff and BuffType numbers of its rows, and its kinds.
-Table = collections.namedtuple("Table", "item name item_type icon first_buff first_kind kinds")
+# the first Buff and BuffType numbers of its rows, and its kinds; kept: its timed kinds are the piece's own
+# (used as a worn buff is, for as long as it is worn) and so outlast the walk to the battle line, which clears
+# every timed buff of a unit held where it stands, and act for their time from the battle's start.
+Table = collections.namedtuple("Table", "item name item_type icon first_buff first_kind kinds kept",
+                               defaults=(False,))
 # A kind as gen_campaign writes it (the fields its Buff and BuffType row makers read).
-Row = collections.namedtuple("Row", "buff kind buff_type value per time act condition kind_name exp_data")
+Row = collections.namedtuple("Row", "buff kind buff_type value per time act condition kind_name exp_data kept")
 
-# The numbers the tables of this package own (the two ranges of the helpers that write them).
-OWNED_BUFFS = range(40000, 50000)
-OWNED_BUFF_TYPES = range(6000, 8000)
-OWNED_ITEMS = range(5051, 5060)
+# The numbers the tables of this package own (the ranges of the helpers that write them).
+OWNED_BUFFS = frozenset(range(40000, 50000)) | frozenset(range(53000, 55000))
+OWNED_BUFF_TYPES = frozenset(range(6000, 8000)) | frozenset(range(9000, 10000))
+OWNED_ITEMS = frozenset(range(5051, 5070))
 
 ITEM_GROUPS = {"Weapon": "WeType", "Armor": "ArType", "Gloves": "ArType", "Shose": "ArType"}
 
@@ -38,7 +41,7 @@ def tables():
 def rows(table):
     """The Buff and BuffType rows of a table's kinds, one of each a kind."""
     return [Row(table.first_buff + n, table.first_kind + n, k.buff_type, k.value, k.per, k.time, 0, 0, k.name,
-                k.exp_data) for n, k in enumerate(table.kinds)]
+                k.exp_data, table.kept and k.time > 0) for n, k in enumerate(table.kinds)]
 
 
 def item_row(table, made):

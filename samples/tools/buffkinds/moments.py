@@ -1,0 +1,51 @@
+"""The Hourglass Mail: kinds that act over their time, kept by the piece (worn buffs) so that they outlast the
+walk to the battle line and run from the battle's start: the throws, lifts, dashes and holds that move or
+stop their carrier a second and a half, then the bursts, ticks, drains, marks and auras that act for a few
+seconds at a tenth (a twentieth for the ticks on the carrier). Its wearer, held at first, then fights as
+before; a troop that wins the first stage without the mail wins it with it."""
+
+from . import Kind, Table
+
+HOLD = 1.5
+# The splash of the sample strike: the area every burst of the mail lays.
+SPLASH = 4101
+
+TABLES = [Table(5059, "Hourglass Mail", "Armor", "icon_armor_01", 53000, 9000, [
+    Kind("Airbone", 0, 0, HOLD, "Thrown up"),
+    Kind("KickMarker", 0, 0, HOLD, "Kicked"),
+    Kind("KnockBackVerticality", 0, 0, HOLD, "Knocked up"),
+    Kind("ForceJail", 0, 0, HOLD, "Force cage"),
+    Kind("HuntingSpot", 0, 10, HOLD, "Hunting ground"),
+    Kind("SkullFear", 0, 10, HOLD, "Skull fear"),
+    Kind("Polymorph", 0, 0, HOLD, "Polymorphed"),
+    Kind("Anchor", 0, 0, HOLD, "Anchored"),
+    Kind("Taken", 0, 0, HOLD, "Seized"),
+    Kind("HidingArrow", 0, 0, HOLD, "Hidden arrow"),
+    Kind("StoneSkin", 0, 10, 3, "Stone skin"),
+    Kind("SpiderWeb", 0, 10, 3, "Spider web", SPLASH),
+    Kind("ShadowMarker", 0, 10, 3, "Shadow mark"),
+    Kind("CallForBombing", 0, 10, 3, "Bombardment", SPLASH),
+    Kind("ThunderCloud", 0, 10, 3, "Thunder cloud", SPLASH),
+    Kind("PressureCharge", 0, 10, 3, "Pressure charge", SPLASH),
+    Kind("NebraSkySun", 0, 10, 3, "Sky disc sun", SPLASH),
+    Kind("SnakeHair", 0, 10, 3, "Snake hair", SPLASH),
+    Kind("Suffocation", 0, 5, 3, "Choking"),
+    Kind("BloodCocoon", 0, 5, 3, "Blood cocoon"),
+    Kind("DarkHeal", 0, 10, 3, "Dark mending", SPLASH),
+    Kind("MentalCollapse", 0, 5, 3, "Mind breaking"),
+    Kind("StarNest", 0, 10, 3, "Star nest", SPLASH),
+    Kind("SoulHarvest", 0, 10, 3, "Soul harvest"),
+    Kind("LowTemperature", 0, 10, 3, "Chill"),
+    Kind("NebraSkyMoon", 0, 10, 3, "Sky disc moon", SPLASH),
+    Kind("DontBully", 0, 10, 3, "Don't bully", SPLASH),
+    Kind("LinaSkill3", 0, 10, 3, "Chain light"),
+    Kind("CallMeteo", 0, 10, 3, "Meteor call"),
+    Kind("IH_DeepBleed", 0, 10, 3, "Deep cuts"),
+    Kind("PersistentBleeding", 0, 10, 3, "Lasting wound"),
+    Kind("SoulCrying", 0, 5, 3, "Crying soul"),
+    Kind("Govere", 0, 10, 3, "Govern"),
+    Kind("Nightmare", 0, 5, 3, "Nightmare"),
+    Kind("IN_SurvivalWill", 0, 10, 3, "Will to survive"),
+    Kind("SpiritOfSalvation", 0, 10, 3, "Saving spirit"),
+    Kind("GodOfWar", 0, 10, 3, "God of war"),
+], kept=True)]
