@@ -2,7 +2,11 @@
 walk to the battle line and run from the battle's start: the throws, lifts, dashes and holds that move or
 stop their carrier a second and a half, then the bursts, ticks, drains, marks and auras that act for a few
 seconds at a tenth (a twentieth for the ticks on the carrier). Its wearer, held at first, then fights as
-before; a troop that wins the first stage without the mail wins it with it."""
+before; a troop that wins the first stage without the mail wins it with it.
+
+A second batch on the same mail: the cages, slows and silences a second and a half, the guards against
+death, the void's horizon and the requiem three seconds, and the marks of a raid's, a boss's or a troop
+role's monster, so that kinds no fight began otherwise begin and end on a hero who still wins."""
 
 from . import Kind, Table
 
@@ -49,3 +53,19 @@ TABLES = [Table(5059, "Hourglass Mail", "Armor", "icon_armor_01", 53000, 9000, [
     Kind("SpiritOfSalvation", 0, 10, 3, "Saving spirit"),
     Kind("GodOfWar", 0, 10, 3, "God of war"),
 ], kept=True)]
+TABLES.append(Table(5059, "Hourglass Mail", "Armor", "icon_armor_01", 53037, 9037, [
+    Kind("TrapJail", 0, 0, HOLD, "Trap cage"),
+    Kind("Slow", 0, 10, HOLD, "Slowed"),
+    Kind("Silent", 0, 0, HOLD, "Hushed"),
+    Kind("Silence", 0, 0, HOLD, "Silenced"),
+    Kind("HorizonOfVoid", 0, 10, 3, "Void's horizon"),
+    Kind("Unbeatable", 0, 0, 3, "Unbeatable"),
+    Kind("SummonDeath", 0, 10, 3, "Death's summons"),
+    Kind("Requiem", 0, 10, 3, "Requiem"),
+    Kind("MobRaidMarker", 0, 0, 3, "Raid foe"),
+    Kind("MobBossMarker", 0, 0, 3, "Boss"),
+    Kind("MobMidBossMarker", 0, 0, 3, "Lesser boss"),
+    Kind("MobWarriorMarker", 0, 0, 3, "Warrior foe"),
+    Kind("MobHunterMarker", 0, 0, 3, "Hunter foe"),
+    Kind("MobMageMarker", 0, 0, 3, "Mage foe"),
+], kept=True))
