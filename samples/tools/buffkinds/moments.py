@@ -9,22 +9,17 @@ death, the void's horizon and the requiem three seconds, and the marks of a raid
 role's monster, so that kinds no fight began otherwise begin and end on a hero who still wins."""
 
 from . import Kind, Table
+from .worn_controls import HOLD, TABLES as CONTROLS
 
-HOLD = 1.5
+# The Pathfinder's Mail's throws, lifts, dashes and holds, as it writes them.
+HOLDS = [k for k in CONTROLS[0].kinds if k.buff_type in (
+    "Airbone", "KickMarker", "KnockBackVerticality", "ForceJail", "HuntingSpot", "SkullFear", "Polymorph",
+    "Anchor", "Taken", "HidingArrow")]
 # The splash of the sample strike: the area every burst of the mail lays.
 SPLASH = 4101
 
 TABLES = [Table(5059, "Hourglass Mail", "Armor", "icon_armor_01", 53000, 9000, [
-    Kind("Airbone", 0, 0, HOLD, "Thrown up"),
-    Kind("KickMarker", 0, 0, HOLD, "Kicked"),
-    Kind("KnockBackVerticality", 0, 0, HOLD, "Knocked up"),
-    Kind("ForceJail", 0, 0, HOLD, "Force cage"),
-    Kind("HuntingSpot", 0, 10, HOLD, "Hunting ground"),
-    Kind("SkullFear", 0, 10, HOLD, "Skull fear"),
-    Kind("Polymorph", 0, 0, HOLD, "Polymorphed"),
-    Kind("Anchor", 0, 0, HOLD, "Anchored"),
-    Kind("Taken", 0, 0, HOLD, "Seized"),
-    Kind("HidingArrow", 0, 0, HOLD, "Hidden arrow"),
+    *HOLDS,
     Kind("StoneSkin", 0, 10, 3, "Stone skin"),
     Kind("SpiderWeb", 0, 10, 3, "Spider web", SPLASH),
     Kind("ShadowMarker", 0, 10, 3, "Shadow mark"),
