@@ -6,7 +6,12 @@ before; a troop that wins the first stage without the mail wins it with it.
 
 A second batch on the same mail: the cages, slows and silences a second and a half, the guards against
 death, the void's horizon and the requiem three seconds, and the marks of a raid's, a boss's or a troop
-role's monster, so that kinds no fight began otherwise begin and end on a hero who still wins."""
+role's monster, so that kinds no fight began otherwise begin and end on a hero who still wins.
+
+A third batch, three seconds each: the burns and drains of a devil's or a red ignition, the fading death and
+the guest's purge, the raisers of the fallen, the flash, the sacred gear, the powder, the time machine and
+the river, whose ends act as their time runs out, and bursts whose blows answer the foes they strike (an
+execution, the underworld's gate, a plague, a quake, the disc of signs)."""
 
 from . import Kind, Table
 from .worn_controls import HOLD, TABLES as CONTROLS
@@ -63,4 +68,24 @@ TABLES.append(Table(5059, "Hourglass Mail", "Armor", "icon_armor_01", 53037, 903
     Kind("MobWarriorMarker", 0, 0, 3, "Warrior foe"),
     Kind("MobHunterMarker", 0, 0, 3, "Hunter foe"),
     Kind("MobMageMarker", 0, 0, 3, "Mage foe"),
+], kept=True))
+TABLES.append(Table(5059, "Hourglass Mail", "Armor", "icon_armor_01", 53051, 9051, [
+    Kind("Devil_Ignition", 0, 5, 3, "Devil's fire"),
+    Kind("IW_RedIgnition", 0, 5, 3, "Red fire"),
+    Kind("CollabHeroDSkill1", 0, 5, 3, "Guest's purge"),
+    Kind("IW_DelayDeath", 0, 5, 3, "Fading death"),
+    Kind("AncientMedusa", 0, 10, 3, "Medusa's return"),
+    Kind("SeparationOfSouls", 0, 10, 3, "Parted souls"),
+    Kind("FlashIllusion", 0, 0, 3, "Flash"),
+    Kind("SacredEquipment", 0, 10, 3, "Sacred gear"),
+    Kind("MysteriousPowder", 0, 10, 3, "Mysterious powder"),
+    Kind("TimeMachine", 0, 10, 3, "Time machine"),
+    Kind("JordanRiver", 0, 10, 3, "River crossing", SPLASH),
+    Kind("Punishment", 0, 10, 3, "Punishment", SPLASH),
+    Kind("ExtremeColumn", 0, 10, 3, "Extreme column", SPLASH),
+    Kind("EntranceToUnderworld", 0, 10, 3, "Underworld's gate", SPLASH),
+    Kind("DarkPlague", 0, 10, 3, "Dark plague", SPLASH),
+    Kind("DestructionWave", 0, 10, 3, "Wave of ruin", SPLASH),
+    Kind("IN_SkillEarthquake", 0, 10, 3, "Quake", SPLASH),
+    Kind("Phaistos", 0, 10, 3, "Disc of signs", SPLASH),
 ], kept=True))
