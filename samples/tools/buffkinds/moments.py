@@ -10,8 +10,9 @@ role's monster, so that kinds no fight began otherwise begin and end on a hero w
 
 A third batch, three seconds each: the burns and drains of a devil's or a red ignition, the fading death and
 the guest's purge, the raisers of the fallen, the flash, the sacred gear, the powder, the time machine and
-the river, whose ends act as their time runs out, and bursts whose blows answer the foes they strike (an
-execution, the underworld's gate, a plague, a quake, the disc of signs)."""
+the river, whose ends act as their time runs out, a devil's reset and a chicken's call, and bursts whose
+blows answer the foes they strike (an execution, the underworld's gate, a plague, a quake, the disc of
+signs)."""
 
 from . import Kind, Table
 from .worn_controls import HOLD, TABLES as CONTROLS
@@ -88,4 +89,6 @@ TABLES.append(Table(5059, "Hourglass Mail", "Armor", "icon_armor_01", 53051, 905
     Kind("DestructionWave", 0, 10, 3, "Wave of ruin", SPLASH),
     Kind("IN_SkillEarthquake", 0, 10, 3, "Quake", SPLASH),
     Kind("Phaistos", 0, 10, 3, "Disc of signs", SPLASH),
+    Kind("Devil_Reset", 0, 10, 3, "Devil's reset"),
+    Kind("SummonChickin", 0, 10, 3, "Chicken call", SPLASH),
 ], kept=True))
