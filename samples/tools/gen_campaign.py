@@ -1338,7 +1338,8 @@ def buff_skill_rows():
 
 def kind_row(row):
     """The BuffType row of a BuffSkill, WarbandKind or buffkinds row: not cleansed, one stack, its cool-down
-    from BUFF_KIND_COOLS, the explosion a buffkinds row names."""
+    from BUFF_KIND_COOLS, the explosion a buffkinds row names; a kept buffkinds row's kind is used as a worn
+    buff (Permanent) however long its time."""
     timed = row.time > 0
     # A kind of no number is told by its time alone (as the stun is).
     desc = "Time" if timed and not (row.per or row.value) else ("Per" if row.per else "Val") + ("_Time" if timed else "")
@@ -1352,7 +1353,7 @@ def kind_row(row):
         ("beginBuffPathId", getattr(row, "begin_path", 0) or ""), ("actBuffPathId", ""), ("endBuffPathId", ""),
         ("expData", getattr(row, "exp_data", 0)), ("expExpire", ""), ("expScale", ""), ("projData", 0),
         ("buffNs", f"BUFF_NS_{row.kind}"),
-        ("deBuffNs", ""), ("buffUse", "Duration" if timed else "Permanent")])
+        ("deBuffNs", ""), ("buffUse", "Duration" if timed and not getattr(row, "kept", False) else "Permanent")])
 
 
 def buff_row(row):

@@ -15,16 +15,19 @@ import pkgutil
 # A kind whose begin shows a scene object of its own names it by begin_path, a key of PATHS (0: none).
 Kind = collections.namedtuple("Kind", "buff_type value per time name exp_data begin_path", defaults=(0, 0))
 # A piece of equipment and the kinds it carries: its item number, name, item type (the worn slot) and icon,
-# the first Buff and BuffType numbers of its rows, and its kinds.
-Table = collections.namedtuple("Table", "item name item_type icon first_buff first_kind kinds")
+# the first Buff and BuffType numbers of its rows, and its kinds; kept: its timed kinds are the piece's own
+# (used as a worn buff is, for as long as it is worn) and so outlast the walk to the battle line, which clears
+# every timed buff of a unit held where it stands, and act for their time from the battle's start.
+Table = collections.namedtuple("Table", "item name item_type icon first_buff first_kind kinds kept",
+                               defaults=(False,))
 # A kind as gen_campaign writes it (the fields its Buff and BuffType row makers read).
-Row = collections.namedtuple("Row", "buff kind buff_type value per time act condition kind_name exp_data begin_path",
-                             defaults=(0,))
+Row = collections.namedtuple("Row", "buff kind buff_type value per time act condition kind_name exp_data begin_path kept",
+                             defaults=(0, False))
 
 # The numbers the tables of this package own (the ranges of the helpers that write them).
-OWNED_BUFFS = frozenset(range(40000, 50000)) | frozenset(range(55000, 56000))
-OWNED_BUFF_TYPES = frozenset(range(6000, 8000)) | frozenset(range(8800, 9000))
-OWNED_ITEMS = frozenset(range(5051, 5060)) | frozenset(range(5085, 5090))
+OWNED_BUFFS = frozenset(range(40000, 50000)) | frozenset(range(53000, 56000))
+OWNED_BUFF_TYPES = frozenset(range(6000, 8000)) | frozenset(range(8800, 10000))
+OWNED_ITEMS = frozenset(range(5051, 5070)) | frozenset(range(5085, 5090))
 OWNED_STRINGS = range(880, 890)
 # The String rows of the scene objects some kinds show as they begin (the client registers each path).
 PATHS = {
@@ -48,7 +51,7 @@ def tables():
 def rows(table):
     """The Buff and BuffType rows of a table's kinds, one of each a kind."""
     return [Row(table.first_buff + n, table.first_kind + n, k.buff_type, k.value, k.per, k.time, 0, 0, k.name,
-                k.exp_data, k.begin_path) for n, k in enumerate(table.kinds)]
+                k.exp_data, k.begin_path, table.kept and k.time > 0) for n, k in enumerate(table.kinds)]
 
 
 def item_row(table, made):
