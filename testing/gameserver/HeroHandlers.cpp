@@ -382,9 +382,11 @@ std::string CardHeirEnhance(AccountStore& store, Account& account, const std::st
     return Ok(reply);
 }
 
-// One level of a skill the hero's record holds, by the rules the skill screen previews: the stones of the
-// next level, of the stone type the hero's attribute takes, and its gold (a devil-crystal skill, sent with
-// the crystal the hero wears, pays by that crystal's grade). Every check comes before anything changes.
+// One level of a skill the hero holds, by the rules the skill screen previews: the stones of the next level,
+// of the stone type the hero's attribute takes, and its gold. A devil crystal's skill, sent with the crystal
+// the hero wears, is the crystal's: its level follows the crystal's enhance points, it pays by the crystal's
+// grade, and the raise lifts the crystal's points to the next level's. Every check comes before anything
+// changes.
 std::string SkillEnhance(AccountStore& store, Account& account, const std::string& json) {
     using SkillDefine = NConstantsCS::SkillDefine;
     WebPacket::SkillEnhanceRecords::Request request;
@@ -395,34 +397,31 @@ std::string SkillEnhance(AccountStore& store, Account& account, const std::strin
     if (!hero) {
         return Code(C::ERROR_DB_RS_NULL);
     }
-    // A skill of the hero's row that was never raised has no record yet: it is at level 1.
-    const NetCardSkillInfo* recorded = HeroSkills::Recorded(*hero, request.base_skill_index);
-    if (recorded ? recorded->skill_level == 0xff
-                 : !HeroSkills::Holds(store, *hero, request.base_skill_index)) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    NetItemInfo* crystal = nullptr;
+    int grade = 0;
+    int level = 1;
+    if (request.devil_item_seq != 0) {
+        crystal = HeroSkills::WornCrystalWith(store, *hero, request.devil_item_seq, request.base_skill_index);
+        if (!crystal) {
+            return Code(C::ERROR_WRONG_MATERIAL_INFO);
+        }
+        grade = static_cast<int>(store.Kinds().GradeOf(crystal->item_index));
+        level = HeroSkills::CrystalSkillLevel(grade, crystal->item_enhance_point);
+    } else {
+        // A skill of the hero's row that was never raised has no record yet: it is at level 1.
+        const NetCardSkillInfo* recorded = HeroSkills::Recorded(*hero, request.base_skill_index);
+        if (recorded ? recorded->skill_level == 0xff
+                     : !HeroSkills::Holds(store, *hero, request.base_skill_index)) {
+            return Code(C::ERROR_WRONG_MATERIAL_INFO);
+        }
+        level = recorded ? recorded->skill_level : 1;
     }
-    const int level = recorded ? recorded->skill_level : 1;
     if (level >= SkillDefine::MAX_SKILL_LEVEL) {
         return Code(C::ERROR_ENHANCE_INVALID_ENHANCE);
     }
     const int next = level + 1;
-    std::int64_t gold = NSkillData::GetSkillEnhanceGoldCost(next);
-    if (request.devil_item_seq != 0) {
-        const NetItemInfo* crystal = nullptr;
-        if (hero->equip_items) {
-            for (const NetItemInfo& item : *hero->equip_items) {
-                if (item.item_seq == request.devil_item_seq &&
-                    store.Kinds().IsType(item.item_index, NItemType::DevilCrystal)) {
-                    crystal = &item;
-                }
-            }
-        }
-        if (!crystal) {
-            return Code(C::ERROR_WRONG_MATERIAL_INFO);
-        }
-        const ItemKinds::Kind* kind = store.Kinds().Find(crystal->item_index);
-        gold = NSkillData::GetDevilSkillEnhanceGoldCost(next, static_cast<int>(kind ? kind->grade : 0));
-    }
+    const std::int64_t gold = crystal ? NSkillData::GetDevilSkillEnhanceGoldCost(next, grade)
+                                      : NSkillData::GetSkillEnhanceGoldCost(next);
     // The stones named, summed per stack: each held, of the hero's stone type, no more than the stack holds.
     const NItemType stoneType =
         NDataManager::GetAttributeToItemType(store.Groups().TraitsOf(hero->card_index).attribute);
@@ -465,12 +464,20 @@ std::string SkillEnhance(AccountStore& store, Account& account, const std::strin
         }
     }
     std::erase_if(account.modes.items, [](const NetItemInfo& item) { return item.item_count == 0; });
-    NetCardSkillInfo* skill = HeroSkills::RecordOf(store, *hero, request.base_skill_index);
-    skill->skill_level = static_cast<std::uint8_t>(next);
     WebPacket::SkillEnhanceRecords::Response reply;
+    if (crystal) {
+        crystal->item_enhance_point = HeroSkills::CrystalPointsAt(grade, next);
+        reply.devil_item_seq = crystal->item_seq;
+        reply.after_enhance_point = crystal->item_enhance_point;
+        reply.after_skill_level =
+            static_cast<std::uint32_t>(HeroSkills::CrystalSkillLevel(grade, crystal->item_enhance_point));
+    } else {
+        NetCardSkillInfo* skill = HeroSkills::RecordOf(store, *hero, request.base_skill_index);
+        skill->skill_level = static_cast<std::uint8_t>(next);
+        reply.after_skill_level = skill->skill_level;
+    }
     reply.after_gold = account.userInfo.gold;
     reply.after_ruby = account.userInfo.ruby;
-    reply.after_skill_level = skill->skill_level;
     return Ok(reply);
 }
 

@@ -1,5 +1,6 @@
 #include "testing/gameserver/HeroSkills.h"
 
+#include "client/data/NItemData.h"
 #include "client/model/NCardInstance.h"
 #include "testing/gameserver/CardGroups.h"
 
@@ -62,6 +63,29 @@ NetCardSkillInfo* HeroSkills::RecordOf(const AccountStore& store, NetCardInfo& h
         hero.card_skill_info.emplace();
     }
     return &hero.card_skill_info->emplace_back(NetCardSkillInfo{hero.card_seq, skill, 1});
+}
+
+NetItemInfo* HeroSkills::WornCrystalWith(const AccountStore& store, NetCardInfo& hero,
+                                         std::uint64_t crystalSeq, std::uint32_t skill) {
+    if (!hero.equip_items || crystalSeq == 0 || skill == 0) {
+        return nullptr;
+    }
+    for (NetItemInfo& item : *hero.equip_items) {
+        const ItemKinds::Kind* kind = store.Kinds().Find(item.item_index);
+        if (item.item_seq == crystalSeq && kind && kind->type == NItemType::DevilCrystal &&
+            kind->skillIndex == skill) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+int HeroSkills::CrystalSkillLevel(int grade, std::uint32_t points) {
+    return NItemData::EnhancePoint2SkillLevel(grade, points) + 1;
+}
+
+std::uint32_t HeroSkills::CrystalPointsAt(int grade, int level) {
+    return NItemData::Enhance2EnhancePoint(grade, static_cast<std::uint32_t>(std::max(level - 1, 0)));
 }
 
 }  // namespace testing_gameserver

@@ -23,6 +23,16 @@ struct HeroSkills {
     // The record of one of the row's skills, added at level 1 when none was kept; null for a skill the
     // hero does not hold.
     static NetCardSkillInfo* RecordOf(const AccountStore& store, NetCardInfo& hero, std::uint32_t skill);
+
+    // A worn devil crystal's skill lives on the crystal: the crystal named, when the hero wears it and its
+    // row carries that skill; null otherwise.
+    static NetItemInfo* WornCrystalWith(const AccountStore& store, NetCardInfo& hero,
+                                        std::uint64_t crystalSeq, std::uint32_t skill);
+    // The level of a crystal's skill, as the crystal screens read it: one above the skill level its enhance
+    // points reach for its grade.
+    static int CrystalSkillLevel(int grade, std::uint32_t points);
+    // The enhance points at which a crystal's skill stands at that level.
+    static std::uint32_t CrystalPointsAt(int grade, int level);
 };
 
 }  // namespace testing_gameserver

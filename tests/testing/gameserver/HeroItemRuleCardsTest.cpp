@@ -9,6 +9,7 @@
 #include "client/data/NSkillData.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/packets/heroes/WebPacketCardDeCombine.h"
+#include "client/net/packets/heroes/WebPacketSkillEnhance.h"
 #include "client/net/packets/items/WebPacketSkillExtraction.h"
 #include "client/wire/ResponsePacketHeader.h"
 #include "client/wire/WebResultCode.h"
@@ -54,7 +55,9 @@ constexpr std::uint32_t kWaterStone = 6214;
 constexpr std::uint32_t kDevilCrystal = 6215;
 constexpr std::uint32_t kExtractTicket = 6216;  // a skill extraction ticket; tests give the stacks
 constexpr std::uint32_t kPeriodTicket = 6217;   // a hero period ticket
+constexpr std::uint32_t kSkillCrystal = 6218;   // a devil crystal whose row carries kCrystalSkill
 constexpr std::uint32_t kStrike = 8101;         // the Warrior's first active skill
+constexpr std::uint32_t kCrystalSkill = 8102;   // the skill of kSkillCrystal
 constexpr std::uint32_t kWarrior = 7001;        // grade 3
 constexpr std::uint32_t kMage = 7002;           // grade 3
 constexpr std::uint32_t kMade = 7003;           // grade 4, made by the rebirth recipe
@@ -92,6 +95,8 @@ public:
         add(kDevilCrystal, NItemType::DevilCrystal, NJobType::None, NItemUseType::Permanent);
         add(kExtractTicket, NItemType::Skill100Extract, NJobType::None, NItemUseType::Count);
         add(kPeriodTicket, NItemType::CardPeriodRemove, NJobType::None, NItemUseType::Count);
+        kinds.Add(kSkillCrystal, ItemKinds::Kind{NItemType::DevilCrystal, 3, kCrystalSkill, 500,
+                                                 NItemUseType::Permanent, kSkillCrystal});
         ItemKinds::Kind gold{NItemType::Gold, 1, 0, 0, NItemUseType::Count, kGoldRow};
         gold.countMax = kGoldMax;
         kinds.Add(kGoldRow, gold);
@@ -899,6 +904,73 @@ TEST_F(HeroItemRuleCardsTest, ASkillLevelTakesTheNextLevelsStonesOfTheHerosEleme
     EXPECT_EQ(Held(130)->item_count, 17u);
     EXPECT_EQ(static_cast<std::int64_t>(m_Account.userInfo.gold),
               1000000 - NSkillData::GetSkillEnhanceGoldCost(2));
+}
+
+// A worn devil crystal's skill is the crystal's: its level follows the crystal's enhance points, the raise
+// takes the next level's stones and the gold of the crystal's grade, and lifts the crystal's points to the
+// next level's, which the reply names with the crystal; the hero's own skill records stay as they were.
+TEST_F(HeroItemRuleCardsTest, AWornCrystalsSkillRaisesTheCrystalsEnhancePoints) {
+    constexpr std::uint64_t kWorn = 150;
+    const std::uint32_t perLevel = NItemData::Enhance2EnhancePoint(3, 1);
+    ASSERT_GT(perLevel, 0u);
+    const auto wearing = [](std::uint64_t heroSeq, std::uint32_t points) {
+        return [heroSeq, points](HeroItemRuleCardsTest& t) {
+            NetItemInfo crystal = Item(kWorn, kSkillCrystal);
+            crystal.card_seq = heroSeq;
+            crystal.item_enhance_point = points;
+            t.FindHero(heroSeq)->equip_items.emplace().push_back(crystal);
+        };
+    };
+    const auto raise = [](int stones, std::uint32_t skill = kCrystalSkill) {
+        return R"({"base_card_seq": 1, "base_skill_index": )" + std::to_string(skill) +
+               R"(, "devil_item_seq": 150, "use_material": [{"ItemSeq": 130, "UseCount": )" +
+               std::to_string(stones) + "}]}";
+    };
+    const int stones = NSkillData::GetSkillStoneCost(2);
+    ExpectRefusals({
+        {"a crystal not worn",
+         [](HeroItemRuleCardsTest& t) { t.m_Account.modes.items.push_back(Item(kWorn, kSkillCrystal)); },
+         "SkillEnhance", raise(stones), C::ERROR_WRONG_MATERIAL_INFO},
+        {"a crystal of another hero", wearing(2, 0), "SkillEnhance", raise(stones),
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"a skill the crystal lacks", wearing(1, 0), "SkillEnhance", raise(stones, kStrike),
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"a stone short", wearing(1, 0), "SkillEnhance", raise(stones - 1), C::ERROR_NOT_ENOUGH_MATERIAL},
+        {"short of gold",
+         [&](HeroItemRuleCardsTest& t) {
+             wearing(1, 0)(t);
+             t.m_Account.userInfo.gold = 1;
+         },
+         "SkillEnhance", raise(stones), C::ERROR_NOT_ENOUGH_GOLD},
+        {"the top level", wearing(1, perLevel * (NConstantsCS::SkillDefine::MAX_SKILL_LEVEL - 1)),
+         "SkillEnhance", raise(stones), C::ERROR_ENHANCE_INVALID_ENHANCE},
+    });
+
+    struct Step {
+        std::uint32_t pointsBefore;
+        int levelAfter;
+    };
+    for (const Step step : {Step{0, 2}, Step{perLevel + 1, 3}, Step{2 * perLevel, 4}}) {
+        SCOPED_TRACE(step.levelAfter);
+        SetUp();
+        wearing(1, step.pointsBefore)(*this);
+        const int cost = NSkillData::GetSkillStoneCost(step.levelAfter);
+        WebPacket::SkillEnhanceRecords::Response reply;
+        ASSERT_TRUE(eng::JsonCodec::Decode(Send("SkillEnhance", raise(cost)), reply));
+        ASSERT_EQ(reply.ret_code, C::OK);
+        const std::uint32_t points = perLevel * static_cast<std::uint32_t>(step.levelAfter - 1);
+        EXPECT_EQ(reply.devil_item_seq, kWorn);
+        EXPECT_EQ(reply.after_enhance_point, points);
+        EXPECT_EQ(reply.after_skill_level, static_cast<std::uint32_t>(step.levelAfter));
+        EXPECT_EQ(FindHero(1)->equip_items->front().item_enhance_point, points);
+        EXPECT_EQ(NItemData::EnhancePoint2SkillLevel(3, points) + 1, step.levelAfter)
+            << "the level the crystal screens read from the points";
+        EXPECT_EQ(Held(130)->item_count, 20u - static_cast<std::uint32_t>(cost));
+        const std::int64_t gold = 1000000 - NSkillData::GetDevilSkillEnhanceGoldCost(step.levelAfter, 3);
+        EXPECT_EQ(static_cast<std::int64_t>(m_Account.userInfo.gold), gold);
+        EXPECT_EQ(reply.after_gold, static_cast<std::uint32_t>(gold));
+        EXPECT_FALSE(FindHero(1)->card_skill_info) << "no hero skill record for the crystal's skill";
+    }
 }
 
 // The sample recipes are the compose screen's: heroes 1004 to 1006, and none for a defence tool's card.
