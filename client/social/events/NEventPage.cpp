@@ -75,10 +75,23 @@ bool NEventPage::SendClaim(eng::Component& row, bool& requesting, NEventType typ
 
 void NEventPage::AddRewardSlots(eng::SceneObject& row, float x, eng::Ref<NUpdateItemInfo>& item,
                                 eng::Ref<NUpdateCardInstInfo>& card) {
-    item = eng::Ref<NUpdateItemInfo>(
-        NMessageBoxSlots::AddChild(row, "RewardItem", x, 0.0f)->AddComponent<NUpdateItemInfo>());
-    card = eng::Ref<NUpdateCardInstInfo>(
-        NMessageBoxSlots::AddChild(row, "RewardCard", x, 0.0f)->AddComponent<NUpdateCardInstInfo>());
+    // Each slot shows the reward's picture and name: the row tells what it pays.
+    eng::SceneObject* itemObject = NMessageBoxSlots::AddChild(row, "RewardItem", x, 0.0f);
+    auto* itemSlot = itemObject->AddComponent<NUpdateItemInfo>();
+    auto* itemPicture = itemObject->AddComponent<eng::GuiSprite>();
+    itemPicture->SetDimensions(64, 64);
+    itemSlot->SpIcon = eng::Ref<eng::GuiSprite>(itemPicture);
+    itemSlot->m_TxName =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*itemObject, "TxName", 0.0f, -44.0f, 160));
+    item = eng::Ref<NUpdateItemInfo>(itemSlot);
+    eng::SceneObject* cardObject = NMessageBoxSlots::AddChild(row, "RewardCard", x, 0.0f);
+    auto* cardSlot = cardObject->AddComponent<NUpdateCardInstInfo>();
+    auto* cardPicture = cardObject->AddComponent<eng::GuiSprite>();
+    cardPicture->SetDimensions(64, 64);
+    cardSlot->SpIcon = eng::Ref<eng::GuiSprite>(cardPicture);
+    cardSlot->TxName =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*cardObject, "TxName", 0.0f, -44.0f, 160));
+    card = eng::Ref<NUpdateCardInstInfo>(cardSlot);
 }
 
 void NEventPage::AddShownHero(eng::SceneObject& root) {
