@@ -78,6 +78,7 @@
 #include "client/heroes/NPanelAccountSkillInfoGui.h"
 #include "client/heroes/NPanelAccountSkillListGui.h"
 #include "client/heroes/NPanelDeckAbilityGuiDlg.h"
+#include "client/heroes/NPanelPlayerAbilityGuiDlg.h"
 #include "client/heroes/NPanelSkillMacroHelpDlg.h"
 #include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/detail/NCardInfoDlg.h"
@@ -720,6 +721,7 @@ void NClientContent::Register() {
     NHeroGradeSelectDlg::RegisterTemplate();
     NPanelAccountSkillInfoGui::RegisterTemplate();
     NPanelDeckAbilityGuiDlg::RegisterTemplate();
+    NPanelPlayerAbilityGuiDlg::RegisterTemplate();
     NPanelSkillMacroDlg::RegisterTemplate();
     NPanelSkillMacroHelpDlg::RegisterTemplate();
     NCollectDlg::RegisterTemplate();

@@ -220,6 +220,12 @@ void RegisterCards() {
         card->SpIcon = eng::Ref<eng::GuiSprite>(picture);
         root.AddComponent<eng::GuiButton>()->onClick.emplace_back(card, "OnClick_Pic");
         card->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", 0.0f));
+        // The growth bonus badge a material hero wears on the growth stages (its enhance or experience
+        // factor, or its worth to a potential); hidden elsewhere.
+        eng::SceneObject* bonus = NMessageBoxSlots::AddChild(root, "objEnhanceAmp", 0.0f, 40.0f);
+        bonus->SetActive(false);
+        card->m_objEnhanceAmp = eng::Ref<eng::SceneObject>(bonus);
+        card->m_lbEnhanceAmp = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*bonus, "lbEnhanceAmp", 0.0f));
         // A sideways drag lifts a copy of the card, carrying its hero to a deck slot; the card stays in
         // its list, which an up or down drag still scrolls.
         auto* drag = root.AddComponent<NGuiDragDropItem>();

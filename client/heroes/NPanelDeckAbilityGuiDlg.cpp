@@ -207,6 +207,9 @@ void NPanelDeckAbilityGuiDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelDeckAbilityGuiDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 900, 600);
+        // The battle goes on under the dialog, and a unit tapped between its two sides opens that unit's
+        // ability dialog: the frame itself takes no touch.
+        root.GetComponent<eng::GuiSprite>()->SetCollider(false);
         // The player's side on the left, the enemy's on the right, each page over the other's tab.
         const auto side = [](eng::SceneObject& page, float x) { page.SetLocalPosition({x, -20.0f, 0.0f}); };
         dialog->m_DeckAbilityGui = eng::Ref<NDeckAbilityGui>(NDeckAbilityGui::AddTo(root, "DeckAbility"));

@@ -4,16 +4,24 @@
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/ability/NBuffInstance.h"
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"
+#include "client/battle/slots/NItemOptDescGui.h"
 #include "client/battle/slots/NUpdateItemInfo.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/data/NConstants.h"
 #include "client/data/NItemData.h"
 #include "client/data/NSkillData.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NTermCaption.h"
+#include "client/heroes/NPanelDeckAbilityGuiDlg.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NSkillInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/text/TextFormat.h"
 
 void NPanelPlayerAbilityGuiDlg::Start() {
@@ -113,8 +121,13 @@ void NPanelPlayerAbilityGuiDlg::UpdatePlayerBuff() {
             continue;
         }
         if (std::optional<BuffLine> line = LineOf(*buff, m_AllBuffCheckFlag)) {
+            // Each line writes its effect at the buff's scaling.
+            if (auto* widget = list->AddItemSelf<NItemOptDescGui>()) {
+                widget->StartTask(widget->UpdateItemOptDescGuiCo(line->buff, line->randAmp, line->enhance,
+                                                                 line->amplification, line->skillLevel,
+                                                                 line->flag, 0, false));
+            }
             m_BuffLines.push_back(std::move(*line));
-            list->AddItemSelf();
         }
     }
     list->StartTask(list->ResetPositionCo());
@@ -127,4 +140,39 @@ void NPanelPlayerAbilityGuiDlg::OnClick_CheckAllBuff() {
     }
     m_AllBuffCheckFlag = check ? check->ActiveSelf() : !m_AllBuffCheckFlag;
     UpdatePlayerBuff();
+}
+
+void NPanelPlayerAbilityGuiDlg::RegisterTemplate() {
+    NObjectTemplate::Register(NPanelDeckAbilityGuiDlg::kPlayerAbilityPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NPanelPlayerAbilityGuiDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 760, 520);
+        dialog->m_TxCardName =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxCardName", 0.0f, 220.0f, 400));
+        // The worn items on the left, each with its options; the unit's effects on the right.
+        NMessageBoxSlots::AddLabelAt(root, "Label_Equipment", -200.0f, 170.0f, 200)
+            ->Owner()
+            .AddComponent<NTermCaption>()
+            ->Show("Label_Equipment");
+        eng::SceneObject* equipment = NMessageBoxSlots::AddChild(root, "Equipment", -200.0f, -20.0f);
+        NAddScrollViewItem::AddTemplateParts(*equipment, *dialog, 300.0f, 340.0f, 100.0f, 110.0f, 3,
+                                             NObjectTemplate::Find(NConstants::NUpdateItemInfo_Path));
+        NMessageBoxSlots::AddLabelAt(root, "Label_Buff", 180.0f, 170.0f, 200)
+            ->Owner()
+            .AddComponent<NTermCaption>()
+            ->Show("Label_Buff");
+        eng::SceneObject* effects = NMessageBoxSlots::AddChild(root, "Effects", 180.0f, -20.0f);
+        auto* lines = effects->AddComponent<NAddScrollViewItem>();
+        NAddScrollViewItem::AddTemplateParts(*effects, *lines, 340.0f, 340.0f, 330.0f, 40.0f, 0,
+                                             NObjectTemplate::Find(NConstants::NItemOptDescGui_Path));
+        dialog->m_BuffScrollViewItem = eng::Ref<NAddScrollViewItem>(lines);
+        // The switch that lists the item effects too, its mark shown while it does.
+        eng::GuiButton* all = NMessageBoxSlots::AddButton(root, "Btn_CheckAllBuff", 180.0f, -220.0f, dialog,
+                                                          "OnClick_CheckAllBuff", "Label_PlayerAbility_AllBuff");
+        eng::SceneObject* check = NMessageBoxSlots::AddChild(all->Owner(), "AllBuffCheck", -70.0f, 0.0f);
+        check->AddComponent<eng::GuiSprite>()->SetDimensions(24, 24);
+        check->GetComponent<eng::GuiSprite>()->SetSpriteName("icon_check");
+        check->SetActive(false);
+        dialog->m_AllBuffCheck = eng::Ref<eng::SceneObject>(check);
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 320.0f, 220.0f, dialog, "OnClick_Close", "Label_Close");
+    });
 }

@@ -49,6 +49,8 @@ public:
     void OnClick_CheckAllBuff();
     // The line of one buff, or none for a buff the dialog does not list.
     static std::optional<BuffLine> LineOf(const NBuffInstance& buff, bool allBuffs);
+
+    static void RegisterTemplate();
 };
 
 ENG_OPERATIONS(NPanelPlayerAbilityGuiDlg, ENG_OP(OnClick_CheckAllBuff))

@@ -41,6 +41,7 @@ UI_TERMS = {
     "Label_Hold": "Hold",
     "Label_Movement": "Move",
     "Label_Buff": "Buff",
+    "Label_PlayerAbility_AllBuff": "Item effects",
     "Label_Common_Lock": "Locked",
     "Label_Common_UnLock": "Unlocked",
     "Label_HeroLock_Lock": "Lock",

@@ -74,6 +74,11 @@ NUpdateItemInfo* AddSlot(eng::SceneObject& object, bool withLock, int size) {
     eng::SceneObject* select = NMessageBoxSlots::AddChild(object, "Select", 0.0f, 0.0f);
     select->SetActive(false);
     slot->m_objSelect = eng::Ref<eng::SceneObject>(select);
+    // The enhance factor a material shows on the item enhance screen, or its fit to a potential.
+    eng::SceneObject* bonus = NMessageBoxSlots::AddChild(object, "objEnhanceAmp", 0.0f, 30.0f);
+    bonus->SetActive(false);
+    slot->m_objEnhanceAmp = eng::Ref<eng::SceneObject>(bonus);
+    slot->m_lbEnhanceAmp = Label(*bonus, "lbEnhanceAmp", 0.0f);
     if (withLock) {
         slot->m_objLock = eng::Ref<eng::SceneObject>(AddLock(object));
     }

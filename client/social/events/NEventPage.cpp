@@ -73,12 +73,37 @@ bool NEventPage::SendClaim(eng::Component& row, bool& requesting, NEventType typ
     return true;
 }
 
+namespace {
+
+// A reward slot's place in its row: the picture and the name under it, for the slot to fill.
+struct RewardSlotParts {
+    eng::SceneObject* object;
+    eng::GuiSprite* picture;
+    eng::GuiLabel* name;
+};
+
+RewardSlotParts AddRewardSlotParts(eng::SceneObject& row, const char* name, float x) {
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(row, name, x, 0.0f);
+    auto* picture = object->AddComponent<eng::GuiSprite>();
+    picture->SetDimensions(64, 64);
+    return {object, picture, NMessageBoxSlots::AddLabelAt(*object, "TxName", 0.0f, -44.0f, 160)};
+}
+
+}  // namespace
+
 void NEventPage::AddRewardSlots(eng::SceneObject& row, float x, eng::Ref<NUpdateItemInfo>& item,
                                 eng::Ref<NUpdateCardInstInfo>& card) {
-    item = eng::Ref<NUpdateItemInfo>(
-        NMessageBoxSlots::AddChild(row, "RewardItem", x, 0.0f)->AddComponent<NUpdateItemInfo>());
-    card = eng::Ref<NUpdateCardInstInfo>(
-        NMessageBoxSlots::AddChild(row, "RewardCard", x, 0.0f)->AddComponent<NUpdateCardInstInfo>());
+    // Each slot shows the reward's picture and name: the row tells what it pays.
+    const RewardSlotParts itemParts = AddRewardSlotParts(row, "RewardItem", x);
+    auto* itemSlot = itemParts.object->AddComponent<NUpdateItemInfo>();
+    itemSlot->SpIcon = eng::Ref<eng::GuiSprite>(itemParts.picture);
+    itemSlot->m_TxName = eng::Ref<eng::GuiLabel>(itemParts.name);
+    item = eng::Ref<NUpdateItemInfo>(itemSlot);
+    const RewardSlotParts cardParts = AddRewardSlotParts(row, "RewardCard", x);
+    auto* cardSlot = cardParts.object->AddComponent<NUpdateCardInstInfo>();
+    cardSlot->SpIcon = eng::Ref<eng::GuiSprite>(cardParts.picture);
+    cardSlot->TxName = eng::Ref<eng::GuiLabel>(cardParts.name);
+    card = eng::Ref<NUpdateCardInstInfo>(cardSlot);
 }
 
 void NEventPage::AddShownHero(eng::SceneObject& root) {
