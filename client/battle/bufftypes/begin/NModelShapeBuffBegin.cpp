@@ -98,7 +98,10 @@ void SwapCardRow(NRealTurnBuffInstance& inst, NPlayer& carrier, const std::share
     const std::shared_ptr<const NCardData> baseRow = card->CardData();
     inst.m_BuffValue = static_cast<float>(row->m_CardIndex);
     inst.m_Coroutine = carrier.AppendModel(row.get(), true);
-    const NAbilityBase::BuffList good = ability->GetGoodBuffList();
+    // Begun by a build of the ability (worn from the start, or worn again as a rebuild ran), the swap leaves
+    // the rest to that build: a build of its own would begin the worn transformation again, without end.
+    const bool building = ability->IsBuilding();
+    const NAbilityBase::BuffList good = building ? NAbilityBase::BuffList{} : ability->GetGoodBuffList();
     ability->RemoveBuffInstance(good);
     const std::int64_t oldMax = ability->GetTotalLifeMax();
     const std::shared_ptr<NCardInstance> copy = NModelShapeBuffBegin::CardOnRow(*card, row);
@@ -111,7 +114,9 @@ void SwapCardRow(NRealTurnBuffInstance& inst, NPlayer& carrier, const std::share
         skills->BuildSkill(copy.get());
         skills->SetCrystalSkillInst(std::move(crystal));
     }
-    carrier.BuildPlayerAbility();
+    if (!building) {
+        carrier.BuildPlayerAbility();
+    }
     NModelShapeBuffBegin::PutBack(*ability, good);
     const std::int64_t newMax = ability->GetTotalLifeMax();
     if (newMax > oldMax) {
@@ -269,7 +274,19 @@ void NModelShapeBuffBegin::PutBack(NAbilityBase& ability, const NAbilityBase::Bu
         return;
     }
     NAbilityBase::BuffList list = ability.BuffInstList();
-    list.insert(list.end(), buffs.begin(), buffs.end());
+    // A rebuild between the take-off and now began the gear's and passives' buffs anew: a kept one of a row
+    // the list holds again stays off, or every change of row would double the worn buffs.
+    const auto rebuilt = static_cast<std::ptrdiff_t>(list.size());
+    for (const std::shared_ptr<NBuffInstance>& kept : buffs) {
+        const bool again = kept && kept->BuffData() &&
+                           std::any_of(list.begin(), list.begin() + rebuilt,
+                                       [&kept](const std::shared_ptr<NBuffInstance>& buff) {
+                                           return buff && buff->BuffData() == kept->BuffData();
+                                       });
+        if (!again) {
+            list.push_back(kept);
+        }
+    }
     ability.SetBuffInstList(std::move(list));
 }
 

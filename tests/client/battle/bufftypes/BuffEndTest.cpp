@@ -275,6 +275,105 @@ TEST_F(BuffEndTest, WornTransformationsEndInsideARebuildWithoutRebuildingAgain) 
     }
 }
 
+// Worn transformations that run out in the battle: each end rebuilds the wearer's gear, which begins every
+// worn buff anew, so the good buffs kept aside over the rebuild come back only where the rebuild did not
+// begin them again. Otherwise each end doubled the worn buffs, and the next end doubled them again.
+TEST_F(BuffEndTest, WornTransformationsRunningOutLeaveEachWornBuffOnce) {
+    Row({.id = 86, .type = NBuffType::ArmorOfGod, .time = 5.0f});
+    Row({.id = 87, .type = NBuffType::CollabHeroAUltimate, .time = 5.0f});
+    Row({.id = 88, .type = NBuffType::AD});
+    Row({.id = 89, .type = NBuffType::AD, .time = 5.0f});
+    Commit();
+    NItemData mantle;
+    mantle.m_ItemIndex = 63;
+    mantle.m_ItemType = NItemType::Armor;
+    mantle.m_Buffs = std::vector<int>{86, 87, 88};
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, std::vector<NItemData>{mantle},
+                              &NItemData::m_ItemIndex);
+    NPlayer* unit = Fighter(NTeamFlag::User);
+    auto card = std::make_shared<NCardInstance>(*unit->CardInst());
+    auto info = std::make_shared<NItemInfo>();
+    info->item_seq = 503;
+    info->item_index = 63;
+    card->BaseInfo().equip_items.emplace();
+    card->BaseInfo().equip_items->push_back(info);
+    card->BuildEquipItem();
+    unit->SetCardInst(card);
+    unit->BuildPlayerAbility();
+    // A good buff an ally cast stays through every rebuild, once.
+    ASSERT_TRUE(Add(unit, 89, false, Fighter(NTeamFlag::User)));
+    auto rows = [unit] {
+        std::vector<int> found;
+        for (const std::shared_ptr<NBuffInstance>& buff : unit->m_Ability->BuffInstList()) {
+            found.push_back(buff && buff->BuffData() ? buff->BuffData()->m_BuffIndex : 0);
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    for (const NBuffType kind :
+         {NBuffType::ArmorOfGod, NBuffType::CollabHeroAUltimate, NBuffType::ArmorOfGod}) {
+        SCOPED_TRACE(std::string(eng::EnumName(kind)) + " runs out");
+        const std::shared_ptr<NBuffInstance> ending = unit->m_Ability->FindBuffInst(kind, false);
+        ASSERT_TRUE(ending);
+        unit->m_Ability->AddRemoveList(ending);
+        unit->m_Ability->FlushBuffInst();
+        EXPECT_EQ(rows(), (std::vector<int>{86, 87, 88, 89})) << "each worn buff once, the ally's buff kept";
+        EXPECT_EQ(unit->CardInst()->CardData()->m_CardIndex, static_cast<int>(kCard));
+    }
+}
+
+// Worn transformations into other heroes begin as the gear is built: each swaps the hero's row and leaves the
+// rest to that build (a build of its own began the worn transformation again until the stack ran out). An end
+// rebuilds the gear, which turns the hero again.
+TEST_F(BuffEndTest, WornTransformationsIntoOtherHeroesBeginInsideTheBuildOnce) {
+    Row({.id = 90, .type = NBuffType::ArmorOfGod, .value = 4200.0f, .time = 5.0f});
+    Row({.id = 91, .type = NBuffType::CollabHeroAUltimate, .value = 4300.0f, .time = 5.0f});
+    Row({.id = 92, .type = NBuffType::AD});
+    Commit();
+    NCardData god;
+    god.m_CardIndex = 4200;
+    NCardData guest;
+    guest.m_CardIndex = 4300;
+    testsupport::SetTableRows(
+        m_Data->m_CardDataLoad, m_Data->m_CardDataMap,
+        std::vector<NCardData>{*m_Data->FindCardData(static_cast<int>(kCard)), god, guest},
+        &NCardData::m_CardIndex);
+    NItemData mantle;
+    mantle.m_ItemIndex = 64;
+    mantle.m_ItemType = NItemType::Armor;
+    mantle.m_Buffs = std::vector<int>{90, 91, 92};
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, std::vector<NItemData>{mantle},
+                              &NItemData::m_ItemIndex);
+    NPlayer* unit = Fighter(NTeamFlag::User);
+    auto card = std::make_shared<NCardInstance>(*unit->CardInst());
+    auto info = std::make_shared<NItemInfo>();
+    info->item_seq = 504;
+    info->item_index = 64;
+    card->BaseInfo().equip_items.emplace();
+    card->BaseInfo().equip_items->push_back(info);
+    card->BuildEquipItem();
+    unit->SetCardInst(card);
+    unit->BuildPlayerAbility();
+    auto rows = [unit] {
+        std::vector<int> found;
+        for (const std::shared_ptr<NBuffInstance>& buff : unit->m_Ability->BuffInstList()) {
+            found.push_back(buff && buff->BuffData() ? buff->BuffData()->m_BuffIndex : 0);
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    EXPECT_EQ(rows(), (std::vector<int>{90, 91, 92}));
+    EXPECT_NE(unit->CardInst()->CardData()->m_CardIndex, static_cast<int>(kCard)) << "the hero is turned";
+    EXPECT_FALSE(unit->m_Ability->IsBuilding());
+    const std::shared_ptr<NBuffInstance> ending = unit->m_Ability->FindBuffInst(NBuffType::ArmorOfGod, false);
+    ASSERT_TRUE(ending);
+    unit->m_Ability->AddRemoveList(ending);
+    unit->m_Ability->FlushBuffInst();
+    EXPECT_EQ(rows(), (std::vector<int>{90, 91, 92})) << "the rebuilt gear begins each once again";
+    EXPECT_NE(unit->CardInst()->CardData()->m_CardIndex, static_cast<int>(kCard))
+        << "and turns the hero again";
+}
+
 TEST_F(BuffEndTest, AnEnergyChargeStoresItsCastersHitForTheSecondsChargedButOneAndAtLeastOne) {
     Row({.id = 91, .type = NBuffType::EnergyCharge, .time = 5.0f});
     Commit();
