@@ -19,10 +19,19 @@ Table = collections.namedtuple("Table", "item name item_type icon first_buff fir
 # A kind as gen_campaign writes it (the fields its Buff and BuffType row makers read).
 Row = collections.namedtuple("Row", "buff kind buff_type value per time act condition kind_name exp_data")
 
-# The numbers the tables of this package own (the two ranges of the helpers that write them).
-OWNED_BUFFS = range(40000, 50000)
-OWNED_BUFF_TYPES = range(6000, 8000)
-OWNED_ITEMS = range(5051, 5060)
+
+
+class Ranges(tuple):
+    """Several ranges of numbers, one table of the package's owned numbers."""
+
+    def __contains__(self, number):
+        return any(number in r for r in self)
+
+
+# The numbers the tables of this package own (the ranges of the helpers that write them).
+OWNED_BUFFS = Ranges((range(40000, 50000), range(52000, 53000)))
+OWNED_BUFF_TYPES = Ranges((range(6000, 8000), range(8600, 8800)))
+OWNED_ITEMS = Ranges((range(5051, 5060), range(5080, 5085)))
 
 ITEM_GROUPS = {"Weapon": "WeType", "Armor": "ArType", "Gloves": "ArType", "Shose": "ArType"}
 
