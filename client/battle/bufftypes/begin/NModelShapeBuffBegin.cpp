@@ -117,7 +117,7 @@ void SwapCardRow(NRealTurnBuffInstance& inst, NPlayer& carrier, const std::share
     if (!building) {
         carrier.BuildPlayerAbility();
     }
-    NModelShapeBuffBegin::PutBack(*ability, good);
+    NModelShapeBuffBegin::PutBack(*ability, good, inst.ByItemInst() != nullptr);
     const std::int64_t newMax = ability->GetTotalLifeMax();
     if (newMax > oldMax) {
         ability->SetHp(eng::SaturatingAdd(ability->Hp(), newMax - oldMax));
@@ -269,13 +269,18 @@ std::shared_ptr<NCardInstance> NModelShapeBuffBegin::CardOnRow(const NCardInstan
     return copy;
 }
 
-void NModelShapeBuffBegin::PutBack(NAbilityBase& ability, const NAbilityBase::BuffList& buffs) {
+void NModelShapeBuffBegin::PutBack(NAbilityBase& ability, const NAbilityBase::BuffList& buffs, bool worn) {
     if (buffs.empty()) {
         return;
     }
     NAbilityBase::BuffList list = ability.BuffInstList();
-    // A rebuild between the take-off and now began the gear's and passives' buffs anew: a kept one of a row
-    // the list holds again stays off, or every change of row would double the worn buffs.
+    if (!worn) {
+        list.insert(list.end(), buffs.begin(), buffs.end());
+        ability.SetBuffInstList(std::move(list));
+        return;
+    }
+    // A worn transformation's change of row rebuilt the gear, which began its buffs and the passives' anew: a
+    // kept one of a row the list holds again stays off, or each end would double them, and the next again.
     const auto rebuilt = static_cast<std::ptrdiff_t>(list.size());
     for (const std::shared_ptr<NBuffInstance>& kept : buffs) {
         const bool again = kept && kept->BuffData() &&
