@@ -134,7 +134,7 @@ std::int32_t ModeHandlers::RaiseEpicCharge(const AccountStore& store, Account& a
                                   : lod == NLevelOfDifficulty::Normal ? Define::EPIC_MONSERT_CHARGE_NORMAL
                                                                       : Define::EPIC_MONSERT_CHARGE_EPIC);
     std::int32_t& charge = account.modes.adventureEpicCharge[*cell];
-    charge = std::min(charge + step, 100);
+    charge = std::min(charge + step, kFullEpicCharge);
     return charge;
 }
 

@@ -8,6 +8,7 @@
 #include "client/wire/NGameMode.h"
 #include "client/wire/NLevelOfDifficulty.h"
 #include "engine/text/EnumTable.h"
+#include "engine/text/NumberText.h"
 #include "testing/gameserver/TableFile.h"
 
 #include <algorithm>
@@ -259,7 +260,14 @@ std::optional<AdventureTables> AdventureTables::Read(const std::string& folder, 
         if (const Node spawns = row.Child("spawnTroopList")) {
             std::uint32_t waves = 0;
             for (Node entry : spawns) {
-                waves += entry.Name() == "spawnTroop" ? 1 : 0;
+                if (entry.Name() != "spawnTroop") {
+                    continue;
+                }
+                ++waves;
+                const Node traps = entry.Child("trapList");
+                const std::string_view listed = traps ? std::string_view(traps.Text()) : std::string_view();
+                rule.waveTraps.push_back(
+                    eng::NumberText::ParseInt32(listed.substr(0, listed.find(','))).value_or(0));
             }
             rule.waves = std::min<std::uint32_t>(waves, 3);
         }

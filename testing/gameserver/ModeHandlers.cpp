@@ -185,6 +185,14 @@ std::string AdventureStart(AccountStore& store, Account& account, const std::str
         IssueKey(account, "AdventureStart", request.stage_index, StartTroopNo(request.select_troops_no));
     reply.drop_reward_info.is_drop_gold = true;
     reply.epic_monster_charge = ModeHandlers::EpicCharge(store, account, request.stage_index);
+    // A full gauge brings the stage's traps into this battle and is spent on them.
+    const bool traps =
+        std::any_of(rule->waveTraps.begin(), rule->waveTraps.end(), [](std::int32_t t) { return t > 0; });
+    if (reply.epic_monster_charge >= ModeHandlers::kFullEpicCharge && traps) {
+        reply.wave_trap_list = rule->waveTraps;
+        reply.epic_monster_charge = 0;
+        account.modes.adventureEpicCharge[*store.ChapterOfStage(request.stage_index)] = 0;
+    }
     reply.CrystalCount = static_cast<std::int32_t>(user.crystal);
     reply.total_gold = user.gold;
     reply.select_stage_index = static_cast<std::int32_t>(request.stage_index);

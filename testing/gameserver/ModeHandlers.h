@@ -37,6 +37,9 @@ public:
     static const std::map<std::string, Handler>& InvadeTable();
     // The adventure chapter family (AdventureHandlers.cpp): chapter information and star rewards.
     static const std::map<std::string, Handler>& AdventureTable();
+    // An epic-monster charge at its top: the next adventure start of that chapter and difficulty places the
+    // stage's traps (its epic monsters), and the charge empties.
+    static constexpr std::int32_t kFullEpicCharge = 100;
     // A won adventure battle raises the epic-monster charge of the stage's chapter and difficulty; the
     // charge after it (0 for a stage in no known chapter).
     static std::int32_t RaiseEpicCharge(const AccountStore& store, AccountStore::Account& account,

@@ -234,6 +234,8 @@ struct StageRule {
     std::uint32_t rowExp = 0;
     // The stage's waves (at most 3): a sweep's run kills at most 5 heroes a wave.
     std::uint32_t waves = 3;
+    // The trap each wave may place (the first of the wave's trap list; 0: none), in wave order.
+    std::vector<std::int32_t> waveTraps{};
     // The chapter (0 when the table does not say) and difficulty, the step of a crystal-dungeon stage.
     std::int32_t chapter = 0;
     std::int32_t step = 0;

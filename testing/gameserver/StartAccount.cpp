@@ -21,6 +21,7 @@
 #include "testing/gameserver/GameServer.h"
 #include "testing/gameserver/ItemKinds.h"
 #include "testing/gameserver/MercenaryRules.h"
+#include "testing/gameserver/ModeHandlers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -68,7 +69,7 @@ public:
             "tutorialsCleared", "nickname",       "birthdayUnset",
             "mercenary",        "events",         "faults",
             "serviceInfo", "invadedBy", "guildByRequest", "guildRequestSent", "guildBattlePoint",
-            "leftGame", "friendRequestsFrom", "goldOre", "accountBuffs"};
+            "leftGame", "friendRequestsFrom", "goldOre", "accountBuffs", "fullEpicGauge"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }
@@ -178,9 +179,9 @@ public:
                 into.wealth[name] = count;
             }
         }
-        return Stages(root, into) && Heroes(root, into) && Items(root, into) && Achievements(root, into) &&
-               Friends(root, into) && Schedule(root, into) && Faults(root, into) &&
-               (!root.contains("guild") || Trainees(root["guild"], into));
+        return Stages(root, into) && FullEpicGauges(root, into) && Heroes(root, into) && Items(root, into) &&
+               Achievements(root, into) && Friends(root, into) && Schedule(root, into) &&
+               Faults(root, into) && (!root.contains("guild") || Trainees(root["guild"], into));
     }
 
     const std::string& Error() const { return m_Error; }
@@ -375,6 +376,27 @@ private:
             }
             firstAt.emplace(stage, i);
             into.stages[stage] = static_cast<std::uint8_t>(stars);
+        }
+        return true;
+    }
+
+    // "fullEpicGauge": [STAGE, ...], adventure stages whose chapter and difficulty start with a full gauge.
+    bool FullEpicGauges(const Json& root, StartAccount& into) {
+        if (!List(root, "fullEpicGauge") || !root.contains("fullEpicGauge")) {
+            return m_Error.empty();
+        }
+        const Json& stages = root["fullEpicGauge"];
+        for (std::size_t i = 0; i < stages.size(); ++i) {
+            const std::string path = "fullEpicGauge[" + std::to_string(i) + "]";
+            std::uint32_t stage = 0;
+            if (!Whole(stages[i], path, 1, 99'999'999, stage)) {
+                return false;
+            }
+            const auto rule = m_Stages.find(stage);
+            if (rule == m_Stages.end() || !rule->second.adventure || rule->second.chapter <= 0) {
+                return Fail(path, std::to_string(stage) + " is no adventure stage of a chapter");
+            }
+            into.fullEpicGauges.emplace_back(rule->second.chapter, rule->second.step);
         }
         return true;
     }
@@ -933,6 +955,9 @@ void StartAccount::ApplyTo(NetUserInfo& userInfo, std::int32_t& platform,
     }
     userInfo.highest_clear_advstage_index =
         std::max(userInfo.highest_clear_advstage_index, modes.adventureDepth);
+    for (const auto& cell : fullEpicGauges) {
+        modes.adventureEpicCharge[cell] = ModeHandlers::kFullEpicCharge;
+    }
     if (heroes) {
         accountHeroes.clear();
         // Without a slot named anywhere, the first three heroes stand in troop 1, so that the account can

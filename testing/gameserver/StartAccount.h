@@ -57,6 +57,9 @@ struct StartAccount {
     std::map<std::string, std::uint32_t> wealth;
     std::optional<std::uint32_t> level;
     std::map<std::uint32_t, std::uint8_t> stages;
+    // The chapters and difficulties (of the adventure stages the file names) whose epic-monster gauge stands
+    // full, so that the next start there meets the stage's traps.
+    std::vector<std::pair<std::int32_t, std::int32_t>> fullEpicGauges;
     std::optional<std::vector<Hero>> heroes;
     std::optional<std::vector<Item>> items;
     std::vector<Achievement> achievements;

@@ -186,7 +186,7 @@ void EndTransformation(NRealTurnBuffInstance& inst, NPlayer& unit) {
         }
     }
     if (ability) {
-        NModelShapeBuffBegin::PutBack(*ability, good);
+        NModelShapeBuffBegin::PutBack(*ability, good, inst.ByItemInst() != nullptr);
     }
     unit.SetRenderModel(true, true);
     if (ai) {

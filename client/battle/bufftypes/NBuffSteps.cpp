@@ -341,6 +341,12 @@ NPlayer* NBuffSteps::Summon(NBuffInstance& inst, NCardManager& manager, std::sha
     if (!card || g_SummonBuilds > 0) {
         return nullptr;
     }
+    // A summon wears its summoner's gear but calls nothing from it, at any later rebuild either (a worn
+    // transformation's end): each copy would call copies of its own.
+    const NPlayer* caster = inst.CastPlayer();
+    if (inst.ByItemInst() && caster && caster->m_OwnerPlayer) {
+        return nullptr;
+    }
     const NSession* session = NSession::Existing();
     const TroopType troopType = session ? session->GetStageTroopType() : TroopType::None;
     NCardManager::RecordPtr record;

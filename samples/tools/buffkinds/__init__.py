@@ -25,9 +25,9 @@ Row = collections.namedtuple("Row", "buff kind buff_type value per time act cond
                              defaults=(0, False))
 
 # The numbers the tables of this package own (the ranges of the helpers that write them).
-OWNED_BUFFS = frozenset(range(40000, 50000)) | frozenset(range(53000, 56000))
-OWNED_BUFF_TYPES = frozenset(range(6000, 8000)) | frozenset(range(8800, 10000))
-OWNED_ITEMS = frozenset(range(5051, 5070)) | frozenset(range(5085, 5090))
+OWNED_BUFFS = frozenset(range(40000, 50000)) | frozenset(range(52000, 56000))
+OWNED_BUFF_TYPES = frozenset(range(6000, 8000)) | frozenset(range(8600, 8800)) | frozenset(range(8800, 10000))
+OWNED_ITEMS = frozenset(range(5051, 5070)) | frozenset(range(5080, 5085)) | frozenset(range(5085, 5090))
 OWNED_STRINGS = range(880, 890)
 # The String rows of the scene objects some kinds show as they begin (the client registers each path).
 PATHS = {

@@ -421,6 +421,22 @@ TEST(StandInDrawsTest, CountsCoverTheirRangeChancesAndPicksFollowTheirWeights) {
     EXPECT_NEAR(hits / 4000.0, 0.25, 0.03);
 }
 
+TEST_F(AdventureCampaignTest, AFullEpicGaugeBringsTheStagesTrapsOnceAndIsSpent) {
+    // Stage 11's second wave lists trap 4301: below the top the start places none.
+    StageRule trapped = Stage(false);
+    trapped.waveTraps = {0, 4301};
+    m_Store.SetStageRules({{11, trapped}, {12, Stage(false)}, {13, Stage(true)}});
+    m_Account.modes.adventureEpicCharge[{1, 0}] = ModeHandlers::kFullEpicCharge - 1;
+    EXPECT_TRUE(Start(11).wave_trap_list.empty());
+    m_Account.modes.adventureEpicCharge[{1, 0}] = ModeHandlers::kFullEpicCharge;
+    EXPECT_TRUE(Start(12).wave_trap_list.empty()) << "a full gauge over a stage of no trap stays full";
+    const auto full = Start(11);
+    EXPECT_EQ(full.wave_trap_list, (std::vector<std::int32_t>{0, 4301}));
+    EXPECT_EQ(full.epic_monster_charge, 0);
+    EXPECT_EQ(m_Account.modes.adventureEpicCharge.at({1, 0}), 0);
+    EXPECT_TRUE(Start(11).wave_trap_list.empty()) << "the gauge is spent";
+}
+
 TEST_F(AdventureCampaignTest, HeroExperienceStopsAtTheTopLevel) {
     const std::uint32_t cap = RewardGrants::HeroExpCap(kGrade, 0);
     EXPECT_EQ(NDataManager::GetCardLevel(static_cast<int>(kGrade), cap, 0),

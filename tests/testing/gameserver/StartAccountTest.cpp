@@ -83,24 +83,30 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         const char* says;
     } cases[] = {
         {R"({"gold": 5})",
-         "gold: unknown key (known: accountBuffs, accountType, achievements, birthdayUnset, deathTempleSeasonReward, events, "
-         "faults, friendRequestsFrom, friends, goldOre, guild, guildBattlePoint, guildByRequest, guildGold, "
+         "gold: unknown key (known: accountBuffs, accountType, achievements, birthdayUnset, "
+         "deathTempleSeasonReward, events, "
+         "faults, friendRequestsFrom, friends, fullEpicGauge, goldOre, guild, guildBattlePoint, "
+         "guildByRequest, guildGold, "
          "guildRequestSent, guildWarSchedule, "
-         "heroes, invadedBy, items, leftGame, letters, level, mercenary, nickname, serverWeekday, serviceInfo, "
+         "heroes, invadedBy, items, leftGame, letters, level, mercenary, nickname, serverWeekday, "
+         "serviceInfo, "
          "shieldedRivals, stages, tutorialsCleared, wealth)"},
         {R"({"friendRequestsFrom": ["Brann", 3]})", "friendRequestsFrom[1]: must be a nickname"},
         {R"({"invadedBy": "Brann"})", "invadedBy: must be an object"},
         {R"({"invadedBy": {"ore": 10}})", "invadedBy.rival: must be a nickname"},
         {R"({"invadedBy": {"rival": "Brann", "ore": -1}})",
          "invadedBy.ore: must be a whole number between 0 and 1000000"},
-        {R"({"invadedBy": {"rival": "Brann", "when": 1}})", "invadedBy.when: unknown key (known: ore, rival)"},
+        {R"({"invadedBy": {"rival": "Brann", "when": 1}})",
+         "invadedBy.when: unknown key (known: ore, rival)"},
         {R"({"events": {"info": {"eventType": 1019}}})", "events: must be a list of event rows"},
         {R"({"events": [{"info": {"eventType": 1019}, "days": 3}]})",
          "events[0].days: unknown key (known: beginDays, cells, endDays, info)"},
         {R"({"events": [{"info": {"eventType": 1019}}, {"info": "limited"}]})",
          "events[1]: does not read as an event row (info, beginDays, endDays, cells)"},
-        {R"({"events": [{"info": {"eventType": 1000}}]})", "events[0].info.eventType: is no event kind (1001 to 1031)"},
-        {R"({"events": [{"info": {"eventType": 1032}}]})", "events[0].info.eventType: is no event kind (1001 to 1031)"},
+        {R"({"events": [{"info": {"eventType": 1000}}]})",
+         "events[0].info.eventType: is no event kind (1001 to 1031)"},
+        {R"({"events": [{"info": {"eventType": 1032}}]})",
+         "events[0].info.eventType: is no event kind (1001 to 1031)"},
         {R"({"events": [{"info": {"eventType": 1019}, "beginDays": 2, "endDays": 1}]})",
          "events[0].endDays: comes before beginDays"},
         {R"({"serviceInfo": {"code": 5}})", "serviceInfo.code: must be a whole number between 0 and 4"},
@@ -109,7 +115,8 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
          "serviceInfo.preDownload: must be true or false"},
         {R"({"serviceInfo": {"code": 1, "afterLogin": 1}})", "serviceInfo.afterLogin: must be true or false"},
         {R"({"serviceInfo": {"state": 1}})", "serviceInfo.state: unknown key"},
-        {R"({"serviceInfo": {"versionServer": 3}})", "serviceInfo.versionServer: must be a whole number between 0 and 2"},
+        {R"({"serviceInfo": {"versionServer": 3}})",
+         "serviceInfo.versionServer: must be a whole number between 0 and 2"},
         {R"({"serviceInfo": {"pages": {}}})", "serviceInfo.pages: must be a list"},
         {R"({"serviceInfo": {"pages": [{"link": "https://a.example.invalid"}]}})",
          "serviceInfo.pages[0].url: must be an address"},
@@ -132,8 +139,10 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
          "mercenary.price: must be a whole number between 0 and 5000"},
         {R"({"heroes": [{"hero": 1001}], "mercenary": {"hero": 1, "owner": 2}})",
          "mercenary.owner: unknown key (known: hero, hires, price)"},
-        {R"({"tutorialsCleared": "all"})", "tutorialsCleared: must be true, false or a list of tutorial indexes"},
-        {R"({"tutorialsCleared": [1, 0]})", "tutorialsCleared[2]: must be a whole number between 1 and 99999"},
+        {R"({"tutorialsCleared": "all"})",
+         "tutorialsCleared: must be true, false or a list of tutorial indexes"},
+        {R"({"tutorialsCleared": [1, 0]})",
+         "tutorialsCleared[2]: must be a whole number between 1 and 99999"},
         {R"({"letters": 101})", "letters: must be a whole number between 0 and 100"},
         {R"({"letters": "full"})", "letters: must be a whole number between 0 and 100"},
         {R"({"serverWeekday": "Moonday"})", "serverWeekday: must be a weekday, \"Sunday\" to \"Saturday\""},
@@ -196,7 +205,8 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"heroes": [{"hero": 1001, "slot": 1}, {"hero": 1002, "slot": 1}]})",
          "heroes[1].slot: slot 1 of troop 1 is taken by another hero"},
         {R"({"heroes": [{"hero": 1001, "star": 1}]})",
-         "heroes[0].star: unknown key (known: enhance, grade, hero, level, periodHours, slot, successorLevel)"},
+         "heroes[0].star: unknown key (known: enhance, grade, hero, level, periodHours, slot, "
+         "successorLevel)"},
         {R"({"heroes": [{"hero": 1001, "successorLevel": 6}]})",
          "heroes[0].successorLevel: must be a whole number between 0 and 5"},
         {R"({"heroes": [{"hero": 1002, "successorLevel": 5}]})",
@@ -207,6 +217,8 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
          "heroes[0].enhance: must be a whole number between 0 and 10"},
         {R"({"stages": [{"stage": 999001}]})",
          "stages[0].stage: 999001 is no adventure stage of the stage table"},
+        {R"({"fullEpicGauge": [999001]})", "fullEpicGauge[0]: 999001 is no adventure stage of a chapter"},
+        {R"({"fullEpicGauge": 1})", "fullEpicGauge: must be a list"},
         {R"({"stages": [{"stage": 1, "stars": 4}]})",
          "stages[0].stars: must be a whole number between 1 and 3"},
         {R"({"items": [{"item": 5015, "count": 0}]})",

@@ -98,7 +98,10 @@ void SwapCardRow(NRealTurnBuffInstance& inst, NPlayer& carrier, const std::share
     const std::shared_ptr<const NCardData> baseRow = card->CardData();
     inst.m_BuffValue = static_cast<float>(row->m_CardIndex);
     inst.m_Coroutine = carrier.AppendModel(row.get(), true);
-    const NAbilityBase::BuffList good = ability->GetGoodBuffList();
+    // Begun by a build of the ability (worn from the start, or worn again as a rebuild ran), the swap leaves
+    // the rest to that build: a build of its own would begin the worn transformation again, without end.
+    const bool building = ability->IsBuilding();
+    const NAbilityBase::BuffList good = building ? NAbilityBase::BuffList{} : ability->GetGoodBuffList();
     ability->RemoveBuffInstance(good);
     const std::int64_t oldMax = ability->GetTotalLifeMax();
     const std::shared_ptr<NCardInstance> copy = NModelShapeBuffBegin::CardOnRow(*card, row);
@@ -111,8 +114,10 @@ void SwapCardRow(NRealTurnBuffInstance& inst, NPlayer& carrier, const std::share
         skills->BuildSkill(copy.get());
         skills->SetCrystalSkillInst(std::move(crystal));
     }
-    carrier.BuildPlayerAbility();
-    NModelShapeBuffBegin::PutBack(*ability, good);
+    if (!building) {
+        carrier.BuildPlayerAbility();
+    }
+    NModelShapeBuffBegin::PutBack(*ability, good, inst.ByItemInst() != nullptr);
     const std::int64_t newMax = ability->GetTotalLifeMax();
     if (newMax > oldMax) {
         ability->SetHp(eng::SaturatingAdd(ability->Hp(), newMax - oldMax));
@@ -264,12 +269,29 @@ std::shared_ptr<NCardInstance> NModelShapeBuffBegin::CardOnRow(const NCardInstan
     return copy;
 }
 
-void NModelShapeBuffBegin::PutBack(NAbilityBase& ability, const NAbilityBase::BuffList& buffs) {
+void NModelShapeBuffBegin::PutBack(NAbilityBase& ability, const NAbilityBase::BuffList& buffs, bool worn) {
     if (buffs.empty()) {
         return;
     }
     NAbilityBase::BuffList list = ability.BuffInstList();
-    list.insert(list.end(), buffs.begin(), buffs.end());
+    if (!worn) {
+        list.insert(list.end(), buffs.begin(), buffs.end());
+        ability.SetBuffInstList(std::move(list));
+        return;
+    }
+    // A worn transformation's change of row rebuilt the gear, which began its buffs and the passives' anew: a
+    // kept one of a row the list holds again stays off, or each end would double them, and the next again.
+    const auto rebuilt = static_cast<std::ptrdiff_t>(list.size());
+    for (const std::shared_ptr<NBuffInstance>& kept : buffs) {
+        const bool again = kept && kept->BuffData() &&
+                           std::any_of(list.begin(), list.begin() + rebuilt,
+                                       [&kept](const std::shared_ptr<NBuffInstance>& buff) {
+                                           return buff && buff->BuffData() == kept->BuffData();
+                                       });
+        if (!again) {
+            list.push_back(kept);
+        }
+    }
     ability.SetBuffInstList(std::move(list));
 }
 

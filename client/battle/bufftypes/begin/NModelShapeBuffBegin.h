@@ -28,8 +28,9 @@ public:
     static std::shared_ptr<NCardInstance> CardOnRow(const NCardInstance& card,
                                                     std::shared_ptr<const NCardData> row);
     // The buffs taken off for a change of row appended to the unit's list again, as they were (not begun
-    // again).
-    static void PutBack(NAbilityBase& ability, const NAbilityBase::BuffList& buffs);
+    // again); for a worn transformation's change (`worn`), but for those of a row the list holds again
+    // (begun anew by the rebuild of its gear).
+    static void PutBack(NAbilityBase& ability, const NAbilityBase::BuffList& buffs, bool worn);
     // ArmorOfGod's companions on the unit change form with it: the SpeedSword86 and AntiMagic86 of the
     // other form become of this one, AntiMagic86's listed effects spawned again with the rotations they had.
     static void SetArmorOfGodForm(NPlayer& unit, bool activated);

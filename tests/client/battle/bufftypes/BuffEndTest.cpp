@@ -21,7 +21,39 @@ namespace {
 
 using buffs::BuffRow;
 
-class BuffEndTest : public bufftypes::BuffKindTest {};
+class BuffEndTest : public bufftypes::BuffKindTest {
+protected:
+    // A fighter of the user's side wearing one armour piece (item `item`) that carries these buff rows; its
+    // ability is not built yet.
+    NPlayer* Wearer(int item, std::vector<int> buffs) {
+        NItemData piece;
+        piece.m_ItemIndex = item;
+        piece.m_ItemType = NItemType::Armor;
+        piece.m_Buffs = std::move(buffs);
+        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap,
+                                  std::vector<NItemData>{piece}, &NItemData::m_ItemIndex);
+        NPlayer* unit = Fighter(NTeamFlag::User);
+        auto card = std::make_shared<NCardInstance>(*unit->CardInst());
+        auto info = std::make_shared<NItemInfo>();
+        info->item_seq = 440 + static_cast<std::uint64_t>(item);
+        info->item_index = item;
+        card->BaseInfo().equip_items.emplace();
+        card->BaseInfo().equip_items->push_back(info);
+        card->BuildEquipItem();
+        unit->SetCardInst(card);
+        return unit;
+    }
+
+    // The buff rows the unit carries, sorted.
+    static std::vector<int> BuffRows(const NPlayer& unit) {
+        std::vector<int> rows;
+        for (const std::shared_ptr<NBuffInstance>& buff : unit.m_Ability->BuffInstList()) {
+            rows.push_back(buff && buff->BuffData() ? buff->BuffData()->m_BuffIndex : 0);
+        }
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+};
 
 // A caster whose skill hits for 100.
 class HundredHitter : public NPlayer {
@@ -245,34 +277,71 @@ TEST_F(BuffEndTest, WornTransformationsEndInsideARebuildWithoutRebuildingAgain) 
     Row({.id = 84, .type = NBuffType::CollabHeroAUltimate});
     Row({.id = 85, .type = NBuffType::AD});
     Commit();
-    NItemData mail;
-    mail.m_ItemIndex = 62;
-    mail.m_ItemType = NItemType::Armor;
-    mail.m_Buffs = std::vector<int>{83, 84, 85};
-    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, std::vector<NItemData>{mail},
-                              &NItemData::m_ItemIndex);
-    NPlayer* unit = Fighter(NTeamFlag::User);
-    auto card = std::make_shared<NCardInstance>(*unit->CardInst());
-    auto info = std::make_shared<NItemInfo>();
-    info->item_seq = 502;
-    info->item_index = 62;
-    card->BaseInfo().equip_items.emplace();
-    card->BaseInfo().equip_items->push_back(info);
-    card->BuildEquipItem();
-    unit->SetCardInst(card);
+    NPlayer* unit = Wearer(62, {83, 84, 85});
     for (int build = 1; build <= 3; ++build) {
         SCOPED_TRACE(build);
         unit->BuildPlayerAbility();
-        std::vector<int> rows;
-        for (const std::shared_ptr<NBuffInstance>& buff : unit->m_Ability->BuffInstList()) {
-            rows.push_back(buff && buff->BuffData() ? buff->BuffData()->m_BuffIndex : 0);
-        }
-        std::sort(rows.begin(), rows.end());
-        EXPECT_EQ(rows, (std::vector<int>{83, 84, 85})) << "each worn buff once";
+        EXPECT_EQ(BuffRows(*unit), (std::vector<int>{83, 84, 85})) << "each worn buff once";
         EXPECT_FALSE(unit->m_Ability->IsBuilding());
         EXPECT_EQ(unit->CardInst()->CardData()->m_CardIndex, static_cast<int>(kCard));
         EXPECT_EQ(unit->m_Ability->BuiltCard(), unit->CardInst()) << "the ability reads the hero the unit holds";
     }
+}
+
+// Worn transformations that run out in the battle: each end rebuilds the wearer's gear, which begins every
+// worn buff anew, so the good buffs kept aside over the rebuild come back only where the rebuild did not
+// begin them again. Otherwise each end doubled the worn buffs, and the next end doubled them again.
+TEST_F(BuffEndTest, WornTransformationsRunningOutLeaveEachWornBuffOnce) {
+    Row({.id = 86, .type = NBuffType::ArmorOfGod, .time = 5.0f});
+    Row({.id = 87, .type = NBuffType::CollabHeroAUltimate, .time = 5.0f});
+    Row({.id = 88, .type = NBuffType::AD});
+    Row({.id = 89, .type = NBuffType::AD, .time = 5.0f});
+    Commit();
+    NPlayer* unit = Wearer(63, {86, 87, 88});
+    unit->BuildPlayerAbility();
+    // A good buff an ally cast stays through every rebuild, once.
+    ASSERT_TRUE(Add(unit, 89, false, Fighter(NTeamFlag::User)));
+    for (const NBuffType kind :
+         {NBuffType::ArmorOfGod, NBuffType::CollabHeroAUltimate, NBuffType::ArmorOfGod}) {
+        SCOPED_TRACE(std::string(eng::EnumName(kind)) + " runs out");
+        const std::shared_ptr<NBuffInstance> ending = unit->m_Ability->FindBuffInst(kind, false);
+        ASSERT_TRUE(ending);
+        unit->m_Ability->AddRemoveList(ending);
+        unit->m_Ability->FlushBuffInst();
+        EXPECT_EQ(BuffRows(*unit), (std::vector<int>{86, 87, 88, 89}))
+            << "each worn buff once, the ally's buff kept";
+        EXPECT_EQ(unit->CardInst()->CardData()->m_CardIndex, static_cast<int>(kCard));
+    }
+}
+
+// Worn transformations into other heroes begin as the gear is built: each swaps the hero's row and leaves the
+// rest to that build (a build of its own began the worn transformation again until the stack ran out). An end
+// rebuilds the gear, which turns the hero again.
+TEST_F(BuffEndTest, WornTransformationsIntoOtherHeroesBeginInsideTheBuildOnce) {
+    Row({.id = 90, .type = NBuffType::ArmorOfGod, .value = 4200.0f, .time = 5.0f});
+    Row({.id = 91, .type = NBuffType::CollabHeroAUltimate, .value = 4300.0f, .time = 5.0f});
+    Row({.id = 92, .type = NBuffType::AD});
+    Commit();
+    NCardData god;
+    god.m_CardIndex = 4200;
+    NCardData guest;
+    guest.m_CardIndex = 4300;
+    testsupport::SetTableRows(
+        m_Data->m_CardDataLoad, m_Data->m_CardDataMap,
+        std::vector<NCardData>{*m_Data->FindCardData(static_cast<int>(kCard)), god, guest},
+        &NCardData::m_CardIndex);
+    NPlayer* unit = Wearer(64, {90, 91, 92});
+    unit->BuildPlayerAbility();
+    EXPECT_EQ(BuffRows(*unit), (std::vector<int>{90, 91, 92}));
+    EXPECT_NE(unit->CardInst()->CardData()->m_CardIndex, static_cast<int>(kCard)) << "the hero is turned";
+    EXPECT_FALSE(unit->m_Ability->IsBuilding());
+    const std::shared_ptr<NBuffInstance> ending = unit->m_Ability->FindBuffInst(NBuffType::ArmorOfGod, false);
+    ASSERT_TRUE(ending);
+    unit->m_Ability->AddRemoveList(ending);
+    unit->m_Ability->FlushBuffInst();
+    EXPECT_EQ(BuffRows(*unit), (std::vector<int>{90, 91, 92})) << "the rebuilt gear begins each once again";
+    EXPECT_NE(unit->CardInst()->CardData()->m_CardIndex, static_cast<int>(kCard))
+        << "and turns the hero again";
 }
 
 TEST_F(BuffEndTest, AnEnergyChargeStoresItsCastersHitForTheSecondsChargedButOneAndAtLeastOne) {

@@ -283,7 +283,7 @@ TEST_F(SummonTest, GearedSummonsWearCopiesOfTheCastersItemsAndStartFull) {
 }
 
 // An item whose buff is the summon itself: the summon wears a copy of the item, and the copy's buff summons
-// nothing more (built with its gear, each copy summoned the next without end).
+// nothing more, when built with its gear or rebuilt later (each copy summoned the next without end).
 TEST_F(SummonTest, ASummonsCopiedGearSummonsNoFurtherSummon) {
     ASSERT_TRUE(WearItem(78, std::vector<int>{1}));
     for (NBuffType kind : {NBuffType::CollabHeroESkill2, NBuffType::ShadowMarker}) {
@@ -297,6 +297,10 @@ TEST_F(SummonTest, ASummonsCopiedGearSummonsNoFurtherSummon) {
         ASSERT_TRUE(buff && buff->TargetPlayer());
         EXPECT_EQ(Spawned(*m_Deck).size(), before + 1);
         ASSERT_EQ(buff->TargetPlayer()->CardInst()->EquipList().size(), 1u) << "the summon wears the copy";
+        // Rebuilt later in the fight (a worn transformation's end rebuilds the gear), the copy summons no
+        // more.
+        buff->TargetPlayer()->BuildPlayerAbility();
+        EXPECT_EQ(Spawned(*m_Deck).size(), before + 1) << "the summon's own rebuild summons none";
         buff->EndBuff();
     }
 }
