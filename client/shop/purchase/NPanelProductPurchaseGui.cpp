@@ -662,12 +662,7 @@ void NPanelProductPurchaseGui::RegisterTemplate() {
         AddPrice(root, "spDragonScales2", -40.0f, dialog->m_spDragonScales2, dialog->m_txDragonScales2);
         AddPrice(root, "spDragonScales3", -40.0f, dialog->m_spDragonScales3, dialog->m_txDragonScales3);
         AddPrice(root, "spCash", -40.0f, dialog->m_spCash, dialog->m_txCash);
-        dialog->m_ObjBandHot = product_rules::AddBand(root, "BandHot", -200.0f, 120.0f);
-        dialog->m_ObjBandNew = product_rules::AddBand(root, "BandNew", -200.0f, 120.0f);
-        dialog->m_ObjBandSale = product_rules::AddBand(root, "BandSale", -200.0f, 120.0f);
-        dialog->m_ObjBandBonus = product_rules::AddBand(root, "BandBonus", -200.0f, 120.0f);
-        dialog->m_ObjBandEvent = product_rules::AddBand(root, "BandEvent", -200.0f, 120.0f);
-        dialog->m_ObjBandRenewal = product_rules::AddBand(root, "BandRenewal", -200.0f, 120.0f);
+        product_rules::AddBands(root, -200.0f, 120.0f, *dialog);
         dialog->m_txBuyCondition =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxBuyCondition", -30.0f));
         dialog->m_txPackage = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxPackage", -60.0f));

@@ -41,6 +41,17 @@ std::optional<int> MarkOf(int productIndex);
 // A product's band (BandHot, BandNew, BandSale, BandBonus, BandEvent, BandRenewal): a hidden object at (x, y)
 // of the template's root that reads its word ("Hot", "New"...) when a rule shows it.
 eng::Ref<eng::SceneObject> AddBand(eng::SceneObject& root, const char* name, float x, float y);
+// The six bands of a product (hot, new, sale, bonus, event, renewal) at (x, y) of the template's root, into
+// the shop slot's or the purchase dialog's band members of the same names.
+template <class Bands>
+void AddBands(eng::SceneObject& root, float x, float y, Bands& bands) {
+    bands.m_ObjBandHot = AddBand(root, "BandHot", x, y);
+    bands.m_ObjBandNew = AddBand(root, "BandNew", x, y);
+    bands.m_ObjBandSale = AddBand(root, "BandSale", x, y);
+    bands.m_ObjBandBonus = AddBand(root, "BandBonus", x, y);
+    bands.m_ObjBandEvent = AddBand(root, "BandEvent", x, y);
+    bands.m_ObjBandRenewal = AddBand(root, "BandRenewal", x, y);
+}
 // The player's purchases of the product as the catalogue counts them.
 int BuyCountOf(int productIndex);
 

@@ -524,12 +524,7 @@ void NShopProductGui::RegisterTemplate() {
         slot->m_objEvent = AddHidden(root, "Event", -380.0f, 30.0f);
         slot->m_txEventCount = eng::Ref<eng::GuiLabel>(
             NMessageBoxSlots::AddLabelAt(*slot->m_objEvent.Get(), "TxEventCount", 0.0f, 0.0f, 80));
-        slot->m_ObjBandHot = product_rules::AddBand(root, "BandHot", -420.0f, 30.0f);
-        slot->m_ObjBandNew = product_rules::AddBand(root, "BandNew", -420.0f, 30.0f);
-        slot->m_ObjBandSale = product_rules::AddBand(root, "BandSale", -420.0f, 30.0f);
-        slot->m_ObjBandBonus = product_rules::AddBand(root, "BandBonus", -420.0f, 30.0f);
-        slot->m_ObjBandEvent = product_rules::AddBand(root, "BandEvent", -420.0f, 30.0f);
-        slot->m_ObjBandRenewal = product_rules::AddBand(root, "BandRenewal", -420.0f, 30.0f);
+        product_rules::AddBands(root, -420.0f, 30.0f, *slot);
         slot->m_objTableBtn =
             eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(root, "Btn_Table", 190.0f, 0.0f, slot,
                                                                     "OnClick_ShowList", "Tag_List")
