@@ -303,7 +303,9 @@ void NPlayer::DestroyGroundPlan() {
 }
 
 eng::TaskHandle NPlayer::AppendModel(const NCardData* cardData, bool forceAdd) {
-    if (!cardData) {
+    // A unit built off the field (the start dialog's troop, whose worn shape changes begin as its ability is
+    // built) shows no model, so a borrowed one has nowhere to load.
+    if (!cardData || !Owner().ActiveInHierarchy()) {
         return {};
     }
     const bool successor = m_CardInst && m_CardInst->IsSuccessor();
