@@ -225,7 +225,8 @@ void RegisterCards() {
         eng::SceneObject* bonus = NMessageBoxSlots::AddChild(root, "objEnhanceAmp", 0.0f, 40.0f);
         bonus->SetActive(false);
         card->m_objEnhanceAmp = eng::Ref<eng::SceneObject>(bonus);
-        card->m_lbEnhanceAmp = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*bonus, "lbEnhanceAmp", 0.0f));
+        card->m_lbEnhanceAmp =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*bonus, "lbEnhanceAmp", 0.0f));
         // A sideways drag lifts a copy of the card, carrying its hero to a deck slot; the card stays in
         // its list, which an up or down drag still scrolls.
         auto* drag = root.AddComponent<NGuiDragDropItem>();

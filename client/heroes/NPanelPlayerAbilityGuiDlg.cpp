@@ -166,13 +166,15 @@ void NPanelPlayerAbilityGuiDlg::RegisterTemplate() {
                                              NObjectTemplate::Find(NConstants::NItemOptDescGui_Path));
         dialog->m_BuffScrollViewItem = eng::Ref<NAddScrollViewItem>(lines);
         // The switch that lists the item effects too, its mark shown while it does.
-        eng::GuiButton* all = NMessageBoxSlots::AddButton(root, "Btn_CheckAllBuff", 180.0f, -220.0f, dialog,
-                                                          "OnClick_CheckAllBuff", "Label_PlayerAbility_AllBuff");
+        eng::GuiButton* all =
+            NMessageBoxSlots::AddButton(root, "Btn_CheckAllBuff", 180.0f, -220.0f, dialog,
+                                        "OnClick_CheckAllBuff", "Label_PlayerAbility_AllBuff");
         eng::SceneObject* check = NMessageBoxSlots::AddChild(all->Owner(), "AllBuffCheck", -70.0f, 0.0f);
         check->AddComponent<eng::GuiSprite>()->SetDimensions(24, 24);
         check->GetComponent<eng::GuiSprite>()->SetSpriteName("icon_check");
         check->SetActive(false);
         dialog->m_AllBuffCheck = eng::Ref<eng::SceneObject>(check);
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 320.0f, 220.0f, dialog, "OnClick_Close", "Label_Close");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 320.0f, 220.0f, dialog, "OnClick_Close",
+                                    "Label_Close");
     });
 }

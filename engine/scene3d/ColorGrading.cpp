@@ -64,8 +64,7 @@ void ColorGrading::Finish() {
 }
 
 void ColorGrading::DumpFields(std::string& out) const {
-    out += fmt::format(" lut={} blend={:.2f}", m_Look.lut.empty() ? "none" : m_Look.lut,
-                       m_Look.blend);
+    out += fmt::format(" lut={} blend={:.2f}", m_Look.lut.empty() ? "none" : m_Look.lut, m_Look.blend);
 }
 
 void ColorGrading::Record() {

@@ -74,8 +74,8 @@ struct ShopRules {
         std::uint8_t mark = 0;
         ENG_RECORD(CashProduct, ENG_FIELD(shop_index), ENG_FIELD(market_productid), ENG_FIELD(price),
                    ENG_FIELD(price_kr), ENG_FIELD(sell_restrict), ENG_FIELD(sell_restrict_cnt),
-                   ENG_FIELD(product_type), ENG_FIELD(start_date), ENG_FIELD(end_date), ENG_FIELD(show_start_date),
-                   ENG_FIELD(show_end_date), ENG_FIELD(mark))
+                   ENG_FIELD(product_type), ENG_FIELD(start_date), ENG_FIELD(end_date),
+                   ENG_FIELD(show_start_date), ENG_FIELD(show_end_date), ENG_FIELD(mark))
     };
 
     std::map<std::uint32_t, Product> products;

@@ -60,16 +60,37 @@ public:
         : m_Heroes(heroes), m_Stages(stages), m_Achievements(achievements), m_Items(items) {}
 
     bool Read(const Json& root, StartAccount& into) {
-        static const std::set<std::string> kKeys = {
-            "accountType",      "level",          "wealth",
-            "stages",           "heroes",         "items",
-            "achievements",     "friends",        "deathTempleSeasonReward",
-            "guildWarSchedule", "guildGold",      "guild",
-            "letters",          "shieldedRivals", "serverWeekday",
-            "tutorialsCleared", "nickname",       "birthdayUnset",
-            "mercenary",        "events",         "faults",
-            "serviceInfo", "invadedBy", "guildByRequest", "guildRequestSent", "guildBattlePoint",
-            "leftGame", "friendRequestsFrom", "goldOre", "accountBuffs", "fullEpicGauge"};
+        static const std::set<std::string> kKeys = {"accountType",
+                                                    "level",
+                                                    "wealth",
+                                                    "stages",
+                                                    "heroes",
+                                                    "items",
+                                                    "achievements",
+                                                    "friends",
+                                                    "deathTempleSeasonReward",
+                                                    "guildWarSchedule",
+                                                    "guildGold",
+                                                    "guild",
+                                                    "letters",
+                                                    "shieldedRivals",
+                                                    "serverWeekday",
+                                                    "tutorialsCleared",
+                                                    "nickname",
+                                                    "birthdayUnset",
+                                                    "mercenary",
+                                                    "events",
+                                                    "faults",
+                                                    "serviceInfo",
+                                                    "invadedBy",
+                                                    "guildByRequest",
+                                                    "guildRequestSent",
+                                                    "guildBattlePoint",
+                                                    "leftGame",
+                                                    "friendRequestsFrom",
+                                                    "goldOre",
+                                                    "accountBuffs",
+                                                    "fullEpicGauge"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }
@@ -98,7 +119,8 @@ public:
             return false;
         }
         if (into.guildRequestSent && !into.guildByRequest) {
-            return Fail("guildRequestSent", "needs \"guildByRequest\": true (an open guild takes no request)");
+            return Fail("guildRequestSent",
+                        "needs \"guildByRequest\": true (an open guild takes no request)");
         }
         if (root.contains("deathTempleSeasonReward")) {
             std::uint32_t row = 0;

@@ -70,7 +70,8 @@ NUpdateItemInfo* AddSlot(eng::SceneObject& object, bool withLock, int size) {
     slot->SpIcon = eng::Ref<eng::GuiSprite>(picture);
     slot->m_TxName = Label(object, "TxName", -50.0f);
     // The count of a stack or a reward in its corner: two Raid Keys read "x2", not one key.
-    slot->TxCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(object, "TxCount", 25.0f, 30.0f, 80));
+    slot->TxCount =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(object, "TxCount", 25.0f, 30.0f, 80));
     eng::SceneObject* select = NMessageBoxSlots::AddChild(object, "Select", 0.0f, 0.0f);
     select->SetActive(false);
     slot->m_objSelect = eng::Ref<eng::SceneObject>(select);

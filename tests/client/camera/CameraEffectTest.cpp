@@ -1,11 +1,11 @@
-#include "client/base/NConfigManager.h"
 #include "client/app/NMainCamera.h"
 #include "client/app/NMobileBloom.h"
 #include "client/app/NZeroTimeUpdater.h"
+#include "client/base/NConfigManager.h"
 #include "client/data/NConstants.h"
-#include "engine/scene3d/Graphics.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/scene3d/Graphics.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/FrameTest.h"
 
@@ -150,8 +150,7 @@ TEST_F(CameraEffectTest, TheSwitchedOnBloomDrawsItsPassesEveryFrame) {
     }
     std::string fields;
     bloom->DumpFields(fields);
-    EXPECT_EQ(fields,
-              " material=MobileBloom intensity=0.45 threshold=0.55 width=1.35 passes=4");
+    EXPECT_EQ(fields, " material=MobileBloom intensity=0.45 threshold=0.55 width=1.35 passes=4");
 
     NConfigManager::SetOnBloom(false);
     controller->ApplyGraphicOption();

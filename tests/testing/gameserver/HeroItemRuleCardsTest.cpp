@@ -969,7 +969,8 @@ TEST_F(HeroItemRuleCardsTest, AWornCrystalsSkillRaisesTheCrystalsEnhancePoints) 
         const std::int64_t gold = 1000000 - NSkillData::GetDevilSkillEnhanceGoldCost(step.levelAfter, 3);
         EXPECT_EQ(static_cast<std::int64_t>(m_Account.userInfo.gold), gold);
         EXPECT_EQ(reply.after_gold, static_cast<std::uint32_t>(gold));
-        ASSERT_TRUE(FindHero(1)->card_skill_info) << "the hero's record of the crystal's skill, read at login";
+        ASSERT_TRUE(FindHero(1)->card_skill_info)
+            << "the hero's record of the crystal's skill, read at login";
         ASSERT_EQ(FindHero(1)->card_skill_info->size(), 1u);
         EXPECT_EQ(FindHero(1)->card_skill_info->front().skill_level, step.levelAfter);
     }

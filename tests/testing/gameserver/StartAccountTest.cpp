@@ -590,7 +590,8 @@ TEST_F(StartAccountTest, ARequestSentBeforeTheFirstLoginWaitsInTheSentList) {
     const auto& table = testing_gameserver::GuildHandlers::Table();
     const nlohmann::json sent = nlohmann::json::parse(table.at("GuildJoinReqList")(store, *player, "{}"));
     ASSERT_EQ(sent.value("guild_list", nlohmann::json::array()).size(), 1u);
-    EXPECT_EQ(sent["guild_list"][0].value("guild_seq", 0ull), testing_gameserver::GuildHandlers::kSeedGuildSeq);
+    EXPECT_EQ(sent["guild_list"][0].value("guild_seq", 0ull),
+              testing_gameserver::GuildHandlers::kSeedGuildSeq);
     const std::string guild =
         "{\"guild_seq\":" + std::to_string(testing_gameserver::GuildHandlers::kSeedGuildSeq) + "}";
     ResponsePacketHeader reply;

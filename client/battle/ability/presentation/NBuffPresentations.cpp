@@ -39,7 +39,8 @@ NAttachParent* BuildDuelSide(eng::SceneObject& root, const char* name,
 
 void BuildBetting(eng::SceneObject& root) {
     auto* duel = root.AddComponent<NBuffBakara>();
-    duel->m_MyAttach = eng::Ref<NAttachParent>(BuildDuelSide(root, "Mine", duel->m_MyCardList, duel->m_MyLabelList));
+    duel->m_MyAttach =
+        eng::Ref<NAttachParent>(BuildDuelSide(root, "Mine", duel->m_MyCardList, duel->m_MyLabelList));
     duel->m_EnemyAttach =
         eng::Ref<NAttachParent>(BuildDuelSide(root, "Theirs", duel->m_EnemyCardList, duel->m_EnemyLabelList));
 }

@@ -2,7 +2,8 @@
 
 // The scene objects of the buff kinds that show a game of their own over the field: the card duel of a
 // bet, the drawn fate of a prophecy, the soul line from a target to its caster and the lines that link
-// units (the whip's lightning chain, the line of life, the knots of fate). A buff type row names one by its begin path; the kinds find their component on the spawned object.
+// units (the whip's lightning chain, the line of life, the knots of fate). A buff type row names one by its
+// begin path; the kinds find their component on the spawned object.
 namespace NBuffPresentations {
 
 inline constexpr const char* kBettingPath = "bundle/shape/effect/buff/Buff_Betting.prefab";

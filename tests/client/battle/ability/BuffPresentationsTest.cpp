@@ -58,12 +58,13 @@ TEST_F(BuffPresentationsTest, TheDuelDealsBothSidesTwoNumberedCardsAndTellsTheWi
     eng::testing::RunFrames(160, kPresentationStep);
     ASSERT_TRUE(duel->EndOfBakara());
     ASSERT_FALSE(duel->IsAborted());
-    const std::string mine = std::to_string(duel->m_MyNumList[0]) + "," + std::to_string(duel->m_MyNumList[1]);
+    const std::string mine =
+        std::to_string(duel->m_MyNumList[0]) + "," + std::to_string(duel->m_MyNumList[1]);
     const std::string theirs =
         std::to_string(duel->m_EnemyNumList[0]) + "," + std::to_string(duel->m_EnemyNumList[1]);
-    EXPECT_EQ(Dump(*duel), "card duel mine=" + mine + " (" + std::to_string(NBuffBakara::Score(duel->m_MyNumList)) +
-                               ") theirs=" + theirs + " (" +
-                               std::to_string(NBuffBakara::Score(duel->m_EnemyNumList)) + ") won by " +
+    EXPECT_EQ(Dump(*duel), "card duel mine=" + mine + " (" +
+                               std::to_string(NBuffBakara::Score(duel->m_MyNumList)) + ") theirs=" + theirs +
+                               " (" + std::to_string(NBuffBakara::Score(duel->m_EnemyNumList)) + ") won by " +
                                (duel->GetWinner() == 1 ? "mine" : "theirs"));
     for (const auto& label : duel->m_MyLabelList) {
         EXPECT_FALSE(label->Text().empty());
