@@ -1873,6 +1873,9 @@ UI_TERMS = {
     "Label_Shop_CanNotBuy": "Not available",
     "SoldOut": "Sold out",
     "Shop_Product_SelWait": "On sale soon",
+    # The story map's top row: a chapter the table names no better, and the camera's zoom.
+    "Label_Story_Chapter": "Chapter",
+    "Label_Story_Zoom": "Zoom",
     # A product's bands, over its picture in the shop and the purchase dialog.
     "Shop_BandHot": "Hot",
     "Shop_BandNew": "New",

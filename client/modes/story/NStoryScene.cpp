@@ -5,6 +5,7 @@
 #include "client/app/NMainCamera.h"
 #include "client/base/NClientPaths.h"
 #include "client/data/NAdvStageDepth.h"
+#include "client/data/NChapterData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NWorldData.h"
 #include "client/gui/NMessageBoxSlots.h"
@@ -57,6 +58,19 @@ int StoryChapters() {
     return std::clamp(listed, 1, kMostChapters);
 }
 
+// The term of the chapter's name (1 the first), which its toggle reads; the plain chapter word for a
+// chapter the table gives no name.
+std::string StoryChapterNameTerm(int chapter) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    const auto world = data ? data->FindWorldDataMap(static_cast<int>(NAdvStageDepth::WorldStory1)) : nullptr;
+    const auto index = static_cast<std::size_t>(chapter - 1);
+    if (world && index < world->m_ChapterList.size() && world->m_ChapterList[index] &&
+        !world->m_ChapterList[index]->m_ChapterName.empty()) {
+        return world->m_ChapterList[index]->m_ChapterName;
+    }
+    return "Label_Story_Chapter";
+}
+
 void RegisterScreens() {
     NObjectTemplate::Register(kStoryRootPath, "UI", [](eng::SceneObject& root) {
         auto* screen = root.AddComponent<NSceneStoryRootGui>();
@@ -73,9 +87,10 @@ void RegisterScreens() {
         screen->m_SlotSelectGuiPrefab = NObjectTemplate::Find(kSelectorPath);
         screen->m_StoryDifficultyPrefab = NObjectTemplate::Find(kDifficultyPath);
         for (int chapter = 1, chapters = StoryChapters(); chapter <= chapters; ++chapter) {
+            const std::string name = StoryChapterNameTerm(chapter);
             eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "TgChapter" + std::to_string(chapter),
                                                                  -480.0f + 130.0f * chapter, 300.0f,
-                                                                 kChapterGroup);
+                                                                 kChapterGroup, name.c_str());
             toggle->onChange.emplace_back(screen, "OnToggle_SelectChapter");
             screen->m_TgChapterList.emplace_back(toggle);
         }
@@ -83,7 +98,7 @@ void RegisterScreens() {
             screen->m_DiffcultyObjList.emplace_back(
                 eng::SceneObject::Create("Difficulty" + std::to_string(difficulty), &root));
         }
-        eng::GuiToggle* zoom = NMessageBoxSlots::AddToggle(root, "TgZoom", 500.0f, 300.0f, 0);
+        eng::GuiToggle* zoom = NMessageBoxSlots::AddToggle(root, "TgZoom", 500.0f, 300.0f, 0, "Label_Story_Zoom");
         zoom->onChange.emplace_back(screen, "OnToggle_Zoom");
         screen->m_TgZoom = eng::Ref<eng::GuiToggle>(zoom);
         NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 300.0f, screen, "OnClick_ChangePreStage",
