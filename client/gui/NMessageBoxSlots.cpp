@@ -227,7 +227,9 @@ eng::GuiLabel* NMessageBoxSlots::AddCaptionAt(eng::SceneObject& parent, const ch
 }
 
 void NMessageBoxSlots::ShowButtonTerm(eng::GuiButton& button, const char* termKey) {
-    if (eng::GuiLabel* label = button.Owner().GetComponentInChildren<eng::GuiLabel>()) {
+    // A template may be built under a hidden page (a dialog's tab not shown yet): its label is there all the
+    // same.
+    if (eng::GuiLabel* label = button.Owner().GetComponentInChildren<eng::GuiLabel>(true)) {
         auto* localize = label->Owner().GetComponent<NLocalize>();
         (localize ? localize : label->Owner().AddComponent<NLocalize>())->key = termKey;
     }

@@ -75,6 +75,21 @@ TEST_F(ButtonCaptionTest, AButtonShowsTheTextOfTheTermItsLabelIsNamedAfter) {
     }
 }
 
+// A list built into a dialog's tab before the tab first shows (the mercenary dialog's lending tab) gets its
+// captions when the tab shows.
+TEST_F(ButtonCaptionTest, ATermGivenUnderAHiddenPageShowsWhenThePageShows) {
+    eng::SceneObject* page = eng::SceneObject::Create("Page", m_Root);
+    page->SetActive(false);
+    eng::GuiButton* button = NMessageBoxSlots::AddButton(*page, "Btn_TakeAll", 0.0f, 0.0f, nullptr, "Run", "Label");
+    NMessageBoxSlots::ShowButtonTerm(*button, "Label_Post_TakeAll");
+    eng::testing::RunFrames(2);
+    page->SetActive(true);
+    eng::testing::RunFrames(2);
+    eng::GuiLabel* label = button->Owner().GetComponentInChildren<eng::GuiLabel>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Text(), "Take all");
+}
+
 TEST_F(ButtonCaptionTest, AScreensOwnTextAfterTheBuildIsKept) {
     eng::GuiLabel* label = Caption("Btn_Take", "Label_Post_TakeAll");
     label->SetText("Taken");
