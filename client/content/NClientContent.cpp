@@ -208,6 +208,7 @@
 #include "client/net/platform/NNotification.h"
 #include "client/net/platform/NPermissionGui.h"
 #include "client/net/platform/NPermissionManager.h"
+#include "client/net/platform/NPlatformManager.h"
 #include "client/net/platform/NWebPage.h"
 #include "client/net/session/NPopupManager.h"
 #include "client/net/session/NSession.h"
@@ -488,6 +489,9 @@ void RegisterScenes() {
         eng::SceneObject* login = eng::SceneObject::Create("NLoginServices");
         login->AddComponent<NSLVSystemManager>();
         login->AddComponent<NPlatformLoginManager>();
+        // The alert box whose buttons run the actions of callers that are not scene components (the bundle
+        // downloads' retry question), with the run's community-page flag the lobby reads.
+        login->AddComponent<NPlatformManager>();
         // The device's push token and the reminders the game leaves as it goes to the background.
         login->AddComponent<NNotification>();
         login->AddComponent<NNotifyInven>();

@@ -2,6 +2,7 @@
 
 #include "client/base/NUtil.h"
 #include "client/gui/NYNMessageBox.h"
+#include "client/net/platform/NPlatformManager.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
@@ -21,9 +22,27 @@ eng::Task NBundleAlert::AskRetryCo(std::string detail) {
     if (!detail.empty()) {
         text += "\n" + detail;
     }
-    NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), text, alert, "OnClick_Retry", alert,
-                                  "OnClick_Quit");
     eng::Ref<NBundleAlert> held(alert);
+    if (NPlatformManager::sm_Instance) {
+        // The platform alert box holds the answers as actions: the download task is not a scene component.
+        NPlatformManager::OpenAlert(
+            NUtil::Localize("Label_Common_Notify"), text,
+            [held] {
+                if (NBundleAlert* asking = held.Get()) {
+                    asking->OnClick_Retry();
+                }
+            },
+            [held] {
+                if (NBundleAlert* asking = held.Get()) {
+                    asking->OnClick_Quit();
+                }
+            });
+    } else {
+        // Before the persistent services exist (or after they are gone) the box is the loader's own, so that
+        // a failed download still asks and never waits unseen.
+        NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), text, alert, "OnClick_Retry", alert,
+                                      "OnClick_Quit");
+    }
     co_await eng::Until([&held] { return !held || held->m_Retry; });
 }
 
