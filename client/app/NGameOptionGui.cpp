@@ -1140,6 +1140,9 @@ void AddAccountPage(eng::SceneObject& page, NGameOptionGui& dialog) {
     eng::SceneObject* choice = NMessageBoxSlots::AddChild(page, "LanguagePop", 350.0f, kPageTop);
     auto* face = choice->AddComponent<eng::GuiSprite>();
     face->SetDimensions(200, 40);
+    // Above the dialog's own face, as its buttons are: at an equal depth the touch went to whichever was
+    // registered last, the dialog when it opened straight on this page.
+    face->SetDepth(1);
     face->SetCollider(true);
     auto* popup = choice->AddComponent<eng::GuiPopupList>();
     popup->SetLabel(NMessageBoxSlots::AddLabelAt(*choice, "Value", 0.0f, 0.0f, 200));
