@@ -781,7 +781,7 @@ OATH_HEROES = {
                ability=1, group=33, base="2001", active="2450,2451,2452,2453,2454", ultimate=2005, leader=0,
                critical=2455, show="false", kind=0),
     1303: dict(name="Tovin", job="Warrior", klass="B", country="Urk", attribute="Wind", grade=4, model=1,
-               ability=1, group=34, base="2001", active="2456,2457,2458,2459", ultimate=2005, leader=0,
+               ability=1, group=34, base="2001", active="2456,2457,2458,2459,2461", ultimate=2005, leader=0,
                critical=2460, show="false", kind=0),
 }
 # ---- the troop's growth ----
@@ -1226,7 +1226,8 @@ BUFF_SKILLS = (
 # blows strike, each burst's blow answering the foe it hits (a share of its life, the column's stun). Tovin's:
 # the swift battle's fifth base blow quickens him, each blow casts the interview's die over the foe it
 # strikes, the shout of oppression frightens it; the gleam bursts and stuns who it strikes, the guest's
-# ultimate bursts amid his foes as the battle begins.
+# ultimate bursts amid his foes as the battle begins, and the oath of wings calls a dragon to his side, which
+# no foe can target and which carries his buffs.
 OathSkill = collections.namedtuple("OathSkill", BuffSkill._fields + ("exp_data",), defaults=(0,))
 OATH_SKILLS = (
     OathSkill(2450, 55100, 8850, "SacredEquipment", "Oath of Arms", "passive", "self", 0, 10, 0, 0, 0,
@@ -1250,6 +1251,9 @@ OATH_SKILLS = (
               "Gleam", 4101),
     OathSkill(2460, 55110, 8860, "CollabHeroCUltimate", "Guest's Oath", "passive", "self", 0, 10, 0, 0, 0,
               "Guest's finale", 4101),
+    # The dragon's row is the buff's value on from the caster's first grade's: Aren's, for Tovin of grade 4.
+    OathSkill(2461, 55111, 8861, "CallDragon", "Oath of Wings", "passive", "self", 998, 0, 0, 0, 0,
+              "Dragon's call"),
 )
 BUFF_SKILLS += OATH_SKILLS
 # Where the skills stand: hero rows of the generator take them through their dicts (below); the hand-written
