@@ -1229,32 +1229,32 @@ BUFF_SKILLS = (
 # ultimate bursts amid his foes as the battle begins, and the oath of wings calls a dragon to his side, which
 # no foe can target and which carries his buffs.
 OathSkill = collections.namedtuple("OathSkill", BuffSkill._fields + ("exp_data",), defaults=(0,))
-OATH_SKILLS = (
-    OathSkill(2450, 55100, 8850, "SacredEquipment", "Oath of Arms", "passive", "self", 0, 10, 0, 0, 0,
-              "Sacred gear"),
-    OathSkill(2451, 55101, 8851, "MysteriousPowder", "Oath of Dust", "passive", "self", 1, 0, 0, 0, 0,
-              "Mysterious powder"),
-    OathSkill(2452, 55102, 8852, "AncientMedusa", "Oath of Return", "passive", "self", 0, 50, 0, 0, 0,
-              "Medusa's return"),
-    OathSkill(2453, 55103, 8853, "Punishment", "Oath of Judgement", "passive", "self", 0, 10, 0, 0, 0,
-              "Punishment", 4101),
-    OathSkill(2454, 55104, 8854, "ExtremeColumn", "Oath of Pillars", "passive", "self", 3003, 0, 0, 0, 0,
-              "Extreme column", 4101),
-    OathSkill(2455, 55105, 8855, "TransmigrationOfSouls", "Oath of Souls", "passive", "self", 0, 10, 0, 3, 0,
-              "Soul passage"),
-    OathSkill(2456, 55106, 8856, "SwiftBattle", "Swift Oath", "passive", "self", 0, 10, 0, 0, 10,
-              "Swift battle"),
-    OathSkill(2457, 55107, 8857, "Interview", "Oath of Chance", "passive", "self", 0, 0, 0, 0, 0, "Interview"),
-    OathSkill(2458, 55108, 8858, "ShoutOfOppression", "Oath of Dread", "passive", "self", 0, 100, 0, 0, 0,
-              "Dread shout"),
-    OathSkill(2459, 55109, 8859, "ChloeSkill3", "Oath of Gleams", "passive", "self", 3003, 10, 0, 0, 0,
-              "Gleam", 4101),
-    OathSkill(2460, 55110, 8860, "CollabHeroCUltimate", "Guest's Oath", "passive", "self", 0, 10, 0, 0, 0,
-              "Guest's finale", 4101),
+
+
+def oath(skill, buff_type, name, value, per, act, condition, kind_name, exp_data=0):
+    """A passive oath skill whose self buff is its only one, of no time: its Buff and BuffType rows number
+    from 55100 and 8850 as the skill does from 2450."""
+    n = skill - 2450
+    return OathSkill(skill, 55100 + n, 8850 + n, buff_type, name, "passive", "self", value, per, 0, act,
+                     condition, kind_name, exp_data)
+
+
+# skill, kind, skill name, value, percent, act time, condition, the kind's name[, its burst]
+OATH_SKILLS = tuple(oath(*row) for row in (
+    (2450, "SacredEquipment", "Oath of Arms", 0, 10, 0, 0, "Sacred gear"),
+    (2451, "MysteriousPowder", "Oath of Dust", 1, 0, 0, 0, "Mysterious powder"),
+    (2452, "AncientMedusa", "Oath of Return", 0, 50, 0, 0, "Medusa's return"),
+    (2453, "Punishment", "Oath of Judgement", 0, 10, 0, 0, "Punishment", 4101),
+    (2454, "ExtremeColumn", "Oath of Pillars", 3003, 0, 0, 0, "Extreme column", 4101),
+    (2455, "TransmigrationOfSouls", "Oath of Souls", 0, 10, 3, 0, "Soul passage"),
+    (2456, "SwiftBattle", "Swift Oath", 0, 10, 0, 10, "Swift battle"),
+    (2457, "Interview", "Oath of Chance", 0, 0, 0, 0, "Interview"),
+    (2458, "ShoutOfOppression", "Oath of Dread", 0, 100, 0, 0, "Dread shout"),
+    (2459, "ChloeSkill3", "Oath of Gleams", 3003, 10, 0, 0, "Gleam", 4101),
+    (2460, "CollabHeroCUltimate", "Guest's Oath", 0, 10, 0, 0, "Guest's finale", 4101),
     # The dragon's row is the buff's value on from the caster's first grade's: Aren's, for Tovin of grade 4.
-    OathSkill(2461, 55111, 8861, "CallDragon", "Oath of Wings", "passive", "self", 998, 0, 0, 0, 0,
-              "Dragon's call"),
-)
+    (2461, "CallDragon", "Oath of Wings", 998, 0, 0, 0, "Dragon's call"),
+))
 BUFF_SKILLS += OATH_SKILLS
 # Where the skills stand: hero rows of the generator take them through their dicts (below); the hand-written
 # rows get the cells named here.
