@@ -1225,9 +1225,9 @@ BUFF_SKILLS = (
 # as a clone at half its level; the punishment and the extreme column burst over every third foe her base
 # blows strike, each burst's blow answering the foe it hits (a share of its life, the column's stun). Tovin's:
 # the swift battle's fifth base blow quickens him, each blow casts the interview's die over the foe it
-# strikes, the shout of oppression frightens it; the gleam bursts and stuns who it strikes, the guest's
-# ultimate bursts amid his foes as the battle begins, and the oath of wings calls a dragon to his side, which
-# no foe can target and which carries his buffs.
+# strikes, the shout of oppression frightens it; the gleam bursts and stuns who it strikes, the blight bursts
+# amid his foes as he comes onto the field (a clone of his too), each foe it strikes carrying the plague, and
+# the oath of wings calls a dragon to his side, which no foe can target and which carries his buffs.
 OathSkill = collections.namedtuple("OathSkill", BuffSkill._fields + ("exp_data",), defaults=(0,))
 
 
@@ -1251,7 +1251,7 @@ OATH_SKILLS = tuple(oath(*row) for row in (
     (2457, "Interview", "Oath of Chance", 0, 0, 0, 0, "Interview"),
     (2458, "ShoutOfOppression", "Oath of Dread", 0, 100, 0, 0, "Dread shout"),
     (2459, "ChloeSkill3", "Oath of Gleams", 3003, 10, 0, 0, "Gleam", 4101),
-    (2460, "CollabHeroCUltimate", "Guest's Oath", 0, 10, 0, 0, "Guest's finale", 4101),
+    (2460, "DarkPlague", "Oath of Blight", 0, 10, 0, 0, "Dark plague", 4101),
     # The dragon's row is the buff's value on from the caster's first grade's: Aren's, for Tovin of grade 4.
     (2461, "CallDragon", "Oath of Wings", 998, 0, 0, 0, "Dragon's call"),
 ))
