@@ -774,6 +774,16 @@ MIST_HEROES = {
                ability=2, group=32, base="2004", active="2231,2232,2233,2234", ultimate=2005, leader=0, critical=0,
                show="false", kind=0),
 }
+# Ysmay and Tovin carry the oath skills (OATH_SKILLS): passive skills whose buffs act on their allies, their
+# foes and the fallen. Hidden as Nerys is; only a script's start account holds them.
+OATH_HEROES = {
+    1302: dict(name="Ysmay", job="Warrior", klass="B", country="Akain", attribute="Fire", grade=4, model=1,
+               ability=1, group=33, base="2001", active="2450,2451,2452,2453,2454", ultimate=2005, leader=0,
+               critical=2455, show="false", kind=0),
+    1303: dict(name="Tovin", job="Warrior", klass="B", country="Urk", attribute="Wind", grade=4, model=1,
+               ability=1, group=34, base="2001", active="2456,2457,2458,2459,2461", ultimate=2005, leader=0,
+               critical=2460, show="false", kind=0),
+}
 # ---- the troop's growth ----
 # The campaign's troop (the start three, then Pip and Sela: the troop lesson puts Pip in slot 4 and the play
 # fills slot 5 with Sela; past the lessons the play puts Sela in slot 4 and Pip in slot 5) reaches
@@ -1210,6 +1220,42 @@ BUFF_SKILLS = (
     BuffSkill(2157, 3157, 3657, "Dueler", "Gate Duel", "passive", "self", 1, 0, 0, 0, 0, "Gate duel"),
     BuffSkill(2158, 3158, 3658, "IR_BoostAd", "Steady Draw", "passive", "self", 0, 1, 0, 0, 0, "Steady draw"),
 )
+# The oath skills (OATH_HEROES), passive all. Ysmay's: whenever one is ready, the sacred gear raises a random
+# ally's worn items, the powder its level, the transmigration mends it; the medusa's oath raises a fallen unit
+# as a clone at half its level; the punishment and the extreme column burst over every third foe her base
+# blows strike, each burst's blow answering the foe it hits (a share of its life, the column's stun). Tovin's:
+# the swift battle's fifth base blow quickens him, each blow casts the interview's die over the foe it
+# strikes, the shout of oppression frightens it; the gleam bursts and stuns who it strikes, the blight bursts
+# amid his foes as he comes onto the field (a clone of his too), each foe it strikes carrying the plague, and
+# the oath of wings calls a dragon to his side, which no foe can target and which carries his buffs.
+OathSkill = collections.namedtuple("OathSkill", BuffSkill._fields + ("exp_data",), defaults=(0,))
+
+
+def oath(skill, buff_type, name, value, per, act, condition, kind_name, exp_data=0):
+    """A passive oath skill whose self buff is its only one, of no time: its Buff and BuffType rows number
+    from 55100 and 8850 as the skill does from 2450."""
+    n = skill - 2450
+    return OathSkill(skill, 55100 + n, 8850 + n, buff_type, name, "passive", "self", value, per, 0, act,
+                     condition, kind_name, exp_data)
+
+
+# skill, kind, skill name, value, percent, act time, condition, the kind's name[, its burst]
+OATH_SKILLS = tuple(oath(*row) for row in (
+    (2450, "SacredEquipment", "Oath of Arms", 0, 10, 0, 0, "Sacred gear"),
+    (2451, "MysteriousPowder", "Oath of Dust", 1, 0, 0, 0, "Mysterious powder"),
+    (2452, "AncientMedusa", "Oath of Return", 0, 50, 0, 0, "Medusa's return"),
+    (2453, "Punishment", "Oath of Judgement", 0, 10, 0, 0, "Punishment", 4101),
+    (2454, "ExtremeColumn", "Oath of Pillars", 3003, 0, 0, 0, "Extreme column", 4101),
+    (2455, "TransmigrationOfSouls", "Oath of Souls", 0, 10, 3, 0, "Soul passage"),
+    (2456, "SwiftBattle", "Swift Oath", 0, 10, 0, 10, "Swift battle"),
+    (2457, "Interview", "Oath of Chance", 0, 0, 0, 0, "Interview"),
+    (2458, "ShoutOfOppression", "Oath of Dread", 0, 100, 0, 0, "Dread shout"),
+    (2459, "ChloeSkill3", "Oath of Gleams", 3003, 10, 0, 0, "Gleam", 4101),
+    (2460, "DarkPlague", "Oath of Blight", 0, 10, 0, 0, "Dark plague", 4101),
+    # The dragon's row is the buff's value on from the caster's first grade's: Aren's, for Tovin of grade 4.
+    (2461, "CallDragon", "Oath of Wings", 998, 0, 0, 0, "Dragon's call"),
+))
+BUFF_SKILLS += OATH_SKILLS
 # Where the skills stand: hero rows of the generator take them through their dicts (below); the hand-written
 # rows get the cells named here.
 BUFF_SKILL_HAND_CELLS = {
@@ -1653,7 +1699,8 @@ HERO_NAMES = {"Aren": ("Aren", "Knight of the Vale"), "Mirel": ("Mirel", "Tide M
               "HeirSpiritLesser": ("Lesser Spirit of Succession", "Heir Giver"),
               "HeirSpirit": ("Spirit of Succession", "Heir Giver"),
               "Fennick": ("Fennick", "Apprentice of the Shoals"), "FennickAwakened": ("Fennick", "Master of the Shoals"),
-              "Nerys": ("Nerys", "Warden of the Mists"),
+              "Nerys": ("Nerys", "Warden of the Mists"), "Ysmay": ("Ysmay", "Keeper of Oaths"),
+              "Tovin": ("Tovin", "Herald of Omens"),
               "CoreWater4": ("Tide Core", "Promotion Core"), "CoreSuper4": ("Aether Core", "Promotion Core"),
               "CoreFire3": ("Ember Core", "Promotion Core"), "CoreSuper3": ("Greater Aether Core", "Promotion Core"),
               "TransSpirit4": ("Spirit of Ascent", "Transcend Material"),
@@ -1996,7 +2043,7 @@ def main():
         replace_rows(os.path.join(xml, "TroopEquipSet.xml"), "TroopEquipSet", "id", {WARBAND_EQUIP_SET: warband_set}),
         replace_rows(os.path.join(xml, "Card.xml"), "CardData", "id",
                      {index: hero_row(index, hero)
-                      for index, hero in {**NEW_HEROES, **SPARE_HEROES, **GROWTH_HEROES, **MIST_HEROES, **NEW_MONSTERS,
+                      for index, hero in {**NEW_HEROES, **SPARE_HEROES, **GROWTH_HEROES, **MIST_HEROES, **OATH_HEROES, **NEW_MONSTERS,
                                           **defence_tool_heroes(), **gate_guard_heroes(),
                                           **daily_guard_heroes()}.items()},
                      # 9001-9016: the defence tools' former numbers, dropped where they still stand.

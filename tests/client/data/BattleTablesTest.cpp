@@ -1,6 +1,5 @@
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
-#include "client/resources/NBuiltinText.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NExplosionData.h"
@@ -11,6 +10,7 @@
 #include "client/data/NTroopData.h"
 #include "client/data/NTroopDevilSet.h"
 #include "client/data/NTroopEquipSet.h"
+#include "client/resources/NBuiltinText.h"
 #include "engine/codec/BinarySnapshot.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/BundleFolder.h"
@@ -92,8 +92,9 @@ TEST_F(BattleTablesTest, EveryBattleTableReadsItsSampleFile) {
     EXPECT_FLOAT_EQ(skill->m_ADFactor, 1.4f);
     // The heroes' and monsters' eight skills, the fourteen that carry the further buff kinds (2009-2022), the
     // monsters', gate guards' and ballista's 58 further passives (2101-2158), Fennick's seven tide skills
-    // (2201-2207), Nerys's four mist skills (2231-2234) and the eight formation skills.
-    EXPECT_EQ(m_Data->DATA_SKILL_MAP().Size(), 99u);
+    // (2201-2207), Nerys's four mist skills (2231-2234), Ysmay's and Tovin's twelve oath skills (2450-2461)
+    // and the eight formation skills.
+    EXPECT_EQ(m_Data->DATA_SKILL_MAP().Size(), 111u);
     EXPECT_EQ(m_Data->FindSkillData(2008)->m_CardGroup1, 1);
 
     auto buff = m_Data->FindBuffData(3001);
