@@ -12,6 +12,7 @@
 #include "client/data/NProjectileData.h"
 #include "client/data/NRowRef.h"
 #include "client/data/NSkillData.h"
+#include "client/model/NCardInstance.h"
 #include "client/model/NSkillInstance.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Random.h"
@@ -473,6 +474,23 @@ bool NProjectile::ProcessReflect(eng::SceneObject* colObj, NPlayer* onhitPlayer)
 
 NPlayer* NProjectile::GetOwerPlayer() const {
     return m_OverrideOwnerPlayer ? m_OverrideOwnerPlayer.Get() : m_OwnerPlayer.Get();
+}
+
+void NProjectile::DumpFields(std::string& out) const {
+    const NSkillData* skill = m_SkillInst ? m_SkillInst->m_SkillData.get() : nullptr;
+    if (skill) {
+        out += " skill=\"" + skill->GetSkillName() + "\"";
+    }
+    const NPlayer* owner = GetOwerPlayer();
+    if (const NCardInstance* card = owner ? owner->CardInst() : nullptr) {
+        out += " by=\"" + card->GetCardName() + "\"";
+    }
+    if (!m_IsOriginal) {
+        out += " echo";
+    }
+    if (m_IsDuplicated) {
+        out += " echoed";
+    }
 }
 
 void NProjectile::SetWillDestroy() {
