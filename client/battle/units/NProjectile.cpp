@@ -478,12 +478,13 @@ NPlayer* NProjectile::GetOwerPlayer() const {
 
 void NProjectile::DumpFields(std::string& out) const {
     const NSkillData* skill = m_SkillInst ? m_SkillInst->m_SkillData.get() : nullptr;
-    if (skill) {
-        out += " skill=\"" + skill->GetSkillName() + "\"";
+    if (const std::string name = skill ? skill->GetSkillName() : std::string(); !name.empty()) {
+        out += " skill=\"" + name + "\"";
     }
     const NPlayer* owner = GetOwerPlayer();
-    if (const NCardInstance* card = owner ? owner->CardInst() : nullptr) {
-        out += " by=\"" + card->GetCardName() + "\"";
+    const NCardInstance* card = owner ? owner->CardInst() : nullptr;
+    if (const std::string name = card ? card->GetCardName() : std::string(); !name.empty()) {
+        out += " by=\"" + name + "\"";
     }
     if (!m_IsOriginal) {
         out += " echo";
