@@ -12,6 +12,7 @@
 #include "client/data/NProjectileData.h"
 #include "client/data/NRowRef.h"
 #include "client/data/NSkillData.h"
+#include "client/model/NCardInstance.h"
 #include "client/model/NSkillInstance.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Random.h"
@@ -473,6 +474,24 @@ bool NProjectile::ProcessReflect(eng::SceneObject* colObj, NPlayer* onhitPlayer)
 
 NPlayer* NProjectile::GetOwerPlayer() const {
     return m_OverrideOwnerPlayer ? m_OverrideOwnerPlayer.Get() : m_OwnerPlayer.Get();
+}
+
+void NProjectile::DumpFields(std::string& out) const {
+    const NSkillData* skill = m_SkillInst ? m_SkillInst->m_SkillData.get() : nullptr;
+    if (const std::string name = skill ? skill->GetSkillName() : std::string(); !name.empty()) {
+        out += " skill=\"" + name + "\"";
+    }
+    const NPlayer* owner = GetOwerPlayer();
+    const NCardInstance* card = owner ? owner->CardInst() : nullptr;
+    if (const std::string name = card ? card->GetCardName() : std::string(); !name.empty()) {
+        out += " by=\"" + name + "\"";
+    }
+    if (!m_IsOriginal) {
+        out += " echo";
+    }
+    if (m_IsDuplicated) {
+        out += " echoed";
+    }
 }
 
 void NProjectile::SetWillDestroy() {

@@ -3,12 +3,14 @@
 #include "client/data/NApplyType.h"
 #include "client/data/NBuffType.h"
 #include "engine/core/Component.h"
+#include "engine/gui/GuiDumpable.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene3d/Camera.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -22,8 +24,9 @@ struct NProjectileData;
 // A projectile flying through the battle scene, straight or homing on a unit. A ray cast along each frame's
 // flight finds what it touches; a counted hit sets off the skill's explosion and hit flash and applies the
 // skill (or a buff's re-action). It may pierce, pick a new target after a hit, be turned back by a
-// reflecting unit or obstacle, and fly back to its owner at the end.
-class NProjectile : public eng::Component {
+// reflecting unit or obstacle, and fly back to its owner at the end. The screen dump shows it in flight: the
+// skill it carries, and whether a buff sent it as an echo of another or already echoed it.
+class NProjectile : public eng::Component, public eng::GuiDumpable {
     ENG_CLASS(NProjectile, eng::Component)
 public:
     // Template values.
@@ -125,6 +128,9 @@ public:
     NPlayer* GetOwerPlayer() const;
     void SetWillDestroy();
     void ClearOnHitObjList() { m_OnHitList.clear(); }
+
+    const char* DumpKind() const override { return "projectile"; }
+    void DumpFields(std::string& out) const override;
 
 protected:
     // The turn rate in radians and the start speed (with its random addition) of a launch. With
