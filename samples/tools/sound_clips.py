@@ -14,6 +14,7 @@ CLIPS = [
     ("Sound/Amb_Lobby", 30.0, True),       # the lobby's ambience (its birds and wind)
     ("Sound/Se_Popup_Open", 0.6, False),   # a dialog opens
     ("Sound/Se_Popup_Close", 0.5, False),  # a dialog closes
+    ("Sound/Se_Button", 0.3, False),       # a button's click
 ]
 
 
