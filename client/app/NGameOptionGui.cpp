@@ -1,6 +1,8 @@
 #include "client/app/NGameOptionGui.h"
 
 #include "client/app/NApplication.h"
+#include "client/app/NPlaySound.h"
+#include "client/app/NSoundClips.h"
 #include "client/app/NGameOptionCouponDlg.h"
 #include "client/app/NGameOptionGui_PUBMenu.h"
 #include "client/app/NMainCamera.h"
@@ -31,10 +33,12 @@
 #include "client/net/platform/NEventWebpage.h"
 #include "client/net/platform/NWebPage.h"
 #include "client/net/session/NSession.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiPopupList.h"
 #include "engine/gui/GuiSprite.h"
@@ -1161,9 +1165,16 @@ void NGameOptionGui::RegisterTemplate() {
     NObjectTemplate::Register(kPrefabPath, "UI", [](eng::SceneObject& root) {
         using namespace option_pages;
         auto* dialog = root.AddComponent<NGameOptionGui>();
+        // The pop-up's own sounds as it opens and closes (the effect volume, so its mute silences them).
+        dialog->m_OpenSound = eng::AudioClip::Find(NSoundClips::kPopupOpen);
+        dialog->m_CloseSound = eng::AudioClip::Find(NSoundClips::kPopupClose);
         NMessageBoxSlots::BuildFrame(root, *dialog, 1100, 680);
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 480.0f, 290.0f, dialog, "OnClick_Close",
-                                    "Label_Close");
+        eng::GuiButton* close = NMessageBoxSlots::AddButton(root, "Btn_Close", 480.0f, 290.0f, dialog,
+                                                            "OnClick_Close", "Label_Close");
+        // The button's own click, beside the pop-up's closing sound.
+        if (auto click = eng::AudioClip::Find(NSoundClips::kButtonClick); click && close) {
+            close->Owner().AddComponent<NPlaySound>()->audioClipRandom = {std::move(click)};
+        }
         // The customer-service FAQ: checked first, then opened in an event page.
         dialog->m_ServiceCenterWebPage = NObjectTemplate::Find(NEventWebpage::kPath);
         NMessageBoxSlots::AddButton(root, "Btn_CustomerCenter", 300.0f, 290.0f, dialog,

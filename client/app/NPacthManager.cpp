@@ -1,6 +1,7 @@
 #include "client/app/NPacthManager.h"
 
 #include "client/base/NClientPaths.h"
+#include "client/app/NSoundClips.h"
 #include "client/app/NGameOptionGui.h"
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/app/NTitleManager.h"
@@ -15,6 +16,7 @@
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/net/login/NSceneLoadingRootGui.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -236,6 +238,9 @@ void NPacthManager::RegistTitleScene() {
         }
         auto* manager = eng::SceneObject::Create("NTitleManager")->AddComponent<NTitleManager>();
         manager->m_SessionPath = NClientPaths::kSessionPath;
+        if (auto music = eng::AudioClip::Find(NSoundClips::kTitleMusic)) {
+            manager->m_BgmList.push_back(std::move(music));
+        }
         // The screen stands under the GUI camera, which hit-tests its touch area and buttons.
         eng::SceneObject* camera = uiRoot ? uiRoot->FindChild("UI Camera") : nullptr;
         if (auto screen = NObjectTemplate::Find(NSceneTitleRootGui::kPrefabPath)) {

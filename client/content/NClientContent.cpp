@@ -2,6 +2,7 @@
 
 #include "client/app/NApplication.h"
 #include "client/app/NAudioManager.h"
+#include "client/app/NSoundClips.h"
 #include "client/data/NBadWordManager.h"
 #include "client/base/NConfigManager.h"
 #include "client/base/NDestory.h"
@@ -587,6 +588,8 @@ void NClientContent::Register() {
     eng::Layers::Define(kUiLayer, "UI");
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
     eng::Layers::Define(kGuiPlayerLayer, "GuiPlayer");
+    // Before the templates and scenes, which take their sounds from the clip registry.
+    NSoundClips::Register();
     RegisterTemplates();
     RegisterScenes();
     NLobbyContent::Register();

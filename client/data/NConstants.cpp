@@ -3,6 +3,7 @@
 #include "client/base/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/UnicodeText.h"

@@ -1,5 +1,6 @@
 #include "client/lobby/NLobbyContent.h"
 
+#include "client/app/NSoundClips.h"
 #include "client/app/NMainCamera.h"
 #include "client/base/NClientPaths.h"
 #include "client/battle/NPlayerHeadUpGui.h"
@@ -24,6 +25,7 @@
 #include "client/shop/screens/NPanelCheckRubbyDlg.h"
 #include "client/social/NLobbyNotifyManagerGui.h"
 #include "client/social/chat/NChatWindowGui.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -50,6 +52,12 @@ void BuildLobby(int level) {
     manager->m_LobbyInvadeRootGuiPath = NSceneLobbyInvadeRootGui::kPath;
     manager->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D;
     manager->m_BgmList.clear();
+    if (auto music = eng::AudioClip::Find(NSoundClips::kLobbyMusic)) {
+        manager->m_BgmList.push_back(std::move(music));
+    }
+    if (auto ambience = eng::AudioClip::Find(NSoundClips::kLobbyAmbience)) {
+        manager->m_AmbList.push_back(std::move(ambience));
+    }
     eng::SceneObject* scenery = eng::SceneObject::Create("LobbyLv" + std::to_string(level));
     manager->m_SpawnObjList.emplace();
     for (int slot = 0; slot < kHeroSlots; ++slot) {

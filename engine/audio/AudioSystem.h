@@ -36,6 +36,9 @@ public:
     static std::unique_ptr<AudioBackend> SetBackend(std::unique_ptr<AudioBackend> backend);
     // Registers the frame hook once.
     static void EnsureInstalled();
+    // What sounds now, one line per playing source of the live scenes in scene order:
+    // "Bgm_Lobby volume 0.50 pitch 1.00 loop" (a muted source adds " muted").
+    static std::vector<std::string> Playing();
 };
 
 }  // namespace eng

@@ -6,7 +6,8 @@ ChanceTable.xml, ChanceTableData.xml), the bingo board's cells and the detail ro
 by (Achievement.xml, AchievementDetail.xml), a daily package of every kind with its attendance board and its
 rewards (Product.xml, Attendance.xml, Reward.xml, the stand-in's CashProducts.json), the account buffs of the
 buff items (Buff.xml, BuffType.xml) and the chat stand-in's
-notice with a page (Notices.json).
+notice with a page (Notices.json), and the sound clips the screens play (Resources/Sound/NSoundClips.xml,
+sound_clips.py).
 
 The rows it owns are replaced in place by key and the missing ones added in key order, every other byte of a
 file staying, so a second run changes nothing. Their terms' texts are client_terms.py's, which gen_campaign.py
@@ -24,6 +25,7 @@ import sys
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
 from gen_campaign import replace_rows, sample_folders  # noqa: E402  (beside this script)
+import sound_clips  # noqa: E402
 
 # ---- items ----
 
@@ -293,6 +295,7 @@ def main():
     chat = os.path.join(samples, "ChatServer", "Notices.json")
     if os.path.exists(chat):
         changed.append(notices(chat))
+    changed.append(sound_clips.write(samples))
     print(f"gen_pack_rows: {sum(changed)} files changed")
     return 0
 

@@ -6,6 +6,7 @@
 #include "client/gui/NManagerBase.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/net/session/NSession.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -954,6 +955,16 @@ bool CommandPlayer::Advance() {
             auto request = std::make_shared<RawRequest>(command.first, command.second);
             request->Send({}, {});
             m_Report("send " + command.first + " " + command.second);
+            return true;
+        }
+        case Kind::Sounds: {
+            const std::vector<std::string> playing = eng::AudioSystem::Playing();
+            if (playing.empty()) {
+                m_Report("sounds: none");
+            }
+            for (const std::string& line : playing) {
+                m_Report("sound " + line);
+            }
             return true;
         }
         case Kind::Help:

@@ -141,7 +141,7 @@ constexpr std::array<KeyName, 3> kKeyNames{{
     {"Escape", eng::KeyCode::Escape},
 }};
 
-constexpr std::array<Form, 16> kForms{{
+constexpr std::array<Form, 17> kForms{{
     {"dump", PlayerCommand::Kind::Dump, 1, 2, "dump [PATH]",
      "the screens, or the subtree at PATH, as the GUI kit's dump"},
     {"tap", PlayerCommand::Kind::Tap, 2, 2, "tap PATH", "a touch on the widget at that object path"},
@@ -173,6 +173,8 @@ constexpr std::array<Form, 16> kForms{{
      "expectation"},
     {"send", PlayerCommand::Kind::Send, 3, 3, "send PACKET {JSON}",
      "the request as typed, past every check of the screens"},
+    {"sounds", PlayerCommand::Kind::Sounds, 1, 1, "sounds",
+     "what sounds now: a line per playing sound with its clip, volume and pitch"},
     {"help", PlayerCommand::Kind::Help, 1, 1, "help", "these lines"},
     {"quit", PlayerCommand::Kind::Quit, 1, 1, "quit", "the end of the commands"},
 }};

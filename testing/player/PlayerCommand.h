@@ -65,6 +65,7 @@ struct PlayerCommand {
         Expect,
         ExpectNot,
         Send,
+        Sounds,
         Help,
         Quit
     };

@@ -770,7 +770,7 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
                   2,
                   "end: exit 2, --script " + (m_Root / "script.txt").string() +
                       ": line 2, column 1: error: unknown command \"fl\\xffy\" (dump, tap, scroll-to, drag, press, "
-                      "release, type, touch, key, app, wait, walk, expect, send, help, quit)",
+                      "release, type, touch, key, app, wait, walk, expect, send, sounds, help, quit)",
                   "",
                   {}},
              Case{"wait dialog NUserTermsVoskoDlg\ntap NUserTermsVoskoDlg/No_Such_Button\nquit\n",

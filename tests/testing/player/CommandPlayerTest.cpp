@@ -2,6 +2,7 @@
 
 #include "client/gui/NPopupMessageBox.h"
 #include "client/net/session/NSession.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiInput.h"
@@ -491,7 +492,7 @@ TEST_F(CommandPlayerTest, ABadLineIsKeptAndItsWordIsPrintedEscaped) {
               "line 2, column 1: error: unknown command \"fl\\xfe\\x1by\" (dump, tap, scroll-to, drag, "
               "press, release, type, "
               "touch, key, app, wait, walk, expect, "
-              "send, help, quit)");
+              "send, sounds, help, quit)");
     EXPECT_EQ(m_Reports[1], "line 3, column 6: error: \"\xc3\xa9\\x80\" is not a number of frames");
     EXPECT_EQ(m_Player.BadLine(), m_Reports[0]) << "the first bad line";
     EXPECT_TRUE(m_Player.Failure().empty());
@@ -560,7 +561,7 @@ TEST(PlayerCommandTest, ARefusalNamesItsColumnAndAHintAndMarksAndCommentsAreRead
                   "unknown command \"wiat\" (did you mean wait? dump, tap, scroll-to, drag, press, release, "
                   "type, touch, key, app, wait, "
                   "walk, expect, "
-                  "send, help, quit)"},
+                  "send, sounds, help, quit)"},
              Case{"expect gold 99999999999999999999", 1, "", 0, 13, "frames must be between 1 and 1000000"},
              Case{"wait scene sceneLobby 99999999999999999999", 1, "", 0, 23,
                   "frames must be between 1 and 1000000"},
@@ -619,7 +620,7 @@ TEST(PlayerCommandTest, SendReadsAPacketNameAndOneJsonObject) {
                   "unknown command \"sender\" (did you mean send? dump, tap, scroll-to, drag, press, "
                   "release, type, touch, key, "
                   "app, wait, walk, "
-                  "expect, send, help, quit)"},
+                  "expect, send, sounds, help, quit)"},
          }) {
         std::string error;
         const std::optional<PlayerCommand> command = PlayerCommand::Parse(c.line, 1, error);
@@ -683,6 +684,24 @@ TEST_F(CommandPlayerTest, AFailedExpectationStopsTheFramesCommandsAtOnce) {
     }
 }
 
+// `sounds` names what plays now, a line per playing source (a stopped one is silent), or says none plays.
+TEST_F(CommandPlayerTest, SoundsNamesEveryPlayingSourceOrNone) {
+    Play({"sounds"});
+    ASSERT_FALSE(m_Reports.empty());
+    EXPECT_EQ(m_Reports.back(), "sounds: none");
+
+    auto* music = Object("Music", nullptr)->AddComponent<eng::AudioSource>();
+    music->SetClip(eng::AudioClip::Create("Bgm_Lobby", 60.0f));
+    music->SetLoop(true);
+    music->SetVolume(0.5f);
+    music->Play();
+    auto* stopped = Object("Click", nullptr)->AddComponent<eng::AudioSource>();
+    stopped->SetClip(eng::AudioClip::Create("Se_Click", 0.5f));
+    m_Reports.clear();
+    Play({"sounds"});
+    EXPECT_EQ(m_Reports, std::vector<std::string>{"sound Bgm_Lobby volume 0.50 pitch 1.00 loop"});
+}
+
 // `help` prints every command's form and what it does, the same forms the help of the program lists.
 TEST_F(CommandPlayerTest, HelpPrintsEveryCommandWithItsForm) {
     Play({"help"});
@@ -693,7 +712,7 @@ TEST_F(CommandPlayerTest, HelpPrintsEveryCommandWithItsForm) {
          {"dump [PATH]", "tap PATH", "drag PATH PATH", "press PATH", "release [PATH]", "type PATH TEXT",
           "touch TARGET [to TARGET]", "key Backspace|Enter|Escape", "app background | app foreground",
           "wait scene NAME [N]", "walk lobby | walk title", "expect TEXT [N] | expect not TEXT",
-          "send PACKET {JSON}", "help", "quit"}) {
+          "send PACKET {JSON}", "sounds", "help", "quit"}) {
         EXPECT_NE(help.find(form), std::string::npos) << form << "\n" << help;
         EXPECT_NE(testing_player::PlayerCommand::Forms().find(form), std::string::npos) << form;
     }
