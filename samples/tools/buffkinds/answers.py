@@ -1,0 +1,39 @@
+"""The Answering Mail: kinds that answer a blow taken or dealt, a skill cast or a walk, kept by the piece (worn
+buffs) so that they outlast the walk to the battle line and are on their wearer while the first foes strike
+it. The other pieces carry these kinds for a few seconds unkept, which the walk to the line clears before any
+blow: on the mail they last thirty seconds at a tenth of the blow, and the hidden edge, which keeps its
+carrier from base attacks while it lasts, three; the king's shield holds thirty points of a blow. A troop
+weak enough that the first stage's foes live to strike its wearer wins that stage with the mail as without."""
+
+from . import Kind, Table
+
+# The splash of the sample strike: the area the bursts of the mail lay (the lantern's haze keeps it as the
+# place a striking foe is sent back to).
+SPLASH = 4101
+# The seconds of the mail's kinds, and of the hidden edge's.
+WHILE = 30
+HIDDEN = 3
+
+TABLES = [Table(5060, "Answering Mail", "Armor", "icon_armor_01", 53200, 9200, [
+    Kind("StormCurtain", 0, 10, WHILE, "Storm curtain"),
+    Kind("MentalExtracting", 0, 10, WHILE, "Mind draw"),
+    Kind("RuneGate", 0, 10, WHILE, "Rune gate"),
+    Kind("LanternDistortion", 0, 10, WHILE, "Lantern haze", SPLASH),
+    Kind("SuckSoulFragment", 0, 10, WHILE, "Soul gathering"),
+    Kind("SuperStrength", 0, 10, WHILE, "Great strength"),
+    Kind("Interview", 0, 10, WHILE, "Interview"),
+    Kind("IceMark", 0, 10, WHILE, "Ice mark"),
+    Kind("IA_IceArmor", 0, 10, WHILE, "Ice armour"),
+    Kind("DeepSolitude", 0, 10, WHILE, "Deep solitude"),
+    Kind("Decompose", 0, 10, WHILE, "Decay", SPLASH),
+    Kind("BoomerangShield", 0, 10, WHILE, "Boomerang shield"),
+    Kind("BloodSuckShield", 0, 10, WHILE, "Blood shield"),
+    Kind("ShieldOfKing", 30, 10, WHILE, "King's shield"),
+    Kind("IA_SkillDefeasance", 0, 10, WHILE, "Skill ward"),
+    Kind("TargetOfAssassination", 0, 10, WHILE, "Marked for death"),
+    Kind("Allergy", 0, 10, WHILE, "Allergy"),
+    Kind("ThorShield", 0, 10, WHILE, "Thunder shield"),
+    Kind("IH_DeepBleed", 0, 10, WHILE, "Deep cuts"),
+    Kind("PersistentBleeding", 0, 10, WHILE, "Lasting wound"),
+    Kind("HideCritical", 0, 10, HIDDEN, "Hidden edge"),
+], kept=True)]
