@@ -37,3 +37,15 @@ TABLES = [Table(5060, "Answering Mail", "Armor", "icon_armor_01", 53200, 9200, [
     Kind("PersistentBleeding", 0, 10, WHILE, "Lasting wound"),
     Kind("HideCritical", 0, 10, HIDDEN, "Hidden edge"),
 ], kept=True)]
+
+# A second batch on the mail: kinds it carries on more than one line, so that the later lines meet the first
+# as it stands on the wearer: the rock, paper and scissors three times, stacking to four (the third stack
+# plays its hand, and the stacks run out one by one), the mirror of atoms, the thrill's high note and Chloe's
+# chill twice each, where a second line only refreshes the first.
+STACKED = [Kind("RPS", 0, 10, WHILE, "Rock paper scissors", 0, 0, 4)] * 3 + [
+    Kind(buff_type, 0, 10, time, name) for buff_type, time, name in (
+        ("AtomCopy", WHILE, "Mirror of atoms"),
+        ("HighnoteOfThrill", WHILE, "Thrill's high note"), ("ChloeSkill3", WHILE, "Chloe's chill"))
+    for _ in range(2)]
+
+TABLES.append(Table(5060, "Answering Mail", "Armor", "icon_armor_01", 53230, 9230, STACKED, kept=True))
