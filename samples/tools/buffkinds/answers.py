@@ -3,7 +3,9 @@ buffs) so that they outlast the walk to the battle line and are on their wearer 
 it. The other pieces carry these kinds for a few seconds unkept, which the walk to the line clears before any
 blow: on the mail they last thirty seconds at a tenth of the blow, and the hidden edge, which keeps its
 carrier from base attacks while it lasts, three; the king's shield holds thirty points of a blow. A troop
-weak enough that the first stage's foes live to strike its wearer wins that stage with the mail as without."""
+weak enough that the first stage's foes live to strike its wearer wins that stage with the mail as without.
+
+Beside it the Fallen Ward, whose kinds answer its wearer's fall: it fells him and raises him again."""
 
 from . import Kind, Table
 
@@ -43,9 +45,20 @@ TABLES = [Table(5060, "Answering Mail", "Armor", "icon_armor_01", 53200, 9200, [
 # plays its hand, and the stacks run out one by one), the mirror of atoms, the thrill's high note and Chloe's
 # chill twice each, where a second line only refreshes the first.
 STACKED = [Kind("RPS", 0, 10, WHILE, "Rock paper scissors", 0, 0, 4)] * 3 + [
-    Kind(buff_type, 0, 10, time, name) for buff_type, time, name in (
-        ("AtomCopy", WHILE, "Mirror of atoms"),
-        ("HighnoteOfThrill", WHILE, "Thrill's high note"), ("ChloeSkill3", WHILE, "Chloe's chill"))
+    Kind(buff_type, 0, 10, WHILE, name) for buff_type, name in (
+        ("AtomCopy", "Mirror of atoms"), ("HighnoteOfThrill", "Thrill's high note"), ("ChloeSkill3", "Chloe's chill"))
     for _ in range(2)]
 
 TABLES.append(Table(5060, "Answering Mail", "Armor", "icon_armor_01", 53230, 9230, STACKED, kept=True))
+
+# The Fallen Ward's kinds, for a second fight: the guest's storm, which fells a carrier whose mana stands at
+# its share or below (all of it: the wearer falls within the storm's three seconds), the guest's finale
+# draining a hundredth of its mana each second, and the reviving ward that raises the fallen wearer at half
+# its life, who fights on.
+FALLEN = [
+    Kind("CollabHeroDUltimate", 0, 100, HIDDEN, "Guest's storm"),
+    Kind("CollabHeroBUltimate", 0, 1, HIDDEN, "Guest's finale"),
+    Kind("IA_Revive", 0, 50, WHILE, "Reviving ward"),
+]
+
+TABLES.append(Table(5061, "Fallen Ward", "Gloves", "icon_gloves_01", 53250, 9250, FALLEN, kept=True))
