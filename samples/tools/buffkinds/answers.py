@@ -2,8 +2,8 @@
 buffs) so that they outlast the walk to the battle line and are on their wearer while the first foes strike
 it. The other pieces carry these kinds for a few seconds unkept, which the walk to the line clears before any
 blow: on the mail they last thirty seconds at a tenth of the blow, and the hidden edge, which keeps its
-carrier from base attacks while it lasts, three; the king's shield holds thirty points of a blow. A troop
-weak enough that the first stage's foes live to strike its wearer wins that stage with the mail as without.
+carrier from base attacks while it lasts, three. A troop weak enough that the first stage's foes live to
+strike its wearer wins that stage with the mail as without.
 
 Beside it the Fallen Ward, whose kinds answer its wearer's fall: it fells him and raises him again."""
 
@@ -30,7 +30,7 @@ TABLES = [Table(5060, "Answering Mail", "Armor", "icon_armor_01", 53200, 9200, [
     Kind("Decompose", 0, 10, WHILE, "Decay", SPLASH),
     Kind("BoomerangShield", 0, 10, WHILE, "Boomerang shield"),
     Kind("BloodSuckShield", 0, 10, WHILE, "Blood shield"),
-    Kind("ShieldOfKing", 30, 10, WHILE, "King's shield"),
+    Kind("ShieldOfKing", 0, 10, WHILE, "King's shield"),
     Kind("IA_SkillDefeasance", 0, 10, WHILE, "Skill ward"),
     Kind("TargetOfAssassination", 0, 10, WHILE, "Marked for death"),
     Kind("Allergy", 0, 10, WHILE, "Allergy"),
