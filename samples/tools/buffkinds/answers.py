@@ -62,3 +62,7 @@ FALLEN = [
 ]
 
 TABLES.append(Table(5061, "Fallen Ward", "Gloves", "icon_gloves_01", 53250, 9250, FALLEN, kept=True))
+
+# A second batch on the ward: the spell ward, which cancels its wearer's own spells for three seconds.
+TABLES.append(Table(5061, "Fallen Ward", "Gloves", "icon_gloves_01", 53260, 9260, [
+    Kind("ImmuneAP", 0, 0, HIDDEN, "Spell ward")], kept=True))
