@@ -66,3 +66,8 @@ TABLES.append(Table(5061, "Fallen Ward", "Gloves", "icon_gloves_01", 53250, 9250
 # A second batch on the ward: the spell ward, which cancels its wearer's own spells for three seconds.
 TABLES.append(Table(5061, "Fallen Ward", "Gloves", "icon_gloves_01", 53260, 9260, [
     Kind("ImmuneAP", 0, 0, HIDDEN, "Spell ward")], kept=True))
+
+# A third batch on the ward: the will to survive, which mends two hundredths of its wearer's life each second
+# while he stands at 60 % of it or below (as he does, raised at half).
+TABLES.append(Table(5061, "Fallen Ward", "Gloves", "icon_gloves_01", 53261, 9261, [
+    Kind("IN_SurvivalWill", 0, 2, WHILE, "Will to survive", condition=60)], kept=True))
