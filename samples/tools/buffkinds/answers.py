@@ -71,3 +71,7 @@ TABLES.append(Table(5061, "Fallen Ward", "Gloves", "icon_gloves_01", 53260, 9260
 # while he stands at 60 % of it or below (as he does, raised at half).
 TABLES.append(Table(5061, "Fallen Ward", "Gloves", "icon_gloves_01", 53261, 9261, [
     Kind("IN_SurvivalWill", 0, 2, WHILE, "Will to survive", condition=60)], kept=True))
+
+# A fourth batch on the ward: the void's horizon on two lines, the second refreshing the first, three seconds.
+TABLES.append(Table(5061, "Fallen Ward", "Gloves", "icon_gloves_01", 53262, 9262,
+                    [Kind("HorizonOfVoid", 0, 10, HIDDEN, "Void's horizon")] * 2, kept=True))
