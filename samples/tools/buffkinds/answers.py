@@ -16,29 +16,18 @@ SPLASH = 4101
 WHILE = 30
 HIDDEN = 3
 
-TABLES = [Table(5060, "Answering Mail", "Armor", "icon_armor_01", 53200, 9200, [
-    Kind("StormCurtain", 0, 10, WHILE, "Storm curtain"),
-    Kind("MentalExtracting", 0, 10, WHILE, "Mind draw"),
-    Kind("RuneGate", 0, 10, WHILE, "Rune gate"),
-    Kind("LanternDistortion", 0, 10, WHILE, "Lantern haze", SPLASH),
-    Kind("SuckSoulFragment", 0, 10, WHILE, "Soul gathering"),
-    Kind("SuperStrength", 0, 10, WHILE, "Great strength"),
-    Kind("Interview", 0, 10, WHILE, "Interview"),
-    Kind("IceMark", 0, 10, WHILE, "Ice mark"),
-    Kind("IA_IceArmor", 0, 10, WHILE, "Ice armour"),
-    Kind("DeepSolitude", 0, 10, WHILE, "Deep solitude"),
-    Kind("Decompose", 0, 10, WHILE, "Decay", SPLASH),
-    Kind("BoomerangShield", 0, 10, WHILE, "Boomerang shield"),
-    Kind("BloodSuckShield", 0, 10, WHILE, "Blood shield"),
-    Kind("ShieldOfKing", 0, 10, WHILE, "King's shield"),
-    Kind("IA_SkillDefeasance", 0, 10, WHILE, "Skill ward"),
-    Kind("TargetOfAssassination", 0, 10, WHILE, "Marked for death"),
-    Kind("Allergy", 0, 10, WHILE, "Allergy"),
-    Kind("ThorShield", 0, 10, WHILE, "Thunder shield"),
-    Kind("IH_DeepBleed", 0, 10, WHILE, "Deep cuts"),
-    Kind("PersistentBleeding", 0, 10, WHILE, "Lasting wound"),
-    Kind("HideCritical", 0, 10, HIDDEN, "Hidden edge"),
-], kept=True)]
+# The mail's kinds of (kind, name[, explosion]) rows, each a tenth for the mail's seconds.
+ANSWERS = [Kind(buff_type, 0, 10, WHILE, name, *burst) for buff_type, name, *burst in (
+    ("StormCurtain", "Storm curtain"), ("MentalExtracting", "Mind draw"), ("RuneGate", "Rune gate"),
+    ("LanternDistortion", "Lantern haze", SPLASH), ("SuckSoulFragment", "Soul gathering"),
+    ("SuperStrength", "Great strength"), ("Interview", "Interview"), ("IceMark", "Ice mark"),
+    ("IA_IceArmor", "Ice armour"), ("DeepSolitude", "Deep solitude"), ("Decompose", "Decay", SPLASH),
+    ("BoomerangShield", "Boomerang shield"), ("BloodSuckShield", "Blood shield"), ("ShieldOfKing", "King's shield"),
+    ("IA_SkillDefeasance", "Skill ward"), ("TargetOfAssassination", "Marked for death"), ("Allergy", "Allergy"),
+    ("ThorShield", "Thunder shield"), ("IH_DeepBleed", "Deep cuts"), ("PersistentBleeding", "Lasting wound"))]
+
+TABLES = [Table(5060, "Answering Mail", "Armor", "icon_armor_01", 53200, 9200,
+                ANSWERS + [Kind("HideCritical", 0, 10, HIDDEN, "Hidden edge")], kept=True)]
 
 # A second batch on the mail: kinds it carries on more than one line, so that the later lines meet the first
 # as it stands on the wearer: the rock, paper and scissors three times, stacking to four (the third stack
