@@ -1383,16 +1383,16 @@ def buff_skill_rows():
 
 
 def kind_row(row):
-    """The BuffType row of a BuffSkill, WarbandKind or buffkinds row: not cleansed, one stack, its cool-down
-    from BUFF_KIND_COOLS, the explosion a buffkinds row names; a kept buffkinds row's kind is used as a worn
-    buff (Permanent) however long its time."""
+    """The BuffType row of a BuffSkill, WarbandKind or buffkinds row: not cleansed, one stack (a buffkinds
+    row's overlap), its cool-down from BUFF_KIND_COOLS, the explosion a buffkinds row names; a kept buffkinds
+    row's kind is used as a worn buff (Permanent) however long its time."""
     timed = row.time > 0
     # A kind of no number is told by its time alone (as the stun is).
     desc = "Time" if timed and not (row.per or row.value) else ("Per" if row.per else "Val") + ("_Time" if timed else "")
     return element("BuffType", [
         ("id", row.kind), ("buffType", row.buff_type), ("buffDescType", desc),
         ("buffTypeDesc", f"BUFF_DESC_{row.kind}"), ("buffMaxValue", 0), ("buffPriority", 1),
-        ("buffOverlapCount", 1), ("cleanAble", "false"),
+        ("buffOverlapCount", getattr(row, "overlap", 1)), ("cleanAble", "false"),
         ("actCleanAble", "false"), ("hardCC", "false"), ("stackAble", "false"), ("levelFactor", 0),
         ("levelPer", 0), ("levelTime", 0), ("levelOverlap", 0), ("levelMax", 0),
         ("buffCool", BUFF_KIND_COOLS.get(row.kind, 0)),

@@ -12,8 +12,11 @@ import pkgutil
 
 # One kind of a table: its NBuffType name, its value, its percent, its time in seconds (0: while worn), a
 # player's name for it, shown over the carrier when it begins, and the explosion row its bursts lay (0: none).
-# A kind whose begin shows a scene object of its own names it by begin_path, a key of PATHS (0: none).
-Kind = collections.namedtuple("Kind", "buff_type value per time name exp_data begin_path", defaults=(0, 0))
+# A kind whose begin shows a scene object of its own names it by begin_path, a key of PATHS (0: none); the
+# stacks its rows on one carrier reach by overlap (1: a second row only refreshes the first), and the share
+# some kinds wait for (the life left, in percent) by condition.
+Kind = collections.namedtuple("Kind", "buff_type value per time name exp_data begin_path overlap condition",
+                              defaults=(0, 0, 1, 0))
 # A piece of equipment and the kinds it carries: its item number, name, item type (the worn slot) and icon,
 # the first Buff and BuffType numbers of its rows, and its kinds; kept: its timed kinds are the piece's own
 # (used as a worn buff is, for as long as it is worn) and so outlast the walk to the battle line, which clears
@@ -21,8 +24,8 @@ Kind = collections.namedtuple("Kind", "buff_type value per time name exp_data be
 Table = collections.namedtuple("Table", "item name item_type icon first_buff first_kind kinds kept",
                                defaults=(False,))
 # A kind as gen_campaign writes it (the fields its Buff and BuffType row makers read).
-Row = collections.namedtuple("Row", "buff kind buff_type value per time act condition kind_name exp_data begin_path kept",
-                             defaults=(0, False))
+Row = collections.namedtuple("Row", "buff kind buff_type value per time act condition kind_name exp_data begin_path kept "
+                             "overlap", defaults=(0, False, 1))
 
 # The numbers the tables of this package own (the ranges of the helpers that write them).
 OWNED_BUFFS = frozenset(range(40000, 50000)) | frozenset(range(52000, 56000))
@@ -50,8 +53,9 @@ def tables():
 
 def rows(table):
     """The Buff and BuffType rows of a table's kinds, one of each a kind."""
-    return [Row(table.first_buff + n, table.first_kind + n, k.buff_type, k.value, k.per, k.time, 0, 0, k.name,
-                k.exp_data, k.begin_path, table.kept and k.time > 0) for n, k in enumerate(table.kinds)]
+    return [Row(table.first_buff + n, table.first_kind + n, k.buff_type, k.value, k.per, k.time, 0, k.condition,
+                k.name, k.exp_data, k.begin_path, table.kept and k.time > 0, k.overlap)
+            for n, k in enumerate(table.kinds)]
 
 
 def item_row(table, made):
