@@ -169,8 +169,8 @@ TEST_F(BannerTest, TheWaveGoalNamesTheWavesPurposeAndProgress) {
 }
 
 // The goal leaves at the wave's end by its slide: it stays while sliding up and fading out and goes when the
-// slide ends (an eliminate wave's hidden goal too, shown for its slide); a stage without wave entries shows no
-// goal, has no slide to end and lets it go at once.
+// slide ends (an eliminate wave's hidden goal too, shown for its slide); a stage without wave entries shows
+// no goal, has no slide to end and lets it go at once.
 TEST_F(BannerTest, TheWaveGoalGoesWhenItsSlideOutEnds) {
     NWavePurposeGui::RegisterTemplate();
     auto* enemies = eng::SceneObject::Create("Enemies")->AddComponent<NEnemyManager>();
@@ -208,7 +208,8 @@ TEST_F(BannerTest, TheWaveGoalGoesWhenItsSlideOutEnds) {
         ASSERT_TRUE(alive) << "the goal slides out first";
         EXPECT_TRUE(banner->m_WavePurposeFrame->ActiveSelf());
         EXPECT_GT(banner->m_WavePurposeFrame->LocalPosition().y, 0.0f);
-        EXPECT_TRUE(eng::testing::RunUntil([&alive] { return !alive; }, 60)) << "and goes when the slide ends";
+        EXPECT_TRUE(eng::testing::RunUntil([&alive] { return !alive; }, 60))
+            << "and goes when the slide ends";
     }
 }
 

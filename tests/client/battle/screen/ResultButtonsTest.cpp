@@ -128,8 +128,7 @@ TEST_F(ResultButtonsTest, AModesOwnPanelShowsItsShortcutWhereTheWorldButtonStand
         {NConstants::NPanelGuildRewardGui_Path, &NGameResultButtonContainer::m_BtnGuild, "Guild"},
         // Neither mode's screen is one the world button finds: it led both to the lobby.
         {NPanelInvadeRewardGui::kInvadePath, &NGameResultButtonContainer::m_BtnInvade, "Invasion"},
-        {NPanelRoadTrialRewardGui::kRoadTrialPath, &NGameResultButtonContainer::m_BtnRoadTrial,
-         "Road Trial"},
+        {NPanelRoadTrialRewardGui::kRoadTrialPath, &NGameResultButtonContainer::m_BtnRoadTrial, "Road Trial"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);
