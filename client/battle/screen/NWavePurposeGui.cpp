@@ -15,6 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiTweenAlpha.h"
 #include "engine/gui/GuiTweenPosition.h"
 #include "engine/text/TextFormat.h"
@@ -180,6 +181,21 @@ void NWavePurposeGui::RegisterTemplate() {
         eng::SceneObject* frame = eng::SceneObject::Create("WavePurposeFrame", &root);
         banner->m_WavePurposeFrame = eng::Ref<eng::SceneObject>(frame);
         banner->m_TxPurpose = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*frame, "txPurpose", 0.0f));
+        // The goal slides down into its place, and up out of it at the wave's end: the slide's end lets the
+        // banner go.
+        banner->m_ToPos = eng::Vector3(0.0f);
+        banner->m_FromPos = eng::Vector3(0.0f, kSlideHeight, 0.0f);
+        auto* slide = frame->AddComponent<eng::GuiTweenPosition>();
+        slide->SetDuration(kSlideSeconds);
+        slide->SetEnabled(false);
+        slide->onFinished.emplace_back(banner, "OnNotify_EndOfPresent");
+        banner->m_PresentPos = eng::Ref<eng::GuiTweenPosition>(slide);
+        // It fades in and out with its slide.
+        frame->AddComponent<eng::GuiPanel>();
+        auto* fade = frame->AddComponent<eng::GuiTweenAlpha>();
+        fade->SetDuration(kSlideSeconds);
+        fade->SetEnabled(false);
+        banner->m_PresentAlpha = eng::Ref<eng::GuiTweenAlpha>(fade);
         frame->SetActive(false);
     });
 }

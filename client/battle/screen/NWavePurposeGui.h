@@ -17,6 +17,9 @@ class NWavePurposeGui : public eng::Component {
     ENG_CLASS(NWavePurposeGui, eng::Component)
 public:
     static constexpr const char* kPath = "bundle/gui/ingame/NWavePurposeGuiPreFab.prefab";
+    // The template's slide: how far above its place the goal comes from, and in how long.
+    static constexpr float kSlideHeight = 60.0f;
+    static constexpr float kSlideSeconds = 0.3f;
     static inline eng::Ref<NWavePurposeGui> sm_Instance;
 
     eng::Ref<eng::SceneObject> m_WavePurposeFrame;

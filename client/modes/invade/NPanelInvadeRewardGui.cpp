@@ -1,6 +1,7 @@
 #include "client/modes/invade/NPanelInvadeRewardGui.h"
 
 #include "client/base/NUtil.h"
+#include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/gui/NUINumberCounter.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/battle/NStageInstance.h"
@@ -55,6 +56,10 @@ void NPanelInvadeRewardGui::RegisterTemplate() {
     NObjectTemplate::Register(kInvadePath, "UI", [](eng::SceneObject& root) {
         auto* panel = root.AddComponent<NPanelInvadeRewardGui>();
         NPanelRewardGui::BuildPanel(root, *panel);
+        // The world button would lead to the lobby: the invasion's way back is its own screen.
+        if (NGameResultButtonContainer* row = panel->m_ButtonContainer.Get()) {
+            row->ShowModeShortcut(row->m_BtnInvade);
+        }
         eng::SceneObject* invade = eng::SceneObject::Create("InvadeInfo", &root);
         panel->m_InvadeProgress = eng::Ref<NUINumberCounter>(AddCounter(*invade, "InvadeProgress", 260.0f));
         panel->m_InvadeGoldOre = eng::Ref<NUINumberCounter>(AddCounter(*invade, "InvadeGoldOre", 220.0f));

@@ -295,6 +295,10 @@ void RegisterRewardDialogs() {
     NObjectTemplate::Register(NPanelRoadTrialRewardGui::kRoadTrialPath, "UI", [](eng::SceneObject& root) {
         auto* panel = root.AddComponent<NPanelRoadTrialRewardGui>();
         NPanelRewardGui::BuildPanel(root, *panel);
+        // The world button, captioned for the road trial, would lead to the lobby.
+        if (NGameResultButtonContainer* row = panel->m_ButtonContainer.Get()) {
+            row->ShowModeShortcut(row->m_BtnRoadTrial);
+        }
         panel->m_TxRound = Label(root, "TxRound", 0.0f, 240.0f);
         panel->m_TxResult = Label(root, "TxResult", 0.0f, 200.0f);
         panel->m_objIcon = NObjectTemplate::Find(kCardIconPath);

@@ -691,6 +691,9 @@ void NGameResultButtonContainer::RegisterTemplate() {
         button("Btn_Guild", "OnClick_ChangeToGuild", row->m_BtnGuild, nullptr, "Label_InGame_To_Guild", false);
         button("Btn_Survival", "OnClick_ChangeToSurvival", row->m_BtnSurvival, nullptr,
                "Label_InGame_To_DeathTemple", false);
+        button("Btn_Invade", "OnClick_ChangeToInvade", row->m_BtnInvade, nullptr, "Label_Invade", false);
+        button("Btn_RoadTrial", "OnClick_ChangeToRoadTrial", row->m_BtnRoadTrial, nullptr,
+               "Label_InGame_To_RoadTrial", false);
         if (eng::GuiLabel* lobby = row->m_LabelToLobby.Get()) {
             lobby->SetText(NUtil::Localize("Label_InGame_To_Lobby"));
         }

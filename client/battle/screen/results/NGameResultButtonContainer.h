@@ -46,6 +46,9 @@ public:
     eng::Ref<eng::SceneObject> m_BtnWorld;
     eng::Ref<eng::SceneObject> m_BtnGuild;
     eng::Ref<eng::SceneObject> m_BtnSurvival;
+    // The invasion's and the road trial's shortcuts: neither mode has a screen the world button finds.
+    eng::Ref<eng::SceneObject> m_BtnInvade;
+    eng::Ref<eng::SceneObject> m_BtnRoadTrial;
     eng::Ref<eng::GuiGrid> m_GridNotify;
     eng::Ref<eng::SceneObject> m_StageNotify;
     eng::Ref<eng::SceneObject> m_LobbyNotify;

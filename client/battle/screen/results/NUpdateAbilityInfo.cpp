@@ -100,5 +100,8 @@ NUpdateAbilityInfo* NUpdateAbilityInfo::AddEveryRow(eng::SceneObject& object) {
     stats->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(object, "TxName", 360.0f));
     stats->TxLevel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(object, "TxLevel", 330.0f));
     NAbilityRows::AddLabels(object, stats->m_RowLabels);
+    // The stats help page, beside the name.
+    NMessageBoxSlots::AddButton(object, "Btn_Help", 130.0f, 330.0f, stats, "OnClick_OepnAbilityHelp", "Label",
+                                "Label_Help");
     return stats;
 }

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -164,6 +165,51 @@ TEST_F(BannerTest, TheWaveGoalNamesTheWavesPurposeAndProgress) {
         eng::testing::RunFrames(1);
         EXPECT_EQ(banner->m_TxPurpose->Text(), c.shown);
         eng::World::DestroyImmediate(&banner->Owner());
+    }
+}
+
+// The goal leaves at the wave's end by its slide: it stays while sliding up and fading out and goes when the
+// slide ends (an eliminate wave's hidden goal too, shown for its slide); a stage without wave entries shows
+// no goal, has no slide to end and lets it go at once.
+TEST_F(BannerTest, TheWaveGoalGoesWhenItsSlideOutEnds) {
+    NWavePurposeGui::RegisterTemplate();
+    auto* enemies = eng::SceneObject::Create("Enemies")->AddComponent<NEnemyManager>();
+    enemies->m_WaveIndex = 0;
+    struct Case {
+        const char* name;
+        std::optional<NWavePurpose> purpose;
+    };
+    const Case cases[] = {
+        {"hold out", NWavePurpose::SurvivalTime},
+        {"eliminate", NWavePurpose::Eliminate},
+        {"no wave entries", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NStageData stage;
+        stage.m_GameMode = NGameMode::Adventure;
+        if (c.purpose) {
+            NSpawnTroopData wave;
+            wave.m_WavePurpose = *c.purpose;
+            stage.m_SpawnWaveTroop0 = wave;
+        }
+        testsupport::SetTriedStage(stage);
+        eng::SceneObject* object = NObjectTemplate::Find(NWavePurposeGui::kPath)->Instantiate();
+        auto* banner = object->GetComponent<NWavePurposeGui>();
+        banner->SetEnableWavePurpose(true);
+        eng::testing::RunFrames(30);
+        const eng::Ref<eng::SceneObject> alive(object);
+        banner->DestroyAfterPresent();
+        eng::testing::RunFrames(1);
+        if (!c.purpose) {
+            EXPECT_FALSE(alive) << "no slide to wait for";
+            continue;
+        }
+        ASSERT_TRUE(alive) << "the goal slides out first";
+        EXPECT_TRUE(banner->m_WavePurposeFrame->ActiveSelf());
+        EXPECT_GT(banner->m_WavePurposeFrame->LocalPosition().y, 0.0f);
+        EXPECT_TRUE(eng::testing::RunUntil([&alive] { return !alive; }, 60))
+            << "and goes when the slide ends";
     }
 }
 

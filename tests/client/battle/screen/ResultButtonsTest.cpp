@@ -6,6 +6,8 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/modes/NAdventureInven.h"
 #include "client/model/modes/NRepeatGameInven.h"
+#include "client/modes/invade/NPanelInvadeRewardGui.h"
+#include "client/modes/roadtrial/NPanelRoadTrialRewardGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
@@ -124,6 +126,9 @@ TEST_F(ResultButtonsTest, AModesOwnPanelShowsItsShortcutWhereTheWorldButtonStand
         {NConstants::NPanelSurvivalRewardGui_Path, &NGameResultButtonContainer::m_BtnSurvival,
          "Death Temple"},
         {NConstants::NPanelGuildRewardGui_Path, &NGameResultButtonContainer::m_BtnGuild, "Guild"},
+        // Neither mode's screen is one the world button finds: it led both to the lobby.
+        {NPanelInvadeRewardGui::kInvadePath, &NGameResultButtonContainer::m_BtnInvade, "Invasion"},
+        {NPanelRoadTrialRewardGui::kRoadTrialPath, &NGameResultButtonContainer::m_BtnRoadTrial, "Road Trial"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);
@@ -145,6 +150,8 @@ TEST_F(ResultButtonsTest, AModesOwnPanelShowsItsShortcutWhereTheWorldButtonStand
     EXPECT_TRUE(Shown(row->m_BtnWorld));
     EXPECT_FALSE(Shown(row->m_BtnSurvival));
     EXPECT_FALSE(Shown(row->m_BtnGuild));
+    EXPECT_FALSE(Shown(row->m_BtnInvade));
+    EXPECT_FALSE(Shown(row->m_BtnRoadTrial));
 }
 
 }  // namespace

@@ -476,8 +476,6 @@ inline constexpr LeftUnset kLeftUnset[] = {
     {"NVitalGauge::m_TxLevel", kOtherTemplatesOnly},
     {"NVitalGauge::m_TxTotalDmg", kNoPartYet},
     {"NVitalGauge::m_TxTotalRecover", kNoPartYet},
-    {"NWavePurposeGui::m_PresentAlpha", kNoPartYet},
-    {"NWavePurposeGui::m_PresentPos", kNoPartYet},
     {"NWorldChapterChangePresentGui::m_TwPos", kNoPartYet},
     {"NWorldChapterChangePresentGui::m_TwScale", kNoPartYet},
     {"NpanelAwakenItemGui::m_ItemInfo", kNoPartYet},
