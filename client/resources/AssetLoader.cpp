@@ -263,13 +263,32 @@ eng::Task AssetLoader::Load_AssetAny(std::string key, GameLoad::AssetType type,
         }
     }
     m_Loads.push_back(key);
+    // The key is this load's until it ends, however it ends: a load stopped on its way (its caller rebuilt,
+    // a figure dressed again before its model came) that kept the key would hold every later load of it.
+    // The loader is held weakly: a load stopped as the run ends may outlive it.
+    struct KeyHeld {
+        eng::Ref<AssetLoader> owner;
+        const std::string& key;
+        bool held = true;
+        void Release() {
+            AssetLoader* loader = owner.Get();
+            if (held && loader) {
+                auto found = std::find(loader->m_Loads.begin(), loader->m_Loads.end(), key);
+                if (found != loader->m_Loads.end()) {
+                    loader->m_Loads.erase(found);
+                }
+            }
+            held = false;
+        }
+        ~KeyHeld() { Release(); }
+    } held{eng::Ref<AssetLoader>(this), key};
     std::any asset;
     if (std::shared_ptr<LoadAssetOperation> operation = CreateLoadAssetOperation(key, type, async, true)) {
         co_await operation->WaitForLoadingCo();
         asset = operation->GetAsset();
         operation->Unload();
     }
-    std::erase(m_Loads, key);
+    held.Release();
     if (use_caching && asset.has_value()) {
         AddCaching(key, asset, destroy_type);
     }

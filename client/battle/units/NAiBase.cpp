@@ -128,7 +128,9 @@ void NAiBase::BuildAi(const NCardInstance* cardInst) {
     }
     // A new hero may make the skill in hand its ultimate, or no longer.
     UpdateUltimateCaster();
-    InitAi();
+    // The animators are not gathered here: a rebuilt unit's models are only on their way out (destroyed at
+    // the frame's end) or still loading. The model's arrival gathers them (AppendModel), and a call made
+    // before waits for them.
 }
 
 void NAiBase::InitAi() {

@@ -59,7 +59,7 @@ TEST_F(NclientRunTest, TheWalkEndsWithExitZeroAndASecondRunLogsTheSamePlayerBack
     EXPECT_EQ(first.LastLine().rfind("end: exit 0, the walk reached its end; scene ", 0), 0u)
         << first.LastLine();
     for (const char* line :
-         {"service info: state 0 (normal)", "downloading bundles 9/9", "loading tables 31/31",
+         {"service info: state 0 (normal)", "downloading bundles 10/10", "loading tables 31/31",
           "dialog NUserTermsVoskoDlg", "type NUserRegistDlgPreFab/Input \"Nova\"", "nickname Nova registered",
           "tap NSceneLobbyRootGui/Btn_Hero", "scene sceneHero",
           "NSceneHeroV3RootGui/NHeroDeckInfoGui/Cards/Slot1/TxName", "tap the detail's swap button",

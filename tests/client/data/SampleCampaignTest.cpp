@@ -510,14 +510,18 @@ TEST_F(SampleCampaignTest, EveryKeyTheCampaignScreensShowHasItsTerm) {
     EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
-// Every model a hero, its successor form or a costume names is one the model bundle lists and the sample
-// content builds, in its battle form and its lobby form: a path to anything else (an icon) left the unit
-// without a figure, and with it without the animations that time its skills.
+// Every model a hero, its successor form or a costume names is one the model bundles list (the costumes'
+// their own, below the heroes') and the sample content builds, in its battle form and its lobby form: a path
+// to anything else (an icon) left the unit without a figure, and with it without the animations that time
+// its skills.
 TEST_F(SampleCampaignTest, EveryHeroSuccessorAndCostumeModelIsAModelOfTheModelBundle) {
     m_Data->LoadXmlList();
     NBattleSampleContent::Register();
-    const std::set<std::string> listed = Listed("samples/bundle/model/bundle.templates");
+    std::set<std::string> listed = Listed("samples/bundle/model/bundle.templates");
     ASSERT_FALSE(listed.empty());
+    const std::set<std::string> costumes = Listed("samples/bundle/model/costume/bundle.templates");
+    ASSERT_FALSE(costumes.empty());
+    listed.insert(costumes.begin(), costumes.end());
     std::vector<std::string> missing;
     const auto check = [&](const std::string& what, const std::string& battle) {
         for (const std::string& path : {battle, NCardData::LobbyModelPath(battle)}) {

@@ -1,5 +1,6 @@
 #include "client/content/NClientContent.h"
 #include "client/resources/NObjectTemplate.h"
+#include "tests/support/BundleLists.h"
 #include "tests/support/SamplePackTest.h"
 
 #include <gtest/gtest.h>
@@ -40,16 +41,15 @@ TEST_F(TemplateListingTest, EveryBuiltTemplateOfABundleFolderIsListedByThatBundl
             path.find("/test/") != std::string::npos) {
             continue;
         }
-        const std::string folder = path.substr(7, path.find('/', 7) - 7);
-        const std::filesystem::path index = std::filesystem::path("samples/bundle") / folder / "bundle.templates";
-        if (!std::filesystem::exists(index)) {
+        const std::string index = testsupport::SampleBundleListOf(path);
+        if (index.empty()) {
             continue;
         }
-        if (!bundles.count(folder)) {
-            bundles[folder] = Listed(index);
+        if (!bundles.count(index)) {
+            bundles[index] = Listed(index);
         }
         ++checked;
-        if (!bundles[folder].count(path)) {
+        if (!bundles[index].count(path)) {
             unlisted.push_back(path);
         }
     }

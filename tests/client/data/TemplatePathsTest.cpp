@@ -1,5 +1,6 @@
 #include "client/content/NClientContent.h"
 #include "engine/core/Templates.h"
+#include "tests/support/BundleLists.h"
 #include "tests/support/SamplePackTest.h"
 
 #include <gtest/gtest.h>
@@ -158,9 +159,9 @@ void CountWords(const std::string& code, std::map<std::string, int>& counts) {
     }
 }
 
-std::set<std::string> BundleListing(const std::string& folder) {
+std::set<std::string> BundleListing(const std::string& list) {
     std::set<std::string> listed;
-    std::ifstream in(fs::path("samples/bundle") / folder / "bundle.templates");
+    std::ifstream in(list);
     for (std::string line; std::getline(in, line);) {
         if (!line.empty()) {
             listed.insert(line);
@@ -194,11 +195,11 @@ TEST_F(TemplatePathsTest, EveryTemplatePathTheCodeNamesLoads) {
         ++checked;
         bool loads = eng::Templates::Has(path);
         if (loads && path.rfind("bundle/", 0) == 0) {
-            const std::string folder = path.substr(7, path.find('/', 7) - 7);
-            if (!bundles.count(folder)) {
-                bundles[folder] = BundleListing(folder);
+            const std::string list = testsupport::SampleBundleListOf(path);
+            if (!bundles.count(list)) {
+                bundles[list] = BundleListing(list);
             }
-            loads = bundles[folder].count(path) != 0;
+            loads = bundles[list].count(path) != 0;
         }
         if (kNotBuiltYet.count(path)) {
             waiting.insert(path);

@@ -155,6 +155,29 @@ TEST_F(AssetLoaderTest, ResumableLoadsOfOneKeyWaitForEachOtherAndGuardItFromImme
     EXPECT_TRUE(m_Loader->InLoadOperations().empty());
 }
 
+// A resumable load stopped on its way (a figure dressed again before its model came) gives its key back:
+// the immediate load takes the key again and a later resumable load of it ends.
+TEST_F(AssetLoaderTest, AResumableLoadStoppedOnItsWayGivesItsKeyBack) {
+    bool stoppedCalledBack = false;
+    eng::TaskHandle stopped = m_Loader->StartTask(m_Loader->Load_Asset<NObjectTemplate>(
+        kModel, [&](std::shared_ptr<const NObjectTemplate>) { stoppedCalledBack = true; }, true, true,
+        GameLoad::CachingType::Mortality_LoadStep));
+    ASSERT_EQ(
+        AssetLoader::LoadAsset<NObjectTemplate>(kModel, false, GameLoad::CachingType::Mortality_LoadStep),
+        nullptr)
+        << "the load has the key in flight";
+    stopped.Stop();
+    EXPECT_NE(
+        AssetLoader::LoadAsset<NObjectTemplate>(kModel, false, GameLoad::CachingType::Mortality_LoadStep),
+        nullptr);
+    std::shared_ptr<const NObjectTemplate> later;
+    m_Loader->StartTask(m_Loader->Load_Asset<NObjectTemplate>(
+        kModel, [&](std::shared_ptr<const NObjectTemplate> loaded) { later = loaded; }, true, false,
+        GameLoad::CachingType::Mortality_LoadStep));
+    ASSERT_TRUE(eng::testing::RunUntil([&] { return later != nullptr; }, 20));
+    EXPECT_FALSE(stoppedCalledBack);
+}
+
 TEST_F(AssetLoaderTest, AResumableLoadCollectsItsBundleAndGivesItsReferencesBack) {
     UseBundles();
     m_Bundles.bundles[kCommonBundle].loaded = true;

@@ -2,6 +2,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/battle/units/AiFixture.h"
 
@@ -154,6 +155,28 @@ TEST_F(AnimatorCallWaitTest, AUnitThatNeverGetsAModelStopsWaitingWithinTheBound)
     const eng::Animator& animator = GiveModel(*unit);
     RunSteps(2);
     EXPECT_EQ(animator.GetInteger("skill_Idx"), 0);
+}
+
+// A unit rebuilt while its new model loads (a costume tried on in the wardrobe): the model let go is only
+// destroyed at the frame's end, and the rebuild does not take its animator for the unit's, so the stand and
+// idle calls the rebuild makes wait for the new model instead of going to the one on its way out.
+TEST_F(AnimatorCallWaitTest, ARebuildWhileTheNewModelLoadsKeepsItsCallsForThatModel) {
+    NPlayer* unit = ModelLessUnit();
+    eng::Animator& old = GiveModel(*unit);
+    unit->m_Ai->InitAi();
+    ASSERT_EQ(unit->m_Ai->m_Animators.size(), 1u);
+    unit->ClearModel();
+    eng::World::Destroy(&old.Owner());
+    unit->m_Ai->BuildAi(nullptr);
+    unit->m_Ai->AniState_Skill(2);
+    EXPECT_EQ(unit->m_Ai->PendingAniCallCount(), 1u) << "the call went to the model let go";
+    // The frame of the rebuild ends: the model let go is destroyed.
+    eng::World::Get().ProcessDestroys();
+    RunSteps(2);
+    const eng::Animator& arrived = GiveModel(*unit);
+    RunSteps(1);
+    EXPECT_EQ(arrived.GetInteger("skill_Idx"), 2);
+    EXPECT_EQ(unit->m_Ai->PendingAniCallCount(), 0u);
 }
 
 // A disabled AI defers no integer call; an object out of the scene defers none at all (a task could not
