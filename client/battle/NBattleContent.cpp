@@ -3,6 +3,7 @@
 #include "client/app/NLoadingManager.h"
 #include "client/app/NMainCamera.h"
 #include "client/base/NClientPaths.h"
+#include "client/battle/NBattleCage.h"
 #include "client/battle/NBattleHooks.h"
 #include "client/battle/NBattleSampleContent.h"
 #include "client/battle/NDeckManager.h"
@@ -253,6 +254,21 @@ void MakeGroundPlans() {
     plans->AddComponent<NGroundPlanRenderer>()->m_GroundLayer = LayerBit(NBattleContent::kGroundLayer);
 }
 
+// The arena the battle keeps its units in: one box over the whole field and well past its edges, twice the
+// field's length so that it holds the field from any wave's middle, where the battle places it. Its collider
+// only measures the box: switched off, it stops neither units nor touches.
+void BuildBattleCage(eng::SceneObject& root) {
+    auto* cage = root.AddComponent<NBattleCage>();
+    eng::SceneObject* box = eng::SceneObject::Create("Box", &root);
+    auto* collider = box->AddComponent<eng::BoxCollider>();
+    const float length = NBattleContent::EnemySpotPosition(NBattleContent::kFieldWaves - 1).z -
+                         NBattleContent::PlayerSpotPosition(0).z + NBattleContent::kWaveSpacing;
+    const float margin = NBattleContent::kWaveSpacing;
+    collider->SetSize({kFieldWidth + 2.0f * margin, 2.0f * margin, 2.0f * (length + margin)});
+    collider->SetEnabled(false);
+    cage->m_ColliderList.emplace_back(eng::Ref<eng::BoxCollider>(collider));
+}
+
 void BuildPickMark(eng::SceneObject& root) {
     root.AddComponent<NcAutoDestruct>()->m_fLifeTime = NBattleContent::kPickMarkSeconds;
 }
@@ -358,6 +374,7 @@ void NBattleContent::BuildField(const FieldParts& parts) {
     eng::SceneObject* battleObject = eng::SceneObject::Create("NGameManager");
     NRealTurnGameManager* battle = parts.addManager ? parts.addManager(*battleObject)
                                                     : battleObject->AddComponent<NRealTurnGameManager>();
+    battle->m_BattleCagePrefab = NObjectTemplate::Find(NBattleContent::kBattleCagePath);
     // The battle's camera controller: it follows the units of both sides and plays the skills' shakes.
     battle->m_MainCamera = eng::Ref<NMainCamera>(view->Owner().AddComponent<NMainCamera>());
     // A command drawn outside the tactical mode pulls this camera back over the field and returns it after.
@@ -410,6 +427,7 @@ void NBattleContent::Register() {
     NObjectTemplate::Register(kTargetConnectPath, "",
                               [](eng::SceneObject& root) { root.AddComponent<NTargetConnect>(); });
     NObjectTemplate::Register(kPickEnemyEffPath, "", BuildPickMark);
+    NObjectTemplate::Register(kBattleCagePath, "", BuildBattleCage);
     NObjectTemplate::Register(kPickMoveEffPath, "", BuildPickMark);
     NPanelGameOver::RegisterTemplate();
     // The battle screen's root, its pause dialog, battery saving and the skill banner.

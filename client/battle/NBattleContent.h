@@ -25,6 +25,7 @@ struct NBattleContent {
     static constexpr const char* kEmotionIconPath = "Resources/Prefabs/Battle/NCardEmotionIconGui.prefab";
     // The touch control's command line and the markers of an attack and a move order.
     static constexpr const char* kTargetConnectPath = "Resources/Prefabs/Battle/NTargetConnect.prefab";
+    static constexpr const char* kBattleCagePath = "Resources/Prefabs/Battle/NBattleCage.prefab";
     static constexpr const char* kPickEnemyEffPath = "Resources/Prefabs/Battle/NPickEnemyEff.prefab";
     static constexpr const char* kPickMoveEffPath = "Resources/Prefabs/Battle/NPickMoveEff.prefab";
     // Seconds an order marker stays where the order went.

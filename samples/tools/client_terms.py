@@ -2041,6 +2041,8 @@ PACK_ROW_TERMS = {
     "BUFF_DESC_5027": "Attack, defence and life +{0}%",
     "Item_Name_5938": "Hero Time Pass",
     "Item_Desc_5938": "Lifts a hero's time limit: the hero stays for good.",
+    "Item_Name_5081": "Raid Pass",
+    "Item_Desc_5081": "Enters a raid once more when the day's free attacks are used.",
     "Item_Name_5934": "Unequip Pass",
     "Item_Desc_5934": "Takes an item off a hero for free.",
     "Item_Name_5935": "Contract Cancel Pass",

@@ -49,6 +49,8 @@ UNEQUIP_PASS = 5934
 CONTRACT_CANCEL_PASS = 5935
 # The ticket that lifts a hero's time limit (the period popup counts and spends it).
 HERO_PERIOD_TICKET = 5938
+# The raid's free pass: an attack past the day's free ones spends one instead of rubies (the entry dialog).
+RAID_PASS = 5081
 # The items the exchange event and the special merit event pay with (their pages name and count them).
 EXCHANGE_EVENT_ITEM = 7001
 SPECIAL_MERIT_ITEM = 7002
@@ -89,6 +91,7 @@ def item_rows():
                                             "Skill100Extract")
     rows[HERO_PERIOD_TICKET] = item_row(HERO_PERIOD_TICKET, 73, 2, "Ticket", "icon_keep_ticket",
                                         "CardPeriodRemove")
+    rows[RAID_PASS] = item_row(RAID_PASS, 37, 2, "Ticket", "icon_daily_ticket", "FreeTicketRaid")
     rows[EXCHANGE_EVENT_ITEM] = item_row(EXCHANGE_EVENT_ITEM, 71, 2, "Material", "icon_ore", "Material",
                                          9999)
     rows[SPECIAL_MERIT_ITEM] = item_row(SPECIAL_MERIT_ITEM, 72, 3, "Material", "icon_honor", "Material",

@@ -1,5 +1,6 @@
 // The arena's cage and the scene spawners.
 #include "client/battle/NBattleCage.h"
+#include "client/battle/NBattleContent.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NSpawn.h"
 #include "client/battle/NcAutoDestruct.h"
@@ -67,6 +68,44 @@ TEST_F(BattleCageTest, StraysGoBackToTheirSidesSpotsWhileTheBattleRuns) {
     testsupport::ExpectNear(summon->Owner().Position(), outside);
     EXPECT_TRUE(cage->CheckInside(enemy));
     EXPECT_FALSE(cage->CheckInside(summon));
+}
+
+// The battle field's own cage, placed as the battle places it for each wave, holds the whole field: every
+// spot of both sides and the ground's edges; its box stops neither units nor touches.
+TEST_F(BattleCageTest, TheFieldsCageHoldsTheWholeFieldFromEveryWave) {
+    NBattleContent::Register();
+    const std::optional<NObjectTemplate> made = NObjectTemplate::Find(NBattleContent::kBattleCagePath);
+    ASSERT_TRUE(made);
+    for (int wave = 0; wave < NBattleContent::kFieldWaves; ++wave) {
+        eng::SceneObject* object = made->Instantiate();
+        object->SetPosition(
+            (NBattleContent::PlayerSpotPosition(wave + 1) + NBattleContent::EnemySpotPosition(wave)) * 0.5f);
+        eng::testing::RunFrames(1);
+        const NBattleCage* cage = object->GetComponent<NBattleCage>();
+        ASSERT_NE(cage, nullptr);
+        ASSERT_EQ(cage->m_ColliderList.size(), 1u);
+        EXPECT_FALSE(cage->m_ColliderList.front()->Enabled());
+        std::vector<eng::Vector3> points;
+        for (int spot = 0; spot <= NBattleContent::kFieldWaves; ++spot) {
+            points.push_back(NBattleContent::PlayerSpotPosition(spot));
+        }
+        for (int spot = 0; spot < NBattleContent::kFieldWaves; ++spot) {
+            points.push_back(NBattleContent::EnemySpotPosition(spot));
+        }
+        // The ground's corners: 10 to either side, half a wave behind the entry and past the last wave.
+        const float back = NBattleContent::PlayerSpotPosition(0).z - NBattleContent::kWaveSpacing * 0.5f;
+        const float front = NBattleContent::EnemySpotPosition(NBattleContent::kFieldWaves - 1).z +
+                            NBattleContent::kWaveSpacing * 0.5f;
+        for (const float x : {-10.0f, 10.0f}) {
+            for (const float z : {back, front}) {
+                points.push_back({x, 0.0f, z});
+            }
+        }
+        for (const eng::Vector3& point : points) {
+            EXPECT_TRUE(cage->m_Bounds.Contains(point)) << "wave " << wave << " at z " << point.z;
+        }
+        eng::World::Destroy(object);
+    }
 }
 
 TEST_F(BattleCageTest, SpawnerMakesItsObjectUnderTheNamedParent) {

@@ -135,7 +135,7 @@ TEST_F(ItemTablesTest, SamplePackReadsEveryItemTableWithoutErrors) {
     EXPECT_TRUE(d.FindItemData(5004)->IsCountItem());
     EXPECT_FLOAT_EQ(d.FindItemData(5007)->m_EnhanceAmp, 2.5f);
     EXPECT_EQ(d.FindItemDataByMaterial(5006)->m_ItemIndex, 5006);
-    EXPECT_EQ(d.m_ItemDataMap.Size(), 114u);
+    EXPECT_EQ(d.m_ItemDataMap.Size(), 115u);
     // Paid gold is listed by the row under the currency's item id; the first gold row by type stays 5004.
     const auto goldRow = d.FindItemData(NConstants::GetWealthDataIndex(NRewardReposit::GoldInven));
     ASSERT_TRUE(goldRow);

@@ -68,7 +68,7 @@ TEST_F(SampleLookupsTest, LookupsReadTheirTableOnFirstUseAndMissQuietly) {
 TEST_F(SampleLookupsTest, WholeTablesAndPageListsKeepFileOrder) {
     EXPECT_EQ(m_Data->DATA_PRODUCT_MAP().Size(), 48u);
     EXPECT_EQ(m_Data->DATA_INAPP_MAP().Size(), 2u);
-    EXPECT_EQ(m_Data->DATA_ITEM_MAP().Size(), 114u);
+    EXPECT_EQ(m_Data->DATA_ITEM_MAP().Size(), 115u);
     EXPECT_FALSE(m_Data->DATA_ITEMCOMBINE_MAP().Empty());
     EXPECT_FALSE(m_Data->DATA_CRM_PRODUCT_MAP().Empty());
     EXPECT_EQ(m_Data->DATA_SUMMONCHANCEINFO_MAP().Size(), 2u);
