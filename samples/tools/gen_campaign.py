@@ -784,6 +784,13 @@ OATH_HEROES = {
                ability=1, group=34, base="2001", active="2456,2457,2458,2459,2461", ultimate=2005, leader=0,
                critical=2460, show="false", kind=0),
 }
+# Corin carries the watch skills (WATCH_SKILLS): passive skills whose buffs wait for a blow, a spell or his
+# life running low. Hidden as Nerys is; only a script's start account holds him.
+WATCH_HEROES = {
+    1304: dict(name="Corin", job="Warrior", klass="B", country="Urk", attribute="Earth", grade=4, model=1,
+               ability=1, group=35, base="2001", active="2462,2463,2464,2465", ultimate=2005, leader=0,
+               critical=2466, show="false", kind=0),
+}
 # ---- the troop's growth ----
 # The campaign's troop (the start three, then Pip and Sela: the troop lesson puts Pip in slot 4 and the play
 # fills slot 5 with Sela; past the lessons the play puts Sela in slot 4 and Pip in slot 5) reaches
@@ -1256,6 +1263,28 @@ OATH_SKILLS = tuple(oath(*row) for row in (
     (2461, "CallDragon", "Oath of Wings", 998, 0, 0, 0, "Dragon's call"),
 ))
 BUFF_SKILLS += OATH_SKILLS
+
+
+# The watch skills (WATCH_HEROES), passive all, each ready again 6 s after it acts. Corin's sidestep turns a
+# blow aside now and then, his spell catch cancels a spell that strikes him, and as his life falls to half his
+# fiend's blessing, strong will and fiend's mending act.
+def watch(skill, buff_type, name, per, condition, kind_name):
+    """A passive watch skill whose self buff is its only one, of no time: its Buff and BuffType rows number
+    from 55200 and 8870 as the skill does from 2462."""
+    n = skill - 2462
+    return BuffSkill(skill, 55200 + n, 8870 + n, buff_type, name, "passive", "self", 0, per, 0, 0, condition,
+                     kind_name)
+
+
+# skill, kind, skill name, percent, condition (a share of life), the kind's name
+WATCH_SKILLS = tuple(watch(*row) for row in (
+    (2462, "CloseEvade", "Watchful Step", 30, 0, "Watchful step"),
+    (2463, "Intercept", "Spell Catch", 30, 0, "Spell catch"),
+    (2464, "Devil_Blessing", "Fiend's Watch", 0, 50, "Fiend's watch"),
+    (2465, "StrongWill", "Will at Bay", 0, 50, "Will at bay"),
+    (2466, "Devil_Regeneration", "Mending at Bay", 10, 50, "Mending at bay"),
+))
+BUFF_SKILLS += WATCH_SKILLS
 # Where the skills stand: hero rows of the generator take them through their dicts (below); the hand-written
 # rows get the cells named here.
 BUFF_SKILL_HAND_CELLS = {
@@ -1700,7 +1729,7 @@ HERO_NAMES = {"Aren": ("Aren", "Knight of the Vale"), "Mirel": ("Mirel", "Tide M
               "HeirSpirit": ("Spirit of Succession", "Heir Giver"),
               "Fennick": ("Fennick", "Apprentice of the Shoals"), "FennickAwakened": ("Fennick", "Master of the Shoals"),
               "Nerys": ("Nerys", "Warden of the Mists"), "Ysmay": ("Ysmay", "Keeper of Oaths"),
-              "Tovin": ("Tovin", "Herald of Omens"),
+              "Tovin": ("Tovin", "Herald of Omens"), "Corin": ("Corin", "Sentinel of the Pass"),
               "CoreWater4": ("Tide Core", "Promotion Core"), "CoreSuper4": ("Aether Core", "Promotion Core"),
               "CoreFire3": ("Ember Core", "Promotion Core"), "CoreSuper3": ("Greater Aether Core", "Promotion Core"),
               "TransSpirit4": ("Spirit of Ascent", "Transcend Material"),
@@ -2043,7 +2072,7 @@ def main():
         replace_rows(os.path.join(xml, "TroopEquipSet.xml"), "TroopEquipSet", "id", {WARBAND_EQUIP_SET: warband_set}),
         replace_rows(os.path.join(xml, "Card.xml"), "CardData", "id",
                      {index: hero_row(index, hero)
-                      for index, hero in {**NEW_HEROES, **SPARE_HEROES, **GROWTH_HEROES, **MIST_HEROES, **OATH_HEROES, **NEW_MONSTERS,
+                      for index, hero in {**NEW_HEROES, **SPARE_HEROES, **GROWTH_HEROES, **MIST_HEROES, **OATH_HEROES, **WATCH_HEROES, **NEW_MONSTERS,
                                           **defence_tool_heroes(), **gate_guard_heroes(),
                                           **daily_guard_heroes()}.items()},
                      # 9001-9016: the defence tools' former numbers, dropped where they still stand.
