@@ -784,12 +784,15 @@ OATH_HEROES = {
                ability=1, group=34, base="2001", active="2456,2457,2458,2459,2461", ultimate=2005, leader=0,
                critical=2460, show="false", kind=0),
 }
-# Corin carries the watch skills (WATCH_SKILLS): passive skills whose buffs wait for a blow, a spell or his
-# life running low. Hidden as Nerys is; only a script's start account holds him.
+# Corin and Brannoc carry the watch skills (WATCH_SKILLS): passive skills whose buffs wait for a blow, a spell,
+# a life running low or a curse arriving. Hidden as Nerys is; only a script's start account holds them.
 WATCH_HEROES = {
     1304: dict(name="Corin", job="Warrior", klass="B", country="Urk", attribute="Earth", grade=4, model=1,
                ability=1, group=35, base="2001", active="2462,2463,2464,2465", ultimate=2005, leader=0,
                critical=2466, show="false", kind=0),
+    1305: dict(name="Brannoc", job="Warrior", klass="B", country="Akain", attribute="Earth", grade=4, model=1,
+               ability=1, group=36, base="2001", active="2467,2468", ultimate=2005, leader=0, critical=2469,
+               show="false", kind=0),
 }
 # ---- the troop's growth ----
 # The campaign's troop (the start three, then Pip and Sela: the troop lesson puts Pip in slot 4 and the play
@@ -1267,22 +1270,29 @@ BUFF_SKILLS += OATH_SKILLS
 
 # The watch skills (WATCH_HEROES), passive all, each ready again 6 s after it acts. Corin's sidestep turns a
 # blow aside now and then, his spell catch cancels a spell that strikes him, and as his life falls to half his
-# fiend's blessing, strong will and fiend's mending act.
-def watch(skill, buff_type, name, per, condition, kind_name):
-    """A passive watch skill whose self buff is its only one, of no time: its Buff and BuffType rows number
-    from 55200 and 8870 as the skill does from 2462."""
+# fiend's blessing, strong will and fiend's mending act. Brannoc's book writes down the skill of the curse
+# that arrives on him (his own rust, which a cleanse may lift, for 20 s), and his fiend's cleansing lifts it.
+WatchSkill = collections.namedtuple("WatchSkill", BuffSkill._fields + ("clean",), defaults=(False,))
+
+
+def watch(skill, buff_type, name, per, condition, kind_name, value=0, time=0, clean=False):
+    """A passive watch skill whose self buff is its only one, of no time unless told: its Buff and BuffType
+    rows number from 55200 and 8870 as the skill does from 2462; a clean one's kind a cleanse lifts."""
     n = skill - 2462
-    return BuffSkill(skill, 55200 + n, 8870 + n, buff_type, name, "passive", "self", 0, per, 0, 0, condition,
-                     kind_name)
+    return WatchSkill(skill, 55200 + n, 8870 + n, buff_type, name, "passive", "self", value, per, time, 0,
+                      condition, kind_name, clean)
 
 
-# skill, kind, skill name, percent, condition (a share of life), the kind's name
+# skill, kind, skill name, percent, condition (a share of life), the kind's name[, value, time, cleanable]
 WATCH_SKILLS = tuple(watch(*row) for row in (
     (2462, "CloseEvade", "Watchful Step", 30, 0, "Watchful step"),
     (2463, "Intercept", "Spell Catch", 30, 0, "Spell catch"),
     (2464, "Devil_Blessing", "Fiend's Watch", 0, 50, "Fiend's watch"),
     (2465, "StrongWill", "Will at Bay", 0, 50, "Will at bay"),
     (2466, "Devil_Regeneration", "Mending at Bay", 10, 50, "Mending at bay"),
+    (2467, "WriteBook", "Book of Curses", 0, 0, "Book of curses"),
+    (2468, "ArmorDec", "Rusted Plate", 0, 0, "Rusted plate", 1, 20, True),
+    (2469, "Devil_Purification", "Fiend's Lustration", 0, 0, "Fiend's lustration"),
 ))
 BUFF_SKILLS += WATCH_SKILLS
 # Where the skills stand: hero rows of the generator take them through their dicts (below); the hand-written
@@ -1412,7 +1422,7 @@ def buff_skill_rows():
 
 
 def kind_row(row):
-    """The BuffType row of a BuffSkill, WarbandKind or buffkinds row: not cleansed, one stack, its cool-down
+    """The BuffType row of a BuffSkill, WarbandKind or buffkinds row: not cleansed unless told, one stack, its cool-down
     from BUFF_KIND_COOLS, the explosion a buffkinds row names; a kept buffkinds row's kind is used as a worn
     buff (Permanent) however long its time."""
     timed = row.time > 0
@@ -1421,7 +1431,7 @@ def kind_row(row):
     return element("BuffType", [
         ("id", row.kind), ("buffType", row.buff_type), ("buffDescType", desc),
         ("buffTypeDesc", f"BUFF_DESC_{row.kind}"), ("buffMaxValue", 0), ("buffPriority", 1),
-        ("buffOverlapCount", 1), ("cleanAble", "false"),
+        ("buffOverlapCount", 1), ("cleanAble", "true" if getattr(row, "clean", False) else "false"),
         ("actCleanAble", "false"), ("hardCC", "false"), ("stackAble", "false"), ("levelFactor", 0),
         ("levelPer", 0), ("levelTime", 0), ("levelOverlap", 0), ("levelMax", 0),
         ("buffCool", BUFF_KIND_COOLS.get(row.kind, 0)),
@@ -1730,6 +1740,7 @@ HERO_NAMES = {"Aren": ("Aren", "Knight of the Vale"), "Mirel": ("Mirel", "Tide M
               "Fennick": ("Fennick", "Apprentice of the Shoals"), "FennickAwakened": ("Fennick", "Master of the Shoals"),
               "Nerys": ("Nerys", "Warden of the Mists"), "Ysmay": ("Ysmay", "Keeper of Oaths"),
               "Tovin": ("Tovin", "Herald of Omens"), "Corin": ("Corin", "Sentinel of the Pass"),
+              "Brannoc": ("Brannoc", "Scribe of Curses"),
               "CoreWater4": ("Tide Core", "Promotion Core"), "CoreSuper4": ("Aether Core", "Promotion Core"),
               "CoreFire3": ("Ember Core", "Promotion Core"), "CoreSuper3": ("Greater Aether Core", "Promotion Core"),
               "TransSpirit4": ("Spirit of Ascent", "Transcend Material"),
