@@ -784,7 +784,7 @@ OATH_HEROES = {
                ability=1, group=34, base="2001", active="2456,2457,2458,2459,2461", ultimate=2005, leader=0,
                critical=2460, show="false", kind=0),
 }
-# Corin and Brannoc carry the watch skills (WATCH_SKILLS): passive skills whose buffs wait for a blow, a spell,
+# Corin and Brannoc carry the watch skills (WATCH_SKILLS), Orla the oath of stone (STONE_SKILL): passive skills whose buffs wait for a blow, a spell,
 # a life running low or a curse arriving. Hidden as Nerys is; only a script's start account holds them.
 WATCH_HEROES = {
     1304: dict(name="Corin", job="Warrior", klass="B", country="Urk", attribute="Earth", grade=4, model=1,
@@ -792,6 +792,9 @@ WATCH_HEROES = {
                critical=2466, show="false", kind=0),
     1305: dict(name="Brannoc", job="Warrior", klass="B", country="Akain", attribute="Earth", grade=4, model=1,
                ability=1, group=36, base="2001", active="2467,2468", ultimate=2005, leader=0, critical=2469,
+               show="false", kind=0),
+    1306: dict(name="Orla", job="Warrior", klass="B", country="Urk", attribute="Earth", grade=4, model=1,
+               ability=1, group=37, base="2001", active="0", ultimate=2005, leader=0, critical=2470,
                show="false", kind=0),
 }
 # ---- the troop's growth ----
@@ -1295,6 +1298,14 @@ WATCH_SKILLS = tuple(watch(*row) for row in (
     (2469, "Devil_Purification", "Fiend's Lustration", 0, 0, "Fiend's lustration"),
 ))
 BUFF_SKILLS += WATCH_SKILLS
+# Orla's oath of stone bursts amid her foes as she comes onto the field (the blight's burst; raised as a clone
+# she comes among them), and each foe it strikes is turned to stone for 2 s by the skill's target row.
+STONE_SKILL = (
+    OathSkill(2470, 55208, 8878, "DarkPlague", "Oath of Stone", "passive", "self", 0, 10, 0, 0, 0, "Stone blight",
+              4101),
+    OathSkill(2470, 55209, 8879, "StoneMaker", "Oath of Stone", "passive", "tar", 0, 0, 2, 0, 0, "Stone curse"),
+)
+BUFF_SKILLS += STONE_SKILL
 # Where the skills stand: hero rows of the generator take them through their dicts (below); the hand-written
 # rows get the cells named here.
 BUFF_SKILL_HAND_CELLS = {
@@ -1740,7 +1751,7 @@ HERO_NAMES = {"Aren": ("Aren", "Knight of the Vale"), "Mirel": ("Mirel", "Tide M
               "Fennick": ("Fennick", "Apprentice of the Shoals"), "FennickAwakened": ("Fennick", "Master of the Shoals"),
               "Nerys": ("Nerys", "Warden of the Mists"), "Ysmay": ("Ysmay", "Keeper of Oaths"),
               "Tovin": ("Tovin", "Herald of Omens"), "Corin": ("Corin", "Sentinel of the Pass"),
-              "Brannoc": ("Brannoc", "Scribe of Curses"),
+              "Brannoc": ("Brannoc", "Scribe of Curses"), "Orla": ("Orla", "Warden of Stone"),
               "CoreWater4": ("Tide Core", "Promotion Core"), "CoreSuper4": ("Aether Core", "Promotion Core"),
               "CoreFire3": ("Ember Core", "Promotion Core"), "CoreSuper3": ("Greater Aether Core", "Promotion Core"),
               "TransSpirit4": ("Spirit of Ascent", "Transcend Material"),
