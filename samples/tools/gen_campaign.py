@@ -1274,7 +1274,7 @@ BUFF_SKILLS += OATH_SKILLS
 # The watch skills (WATCH_HEROES), passive all, each ready again 6 s after it acts. Corin's sidestep turns a
 # blow aside now and then, his spell catch cancels a spell that strikes him, and as his life falls to half his
 # fiend's blessing, strong will and fiend's mending act. Brannoc's book writes down the skill of the curse
-# that arrives on him (his own rust, which a cleanse may lift, for 20 s), and his fiend's cleansing lifts it.
+# that arrives on him (his own rust, which a cleanse may lift, for 20 s), and his fiend's lustration lifts it.
 WatchSkill = collections.namedtuple("WatchSkill", BuffSkill._fields + ("clean",), defaults=(False,))
 
 
