@@ -784,6 +784,19 @@ OATH_HEROES = {
                ability=1, group=34, base="2001", active="2456,2457,2458,2459,2461", ultimate=2005, leader=0,
                critical=2460, show="false", kind=0),
 }
+# Corin and Brannoc carry the watch skills (WATCH_SKILLS), Orla the oath of stone (STONE_SKILL): passive skills whose buffs wait for a blow, a spell,
+# a life running low or a curse arriving. Hidden as Nerys is; only a script's start account holds them.
+WATCH_HEROES = {
+    1304: dict(name="Corin", job="Warrior", klass="B", country="Urk", attribute="Earth", grade=4, model=1,
+               ability=1, group=35, base="2001", active="2462,2463,2464,2465", ultimate=2005, leader=0,
+               critical=2466, show="false", kind=0),
+    1305: dict(name="Brannoc", job="Warrior", klass="B", country="Akain", attribute="Earth", grade=4, model=1,
+               ability=1, group=36, base="2001", active="2467,2468", ultimate=2005, leader=0, critical=2469,
+               show="false", kind=0),
+    1306: dict(name="Orla", job="Warrior", klass="B", country="Urk", attribute="Earth", grade=4, model=1,
+               ability=1, group=37, base="2001", active="0", ultimate=2005, leader=0, critical=2470,
+               show="false", kind=0),
+}
 # ---- the troop's growth ----
 # The campaign's troop (the start three, then Pip and Sela: the troop lesson puts Pip in slot 4 and the play
 # fills slot 5 with Sela; past the lessons the play puts Sela in slot 4 and Pip in slot 5) reaches
@@ -1256,6 +1269,43 @@ OATH_SKILLS = tuple(oath(*row) for row in (
     (2461, "CallDragon", "Oath of Wings", 998, 0, 0, 0, "Dragon's call"),
 ))
 BUFF_SKILLS += OATH_SKILLS
+
+
+# The watch skills (WATCH_HEROES), passive all, each ready again 6 s after it acts. Corin's sidestep turns a
+# blow aside now and then, his spell catch cancels a spell that strikes him, and as his life falls to half his
+# fiend's blessing, strong will and fiend's mending act. Brannoc's book writes down the skill of the curse
+# that arrives on him (his own rust, which a cleanse may lift, for 20 s), and his fiend's lustration lifts it.
+WatchSkill = collections.namedtuple("WatchSkill", BuffSkill._fields + ("clean",), defaults=(False,))
+
+
+def watch(skill, buff_type, name, per, condition, kind_name, value=0, time=0, clean=False):
+    """A passive watch skill whose self buff is its only one, of no time unless told: its Buff and BuffType
+    rows number from 55200 and 8870 as the skill does from 2462; a clean one's kind a cleanse lifts."""
+    n = skill - 2462
+    return WatchSkill(skill, 55200 + n, 8870 + n, buff_type, name, "passive", "self", value, per, time, 0,
+                      condition, kind_name, clean)
+
+
+# skill, kind, skill name, percent, condition (a share of life), the kind's name[, value, time, cleanable]
+WATCH_SKILLS = tuple(watch(*row) for row in (
+    (2462, "CloseEvade", "Watchful Step", 30, 0, "Watchful step"),
+    (2463, "Intercept", "Spell Catch", 30, 0, "Spell catch"),
+    (2464, "Devil_Blessing", "Fiend's Watch", 0, 50, "Fiend's watch"),
+    (2465, "StrongWill", "Will at Bay", 0, 50, "Will at bay"),
+    (2466, "Devil_Regeneration", "Mending at Bay", 10, 50, "Mending at bay"),
+    (2467, "WriteBook", "Book of Curses", 0, 0, "Book of curses"),
+    (2468, "ArmorDec", "Rusted Plate", 0, 0, "Rusted plate", 1, 20, True),
+    (2469, "Devil_Purification", "Fiend's Lustration", 0, 0, "Fiend's lustration"),
+))
+BUFF_SKILLS += WATCH_SKILLS
+# Orla's oath of stone bursts amid her foes as she comes onto the field (the blight's burst; raised as a clone
+# she comes among them), and each foe it strikes is turned to stone for 2 s by the skill's target row.
+STONE_SKILL = (
+    OathSkill(2470, 55208, 8878, "DarkPlague", "Oath of Stone", "passive", "self", 0, 10, 0, 0, 0, "Stone blight",
+              4101),
+    OathSkill(2470, 55209, 8879, "StoneMaker", "Oath of Stone", "passive", "tar", 0, 0, 2, 0, 0, "Stone curse"),
+)
+BUFF_SKILLS += STONE_SKILL
 # Where the skills stand: hero rows of the generator take them through their dicts (below); the hand-written
 # rows get the cells named here.
 BUFF_SKILL_HAND_CELLS = {
@@ -1383,16 +1433,17 @@ def buff_skill_rows():
 
 
 def kind_row(row):
-    """The BuffType row of a BuffSkill, WarbandKind or buffkinds row: not cleansed, one stack (a buffkinds
-    row's overlap), its cool-down from BUFF_KIND_COOLS, the explosion a buffkinds row names; a kept buffkinds
-    row's kind is used as a worn buff (Permanent) however long its time."""
+    """The BuffType row of a BuffSkill, WarbandKind or buffkinds row: not cleansed unless told, one stack (a
+    buffkinds row's overlap), its cool-down from BUFF_KIND_COOLS, the explosion a buffkinds row names; a kept
+    buffkinds row's kind is used as a worn buff (Permanent) however long its time."""
     timed = row.time > 0
     # A kind of no number is told by its time alone (as the stun is).
     desc = "Time" if timed and not (row.per or row.value) else ("Per" if row.per else "Val") + ("_Time" if timed else "")
     return element("BuffType", [
         ("id", row.kind), ("buffType", row.buff_type), ("buffDescType", desc),
         ("buffTypeDesc", f"BUFF_DESC_{row.kind}"), ("buffMaxValue", 0), ("buffPriority", 1),
-        ("buffOverlapCount", getattr(row, "overlap", 1)), ("cleanAble", "false"),
+        ("buffOverlapCount", getattr(row, "overlap", 1)),
+        ("cleanAble", "true" if getattr(row, "clean", False) else "false"),
         ("actCleanAble", "false"), ("hardCC", "false"), ("stackAble", "false"), ("levelFactor", 0),
         ("levelPer", 0), ("levelTime", 0), ("levelOverlap", 0), ("levelMax", 0),
         ("buffCool", BUFF_KIND_COOLS.get(row.kind, 0)),
@@ -1700,7 +1751,8 @@ HERO_NAMES = {"Aren": ("Aren", "Knight of the Vale"), "Mirel": ("Mirel", "Tide M
               "HeirSpirit": ("Spirit of Succession", "Heir Giver"),
               "Fennick": ("Fennick", "Apprentice of the Shoals"), "FennickAwakened": ("Fennick", "Master of the Shoals"),
               "Nerys": ("Nerys", "Warden of the Mists"), "Ysmay": ("Ysmay", "Keeper of Oaths"),
-              "Tovin": ("Tovin", "Herald of Omens"),
+              "Tovin": ("Tovin", "Herald of Omens"), "Corin": ("Corin", "Sentinel of the Pass"),
+              "Brannoc": ("Brannoc", "Scribe of Curses"), "Orla": ("Orla", "Warden of Stone"),
               "CoreWater4": ("Tide Core", "Promotion Core"), "CoreSuper4": ("Aether Core", "Promotion Core"),
               "CoreFire3": ("Ember Core", "Promotion Core"), "CoreSuper3": ("Greater Aether Core", "Promotion Core"),
               "TransSpirit4": ("Spirit of Ascent", "Transcend Material"),
@@ -2043,7 +2095,7 @@ def main():
         replace_rows(os.path.join(xml, "TroopEquipSet.xml"), "TroopEquipSet", "id", {WARBAND_EQUIP_SET: warband_set}),
         replace_rows(os.path.join(xml, "Card.xml"), "CardData", "id",
                      {index: hero_row(index, hero)
-                      for index, hero in {**NEW_HEROES, **SPARE_HEROES, **GROWTH_HEROES, **MIST_HEROES, **OATH_HEROES, **NEW_MONSTERS,
+                      for index, hero in {**NEW_HEROES, **SPARE_HEROES, **GROWTH_HEROES, **MIST_HEROES, **OATH_HEROES, **WATCH_HEROES, **NEW_MONSTERS,
                                           **defence_tool_heroes(), **gate_guard_heroes(),
                                           **daily_guard_heroes()}.items()},
                      # 9001-9016: the defence tools' former numbers, dropped where they still stand.

@@ -368,15 +368,16 @@ TEST_F(HeroSampleTest, GroupsJobsEmotionsAndDraws) {
         drawn.insert(m_Data->GetRandCardData()->m_CardIndex);
     }
     // Every row of the pack, the wave monsters (the grunts' captain among them), the growth and grade
-    // screens' spare heroes, the troop's promoted forms and growth materials, Nerys, Ysmay and Tovin, the
-    // invasion's defence tools, the castle gates' guards and the daily dungeons' guardians too.
-    EXPECT_EQ(drawn,
-              (std::set<int>{83,   103,  1001, 1002, 1003, 1004, 1005, 1006, 1007, 1011, 1101, 1102, 1103,
-                             1104, 1105, 1106, 1201, 1202, 1203, 1204, 1205, 1206, 1211, 1212, 1221, 1222,
-                             1223, 1224, 1231, 1232, 1241, 1242, 1243, 1244, 1245, 1246, 1247, 1248, 1251,
-                             1252, 1255, 1261, 1262, 1263, 1264, 1265, 1271, 1272, 1273, 1274, 1275, 1284,
-                             1285, 1286, 1293, 1296, 1301, 1302, 1303, 9003, 9013, 9023, 9043, 9053, 9063,
-                             9073, 9101, 9102, 9103, 9104, 9105, 9106, 9111, 9112, 9113, 9114, 9115, 9116}));
+    // screens' spare heroes, the troop's promoted forms and growth materials, Nerys, Ysmay, Tovin, Corin,
+    // Brannoc and Orla, the invasion's defence tools, the castle gates' guards and the daily dungeons'
+    // guardians too.
+    EXPECT_EQ(drawn, (std::set<int>{83,   103,  1001, 1002, 1003, 1004, 1005, 1006, 1007, 1011, 1101, 1102,
+                                    1103, 1104, 1105, 1106, 1201, 1202, 1203, 1204, 1205, 1206, 1211, 1212,
+                                    1221, 1222, 1223, 1224, 1231, 1232, 1241, 1242, 1243, 1244, 1245, 1246,
+                                    1247, 1248, 1251, 1252, 1255, 1261, 1262, 1263, 1264, 1265, 1271, 1272,
+                                    1273, 1274, 1275, 1284, 1285, 1286, 1293, 1296, 1301, 1302, 1303, 1304,
+                                    1305, 1306, 9003, 9013, 9023, 9043, 9053, 9063, 9073, 9101, 9102, 9103,
+                                    9104, 9105, 9106, 9111, 9112, 9113, 9114, 9115, 9116}));
 }
 
 // ---- broken data ----
