@@ -22,7 +22,9 @@ std::string Describe(const AudioSource& source) {
 
 }  // namespace
 
-void RecordingAudioBackend::OnPlay(const AudioSource& source) { m_Events.push_back("play " + Describe(source)); }
+void RecordingAudioBackend::OnPlay(const AudioSource& source) {
+    m_Events.push_back("play " + Describe(source));
+}
 
 void RecordingAudioBackend::OnStop(const AudioSource& source) {
     m_Events.push_back(fmt::format("stop {}", source.Clip() ? source.Clip()->Name() : ""));

@@ -1,7 +1,7 @@
 #include "client/battle/units/NProjectile.h"
 
-#include "client/base/NUtil.h"
 #include "client/app/NZeroTimeUpdater.h"
+#include "client/base/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NAiBase.h"

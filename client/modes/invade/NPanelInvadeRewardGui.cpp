@@ -2,8 +2,8 @@
 
 #include "client/base/NUtil.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
-#include "client/gui/NUINumberCounter.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NUINumberCounter.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NInvadeInven.h"
 #include "client/resources/NObjectTemplate.h"

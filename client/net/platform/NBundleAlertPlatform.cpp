@@ -40,8 +40,8 @@ eng::Task NBundleAlert::AskRetryCo(std::string detail) {
     } else {
         // Before the persistent services exist (or after they are gone) the box is the loader's own, so that
         // a failed download still asks and never waits unseen.
-        NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), text, alert, "OnClick_Retry", alert,
-                                      "OnClick_Quit");
+        NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), text, alert, "OnClick_Retry",
+                                      alert, "OnClick_Quit");
     }
     co_await eng::Until([&held] { return !held || held->m_Retry; });
 }

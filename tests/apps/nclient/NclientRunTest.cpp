@@ -769,7 +769,8 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
              Case{"wait 1\nfl\xffy away\nquit\n",
                   2,
                   "end: exit 2, --script " + (m_Root / "script.txt").string() +
-                      ": line 2, column 1: error: unknown command \"fl\\xffy\" (dump, tap, scroll-to, drag, press, "
+                      ": line 2, column 1: error: unknown command \"fl\\xffy\" (dump, tap, scroll-to, drag, "
+                      "press, "
                       "release, type, touch, key, app, wait, walk, expect, send, sounds, help, quit)",
                   "",
                   {}},
@@ -779,11 +780,12 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
                   "\"NUserTermsVoskoDlg/No_Such_Button\"; scene sceneTitle; dialog NUserTermsVoskoDlg",
                   "",
                   {}},
-             // Back in the lobby from the map the skills' lesson led to, its lobby step's talk stands over the
-             // lobby again: its talk frame takes the button's touch.
+             // Back in the lobby from the map the skills' lesson led to, its lobby step's talk stands over
+             // the lobby again: its talk frame takes the button's touch.
              Case{"walk lobby\nwait scene sceneAdventure\nwait 1s\ntap NSceneAdventureRootGui/Btn_ToLobby\n"
                   "wait scene sceneLobbyLv1\nwait dialog NTutorialManagerGui\n"
-                  "wait 1s\ntap \"" + lobbyButton + "\"\nquit\n",
+                  "wait 1s\ntap \"" +
+                      lobbyButton + "\"\nquit\n",
                   4,
                   "end: exit 4, failed at line 8: tap \"" + lobbyButton + "\": " + missed +
                       "; scene sceneLobbyLv1; dialog NPanelTopMenu",
@@ -791,20 +793,26 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
                   {"--seed", "1"}},
              // The battle menu's road trial lies past its list's clip until the list is dragged: a tap there
              // would land on the list and open nothing.
-             Case{"walk lobby\ntap NSceneLobbyRootGui/Btn_Battle\nwait dialog NBattleSelectDlgPrefab\nwait 0.5s\n"
+             Case{"walk lobby\ntap NSceneLobbyRootGui/Btn_Battle\nwait dialog NBattleSelectDlgPrefab\nwait "
+                  "0.5s\n"
                   "tap NBattleSelectDlgPrefab/Scroll/Grid/OnClick_RoadTrial\nquit\n",
                   4,
                   "end: exit 4, failed at line 5: tap NBattleSelectDlgPrefab/Scroll/Grid/OnClick_RoadTrial: "
-                  "\"NBattleSelectDlgPrefab/Scroll/Grid/OnClick_RoadTrial\" lies outside the clip of \"UI Root/UI "
-                  "Camera/NBattleSelectDlgPrefab/Scroll\": it is out of sight (scroll-to it, or drag the list, to "
-                  "bring it into view first); the dump shows \"UI Root/UI Camera/NBattleSelectDlgPrefab/Scroll/Grid/OnClick_RoadTrial "
+                  "\"NBattleSelectDlgPrefab/Scroll/Grid/OnClick_RoadTrial\" lies outside the clip of \"UI "
+                  "Root/UI "
+                  "Camera/NBattleSelectDlgPrefab/Scroll\": it is out of sight (scroll-to it, or drag the "
+                  "list, to "
+                  "bring it into view first); the dump shows \"UI Root/UI "
+                  "Camera/NBattleSelectDlgPrefab/Scroll/Grid/OnClick_RoadTrial "
                   "active=true | [sprite] sprite=/ size=160x60 depth=1 | [button] enabled=true | screen=",
                   "",
                   {"--seed", "1", "--start-account", "testing/scripts/accounts/temple-trial.json"}},
              // Brought into view first, it opens the road trial.
-             Case{"walk lobby\ntap NSceneLobbyRootGui/Btn_Battle\nwait dialog NBattleSelectDlgPrefab\nwait 0.5s\n"
+             Case{"walk lobby\ntap NSceneLobbyRootGui/Btn_Battle\nwait dialog NBattleSelectDlgPrefab\nwait "
+                  "0.5s\n"
                   "scroll-to NBattleSelectDlgPrefab/Scroll/Grid/OnClick_RoadTrial\n"
-                  "tap NBattleSelectDlgPrefab/Scroll/Grid/OnClick_RoadTrial\nwait scene sceneRoadTrial\nquit\n",
+                  "tap NBattleSelectDlgPrefab/Scroll/Grid/OnClick_RoadTrial\nwait scene "
+                  "sceneRoadTrial\nquit\n",
                   0,
                   "end: exit 0, quit at line 8: quit; scene sceneRoadTrial; ",
                   "",

@@ -93,8 +93,8 @@ TEST_F(BattleTablesTest, EveryBattleTableReadsItsSampleFile) {
     // The heroes' and monsters' eight skills, the fourteen that carry the further buff kinds (2009-2022), the
     // monsters', gate guards' and ballista's 58 further passives (2101-2158), Fennick's seven tide skills
     // (2201-2207), Nerys's four mist skills (2231-2234), Ysmay's and Tovin's twelve oath skills (2450-2461),
-    // Corin's and Brannoc's eight watch skills (2462-2469), Orla's oath of stone (2470) and the eight formation
-    // skills.
+    // Corin's and Brannoc's eight watch skills (2462-2469), Orla's oath of stone (2470) and the eight
+    // formation skills.
     EXPECT_EQ(m_Data->DATA_SKILL_MAP().Size(), 120u);
     EXPECT_EQ(m_Data->FindSkillData(2008)->m_CardGroup1, 1);
 

@@ -80,7 +80,8 @@ TEST_F(ButtonCaptionTest, AButtonShowsTheTextOfTheTermItsLabelIsNamedAfter) {
 TEST_F(ButtonCaptionTest, ATermGivenUnderAHiddenPageShowsWhenThePageShows) {
     eng::SceneObject* page = eng::SceneObject::Create("Page", m_Root);
     page->SetActive(false);
-    eng::GuiButton* button = NMessageBoxSlots::AddButton(*page, "Btn_TakeAll", 0.0f, 0.0f, nullptr, "Run", "Label");
+    eng::GuiButton* button =
+        NMessageBoxSlots::AddButton(*page, "Btn_TakeAll", 0.0f, 0.0f, nullptr, "Run", "Label");
     NMessageBoxSlots::ShowButtonTerm(*button, "Label_Post_TakeAll");
     eng::testing::RunFrames(2);
     page->SetActive(true);
