@@ -473,16 +473,8 @@ std::string SkillEnhance(AccountStore& store, Account& account, const std::strin
             static_cast<std::uint32_t>(HeroSkills::CrystalSkillLevel(grade, crystal->item_enhance_point));
         // The hero's record of the skill follows too, as the client writes it on this answer: the skill
         // screens of the next login read the level from the hero's records.
-        if (!hero->card_skill_info) {
-            hero->card_skill_info.emplace();
-        }
-        auto held = std::ranges::find(*hero->card_skill_info, request.base_skill_index,
-                                      &NetCardSkillInfo::skill_index);
-        if (held == hero->card_skill_info->end()) {
-            hero->card_skill_info->push_back(NetCardSkillInfo{hero->card_seq, request.base_skill_index, 1});
-            held = hero->card_skill_info->end() - 1;
-        }
-        held->skill_level = static_cast<std::uint8_t>(reply.after_skill_level);
+        HeroSkills::KeptRecord(*hero, request.base_skill_index).skill_level =
+            static_cast<std::uint8_t>(reply.after_skill_level);
     } else {
         NetCardSkillInfo* skill = HeroSkills::RecordOf(store, *hero, request.base_skill_index);
         skill->skill_level = static_cast<std::uint8_t>(next);

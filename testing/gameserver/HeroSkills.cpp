@@ -56,13 +56,17 @@ NetCardSkillInfo* HeroSkills::RecordOf(const AccountStore& store, NetCardInfo& h
     if (NetCardSkillInfo* recorded = Recorded(hero, skill)) {
         return recorded;
     }
-    if (!Holds(store, hero, skill)) {
-        return nullptr;
+    return Holds(store, hero, skill) ? &KeptRecord(hero, skill) : nullptr;
+}
+
+NetCardSkillInfo& HeroSkills::KeptRecord(NetCardInfo& hero, std::uint32_t skill) {
+    if (NetCardSkillInfo* recorded = Recorded(hero, skill)) {
+        return *recorded;
     }
     if (!hero.card_skill_info) {
         hero.card_skill_info.emplace();
     }
-    return &hero.card_skill_info->emplace_back(NetCardSkillInfo{hero.card_seq, skill, 1});
+    return hero.card_skill_info->emplace_back(NetCardSkillInfo{hero.card_seq, skill, 1});
 }
 
 NetItemInfo* HeroSkills::WornCrystalWith(const AccountStore& store, NetCardInfo& hero,

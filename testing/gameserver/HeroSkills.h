@@ -23,6 +23,8 @@ struct HeroSkills {
     // The record of one of the row's skills, added at level 1 when none was kept; null for a skill the
     // hero does not hold.
     static NetCardSkillInfo* RecordOf(const AccountStore& store, NetCardInfo& hero, std::uint32_t skill);
+    // The hero's record of any skill (a worn crystal's too), added at level 1 when none was kept.
+    static NetCardSkillInfo& KeptRecord(NetCardInfo& hero, std::uint32_t skill);
 
     // A worn devil crystal's skill lives on the crystal: the crystal named, when the hero wears it and its
     // row carries that skill; null otherwise.
